@@ -1,0 +1,138 @@
+#include "app/app_context.h"
+
+#include "app/app_identity_provider.h"
+#include "app/app_info.h"
+#include "app/server_config.h"
+#include "app/startup_status.h"
+#include "camera/camera_controller.h"
+#include "camera/svg_item.h"
+#include "camera/video_frame_item.h"
+#include "collimation/collimation_controller.h"
+#include "profiles/focus_preset_store.h"
+#include "profiles/telescope_profile_store.h"
+#include "profiles/type_catalog.h"
+#include "service/support_api_client.h"
+#include "service/support_controller.h"
+#include "service/update_controller.h"
+#include "service/update_downloader.h"
+#include "settings/app_settings_store.h"
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+#include <QTimer>
+
+namespace klarvis {
+
+namespace {
+
+constexpr auto kQmlUri = "KlarVis";
+
+template <typename T>
+void registerSingleton(const char* name)
+{
+    qmlRegisterSingletonType<T>(kQmlUri, 1, 0, name,
+                                [](QQmlEngine* engine, QJSEngine* js) -> QObject* { return T::create(engine, js); });
+}
+
+} // namespace
+
+AppContext::AppContext(QQmlEngine* engine, QTranslator* translator, const AppSettings& settings,
+                       QObject* parent)
+    : QObject(parent)
+    , m_engine(engine)
+{
+    const ServerConfigData serverConfig = ServerConfig::load();
+
+    m_appInfo = new AppInfo(this);
+    m_startup = new StartupStatus(this);
+    // Starts the minimum splash time if the splash has not reported its first frame by then.
+    QTimer::singleShot(2000, m_startup, [startup = m_startup] {
+        startup->beginMinimumDisplay(StartupStatus::kMinimumSplashMs);
+    });
+
+    m_startup->setMessage(tr("Einstellungen werden geladen …"));
+    m_settingsStore = new AppSettingsStore(settings, this);
+    m_presetStore = new FocusPresetStore(this);
+
+    m_startup->setMessage(tr("Teleskop-Profile werden geladen …"));
+    m_profileStore = new TelescopeProfileStore(this);
+    m_correctors = new CorrectorCatalog(this);
+    m_telescopeTypes = new TelescopeTypeCatalog(this);
+    m_correctors->absorbUsed(m_profileStore->usedCorrectors());
+    m_telescopeTypes->absorbUsed(m_profileStore->usedTypes());
+
+    m_apiClient = new SupportApiClient(this);
+    m_apiClient->setServerUrl(serverConfig.apiBaseUrl);
+    m_identity = std::make_unique<AppIdentityProvider>();
+
+    m_startup->setMessage(tr("Kameras werden gesucht …"));
+    m_collimation = new CollimationController(m_profileStore, m_settingsStore, m_presetStore, engine,
+                                              translator, this);
+    m_support = new SupportController(m_apiClient, m_identity.get(), this);
+    m_updates = new UpdateController(m_apiClient, m_identity.get(), serverConfig, this);
+
+    connect(m_updates, &UpdateController::supportServerFlagsChanged, m_support, &SupportController::setServerFlags);
+    connect(m_settingsStore, &AppSettingsStore::languageChangeRequested, m_collimation,
+            &CollimationController::applyLanguage);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        m_collimation->stopCamera();
+        m_settingsStore->flushPendingSave();
+    });
+
+    // The one update check of this run, once the window may open.
+    connect(m_startup, &StartupStatus::readyChanged, m_updates, &UpdateController::triggerUpdateCheck);
+
+    m_startup->markStartupFinished();
+}
+
+AppContext::~AppContext()
+{
+    // Reverse order of creation: controllers first, then the stores and the client they use.
+    delete m_updates;
+    delete m_support;
+    delete m_collimation;
+    delete m_apiClient;
+    delete m_telescopeTypes;
+    delete m_correctors;
+    delete m_profileStore;
+    delete m_presetStore;
+    delete m_settingsStore;
+    delete m_startup;
+    delete m_appInfo;
+}
+
+void AppContext::registerQmlSingletons()
+{
+    CollimationController::setInstanceForQml(m_collimation);
+    SupportController::setInstanceForQml(m_support);
+    UpdateController::setInstanceForQml(m_updates);
+    AppSettingsStore::setInstanceForQml(m_settingsStore);
+    AppInfo::setInstanceForQml(m_appInfo);
+    StartupStatus::setInstanceForQml(m_startup);
+    TelescopeProfileStore::setInstanceForQml(m_profileStore);
+    CorrectorCatalog::setInstanceForQml(m_correctors);
+    TelescopeTypeCatalog::setInstanceForQml(m_telescopeTypes);
+
+    // Type registrations are process-wide; a second context (tests) only swaps the instances.
+    static bool typesRegistered = false;
+    if (typesRegistered)
+        return;
+    typesRegistered = true;
+    registerSingleton<CollimationController>("Collimation");
+    registerSingleton<SupportController>("Support");
+    registerSingleton<UpdateController>("Updates");
+    registerSingleton<AppSettingsStore>("Settings");
+    registerSingleton<AppInfo>("AppInfo");
+    registerSingleton<StartupStatus>("Startup");
+    registerSingleton<TelescopeProfileStore>("Profiles");
+    registerSingleton<CorrectorCatalog>("Correctors");
+    registerSingleton<TelescopeTypeCatalog>("TelescopeTypes");
+    qmlRegisterType<VideoFrameItem>(kQmlUri, 1, 0, "VideoFrameItem");
+    qmlRegisterType<SvgItem>(kQmlUri, 1, 0, "SvgItem");
+    qmlRegisterUncreatableType<CameraController>(kQmlUri, 1, 0, "CameraController",
+                                                 QStringLiteral("reached through Collimation.controller"));
+    qmlRegisterUncreatableType<UpdateDownloader>(kQmlUri, 1, 0, "UpdateDownloader",
+                                                 QStringLiteral("reached through Updates.download"));
+}
+
+} // namespace klarvis

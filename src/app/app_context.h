@@ -1,0 +1,68 @@
+#pragma once
+
+#include "settings/appsettings.h"
+
+#include <QObject>
+
+#include <memory>
+
+class QQmlEngine;
+class QTranslator;
+
+namespace klarvis {
+
+class AppIdentityProvider;
+class AppInfo;
+class AppSettingsStore;
+class CollimationController;
+class CorrectorCatalog;
+class FocusPresetStore;
+class StartupStatus;
+class SupportApiClient;
+class SupportController;
+class TelescopeProfileStore;
+class TelescopeTypeCatalog;
+class UpdateController;
+
+// Builds, owns and wires every backend object for the whole run. GUI thread.
+class AppContext : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `settings` is the record that main read from the settings file (read once per start).
+    AppContext(QQmlEngine* engine, QTranslator* translator, const AppSettings& settings,
+               QObject* parent = nullptr);
+    ~AppContext() override;
+
+    void registerQmlSingletons();
+
+    AppInfo* appInfo() const { return m_appInfo; }
+    StartupStatus* startupStatus() const { return m_startup; }
+    AppSettingsStore* settingsStore() const { return m_settingsStore; }
+    FocusPresetStore* focusPresetStore() const { return m_presetStore; }
+    TelescopeProfileStore* profileStore() const { return m_profileStore; }
+    CorrectorCatalog* correctorCatalog() const { return m_correctors; }
+    TelescopeTypeCatalog* telescopeTypeCatalog() const { return m_telescopeTypes; }
+    SupportApiClient* supportApiClient() const { return m_apiClient; }
+    CollimationController* collimationController() const { return m_collimation; }
+    SupportController* supportController() const { return m_support; }
+    UpdateController* updateController() const { return m_updates; }
+
+private:
+    QQmlEngine* m_engine;
+    AppInfo* m_appInfo = nullptr;
+    StartupStatus* m_startup = nullptr;
+    AppSettingsStore* m_settingsStore = nullptr;
+    FocusPresetStore* m_presetStore = nullptr;
+    TelescopeProfileStore* m_profileStore = nullptr;
+    CorrectorCatalog* m_correctors = nullptr;
+    TelescopeTypeCatalog* m_telescopeTypes = nullptr;
+    SupportApiClient* m_apiClient = nullptr;
+    std::unique_ptr<AppIdentityProvider> m_identity;
+    CollimationController* m_collimation = nullptr;
+    SupportController* m_support = nullptr;
+    UpdateController* m_updates = nullptr;
+};
+
+} // namespace klarvis

@@ -1,0 +1,10 @@
+#include "app/platform_info.h"
+
+namespace klarvis {
+
+QString platformString()
+{
+    return QStringLiteral("linux-x64");
+}
+
+} // namespace klarvis

@@ -1,0 +1,58 @@
+#include "app/startup_status.h"
+
+namespace klarvis {
+
+StartupStatus::StartupStatus(QObject* parent)
+    : QObject(parent)
+{
+    m_minimumDisplayTimer.setSingleShot(true);
+    connect(&m_minimumDisplayTimer, &QTimer::timeout, this, [this] {
+        m_minimumDisplayDone = true;
+        applyReadinessRule();
+    });
+}
+
+void StartupStatus::setMessage(const QString& text)
+{
+    if (text == m_message)
+        return;
+    m_message = text;
+    emit messageChanged();
+}
+
+void StartupStatus::beginMinimumDisplay(int ms)
+{
+    if (m_minimumDisplayTimer.isActive() || m_minimumDisplayDone)
+        return;
+    if (ms > 0) {
+        m_minimumDisplayTimer.start(ms);
+        return;
+    }
+    m_minimumDisplayDone = true;
+    applyReadinessRule();
+}
+
+void StartupStatus::markSplashShown()
+{
+    if (m_minimumDisplayTimer.isActive() || m_minimumDisplayDone)
+        return;
+    m_minimumDisplayTimer.start(m_splashMinimumMs);
+}
+
+void StartupStatus::markStartupFinished()
+{
+    if (m_startupFinished)
+        return;
+    m_startupFinished = true;
+    applyReadinessRule();
+}
+
+void StartupStatus::applyReadinessRule()
+{
+    if (m_ready || !m_minimumDisplayDone || !m_startupFinished)
+        return;
+    m_ready = true;
+    emit readyChanged();
+}
+
+} // namespace klarvis

@@ -1,0 +1,7 @@
+#include "log/crash_handler.h"
+
+namespace klarvis {
+
+void CrashHandler::install() {}
+
+} // namespace klarvis

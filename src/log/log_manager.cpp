@@ -1,0 +1,7 @@
+#include "log/log_manager.h"
+
+namespace klarvis {
+
+void LogManager::install() {}
+
+} // namespace klarvis

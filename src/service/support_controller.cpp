@@ -1,0 +1,21 @@
+#include "service/support_controller.h"
+
+namespace klarvis {
+
+SupportController::SupportController(SupportApiClient* client, IIdentityProvider* identity, QObject* parent)
+    : QObject(parent)
+    , m_client(client)
+    , m_identity(identity)
+{
+}
+
+void SupportController::setServerFlags(bool bugReports, bool featureRequests)
+{
+    if (bugReports == m_bugReports && featureRequests == m_featureRequests)
+        return;
+    m_bugReports = bugReports;
+    m_featureRequests = featureRequests;
+    emit serverFlagsChanged();
+}
+
+} // namespace klarvis

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/qml_singleton.h"
+
+#include <QObject>
+
+namespace klarvis {
+
+class IIdentityProvider;
+class SupportApiClient;
+
+// What QML sees as Support: bug reports, feature requests, feedback, crash reports. GUI thread.
+class SupportController : public QObject, public QmlSingleton<SupportController>
+{
+    Q_OBJECT
+    Q_PROPERTY(bool bugReportsEnabled READ bugReportsEnabled NOTIFY serverFlagsChanged)
+    Q_PROPERTY(bool featureRequestsEnabled READ featureRequestsEnabled NOTIFY serverFlagsChanged)
+
+public:
+    SupportController(SupportApiClient* client, IIdentityProvider* identity, QObject* parent = nullptr);
+
+    bool bugReportsEnabled() const { return m_bugReports; }
+    bool featureRequestsEnabled() const { return m_featureRequests; }
+
+public slots:
+    void setServerFlags(bool bugReports, bool featureRequests);
+
+signals:
+    void serverFlagsChanged();
+
+private:
+    SupportApiClient* m_client;
+    IIdentityProvider* m_identity;
+    bool m_bugReports = true;
+    bool m_featureRequests = true;
+};
+
+} // namespace klarvis

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace klarvis {
+
+// The persisted application state, one record owned by the settings store.
+struct AppSettings
+{
+    int settingsVersion = 1;
+    QString language = QStringLiteral("de");
+    bool darkMode = false;
+    int windowWidth = 0;
+    int windowHeight = 0;
+    int windowX = 0;
+    int windowY = 0;
+    bool windowMaximized = false;
+
+    static QString filePath();
+    static AppSettings load();
+    bool save() const;
+};
+
+} // namespace klarvis

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Runs one test process with its own temporary XDG folders and the offscreen platform, so no
+# test sees the user's data or another test's files.
+set -u
+root=$(mktemp -d "${TMPDIR:-/tmp}/klarvis-test.XXXXXX")
+trap 'rm -rf "$root"' EXIT
+mkdir -p "$root/data" "$root/cache" "$root/config" "$root/runtime"
+chmod 700 "$root/runtime"
+export XDG_DATA_HOME="$root/data" XDG_CACHE_HOME="$root/cache" XDG_CONFIG_HOME="$root/config"
+export XDG_RUNTIME_DIR="$root/runtime" HOME="$root"
+export QT_QPA_PLATFORM=offscreen
+export QT_QUICK_BACKEND="${QT_QUICK_BACKEND:-software}"
+export LC_ALL=C.UTF-8
+"$@"
