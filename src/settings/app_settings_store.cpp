@@ -30,6 +30,41 @@ void AppSettingsStore::setDarkMode(bool dark)
     scheduleSave();
 }
 
+void AppSettingsStore::setShowTooltips(bool show)
+{
+    if (show == m_settings.showTooltips)
+        return;
+    m_settings.showTooltips = show;
+    emit appSettingsChanged();
+    scheduleSave();
+}
+
+void AppSettingsStore::setRememberCollapsedSections(bool remember)
+{
+    if (remember == m_settings.rememberCollapsedSections)
+        return;
+    m_settings.rememberCollapsedSections = remember;
+    if (!remember)
+        m_settings.collapsedSections.clear();
+    emit appSettingsChanged();
+    scheduleSave();
+}
+
+bool AppSettingsStore::sectionCollapsed(const QString& key, bool defaultCollapsed) const
+{
+    const auto it = m_settings.collapsedSections.constFind(key);
+    return it == m_settings.collapsedSections.constEnd() ? defaultCollapsed : it->toBool();
+}
+
+void AppSettingsStore::setSectionCollapsed(const QString& key, bool collapsed)
+{
+    if (sectionCollapsed(key, !collapsed) == collapsed)
+        return;
+    m_settings.collapsedSections.insert(key, collapsed);
+    if (m_settings.rememberCollapsedSections)
+        scheduleSave();
+}
+
 void AppSettingsStore::saveWindowGeometry(int x, int y, int width, int height, bool maximized)
 {
     m_settings.windowMaximized = maximized;

@@ -14,6 +14,8 @@ class AppSettingsStore : public QObject, public QmlSingleton<AppSettingsStore>
     Q_OBJECT
     Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY appSettingsChanged)
     Q_PROPERTY(bool darkMode READ darkMode WRITE setDarkMode NOTIFY appSettingsChanged)
+    Q_PROPERTY(bool showTooltips READ showTooltips WRITE setShowTooltips NOTIFY appSettingsChanged)
+    Q_PROPERTY(bool rememberCollapsedSections READ rememberCollapsedSections WRITE setRememberCollapsedSections NOTIFY appSettingsChanged)
     Q_PROPERTY(int savedWindowWidth READ savedWindowWidth NOTIFY appSettingsChanged)
     Q_PROPERTY(int savedWindowHeight READ savedWindowHeight NOTIFY appSettingsChanged)
     Q_PROPERTY(int savedWindowX READ savedWindowX NOTIFY appSettingsChanged)
@@ -29,6 +31,12 @@ public:
     void setLanguage(const QString& language);
     bool darkMode() const { return m_settings.darkMode; }
     void setDarkMode(bool dark);
+    bool showTooltips() const { return m_settings.showTooltips; }
+    void setShowTooltips(bool show);
+    bool rememberCollapsedSections() const { return m_settings.rememberCollapsedSections; }
+    void setRememberCollapsedSections(bool remember);
+    Q_INVOKABLE bool sectionCollapsed(const QString& key, bool defaultCollapsed) const;
+    Q_INVOKABLE void setSectionCollapsed(const QString& key, bool collapsed);
     int savedWindowWidth() const { return m_settings.windowWidth; }
     int savedWindowHeight() const { return m_settings.windowHeight; }
     int savedWindowX() const { return m_settings.windowX; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantMap>
 
 namespace klarvis {
 
@@ -10,6 +11,9 @@ struct AppSettings
     int settingsVersion = 1;
     QString language = QStringLiteral("de");
     bool darkMode = false;
+    QVariantMap collapsedSections;
+    bool rememberCollapsedSections = true;
+    bool showTooltips = true;
     int windowWidth = 0;
     int windowHeight = 0;
     int windowX = 0;
