@@ -44,12 +44,16 @@ QString serverPath()
     return folder + QLatin1Char('/') + QLatin1String(kServerName);
 }
 
-// Only a socket left behind by a crashed run is removed; any other file at that path is not ours.
-void removeStaleServer(const QString& path)
+// Only a socket left behind by a crashed run is removed; any other file at that path is not ours
+// and is neither removed nor replaced. Returns whether the path is free for the server.
+bool removeStaleServer(const QString& path)
 {
     struct stat info = {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISSOCK(info.st_mode))
-        QLocalServer::removeServer(path);
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return true;
+    if (!S_ISSOCK(info.st_mode))
+        return false;
+    return QLocalServer::removeServer(path);
 }
 
 int handOverToRunningInstance()
@@ -80,6 +84,7 @@ void activate(QLocalServer* server, QQmlApplicationEngine* engine)
     // Whatever arrives (or nothing) activates; the content is not looked at.
     connection->waitForReadyRead(200);
     connection->readAll();
+    qInfo() << "[main] Zweiter Programmstart — Hauptfenster wird aktiviert";
 
     QWindow* window = mainWindow(engine);
     if (!window)
@@ -141,10 +146,13 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
     engine->load(mainUrl);
 
     const QString socketPath = serverPath();
-    removeStaleServer(socketPath);
     auto* server = new QLocalServer;
     server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(socketPath)) {
+    if (!removeStaleServer(socketPath)) {
+        qWarning() << "[main] QLocalServer konnte nicht starten:"
+                   << QStringLiteral("%1 ist belegt und kein Socket").arg(socketPath)
+                   << "— Activate-on-Second-Launch deaktiviert";
+    } else if (!server->listen(socketPath)) {
         qWarning() << "[main] QLocalServer konnte nicht starten:" << server->errorString()
                    << "— Activate-on-Second-Launch deaktiviert";
     }
