@@ -1,16 +1,176 @@
 #include "settings/appsettings.h"
 
+#include "settings/json_read.h"
+
+#include <QDebug>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
-#include <QJsonObject>
+#include <QJsonParseError>
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace klarvis {
 
-QString AppSettings::filePath()
+namespace {
+
+const QLatin1String kSettingsVersion("settingsVersion");
+const QLatin1String kLanguage("language");
+const QLatin1String kDarkMode("darkMode");
+const QLatin1String kCalibrationPositions("calibrationPositions");
+const QLatin1String kCalibrationMeasureFrames("calibrationMeasureFrames");
+const QLatin1String kCollapsedSections("collapsedSections");
+const QLatin1String kRememberCollapsedSections("rememberCollapsedSections");
+const QLatin1String kScreenshotPath("screenshotPath");
+const QLatin1String kScreenshotIncludeOverlays("screenshotIncludeOverlays");
+const QLatin1String kFocusPresetIncludeMarkers("focusPresetIncludeMarkers");
+const QLatin1String kFocusPresetShowValue("focusPresetShowValue");
+const QLatin1String kFocusPresetsPersisted("focusPresetsPersisted");
+const QLatin1String kCameraPanelExpandedAtStart("cameraPanelExpandedAtStart");
+const QLatin1String kOverlayPanelExpandedAtStart("overlayPanelExpandedAtStart");
+const QLatin1String kShowTooltips("showTooltips");
+const QLatin1String kShowZoomOverlay("showZoomOverlay");
+const QLatin1String kWindowWidth("windowWidth");
+const QLatin1String kWindowHeight("windowHeight");
+const QLatin1String kWindowX("windowX");
+const QLatin1String kWindowY("windowY");
+const QLatin1String kWindowMaximized("windowMaximized");
+const QLatin1String kCamera("camera");
+const QLatin1String kBlob("blob");
+const QLatin1String kCameraProfiles("cameraProfiles");
+const QLatin1String kMarkersWithoutProfile("markersWithoutProfile");
+
+constexpr int kCurrentVersion = 1;
+constexpr int kMinPositions = 3;
+constexpr int kMaxPositions = 15;
+
+// Reads a file that must hold one JSON object.
+bool leseObjekt(const QString& path, QJsonObject& object, QString& error)
+{
+    QFile file(path);
+    if (!file.exists()) {
+        error = QStringLiteral("nicht vorhanden");
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (document.isObject()) {
+        object = document.object();
+        return true;
+    }
+    const QString description = parseError.error == QJsonParseError::NoError
+        ? QStringLiteral("kein JSON-Objekt")
+        : parseError.errorString();
+    error = QStringLiteral("%1 (Zeichen %2)").arg(description).arg(parseError.offset);
+    return false;
+}
+
+QString quoted(const QString& text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+} // namespace
+
+QJsonObject AppSettings::toJson() const
+{
+    QJsonObject o;
+    o.insert(kSettingsVersion, settingsVersion);
+    o.insert(kLanguage, language);
+    o.insert(kDarkMode, darkMode);
+    o.insert(kCalibrationPositions, calibrationPositions);
+    o.insert(kCollapsedSections, rememberCollapsedSections
+                                     ? QJsonObject::fromVariantMap(collapsedSections)
+                                     : QJsonObject());
+    o.insert(kRememberCollapsedSections, rememberCollapsedSections);
+    o.insert(kCalibrationMeasureFrames, calibrationMeasureFrames);
+    o.insert(kScreenshotPath, screenshotPath);
+    o.insert(kScreenshotIncludeOverlays, screenshotIncludeOverlays);
+    o.insert(kFocusPresetIncludeMarkers, focusPresetIncludeMarkers);
+    o.insert(kFocusPresetShowValue, focusPresetShowValue);
+    o.insert(kFocusPresetsPersisted, focusPresetsPersisted);
+    o.insert(kCameraPanelExpandedAtStart, cameraPanelExpandedAtStart);
+    o.insert(kOverlayPanelExpandedAtStart, overlayPanelExpandedAtStart);
+    o.insert(kShowTooltips, showTooltips);
+    o.insert(kShowZoomOverlay, showZoomOverlay);
+    o.insert(kWindowWidth, windowWidth);
+    o.insert(kWindowHeight, windowHeight);
+    o.insert(kWindowX, windowX);
+    o.insert(kWindowY, windowY);
+    o.insert(kWindowMaximized, windowMaximized);
+    o.insert(kCamera, camera.toJson());
+    o.insert(kBlob, blob.toJson());
+    QJsonObject profiles;
+    for (auto it = cameraProfiles.cbegin(); it != cameraProfiles.cend(); ++it)
+        profiles.insert(it.key(), it.value().toJson());
+    o.insert(kCameraProfiles, profiles);
+    o.insert(kMarkersWithoutProfile, markersWithoutProfile.toJson());
+    return o;
+}
+
+AppSettings AppSettings::fromJson(const QJsonObject& o, const AppSettings& defaults)
+{
+    AppSettings s = defaults;
+    const int fileVersion = json::readInt(o, kSettingsVersion, 0);
+
+    s.language = json::readString(o, kLanguage, s.language);
+    s.screenshotPath = json::readString(o, kScreenshotPath, s.screenshotPath);
+    s.darkMode = json::readBool(o, kDarkMode, s.darkMode);
+    s.rememberCollapsedSections = json::readBool(o, kRememberCollapsedSections,
+                                                 s.rememberCollapsedSections);
+    s.screenshotIncludeOverlays = json::readBool(o, kScreenshotIncludeOverlays,
+                                                 s.screenshotIncludeOverlays);
+    s.focusPresetIncludeMarkers = json::readBool(o, kFocusPresetIncludeMarkers,
+                                                 s.focusPresetIncludeMarkers);
+    s.focusPresetShowValue = json::readBool(o, kFocusPresetShowValue, s.focusPresetShowValue);
+    s.focusPresetsPersisted = json::readBool(o, kFocusPresetsPersisted, s.focusPresetsPersisted);
+    s.cameraPanelExpandedAtStart = json::readBool(o, kCameraPanelExpandedAtStart,
+                                                  s.cameraPanelExpandedAtStart);
+    s.overlayPanelExpandedAtStart = json::readBool(o, kOverlayPanelExpandedAtStart,
+                                                   s.overlayPanelExpandedAtStart);
+    s.showTooltips = json::readBool(o, kShowTooltips, s.showTooltips);
+    s.showZoomOverlay = json::readBool(o, kShowZoomOverlay, s.showZoomOverlay);
+    s.windowMaximized = json::readBool(o, kWindowMaximized, s.windowMaximized);
+    s.calibrationMeasureFrames = json::readInt(o, kCalibrationMeasureFrames,
+                                               s.calibrationMeasureFrames);
+    s.windowWidth = json::readInt(o, kWindowWidth, s.windowWidth);
+    s.windowHeight = json::readInt(o, kWindowHeight, s.windowHeight);
+    s.windowX = json::readInt(o, kWindowX, s.windowX);
+    s.windowY = json::readInt(o, kWindowY, s.windowY);
+    s.calibrationPositions = std::clamp(json::readInt(o, kCalibrationPositions,
+                                                      s.calibrationPositions),
+                                        kMinPositions, kMaxPositions);
+
+    s.collapsedSections = json::readObject(o, kCollapsedSections).toVariantMap();
+
+    s.camera = CameraSettings::fromJson(json::readObject(o, kCamera), defaults.camera);
+    s.blob = BlobSettings::fromJson(json::readObject(o, kBlob), defaults.blob);
+    s.markersWithoutProfile = MarkerBank::fromJson(json::readObject(o, kMarkersWithoutProfile),
+                                                   defaults.markersWithoutProfile);
+
+    const QJsonObject profiles = json::readObject(o, kCameraProfiles);
+    for (auto it = profiles.constBegin(); it != profiles.constEnd(); ++it)
+        s.cameraProfiles.insert(it.key(), CameraProfile::fromJson(it.value().toObject(), {}));
+
+    // Before version 1 these switches were written with values that no user chose.
+    if (fileVersion < 1) {
+        s.language = defaults.language;
+        s.showTooltips = defaults.showTooltips;
+        s.showZoomOverlay = defaults.showZoomOverlay;
+        s.rememberCollapsedSections = defaults.rememberCollapsedSections;
+    }
+    s.settingsVersion = kCurrentVersion;
+    return s;
+}
+
+QString AppSettings::storagePath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
         + QStringLiteral("/appsettings.json");
@@ -18,38 +178,79 @@ QString AppSettings::filePath()
 
 AppSettings AppSettings::load()
 {
-    AppSettings settings;
-    QFile file(filePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return settings;
-    const QJsonObject o = QJsonDocument::fromJson(file.readAll()).object();
-    settings.language = o.value(QLatin1String("language")).toString(settings.language);
-    settings.darkMode = o.value(QLatin1String("darkMode")).toBool(settings.darkMode);
-    settings.windowWidth = o.value(QLatin1String("windowWidth")).toInt(settings.windowWidth);
-    settings.windowHeight = o.value(QLatin1String("windowHeight")).toInt(settings.windowHeight);
-    settings.windowX = o.value(QLatin1String("windowX")).toInt(settings.windowX);
-    settings.windowY = o.value(QLatin1String("windowY")).toInt(settings.windowY);
-    settings.windowMaximized = o.value(QLatin1String("windowMaximized")).toBool(settings.windowMaximized);
-    return settings;
+    return loadWithResult().settings;
+}
+
+AppSettingsLoadResult AppSettings::loadWithResult()
+{
+    const AppSettings defaults;
+    const QString path = storagePath();
+    const QString backupPath = path + QStringLiteral(".bak");
+
+    QJsonObject object;
+    QString error;
+    if (leseObjekt(path, object, error)) {
+        AppSettingsLoadResult result{fromJson(object, defaults), false};
+        QFile::remove(backupPath);
+        if (!QFile::copy(path, backupPath))
+            qWarning() << "[Settings] Sicherung nicht anlegbar:" << backupPath;
+        return result;
+    }
+    if (!QFileInfo::exists(path))
+        return {defaults, false};
+
+    const QString brokenPath = path + QStringLiteral(".kaputt");
+    QFile::remove(brokenPath);
+    const bool movedAside = QFile::rename(path, brokenPath);
+    qWarning().noquote() << QStringLiteral("[Settings] %1 ist unlesbar (%2). %3")
+                                .arg(quoted(path), quoted(error),
+                                     movedAside ? QStringLiteral("Die Datei liegt jetzt als .kaputt daneben.")
+                                                : QStringLiteral("Sie liess sich nicht beiseitelegen."));
+
+    QJsonObject backup;
+    QString backupError;
+    if (leseObjekt(backupPath, backup, backupError)) {
+        qWarning() << "[Settings] Stand aus der Sicherung des letzten Starts wiederhergestellt.";
+        return {fromJson(backup, defaults), true};
+    }
+    qWarning() << "[Settings] auch die Sicherung half nicht (" << backupError
+               << ") — es gelten die Vorgabewerte.";
+    return {defaults, false};
+}
+
+AppSettings AppSettings::loadForStart()
+{
+    const AppSettingsLoadResult loaded = loadWithResult();
+    if (loaded.restoredFromBackup)
+        loaded.settings.save();
+    return loaded.settings;
 }
 
 bool AppSettings::save() const
 {
-    QJsonObject o;
-    o.insert(QLatin1String("settingsVersion"), settingsVersion);
-    o.insert(QLatin1String("language"), language);
-    o.insert(QLatin1String("darkMode"), darkMode);
-    o.insert(QLatin1String("windowWidth"), windowWidth);
-    o.insert(QLatin1String("windowHeight"), windowHeight);
-    o.insert(QLatin1String("windowX"), windowX);
-    o.insert(QLatin1String("windowY"), windowY);
-    o.insert(QLatin1String("windowMaximized"), windowMaximized);
-    QDir().mkpath(QFileInfo(filePath()).absolutePath());
-    QSaveFile file(filePath());
-    if (!file.open(QIODevice::WriteOnly))
+    const QString path = storagePath();
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
+        qWarning() << "[Settings] Ordner nicht anlegbar:" << folder;
         return false;
-    file.write(QJsonDocument(o).toJson(QJsonDocument::Indented));
-    return file.commit();
+    }
+
+    const QByteArray text = QJsonDocument(toJson()).toJson(QJsonDocument::Indented);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning() << "[Settings] nicht schreibbar:" << path << file.errorString();
+        return false;
+    }
+    if (file.write(text) < text.size()) {
+        qWarning() << "[Settings] unvollstaendig geschrieben:" << file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        qWarning() << "[Settings] commit fehlgeschlagen:" << file.errorString();
+        return false;
+    }
+    return true;
 }
 
 } // namespace klarvis

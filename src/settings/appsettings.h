@@ -1,28 +1,83 @@
 #pragma once
 
+#include "settings/blob_settings.h"
+#include "settings/camera_settings.h"
+#include "settings/marker_settings.h"
+
+#include <QJsonObject>
+#include <QMap>
 #include <QString>
 #include <QVariantMap>
 
 namespace klarvis {
 
-// The persisted application state, one record owned by the settings store.
+struct AppSettingsLoadResult;
+
+// The whole persisted application state, one record owned by the settings store and copied by
+// value into the camera controller. File: "appsettings.json" in the data folder, with a ".bak"
+// copy of the last good file and an unreadable one moved aside as ".kaputt".
 struct AppSettings
 {
     int settingsVersion = 1;
     QString language = QStringLiteral("de");
     bool darkMode = false;
+    int calibrationPositions = 8;
+    int calibrationMeasureFrames = 3;
     QVariantMap collapsedSections;
     bool rememberCollapsedSections = true;
+    QString screenshotPath;
+    bool screenshotIncludeOverlays = true;
+    bool focusPresetIncludeMarkers = true;
+    bool focusPresetShowValue = false;
+    bool focusPresetsPersisted = false;
+    bool cameraPanelExpandedAtStart = true;
+    bool overlayPanelExpandedAtStart = true;
     bool showTooltips = true;
+    bool showZoomOverlay = true;
     int windowWidth = 0;
     int windowHeight = 0;
     int windowX = 0;
     int windowY = 0;
     bool windowMaximized = false;
+    CameraSettings camera;
+    BlobSettings blob;
+    QMap<QString, CameraProfile> cameraProfiles;
+    MarkerBank markersWithoutProfile = freshBank();
 
-    static QString filePath();
+    AppSettings() = default;
+
+    // Folded sections are written only while they are to be remembered.
+    QJsonObject toJson() const;
+    // Migrates files below version 1 and clamps `calibrationPositions` into 3..15.
+    static AppSettings fromJson(const QJsonObject& object, const AppSettings& defaults);
+
+    static QString storagePath();
+    // The record to run with: the file, else its backup, else the defaults. Never fails.
     static AppSettings load();
+    // As load(), and tells whether the record came from the backup.
+    static AppSettingsLoadResult loadWithResult();
+    // The one read at program start: a record restored from the backup is written back at once,
+    // so the next start and the first save keep the user's settings instead of the defaults.
+    static AppSettings loadForStart();
+    // Atomic, indented; false (with a warning) leaves the file on disk as it was.
     bool save() const;
+
+    bool operator==(const AppSettings& other) const = default;
+
+private:
+    static MarkerBank freshBank()
+    {
+        MarkerBank bank;
+        static_cast<MarkerSet&>(bank) = MarkerSet::freshOverlay();
+        return bank;
+    }
+};
+
+struct AppSettingsLoadResult
+{
+    AppSettings settings;
+    // The settings file was unreadable, was moved aside and the backup was taken instead.
+    bool restoredFromBackup = false;
 };
 
 } // namespace klarvis
