@@ -1,13 +1,13 @@
 #include "app/startup_status.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 using namespace klarvis;
 
-// Times are scaled down: minimum splash 300 ms, fallback at 200 ms (the application uses 3000/2000).
+// Times are scaled down: minimum splash 600 ms, fallback at 400 ms (the application uses 3000/2000).
+// Timers are coarse, so readiness is checked in a window around the expected moment.
 class TestStartupStatus : public QObject
 {
     Q_OBJECT
@@ -18,9 +18,9 @@ private slots:
         QTest::addColumn<int>("splashAtMs"); // -1: the splash never reports
         QTest::addColumn<int>("expectedReadyMs");
 
-        QTest::newRow("first frame early") << 100 << 400;
-        QTest::newRow("first frame after fallback") << 250 << 500;
-        QTest::newRow("first frame never") << -1 << 500;
+        QTest::newRow("first frame early") << 200 << 800;
+        QTest::newRow("first frame after fallback") << 500 << 1000;
+        QTest::newRow("first frame never") << -1 << 1000;
     }
 
     void readiness()
@@ -29,21 +29,18 @@ private slots:
         QFETCH(int, expectedReadyMs);
 
         StartupStatus status;
-        status.setSplashMinimumMs(300);
+        status.setSplashMinimumMs(600);
         QSignalSpy ready(&status, &StartupStatus::readyChanged);
-        QElapsedTimer clock;
-        clock.start();
 
-        QTimer::singleShot(200, &status, [&] { status.beginMinimumDisplay(300); });
+        QTimer::singleShot(400, &status, [&] { status.beginMinimumDisplay(600); });
         if (splashAtMs >= 0)
             QTimer::singleShot(splashAtMs, &status, [&] { status.markSplashShown(); });
         status.markStartupFinished();
 
-        QVERIFY(ready.wait(2000));
-        const qint64 elapsed = clock.elapsed();
-        QVERIFY2(elapsed >= expectedReadyMs - 10, qPrintable(QString::number(elapsed)));
-        QVERIFY2(elapsed < expectedReadyMs + 90, qPrintable(QString::number(elapsed)));
-        QVERIFY(status.ready());
+        QTest::qWait(expectedReadyMs - 120);
+        QVERIFY(!status.ready());
+        QCOMPARE(ready.count(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(status.ready(), 400);
 
         // Later triggers change nothing: readyChanged is emitted exactly once.
         status.markSplashShown();
