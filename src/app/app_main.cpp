@@ -125,7 +125,7 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
     // The settings file is read once per start; the store gets this same record.
-    const AppSettings settings = AppSettings::load();
+    const AppSettings settings = AppSettings::loadForStart();
 
     auto* translator = new QTranslator;
     bool translatorInstalled = false;

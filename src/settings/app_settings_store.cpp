@@ -1,14 +1,31 @@
 #include "settings/app_settings_store.h"
 
+#include <QDebug>
+
 namespace klarvis {
+
+namespace {
+constexpr int kSaveDelayMs = 400;
+constexpr int kSmallestWindowSide = 400;
+} // namespace
 
 AppSettingsStore::AppSettingsStore(const AppSettings& loaded, QObject* parent)
     : QObject(parent)
     , m_settings(loaded)
 {
     m_saveTimer.setSingleShot(true);
-    m_saveTimer.setInterval(400);
-    connect(&m_saveTimer, &QTimer::timeout, this, [this] { m_settings.save(); });
+    m_saveTimer.setInterval(kSaveDelayMs);
+    connect(&m_saveTimer, &QTimer::timeout, this, &AppSettingsStore::writeNow);
+}
+
+template <typename T>
+void AppSettingsStore::setField(T AppSettings::*field, const T& value)
+{
+    if (m_settings.*field == value)
+        return;
+    m_settings.*field = value;
+    emit appSettingsChanged();
+    scheduleSave();
 }
 
 void AppSettingsStore::setLanguage(const QString& language)
@@ -16,6 +33,7 @@ void AppSettingsStore::setLanguage(const QString& language)
     if (language == m_settings.language)
         return;
     m_settings.language = language;
+    qInfo() << "[Settings] Sprache gewaehlt:" << language;
     emit languageChangeRequested(language);
     emit appSettingsChanged();
     scheduleSave();
@@ -23,20 +41,47 @@ void AppSettingsStore::setLanguage(const QString& language)
 
 void AppSettingsStore::setDarkMode(bool dark)
 {
-    if (dark == m_settings.darkMode)
-        return;
-    m_settings.darkMode = dark;
-    emit appSettingsChanged();
-    scheduleSave();
+    setField(&AppSettings::darkMode, dark);
+}
+
+void AppSettingsStore::setScreenshotPath(const QString& path)
+{
+    setField(&AppSettings::screenshotPath, path);
+}
+
+void AppSettingsStore::setScreenshotIncludeOverlays(bool include)
+{
+    setField(&AppSettings::screenshotIncludeOverlays, include);
+}
+
+void AppSettingsStore::setFocusPresetIncludeMarkers(bool include)
+{
+    setField(&AppSettings::focusPresetIncludeMarkers, include);
+}
+
+void AppSettingsStore::setFocusPresetShowValue(bool show)
+{
+    setField(&AppSettings::focusPresetShowValue, show);
+}
+
+void AppSettingsStore::setCameraPanelExpandedAtStart(bool expanded)
+{
+    setField(&AppSettings::cameraPanelExpandedAtStart, expanded);
+}
+
+void AppSettingsStore::setOverlayPanelExpandedAtStart(bool expanded)
+{
+    setField(&AppSettings::overlayPanelExpandedAtStart, expanded);
 }
 
 void AppSettingsStore::setShowTooltips(bool show)
 {
-    if (show == m_settings.showTooltips)
-        return;
-    m_settings.showTooltips = show;
-    emit appSettingsChanged();
-    scheduleSave();
+    setField(&AppSettings::showTooltips, show);
+}
+
+void AppSettingsStore::setShowZoomOverlay(bool show)
+{
+    setField(&AppSettings::showZoomOverlay, show);
 }
 
 void AppSettingsStore::setRememberCollapsedSections(bool remember)
@@ -60,6 +105,7 @@ void AppSettingsStore::setSectionCollapsed(const QString& key, bool collapsed)
 {
     if (sectionCollapsed(key, !collapsed) == collapsed)
         return;
+    // Kept in memory either way so sections hold their state during the run.
     m_settings.collapsedSections.insert(key, collapsed);
     if (m_settings.rememberCollapsedSections)
         scheduleSave();
@@ -67,15 +113,28 @@ void AppSettingsStore::setSectionCollapsed(const QString& key, bool collapsed)
 
 void AppSettingsStore::saveWindowGeometry(int x, int y, int width, int height, bool maximized)
 {
-    m_settings.windowMaximized = maximized;
-    if (width >= 400 && height >= 400) {
-        m_settings.windowX = x;
-        m_settings.windowY = y;
-        m_settings.windowWidth = width;
-        m_settings.windowHeight = height;
+    bool changed = false;
+    const auto store = [&changed](int& field, int value) {
+        changed = changed || field != value;
+        field = value;
+    };
+    if (width >= kSmallestWindowSide && height >= kSmallestWindowSide) {
+        store(m_settings.windowWidth, width);
+        store(m_settings.windowHeight, height);
+        store(m_settings.windowX, x);
+        store(m_settings.windowY, y);
     }
-    m_settings.save();
-    emit appSettingsChanged();
+    changed = changed || m_settings.windowMaximized != maximized;
+    m_settings.windowMaximized = maximized;
+    if (!changed)
+        return;
+
+    // A pending timer keeps running and writes again when it fires.
+    writeNow();
+    qInfo().nospace() << "[Window] Geometrie gespeichert: " << m_settings.windowWidth << "x"
+                      << m_settings.windowHeight << " @ (" << m_settings.windowX << ","
+                      << m_settings.windowY << ") maximized="
+                      << (m_settings.windowMaximized ? "true" : "false");
 }
 
 void AppSettingsStore::scheduleSave()
@@ -88,7 +147,16 @@ void AppSettingsStore::flushPendingSave()
     if (!m_saveTimer.isActive())
         return;
     m_saveTimer.stop();
-    m_settings.save();
+    writeNow();
+}
+
+bool AppSettingsStore::writeNow()
+{
+    // The record stays as it is, so the next save tries again.
+    if (m_settings.save())
+        return true;
+    emit saveFailed();
+    return false;
 }
 
 } // namespace klarvis
