@@ -237,7 +237,9 @@ bool AppSettings::save() const
 
     const QByteArray text = QJsonDocument(toJson()).toJson(QJsonDocument::Indented);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so a short write shows in write()'s result; buffered, a write refused
+    // part-way through is lost inside the final flush and commit() would still succeed.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         qWarning() << "[Settings] nicht schreibbar:" << path << file.errorString();
         return false;
     }

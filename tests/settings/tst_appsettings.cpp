@@ -1,0 +1,383 @@
+#include "fixtures/test_app.h"
+#include "settings/app_settings_store.h"
+#include "settings/appsettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace klarvis;
+
+namespace {
+
+QJsonObject parse(const QByteArray& text)
+{
+    return QJsonDocument::fromJson(text).object();
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString settingsPath()
+{
+    return AppSettings::storagePath();
+}
+
+QString backupPath()
+{
+    return settingsPath() + ".bak";
+}
+
+QString brokenPath()
+{
+    return settingsPath() + ".kaputt";
+}
+
+// The user's settings as they stood before the file broke.
+QByteArray goodSettings()
+{
+    AppSettings s;
+    s.language = "fr";
+    s.darkMode = true;
+    s.calibrationPositions = 12;
+    s.camera.centerX = 1000.5;
+    s.cameraProfiles.insert("scope/cam", CameraProfile());
+    return QJsonDocument(s.toJson()).toJson();
+}
+
+const QByteArray kBrokenText = "{\"language\": \"fr\", \"darkMo";
+
+} // namespace
+
+class TestAppSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void roundTrip();
+    void fromJson_data();
+    void fromJson();
+    void foldedSectionsWrittenOnlyWhenRemembered();
+
+    void unreadableFile_data();
+    void unreadableFile();
+    void loadRefreshesBackup();
+    void backupNotWritable();
+    void brokenFileWithBackup();
+    void brokenFileSurvivesTwoStarts_data();
+    void brokenFileSurvivesTwoStarts();
+    void brokenFileWithoutBackup();
+    void failedSaveKeepsFile_data();
+    void failedSaveKeepsFile();
+    void shortWriteKeepsFile();
+};
+
+void TestAppSettings::init()
+{
+    QDir(test::dataFolder()).removeRecursively();
+    test::dataFolder();
+    QTest::failOnWarning(QRegularExpression(".*"));
+}
+
+void TestAppSettings::roundTrip()
+{
+    AppSettings s;
+    s.language = "it";
+    s.darkMode = true;
+    s.calibrationPositions = 5;
+    s.calibrationMeasureFrames = 7;
+    s.collapsedSections.insert("camera.picture", true);
+    s.collapsedSections.insert("overlay.cross", false);
+    s.screenshotPath = "/tmp/shots";
+    s.screenshotIncludeOverlays = false;
+    s.focusPresetIncludeMarkers = false;
+    s.focusPresetShowValue = true;
+    s.focusPresetsPersisted = true;
+    s.cameraPanelExpandedAtStart = false;
+    s.overlayPanelExpandedAtStart = false;
+    s.showTooltips = false;
+    s.showZoomOverlay = false;
+    s.windowWidth = 1200;
+    s.windowHeight = 800;
+    s.windowX = -5;
+    s.windowY = 30;
+    s.windowMaximized = true;
+    s.camera.cameraId = "usb-2";
+    s.blob.minArea = 77;
+    CameraProfile profile;
+    profile.perResolution.insert("640x480", {1, 2, true});
+    s.cameraProfiles.insert("abc/usb-2", profile);
+    s.markersWithoutProfile.stored = true;
+    s.markersWithoutProfile.cross.type = 0;
+
+    const QJsonObject json = s.toJson();
+    QCOMPARE(json.size(), 25);
+    QCOMPARE(AppSettings::fromJson(json, AppSettings()), s);
+
+    // Every key is written also when every value is the default.
+    QCOMPARE(AppSettings().toJson().keys(), json.keys());
+}
+
+void TestAppSettings::fromJson_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<AppSettings>("expected");
+
+    const AppSettings d;
+    auto with = [&d](auto change) {
+        AppSettings s = d;
+        change(s);
+        return s;
+    };
+    QTest::newRow("empty object") << QByteArray("{}") << d;
+    QTest::newRow("positions above 15")
+        << QByteArray(R"({"settingsVersion":1,"calibrationPositions":20})")
+        << with([](AppSettings& s) { s.calibrationPositions = 15; });
+    QTest::newRow("positions below 3")
+        << QByteArray(R"({"settingsVersion":1,"calibrationPositions":2})")
+        << with([](AppSettings& s) { s.calibrationPositions = 3; });
+    QTest::newRow("positions not whole")
+        << QByteArray(R"({"settingsVersion":1,"calibrationPositions":9.5})") << d;
+    QTest::newRow("measure frames without limit")
+        << QByteArray(R"({"settingsVersion":1,"calibrationMeasureFrames":50})")
+        << with([](AppSettings& s) { s.calibrationMeasureFrames = 50; });
+    QTest::newRow("window size as string")
+        << QByteArray(R"({"settingsVersion":1,"windowWidth":"800","windowMaximized":1})") << d;
+    QTest::newRow("version 1 keeps the switches")
+        << QByteArray(R"({"settingsVersion":1,"language":"en","showTooltips":false,"showZoomOverlay":false,"rememberCollapsedSections":false,"darkMode":true})")
+        << with([](AppSettings& s) {
+               s.language = "en";
+               s.showTooltips = false;
+               s.showZoomOverlay = false;
+               s.rememberCollapsedSections = false;
+               s.darkMode = true;
+           });
+    const QByteArray old = R"("language":"en","showTooltips":false,"showZoomOverlay":false,"rememberCollapsedSections":false,"darkMode":true)";
+    const AppSettings migrated = with([](AppSettings& s) { s.darkMode = true; });
+    QTest::newRow("no version migrated") << "{" + old + "}" << migrated;
+    QTest::newRow("version 0 migrated") << R"({"settingsVersion":0,)" + old + "}" << migrated;
+    QTest::newRow("version as string migrated") << R"({"settingsVersion":"1",)" + old + "}" << migrated;
+    QTest::newRow("unknown key dropped")
+        << QByteArray(R"({"settingsVersion":2,"futureKey":5})") << d;
+    QTest::newRow("nested objects mistyped")
+        << QByteArray(R"({"settingsVersion":1,"camera":5,"blob":[],"markersWithoutProfile":"x","cameraProfiles":3,"collapsedSections":true})")
+        << d;
+    QTest::newRow("folded sections and profiles")
+        << QByteArray(R"({"settingsVersion":1,"collapsedSections":{"a":true},"cameraProfiles":{"cam":{"contrast":10},"other":7}})")
+        << with([](AppSettings& s) {
+               s.collapsedSections.insert("a", true);
+               CameraProfile p;
+               p.contrast = 10;
+               s.cameraProfiles.insert("cam", p);
+               s.cameraProfiles.insert("other", CameraProfile());
+           });
+}
+
+void TestAppSettings::fromJson()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(AppSettings, expected);
+    const AppSettings read = AppSettings::fromJson(parse(json), AppSettings());
+    QCOMPARE(read, expected);
+    QCOMPARE(read.settingsVersion, 1);
+    QCOMPARE(read.toJson().value("settingsVersion").toInt(), 1);
+    QVERIFY(!read.toJson().contains("futureKey"));
+}
+
+void TestAppSettings::foldedSectionsWrittenOnlyWhenRemembered()
+{
+    AppSettings s;
+    s.collapsedSections.insert("camera", true);
+    QCOMPARE(s.toJson().value("collapsedSections").toObject().value("camera"), QJsonValue(true));
+    s.rememberCollapsedSections = false;
+    QCOMPARE(s.toJson().value("collapsedSections").toObject(), QJsonObject());
+}
+
+void TestAppSettings::unreadableFile_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("array") << QByteArray("[1, 2]") << R"(kein JSON-Objekt \(Zeichen \d+\))";
+    QTest::newRow("truncated") << kBrokenText << R"([^"]+ \(Zeichen \d+\))";
+    QTest::newRow("empty") << QByteArray() << R"([^"]+ \(Zeichen \d+\))";
+}
+
+void TestAppSettings::unreadableFile()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, error);
+    test::writeFile(settingsPath(), text);
+
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(R"(^\[Settings\] ".*appsettings\.json" ist unlesbar \(")"
+                                            + error + R"("\)\. Die Datei liegt jetzt als \.kaputt daneben\.$)"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(R"(auch die Sicherung half nicht)"));
+    QCOMPARE(AppSettings::load(), AppSettings());
+    QCOMPARE(readBytes(brokenPath()), text);
+}
+
+void TestAppSettings::loadRefreshesBackup()
+{
+    test::writeFile(backupPath(), "old backup");
+    test::writeFile(settingsPath(), goodSettings());
+    const AppSettings loaded = AppSettings::load();
+    QCOMPARE(loaded.language, QString("fr"));
+    QCOMPARE(readBytes(backupPath()), goodSettings());
+}
+
+void TestAppSettings::backupNotWritable()
+{
+    test::writeFile(settingsPath(), goodSettings());
+    QVERIFY(QDir().mkpath(backupPath() + "/blocker"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(R"(^\[Settings\] Sicherung nicht anlegbar: ".*\.bak"$)"));
+    const AppSettingsLoadResult loaded = AppSettings::loadWithResult();
+    QCOMPARE(loaded.settings.language, QString("fr"));
+    QVERIFY(!loaded.restoredFromBackup);
+}
+
+void TestAppSettings::brokenFileWithBackup()
+{
+    test::writeFile(settingsPath(), kBrokenText);
+    test::writeFile(backupPath(), goodSettings());
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ist unlesbar .* als \\.kaputt daneben"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         "[Settings] Stand aus der Sicherung des letzten Starts wiederhergestellt.");
+    const AppSettingsLoadResult loaded = AppSettings::loadWithResult();
+    QVERIFY(loaded.restoredFromBackup);
+    QCOMPARE(loaded.settings, AppSettings::fromJson(parse(goodSettings()), AppSettings()));
+    QVERIFY(!QFile::exists(settingsPath()));
+    QCOMPARE(readBytes(brokenPath()), kBrokenText);
+    QCOMPARE(readBytes(backupPath()), goodSettings());
+}
+
+void TestAppSettings::brokenFileSurvivesTwoStarts_data()
+{
+    QTest::addColumn<bool>("changeSomething");
+    QTest::newRow("no change") << false;
+    QTest::newRow("a change") << true;
+}
+
+// A start: the record read once, handed to the store, maybe changed, pending save flushed.
+void TestAppSettings::brokenFileSurvivesTwoStarts()
+{
+    QFETCH(bool, changeSomething);
+    test::writeFile(settingsPath(), kBrokenText);
+    test::writeFile(backupPath(), goodSettings());
+    const AppSettings good = AppSettings::fromJson(parse(goodSettings()), AppSettings());
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ist unlesbar"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("aus der Sicherung"));
+    for (int start = 0; start < 2; ++start) {
+        AppSettingsStore store(AppSettings::loadForStart());
+        QCOMPARE(store.settings().language, QString("fr"));
+        QCOMPARE(store.settings().camera.centerX, 1000.5);
+        if (changeSomething)
+            store.setShowZoomOverlay(start == 0 ? false : true);
+        store.flushPendingSave();
+    }
+
+    const AppSettings onDisk = AppSettings::load();
+    QCOMPARE(onDisk, good);
+    QCOMPARE(AppSettings::fromJson(parse(readBytes(backupPath())), AppSettings()), good);
+    QCOMPARE(readBytes(brokenPath()), kBrokenText);
+}
+
+void TestAppSettings::brokenFileWithoutBackup()
+{
+    test::writeFile(settingsPath(), kBrokenText);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ist unlesbar"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         "[Settings] auch die Sicherung half nicht ( \"nicht vorhanden\" ) — es "
+                         "gelten die Vorgabewerte.");
+    const AppSettingsLoadResult loaded = AppSettings::loadWithResult();
+    QVERIFY(!loaded.restoredFromBackup);
+    QCOMPARE(loaded.settings, AppSettings());
+    QCOMPARE(readBytes(brokenPath()), kBrokenText);
+
+    // With nothing to restore nothing is written at start.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ist unlesbar"));
+    test::writeFile(settingsPath(), kBrokenText);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("half nicht"));
+    QCOMPARE(AppSettings::loadForStart(), AppSettings());
+    QVERIFY(!QFile::exists(settingsPath()));
+}
+
+void TestAppSettings::failedSaveKeepsFile_data()
+{
+    QTest::addColumn<QString>("blocked");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("directory in place of the settings file")
+        << QString("settings") << R"(^\[Settings\] (nicht schreibbar|commit fehlgeschlagen):)";
+    QTest::newRow("file in place of the data folder")
+        << QString("folder") << R"(^\[Settings\] Ordner nicht anlegbar: ".*KlarVis"$)";
+}
+
+void TestAppSettings::failedSaveKeepsFile()
+{
+    QFETCH(QString, blocked);
+    QFETCH(QString, warning);
+    const QString folder = test::dataFolder();
+    if (blocked == "settings") {
+        QVERIFY(QDir().mkpath(settingsPath() + "/inside"));
+    } else {
+        QVERIFY(QDir(folder).removeRecursively());
+        test::writeFile(folder, "not a folder");
+    }
+
+    AppSettings s;
+    s.darkMode = true;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+    QVERIFY(!s.save());
+    if (blocked == "settings")
+        QVERIFY(QFileInfo(settingsPath() + "/inside").isDir());
+    else
+        QCOMPARE(readBytes(folder), QByteArray("not a folder"));
+    QCOMPARE(QDir(QFileInfo(folder).absolutePath()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList("KlarVis"));
+
+    if (blocked == "folder")
+        QVERIFY(QFile::remove(folder));
+}
+
+// The disk refuses the new content part-way: the old file stays byte for byte.
+void TestAppSettings::shortWriteKeepsFile()
+{
+    const QByteArray old = QJsonDocument(parse(R"({"settingsVersion":1,"language":"es"})")).toJson();
+    test::writeFile(settingsPath(), old);
+
+    rlimit saved {};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &saved) == 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 512;
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+
+    AppSettings s;
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(R"(^\[Settings\] unvollstaendig geschrieben: ".*"$)"));
+    const bool savedOk = s.save();
+
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(!savedOk);
+    QCOMPARE(readBytes(settingsPath()), old);
+    QCOMPARE(QDir(test::dataFolder()).entryList(QDir::Files), QStringList("appsettings.json"));
+}
+
+QTEST_GUILESS_MAIN(TestAppSettings)
+#include "tst_appsettings.moc"
