@@ -3,6 +3,7 @@
 #include "log/crash_handler.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -57,6 +58,7 @@ private slots:
     void writesReportAndDiesOfTheSignal_data();
     void writesReportAndDiesOfTheSignal();
     void crashWhileAnotherThreadLogsEndsPromptly();
+    void unwritableReportStillEndsWithTheSignal();
     void reportFunctions();
 };
 
@@ -150,6 +152,15 @@ void TestCrashHandler::crashWhileAnotherThreadLogsEndsPromptly()
     const QRegularExpression logLine(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} \\[INF\\] \\[Helper\\] "));
     for (const QString& line : excerpt)
         QVERIFY2(logLine.match(line).hasMatch(), qPrintable(line));
+}
+
+void TestCrashHandler::unwritableReportStillEndsWithTheSignal()
+{
+    QVERIFY(QDir().mkpath(CrashHandler::crashFilePath()));
+    const ChildResult child = runHelper(QStringLiteral("segv"));
+    QVERIFY(QDir().rmdir(CrashHandler::crashFilePath()));
+    QCOMPARE(child.status, QProcess::CrashExit);
+    QCOMPARE(child.exitCode, SIGSEGV);
 }
 
 void TestCrashHandler::reportFunctions()
