@@ -1,5 +1,5 @@
 // Installs the log and the crash handler, logs a few lines and then dies the way its one
-// argument asks, for the crash-report tests.
+// argument asks, for the crash-report tests; any other argument ends it normally with 3.
 
 #include "fixtures/test_app.h"
 #include "log/crash_handler.h"
@@ -92,8 +92,6 @@ int main(int argc, char** argv)
         logger.detach();
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         nullDereference();
-    } else if (std::strcmp(mode, "wait") == 0) {
-        std::this_thread::sleep_for(std::chrono::seconds(30));
     }
     return 3;
 }

@@ -5,8 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <thread>
@@ -73,6 +76,7 @@ private slots:
     void loadFromDisk_data();
     void loadFromDisk();
     void concurrentLoggingLosesAndTearsNoLine();
+    void withoutFileTheStartLineSaysSo();
 };
 
 void TestLogManager::initTestCase()
@@ -348,6 +352,26 @@ void TestLogManager::concurrentLoggingLosesAndTearsNoLine()
     QCOMPARE(ring.size(), LogManager::kRingSize);
     for (const QString& line : ring)
         QVERIFY2(concLine.match(line).hasMatch(), qPrintable(line));
+}
+
+void TestLogManager::withoutFileTheStartLineSaysSo()
+{
+    // A child with its own data folder, where a folder stands in the log file's place.
+    QTemporaryDir dataHome;
+    QVERIFY(QDir().mkpath(dataHome.path() + QStringLiteral("/Orvantis/KlarVis/logs/klarvis.log")));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_crash"), {QStringLiteral("exit")});
+    QVERIFY(child.waitForFinished(20000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+
+    const QString output = QString::fromUtf8(child.readAllStandardError());
+    QVERIFY2(output.startsWith(QStringLiteral("[LogManager] Logging gestartet — Datei: \"<keine>\"  Ringbuffer: 500 Zeilen\n")),
+             qPrintable(output));
+    // The rest still reaches the previous handler, masked.
+    QVERIFY(output.contains(QStringLiteral("[Helper] Kontakt <user>@example.org")));
 }
 
 QTEST_GUILESS_MAIN(TestLogManager)
