@@ -1,7 +1,540 @@
 #include "log/crash_handler.h"
 
+#include "app/app_info.h"
+#include "log/log_manager.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <cstring>
+#include <exception>
+
+#include <dlfcn.h>
+#include <execinfo.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <pthread.h>
+#include <sys/syscall.h>
+#include <time.h>
+#include <ucontext.h>
+#include <unistd.h>
+
 namespace klarvis {
 
-void CrashHandler::install() {}
+namespace {
+
+// Everything below is prepared by install(); the handlers only read it, so they need no
+// allocation, no lock and nothing that is not async-signal-safe (dladdr and, for a signal the
+// process sent itself, the pre-loaded unwinder excepted).
+
+constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
+constexpr std::size_t kLineLimit = 511;
+constexpr std::size_t kAltStackSize = 256 * 1024;
+// A fault this close to the interrupted stack pointer is the stack running out.
+constexpr std::uintptr_t kStackSlack = 64 * 1024;
+// The kernel keeps this gap below the main thread's stack.
+constexpr std::uintptr_t kMainStackGuardGap = 1024 * 1024;
+constexpr int kMaxFrames = 64;
+constexpr int kMaxRuntimeModules = 4;
+
+struct ExceptionKind
+{
+    std::uint32_t code;
+    const char* name;
+};
+
+constexpr ExceptionKind kDatatypeMisalignment{0x80000002u, "DATATYPE_MISALIGNMENT"};
+constexpr ExceptionKind kAccessViolation{0xC0000005u, "ACCESS_VIOLATION"};
+constexpr ExceptionKind kInPageError{0xC0000006u, "IN_PAGE_ERROR"};
+constexpr ExceptionKind kIllegalInstruction{0xC000001Du, "ILLEGAL_INSTRUCTION"};
+constexpr ExceptionKind kArrayBoundsExceeded{0xC000008Cu, "ARRAY_BOUNDS_EXCEEDED"};
+constexpr ExceptionKind kFltDivideByZero{0xC000008Eu, "FLT_DIVIDE_BY_ZERO"};
+constexpr ExceptionKind kFltInexactResult{0xC000008Fu, "FLT_INEXACT_RESULT"};
+constexpr ExceptionKind kFltInvalidOperation{0xC0000090u, "FLT_INVALID_OPERATION"};
+constexpr ExceptionKind kFltOverflow{0xC0000091u, "FLT_OVERFLOW"};
+constexpr ExceptionKind kFltUnderflow{0xC0000093u, "FLT_UNDERFLOW"};
+constexpr ExceptionKind kIntDivideByZero{0xC0000094u, "INT_DIVIDE_BY_ZERO"};
+constexpr ExceptionKind kIntOverflow{0xC0000095u, "INT_OVERFLOW"};
+constexpr ExceptionKind kPrivInstruction{0xC0000096u, "PRIV_INSTRUCTION"};
+constexpr ExceptionKind kStackOverflow{0xC00000FDu, "STACK_OVERFLOW"};
+constexpr ExceptionKind kCppException{0xE06D7363u, "C++_EXCEPTION"};
+
+std::atomic<bool> g_installed{false};
+char g_reportPath[PATH_MAX];
+char g_version[128];
+char g_commit[128];
+char g_buildTime[128];
+const void* g_programBase = nullptr;
+char g_programName[256];
+const void* g_runtimeBases[kMaxRuntimeModules];
+int g_runtimeCount = 0;
+std::uintptr_t g_mainStackLow = 0;
+std::uintptr_t g_pageSize = 4096;
+alignas(16) char g_altStack[kAltStackSize];
+char g_excerpt[LogManager::kCrashExcerptCapacity];
+// The thread that writes the report; a second crash waits for it instead of writing too.
+std::atomic<long> g_reportingThread{0};
+std::terminate_handler g_previousTerminate = nullptr;
+
+void copyText(char* target, std::size_t capacity, const QByteArray& text)
+{
+    const std::size_t size = std::min<std::size_t>(text.size(), capacity - 1);
+    std::memcpy(target, text.constData(), size);
+    target[size] = '\0';
+}
+
+const char* baseName(const char* path)
+{
+    const char* name = path;
+    for (const char* p = path; *p; ++p) {
+        if (*p == '/')
+            name = p + 1;
+    }
+    return name;
+}
+
+void writeAll(int fd, const char* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return;
+        data += written;
+        size -= std::size_t(written);
+    }
+}
+
+// One report line, formatted by hand into a fixed buffer and cut at 511 characters.
+class LineWriter
+{
+public:
+    explicit LineWriter(int fd)
+        : m_fd(fd)
+    {
+    }
+
+    LineWriter& text(const char* s)
+    {
+        while (*s && m_size < kLineLimit)
+            m_line[m_size++] = *s++;
+        return *this;
+    }
+
+    LineWriter& number(std::uint64_t value, unsigned base, int minDigits)
+    {
+        char digits[24];
+        int count = 0;
+        do {
+            digits[count++] = "0123456789ABCDEF"[value % base];
+            value /= base;
+        } while (value != 0);
+        while (count < minDigits && count < int(sizeof digits))
+            digits[count++] = '0';
+        while (count > 0 && m_size < kLineLimit)
+            m_line[m_size++] = digits[--count];
+        return *this;
+    }
+
+    LineWriter& hex(std::uint64_t value, int minDigits) { return number(value, 16, minDigits); }
+    LineWriter& dec(std::uint64_t value, int minDigits) { return number(value, 10, minDigits); }
+
+    // A line that came out empty is left out together with its line end.
+    void end()
+    {
+        if (m_size > 0) {
+            m_line[m_size++] = '\r';
+            m_line[m_size++] = '\n';
+            writeAll(m_fd, m_line, m_size);
+        }
+        m_size = 0;
+    }
+
+    void blank() { writeAll(m_fd, "\r\n", 2); }
+
+private:
+    int m_fd;
+    char m_line[kLineLimit + 2];
+    std::size_t m_size = 0;
+};
+
+struct CivilTime
+{
+    std::int64_t year;
+    unsigned month, day, hour, minute, second, millisecond;
+};
+
+// Days since 1970-01-01 to a Gregorian date (H. Hinnant's algorithm); no locale, no allocation.
+CivilTime civilTime(const timespec& now)
+{
+    CivilTime t{};
+    const std::int64_t seconds = now.tv_sec;
+    std::int64_t days = seconds / 86400;
+    std::int64_t rest = seconds % 86400;
+    if (rest < 0) {
+        rest += 86400;
+        --days;
+    }
+    t.hour = unsigned(rest / 3600);
+    t.minute = unsigned(rest % 3600 / 60);
+    t.second = unsigned(rest % 60);
+    t.millisecond = unsigned(now.tv_nsec / 1000000);
+
+    days += 719468;
+    const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+    const std::int64_t dayOfEra = days - era * 146097;
+    const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const std::int64_t mp = (5 * dayOfYear + 2) / 153;
+    t.day = unsigned(dayOfYear - (153 * mp + 2) / 5 + 1);
+    t.month = unsigned(mp < 10 ? mp + 3 : mp - 9);
+    t.year = yearOfEra + era * 400 + (t.month <= 2 ? 1 : 0);
+    return t;
+}
+
+void registers(const void* context, std::uintptr_t& ip, std::uintptr_t& sp)
+{
+    const auto* uc = static_cast<const ucontext_t*>(context);
+#if defined(__x86_64__)
+    ip = std::uintptr_t(uc->uc_mcontext.gregs[REG_RIP]);
+    sp = std::uintptr_t(uc->uc_mcontext.gregs[REG_RSP]);
+#elif defined(__i386__)
+    ip = std::uintptr_t(uc->uc_mcontext.gregs[REG_EIP]);
+    sp = std::uintptr_t(uc->uc_mcontext.gregs[REG_ESP]);
+#elif defined(__aarch64__)
+    ip = std::uintptr_t(uc->uc_mcontext.pc);
+    sp = std::uintptr_t(uc->uc_mcontext.sp);
+#else
+    (void)uc;
+    ip = 0;
+    sp = 0;
+#endif
+}
+
+bool isStackOverflow(std::uintptr_t fault, std::uintptr_t sp)
+{
+    if (sp != 0 && fault + kStackSlack >= sp && fault <= sp + kStackSlack)
+        return true;
+    return g_mainStackLow != 0 && fault < g_mainStackLow + g_pageSize && fault + kMainStackGuardGap >= g_mainStackLow;
+}
+
+ExceptionKind classify(int signal, const siginfo_t* info, std::uintptr_t sp)
+{
+    // Codes of 0 or below come from kill/raise, not from the fault itself.
+    const bool fromFault = info && info->si_code > 0;
+    const int code = fromFault ? info->si_code : 0;
+    switch (signal) {
+    case SIGSEGV:
+        return fromFault && isStackOverflow(std::uintptr_t(info->si_addr), sp) ? kStackOverflow : kAccessViolation;
+    case SIGBUS:
+        return code == BUS_ADRALN ? kDatatypeMisalignment : kInPageError;
+    case SIGILL:
+        return (code == ILL_PRVOPC || code == ILL_PRVREG) ? kPrivInstruction : kIllegalInstruction;
+    case SIGFPE:
+        switch (code) {
+        case FPE_INTDIV:
+            return kIntDivideByZero;
+        case FPE_INTOVF:
+            return kIntOverflow;
+        case FPE_FLTDIV:
+            return kFltDivideByZero;
+        case FPE_FLTOVF:
+            return kFltOverflow;
+        case FPE_FLTUND:
+            return kFltUnderflow;
+        case FPE_FLTRES:
+            return kFltInexactResult;
+        case FPE_FLTINV:
+            return kFltInvalidOperation;
+        case FPE_FLTSUB:
+            return kArrayBoundsExceeded;
+        default:
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+    return ExceptionKind{std::uint32_t(signal), "UNKNOWN"};
+}
+
+bool inRuntime(std::uintptr_t address)
+{
+    Dl_info dl{};
+    if (address == 0 || !dladdr(reinterpret_cast<void*>(address), &dl))
+        return false;
+    for (int i = 0; i < g_runtimeCount; ++i) {
+        if (dl.dli_fbase == g_runtimeBases[i])
+            return true;
+    }
+    return false;
+}
+
+// The first frame from `start` on that lies outside the C and C++ runtime: the call of abort()
+// or the throw. Return addresses are moved back into the call instruction, since a call that
+// never returns may be the last instruction of its function. 0 when there is none.
+std::uintptr_t firstCallOutsideRuntime(void* const* frames, int count, int start)
+{
+    for (int i = start; i < count; ++i) {
+        const auto address = reinterpret_cast<std::uintptr_t>(frames[i]);
+        if (!inRuntime(address))
+            return address - 1;
+    }
+    return 0;
+}
+
+// For a signal the process sent itself (abort, raise) the interrupted instruction lies in the C
+// library; the report names the code that called it.
+std::uintptr_t callerOfSelfSentSignal(std::uintptr_t ip)
+{
+    if (!inRuntime(ip))
+        return ip;
+    void* frames[kMaxFrames];
+    const int count = backtrace(frames, kMaxFrames);
+    for (int i = 0; i < count; ++i) {
+        if (reinterpret_cast<std::uintptr_t>(frames[i]) == ip) {
+            const std::uintptr_t caller = firstCallOutsideRuntime(frames, count, i);
+            return caller != 0 ? caller : ip;
+        }
+    }
+    return ip;
+}
+
+void writeModuleLine(LineWriter& line, std::uintptr_t address)
+{
+    Dl_info dl{};
+    const char* name = nullptr;
+    if (address != 0 && dladdr(reinterpret_cast<void*>(address), &dl) && dl.dli_fbase) {
+        if (dl.dli_fbase == g_programBase && g_programName[0])
+            name = g_programName;
+        else if (dl.dli_fname && dl.dli_fname[0])
+            name = baseName(dl.dli_fname);
+    }
+    if (!name || !name[0]) {
+        line.text("Module:        <unbekannt>").end();
+        return;
+    }
+    const std::uintptr_t offset = address - reinterpret_cast<std::uintptr_t>(dl.dli_fbase);
+    line.text("Module:        ").text(name).text("+0x").hex(std::uint32_t(offset), 1).end();
+}
+
+void writeReport(const ExceptionKind& kind, std::uintptr_t address)
+{
+    const int fd = ::open(g_reportPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return;
+    LineWriter line(fd);
+    line.text("=== klarVis Crash Report ===").end();
+
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const CivilTime t = civilTime(now);
+    line.text("Timestamp:     ")
+        .dec(std::uint64_t(t.year), 4)
+        .text("-")
+        .dec(t.month, 2)
+        .text("-")
+        .dec(t.day, 2)
+        .text("T")
+        .dec(t.hour, 2)
+        .text(":")
+        .dec(t.minute, 2)
+        .text(":")
+        .dec(t.second, 2)
+        .text(".")
+        .dec(t.millisecond, 3)
+        .text("Z")
+        .end();
+
+    line.text("ExceptionCode: 0x").hex(kind.code, 8).text(" (").text(kind.name).text(")").end();
+    line.text("ExceptionAddr: 0x").hex(address, int(2 * sizeof(void*))).end();
+    writeModuleLine(line, address);
+    line.text("AppVersion:    ").text(g_version).end();
+    line.text("AppCommit:     ").text(g_commit).end();
+    line.text("BuildTime:     ").text(g_buildTime).end();
+    line.blank();
+    line.text("--- Last 50 log lines ---").end();
+
+    const std::size_t excerpt = LogManager::copyCrashExcerpt(g_excerpt, sizeof g_excerpt);
+    if (excerpt > 0) {
+        writeAll(fd, g_excerpt, excerpt);
+        writeAll(fd, "\r\n", 2);
+    }
+    ::fsync(fd);
+    ::close(fd);
+}
+
+long currentThreadId()
+{
+    return long(::syscall(SYS_gettid));
+}
+
+// Restoring the default action before raising keeps the exit status and the core dump of the
+// signal; the raised signal stays pending until the handler returns.
+void raiseWithDefaultAction(int signal)
+{
+    struct sigaction action = {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(signal, &action, nullptr);
+    ::raise(signal);
+}
+
+void onFatalSignal(int signal, siginfo_t* info, void* context)
+{
+    const long self = currentThreadId();
+    long reporter = 0;
+    if (g_reportingThread.compare_exchange_strong(reporter, self)) {
+        std::uintptr_t ip = 0;
+        std::uintptr_t sp = 0;
+        registers(context, ip, sp);
+        const ExceptionKind kind = classify(signal, info, sp);
+        const bool selfSent = info && (info->si_code == SI_TKILL || info->si_code == SI_USER) && info->si_pid == ::getpid();
+        writeReport(kind, selfSent ? callerOfSelfSentSignal(ip) : ip);
+    } else if (reporter != self) {
+        // Another thread writes the report and then ends the process; this one waits for that.
+        const timespec pause{0, 10 * 1000 * 1000};
+        for (int i = 0; i < 300; ++i)
+            ::nanosleep(&pause, nullptr);
+    }
+    raiseWithDefaultAction(signal);
+}
+
+[[noreturn]] void onTerminate()
+{
+    long reporter = 0;
+    if (g_reportingThread.compare_exchange_strong(reporter, currentThreadId())) {
+        void* frames[kMaxFrames];
+        const int count = backtrace(frames, kMaxFrames);
+        int start = 0;
+        while (start < count && !inRuntime(reinterpret_cast<std::uintptr_t>(frames[start])))
+            ++start;
+        writeReport(kCppException, firstCallOutsideRuntime(frames, count, start));
+    }
+    // The runtime's own handler names the exception on stderr and aborts; the SIGABRT that
+    // follows finds the report written and only ends the process.
+    if (g_previousTerminate)
+        g_previousTerminate();
+    std::abort();
+}
+
+void rememberRuntimeModule(const char* symbol)
+{
+    void* address = dlsym(RTLD_DEFAULT, symbol);
+    Dl_info dl{};
+    if (!address || !dladdr(address, &dl) || !dl.dli_fbase || g_runtimeCount >= kMaxRuntimeModules)
+        return;
+    for (int i = 0; i < g_runtimeCount; ++i) {
+        if (g_runtimeBases[i] == dl.dli_fbase)
+            return;
+    }
+    g_runtimeBases[g_runtimeCount++] = dl.dli_fbase;
+}
+
+void rememberProgram()
+{
+    Dl_info dl{};
+    if (!dladdr(reinterpret_cast<void*>(&CrashHandler::install), &dl) || !dl.dli_fbase)
+        return;
+    g_programBase = dl.dli_fbase;
+    // For the program itself the loader reports argv[0], which need not be its file name.
+    const QFileInfo program(QStringLiteral("/proc/self/exe"));
+    const QFileInfo module(QFile::decodeName(dl.dli_fname ? dl.dli_fname : ""));
+    const QString name = module.canonicalFilePath() == program.canonicalFilePath()
+        ? QFileInfo(program.symLinkTarget()).fileName()
+        : module.fileName();
+    copyText(g_programName, sizeof g_programName, QFile::encodeName(name));
+}
+
+void rememberMainStack()
+{
+    g_pageSize = std::uintptr_t(::sysconf(_SC_PAGESIZE));
+    pthread_attr_t attributes;
+    if (pthread_getattr_np(pthread_self(), &attributes) != 0)
+        return;
+    void* low = nullptr;
+    std::size_t size = 0;
+    if (pthread_attr_getstack(&attributes, &low, &size) == 0)
+        g_mainStackLow = reinterpret_cast<std::uintptr_t>(low);
+    pthread_attr_destroy(&attributes);
+}
+
+QString dataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+} // namespace
+
+void CrashHandler::install()
+{
+    if (g_installed.exchange(true))
+        return;
+
+    QDir().mkpath(dataFolder());
+    const QByteArray path = QFile::encodeName(crashFilePath());
+    // A path that does not fit is not cut to another file's name; the report is left out.
+    if (std::size_t(path.size()) < sizeof g_reportPath)
+        copyText(g_reportPath, sizeof g_reportPath, path);
+    copyText(g_version, sizeof g_version, AppInfo::version().toUtf8());
+    copyText(g_commit, sizeof g_commit, AppInfo::commitSha().toUtf8());
+    copyText(g_buildTime, sizeof g_buildTime, AppInfo::buildTime().toUtf8());
+    rememberProgram();
+    rememberRuntimeModule("abort");
+    rememberRuntimeModule("__cxa_throw");
+    rememberRuntimeModule("_Unwind_RaiseException");
+    rememberMainStack();
+    // The first backtrace loads the unwinder; later ones, in a handler, must not.
+    void* frames[4];
+    backtrace(frames, 4);
+
+    stack_t altStack = {};
+    altStack.ss_sp = g_altStack;
+    altStack.ss_size = sizeof g_altStack;
+    ::sigaltstack(&altStack, nullptr);
+
+    struct sigaction action = {};
+    action.sa_sigaction = onFatalSignal;
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : kFatalSignals)
+        ::sigaction(signal, &action, nullptr);
+    g_previousTerminate = std::set_terminate(onTerminate);
+
+    qInfo() << "[CrashHandler] installiert (Linux sigaction SIGSEGV/SIGBUS/SIGILL/SIGFPE/SIGABRT, std::set_terminate) —"
+            << "Crash-Reports landen in" << crashFilePath();
+}
+
+bool CrashHandler::hasUnsentCrash()
+{
+    return QFileInfo(crashFilePath()).isFile();
+}
+
+QString CrashHandler::readCrashReport()
+{
+    QFile file(crashFilePath());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+void CrashHandler::clearCrashReport()
+{
+    QFile::remove(crashFilePath());
+}
+
+QString CrashHandler::crashFilePath()
+{
+    return dataFolder() + QStringLiteral("/crash.txt");
+}
 
 } // namespace klarvis

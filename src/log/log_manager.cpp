@@ -1,7 +1,268 @@
 #include "log/log_manager.h"
 
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include <array>
+#include <atomic>
+#include <cstring>
+#include <memory>
+#include <mutex>
+
 namespace klarvis {
 
-void LogManager::install() {}
+namespace {
+
+constexpr int kOldestIndex = 3;
+
+std::atomic<bool> g_installed{false};
+std::unique_ptr<QFile> g_file;
+qint64 g_currentSize = 0;
+qint64 g_maxFileSize = LogManager::kDefaultMaxFileSize;
+QString g_folder;
+QtMessageHandler g_defaultHandler = nullptr;
+std::mutex g_mutex;
+std::array<QString, LogManager::kRingSize> g_ring;
+int g_ringHead = 0;
+int g_ringCount = 0;
+
+// Nesting depth of the handler on this thread: a message raised while a line is handled (a file
+// warning, say) must not take the log lock a second time.
+thread_local int t_handlerDepth = 0;
+
+// The crash excerpt: the newest lines as UTF-8 in fixed slots. Written under g_mutex; read by
+// the crash handler without any lock, which trusts a copy only when the generation was even and
+// unchanged around it (a seqlock).
+struct CrashSlot
+{
+    char bytes[LogManager::kCrashExcerptLineBytes];
+    std::size_t size;
+};
+std::atomic<unsigned> g_crashGeneration{0};
+CrashSlot g_crashSlots[LogManager::kCrashExcerptLines];
+int g_crashHead = 0;
+int g_crashCount = 0;
+
+QString logFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/logs");
+}
+
+QString pathForIndex(const QString& folder, int index)
+{
+    const QString base = folder + QStringLiteral("/klarvis.log");
+    return index < 1 ? base : base + QStringLiteral(".%1").arg(index);
+}
+
+const QRegularExpression& emailRx()
+{
+    static const QRegularExpression rx(QStringLiteral("[A-Za-z0-9._%+-]+@([A-Za-z0-9.-]+\\.[A-Za-z]{2,})"));
+    return rx;
+}
+
+const char* levelName(QtMsgType type)
+{
+    switch (type) {
+    case QtDebugMsg:
+        return "DBG";
+    case QtInfoMsg:
+        return "INF";
+    case QtWarningMsg:
+        return "WRN";
+    case QtCriticalMsg:
+        return "ERR";
+    case QtFatalMsg:
+        return "FTL";
+    }
+    return "???";
+}
+
+std::unique_ptr<QFile> openCurrentFile(const QString& folder)
+{
+    auto file = std::make_unique<QFile>(pathForIndex(folder, 0));
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return nullptr;
+    return file;
+}
+
+// Caller holds g_mutex. Failures of the renames go unreported; the rotation carries on.
+void rotate()
+{
+    g_file.reset();
+    for (int i = kOldestIndex; i >= 1; --i) {
+        if (i == kOldestIndex)
+            QFile::remove(pathForIndex(g_folder, i));
+        const QString older = pathForIndex(g_folder, i - 1);
+        if (QFile::exists(older))
+            QFile::rename(older, pathForIndex(g_folder, i));
+    }
+    g_file = openCurrentFile(g_folder);
+    g_currentSize = 0;
+}
+
+// Caller holds g_mutex. The line is cut at a character boundary to fit its slot.
+void storeCrashCopy(const QByteArray& utf8)
+{
+    std::size_t size = std::min<std::size_t>(utf8.size(), LogManager::kCrashExcerptLineBytes);
+    if (size < std::size_t(utf8.size())) {
+        while (size > 0 && (static_cast<unsigned char>(utf8[qsizetype(size)]) & 0xC0) == 0x80)
+            --size;
+    }
+    const unsigned generation = g_crashGeneration.load(std::memory_order_relaxed);
+    g_crashGeneration.store(generation + 1, std::memory_order_relaxed);
+    std::atomic_thread_fence(std::memory_order_release);
+    CrashSlot& slot = g_crashSlots[g_crashHead];
+    std::memcpy(slot.bytes, utf8.constData(), size);
+    slot.size = size;
+    g_crashHead = (g_crashHead + 1) % LogManager::kCrashExcerptLines;
+    if (g_crashCount < LogManager::kCrashExcerptLines)
+        ++g_crashCount;
+    g_crashGeneration.store(generation + 2, std::memory_order_release);
+}
+
+void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (t_handlerDepth > 1)
+        return;
+    ++t_handlerDepth;
+    const bool nested = t_handlerDepth > 1;
+
+    if (!nested) {
+        QString line = QStringLiteral("%1 [%2] %3")
+                           .arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")),
+                                QLatin1String(levelName(type)), message);
+        if (context.file && context.line >= 1)
+            line += QStringLiteral(" (%1:%2)").arg(QString::fromUtf8(context.file)).arg(context.line);
+        line = LogManager::redact(line);
+        const QByteArray utf8 = line.toUtf8();
+
+        std::lock_guard lock(g_mutex);
+        if (g_file) {
+            const qint64 written = g_file->write(utf8 + '\n');
+            if (written > 0) {
+                g_currentSize += written;
+                g_file->flush();
+            }
+            if (g_currentSize >= g_maxFileSize)
+                rotate();
+        }
+        g_ring[g_ringHead] = line;
+        g_ringHead = (g_ringHead + 1) % LogManager::kRingSize;
+        if (g_ringCount < LogManager::kRingSize)
+            ++g_ringCount;
+        storeCrashCopy(utf8);
+    }
+
+    // Only the redacted text leaves the process, so a masked address never reaches stderr.
+    if (g_defaultHandler)
+        g_defaultHandler(type, context, LogManager::redact(message));
+    --t_handlerDepth;
+}
+
+} // namespace
+
+void LogManager::install()
+{
+    if (g_installed.exchange(true))
+        return;
+
+    const QString folder = logFolder();
+    QDir().mkpath(folder);
+    // Built before any other thread logs.
+    emailRx();
+    {
+        std::lock_guard lock(g_mutex);
+        g_folder = folder;
+        g_file = openCurrentFile(folder);
+        g_currentSize = g_file ? g_file->size() : 0;
+    }
+    g_defaultHandler = qInstallMessageHandler(handleMessage);
+
+    const QString shown = g_file ? pathForIndex(folder, 0) : QStringLiteral("<keine>");
+    qInfo() << "[LogManager] Logging gestartet — Datei:" << shown << " Ringbuffer:" << kRingSize << "Zeilen";
+}
+
+QString LogManager::tail(int n)
+{
+    std::lock_guard lock(g_mutex);
+    const int count = (n < 1 || n > g_ringCount) ? g_ringCount : n;
+    QStringList lines;
+    lines.reserve(count);
+    const int first = (g_ringHead - count + kRingSize) % kRingSize;
+    for (int i = 0; i < count; ++i)
+        lines.append(g_ring[(first + i) % kRingSize]);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Reads without the log lock: a line that is being appended may be missing or cut, which is
+// acceptable for a report excerpt and keeps loggers from waiting on disk reads.
+QString LogManager::loadFromDisk(int n)
+{
+    const QString folder = logFolder();
+    QStringList lines;
+    for (int i = kOldestIndex; i >= 0; --i) {
+        QFile file(pathForIndex(folder, i));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        while (!file.atEnd())
+            lines.append(QString::fromUtf8(file.readLine()).trimmed());
+    }
+    if (n >= 1 && n < lines.size())
+        lines = lines.mid(lines.size() - n);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString LogManager::redact(const QString& text)
+{
+    if (!text.contains(QLatin1Char('@')))
+        return text;
+    QString result = text;
+    result.replace(emailRx(), QStringLiteral("<user>@\\1"));
+    return result;
+}
+
+QString LogManager::currentLogPath()
+{
+    return pathForIndex(logFolder(), 0);
+}
+
+void LogManager::setMaxFileSize(qint64 bytes)
+{
+    std::lock_guard lock(g_mutex);
+    g_maxFileSize = bytes;
+}
+
+std::size_t LogManager::copyCrashExcerpt(char* buffer, std::size_t capacity) noexcept
+{
+    // A few attempts ride out another thread's store; the crashing thread's own store never ends.
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        const unsigned before = g_crashGeneration.load(std::memory_order_acquire);
+        if (before & 1u)
+            continue;
+        const int count = g_crashCount;
+        const int head = g_crashHead;
+        std::size_t used = 0;
+        for (int i = 0; i < count; ++i) {
+            const CrashSlot& slot = g_crashSlots[(head - count + i + kCrashExcerptLines) % kCrashExcerptLines];
+            const std::size_t size = std::min(slot.size, kCrashExcerptLineBytes);
+            const std::size_t separator = i > 0 ? 1 : 0;
+            if (used + separator + size > capacity)
+                break;
+            if (separator)
+                buffer[used++] = '\n';
+            std::memcpy(buffer + used, slot.bytes, size);
+            used += size;
+        }
+        std::atomic_thread_fence(std::memory_order_acquire);
+        if (g_crashGeneration.load(std::memory_order_relaxed) == before)
+            return used;
+    }
+    return 0;
+}
 
 } // namespace klarvis

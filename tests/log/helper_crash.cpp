@@ -1,0 +1,97 @@
+// Installs the log and the crash handler, logs a few lines and then dies the way its one
+// argument asks, for the crash-report tests; any other argument ends it normally with 3.
+
+#include "fixtures/test_app.h"
+#include "log/crash_handler.h"
+#include "log/log_manager.h"
+
+#include <QDebug>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <thread>
+
+#include <sys/resource.h>
+
+namespace {
+
+volatile bool g_stop = false;
+
+[[gnu::noinline]] int recurse(int depth)
+{
+    volatile char pad[4096];
+    pad[0] = char(depth);
+    if (g_stop)
+        return 0;
+    return recurse(depth + 1) + pad[0];
+}
+
+[[gnu::noinline]] void nullDereference()
+{
+    volatile int* volatile pointer = nullptr;
+    *pointer = 42;
+}
+
+[[gnu::noinline]] int divideByZero()
+{
+    volatile int one = 1;
+    volatile int zero = 0;
+    return one / zero;
+}
+
+[[gnu::noinline]] void throwUncaught()
+{
+    throw std::runtime_error("nicht gefangen");
+}
+
+void limitResources()
+{
+    // No core files from deliberate crashes, and a bounded stack so the overflow comes quickly.
+    rlimit none = {0, 0};
+    setrlimit(RLIMIT_CORE, &none);
+    rlimit stack = {};
+    constexpr rlim_t kStack = 8 * 1024 * 1024;
+    if (getrlimit(RLIMIT_STACK, &stack) == 0 && (stack.rlim_cur == RLIM_INFINITY || stack.rlim_cur > kStack)) {
+        stack.rlim_cur = kStack;
+        setrlimit(RLIMIT_STACK, &stack);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    limitResources();
+    const char* mode = argc > 1 ? argv[1] : "";
+    klarvis::test::setApplicationNames();
+    if (std::strcmp(mode, "nolog") != 0)
+        klarvis::LogManager::install();
+    klarvis::CrashHandler::install();
+    for (int i = 0; i < 60; ++i)
+        qInfo() << "[Helper] Zeile" << i;
+    qInfo() << "[Helper] Kontakt max.mustermann@example.org";
+
+    if (std::strcmp(mode, "segv") == 0 || std::strcmp(mode, "nolog") == 0) {
+        nullDereference();
+    } else if (std::strcmp(mode, "fpe") == 0) {
+        std::printf("%d\n", divideByZero());
+    } else if (std::strcmp(mode, "stack") == 0) {
+        std::printf("%d\n", recurse(0));
+    } else if (std::strcmp(mode, "abort") == 0) {
+        std::abort();
+    } else if (std::strcmp(mode, "exception") == 0) {
+        throwUncaught();
+    } else if (std::strcmp(mode, "threadlog") == 0) {
+        std::thread logger([] {
+            for (long i = 0;; ++i)
+                qInfo() << "[Helper] Dauerlauf" << i;
+        });
+        logger.detach();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        nullDereference();
+    }
+    return 3;
+}

@@ -1,0 +1,184 @@
+#include "app/app_info.h"
+#include "fixtures/test_app.h"
+#include "log/crash_handler.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <csignal>
+
+using namespace klarvis;
+
+namespace {
+
+struct ChildResult
+{
+    QProcess::ExitStatus status = QProcess::NormalExit;
+    int exitCode = 0;
+    qint64 elapsedMs = 0;
+};
+
+ChildResult runHelper(const QString& mode)
+{
+    QProcess process;
+    process.setEnvironment(test::childEnvironment());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer timer;
+    timer.start();
+    process.start(QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_crash"), {mode});
+    if (!process.waitForFinished(20000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return {process.exitStatus(), process.exitCode(), timer.elapsed()};
+}
+
+QByteArray readRaw(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestCrashHandler : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { test::dataFolder(); }
+    void cleanup() { CrashHandler::clearCrashReport(); }
+
+    void writesReportAndDiesOfTheSignal_data();
+    void writesReportAndDiesOfTheSignal();
+    void crashWhileAnotherThreadLogsEndsPromptly();
+    void unwritableReportStillEndsWithTheSignal();
+    void reportFunctions();
+};
+
+void TestCrashHandler::writesReportAndDiesOfTheSignal_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QString>("exceptionLine");
+    QTest::addColumn<bool>("withLog");
+
+    QTest::newRow("null dereference") << "segv" << SIGSEGV << "ExceptionCode: 0xC0000005 (ACCESS_VIOLATION)" << true;
+    QTest::newRow("integer division by zero")
+        << "fpe" << SIGFPE << "ExceptionCode: 0xC0000094 (INT_DIVIDE_BY_ZERO)" << true;
+    QTest::newRow("stack overflow") << "stack" << SIGSEGV << "ExceptionCode: 0xC00000FD (STACK_OVERFLOW)" << true;
+    QTest::newRow("abort") << "abort" << SIGABRT << "ExceptionCode: 0x00000006 (UNKNOWN)" << true;
+    QTest::newRow("uncaught exception") << "exception" << SIGABRT << "ExceptionCode: 0xE06D7363 (C++_EXCEPTION)" << true;
+    QTest::newRow("empty log ring") << "nolog" << SIGSEGV << "ExceptionCode: 0xC0000005 (ACCESS_VIOLATION)" << false;
+}
+
+void TestCrashHandler::writesReportAndDiesOfTheSignal()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, signal);
+    QFETCH(QString, exceptionLine);
+    QFETCH(bool, withLog);
+
+    // A report left from an earlier crash is replaced, not appended to.
+    test::writeFile(CrashHandler::crashFilePath(), "=== alter Bericht ===\r\n");
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+    const ChildResult child = runHelper(mode);
+    const QDateTime after = QDateTime::currentDateTimeUtc().addSecs(1);
+
+    QCOMPARE(child.status, QProcess::CrashExit);
+    QCOMPARE(child.exitCode, signal);
+
+    // Every report line ends with CR LF; only the log excerpt joins its lines with LF.
+    const QByteArray raw = readRaw(CrashHandler::crashFilePath());
+    QVERIFY2(raw.endsWith("\r\n"), raw.constData());
+
+    const QStringList report = QString::fromUtf8(raw).split(QStringLiteral("\r\n"));
+    QVERIFY2(report.size() >= 11, raw.constData());
+    QCOMPARE(report.at(0), QStringLiteral("=== klarVis Crash Report ==="));
+    const QRegularExpressionMatch time = QRegularExpression(
+        QStringLiteral("^Timestamp:     (\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3})Z$")).match(report.at(1));
+    QVERIFY2(time.hasMatch(), qPrintable(report.at(1)));
+    QDateTime stamp = QDateTime::fromString(time.captured(1), QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    stamp.setTimeSpec(Qt::UTC);
+    QVERIFY2(stamp >= before && stamp <= after, qPrintable(report.at(1)));
+    QCOMPARE(report.at(2), exceptionLine);
+    QVERIFY2(QRegularExpression(QStringLiteral("^ExceptionAddr: 0x[0-9A-F]{16}$")).match(report.at(3)).hasMatch(),
+             qPrintable(report.at(3)));
+    QVERIFY2(QRegularExpression(QStringLiteral("^Module:        helper_crash\\+0x[0-9A-F]+$")).match(report.at(4)).hasMatch(),
+             qPrintable(report.at(4)));
+    QCOMPARE(report.at(5), QStringLiteral("AppVersion:    ") + AppInfo::version());
+    QCOMPARE(report.at(6), QStringLiteral("AppCommit:     ") + AppInfo::commitSha());
+    QCOMPARE(report.at(7), QStringLiteral("BuildTime:     ") + AppInfo::buildTime());
+    QCOMPARE(report.at(8), QString());
+    QCOMPARE(report.at(9), QStringLiteral("--- Last 50 log lines ---"));
+
+    QCOMPARE(CrashHandler::readCrashReport(), QString::fromUtf8(raw).remove(QLatin1Char('\r')));
+
+    if (!withLog) {
+        QCOMPARE(report.size(), 11);
+        QCOMPARE(report.at(10), QString());
+        return;
+    }
+    QCOMPARE(report.size(), 12);
+    QCOMPARE(report.at(11), QString());
+    const QStringList excerpt = report.at(10).split(QLatin1Char('\n'));
+    QCOMPARE(excerpt.size(), 50);
+    QVERIFY2(excerpt.first().endsWith(QStringLiteral("[INF] [Helper] Zeile 11")), qPrintable(excerpt.first()));
+    QVERIFY2(excerpt.last().endsWith(QStringLiteral("[INF] [Helper] Kontakt <user>@example.org")),
+             qPrintable(excerpt.last()));
+
+}
+
+void TestCrashHandler::crashWhileAnotherThreadLogsEndsPromptly()
+{
+    const ChildResult child = runHelper(QStringLiteral("threadlog"));
+    QCOMPARE(child.status, QProcess::CrashExit);
+    QCOMPARE(child.exitCode, SIGSEGV);
+    QVERIFY2(child.elapsedMs < 2500, qPrintable(QString::number(child.elapsedMs)));
+
+    const QStringList report = CrashHandler::readCrashReport().split(QLatin1Char('\n'));
+    QVERIFY(report.size() >= 11);
+    QCOMPARE(report.at(2), QStringLiteral("ExceptionCode: 0xC0000005 (ACCESS_VIOLATION)"));
+    QCOMPARE(report.at(9), QStringLiteral("--- Last 50 log lines ---"));
+    // The excerpt may be left out when a line was being stored; when it is there it is whole.
+    const QStringList excerpt = report.mid(10, report.size() - 11);
+    QVERIFY(excerpt.isEmpty() || excerpt.size() == 50);
+    const QRegularExpression logLine(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} \\[INF\\] \\[Helper\\] "));
+    for (const QString& line : excerpt)
+        QVERIFY2(logLine.match(line).hasMatch(), qPrintable(line));
+}
+
+void TestCrashHandler::unwritableReportStillEndsWithTheSignal()
+{
+    QVERIFY(QDir().mkpath(CrashHandler::crashFilePath()));
+    const ChildResult child = runHelper(QStringLiteral("segv"));
+    QVERIFY(QDir().rmdir(CrashHandler::crashFilePath()));
+    QCOMPARE(child.status, QProcess::CrashExit);
+    QCOMPARE(child.exitCode, SIGSEGV);
+}
+
+void TestCrashHandler::reportFunctions()
+{
+    QVERIFY(!CrashHandler::hasUnsentCrash());
+    QCOMPARE(CrashHandler::readCrashReport(), QString());
+    QCOMPARE(CrashHandler::crashFilePath(), test::dataFolder() + QStringLiteral("/crash.txt"));
+
+    test::writeFile(CrashHandler::crashFilePath(), "=== klarVis Crash Report ===\r\nModule:        <unbekannt>\r\n\xc3\xa4\r\n");
+    QVERIFY(CrashHandler::hasUnsentCrash());
+    QCOMPARE(CrashHandler::readCrashReport(),
+             QStringLiteral("=== klarVis Crash Report ===\nModule:        <unbekannt>\n\u00e4\n"));
+
+    CrashHandler::clearCrashReport();
+    QVERIFY(!CrashHandler::hasUnsentCrash());
+    CrashHandler::clearCrashReport();
+    QVERIFY(!CrashHandler::hasUnsentCrash());
+}
+
+QTEST_GUILESS_MAIN(TestCrashHandler)
+#include "tst_crash_handler.moc"

@@ -1,0 +1,378 @@
+#include "fixtures/test_app.h"
+#include "log/log_manager.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <thread>
+#include <vector>
+
+using namespace klarvis;
+
+namespace {
+
+constexpr qint64 kSmallLimit = 2048;
+
+QString logFolder()
+{
+    return test::dataFolder() + QStringLiteral("/logs");
+}
+
+QString logPath(int index)
+{
+    const QString base = logFolder() + QStringLiteral("/klarvis.log");
+    return index < 1 ? base : base + QStringLiteral(".%1").arg(index);
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Logs `count` info lines "<tag> <i>" (i from 1) that the test's own message handler expects.
+void logNumbered(const QString& tag, int count)
+{
+    for (int i = 1; i <= count; ++i) {
+        const QString text = QStringLiteral("%1 %2").arg(tag).arg(i);
+        QTest::ignoreMessage(QtInfoMsg, qPrintable(text));
+        qInfo().noquote() << text;
+    }
+}
+
+const QRegularExpression& linePrefix()
+{
+    static const QRegularExpression rx(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} \\[(DBG|INF|WRN|ERR)\\] "));
+    return rx;
+}
+
+} // namespace
+
+class TestLogManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup() { LogManager::setMaxFileSize(LogManager::kDefaultMaxFileSize); }
+
+    void startLineAndCountingOnFromExistingFile();
+    void lineFormat_data();
+    void lineFormat();
+    void redaction_data();
+    void redaction();
+    void redactedTextIsStoredAndPassedOn();
+    void ringKeepsNewestAndTailBounds_data();
+    void ringKeepsNewestAndTailBounds();
+    void rotationKeepsFourFilesInOrder();
+    void loadFromDisk_data();
+    void loadFromDisk();
+    void concurrentLoggingLosesAndTearsNoLine();
+    void withoutFileTheStartLineSaysSo();
+};
+
+void TestLogManager::initTestCase()
+{
+    // A run starts with a current file just below the limit: the start line takes it over the
+    // limit, ends that file and the next line goes to a new one.
+    QDir(logFolder()).removeRecursively();
+    test::writeFile(logPath(0), QByteArray(kSmallLimit - 20, 'x') + '\n');
+    LogManager::setMaxFileSize(kSmallLimit);
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^\\[LogManager\\] Logging gestartet")));
+    LogManager::install();
+    LogManager::setMaxFileSize(LogManager::kDefaultMaxFileSize);
+}
+
+void TestLogManager::startLineAndCountingOnFromExistingFile()
+{
+    const QString startLine = QStringLiteral("[INF] [LogManager] Logging gestartet — Datei: \"%1\"  Ringbuffer: 500 Zeilen")
+                                  .arg(LogManager::currentLogPath());
+    QCOMPARE(LogManager::currentLogPath(), logPath(0));
+
+    const QByteArray rotated = readAll(logPath(1));
+    QVERIFY(rotated.startsWith(QByteArray(kSmallLimit - 20, 'x') + '\n'));
+    QVERIFY(rotated.endsWith(startLine.toUtf8() + '\n'));
+    QVERIFY(rotated.size() >= kSmallLimit);
+    QVERIFY(QFileInfo::exists(logPath(0)));
+    QCOMPARE(QFileInfo(logPath(0)).size(), 0);
+
+    // A second install writes no second start line and installs no second handler.
+    const QString before = LogManager::tail(0);
+    LogManager::install();
+    QCOMPARE(LogManager::tail(0), before);
+    logNumbered(QStringLiteral("einmal"), 1);
+    QVERIFY(LogManager::tail(1).endsWith(QStringLiteral("[INF] einmal 1")));
+    QCOMPARE(readAll(logPath(0)).count("einmal 1"), 1);
+}
+
+void TestLogManager::lineFormat_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<int>("sourceLine");
+    QTest::addColumn<QString>("suffix");
+
+    QTest::newRow("debug") << int(QtDebugMsg) << "DBG" << 0 << "";
+    QTest::newRow("info") << int(QtInfoMsg) << "INF" << 0 << "";
+    QTest::newRow("warning") << int(QtWarningMsg) << "WRN" << 0 << "";
+    QTest::newRow("critical") << int(QtCriticalMsg) << "ERR" << 0 << "";
+    QTest::newRow("with source location") << int(QtInfoMsg) << "INF" << 42 << " (kamera.cpp:42)";
+}
+
+void TestLogManager::lineFormat()
+{
+    QFETCH(int, type);
+    QFETCH(QString, level);
+    QFETCH(int, sourceLine);
+    QFETCH(QString, suffix);
+
+    const QString text = QStringLiteral("[Test] Zeile mit Umlaut ä");
+    QTest::ignoreMessage(QtMsgType(type), qPrintable(text));
+    const QMessageLogger logger(sourceLine > 0 ? "kamera.cpp" : nullptr, sourceLine, nullptr);
+    switch (QtMsgType(type)) {
+    case QtDebugMsg:
+        logger.debug("%s", qPrintable(text));
+        break;
+    case QtInfoMsg:
+        logger.info("%s", qPrintable(text));
+        break;
+    case QtWarningMsg:
+        logger.warning("%s", qPrintable(text));
+        break;
+    default:
+        logger.critical("%s", qPrintable(text));
+        break;
+    }
+
+    const QString line = LogManager::tail(1);
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}) \\[(.{3})\\] (.*)$")).match(line);
+    QVERIFY2(match.hasMatch(), qPrintable(line));
+    QDateTime stamp = QDateTime::fromString(match.captured(1), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    stamp.setTimeSpec(Qt::UTC);
+    QVERIFY(qAbs(stamp.secsTo(QDateTime::currentDateTimeUtc())) <= 5);
+    QCOMPARE(match.captured(2), level);
+    QCOMPARE(match.captured(3), text + suffix);
+    QVERIFY(readAll(logPath(0)).endsWith((line + QLatin1Char('\n')).toUtf8()));
+}
+
+void TestLogManager::redaction_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("no at sign") << "Kamera 0 gestartet" << "Kamera 0 gestartet";
+    QTest::newRow("address") << "Kontakt: max.mustermann@example.com" << "Kontakt: <user>@example.com";
+    QTest::newRow("all local characters, long domain")
+        << "a_b%c+d-e.9@mail.example-shop.co.uk!" << "<user>@mail.example-shop.co.uk!";
+    QTest::newRow("two addresses") << "von a@b.de an c@d.org" << "von <user>@b.de an <user>@d.org";
+    QTest::newRow("in brackets and quotes") << "\"<x@y.info>\"" << "\"<<user>@y.info>\"";
+    QTest::newRow("host without top-level domain") << "root@localhost" << "root@localhost";
+    QTest::newRow("one-letter top-level domain") << "a@b.c" << "a@b.c";
+    QTest::newRow("at sign alone") << "@ 12 Uhr" << "@ 12 Uhr";
+    QTest::newRow("nothing before the at sign") << "@example.com" << "@example.com";
+}
+
+void TestLogManager::redaction()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(LogManager::redact(text), expected);
+}
+
+void TestLogManager::redactedTextIsStoredAndPassedOn()
+{
+    // The test's own handler is the previous one: it must see only the masked address.
+    QTest::ignoreMessage(QtWarningMsg, "[Support] Antwort an \"<user>@example.com\" fehlgeschlagen");
+    qWarning() << "[Support] Antwort an" << QStringLiteral("erika@example.com") << "fehlgeschlagen";
+
+    const QString expected = QStringLiteral("[WRN] [Support] Antwort an \"<user>@example.com\" fehlgeschlagen");
+    QVERIFY2(LogManager::tail(1).endsWith(expected), qPrintable(LogManager::tail(1)));
+    QVERIFY(LogManager::loadFromDisk(1).endsWith(expected));
+    QVERIFY(!readAll(logPath(0)).contains("erika"));
+}
+
+void TestLogManager::ringKeepsNewestAndTailBounds_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("zero gives all") << 0 << 201 << 500;
+    QTest::newRow("negative gives all") << -5 << 201 << 500;
+    QTest::newRow("more than held gives all") << 1000 << 201 << 500;
+    QTest::newRow("exactly the ring") << 500 << 201 << 500;
+    QTest::newRow("three newest") << 3 << 698 << 3;
+    QTest::newRow("newest") << 1 << 700 << 1;
+}
+
+void TestLogManager::ringKeepsNewestAndTailBounds()
+{
+    QFETCH(int, n);
+    QFETCH(int, first);
+    QFETCH(int, count);
+
+    logNumbered(QStringLiteral("ring"), 700);
+    const QString tail = LogManager::tail(n);
+    QVERIFY(!tail.endsWith(QLatin1Char('\n')));
+    const QStringList lines = tail.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), count);
+    for (int i = 0; i < count; ++i)
+        QVERIFY2(lines.at(i).endsWith(QStringLiteral("[INF] ring %1").arg(first + i)), qPrintable(lines.at(i)));
+}
+
+void TestLogManager::rotationKeepsFourFilesInOrder()
+{
+    LogManager::setMaxFileSize(kSmallLimit);
+    const QString padding(60, QLatin1Char('.'));
+    const int total = 200;
+    for (int i = 1; i <= total; ++i) {
+        const QString text = QStringLiteral("rot %1 %2").arg(i).arg(padding);
+        QTest::ignoreMessage(QtInfoMsg, qPrintable(text));
+        qInfo().noquote() << text;
+    }
+
+    QVERIFY(!QFileInfo::exists(logPath(4)));
+    QStringList files = QDir(logFolder()).entryList(QDir::Files);
+    files.sort();
+    QCOMPARE(files, QStringList({"klarvis.log", "klarvis.log.1", "klarvis.log.2", "klarvis.log.3"}));
+    for (int index = 1; index <= 3; ++index) {
+        const QByteArray bytes = readAll(logPath(index));
+        // The line that reached the limit is the last line of its file.
+        QVERIFY(bytes.size() >= kSmallLimit);
+        QVERIFY(bytes.endsWith('\n'));
+        const qsizetype lastLineStart = bytes.lastIndexOf('\n', bytes.size() - 2) + 1;
+        QVERIFY2(lastLineStart < kSmallLimit, qPrintable(QString::number(index)));
+    }
+
+    // Oldest file first and nothing lost between the kept files.
+    const QStringList lines = LogManager::loadFromDisk(0).split(QLatin1Char('\n'));
+    const QRegularExpression rotLine(QStringLiteral("\\[INF\\] rot (\\d+) \\.+$"));
+    int previous = -1;
+    int kept = 0;
+    for (const QString& line : lines) {
+        const QRegularExpressionMatch match = rotLine.match(line);
+        QVERIFY2(match.hasMatch(), qPrintable(line));
+        const int number = match.captured(1).toInt();
+        if (previous != -1)
+            QCOMPARE(number, previous + 1);
+        previous = number;
+        ++kept;
+    }
+    QCOMPARE(previous, total);
+    QVERIFY(kept > 3 * kSmallLimit / 100);
+}
+
+void TestLogManager::loadFromDisk_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("first");
+
+    QTest::newRow("200 over two files") << 200 << 200 << "eins 51";
+    QTest::newRow("zero gives all") << 0 << 250 << "eins 1";
+    QTest::newRow("negative gives all") << -1 << 250 << "eins 1";
+    QTest::newRow("exactly all") << 250 << 250 << "eins 1";
+    QTest::newRow("more than all") << 1000 << 250 << "eins 1";
+    QTest::newRow("last line") << 1 << 1 << "null 100";
+}
+
+void TestLogManager::loadFromDisk()
+{
+    QFETCH(int, n);
+    QFETCH(int, count);
+    QFETCH(QString, first);
+
+    // Files written directly: the logger has its file open in append mode, so a truncation here
+    // only shifts where its next line lands.
+    QFile::remove(logPath(3));
+    QFile::remove(logPath(2));
+    QByteArray older;
+    for (int i = 1; i <= 150; ++i)
+        older += "  eins " + QByteArray::number(i) + " \r\n";
+    QByteArray current;
+    for (int i = 1; i <= 100; ++i)
+        current += (i == 50 ? QByteArray("\n") : "null " + QByteArray::number(i) + "\n");
+    test::writeFile(logPath(1), older);
+    test::writeFile(logPath(0), current);
+
+    const QStringList lines = LogManager::loadFromDisk(n).split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), count);
+    QCOMPARE(lines.first(), first);
+    QCOMPARE(lines.last(), QStringLiteral("null 100"));
+    if (count > 100) {
+        QCOMPARE(lines.at(count - 101), QStringLiteral("eins 150"));
+        // Empty lines stay.
+        QCOMPARE(lines.at(count - 51), QString());
+    }
+}
+
+void TestLogManager::concurrentLoggingLosesAndTearsNoLine()
+{
+    constexpr int kThreads = 8;
+    constexpr int kPerThread = 200;
+    const QString payload(80, QLatin1Char('#'));
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t, &payload] {
+            for (int i = 0; i < kPerThread; ++i)
+                qDebug().noquote() << QStringLiteral("conc %1 %2 %3").arg(t).arg(i).arg(payload);
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+
+    const QRegularExpression concLine(QStringLiteral("\\[DBG\\] conc (\\d+) (\\d+) #{80}$"));
+    QSet<QString> seen;
+    QList<int> lastPerThread(kThreads, -1);
+    const QStringList lines = LogManager::loadFromDisk(0).split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        if (!line.contains(QStringLiteral(" conc ")))
+            continue;
+        QVERIFY2(linePrefix().match(line).hasMatch(), qPrintable(line));
+        const QRegularExpressionMatch match = concLine.match(line);
+        QVERIFY2(match.hasMatch(), qPrintable(line));
+        const int thread = match.captured(1).toInt();
+        const int number = match.captured(2).toInt();
+        QVERIFY(number > lastPerThread[thread]);
+        lastPerThread[thread] = number;
+        seen.insert(match.captured(1) + QLatin1Char('/') + match.captured(2));
+    }
+    QCOMPARE(seen.size(), kThreads * kPerThread);
+
+    const QStringList ring = LogManager::tail(0).split(QLatin1Char('\n'));
+    QCOMPARE(ring.size(), LogManager::kRingSize);
+    for (const QString& line : ring)
+        QVERIFY2(concLine.match(line).hasMatch(), qPrintable(line));
+}
+
+void TestLogManager::withoutFileTheStartLineSaysSo()
+{
+    // A child with its own data folder, where a folder stands in the log file's place.
+    QTemporaryDir dataHome;
+    QVERIFY(QDir().mkpath(dataHome.path() + QStringLiteral("/Orvantis/KlarVis/logs/klarvis.log")));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_crash"), {QStringLiteral("exit")});
+    QVERIFY(child.waitForFinished(20000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+
+    const QString output = QString::fromUtf8(child.readAllStandardError());
+    QVERIFY2(output.startsWith(QStringLiteral("[LogManager] Logging gestartet — Datei: \"<keine>\"  Ringbuffer: 500 Zeilen\n")),
+             qPrintable(output));
+    // The rest still reaches the previous handler, masked.
+    QVERIFY(output.contains(QStringLiteral("[Helper] Kontakt <user>@example.org")));
+}
+
+QTEST_GUILESS_MAIN(TestLogManager)
+#include "tst_log_manager.moc"
