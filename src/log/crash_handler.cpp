@@ -57,7 +57,6 @@ constexpr ExceptionKind kInPageError{0xC0000006u, "IN_PAGE_ERROR"};
 constexpr ExceptionKind kIllegalInstruction{0xC000001Du, "ILLEGAL_INSTRUCTION"};
 constexpr ExceptionKind kArrayBoundsExceeded{0xC000008Cu, "ARRAY_BOUNDS_EXCEEDED"};
 constexpr ExceptionKind kFltDivideByZero{0xC000008Eu, "FLT_DIVIDE_BY_ZERO"};
-constexpr ExceptionKind kFltInexactResult{0xC000008Fu, "FLT_INEXACT_RESULT"};
 constexpr ExceptionKind kFltInvalidOperation{0xC0000090u, "FLT_INVALID_OPERATION"};
 constexpr ExceptionKind kFltOverflow{0xC0000091u, "FLT_OVERFLOW"};
 constexpr ExceptionKind kFltUnderflow{0xC0000093u, "FLT_UNDERFLOW"};
@@ -251,8 +250,7 @@ ExceptionKind classify(int signal, const siginfo_t* info, std::uintptr_t sp)
             return kFltOverflow;
         case FPE_FLTUND:
             return kFltUnderflow;
-        case FPE_FLTRES:
-            return kFltInexactResult;
+        // An inexact result has no name the support service knows: it stays UNKNOWN.
         case FPE_FLTINV:
             return kFltInvalidOperation;
         case FPE_FLTSUB:
