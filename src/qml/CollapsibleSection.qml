@@ -38,6 +38,7 @@ ColumnLayout {
 
     Rectangle {
         id: divider
+        objectName: "divider"
         Layout.fillWidth: true
         Layout.topMargin: 8
         implicitHeight: 1
@@ -47,6 +48,7 @@ ColumnLayout {
 
     Item {
         id: header
+        objectName: "header"
         Layout.fillWidth: true
         Layout.topMargin: root.topPadding
         implicitHeight: headerRow.implicitHeight
@@ -60,12 +62,14 @@ ColumnLayout {
 
         RowLayout {
             id: headerRow
+            objectName: "headerRow"
             anchors.left: parent.left
             anchors.right: parent.right
             spacing: 4
 
             ToolButton {
                 id: chevron
+                objectName: "chevron"
                 Layout.alignment: Qt.AlignVCenter
                 implicitWidth: 24
                 implicitHeight: 24
@@ -85,12 +89,14 @@ ColumnLayout {
 
             SectionLabel {
                 id: titleLabel
+                objectName: "titleLabel"
                 Layout.fillWidth: true
                 text: root.title
             }
 
             Row {
                 id: extraRow
+                objectName: "extraRow"
                 Layout.alignment: Qt.AlignVCenter
                 spacing: 6
             }
@@ -99,6 +105,7 @@ ColumnLayout {
 
     Item {
         id: contentBox
+        objectName: "contentBox"
         Layout.fillWidth: true
         clip: true
         implicitHeight: root.expanded ? contentColumn.implicitHeight : 0
@@ -111,6 +118,7 @@ ColumnLayout {
 
         ColumnLayout {
             id: contentColumn
+            objectName: "contentColumn"
             width: contentBox.width
             height: implicitHeight
             spacing: 8

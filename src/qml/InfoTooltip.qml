@@ -20,6 +20,7 @@ Item {
 
     Rectangle {
         id: circle
+        objectName: "circle"
         anchors.fill: parent
         radius: width / 2
         color: "transparent"
@@ -33,6 +34,7 @@ Item {
 
     Label {
         id: sign
+        objectName: "sign"
         anchors.centerIn: parent
         text: root.glyph
         font.bold: true
@@ -46,6 +48,7 @@ Item {
 
     MouseArea {
         id: hoverArea
+        objectName: "hoverArea"
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.WhatsThisCursor

@@ -29,13 +29,17 @@ RowLayout {
 
     RowLayout {
         id: labelColumn
+        objectName: "labelColumn"
 
+        // A nested layout fills by default; the label column keeps its fixed width.
+        Layout.fillWidth: false
         Layout.preferredWidth: 100
         Layout.alignment: Qt.AlignVCenter
         spacing: 6
 
         Label {
             id: nameLabel
+            objectName: "nameLabel"
             Layout.fillWidth: true
             text: root.label
             font.pixelSize: 12
@@ -45,6 +49,7 @@ RowLayout {
 
         InfoTooltip {
             id: helpIcon
+            objectName: "helpIcon"
             Layout.alignment: Qt.AlignVCenter
             text: root.tooltipText
         }
@@ -52,6 +57,7 @@ RowLayout {
 
     ColumnLayout {
         id: rightColumn
+        objectName: "rightColumn"
 
         Layout.fillWidth: true
         Layout.alignment: Qt.AlignVCenter
@@ -59,6 +65,7 @@ RowLayout {
 
         Item {
             id: valueDisplay
+            objectName: "valueDisplay"
 
             property bool editing: false
             // The user changed the field's text since it opened; an untouched field commits
@@ -111,6 +118,7 @@ RowLayout {
 
             Label {
                 id: valueLabel
+                objectName: "valueLabel"
 
                 anchors.fill: parent
                 horizontalAlignment: Text.AlignHCenter
@@ -123,6 +131,7 @@ RowLayout {
 
                 Rectangle {
                     id: hoverFrame
+                    objectName: "hoverFrame"
                     anchors.centerIn: parent
                     width: valueLabel.contentWidth + 12
                     height: valueLabel.contentHeight + 4
@@ -135,6 +144,7 @@ RowLayout {
 
                 MouseArea {
                     id: valueMouse
+                    objectName: "valueMouse"
                     anchors.centerIn: parent
                     width: valueLabel.contentWidth + 16
                     height: valueLabel.contentHeight + 8
@@ -150,6 +160,7 @@ RowLayout {
 
             Rectangle {
                 id: minPill
+                objectName: "minPill"
                 anchors.centerIn: parent
                 width: minPillText.implicitWidth + 16
                 height: minPillText.implicitHeight + 4
@@ -168,6 +179,7 @@ RowLayout {
 
                 MouseArea {
                     id: minPillMouse
+                    objectName: "minPillMouse"
                     anchors.fill: parent
                     enabled: root.enabled
                     hoverEnabled: root.enabled
@@ -180,6 +192,7 @@ RowLayout {
 
             Rectangle {
                 id: zeroPill
+                objectName: "zeroPill"
                 anchors.centerIn: parent
                 width: zeroPillText.implicitWidth + 16
                 height: zeroPillText.implicitHeight + 4
@@ -198,6 +211,7 @@ RowLayout {
 
                 MouseArea {
                     id: zeroPillMouse
+                    objectName: "zeroPillMouse"
                     anchors.fill: parent
                     enabled: root.editable && root.enabled
                     hoverEnabled: root.editable && root.enabled
@@ -211,6 +225,7 @@ RowLayout {
 
             TextField {
                 id: valueField
+                objectName: "valueField"
 
                 anchors.centerIn: parent
                 width: 110
@@ -265,6 +280,7 @@ RowLayout {
 
             Rectangle {
                 id: commaHint
+                objectName: "commaHint"
 
                 property bool shown: false
 
@@ -311,6 +327,7 @@ RowLayout {
 
             RoundButton {
                 id: minusButton
+                objectName: "minusButton"
                 text: "\u2212"
                 flat: true
                 font.pixelSize: 17
@@ -328,6 +345,7 @@ RowLayout {
 
             Slider {
                 id: slider
+                objectName: "slider"
                 Layout.fillWidth: true
                 from: root.from
                 to: root.to
@@ -355,6 +373,7 @@ RowLayout {
 
             RoundButton {
                 id: plusButton
+                objectName: "plusButton"
                 text: "+"
                 flat: true
                 font.pixelSize: 17

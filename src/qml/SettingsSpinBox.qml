@@ -16,12 +16,15 @@ RowLayout {
     signal valueModified(int newValue)
 
     Label {
+        id: spinLabel
+        objectName: "spinLabel"
         text: root.label
         color: enabled ? Theme.spinboxLabel : Theme.spinboxLabelDis
     }
 
     SpinBox {
         id: spinBox
+        objectName: "spinBox"
         from: root.from
         to: root.to
         value: root.value
