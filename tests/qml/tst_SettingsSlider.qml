@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import KlarVis
+import "qrc:/qt/qml/KlarVis/SliderValues.js" as SliderValues
 
 TestCase {
     id: testCase
@@ -272,6 +273,25 @@ TestCase {
             compare(t.spy.count, 0)
         else
             compare(emitted(t.spy), [data.emits])
+    }
+
+    // Events that the handler may pass on without vertical movement must not step down.
+    function test_wheelTarget_data() {
+        return [
+            { tag: "up", dy: 120, ctrl: false, expected: 51 },
+            { tag: "down", dy: -1, ctrl: false, expected: 49 },
+            { tag: "down with ctrl", dy: -120, ctrl: true, expected: 40 },
+            { tag: "no vertical movement", dy: 0, ctrl: false, expected: NaN },
+            { tag: "no vertical movement with ctrl", dy: 0, ctrl: true, expected: NaN }
+        ]
+    }
+
+    function test_wheelTarget(data) {
+        const next = SliderValues.wheelTarget(50, data.dy, 0.5, data.ctrl, 0, 100)
+        if (isNaN(data.expected))
+            verify(isNaN(next), "got " + next)
+        else
+            compare(next, data.expected)
     }
 
     function test_wheelOverValueLineAndButtons() {
