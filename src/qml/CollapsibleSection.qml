@@ -74,7 +74,7 @@ ColumnLayout {
                 implicitWidth: 24
                 implicitHeight: 24
                 padding: 0
-                icon.source: "qrc:/resources/icon_chevron.svg"
+                icon.source: "qrc:/icon_chevron.svg"
                 icon.width: 18
                 icon.height: 18
                 icon.color: root.expanded ? Theme.text : Theme.textMuted

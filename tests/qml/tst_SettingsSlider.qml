@@ -33,7 +33,8 @@ TestCase {
         width: 100
     }
 
-    function initTestCase() {
+    // Qt Test forgets the pattern after each test function, so it is set for every one.
+    function init() {
         failOnWarning(/.*/)
     }
 

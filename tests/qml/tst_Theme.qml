@@ -6,7 +6,8 @@ import KlarVis
 TestCase {
     name: "Theme"
 
-    function initTestCase() {
+    // Qt Test forgets the pattern after each test function, so it is set for every one.
+    function init() {
         failOnWarning(/.*/)
     }
 
