@@ -12,7 +12,9 @@ Item {
     property int iconSize: 14
     property int hoverDelay: 350
 
-    readonly property color tint: hoverArea.containsMouse ? Theme.sliderLabel : Theme.textMuted
+    // Qt 6 delivers hover to disabled items too; a disabled icon stays at rest.
+    readonly property bool pointerInside: hoverArea.containsMouse && enabled
+    readonly property color tint: pointerInside ? Theme.sliderLabel : Theme.textMuted
 
     implicitWidth: iconSize
     implicitHeight: iconSize
@@ -54,7 +56,7 @@ Item {
         cursorShape: Qt.WhatsThisCursor
 
         ToolTip.text: root.text
-        ToolTip.visible: containsMouse && root.text !== ""
+        ToolTip.visible: root.pointerInside && root.text !== ""
         ToolTip.delay: root.hoverDelay
     }
 }

@@ -234,6 +234,8 @@ RowLayout {
                 font.pixelSize: 12
                 color: Theme.text
                 selectByMouse: true
+                // The range tip needs hover whatever the platform's hover default is.
+                hoverEnabled: true
                 topPadding: 4
                 bottomPadding: 4
                 leftPadding: 6

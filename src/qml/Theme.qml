@@ -6,9 +6,19 @@ import QtQuick
 QtObject {
     property bool dark: true
 
-    // Measured values need equal glyph widths: the family that the system resolves for
-    // "monospace", looked up once; font family lists are not split by Qt 6.4.
-    readonly property string monoFont: monoProbe.fontInfo.family
+    // Measured values need equal glyph widths. Qt 6.4 splits no family lists and QML cannot ask
+    // for the system's fixed font, so the first installed of the usual monospaced families is
+    // taken once; the generic alias only when none is installed.
+    readonly property string monoFont: {
+        const installed = Qt.fontFamilies()
+        const preferred = ["DejaVu Sans Mono", "Liberation Mono", "Noto Sans Mono", "Noto Mono",
+                           "Ubuntu Mono", "Cousine", "FreeMono"]
+        for (const family of preferred) {
+            if (installed.indexOf(family) >= 0)
+                return family
+        }
+        return "monospace"
+    }
 
     readonly property color topBarBg: dark ? "#1A1A1A" : "#EAEAEA"
     readonly property color panelBg: dark ? Qt.rgba(0.145, 0.145, 0.145, 0.82)
@@ -36,8 +46,4 @@ QtObject {
     readonly property color spinboxLabelDis: dark ? "#555555" : "#999999"
     readonly property color rowLabel: dark ? "#717171" : "#505050"
     readonly property color rowLabelEnabled: dark ? "#C8C8C8" : "#202020"
-
-    readonly property Text monoProbe: Text {
-        font.family: "monospace"
-    }
 }

@@ -38,7 +38,22 @@ TestCase {
         failOnWarning(/.*/)
     }
 
+    // Moves the pointer off every slider.
+    Item {
+        id: away
+        x: 380
+        y: 200
+        width: 30
+        height: 30
+    }
+
     function cleanup() {
+        mouseMove(away)
+        // After a synthetic double-click the shared tool tip can miss the hover leave.
+        if (ToolTip.toolTip.visible) {
+            ToolTip.toolTip.hide()
+            tryCompare(ToolTip.toolTip, "visible", false)
+        }
         Settings.showTooltips = true
     }
 
@@ -187,6 +202,46 @@ TestCase {
         compare(part(t.slider, "labelColumn").width, 100)
         compare(label.width, data.iconVisible ? 100 - 6 - icon.width : 100)
         verify(label.truncated, "a long label ends in an ellipsis")
+    }
+
+    function test_hoverTooltips_data() {
+        const number = "Doppelklick zum Bearbeiten"
+        const autoPill = "Auto-Modus aktiv — Slider bewegen für manuellen Wert"
+        const zeroPill = "Doppelklick: manuellen Wert eingeben"
+        return [
+            { tag: "number", over: "valueLabel", props: { editable: true }, showTooltips: true, text: number },
+            { tag: "number, tooltips off", over: "valueLabel", props: { editable: true }, showTooltips: false, text: "" },
+            { tag: "number, not editable", over: "valueLabel", props: { editable: false }, showTooltips: true, text: "" },
+            { tag: "number, disabled", over: "valueLabel", props: { editable: true, enabled: false }, showTooltips: true, text: "" },
+            { tag: "min pill", over: "minPill", props: { atMinLabel: "AUTO", editable: false }, showTooltips: true, text: autoPill },
+            { tag: "min pill, tooltips off", over: "minPill", props: { atMinLabel: "AUTO" }, showTooltips: false, text: "" },
+            { tag: "min pill, disabled", over: "minPill", props: { atMinLabel: "AUTO", enabled: false }, showTooltips: true, text: "" },
+            { tag: "zero pill", over: "zeroPill", props: { zeroLabel: "AF", editable: true }, showTooltips: true, text: zeroPill },
+            { tag: "zero pill, not editable", over: "zeroPill", props: { zeroLabel: "AF", editable: false }, showTooltips: true, text: "" }
+        ]
+    }
+
+    function test_hoverTooltips(data) {
+        Settings.showTooltips = data.showTooltips
+        const t = createSlider(data.props)
+        mouseMove(part(t.slider, data.over))
+        if (data.text === "") {
+            wait(100)
+            verify(!ToolTip.toolTip.visible)
+        } else {
+            tryCompare(ToolTip.toolTip, "visible", true)
+            compare(ToolTip.toolTip.text, data.text)
+        }
+    }
+
+    function test_rangeTipIgnoresTooltipSetting() {
+        Settings.showTooltips = false
+        const t = createSlider({ from: -1.5, to: 2, stepSize: 0.5, value: 0, editable: true })
+        const field = openEditor(t.slider)
+        mouseMove(field, 5, 5)
+        mouseMove(field, 10, 6)
+        tryCompare(ToolTip.toolTip, "visible", true)
+        compare(ToolTip.toolTip.text, "Bereich -1.50 – 2.00  ·  Punkt (.) als Dezimaltrennzeichen")
     }
 
     // --- buttons -----------------------------------------------------------------------------

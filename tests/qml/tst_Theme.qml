@@ -53,10 +53,22 @@ TestCase {
         verify(Qt.colorEqual(Theme[data.tag], data.dark), "dark again " + Theme[data.tag])
     }
 
+    TextMetrics {
+        id: narrow
+        font.family: Theme.monoFont
+        text: "iiiiiiii"
+    }
+
+    TextMetrics {
+        id: wide
+        font.family: Theme.monoFont
+        text: "MMMMMMMM"
+    }
+
     function test_monoFontIsConcreteAndConstant() {
         const family = Theme.monoFont
-        verify(family.length > 0)
         verify(family.toLowerCase() !== "monospace", "a concrete family, got " + family)
+        compare(narrow.advanceWidth, wide.advanceWidth, "equal glyph widths in " + family)
         Theme.dark = false
         compare(Theme.monoFont, family)
     }
