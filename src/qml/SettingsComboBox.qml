@@ -5,4 +5,7 @@ import QtQuick.Controls
 ComboBox {
     font.pixelSize: 12
     implicitHeight: 32
+    // Material 2 insets the box by 6 px at top and bottom, which would leave a 20 px box.
+    topInset: 0
+    bottomInset: 0
 }
