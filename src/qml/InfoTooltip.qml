@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls
+import KlarVis
+
+// Help icon beside a parameter. Shows its text on hover whatever the tooltip setting says, and
+// without a text it takes no room.
+Item {
+    id: root
+
+    property string text: ""
+    property string glyph: "?"
+    property int iconSize: 14
+    property int hoverDelay: 350
+
+    // Qt 6 delivers hover to disabled items too; a disabled icon stays at rest.
+    readonly property bool pointerInside: hoverArea.containsMouse && enabled
+    readonly property color tint: pointerInside ? Theme.sliderLabel : Theme.textMuted
+
+    implicitWidth: iconSize
+    implicitHeight: iconSize
+    visible: text !== ""
+
+    Rectangle {
+        id: circle
+        objectName: "circle"
+        anchors.fill: parent
+        radius: width / 2
+        color: "transparent"
+        border.width: 1
+        border.color: root.tint
+
+        Behavior on border.color {
+            ColorAnimation { duration: 120 }
+        }
+    }
+
+    Label {
+        id: sign
+        objectName: "sign"
+        anchors.centerIn: parent
+        text: root.glyph
+        font.bold: true
+        font.pixelSize: Math.round(root.iconSize * 0.72)
+        color: root.tint
+
+        Behavior on color {
+            ColorAnimation { duration: 120 }
+        }
+    }
+
+    MouseArea {
+        id: hoverArea
+        objectName: "hoverArea"
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.WhatsThisCursor
+
+        ToolTip.text: root.text
+        ToolTip.visible: root.pointerInside && root.text !== ""
+        ToolTip.delay: root.hoverDelay
+    }
+}

@@ -1,0 +1,11 @@
+import QtQuick
+import QtQuick.Controls
+
+// The compact drop-down list of the settings panes; the caller writes the choice in `activated`.
+ComboBox {
+    font.pixelSize: 12
+    implicitHeight: 32
+    // Material 2 insets the box by 6 px at top and bottom, which would leave a 20 px box.
+    topInset: 0
+    bottomInset: 0
+}

@@ -1,0 +1,154 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtTest
+import KlarVis
+
+TestCase {
+    id: testCase
+    name: "InfoTooltip"
+    when: windowShown
+    visible: true
+    width: 300
+    height: 200
+
+    Component {
+        id: rowComponent
+        RowLayout {
+            property alias icon: icon
+            property alias neighbour: neighbour
+            x: 50
+            y: 50
+            spacing: 0
+            InfoTooltip {
+                id: icon
+            }
+            Label {
+                id: neighbour
+                text: "Positionen"
+            }
+        }
+    }
+
+    // Moves the pointer away from every icon.
+    Item {
+        id: away
+        x: 250
+        y: 150
+        width: 40
+        height: 40
+    }
+
+    // Qt Test forgets the pattern after each test function, so it is set for every one.
+    function init() {
+        failOnWarning(/.*/)
+    }
+
+    function cleanup() {
+        mouseMove(away)
+        tryCompare(ToolTip.toolTip, "visible", false)
+        Settings.showTooltips = true
+        Theme.dark = true
+    }
+
+    function createRow(properties) {
+        const row = createTemporaryObject(rowComponent, testCase)
+        verify(row)
+        for (const key in properties)
+            row.icon[key] = properties[key]
+        return row
+    }
+
+    function part(item, name) {
+        const child = findChild(item, name)
+        verify(child, name)
+        return child
+    }
+
+    function test_emptyTextTakesNoRoom() {
+        const row = createRow({})
+        verify(!row.icon.visible)
+        compare(row.neighbour.x, 0)
+        row.icon.text = "Hilfe"
+        verify(row.icon.visible)
+        tryCompare(row.neighbour, "x", 14)
+    }
+
+    function test_size_data() {
+        return [
+            { tag: "default", iconSize: 14, signSize: 10 },
+            { tag: "notice size", iconSize: 15, signSize: 11 },
+            { tag: "large", iconSize: 25, signSize: 18 }
+        ]
+    }
+
+    function test_size(data) {
+        const row = createRow({ text: "Hinweis", glyph: "!", iconSize: data.iconSize })
+        compare(row.icon.width, data.iconSize)
+        compare(row.icon.height, data.iconSize)
+        const sign = part(row.icon, "sign")
+        compare(sign.font.pixelSize, data.signSize)
+        verify(sign.font.bold)
+        compare(sign.text, "!")
+        compare(part(row.icon, "circle").radius, data.iconSize / 2)
+    }
+
+    function test_hoverColour() {
+        const row = createRow({ text: "Hilfe" })
+        const sign = part(row.icon, "sign")
+        const circle = part(row.icon, "circle")
+        verify(Qt.colorEqual(sign.color, Theme.textMuted))
+        mouseMove(row.icon)
+        tryVerify(function() { return Qt.colorEqual(sign.color, Theme.sliderLabel) })
+        tryVerify(function() { return Qt.colorEqual(circle.border.color, Theme.sliderLabel) })
+        mouseMove(away)
+        tryVerify(function() { return Qt.colorEqual(sign.color, Theme.textMuted) })
+    }
+
+    function test_paletteSwitchIsAnimated() {
+        const row = createRow({ text: "Hilfe" })
+        const sign = part(row.icon, "sign")
+        Theme.dark = false
+        verify(!Qt.colorEqual(sign.color, Theme.textMuted), "the colour fades, it does not jump")
+        tryVerify(function() { return Qt.colorEqual(sign.color, Theme.textMuted) })
+        tryVerify(function() { return Qt.colorEqual(part(row.icon, "circle").border.color, Theme.textMuted) })
+    }
+
+    function test_tooltipIgnoresTooltipSetting_data() {
+        return [
+            { tag: "tooltips on", showTooltips: true },
+            { tag: "tooltips off", showTooltips: false }
+        ]
+    }
+
+    function test_tooltipIgnoresTooltipSetting(data) {
+        Settings.showTooltips = data.showTooltips
+        const row = createRow({ text: "Anzahl der Messpositionen" })
+        mouseMove(row.icon)
+        wait(200)
+        verify(!ToolTip.toolTip.visible, "not before the 350 ms delay")
+        tryCompare(ToolTip.toolTip, "visible", true)
+        compare(ToolTip.toolTip.text, "Anzahl der Messpositionen")
+        mouseMove(away)
+        tryCompare(ToolTip.toolTip, "visible", false)
+    }
+
+    function test_briefPassShowsNothing() {
+        const row = createRow({ text: "Hilfe" })
+        mouseMove(row.icon)
+        wait(150)
+        mouseMove(away)
+        wait(400)
+        verify(!ToolTip.toolTip.visible)
+    }
+
+    // Qt 6 delivers hover to disabled items, so the icon has to ignore it itself.
+    function test_disabledIconIsInert() {
+        const row = createRow({ text: "Hilfe" })
+        row.enabled = false
+        mouseMove(row.icon)
+        wait(500)
+        verify(!ToolTip.toolTip.visible)
+        verify(Qt.colorEqual(part(row.icon, "sign").color, Theme.textMuted))
+    }
+}
