@@ -6,7 +6,7 @@ import KlarVis
 TestCase {
     name: "Singletons"
 
-    function initTestCase() {
+    function init() {
         failOnWarning(/.*/)
     }
 
