@@ -1,0 +1,183 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import KlarVis
+
+// The band along the top of the main window: logo, product name, breadcrumb, settings entry and,
+// on the live view, camera status, blob count and the start/stop button. Keeps no state.
+Rectangle {
+    id: topBar
+
+    required property string page
+    required property bool withoutProfile
+    required property string breadcrumbName
+
+    signal overviewTapped()
+    signal nameTapped()
+    signal settingsTapped()
+
+    readonly property bool _onCollimation: page === "collimation"
+    readonly property bool _cameraRunning: Collimation.running ?? false
+    readonly property string _cameraStatus: Collimation.status ?? ""
+    readonly property int _blobCount: Collimation.blobCount ?? 0
+
+    height: 90
+    color: Theme.topBarBg
+
+    // The bar is opaque to the pointer too: presses, hover and wheel over it must never reach the
+    // picture underneath (a press there would start a focus sweep, a wheel would zoom).
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.AllButtons
+        onWheel: wheel => wheel.accepted = true
+    }
+
+    Image {
+        id: ovLogoSrc
+        source: "qrc:/ov_logo.svg"
+        visible: false
+        sourceSize.height: 112
+        height: 56
+        width: implicitHeight > 0 ? Math.floor(implicitWidth * 56 / implicitHeight + 0.5) : 0
+        fillMode: Image.PreserveAspectFit
+        smooth: true
+        mipmap: true
+    }
+
+    Breadcrumb {
+        id: breadcrumb
+        objectName: "breadcrumb"
+        z: 1
+        anchors.centerIn: parent
+        visible: topBar.page !== "home"
+        page: topBar.page
+        withoutProfile: topBar.withoutProfile
+        name: topBar.breadcrumbName
+        onOverviewTapped: topBar.overviewTapped()
+        onNameTapped: topBar.nameTapped()
+    }
+
+    RowLayout {
+        id: controlRow
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        spacing: 10
+
+        Item {
+            id: logoCell
+            visible: ovLogoSrc.status === Image.Ready
+            Layout.fillHeight: true
+            Layout.preferredWidth: visible ? ovLogoSrc.width + 4 : 0
+
+            MultiEffect {
+                id: ovLogoEffect
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                width: ovLogoSrc.width
+                height: ovLogoSrc.height
+                source: ovLogoSrc
+                colorization: 1.0
+                colorizationColor: Theme.logoColor
+            }
+        }
+
+        Rectangle {
+            visible: ovLogoSrc.status === Image.Ready
+            Layout.preferredWidth: 1
+            Layout.preferredHeight: 28
+            color: Theme.separatorLine
+        }
+
+        Text {
+            text: "klarVis"
+            font.pixelSize: 18
+            font.bold: true
+            color: Theme.text
+        }
+
+        Item {
+            Layout.fillWidth: true
+        }
+
+        Text {
+            id: settingsLink
+            objectName: "settingsLink"
+            text: qsTranslate("Main", "Einstellungen")
+            font.pixelSize: 11
+            color: settingsHover.hovered ? Theme.text : Theme.textMuted
+            Layout.rightMargin: 8
+
+            Behavior on color {
+                ColorAnimation { duration: 150 }
+            }
+            HoverHandler {
+                id: settingsHover
+            }
+            TapHandler {
+                onTapped: topBar.settingsTapped()
+            }
+        }
+
+        Rectangle {
+            visible: topBar._onCollimation
+            Layout.preferredWidth: 1
+            Layout.preferredHeight: 20
+            color: Theme.dividerMid
+        }
+
+        Text {
+            id: cameraStatus
+            objectName: "cameraStatus"
+            visible: topBar._onCollimation
+            Layout.maximumWidth: 260
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            font.pixelSize: 12
+            color: topBar._cameraRunning ? Theme.text : Theme.textMuted
+            text: {
+                if (topBar._cameraRunning)
+                    return qsTranslate("Main", "Kamera verbunden")
+                if (topBar._cameraStatus !== "")
+                    return qsTranslate("klarvis::CameraController", topBar._cameraStatus)
+                return qsTranslate("Main", "Kamera nicht verbunden")
+            }
+        }
+
+        Rectangle {
+            id: blobPill
+            objectName: "blobPill"
+            visible: topBar._onCollimation && (Collimation.calibrationActive ?? false)
+            Layout.preferredHeight: 26
+            Layout.preferredWidth: blobLabel.implicitWidth + 16
+            radius: height / 2
+            color: topBar._blobCount === 1 ? "#388E3C" : "#B71C1C"
+
+            Text {
+                id: blobLabel
+                anchors.centerIn: parent
+                font.pixelSize: 11
+                color: "white"
+                text: topBar._blobCount === 1 ? qsTranslate("Main", "1 Blob ✓")
+                                              : qsTranslate("Main", "%1 Blobs").arg(topBar._blobCount)
+            }
+        }
+
+        Button {
+            id: startStopButton
+            objectName: "startStopButton"
+            visible: topBar._onCollimation
+            flat: false
+            text: topBar._cameraRunning ? qsTranslate("Main", "Stop") : qsTranslate("Main", "Start")
+            Material.background: topBar._cameraRunning ? Material.Red : Material.Green
+            onClicked: {
+                if (topBar._cameraRunning)
+                    Collimation.stopCamera()
+                else
+                    Collimation.startCamera()
+            }
+        }
+    }
+}
