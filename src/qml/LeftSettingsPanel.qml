@@ -21,6 +21,13 @@ Rectangle {
         NumberAnimation { duration: 180; easing.type: Easing.InOutCubic }
     }
 
+    // Presses and hover over the panel stay with it; the picture underneath reacts to them.
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.AllButtons
+    }
+
     // Wheel events over the panel never reach the zoom of the picture.
     WheelHandler {
         acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad

@@ -82,6 +82,10 @@ ApplicationWindow {
         windowOpened = true
     }
 
+    function _takeScreenshotFolder(folderUrl) {
+        Settings.screenshotPath = FileUrl.toLocalFile(folderUrl)
+    }
+
     function _screenRect() {
         return Qt.rect(Screen.virtualX, Screen.virtualY, Screen.width, Screen.height)
     }
@@ -313,7 +317,7 @@ ApplicationWindow {
         objectName: "screenshotPathDialog"
         title: qsTr("Screenshot-Ordner wählen")
         currentFolder: FileUrl.fromLocalFile(Settings.screenshotPath)
-        onAccepted: Settings.screenshotPath = FileUrl.toLocalFile(selectedFolder)
+        onAccepted: window._takeScreenshotFolder(selectedFolder)
     }
 
     BugReportDialog {

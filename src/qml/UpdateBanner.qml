@@ -19,6 +19,14 @@ Item {
         NumberAnimation { duration: 180; easing.type: Easing.OutCubic }
     }
 
+    // Chrome over the picture takes its own presses, hover and wheel.
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.AllButtons
+        onWheel: wheel => wheel.accepted = true
+    }
+
     Item {
         id: content
         implicitHeight: 40

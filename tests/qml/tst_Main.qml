@@ -97,4 +97,168 @@ TestCase {
             Settings.darkMode = before
         }
     }
+
+    function findIn(w, name) {
+        const o = findChild(w, name)
+        verify(o, name)
+        return o
+    }
+
+    function addProbe(w) {
+        const probe = probeComponent.createObject(findIn(w, "captureArea"))
+        verify(probe)
+        return probe
+    }
+
+    function test_chromeTakesItsOwnInput_data() {
+        return [
+            { tag: "top bar", page: "collimation", item: "topBar" },
+            { tag: "footer", page: "collimation", item: "footerBar" },
+            { tag: "left panel", page: "collimation", item: "leftPanel" },
+            { tag: "right panel", page: "collimation", item: "rightPanel" },
+            { tag: "home page", page: "home", item: "screenLoader" },
+            { tag: "telescope page", page: "telescope", item: "screenLoader" },
+        ]
+    }
+
+    function test_chromeTakesItsOwnInput(data) {
+        const w = openMain(false)
+        w.page = data.page
+        const probe = addProbe(w)
+        const item = findIn(w, data.item)
+        const x = item.width / 2
+        const y = item.height / 2
+
+        mouseMove(item, x, y)
+        mouseClick(item, x, y)
+        mouseClick(item, x, y, Qt.RightButton)
+        mouseWheel(item, x, y, 0, 120)
+        compare(probe.presses, 0)
+        compare(probe.wheels, 0)
+        compare(probe.containsMouse, false)
+
+        // The probe itself is reachable where nothing lies above the picture.
+        w.page = "collimation"
+        const free = findIn(w, "captureArea")
+        mouseClick(free, free.width / 2, free.height / 2)
+        mouseWheel(free, free.width / 2, free.height / 2, 0, 120)
+        compare(probe.presses, 1)
+        compare(probe.wheels, 1)
+    }
+
+    function test_closingSavesAndQuits() {
+        const w = openMain(false)
+        w.showMaximized()
+        tryCompare(w, "visibility", Window.Maximized)
+        wait(400)
+        w.close()
+        compare(Settings.savedWindowWidth, 1200)
+        compare(Settings.savedWindowHeight, 700)
+        compare(Settings.savedWindowX, 100)
+        compare(Settings.savedWindowY, 80)
+        compare(Settings.savedWindowMaximized, true)
+    }
+
+    function test_overviewLinkLeavesProfilelessMode() {
+        const w = openMain(false)
+        w.page = "collimation"
+        w.withoutProfile = true
+        compare(w.breadcrumbName, "Ohne Profil")
+        const link = findIn(w, "overviewLink")
+        mouseClick(link)
+        compare(w.page, "home")
+        compare(w.withoutProfile, false)
+        compare(w.breadcrumbName, Profiles.activeName ?? "")
+    }
+
+    function test_dialogRoutes_data() {
+        return [
+            { tag: "bug report", source: "settingsPanel", signal: "openBugReportDialog",
+              opens: "bugReportDialog", property: "reportKind", value: "bug" },
+            { tag: "feature request", source: "settingsPanel", signal: "openFeatureRequestDialog",
+              opens: "bugReportDialog", property: "reportKind", value: "feature" },
+            { tag: "feedback", source: "settingsPanel", signal: "openFeedbackDialog", opens: "feedbackDialog" },
+            { tag: "about", source: "settingsPanel", signal: "openAboutDialog", opens: "aboutDialog" },
+            { tag: "notes of the installed build", source: "aboutDialog", signal: "openWhatsNew",
+              opens: "whatsNewDialog", property: "showInstalled", value: true, preset: false },
+            { tag: "notes of the offered update", source: "updateBanner", signal: "openWhatsNew",
+              opens: "whatsNewDialog", property: "showInstalled", value: false, preset: true },
+            { tag: "install", source: "updateBanner", signal: "requestInstall", opens: "updateInstallDialog" },
+            { tag: "crash details", source: "crashRecoveryDialog", signal: "openBugReportWithCrashDetails",
+              opens: "bugReportDialog" },
+        ]
+    }
+
+    function test_dialogRoutes(data) {
+        const w = openMain(false)
+        const target = findIn(w, data.opens)
+        if (data.preset !== undefined)
+            target[data.property] = data.preset
+        if (data.property === "reportKind")
+            target.reportKind = data.value === "bug" ? "feature" : "bug"
+        findIn(w, data.source)[data.signal]()
+        tryCompare(target, "visible", true)
+        if (data.property)
+            compare(target[data.property], data.value)
+    }
+
+    function test_crashDialogStepsAsideForTheBugDialog() {
+        const w = openMain(false)
+        const crash = findIn(w, "crashRecoveryDialog")
+        const bug = findIn(w, "bugReportDialog")
+        crash.openBugReportWithCrashDetails()
+        tryCompare(bug, "visible", true)
+        compare(crash.suppressed, true)
+        bug.close()
+        tryCompare(bug, "visible", false)
+        compare(crash.suppressed, false)
+    }
+
+    function test_settingsLinkOpensDrawer() {
+        const w = openMain(false)
+        mouseClick(findIn(w, "settingsLink"))
+        tryCompare(findIn(w, "settingsPanel"), "visible", true)
+    }
+
+    function test_drawerProfileContext_data() {
+        return [
+            { tag: "overview", page: "home", id: "", expected: false },
+            { tag: "new telescope", page: "telescope", id: "", expected: false },
+            { tag: "telescope sheet", page: "telescope", id: "8b0c4a5e-2f7d-4c61-9d7e-1a2b3c4d5e6f", expected: true },
+            { tag: "collimation without profile", page: "collimation", id: "", expected: true },
+        ]
+    }
+
+    function test_drawerProfileContext(data) {
+        const w = openMain(false)
+        w.openTelescopeId = data.id
+        w.page = data.page
+        compare(findIn(w, "settingsPanel").profileContext, data.expected)
+    }
+
+    // The folder travels as a file URL and comes back as the same local path, escapes and all.
+    function test_screenshotFolderRoundTrip_data() {
+        return [
+            { tag: "plain", path: "/home/astro/Bilder" },
+            { tag: "percent and blank", path: "/home/astro/100% scharf" },
+            { tag: "hash and umlaut", path: "/home/astro/#1 Süd" },
+        ]
+    }
+
+    function test_screenshotFolderRoundTrip(data) {
+        const before = Settings.screenshotPath
+        const w = openMain(false)
+        const dialog = findIn(w, "screenshotPathDialog")
+        try {
+            Settings.screenshotPath = data.path
+            verify(String(dialog.currentFolder).startsWith("file:///home/"), String(dialog.currentFolder))
+            const url = dialog.currentFolder
+            Settings.screenshotPath = ""
+            compare(String(dialog.currentFolder), "")
+            w._takeScreenshotFolder(url)
+            compare(Settings.screenshotPath, data.path)
+        } finally {
+            Settings.screenshotPath = before
+        }
+    }
 }
