@@ -8,13 +8,19 @@ function isDrivePath(path) {
     return /^[A-Za-z]:/.test(path)
 }
 
+// Path characters that a URL path carries unescaped, as QUrl writes them.
+function encodeSegment(segment) {
+    return encodeURIComponent(segment).replace(/%(3A|40|26|3D|2B|24|2C|3B)/g,
+                                               (match, hex) => String.fromCharCode(parseInt(hex, 16)))
+}
+
 function fromLocalFile(path) {
     if (path === "")
         return ""
     let p = path.replace(/\\/g, "/")
     if (isDrivePath(p))
         p = "/" + p
-    return "file://" + p.split("/").map(encodeURIComponent).join("/")
+    return "file://" + p.split("/").map(encodeSegment).join("/")
 }
 
 function toLocalFile(url) {

@@ -1,0 +1,68 @@
+import QtQuick
+import QtTest
+import "qrc:/qt/qml/KlarVis/WindowGeometry.js" as WindowGeometry
+
+// Where the windows open and what the main window stores when it closes.
+TestCase {
+    name: "WindowGeometry"
+
+    function initTestCase() {
+        failOnWarning(/.*/)
+    }
+
+    function test_targetPosition_data() {
+        const fullHd = Qt.rect(0, 0, 1920, 1080)
+        return [
+            { tag: "nothing saved: centred", saved: Qt.rect(0, 0, 0, 0), screen: fullHd, size: [1600, 950],
+              expected: Qt.point(160, 65) },
+            { tag: "centred, halves round upward", saved: Qt.rect(0, 0, 0, 0), screen: Qt.rect(0, 0, 1365, 768),
+              size: [1024, 600], expected: Qt.point(171, 84) },
+            { tag: "saved place on the screen", saved: Qt.rect(200, 100, 1200, 800), screen: fullHd,
+              size: [1200, 800], expected: Qt.point(200, 100) },
+            { tag: "far right: 120 px stay on the screen", saved: Qt.rect(5000, 100, 1200, 800), screen: fullHd,
+              size: [1200, 800], expected: Qt.point(1800, 100) },
+            { tag: "far left: 120 px stay on the screen", saved: Qt.rect(-5000, 100, 1200, 800), screen: fullHd,
+              size: [1200, 800], expected: Qt.point(-1080, 100) },
+            { tag: "above the screen: top edge", saved: Qt.rect(200, -300, 1200, 800), screen: fullHd,
+              size: [1200, 800], expected: Qt.point(200, 0) },
+            { tag: "below the screen: 80 px above its bottom", saved: Qt.rect(200, 3000, 1200, 800), screen: fullHd,
+              size: [1200, 800], expected: Qt.point(200, 1000) },
+            { tag: "second screen left of the first", saved: Qt.rect(-1500, 50, 1200, 800),
+              screen: Qt.rect(-1920, 0, 1920, 1080), size: [1200, 800], expected: Qt.point(-1500, 50) },
+        ]
+    }
+
+    function test_targetPosition(data) {
+        compare(WindowGeometry.targetPosition(data.saved, data.screen, data.size[0], data.size[1]), data.expected)
+    }
+
+    function test_splashPosition_data() {
+        return [
+            { tag: "full HD at the origin", screen: Qt.rect(0, 0, 1920, 1080), expected: Qt.point(730, 390) },
+            { tag: "left screen cut toward zero", screen: Qt.rect(-1365, 0, 1365, 768), expected: Qt.point(-912, 234) },
+        ]
+    }
+
+    function test_splashPosition(data) {
+        compare(WindowGeometry.splashPosition(data.screen, 460, 300), data.expected)
+    }
+
+    function test_closingGeometry_data() {
+        const normal = Qt.rect(100, 80, 1200, 700)
+        const screenSized = Qt.rect(0, 0, 1920, 1050)
+        return [
+            { tag: "windowed: the current geometry", maximized: false, normal: Qt.rect(5, 5, 1100, 650),
+              current: normal, expected: { x: 100, y: 80, width: 1200, height: 700, maximized: false } },
+            { tag: "maximized: the restore-down geometry", maximized: true, normal: normal, current: screenSized,
+              expected: { x: 100, y: 80, width: 1200, height: 700, maximized: true } },
+            { tag: "small restore-down size: the start size", maximized: true, normal: Qt.rect(40, 30, 300, 700),
+              current: screenSized, expected: { x: 40, y: 30, width: 1600, height: 950, maximized: true } },
+            { tag: "small height alone: the start size", maximized: true, normal: Qt.rect(40, 30, 1200, 399),
+              current: screenSized, expected: { x: 40, y: 30, width: 1600, height: 950, maximized: true } },
+        ]
+    }
+
+    function test_closingGeometry(data) {
+        compare(WindowGeometry.closingGeometry(data.maximized, data.normal, data.current, 1600, 950), data.expected)
+    }
+}
