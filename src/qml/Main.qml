@@ -116,18 +116,10 @@ ApplicationWindow {
     onVisibilityChanged: normalGeometryCommit.restart()
 
     onClosing: {
-        // The settings file is written synchronously below; a running camera would still work
-        // on the very settings being written.
-        if (Collimation.running ?? false)
-            Collimation.stopCamera()
-        const maximized = visibility === Window.Maximized || visibility === Window.FullScreen
-        const g = WindowGeometry.closingGeometry(maximized,
-                                                 Qt.rect(_normalX, _normalY, _normalW, _normalH),
-                                                 Qt.rect(x, y, width, height),
-                                                 startWidth, startHeight)
-        Settings.saveWindowGeometry(g.x, g.y, g.width, g.height, g.maximized)
-        // The application outlives its last window (the splash would otherwise end it).
-        Qt.quit()
+        WindowGeometry.closeWindow(Collimation, Settings, () => Qt.quit(),
+                                   visibility === Window.Maximized || visibility === Window.FullScreen,
+                                   Qt.rect(_normalX, _normalY, _normalW, _normalH),
+                                   Qt.rect(x, y, width, height), startWidth, startHeight)
     }
 
     Component.onCompleted: {

@@ -53,3 +53,14 @@ function closingGeometry(maximized, normal, current, startWidth, startHeight) {
     }
     return { x: g.x, y: g.y, width: w, height: h, maximized: maximized }
 }
+
+// Closing: the camera stops first, because the settings file is written synchronously next and a
+// running camera would still work on the very settings being written; then the geometry is
+// stored at once and the application is ended explicitly, since it outlives its last window.
+function closeWindow(camera, settings, quit, maximized, normal, current, startWidth, startHeight) {
+    if (camera.running)
+        camera.stopCamera()
+    const g = closingGeometry(maximized, normal, current, startWidth, startHeight)
+    settings.saveWindowGeometry(g.x, g.y, g.width, g.height, g.maximized)
+    quit()
+}

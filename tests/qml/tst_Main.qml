@@ -146,17 +146,27 @@ TestCase {
         compare(probe.wheels, 1)
     }
 
-    function test_closingSavesAndQuits() {
+    function test_closingSavesAtOnce_data() {
+        return [
+            { tag: "maximized: the size before maximizing", maximize: true, resize: 0,
+              expected: [1200, 700, 100, 80, true] },
+            { tag: "resized just before closing: the current size", maximize: false, resize: 1300,
+              expected: [1300, 700, 100, 80, false] },
+        ]
+    }
+
+    function test_closingSavesAtOnce(data) {
         const w = openMain(false)
-        w.showMaximized()
-        tryCompare(w, "visibility", Window.Maximized)
-        wait(400)
+        if (data.maximize) {
+            w.showMaximized()
+            tryCompare(w, "visibility", Window.Maximized)
+            wait(400)
+        }
+        if (data.resize > 0)
+            w.width = data.resize
         w.close()
-        compare(Settings.savedWindowWidth, 1200)
-        compare(Settings.savedWindowHeight, 700)
-        compare(Settings.savedWindowX, 100)
-        compare(Settings.savedWindowY, 80)
-        compare(Settings.savedWindowMaximized, true)
+        compare([Settings.savedWindowWidth, Settings.savedWindowHeight, Settings.savedWindowX,
+                 Settings.savedWindowY, Settings.savedWindowMaximized], data.expected)
     }
 
     function test_overviewLinkLeavesProfilelessMode() {

@@ -4,6 +4,7 @@ import "qrc:/qt/qml/KlarVis/WindowGeometry.js" as WindowGeometry
 
 // Where the windows open and what the main window stores when it closes.
 TestCase {
+    id: testCase
     name: "WindowGeometry"
 
     function initTestCase() {
@@ -64,5 +65,39 @@ TestCase {
 
     function test_closingGeometry(data) {
         compare(WindowGeometry.closingGeometry(data.maximized, data.normal, data.current, 1600, 950), data.expected)
+    }
+
+    property var calls: []
+
+    QtObject {
+        id: camera
+        property bool running: true
+        function stopCamera() {
+            calls = calls.concat(["stopCamera"])
+            running = false
+        }
+    }
+
+    QtObject {
+        id: settings
+        function saveWindowGeometry(x, y, w, h, maximized) {
+            calls = calls.concat(["save " + [x, y, w, h, maximized].join(" ")])
+        }
+    }
+
+    function test_closeWindowOrder_data() {
+        return [
+            { tag: "camera running", running: true,
+              expected: ["stopCamera", "save 100 80 1200 700 true", "quit"] },
+            { tag: "camera stopped", running: false, expected: ["save 100 80 1200 700 true", "quit"] },
+        ]
+    }
+
+    function test_closeWindowOrder(data) {
+        calls = []
+        camera.running = data.running
+        WindowGeometry.closeWindow(camera, settings, () => { calls = calls.concat(["quit"]) }, true,
+                                   Qt.rect(100, 80, 1200, 700), Qt.rect(0, 0, 1920, 1050), 1600, 950)
+        compare(calls, data.expected)
     }
 }
