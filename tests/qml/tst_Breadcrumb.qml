@@ -17,7 +17,7 @@ TestCase {
         Breadcrumb {}
     }
 
-    function initTestCase() {
+    function init() {
         failOnWarning(/.*/)
     }
 

@@ -6,7 +6,7 @@ import "qrc:/qt/qml/KlarVis/FileUrl.js" as FileUrl
 TestCase {
     name: "FileUrl"
 
-    function initTestCase() {
+    function init() {
         failOnWarning(/.*/)
     }
 

@@ -30,9 +30,12 @@ TestCase {
     }
 
     function initTestCase() {
-        failOnWarning(/.*/)
         // The release needs the start-up to be over; it is once per process.
         tryCompare(Startup, "ready", true, 15000)
+    }
+
+    function init() {
+        failOnWarning(/.*/)
     }
 
     function openMain(maximized) {

@@ -45,7 +45,7 @@ TestCase {
         }
     }
 
-    function initTestCase() {
+    function init() {
         failOnWarning(/.*/)
     }
 

@@ -18,7 +18,7 @@ TestCase {
         signalName: "_reportedChanged"
     }
 
-    function initTestCase() {
+    function init() {
         failOnWarning(/.*/)
     }
 

@@ -7,7 +7,7 @@ TestCase {
     id: testCase
     name: "WindowGeometry"
 
-    function initTestCase() {
+    function init() {
         failOnWarning(/.*/)
     }
 
