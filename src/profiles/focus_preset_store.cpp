@@ -1,10 +1,316 @@
 #include "profiles/focus_preset_store.h"
 
+#include "profiles/json_data_file.h"
+#include "settings/json_read.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QStandardPaths>
+
 namespace klarvis {
+
+namespace {
+
+const QString kTag = QStringLiteral("FocusPreset");
+constexpr int kFormatVersion = 2;
+
+} // namespace
 
 FocusPresetStore::FocusPresetStore(QObject* parent)
     : QObject(parent)
 {
+}
+
+QString FocusPresetStore::filePathFor(const QString& profileId)
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (profileId.isEmpty())
+        return data + QStringLiteral("/focus_presets.json");
+    return data + QStringLiteral("/profiles/") + profileId + QStringLiteral("/presets.json");
+}
+
+void FocusPresetStore::initPersistence(bool enabled)
+{
+    m_persistent = enabled;
+}
+
+void FocusPresetStore::setPersistenceEnabled(bool enabled)
+{
+    if (enabled == m_persistent)
+        return;
+    m_persistent = enabled;
+    const QString path = filePathFor(m_profileId);
+
+    if (enabled) {
+        // A file may lie on disk that was not read while persistence was off; its presets come
+        // first and the ones made meanwhile are added behind them.
+        const QList<FocusPreset> inMemory = m_all;
+        loadFrom(m_profileId);
+        for (const FocusPreset& p : inMemory) {
+            if (!m_all.contains(p))
+                m_all.append(p);
+        }
+        rebuildVisible();
+        saveTo(m_profileId);
+        return;
+    }
+
+    if (m_newerFormatPaths.contains(path)) {
+        qWarning() << "[FocusPreset] Datei neueren Formats bleibt liegen:" << path;
+        return;
+    }
+    if (m_unreadablePaths.contains(path)) {
+        datafile::moveAside(path, kTag);
+        m_unreadablePaths.remove(path);
+    } else {
+        QFile::remove(path);
+    }
+    qInfo() << "[FocusPreset] Wiederherstellen abgeschaltet — Datei entfernt";
+}
+
+void FocusPresetStore::setActiveCamera(const QString& cameraId)
+{
+    if (cameraId == m_cameraId)
+        return;
+    m_cameraId = cameraId;
+    rebuildVisible();
+}
+
+void FocusPresetStore::setActiveProfile(const QString& profileId)
+{
+    if (profileId == m_profileId)
+        return;
+    m_profileId = profileId;
+    loadFrom(profileId);
+}
+
+void FocusPresetStore::append(FocusPreset preset)
+{
+    if (m_cameraId.isEmpty())
+        qWarning() << "[FocusPreset] Angelegt ohne aktive Kamera — bleibt unsichtbar:" << preset.name;
+    preset.cameraId = m_cameraId;
+    preset.profileId = m_profileId;
+    m_all.append(preset);
+    rebuildVisible();
+    saveTo(m_profileId);
+}
+
+void FocusPresetStore::replace(int index, const FocusPreset& preset)
+{
+    const int full = fullIndexOf(index);
+    if (full < 0)
+        return;
+    FocusPreset copy = preset;
+    copy.name = m_visible.at(index).name;
+    copy.cameraId = m_cameraId;
+    m_all[full] = copy;
+    rebuildVisible();
+    saveTo(m_profileId);
+}
+
+void FocusPresetStore::removeAt(int index)
+{
+    const int full = fullIndexOf(index);
+    if (full < 0)
+        return;
+    m_all.removeAt(full);
+    rebuildVisible();
+    saveTo(m_profileId);
+}
+
+void FocusPresetStore::rename(int index, const QString& name)
+{
+    const int full = fullIndexOf(index);
+    if (full < 0)
+        return;
+    m_all[full].name = name;
+    rebuildVisible();
+    saveTo(m_profileId);
+}
+
+void FocusPresetStore::assignLegacyTo(const QString& profileId)
+{
+    if (!m_legacyPending || profileId.isEmpty())
+        return;
+    const QString previous = m_profileId;
+
+    m_profileId.clear();
+    loadFrom(QString());
+    QList<FocusPreset> legacy = m_all;
+
+    m_profileId = profileId;
+    loadFrom(profileId);
+    for (FocusPreset& p : legacy) {
+        p.profileId = profileId;
+        m_all.append(p);
+    }
+    if (!saveTo(profileId)) {
+        // The legacy presets stay where they were, and the question with them.
+        qWarning() << "[FocusPreset] Presets nicht uebernommen, Rueckfrage bleibt offen:" << profileId;
+        m_profileId = previous;
+        loadFrom(previous);
+        m_legacyPending = true;
+        rebuildVisible();
+        emit saveFailed();
+        return;
+    }
+    const QList<FocusPreset> target = m_all;
+
+    m_all.clear();
+    if (!saveTo(QString()))
+        qWarning() << "[FocusPreset] Alte Presets nicht geleert, liegen nun doppelt vor:" << filePathFor(QString());
+
+    if (profileId != previous) {
+        m_profileId = previous;
+        loadFrom(previous);
+    } else {
+        m_all = target;
+    }
+    m_legacyPending = false;
+    rebuildVisible();
+    qInfo() << "[FocusPreset]" << legacy.size() << "Presets uebernommen von" << profileId;
+}
+
+void FocusPresetStore::keepLegacyUnassigned()
+{
+    if (!m_legacyPending)
+        return;
+    const QString previous = m_profileId;
+    m_profileId.clear();
+    loadFrom(QString());
+    saveTo(QString());
+    if (!previous.isEmpty()) {
+        m_profileId = previous;
+        loadFrom(previous);
+    }
+    m_legacyPending = false;
+    rebuildVisible();
+    qInfo() << "[FocusPreset] Presets bleiben ohne Zuordnung";
+}
+
+void FocusPresetStore::rebuildVisible()
+{
+    m_visible.clear();
+    if (m_cameraId.isEmpty())
+        return;
+    for (const FocusPreset& p : m_all) {
+        if (p.cameraId == m_cameraId)
+            m_visible.append(p);
+    }
+}
+
+int FocusPresetStore::fullIndexOf(int visibleIndex) const
+{
+    if (visibleIndex < 0 || visibleIndex >= m_visible.size())
+        return -1;
+    int seen = 0;
+    for (int i = 0; i < m_all.size(); ++i) {
+        if (m_all.at(i).cameraId != m_cameraId)
+            continue;
+        if (seen == visibleIndex)
+            return i;
+        ++seen;
+    }
+    return -1;
+}
+
+void FocusPresetStore::loadFrom(const QString& profileId)
+{
+    m_all.clear();
+    if (profileId.isEmpty())
+        m_legacyPending = false;
+    if (!m_persistent) {
+        rebuildVisible();
+        return;
+    }
+
+    const QString path = filePathFor(profileId);
+    const datafile::ReadResult read = datafile::readObject(path);
+    switch (read.status) {
+    case datafile::ReadStatus::Missing:
+        rebuildVisible();
+        return;
+    case datafile::ReadStatus::Unopenable:
+        m_unreadablePaths.insert(path);
+        rebuildVisible();
+        return;
+    case datafile::ReadStatus::Broken:
+        m_unreadablePaths.insert(path);
+        qWarning() << "[FocusPreset] Datei unlesbar, wird ignoriert:" << path;
+        rebuildVisible();
+        return;
+    case datafile::ReadStatus::Ok:
+        m_unreadablePaths.remove(path);
+        break;
+    }
+
+    const int version = json::readInt(read.object, QLatin1String("formatVersion"), 1);
+    if (version > kFormatVersion) {
+        m_newerFormatPaths.insert(path);
+        qWarning() << "[FocusPreset] Datei-Format" << version << "ist neuer als bekannt — nicht geladen";
+        rebuildVisible();
+        return;
+    }
+
+    const QJsonArray presets = read.object.value(QLatin1String("presets")).toArray();
+    for (const QJsonValue& v : presets) {
+        FocusPreset p = FocusPreset::fromJson(v.toObject());
+        if (p.cameraId.isEmpty())
+            continue;
+        p.profileId = profileId;
+        m_all.append(p);
+    }
+    if (profileId.isEmpty() && version != kFormatVersion && !m_all.isEmpty()) {
+        m_legacyPending = true;
+        qInfo() << "[FocusPreset]" << m_all.size() << "Presets ohne Zuordnung — Rueckfrage steht aus";
+    }
+    qInfo() << "[FocusPreset]" << m_all.size() << "Presets geladen aus" << path;
+    rebuildVisible();
+}
+
+bool FocusPresetStore::saveTo(const QString& profileId)
+{
+    if (!m_persistent)
+        return true;
+    const QString path = filePathFor(profileId);
+    if (m_newerFormatPaths.contains(path)) {
+        qWarning() << "[FocusPreset] Datei neueren Formats wird nicht ueberschrieben:" << path;
+        emit saveFailed();
+        return false;
+    }
+    if (m_unreadablePaths.contains(path)) {
+        if (!datafile::moveAside(path, kTag)) {
+            emit saveFailed();
+            return false;
+        }
+        m_unreadablePaths.remove(path);
+    }
+
+    QJsonArray presets;
+    for (const FocusPreset& p : m_all)
+        presets.append(p.toJson());
+    QJsonObject root;
+    root.insert(QLatin1String("formatVersion"), kFormatVersion);
+    root.insert(QLatin1String("presets"), presets);
+
+    const datafile::WriteResult written = datafile::writeObject(path, root);
+    switch (written.status) {
+    case datafile::WriteStatus::Ok:
+        return true;
+    case datafile::WriteStatus::FolderFailed:
+        qWarning() << "[FocusPreset] Ordner nicht anlegbar:" << written.error;
+        break;
+    case datafile::WriteStatus::OpenFailed:
+        qWarning() << "[FocusPreset] Speichern fehlgeschlagen:" << written.error;
+        break;
+    case datafile::WriteStatus::CommitFailed:
+        qWarning() << "[FocusPreset] Speichern nicht abgeschlossen:" << written.error;
+        break;
+    }
+    emit saveFailed();
+    return false;
 }
 
 } // namespace klarvis

@@ -1,20 +1,500 @@
 #include "profiles/telescope_profile_store.h"
 
+#include "profiles/json_data_file.h"
+#include "profiles/profile_photo.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QMap>
+#include <QSet>
+#include <QStandardPaths>
+#include <QUuid>
+
+#include <algorithm>
+
 namespace klarvis {
+
+namespace {
+
+const QString kTag = QStringLiteral("Profile");
+
+// The write map of the profile sheet, read into a fresh record at its defaults.
+TelescopeProfile ausKarte(const QVariantMap& data)
+{
+    const auto number = [&data](const char* key, double fallback) {
+        const QVariant v = data.value(QLatin1String(key));
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        return v.isValid() && ok ? d : fallback;
+    };
+
+    TelescopeProfile p;
+    p.name = data.value(QStringLiteral("name")).toString().trimmed();
+    p.kind = data.value(QStringLiteral("kind")).toString().trimmed();
+    p.notes = data.value(QStringLiteral("notes")).toString().trimmed();
+    p.correctorName = data.value(QStringLiteral("correctorName")).toString().trimmed();
+    p.correctorPresent = data.contains(QStringLiteral("correctorPresent"))
+                             ? data.value(QStringLiteral("correctorPresent")).toBool()
+                             : !p.correctorName.isEmpty();
+
+    const double aperture = number("apertureMm", 0.0);
+    p.apertureMm = aperture > 0 ? aperture : 0.0;
+    const double focal = number("focalLengthMm", 0.0);
+    p.focalLengthMm = focal > 0 ? focal : 0.0;
+    const double secondary = number("secondaryMinorAxisMm", 0.0);
+    if (secondary > 0) {
+        const double upper = p.apertureMm > 0 ? p.apertureMm : 1000.0;
+        p.secondaryMinorAxisMm = std::max(std::min(secondary, upper), 5.0);
+    }
+    const double factor = number("correctorFactor", 1.0);
+    p.correctorFactor = factor > 0 ? std::clamp(factor, 0.2, 5.0) : 1.0;
+
+    if (!p.correctorPresent) {
+        p.correctorName.clear();
+        p.correctorFactor = 1.0;
+    }
+    return p;
+}
+
+// Used names sorted by character codes, as the catalogues expect them.
+QVariantList sortedNameMaps(const QMap<QString, QVariantMap>& byName)
+{
+    QVariantList result;
+    for (auto it = byName.cbegin(); it != byName.cend(); ++it)
+        result.append(it.value());
+    return result;
+}
+
+} // namespace
 
 TelescopeProfileStore::TelescopeProfileStore(QObject* parent)
     : QObject(parent)
 {
+    load();
 }
 
-QStringList TelescopeProfileStore::usedCorrectors() const
+QString TelescopeProfileStore::directoryPath()
 {
-    return {};
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/profiles");
 }
 
-QStringList TelescopeProfileStore::usedTypes() const
+QString TelescopeProfileStore::filePath()
 {
-    return {};
+    return directoryPath() + QStringLiteral("/profiles.json");
+}
+
+QString TelescopeProfileStore::profileDirectory(const QString& id)
+{
+    return directoryPath() + QLatin1Char('/') + id;
+}
+
+QVariantList TelescopeProfileStore::list() const
+{
+    QVariantList result;
+    result.reserve(m_profiles.size());
+    for (const TelescopeProfile& p : m_profiles)
+        result.append(toVariant(p));
+    return result;
+}
+
+QString TelescopeProfileStore::activeName() const
+{
+    const int index = indexOf(m_activeId);
+    return index < 0 ? QString() : m_profiles.at(index).name;
+}
+
+int TelescopeProfileStore::indexOf(const QString& id) const
+{
+    if (id.isEmpty())
+        return -1;
+    for (int i = 0; i < m_profiles.size(); ++i) {
+        if (m_profiles.at(i).id == id)
+            return i;
+    }
+    return -1;
+}
+
+QVariantMap TelescopeProfileStore::toVariant(const TelescopeProfile& p)
+{
+    QVariantMap m;
+    m.insert(QStringLiteral("id"), p.id);
+    m.insert(QStringLiteral("name"), p.name);
+    m.insert(QStringLiteral("kind"), p.kind);
+    m.insert(QStringLiteral("apertureMm"), p.apertureMm);
+    m.insert(QStringLiteral("secondaryMinorAxisMm"), p.secondaryMinorAxisMm);
+    m.insert(QStringLiteral("focalLengthMm"), p.focalLengthMm);
+    m.insert(QStringLiteral("focalRatio"), p.focalRatio());
+    m.insert(QStringLiteral("correctorPresent"), p.correctorPresent);
+    m.insert(QStringLiteral("correctorName"), p.correctorName);
+    m.insert(QStringLiteral("correctorFactor"), p.correctorFactor);
+    m.insert(QStringLiteral("hasCorrector"), p.hasCorrector());
+    m.insert(QStringLiteral("correctorChangesFocalLength"), p.correctorChangesFocalLength());
+    m.insert(QStringLiteral("effectiveFocalLengthMm"), p.effectiveFocalLengthMm());
+    m.insert(QStringLiteral("effectiveFocalRatio"), p.effectiveFocalRatio());
+    m.insert(QStringLiteral("notes"), p.notes);
+    m.insert(QStringLiteral("cropX"), p.cropX);
+    m.insert(QStringLiteral("cropY"), p.cropY);
+    m.insert(QStringLiteral("cropSize"), p.cropSize);
+    m.insert(QStringLiteral("rotation"), p.rotation);
+    m.insert(QStringLiteral("photoUrl"),
+             p.photoFile.isEmpty()
+                 ? QString()
+                 : QUrl::fromLocalFile(profileDirectory(p.id) + QLatin1Char('/') + p.photoFile).toString());
+    m.insert(QStringLiteral("createdAt"), p.createdAt.isValid() ? p.createdAt.toLocalTime() : QDateTime());
+    m.insert(QStringLiteral("modifiedAt"), p.modifiedAt.isValid() ? p.modifiedAt.toLocalTime() : QDateTime());
+    return m;
+}
+
+QVariantMap TelescopeProfileStore::profile(const QString& id) const
+{
+    const int index = indexOf(id);
+    return index < 0 ? QVariantMap() : toVariant(m_profiles.at(index));
+}
+
+bool TelescopeProfileStore::nameExists(const QString& name, const QString& exceptId) const
+{
+    const QString wanted = name.trimmed();
+    if (wanted.isEmpty())
+        return false;
+    return std::any_of(m_profiles.cbegin(), m_profiles.cend(), [&](const TelescopeProfile& p) {
+        return p.id != exceptId && p.name.compare(wanted, Qt::CaseInsensitive) == 0;
+    });
+}
+
+QVariantList TelescopeProfileStore::usedCorrectors() const
+{
+    QMap<QString, QVariantMap> byName;
+    for (const TelescopeProfile& p : m_profiles) {
+        const QString name = p.correctorName.trimmed();
+        if (!p.correctorPresent || name.isEmpty() || byName.contains(name))
+            continue;
+        byName.insert(name, QVariantMap{{QStringLiteral("name"), name},
+                                        {QStringLiteral("factor"), p.correctorFactor}});
+    }
+    return sortedNameMaps(byName);
+}
+
+QVariantList TelescopeProfileStore::usedTypes() const
+{
+    QMap<QString, QVariantMap> byName;
+    for (const TelescopeProfile& p : m_profiles) {
+        const QString kind = p.kind.trimmed();
+        if (!kind.isEmpty())
+            byName.insert(kind, QVariantMap{{QStringLiteral("name"), kind}});
+    }
+    return sortedNameMaps(byName);
+}
+
+QString TelescopeProfileStore::createProfile(const QVariantMap& data)
+{
+    TelescopeProfile p = ausKarte(data);
+    if (p.name.isEmpty()) {
+        qWarning() << "[Profile] Anlegen ohne Namen abgelehnt";
+        return QString();
+    }
+    p.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    p.createdAt = QDateTime::currentDateTimeUtc();
+    p.modifiedAt = p.createdAt;
+    m_profiles.append(p);
+    save();
+    emit profilesChanged();
+    if (m_profiles.size() == 1)
+        setActiveProfile(p.id);
+    qInfo() << "[Profile] Angelegt:" << p.name << p.id;
+    return p.id;
+}
+
+bool TelescopeProfileStore::updateProfile(const QString& id, const QVariantMap& data)
+{
+    const int index = indexOf(id);
+    if (index < 0)
+        return false;
+    const TelescopeProfile read = ausKarte(data);
+    if (read.name.isEmpty()) {
+        qWarning() << "[Profile] Leerer Name abgelehnt fuer" << id;
+        return false;
+    }
+    TelescopeProfile& p = m_profiles[index];
+    const bool renamed = p.name != read.name;
+    p.name = read.name;
+    p.kind = read.kind;
+    p.apertureMm = read.apertureMm;
+    p.focalLengthMm = read.focalLengthMm;
+    p.secondaryMinorAxisMm = read.secondaryMinorAxisMm;
+    p.notes = read.notes;
+    p.correctorPresent = read.correctorPresent;
+    p.correctorName = read.correctorName;
+    p.correctorFactor = read.correctorFactor;
+    p.modifiedAt = QDateTime::currentDateTimeUtc();
+    save();
+    emit profilesChanged();
+    if (renamed && id == m_activeId)
+        emit activeChanged();
+    return true;
+}
+
+bool TelescopeProfileStore::removeProfile(const QString& id)
+{
+    const int index = indexOf(id);
+    if (index < 0)
+        return false;
+    const QString folder = profileDirectory(id);
+    if (QFileInfo::exists(folder) && !removeProfileFolder(id))
+        qWarning() << "[Profile] Ordner nicht entfernbar:" << folder;
+
+    const TelescopeProfile removed = m_profiles.takeAt(index);
+    const bool wasActive = id == m_activeId;
+    if (wasActive)
+        m_activeId.clear();
+    ensureActiveIsValid();
+    save();
+    emit profilesChanged();
+    if (wasActive)
+        emit activeChanged();
+    qInfo() << "[Profile] Entfernt:" << removed.name << removed.id;
+    return true;
+}
+
+// The recursive delete only ever reaches a profile's own folder: its real path must lie
+// directly in the profiles folder and carry the profile's id as its name.
+bool TelescopeProfileStore::removeProfileFolder(const QString& id) const
+{
+    if (!isCanonicalProfileId(id))
+        return false;
+    const QFileInfo folder(profileDirectory(id));
+    const QString parent = QFileInfo(directoryPath()).canonicalFilePath();
+    const QString real = folder.canonicalFilePath();
+    if (parent.isEmpty() || real.isEmpty() || folder.isSymLink() || !folder.isDir())
+        return false;
+    if (QFileInfo(real).dir().canonicalPath() != parent || QFileInfo(real).fileName() != id)
+        return false;
+    return QDir(real).removeRecursively();
+}
+
+void TelescopeProfileStore::setActiveProfile(const QString& id)
+{
+    if (id == m_activeId)
+        return;
+    if (!id.isEmpty() && indexOf(id) < 0) {
+        qWarning() << "[Profile] Unbekanntes Profil kann nicht aktiv werden:" << id;
+        return;
+    }
+    m_activeId = id;
+    save();
+    emit activeChanged();
+}
+
+bool TelescopeProfileStore::setProfilePhoto(const QString& id, const QUrl& sourceUrl)
+{
+    const int index = indexOf(id);
+    if (index < 0)
+        return false;
+    const QString source = sourceUrl.isLocalFile() ? sourceUrl.toLocalFile() : sourceUrl.toString();
+
+    QString readError;
+    const QImage image = photo::readUpright(source, &readError);
+    if (image.isNull()) {
+        qWarning() << "[Profile] Bild nicht lesbar:" << source << readError;
+        return false;
+    }
+
+    const QString folder = profileDirectory(id);
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
+        qWarning() << "[Profile] Bildordner nicht anlegbar:" << folder;
+        return false;
+    }
+
+    TelescopeProfile& p = m_profiles[index];
+    const QString previous = p.photoFile;
+    const QString name = photo::newFileName();
+    const QString target = folder + QLatin1Char('/') + name;
+    if (!image.save(target, "JPEG", photo::kJpegQuality)) {
+        QFile::remove(target);
+        qWarning() << "[Profile] Bild nicht speicherbar:" << target;
+        return false;
+    }
+
+    p.photoFile = name;
+    p.cropX = 0.5;
+    p.cropY = 0.5;
+    p.cropSize = 1.0;
+    p.rotation = 0;
+    p.modifiedAt = QDateTime::currentDateTimeUtc();
+    if (!previous.isEmpty() && previous != name && isValidPhotoFileName(previous))
+        QFile::remove(folder + QLatin1Char('/') + previous);
+
+    save();
+    emit profilesChanged();
+    qInfo() << "[Profile] Bild uebernommen fuer" << p.name << "->" << name;
+    return true;
+}
+
+void TelescopeProfileStore::clearProfilePhoto(const QString& id)
+{
+    const int index = indexOf(id);
+    if (index < 0 || m_profiles.at(index).photoFile.isEmpty())
+        return;
+    TelescopeProfile& p = m_profiles[index];
+    if (isValidPhotoFileName(p.photoFile))
+        QFile::remove(profileDirectory(id) + QLatin1Char('/') + p.photoFile);
+    p.photoFile.clear();
+    p.rotation = 0;
+    p.cropX = 0.5;
+    p.cropY = 0.5;
+    p.cropSize = 1.0;
+    p.modifiedAt = QDateTime::currentDateTimeUtc();
+    save();
+    emit profilesChanged();
+}
+
+void TelescopeProfileStore::setProfileFraming(const QString& id, double x, double y, double size, int rotation)
+{
+    const int index = indexOf(id);
+    if (index < 0 || m_profiles.at(index).photoFile.isEmpty())
+        return;
+    const photo::Framing f = photo::clampedFraming(x, y, size, rotation);
+    TelescopeProfile& p = m_profiles[index];
+    p.cropX = f.x;
+    p.cropY = f.y;
+    p.cropSize = f.size;
+    p.rotation = f.rotation;
+    p.modifiedAt = QDateTime::currentDateTimeUtc();
+    save();
+    emit profilesChanged();
+}
+
+bool TelescopeProfileStore::hasMarkers(const QString& id) const
+{
+    const int index = indexOf(id);
+    return index >= 0 && m_profiles.at(index).hasMarkers;
+}
+
+MarkerSet TelescopeProfileStore::markers(const QString& id, const MarkerSet& fallback) const
+{
+    const int index = indexOf(id);
+    if (index < 0 || !m_profiles.at(index).hasMarkers)
+        return fallback;
+    return m_profiles.at(index).markers;
+}
+
+void TelescopeProfileStore::setMarkers(const QString& id, const MarkerSet& markers)
+{
+    const int index = indexOf(id);
+    if (index < 0)
+        return;
+    TelescopeProfile& p = m_profiles[index];
+    p.hasMarkers = true;
+    p.markers = markers;
+    save();
+}
+
+void TelescopeProfileStore::ensureActiveIsValid()
+{
+    if (indexOf(m_activeId) >= 0)
+        return;
+    m_activeId = m_profiles.isEmpty() ? QString() : m_profiles.constFirst().id;
+}
+
+void TelescopeProfileStore::load()
+{
+    m_profiles.clear();
+    m_activeId.clear();
+    m_fileUnreadable = false;
+
+    const QString path = filePath();
+    const datafile::ReadResult read = datafile::readObject(path);
+    switch (read.status) {
+    case datafile::ReadStatus::Missing:
+        qInfo() << "[Profile] Noch keine Profile vorhanden";
+        break;
+    case datafile::ReadStatus::Unopenable:
+        m_fileUnreadable = true;
+        qWarning() << "[Profile] Datei nicht lesbar:" << read.error;
+        break;
+    case datafile::ReadStatus::Broken:
+        m_fileUnreadable = true;
+        qWarning() << "[Profile] Datei unlesbar, wird ignoriert:" << read.error;
+        break;
+    case datafile::ReadStatus::Ok: {
+        QSet<QString> seen;
+        const QJsonArray entries = read.object.value(QLatin1String("profiles")).toArray();
+        for (const QJsonValue& entry : entries) {
+            TelescopeProfile p = TelescopeProfile::fromJson(entry.toObject());
+            if (p.id.isEmpty() || p.name.trimmed().isEmpty()) {
+                qWarning() << "[Profile] Eintrag ohne Kennung oder Name uebersprungen";
+                continue;
+            }
+            // The id names a folder that removing the profile deletes, so only a real UUID
+            // may come in from a hand-edited file, and only once.
+            if (!isCanonicalProfileId(p.id)) {
+                qWarning() << "[Profile] Eintrag mit ungueltiger Kennung uebersprungen:" << p.id;
+                continue;
+            }
+            if (seen.contains(p.id)) {
+                qWarning() << "[Profile] Doppelte Kennung uebersprungen:" << p.id;
+                continue;
+            }
+            seen.insert(p.id);
+            if (!p.photoFile.isEmpty()) {
+                const QString photoPath = profileDirectory(p.id) + QLatin1Char('/') + p.photoFile;
+                if (!isValidPhotoFileName(p.photoFile)) {
+                    qWarning() << "[Profile] Ungueltiger Bildname, Eintrag bereinigt:" << p.photoFile;
+                    p.photoFile.clear();
+                } else if (!QFileInfo(photoPath).isFile()) {
+                    qWarning() << "[Profile] Bilddatei fehlt, Eintrag bereinigt:" << photoPath;
+                    p.photoFile.clear();
+                }
+            }
+            m_profiles.append(p);
+        }
+        m_activeId = read.object.value(QLatin1String("activeProfileId")).toString();
+        ensureActiveIsValid();
+        qInfo() << "[Profile]" << m_profiles.size() << "Profile geladen aus" << path;
+        break;
+    }
+    }
+    emit profilesChanged();
+    emit activeChanged();
+}
+
+bool TelescopeProfileStore::save()
+{
+    const QString path = filePath();
+    if (m_fileUnreadable) {
+        if (!datafile::moveAside(path, kTag)) {
+            emit saveFailed();
+            return false;
+        }
+        m_fileUnreadable = false;
+    }
+
+    QJsonArray entries;
+    for (const TelescopeProfile& p : m_profiles)
+        entries.append(p.toJson());
+    QJsonObject root;
+    root.insert(QLatin1String("formatVersion"), 1);
+    root.insert(QLatin1String("activeProfileId"), m_activeId);
+    root.insert(QLatin1String("profiles"), entries);
+
+    const datafile::WriteResult written = datafile::writeObject(path, root);
+    switch (written.status) {
+    case datafile::WriteStatus::Ok:
+        return true;
+    case datafile::WriteStatus::FolderFailed:
+        qWarning() << "[Profile] Ordner nicht anlegbar:" << directoryPath();
+        break;
+    case datafile::WriteStatus::OpenFailed:
+        qWarning() << "[Profile] Speichern fehlgeschlagen:" << written.error;
+        break;
+    case datafile::WriteStatus::CommitFailed:
+        qWarning() << "[Profile] Speichern nicht abgeschlossen:" << written.error;
+        break;
+    }
+    emit saveFailed();
+    return false;
 }
 
 } // namespace klarvis

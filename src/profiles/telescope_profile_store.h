@@ -2,22 +2,80 @@
 
 #include "app/qml_singleton.h"
 #include "profiles/profile_markers.h"
+#include "profiles/telescope_profile.h"
 
+#include <QList>
 #include <QObject>
-#include <QStringList>
+#include <QUrl>
+#include <QVariantList>
+#include <QVariantMap>
 
 namespace klarvis {
 
-// The user's telescopes ("profiles.json") and the active one. GUI thread.
+// The user's telescopes ("profiles.json" in the folder "profiles") and the active one; QML sees
+// it as Profiles. Every change is written at once. GUI thread only.
 class TelescopeProfileStore : public QObject, public IProfileMarkers, public QmlSingleton<TelescopeProfileStore>
 {
     Q_OBJECT
+    Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY profilesChanged)
+    Q_PROPERTY(int count READ count NOTIFY profilesChanged)
+    Q_PROPERTY(QVariantList list READ list NOTIFY profilesChanged)
+    Q_PROPERTY(QString activeId READ activeId NOTIFY activeChanged)
+    Q_PROPERTY(QString activeName READ activeName NOTIFY activeChanged)
+    Q_PROPERTY(bool hasActive READ hasActive NOTIFY activeChanged)
 
 public:
     explicit TelescopeProfileStore(QObject* parent = nullptr);
 
-    QStringList usedCorrectors() const;
-    QStringList usedTypes() const;
+    static QString directoryPath();
+    static QString filePath();
+    static QString profileDirectory(const QString& id);
+
+    bool isEmpty() const { return m_profiles.isEmpty(); }
+    int count() const { return int(m_profiles.size()); }
+    QVariantList list() const;
+    QString activeId() const { return m_activeId; }
+    QString activeName() const;
+    bool hasActive() const { return !m_activeId.isEmpty(); }
+
+    const QList<TelescopeProfile>& profiles() const { return m_profiles; }
+    int indexOf(const QString& id) const;
+    static QVariantMap toVariant(const TelescopeProfile& profile);
+
+    Q_INVOKABLE QVariantMap profile(const QString& id) const;
+    Q_INVOKABLE bool nameExists(const QString& name, const QString& exceptId = QString()) const;
+    Q_INVOKABLE QVariantList usedCorrectors() const;
+    Q_INVOKABLE QVariantList usedTypes() const;
+    Q_INVOKABLE QString createProfile(const QVariantMap& data);
+    Q_INVOKABLE bool updateProfile(const QString& id, const QVariantMap& data);
+    Q_INVOKABLE bool removeProfile(const QString& id);
+    Q_INVOKABLE void setActiveProfile(const QString& id);
+    Q_INVOKABLE bool setProfilePhoto(const QString& id, const QUrl& sourceUrl);
+    Q_INVOKABLE void clearProfilePhoto(const QString& id);
+    Q_INVOKABLE void setProfileFraming(const QString& id, double x, double y, double size, int rotation);
+
+    bool hasMarkers(const QString& id) const override;
+    MarkerSet markers(const QString& id, const MarkerSet& fallback) const override;
+    void setMarkers(const QString& id, const MarkerSet& markers) override;
+
+    // Replaces the list and the active id from the file; run once by the constructor.
+    void load();
+    // Writes the whole list; false (logged, `saveFailed`) when the file was not replaced.
+    bool save();
+
+signals:
+    void profilesChanged();
+    void activeChanged();
+    void saveFailed();
+
+private:
+    void ensureActiveIsValid();
+    bool removeProfileFolder(const QString& id) const;
+
+    QList<TelescopeProfile> m_profiles;
+    QString m_activeId;
+    // The file on disk could not be read at start; it is moved aside before the first save.
+    bool m_fileUnreadable = false;
 };
 
 } // namespace klarvis

@@ -1,37 +1,77 @@
 #pragma once
 
 #include "app/qml_singleton.h"
+#include "profiles/catalog_entry.h"
 
+#include <QList>
 #include <QObject>
-#include <QStringList>
+#include <QString>
+#include <QVariantList>
 
 namespace klarvis {
 
-// A catalogue of names: built-in entries plus the user's own. GUI thread.
+// A catalogue of names: a built-in list from the resources, never changed, plus the user's own
+// entries in a file of the same name in the data folder. GUI thread only.
 class TypeCatalog : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QVariantList list READ list NOTIFY changed)
 
 public:
-    explicit TypeCatalog(QObject* parent = nullptr);
+    TypeCatalog(const QString& resourcePath, const QString& fileName, const QString& tag,
+                QObject* parent = nullptr);
 
-    void absorbUsed(const QStringList& names);
+    QVariantList list() const;
+
+    Q_INVOKABLE bool addEntry(const QString& name, double factor = -1.0);
+    Q_INVOKABLE bool removeEntry(const QString& name);
+    Q_INVOKABLE bool contains(const QString& name) const;
+    Q_INVOKABLE QString similarTo(const QString& name) const;
+
+    // Takes in, as own entries, the names that telescope profiles use but the catalogue does not
+    // know (maps with "name" and, for correctors, "factor"); writes the file once if any came in.
+    void absorbUsed(const QVariantList& used);
+
+    void loadStandard();
+    void loadUser();
+    // Writes the own entries; false (logged, `saveFailed`) when the file was not replaced.
+    bool saveUser();
+    QString userFilePath() const;
+    int indexOfUser(const QString& name) const;
+
+    const QList<CatalogEntry>& builtInEntries() const { return m_builtIn; }
+    const QList<CatalogEntry>& userEntries() const { return m_user; }
+
+signals:
+    void changed();
+    void saveFailed();
+
+private:
+    QString m_resourcePath;
+    QString m_fileName;
+    QString m_tag;
+    QList<CatalogEntry> m_builtIn;
+    QList<CatalogEntry> m_user;
+    // The user file could not be read at start; it is moved aside before the first save.
+    bool m_userFileUnreadable = false;
 };
 
-class TelescopeTypeCatalog : public TypeCatalog, public QmlSingleton<TelescopeTypeCatalog>
-{
-    Q_OBJECT
-
-public:
-    explicit TelescopeTypeCatalog(QObject* parent = nullptr);
-};
-
+// The correctors (QML: Correctors); entries may carry a focal-length factor.
 class CorrectorCatalog : public TypeCatalog, public QmlSingleton<CorrectorCatalog>
 {
     Q_OBJECT
 
 public:
     explicit CorrectorCatalog(QObject* parent = nullptr);
+};
+
+// The telescope designs (QML: TelescopeTypes).
+class TelescopeTypeCatalog : public TypeCatalog, public QmlSingleton<TelescopeTypeCatalog>
+{
+    Q_OBJECT
+
+public:
+    explicit TelescopeTypeCatalog(QObject* parent = nullptr);
 };
 
 } // namespace klarvis
