@@ -1,0 +1,366 @@
+#include "fixtures/test_app.h"
+#include "profiles/telescope_profile_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUuid>
+
+using namespace klarvis;
+
+namespace {
+
+const QString kIdA = QStringLiteral("11111111-2222-4333-8444-555555555555");
+const QString kIdB = QStringLiteral("aaaaaaaa-bbbb-4ccc-8ddd-eeeeeeeeeeee");
+
+QJsonObject readProfilesFile()
+{
+    QFile file(TelescopeProfileStore::filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+void writeProfilesFile(const QJsonArray& profiles, const QString& activeId = QString())
+{
+    QJsonObject root{{"formatVersion", 1}, {"activeProfileId", activeId}, {"profiles", profiles}};
+    test::writeFile(TelescopeProfileStore::filePath(), QJsonDocument(root).toJson());
+}
+
+QJsonObject entry(const QString& id, const QString& name, const QJsonObject& extra = {})
+{
+    QJsonObject o = extra;
+    o.insert("id", id);
+    o.insert("name", name);
+    return o;
+}
+
+} // namespace
+
+class TestTelescopeProfileStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QDir(test::dataFolder()).removeRecursively();
+        test::dataFolder();
+    }
+
+    // What a hand-edited or older file turns into when it is read.
+    void loadRepairs_data()
+    {
+        QTest::addColumn<QJsonObject>("extra");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("expected");
+
+        QTest::newRow("rotation -90") << QJsonObject{{"rotation", -90}} << "rotation" << QVariant(270);
+        QTest::newRow("rotation 45") << QJsonObject{{"rotation", 45}} << "rotation" << QVariant(0);
+        QTest::newRow("rotation 450") << QJsonObject{{"rotation", 450}} << "rotation" << QVariant(90);
+        QTest::newRow("cropSize 0") << QJsonObject{{"cropSize", 0}} << "cropSize" << QVariant(1.0);
+        QTest::newRow("cropSize 1.5") << QJsonObject{{"cropSize", 1.5}} << "cropSize" << QVariant(1.0);
+        QTest::newRow("cropX kept unclamped") << QJsonObject{{"cropX", 2.0}} << "cropX" << QVariant(2.0);
+        QTest::newRow("corrector name implies presence")
+            << QJsonObject{{"correctorName", "Barlow 2x"}} << "hasCorrector" << QVariant(true);
+        QTest::newRow("corrector flag false wins")
+            << QJsonObject{{"correctorName", "Barlow 2x"}, {"correctorPresent", false}} << "hasCorrector"
+            << QVariant(false);
+        QTest::newRow("factor 0 becomes 1") << QJsonObject{{"correctorFactor", 0}} << "correctorFactor" << QVariant(1.0);
+        QTest::newRow("factor negative becomes 1")
+            << QJsonObject{{"correctorFactor", -2}} << "correctorFactor" << QVariant(1.0);
+        QTest::newRow("time without zone is UTC")
+            << QJsonObject{{"createdAt", "2026-01-02T03:04:05"}} << "createdAt"
+            << QVariant(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC));
+        QTest::newRow("time with offset")
+            << QJsonObject{{"createdAt", "2026-01-02T03:04:05+02:00"}} << "createdAt"
+            << QVariant(QDateTime(QDate(2026, 1, 2), QTime(1, 4, 5), Qt::UTC));
+        QTest::newRow("time unreadable") << QJsonObject{{"modifiedAt", "gestern"}} << "modifiedAt" << QVariant(QDateTime());
+        QTest::newRow("photo missing on disk")
+            << QJsonObject{{"photoFile", "photo-0123abcd.jpg"}} << "photoUrl" << QVariant(QString());
+        QTest::newRow("photo name with path")
+            << QJsonObject{{"photoFile", "../../secret.jpg"}} << "photoUrl" << QVariant(QString());
+    }
+
+    void loadRepairs()
+    {
+        QFETCH(QJsonObject, extra);
+        QFETCH(QString, key);
+        QFETCH(QVariant, expected);
+        writeProfilesFile({entry(kIdA, "Newton 200", extra)}, kIdA);
+
+        TelescopeProfileStore store;
+        const QVariantMap map = store.profile(kIdA);
+        QVERIFY(!map.isEmpty());
+        if (expected.metaType().id() == QMetaType::QDateTime) {
+            const QDateTime got = map.value(key).toDateTime();
+            QCOMPARE(got.isValid(), expected.toDateTime().isValid());
+            if (got.isValid())
+                QCOMPARE(got.toUTC(), expected.toDateTime());
+        } else {
+            QCOMPARE(map.value(key), expected);
+        }
+    }
+
+    void timesAreWrittenAsUtcWithSeconds()
+    {
+        writeProfilesFile({entry(kIdA, "A", {{"createdAt", "2026-01-02T03:04:05.678+02:00"}})}, kIdA);
+        TelescopeProfileStore store;
+        QVERIFY(store.save());
+        const QJsonObject written = readProfilesFile().value("profiles").toArray().at(0).toObject();
+        QCOMPARE(written.value("createdAt").toString(), QStringLiteral("2026-01-02T01:04:05Z"));
+        QCOMPARE(written.value("modifiedAt").toString(), QString());
+    }
+
+    void correctorKeysFollowThePresenceFlag()
+    {
+        writeProfilesFile({entry(kIdA, "A", {{"correctorName", "Reducer"}, {"correctorPresent", false},
+                                             {"correctorFactor", 0.7}})});
+        TelescopeProfileStore store;
+        const QString id = store.createProfile({{"name", "B"}, {"correctorName", "Barlow"}, {"correctorFactor", 1.0005}});
+        const QJsonArray written = readProfilesFile().value("profiles").toArray();
+        const QJsonObject a = written.at(0).toObject();
+        QVERIFY(!a.contains("correctorName") && !a.contains("correctorFactor") && !a.contains("correctorPresent"));
+        const QJsonObject b = written.at(1).toObject();
+        QCOMPARE(b.value("correctorPresent").toBool(), true);
+        QCOMPARE(b.value("correctorName").toString(), QStringLiteral("Barlow"));
+        QVERIFY(!b.contains("correctorFactor"));
+        QVERIFY(!b.contains("photoFile") && !b.contains("cropX") && !b.contains("rotation"));
+        QCOMPARE(store.profile(id).value("correctorFactor").toDouble(), 1.0005);
+    }
+
+    // Ids name folders that removal deletes; only canonical UUIDs, once each, may come in.
+    void hostileIdsAreSkipped_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("dot dot") << "..";
+        QTest::newRow("dot") << ".";
+        QTest::newRow("path") << "../../..";
+        QTest::newRow("braces") << "{" + kIdB + "}";
+        QTest::newRow("upper case") << kIdB.toUpper();
+        QTest::newRow("not a uuid") << "teleskop-1";
+        QTest::newRow("duplicate") << kIdA;
+    }
+
+    void hostileIdsAreSkipped()
+    {
+        QFETCH(QString, id);
+        writeProfilesFile({entry(kIdA, "Gut"), entry(id, "Boese")}, id);
+        test::writeFile(test::dataFolder() + "/keep.txt", "bleibt");
+
+        TelescopeProfileStore store;
+        QCOMPARE(store.count(), 1);
+        QCOMPARE(store.profile(kIdA).value("name").toString(), QStringLiteral("Gut"));
+        QCOMPARE(store.activeId(), kIdA);
+        QVERIFY(store.removeProfile(kIdA));
+        QVERIFY(!store.removeProfile(id));
+        QVERIFY(QFile::exists(test::dataFolder() + "/keep.txt"));
+        QVERIFY(QFile::exists(TelescopeProfileStore::filePath()));
+    }
+
+    void removeDeletesOnlyItsOwnFolder()
+    {
+        TelescopeProfileStore store;
+        const QString a = store.createProfile({{"name", "A"}});
+        const QString b = store.createProfile({{"name", "B"}});
+        test::writeFile(TelescopeProfileStore::profileDirectory(a) + "/presets.json", "{}");
+        test::writeFile(TelescopeProfileStore::profileDirectory(b) + "/presets.json", "{}");
+
+        // A folder that is a link to somewhere else is not followed.
+        const QString outside = test::dataFolder() + "/outside";
+        test::writeFile(outside + "/wichtig.txt", "x");
+        QDir(TelescopeProfileStore::profileDirectory(b)).removeRecursively();
+        QVERIFY(QFile::link(outside, TelescopeProfileStore::profileDirectory(b)));
+
+        QVERIFY(store.removeProfile(a));
+        QVERIFY(!QFileInfo::exists(TelescopeProfileStore::profileDirectory(a)));
+        QVERIFY(store.removeProfile(b));
+        QVERIFY(QFile::exists(outside + "/wichtig.txt"));
+        QVERIFY(QFileInfo(TelescopeProfileStore::directoryPath()).isDir());
+    }
+
+    void unreadableFileIsMovedAsideNotReplaced()
+    {
+        const QByteArray broken("{\"profiles\": [ kaputt");
+        test::writeFile(TelescopeProfileStore::filePath(), broken);
+        TelescopeProfileStore store;
+        QVERIFY(store.isEmpty());
+
+        QFile original(TelescopeProfileStore::filePath());
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QCOMPARE(original.readAll(), broken);
+        original.close();
+
+        const QString id = store.createProfile({{"name", "Neu"}});
+        QFile aside(TelescopeProfileStore::filePath() + ".kaputt");
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), broken);
+        const QJsonArray written = readProfilesFile().value("profiles").toArray();
+        QCOMPARE(written.size(), 1);
+        QCOMPARE(written.at(0).toObject().value("id").toString(), id);
+    }
+
+    void failedSaveIsReported()
+    {
+        TelescopeProfileStore store;
+        QVERIFY(QDir().mkpath(TelescopeProfileStore::filePath())); // a folder where the file goes
+        QSignalSpy failed(&store, &TelescopeProfileStore::saveFailed);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Speichern"));
+        store.createProfile({{"name", "A"}});
+        QVERIFY(failed.count() >= 1);
+        QCOMPARE(store.count(), 1);
+    }
+
+    void activeProfileOnCreateAndRemove()
+    {
+        TelescopeProfileStore store;
+        QSignalSpy active(&store, &TelescopeProfileStore::activeChanged);
+        const QString a = store.createProfile({{"name", "  A  "}});
+        QCOMPARE(store.activeId(), a);
+        QCOMPARE(store.activeName(), QStringLiteral("A"));
+        QCOMPARE(active.count(), 1);
+        const QString b = store.createProfile({{"name", "B"}});
+        const QString c = store.createProfile({{"name", "C"}});
+        QCOMPARE(store.activeId(), a);
+        QCOMPARE(active.count(), 1);
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Anlegen ohne Namen"));
+        QVERIFY(store.createProfile({{"name", "   "}}).isEmpty());
+        QCOMPARE(store.count(), 3);
+
+        store.setActiveProfile(b);
+        active.clear();
+        QVERIFY(store.removeProfile(c));
+        QCOMPARE(active.count(), 0);
+        QVERIFY(store.removeProfile(b));
+        QCOMPARE(store.activeId(), a);
+        QCOMPARE(active.count(), 1);
+        QVERIFY(store.removeProfile(a));
+        QVERIFY(store.activeId().isEmpty());
+        QVERIFY(!store.hasActive());
+        QVERIFY(store.isEmpty());
+    }
+
+    void activeIdRepairedOnLoad()
+    {
+        writeProfilesFile({entry(kIdA, "A"), entry(kIdB, "B")}, QUuid::createUuid().toString(QUuid::WithoutBraces));
+        TelescopeProfileStore store;
+        QCOMPARE(store.activeId(), kIdA);
+        store.setActiveProfile(QString());
+        QVERIFY(!store.hasActive());
+        TelescopeProfileStore again;
+        QCOMPARE(again.activeId(), kIdA);
+    }
+
+    void renameSignalsActiveOnlyForActive()
+    {
+        TelescopeProfileStore store;
+        const QString a = store.createProfile({{"name", "A"}});
+        const QString b = store.createProfile({{"name", "B"}});
+        QSignalSpy profiles(&store, &TelescopeProfileStore::profilesChanged);
+        QSignalSpy active(&store, &TelescopeProfileStore::activeChanged);
+        QVERIFY(store.updateProfile(b, {{"name", "B2"}}));
+        QCOMPARE(active.count(), 0);
+        QVERIFY(store.updateProfile(a, {{"name", "A2"}}));
+        QCOMPARE(active.count(), 1);
+        QCOMPARE(profiles.count(), 2);
+        QVERIFY(!store.updateProfile(a, {{"name", " "}}));
+        QVERIFY(!store.updateProfile(QString(), {{"name", "X"}}));
+    }
+
+    void writeMapRules_data()
+    {
+        QTest::addColumn<QVariantMap>("data");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("factor 7") << QVariantMap{{"name", "x"}, {"correctorName", "K"}, {"correctorFactor", 7}}
+                                  << "correctorFactor" << QVariant(5.0);
+        QTest::newRow("factor 0.1") << QVariantMap{{"name", "x"}, {"correctorName", "K"}, {"correctorFactor", 0.1}}
+                                    << "correctorFactor" << QVariant(0.2);
+        QTest::newRow("factor without corrector")
+            << QVariantMap{{"name", "x"}, {"correctorName", "K"}, {"correctorPresent", false}, {"correctorFactor", 0.7}}
+            << "correctorFactor" << QVariant(1.0);
+        QTest::newRow("name emptied without corrector")
+            << QVariantMap{{"name", "x"}, {"correctorName", "K"}, {"correctorPresent", false}} << "correctorName"
+            << QVariant(QString());
+        QTest::newRow("secondary above aperture")
+            << QVariantMap{{"name", "x"}, {"apertureMm", 50}, {"secondaryMinorAxisMm", 60}} << "secondaryMinorAxisMm"
+            << QVariant(50.0);
+        QTest::newRow("secondary tiny") << QVariantMap{{"name", "x"}, {"apertureMm", 200}, {"secondaryMinorAxisMm", 3}}
+                                        << "secondaryMinorAxisMm" << QVariant(5.0);
+        QTest::newRow("secondary without aperture") << QVariantMap{{"name", "x"}, {"secondaryMinorAxisMm", 2000}}
+                                                    << "secondaryMinorAxisMm" << QVariant(1000.0);
+        QTest::newRow("effective focal ratio")
+            << QVariantMap{{"name", "x"}, {"apertureMm", 200}, {"focalLengthMm", 1000}, {"correctorName", "R"},
+                           {"correctorFactor", 0.8}}
+            << "effectiveFocalRatio" << QVariant(4.0);
+    }
+
+    void writeMapRules()
+    {
+        QFETCH(QVariantMap, data);
+        QFETCH(QString, key);
+        QFETCH(QVariant, expected);
+        TelescopeProfileStore store;
+        const QString id = store.createProfile(data);
+        QCOMPARE(store.profile(id).value(key), expected);
+    }
+
+    void usedNames()
+    {
+        TelescopeProfileStore store;
+        store.createProfile({{"name", "1"}, {"kind", " Newton "}, {"correctorName", "Reducer"}, {"correctorFactor", 0.8}});
+        store.createProfile({{"name", "2"}, {"kind", "Newton"}, {"correctorName", "Reducer"}, {"correctorFactor", 0.75}});
+        store.createProfile({{"name", "3"}, {"kind", "Dall-Kirkham"}, {"correctorName", "reducer"}});
+        const QVariantList correctors = store.usedCorrectors();
+        QCOMPARE(correctors.size(), 2);
+        QCOMPARE(correctors.at(0).toMap().value("name").toString(), QStringLiteral("Reducer"));
+        QCOMPARE(correctors.at(0).toMap().value("factor").toDouble(), 0.8);
+        QCOMPARE(correctors.at(1).toMap().value("name").toString(), QStringLiteral("reducer"));
+        const QVariantList types = store.usedTypes();
+        QCOMPARE(types.size(), 2);
+        QCOMPARE(types.at(0).toMap().value("name").toString(), QStringLiteral("Dall-Kirkham"));
+        QVERIFY(store.nameExists(" 1 ") && !store.nameExists("1", store.profiles().at(0).id) && !store.nameExists(" "));
+    }
+
+    void markersSurviveReload()
+    {
+        MarkerSet fallback;
+        fallback.circle1.radius = 11;
+        MarkerSet own;
+        own.circle2.radius = 222;
+        own.circle2.enabled = true;
+        own.cross.angle = 33;
+        QString id;
+        {
+            TelescopeProfileStore store;
+            id = store.createProfile({{"name", "A"}});
+            QVERIFY(!store.hasMarkers(id));
+            QCOMPARE(store.markers(id, fallback), fallback);
+            QSignalSpy profiles(&store, &TelescopeProfileStore::profilesChanged);
+            store.setMarkers(id, own);
+            QCOMPARE(profiles.count(), 0);
+            store.setMarkers(QStringLiteral("unbekannt"), own);
+            QVERIFY(!store.hasMarkers(QStringLiteral("unbekannt")));
+        }
+        TelescopeProfileStore store;
+        QVERIFY(store.hasMarkers(id));
+        QCOMPARE(store.markers(id, fallback), own);
+        QCOMPARE(store.markers(QString(), fallback), fallback);
+    }
+
+    void emptyMarkersObjectGivesDefaults()
+    {
+        writeProfilesFile({entry(kIdA, "A", {{"markers", QJsonObject()}})});
+        TelescopeProfileStore store;
+        QVERIFY(store.hasMarkers(kIdA));
+        QCOMPARE(store.markers(kIdA, MarkerSet::freshOverlay()), MarkerSet());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTelescopeProfileStore)
+#include "tst_telescope_profile_store.moc"
