@@ -16,12 +16,22 @@ bool isBgrxLayout(QImage::Format format)
         || format == QImage::Format_ARGB32_Premultiplied;
 }
 
+bool isRgbxLayout(QImage::Format format)
+{
+    return format == QImage::Format_RGBX8888 || format == QImage::Format_RGBA8888
+        || format == QImage::Format_RGBA8888_Premultiplied;
+}
+
 } // namespace
 
 QImage frameToImage(const QVideoFrame& frame)
 {
+    // Qt's own conversion dereferences the buffer of an empty frame.
+    if (!frame.isValid())
+        return {};
     QImage image = frame.toImage();
-    if (image.isNull() || isBgrxLayout(image.format()) || image.format() == QImage::Format_RGB888)
+    if (image.isNull() || isBgrxLayout(image.format()) || isRgbxLayout(image.format())
+        || image.format() == QImage::Format_RGB888)
         return image;
     return std::move(image).convertToFormat(QImage::Format_RGB32);
 }
@@ -33,6 +43,10 @@ cv::Mat toBgrWorkingCopy(const QImage& image)
         const cv::Mat wrapped(image.height(), image.width(), CV_8UC4, const_cast<uchar*>(image.constBits()),
                               size_t(image.bytesPerLine()));
         cv::cvtColor(wrapped, bgr, cv::COLOR_BGRA2BGR);
+    } else if (isRgbxLayout(image.format())) {
+        const cv::Mat wrapped(image.height(), image.width(), CV_8UC4, const_cast<uchar*>(image.constBits()),
+                              size_t(image.bytesPerLine()));
+        cv::cvtColor(wrapped, bgr, cv::COLOR_RGBA2BGR);
     } else if (image.format() == QImage::Format_RGB888) {
         const cv::Mat wrapped(image.height(), image.width(), CV_8UC3, const_cast<uchar*>(image.constBits()),
                               size_t(image.bytesPerLine()));

@@ -9,8 +9,9 @@ class QVideoFrame;
 namespace klarvis {
 
 // The three conversions a camera frame goes through. Pictures travel as 32-bit RGB
-// (QImage::Format_RGB32, bytes B, G, R, 0xff): the camera's decoder already delivers that, the
-// worker reads it without a repack on the GUI thread, and the scene graph uploads it as is.
+// (QImage::Format_RGB32, bytes B, G, R, 0xff): the worker reads what the frame's own conversion
+// delivers (32-bit RGB in either byte order, or RGB888) without a repack on the GUI thread, and
+// the scene graph uploads 32-bit RGB as is.
 
 // GUI thread: the frame's picture in a layout toBgrWorkingCopy() reads directly; null when the
 // frame cannot be read.
