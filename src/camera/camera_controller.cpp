@@ -98,7 +98,7 @@ void CameraController::stopCamera()
     {
         std::lock_guard lock(m_mailboxMutex);
         m_hasPendingFrame = false;
-        m_pending.image = QImage();
+        m_pending.frame = QVideoFrame();
     }
     m_busy = false;
     // A late capability result belongs to this camera and must not reach the next one.
@@ -269,19 +269,15 @@ void CameraController::onVideoFrame(const QVideoFrame& frame)
     bool idle = false;
     if (!m_busy.compare_exchange_strong(idle, true))
         return;
-    const QImage image = frameToImage(frame);
-    if (image.isNull()) {
-        m_busy = false;
-        return;
-    }
-    enqueueFrame(image, m_settings);
+    // The frame travels as it came (shared, not copied); the worker converts it.
+    enqueueFrame(frame, m_settings);
 }
 
-void CameraController::enqueueFrame(const QImage& image, const AppSettings& settings)
+void CameraController::enqueueFrame(const QVideoFrame& frame, const AppSettings& settings)
 {
     {
         std::lock_guard lock(m_mailboxMutex);
-        m_pending.image = image;
+        m_pending.frame = frame;
         m_pending.settings = settings;
         m_pending.generation = m_generation;
         m_hasPendingFrame = true;
@@ -309,8 +305,9 @@ void CameraController::processingLoop()
 void CameraController::processFrame(QueuedFrame& frame)
 {
     try {
-        const QImage out = renderPreviewFrame(frame.image, frame.settings);
-        frame.image = QImage();
+        const QImage out = renderPreviewFrame(frame.frame, frame.settings);
+        // Hand the camera its buffer back before publishing.
+        frame.frame = QVideoFrame();
         if (!out.isNull() && frame.generation == m_generation)
             publishProcessedFrame(out);
     } catch (const cv::Exception& e) {
@@ -323,9 +320,9 @@ void CameraController::processFrame(QueuedFrame& frame)
     m_busy = false;
 }
 
-QImage CameraController::renderPreviewFrame(const QImage& image, const AppSettings& settings) const
+QImage CameraController::renderPreviewFrame(const QVideoFrame& frame, const AppSettings& settings) const
 {
-    cv::Mat bgr = toBgrWorkingCopy(image);
+    cv::Mat bgr = toBgrWorkingCopy(frame);
     if (bgr.empty())
         return {};
     applyColorAdjustments(bgr, settings.camera);
@@ -370,7 +367,7 @@ void CameraController::stopProcessingThread()
         std::lock_guard lock(m_mailboxMutex);
         m_stopRequested = true;
         m_hasPendingFrame = false;
-        m_pending.image = QImage();
+        m_pending.frame = QVideoFrame();
     }
     m_mailboxCondition.notify_one();
     if (m_workerThread.joinable())

@@ -89,7 +89,7 @@ private slots:
 private:
     struct QueuedFrame
     {
-        QImage image;
+        QVideoFrame frame;
         AppSettings settings;
         quint64 generation = 0;
     };
@@ -101,11 +101,11 @@ private:
     void runCapabilityQuery(const CameraSettings& camera, quint64 session);
     void deliverCapabilities(const CameraCapabilities& caps, quint64 session);
 
-    void enqueueFrame(const QImage& image, const AppSettings& settings);
+    void enqueueFrame(const QVideoFrame& frame, const AppSettings& settings);
     void processingLoop();
     void processFrame(QueuedFrame& frame);
     void stopProcessingThread();
-    QImage renderPreviewFrame(const QImage& image, const AppSettings& settings) const;
+    QImage renderPreviewFrame(const QVideoFrame& frame, const AppSettings& settings) const;
     void publishProcessedFrame(const QImage& image);
 
     QMediaCaptureSession m_captureSession;

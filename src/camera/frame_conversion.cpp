@@ -22,18 +22,90 @@ bool isRgbxLayout(QImage::Format format)
         || format == QImage::Format_RGBA8888_Premultiplied;
 }
 
+// The frame's planes as matrices, valid while the frame stays mapped.
+cv::Mat plane(const QVideoFrame& frame, int index, int rows, int cols, int type)
+{
+    return cv::Mat(rows, cols, type, const_cast<uchar*>(frame.bits(index)), size_t(frame.bytesPerLine(index)));
+}
+
+cv::Mat convertMapped(const QVideoFrame& frame)
+{
+    const int w = frame.width();
+    const int h = frame.height();
+    cv::Mat bgr;
+    switch (frame.pixelFormat()) {
+    case QVideoFrameFormat::Format_YUYV:
+        cv::cvtColor(plane(frame, 0, h, w, CV_8UC2), bgr, cv::COLOR_YUV2BGR_YUYV);
+        return bgr;
+    case QVideoFrameFormat::Format_UYVY:
+        cv::cvtColor(plane(frame, 0, h, w, CV_8UC2), bgr, cv::COLOR_YUV2BGR_UYVY);
+        return bgr;
+    case QVideoFrameFormat::Format_NV12:
+        cv::cvtColorTwoPlane(plane(frame, 0, h, w, CV_8UC1), plane(frame, 1, h / 2, w / 2, CV_8UC2), bgr,
+                             cv::COLOR_YUV2BGR_NV12);
+        return bgr;
+    case QVideoFrameFormat::Format_NV21:
+        cv::cvtColorTwoPlane(plane(frame, 0, h, w, CV_8UC1), plane(frame, 1, h / 2, w / 2, CV_8UC2), bgr,
+                             cv::COLOR_YUV2BGR_NV21);
+        return bgr;
+    case QVideoFrameFormat::Format_YUV420P:
+    case QVideoFrameFormat::Format_YV12: {
+        // OpenCV reads the three planes from one block: gather them when the camera pads rows.
+        cv::Mat packed(h * 3 / 2, w, CV_8UC1);
+        plane(frame, 0, h, w, CV_8UC1).copyTo(packed.rowRange(0, h));
+        const cv::Mat u = plane(frame, 1, h / 2, w / 2, CV_8UC1);
+        const cv::Mat v = plane(frame, 2, h / 2, w / 2, CV_8UC1);
+        u.copyTo(cv::Mat(h / 2, w / 2, CV_8UC1, packed.ptr(h)));
+        v.copyTo(cv::Mat(h / 2, w / 2, CV_8UC1, packed.ptr(h) + size_t(w / 2) * size_t(h / 2)));
+        const bool yv12 = frame.pixelFormat() == QVideoFrameFormat::Format_YV12;
+        cv::cvtColor(packed, bgr, yv12 ? cv::COLOR_YUV2BGR_YV12 : cv::COLOR_YUV2BGR_I420);
+        return bgr;
+    }
+    case QVideoFrameFormat::Format_BGRA8888:
+    case QVideoFrameFormat::Format_BGRA8888_Premultiplied:
+    case QVideoFrameFormat::Format_BGRX8888:
+        cv::cvtColor(plane(frame, 0, h, w, CV_8UC4), bgr, cv::COLOR_BGRA2BGR);
+        return bgr;
+    case QVideoFrameFormat::Format_RGBA8888:
+    case QVideoFrameFormat::Format_RGBX8888:
+        cv::cvtColor(plane(frame, 0, h, w, CV_8UC4), bgr, cv::COLOR_RGBA2BGR);
+        return bgr;
+    case QVideoFrameFormat::Format_ARGB8888:
+    case QVideoFrameFormat::Format_ARGB8888_Premultiplied:
+    case QVideoFrameFormat::Format_XRGB8888: {
+        bgr.create(h, w, CV_8UC3);
+        const int fromTo[] = {3, 0, 2, 1, 1, 2};
+        const cv::Mat src = plane(frame, 0, h, w, CV_8UC4);
+        cv::mixChannels(&src, 1, &bgr, 1, fromTo, 3);
+        return bgr;
+    }
+    case QVideoFrameFormat::Format_ABGR8888:
+    case QVideoFrameFormat::Format_XBGR8888: {
+        bgr.create(h, w, CV_8UC3);
+        const int fromTo[] = {1, 0, 2, 1, 3, 2};
+        const cv::Mat src = plane(frame, 0, h, w, CV_8UC4);
+        cv::mixChannels(&src, 1, &bgr, 1, fromTo, 3);
+        return bgr;
+    }
+    default:
+        return bgr;
+    }
+}
+
 } // namespace
 
-QImage frameToImage(const QVideoFrame& frame)
+cv::Mat toBgrWorkingCopy(const QVideoFrame& source)
 {
-    // Qt's own conversion dereferences the buffer of an empty frame.
-    if (!frame.isValid())
+    if (!source.isValid())
         return {};
-    QImage image = frame.toImage();
-    if (image.isNull() || isBgrxLayout(image.format()) || isRgbxLayout(image.format())
-        || image.format() == QImage::Format_RGB888)
-        return image;
-    return std::move(image).convertToFormat(QImage::Format_RGB32);
+    QVideoFrame frame = source;
+    if (frame.map(QVideoFrame::ReadOnly)) {
+        cv::Mat bgr = convertMapped(frame);
+        frame.unmap();
+        if (!bgr.empty())
+            return bgr;
+    }
+    return toBgrWorkingCopy(frame.toImage());
 }
 
 cv::Mat toBgrWorkingCopy(const QImage& image)

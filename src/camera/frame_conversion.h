@@ -8,16 +8,17 @@ class QVideoFrame;
 
 namespace klarvis {
 
-// The three conversions a camera frame goes through. Pictures travel as 32-bit RGB
-// (QImage::Format_RGB32, bytes B, G, R, 0xff): the worker reads what the frame's own conversion
-// delivers (32-bit RGB in either byte order, or RGB888) without a repack on the GUI thread, and
-// the scene graph uploads 32-bit RGB as is.
+// The conversions a camera frame goes through. The GUI thread hands the video frame itself to
+// the worker (implicitly shared, no pixel touched); the worker converts the camera's own layout
+// (packed or planar YUV, 32-bit RGB) straight into the BGR working copy in one pass, and the
+// published picture is 32-bit RGB (QImage::Format_RGB32, bytes B, G, R, 0xff), which the scene
+// graph uploads without converting it.
 
-// GUI thread: the frame's picture in a layout toBgrWorkingCopy() reads directly; null when the
-// frame cannot be read.
-QImage frameToImage(const QVideoFrame& frame);
+// Worker: the BGR working copy that adjustments and analysis modify; empty when the frame
+// cannot be read. Formats without a direct conversion go through Qt's own (Jpeg, 16-bit, ...).
+cv::Mat toBgrWorkingCopy(const QVideoFrame& frame);
 
-// Worker: the BGR working copy that adjustments and analysis modify. Honours padded rows.
+// Worker: the BGR working copy of a picture. Honours padded rows.
 cv::Mat toBgrWorkingCopy(const QImage& image);
 
 // Worker: a picture that owns its pixels, for publishing.
