@@ -146,11 +146,13 @@ void BM_PreviewPath(benchmark::State& state, QVideoFrameFormat::PixelFormat pixe
         camera.contrast = 60;
         camera.saturation = 70;
     }
+    cv::Mat bgr;
+    QImage previous;
     timed(state, size_t(size.width()) * size_t(size.height()) * 4, [&] {
-        cv::Mat bgr = toBgrWorkingCopy(frame);
+        toBgrWorkingCopy(frame, bgr);
         applyColorAdjustments(bgr, camera);
-        QImage out = toSceneImage(bgr);
-        benchmark::DoNotOptimize(out.constBits());
+        previous = toSceneImage(bgr, std::move(previous));
+        benchmark::DoNotOptimize(previous.constBits());
     });
 }
 

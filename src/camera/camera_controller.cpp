@@ -310,6 +310,8 @@ void CameraController::processFrame(QueuedFrame& frame)
         frame.frame = QVideoFrame();
         if (!out.isNull() && frame.generation == m_generation)
             publishProcessedFrame(out);
+        if (!out.isNull())
+            m_publishedPool.append(out);
     } catch (const cv::Exception& e) {
         qWarning().noquote() << "[Processing] OpenCV-Fehler im Frame-Worker, Frame verworfen:" << e.what();
     } catch (const std::exception& e) {
@@ -320,9 +322,10 @@ void CameraController::processFrame(QueuedFrame& frame)
     m_busy = false;
 }
 
-QImage CameraController::renderPreviewFrame(const QVideoFrame& frame, const AppSettings& settings) const
+QImage CameraController::renderPreviewFrame(const QVideoFrame& frame, const AppSettings& settings)
 {
-    cv::Mat bgr = toBgrWorkingCopy(frame);
+    cv::Mat& bgr = m_workingCopy;
+    toBgrWorkingCopy(frame, bgr);
     if (bgr.empty())
         return {};
     applyColorAdjustments(bgr, settings.camera);
@@ -334,7 +337,21 @@ QImage CameraController::renderPreviewFrame(const QVideoFrame& frame, const AppS
     }
     if (probe)
         probe(bgr);
-    return toSceneImage(bgr);
+    return toSceneImage(bgr, takeFreePublishedBuffer());
+}
+
+QImage CameraController::takeFreePublishedBuffer()
+{
+    // The scene item and lastFrame hold the pictures of the last frames; a picture only they
+    // released can carry the next one.
+    constexpr int kPoolSize = 4;
+    for (qsizetype i = 0; i < m_publishedPool.size(); ++i) {
+        if (m_publishedPool[i].isDetached() && m_publishedPool[i].size() == QSize(m_workingCopy.cols, m_workingCopy.rows))
+            return m_publishedPool.takeAt(i);
+    }
+    if (m_publishedPool.size() >= kPoolSize)
+        m_publishedPool.removeFirst();
+    return {};
 }
 
 void CameraController::publishProcessedFrame(const QImage& image)

@@ -105,8 +105,9 @@ private:
     void processingLoop();
     void processFrame(QueuedFrame& frame);
     void stopProcessingThread();
-    QImage renderPreviewFrame(const QVideoFrame& frame, const AppSettings& settings) const;
+    QImage renderPreviewFrame(const QVideoFrame& frame, const AppSettings& settings);
     void publishProcessedFrame(const QImage& image);
+    QImage takeFreePublishedBuffer();
 
     QMediaCaptureSession m_captureSession;
     QCamera* m_camera = nullptr;
@@ -127,6 +128,9 @@ private:
     bool m_stopRequested = false;
     bool m_hasPendingFrame = false;
     std::function<void(cv::Mat&)> m_frameProbe;
+    // Worker only: buffers kept from frame to frame (working copy, published pictures).
+    cv::Mat m_workingCopy;
+    QList<QImage> m_publishedPool;
 
     std::atomic<bool> m_busy{false};
     std::atomic<bool> m_publishAllowed{false};

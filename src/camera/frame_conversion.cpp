@@ -28,26 +28,26 @@ cv::Mat plane(const QVideoFrame& frame, int index, int rows, int cols, int type)
     return cv::Mat(rows, cols, type, const_cast<uchar*>(frame.bits(index)), size_t(frame.bytesPerLine(index)));
 }
 
-cv::Mat convertMapped(const QVideoFrame& frame)
+// True when the frame's layout has a direct conversion.
+bool convertMapped(const QVideoFrame& frame, cv::Mat& bgr)
 {
     const int w = frame.width();
     const int h = frame.height();
-    cv::Mat bgr;
     switch (frame.pixelFormat()) {
     case QVideoFrameFormat::Format_YUYV:
         cv::cvtColor(plane(frame, 0, h, w, CV_8UC2), bgr, cv::COLOR_YUV2BGR_YUYV);
-        return bgr;
+        return true;
     case QVideoFrameFormat::Format_UYVY:
         cv::cvtColor(plane(frame, 0, h, w, CV_8UC2), bgr, cv::COLOR_YUV2BGR_UYVY);
-        return bgr;
+        return true;
     case QVideoFrameFormat::Format_NV12:
         cv::cvtColorTwoPlane(plane(frame, 0, h, w, CV_8UC1), plane(frame, 1, h / 2, w / 2, CV_8UC2), bgr,
                              cv::COLOR_YUV2BGR_NV12);
-        return bgr;
+        return true;
     case QVideoFrameFormat::Format_NV21:
         cv::cvtColorTwoPlane(plane(frame, 0, h, w, CV_8UC1), plane(frame, 1, h / 2, w / 2, CV_8UC2), bgr,
                              cv::COLOR_YUV2BGR_NV21);
-        return bgr;
+        return true;
     case QVideoFrameFormat::Format_YUV420P:
     case QVideoFrameFormat::Format_YV12: {
         // OpenCV reads the three planes from one block: gather them when the camera pads rows.
@@ -59,17 +59,17 @@ cv::Mat convertMapped(const QVideoFrame& frame)
         v.copyTo(cv::Mat(h / 2, w / 2, CV_8UC1, packed.ptr(h) + size_t(w / 2) * size_t(h / 2)));
         const bool yv12 = frame.pixelFormat() == QVideoFrameFormat::Format_YV12;
         cv::cvtColor(packed, bgr, yv12 ? cv::COLOR_YUV2BGR_YV12 : cv::COLOR_YUV2BGR_I420);
-        return bgr;
+        return true;
     }
     case QVideoFrameFormat::Format_BGRA8888:
     case QVideoFrameFormat::Format_BGRA8888_Premultiplied:
     case QVideoFrameFormat::Format_BGRX8888:
         cv::cvtColor(plane(frame, 0, h, w, CV_8UC4), bgr, cv::COLOR_BGRA2BGR);
-        return bgr;
+        return true;
     case QVideoFrameFormat::Format_RGBA8888:
     case QVideoFrameFormat::Format_RGBX8888:
         cv::cvtColor(plane(frame, 0, h, w, CV_8UC4), bgr, cv::COLOR_RGBA2BGR);
-        return bgr;
+        return true;
     case QVideoFrameFormat::Format_ARGB8888:
     case QVideoFrameFormat::Format_ARGB8888_Premultiplied:
     case QVideoFrameFormat::Format_XRGB8888: {
@@ -77,7 +77,7 @@ cv::Mat convertMapped(const QVideoFrame& frame)
         const int fromTo[] = {3, 0, 2, 1, 1, 2};
         const cv::Mat src = plane(frame, 0, h, w, CV_8UC4);
         cv::mixChannels(&src, 1, &bgr, 1, fromTo, 3);
-        return bgr;
+        return true;
     }
     case QVideoFrameFormat::Format_ABGR8888:
     case QVideoFrameFormat::Format_XBGR8888: {
@@ -85,27 +85,36 @@ cv::Mat convertMapped(const QVideoFrame& frame)
         const int fromTo[] = {1, 0, 2, 1, 3, 2};
         const cv::Mat src = plane(frame, 0, h, w, CV_8UC4);
         cv::mixChannels(&src, 1, &bgr, 1, fromTo, 3);
-        return bgr;
+        return true;
     }
     default:
-        return bgr;
+        return false;
     }
 }
 
 } // namespace
 
-cv::Mat toBgrWorkingCopy(const QVideoFrame& source)
+void toBgrWorkingCopy(const QVideoFrame& source, cv::Mat& bgr)
 {
-    if (!source.isValid())
-        return {};
+    if (!source.isValid()) {
+        bgr.release();
+        return;
+    }
     QVideoFrame frame = source;
     if (frame.map(QVideoFrame::ReadOnly)) {
-        cv::Mat bgr = convertMapped(frame);
+        const bool converted = convertMapped(frame, bgr);
         frame.unmap();
-        if (!bgr.empty())
-            return bgr;
+        if (converted)
+            return;
     }
-    return toBgrWorkingCopy(frame.toImage());
+    bgr = toBgrWorkingCopy(frame.toImage());
+}
+
+cv::Mat toBgrWorkingCopy(const QVideoFrame& frame)
+{
+    cv::Mat bgr;
+    toBgrWorkingCopy(frame, bgr);
+    return bgr;
 }
 
 cv::Mat toBgrWorkingCopy(const QImage& image)
@@ -129,9 +138,11 @@ cv::Mat toBgrWorkingCopy(const QImage& image)
     return bgr;
 }
 
-QImage toSceneImage(const cv::Mat& bgr)
+QImage toSceneImage(const cv::Mat& bgr, QImage reuse)
 {
-    QImage out(bgr.cols, bgr.rows, QImage::Format_RGB32);
+    const bool reusable = reuse.format() == QImage::Format_RGB32 && reuse.width() == bgr.cols
+        && reuse.height() == bgr.rows && reuse.isDetached();
+    QImage out = reusable ? std::move(reuse) : QImage(bgr.cols, bgr.rows, QImage::Format_RGB32);
     if (out.isNull())
         return out;
     cv::Mat wrapped(out.height(), out.width(), CV_8UC4, out.bits(), size_t(out.bytesPerLine()));

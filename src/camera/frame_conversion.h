@@ -16,12 +16,16 @@ namespace klarvis {
 
 // Worker: the BGR working copy that adjustments and analysis modify; empty when the frame
 // cannot be read. Formats without a direct conversion go through Qt's own (Jpeg, 16-bit, ...).
+// `bgr` keeps its buffer when it already has the frame's size.
+void toBgrWorkingCopy(const QVideoFrame& frame, cv::Mat& bgr);
 cv::Mat toBgrWorkingCopy(const QVideoFrame& frame);
 
 // Worker: the BGR working copy of a picture. Honours padded rows.
 cv::Mat toBgrWorkingCopy(const QImage& image);
 
-// Worker: a picture that owns its pixels, for publishing.
-QImage toSceneImage(const cv::Mat& bgr);
+// Worker: a picture that owns its pixels, for publishing. A `reuse` picture of the right size
+// that nobody else holds any more lends its buffer, which spares the page faults of a fresh
+// allocation per frame.
+QImage toSceneImage(const cv::Mat& bgr, QImage reuse = QImage());
 
 } // namespace klarvis

@@ -79,6 +79,24 @@ private slots:
         QVERIFY(std::abs(hsv.at<cv::Vec3b>(0, 0)[1] - scaled) <= 3);
     }
 
+    void saturationEqualsWholePictureConversion()
+    {
+        cv::Mat bgr(77, 53, CV_8UC3);
+        cv::randu(bgr, 0, 256);
+        cv::Mat reference = bgr.clone();
+        cv::Mat hsv;
+        cv::cvtColor(reference, hsv, cv::COLOR_BGR2HSV);
+        std::vector<cv::Mat> planes;
+        cv::split(hsv, planes);
+        planes[1].convertTo(planes[1], CV_8U, 1.3);
+        cv::merge(planes, hsv);
+        cv::cvtColor(hsv, reference, cv::COLOR_HSV2BGR);
+        CameraSettings s;
+        s.saturation = 65;
+        applyColorAdjustments(bgr, s);
+        QCOMPARE(cv::norm(bgr, reference, cv::NORM_INF), 0.0);
+    }
+
     void greyStaysGrey()
     {
         for (int saturation : {0, 25, 100, 200}) {
