@@ -12,9 +12,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
-#include <QSGTexture>
 #include <QThread>
 #include <QVideoFrame>
 #include <QVideoFrameFormat>
@@ -156,25 +156,33 @@ void BM_PreviewPath(benchmark::State& state, QVideoFrameFormat::PixelFormat pixe
     });
 }
 
-// What the scene graph does with a published picture before it reaches the graphics memory:
-// the software renderer builds a pixmap, an RHI renderer converts to its upload layout.
+// What an RHI scene graph does on the processor before the bytes go to graphics memory: there
+// is no 3-byte texture format, so RGB888 is repacked into 4-byte RGBA; 32-bit RGB goes as it is
+// (BGRA8). The copy into the staging buffer is the same in both and stands for the upload.
 void BM_Upload(benchmark::State& state, QImage::Format format)
 {
     const QSize size = kSizes[state.range(0)];
     const QImage picture = testPicture(size).convertToFormat(format);
-    static QQuickWindow* window = [] {
-        auto* w = new QQuickWindow;
-        w->resize(64, 64);
-        w->show();
-        QCoreApplication::processEvents();
-        return w;
-    }();
-    timed(state, size_t(picture.sizeInBytes()), [&] {
-        QSGTexture* texture = window->createTextureFromImage(picture);
-        if (!texture)
-            state.SkipWithError("no texture");
-        benchmark::DoNotOptimize(texture);
-        delete texture;
+    std::vector<uchar> staging(size_t(size.width()) * size_t(size.height()) * 4);
+    timed(state, staging.size(), [&] {
+        const QImage upload = picture.format() == QImage::Format_RGB32
+            ? picture
+            : picture.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+        std::memcpy(staging.data(), upload.constBits(), staging.size());
+        benchmark::DoNotOptimize(staging.data());
+    });
+}
+
+// The software scene graph: the pixmap it makes of each new picture.
+void BM_UploadSoftware(benchmark::State& state, QImage::Format format)
+{
+    const QSize size = kSizes[state.range(0)];
+    const QImage picture = testPicture(size).convertToFormat(format);
+    timed(state, size_t(picture.width()) * size_t(picture.height()) * 4, [&] {
+        QImage fresh = picture;
+        fresh.bits(); // a new frame: nothing cached
+        QPixmap pixmap = QPixmap::fromImage(fresh);
+        benchmark::DoNotOptimize(pixmap.cacheKey());
     });
 }
 
@@ -219,6 +227,8 @@ BENCHMARK_CAPTURE(BM_PreviewPath, bgrx, QVideoFrameFormat::Format_BGRX8888, fals
 BENCHMARK_CAPTURE(BM_PreviewPath, yuyv_adjusted, QVideoFrameFormat::Format_YUYV, true)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Upload, rgb32, QImage::Format_RGB32)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Upload, rgb888, QImage::Format_RGB888)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_UploadSoftware, rgb32, QImage::Format_RGB32)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_UploadSoftware, rgb888, QImage::Format_RGB888)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pipeline30fps)->DenseRange(0, 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
