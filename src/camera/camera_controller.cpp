@@ -224,7 +224,7 @@ void CameraController::runCapabilityQuery(const CameraSettings& camera, quint64 
     try {
         CameraCapabilities caps;
         if (m_backend && m_backend->queryCapabilities(camera, caps, nullptr)) {
-            qInfo().noquote() << "[CameraCaps] Hardware capabilities for" << camera.cameraName + QLatin1Char(':');
+            qInfo().noquote() << "[CameraCaps] Hardware capabilities for" << camera.cameraName << ":";
             qInfo().noquote() << rangeLine("Exposure   ", caps.exposure);
             qInfo().noquote() << rangeLine("Focus      ", caps.focus);
             qInfo().noquote() << rangeLine("Brightness ", caps.brightness);

@@ -314,10 +314,13 @@ private slots:
     {
         Fixture f;
         f.backend->capabilities = focusCaps(0, 250);
+        AppSettings settings;
+        settings.camera.cameraName = "Scope Cam";
+        f.controller->setSettings(settings);
         QSignalSpy caps(f.controller.get(), &CameraController::cameraCapabilitiesDetected);
         QSignalSpy focus(f.controller.get(), &CameraController::focusRangeDetected);
         f.startWithoutCamera();
-        QTest::ignoreMessage(QtInfoMsg, "[CameraCaps] Hardware capabilities for :");
+        QTest::ignoreMessage(QtInfoMsg, "[CameraCaps] Hardware capabilities for Scope Cam :");
         QTest::ignoreMessage(QtInfoMsg, "[CameraCaps]   Focus      : [0..250] step=5 default=0 canAuto=true");
         QTest::ignoreMessage(QtInfoMsg, "[CameraCaps]   WhiteBalanc: (not supported)");
         QVERIFY(QMetaObject::invokeMethod(f.controller.get(), "handleCameraActive", Q_ARG(bool, true)));
