@@ -1,18 +1,405 @@
 #include "camera/camera_controller.h"
 
+#include "camera/camera_backend_factory.h"
+#include "camera/camera_device_choice.h"
+#include "camera/camera_format_choice.h"
+#include "camera/camera_identity.h"
+#include "camera/frame_conversion.h"
+#include "camera/picture_adjustments.h"
+
+#include <QCameraDevice>
+#include <QDebug>
+#include <QMediaDevices>
+
+#include <algorithm>
+#include <cmath>
+
 namespace klarvis {
 
-CameraController::CameraController(QObject* parent)
-    : QObject(parent)
+namespace {
+
+QString rangeLine(const char* label, const CameraPropertyRange& r)
 {
+    const QString prefix = QStringLiteral("[CameraCaps]   ") + QLatin1String(label);
+    if (!r.supported)
+        return prefix + QStringLiteral(": (not supported)");
+    return prefix
+        + QStringLiteral(": [%1..%2] step=%3 default=%4 canAuto=%5")
+              .arg(r.min)
+              .arg(r.max)
+              .arg(r.step)
+              .arg(r.defaultValue)
+              .arg(r.canAuto ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+} // namespace
+
+CameraController::CameraController(QObject* parent)
+    : CameraController(makeCameraBackend(), parent)
+{
+}
+
+CameraController::CameraController(std::unique_ptr<ICameraBackend> backend, QObject* parent)
+    : QObject(parent)
+    , m_backend(std::move(backend))
+{
+    qRegisterMetaType<CameraCapabilities>();
+    m_captureSession.setVideoSink(&m_videoSink);
+    connect(&m_videoSink, &QVideoSink::videoFrameChanged, this, &CameraController::onVideoFrame);
+    m_workerThread = std::thread([this] { processingLoop(); });
+}
+
+CameraController::~CameraController()
+{
+    // Receivers may be half torn down with their owner; the end of the camera is not news.
+    blockSignals(true);
+    stopCamera();
+    if (m_capabilityThread.joinable())
+        m_capabilityThread.join();
+    stopProcessingThread();
+    m_captureSession.setVideoSink(nullptr);
+}
+
+void CameraController::startCamera()
+{
+    stopCamera();
+    if (m_capabilityThread.joinable())
+        m_capabilityThread.join();
+    m_capabilityQueryStarted = false;
+    ++m_generation;
+    m_busy = false;
+    m_publishAllowed = true;
+
+    const QList<QCameraDevice> devices = QMediaDevices::videoInputs();
+    const QStringList ids = stableCameraIds(devices);
+    QList<VideoInputCandidate> candidates;
+    for (int i = 0; i < devices.size(); ++i)
+        candidates.append({ids.value(i), devices[i].description()});
+    const int index = chooseVideoInput(candidates, m_settings.camera);
+    if (index < 0) {
+        emit errorOccurred(QStringLiteral("Keine passende Kamera gefunden."));
+        emit runningChanged(false);
+        return;
+    }
+
+    m_camera = new QCamera(devices[index], this);
+    m_captureSession.setCamera(m_camera);
+    applyFormat();
+    applyProperties();
+    connect(m_camera, &QCamera::activeChanged, this, &CameraController::handleCameraActive);
+    connect(m_camera, &QCamera::errorOccurred, this, &CameraController::handleCameraError);
+    m_camera->setActive(true);
 }
 
 void CameraController::stopCamera()
 {
-    if (!m_running)
+    m_publishAllowed = false;
+    ++m_generation;
+    {
+        std::lock_guard lock(m_mailboxMutex);
+        m_hasPendingFrame = false;
+        m_pending.frame = QVideoFrame();
+    }
+    m_busy = false;
+    // A late capability result belongs to this camera and must not reach the next one.
+    ++m_cameraSession;
+    m_capabilitiesPending = false;
+    if (m_camera) {
+        dropCamera();
+        // Whether the multimedia backend reports the deactivation depends on it; report it here.
+        emit runningChanged(false);
+    }
+    m_actualWidth = -1;
+    m_actualHeight = -1;
+}
+
+bool CameraController::isRunning() const
+{
+    return m_camera && m_camera->isActive();
+}
+
+void CameraController::dropCamera()
+{
+    QCamera* camera = m_camera;
+    m_camera = nullptr;
+    disconnect(camera, nullptr, this, nullptr);
+    camera->setActive(false);
+    m_captureSession.setCamera(nullptr);
+    // The camera may be the sender of the signal this runs in.
+    camera->deleteLater();
+}
+
+void CameraController::setSettings(const AppSettings& settings)
+{
+    const CameraSettings& old = m_settings.camera;
+    const CameraSettings& now = settings.camera;
+    const bool pictureChanged = old.focusValue != now.focusValue || old.captureTimeMs != now.captureTimeMs
+        || old.brightness != now.brightness || old.saturation != now.saturation
+        || old.contrast != now.contrast || old.gain != now.gain;
+    const bool formatChanged = old.cameraResolutionX != now.cameraResolutionX
+        || old.cameraResolutionY != now.cameraResolutionY;
+    m_settings = settings;
+    if (!m_camera || !m_camera->isActive())
         return;
-    m_running = false;
+    if (formatChanged) {
+        applyFormat();
+        applyProperties();
+    } else if (pictureChanged) {
+        applyProperties();
+    }
+}
+
+void CameraController::applyFormat()
+{
+    if (!m_camera)
+        return;
+    QList<QCameraFormat> formats;
+    QList<FormatCandidate> candidates;
+    for (const QCameraFormat& f : m_camera->cameraDevice().videoFormats()) {
+        if (f.pixelFormat() == QVideoFrameFormat::Format_Invalid)
+            continue;
+        formats.append(f);
+        candidates.append({f.resolution().width(), f.resolution().height(), f.maxFrameRate(),
+                           f.pixelFormat() == QVideoFrameFormat::Format_Jpeg});
+    }
+    const int best = chooseCameraFormat(candidates, m_settings.camera.cameraResolutionX,
+                                        m_settings.camera.cameraResolutionY);
+    if (best >= 0)
+        m_camera->setCameraFormat(formats[best]);
+}
+
+void CameraController::applyProperties()
+{
+    if (!m_camera)
+        return;
+    // The hardware controls go first: the multimedia backend's exposure and focus calls would
+    // overwrite what they set.
+    if (m_backend && m_backend->apply(m_settings.camera, nullptr))
+        return;
+    const CameraSettings& cam = m_settings.camera;
+    m_camera->setFocusMode(cam.focusValue > 0 ? QCamera::FocusModeManual : QCamera::FocusModeAuto);
+    m_camera->setExposureMode(QCamera::ExposureAuto);
+    if (cam.focusValue > 0) {
+        const int range = cam.focusRangeMax > 0 ? cam.focusRangeMax : 100;
+        m_camera->setFocusDistance(std::clamp(float(cam.focusValue) / float(range), 0.0f, 1.0f));
+    }
+    if (m_camera->supportedFeatures().testFlag(QCamera::Feature::ManualExposureTime)) {
+        const double e = std::clamp(cam.captureTimeMs, -6, 6);
+        m_camera->setExposureMode(QCamera::ExposureManual);
+        m_camera->setManualExposureTime(float(std::pow(2.0, ((e + 6.0) / 12.0) * 8.0 - 8.0)));
+    }
+}
+
+void CameraController::handleCameraActive(bool active)
+{
+    emit runningChanged(active);
+    if (!active)
+        return;
+    applyProperties();
+    if (!m_capabilityQueryStarted)
+        startCapabilityQuery();
+}
+
+void CameraController::handleCameraError(QCamera::Error, const QString& errorString)
+{
+    qWarning().noquote() << "[camera] QCamera error:" << QStringLiteral("\"%1\"").arg(errorString);
+    emit errorOccurred(tr("Kamerafehler – bitte Gerät und Verbindung prüfen."));
+    if (m_camera)
+        dropCamera();
     emit runningChanged(false);
+}
+
+void CameraController::startCapabilityQuery()
+{
+    m_capabilityQueryStarted = true;
+    m_capabilitiesPending = true;
+    if (m_capabilityThread.joinable())
+        m_capabilityThread.join();
+    m_capabilityThread = std::thread(
+        [this, camera = m_settings.camera, session = m_cameraSession] { runCapabilityQuery(camera, session); });
+}
+
+void CameraController::runCapabilityQuery(const CameraSettings& camera, quint64 session)
+{
+    try {
+        CameraCapabilities caps;
+        if (m_backend && m_backend->queryCapabilities(camera, caps, nullptr)) {
+            qInfo().noquote() << "[CameraCaps] Hardware capabilities for" << camera.cameraName << ":";
+            qInfo().noquote() << rangeLine("Exposure   ", caps.exposure);
+            qInfo().noquote() << rangeLine("Focus      ", caps.focus);
+            qInfo().noquote() << rangeLine("Brightness ", caps.brightness);
+            qInfo().noquote() << rangeLine("Contrast   ", caps.contrast);
+            qInfo().noquote() << rangeLine("Saturation ", caps.saturation);
+            qInfo().noquote() << rangeLine("Gain       ", caps.gain);
+            qInfo().noquote() << rangeLine("Gamma      ", caps.gamma);
+            qInfo().noquote() << rangeLine("WhiteBalanc", caps.whiteBalance);
+            QMetaObject::invokeMethod(
+                this, [this, caps, session] { deliverCapabilities(caps, session); }, Qt::QueuedConnection);
+        } else {
+            qInfo().noquote() << "[CameraCaps] queryCameraCapabilities returned false — UI fällt auf Default-Ranges zurück";
+            m_capabilitiesPending = false;
+        }
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "[CameraCaps] Capability-Query abgebrochen:" << e.what();
+        m_capabilitiesPending = false;
+    } catch (...) {
+        qWarning().noquote() << "[CameraCaps] Capability-Query mit unbekannter Ausnahme abgebrochen";
+        m_capabilitiesPending = false;
+    }
+}
+
+void CameraController::deliverCapabilities(const CameraCapabilities& caps, quint64 session)
+{
+    if (session != m_cameraSession)
+        return;
+    emit cameraCapabilitiesDetected(caps);
+    if (caps.focus.supported && caps.focus.min < caps.focus.max) {
+        m_settings.camera.focusRangeMin = caps.focus.min;
+        m_settings.camera.focusRangeMax = caps.focus.max;
+        emit focusRangeDetected(caps.focus.min, caps.focus.max);
+    }
+    m_capabilitiesPending = false;
+    applyProperties();
+}
+
+void CameraController::onVideoFrame(const QVideoFrame& frame)
+{
+    if (!frame.isValid())
+        return;
+    bool idle = false;
+    if (!m_busy.compare_exchange_strong(idle, true))
+        return;
+    // The frame travels as it came (shared, not copied); the worker converts it.
+    enqueueFrame(frame, m_settings);
+}
+
+void CameraController::enqueueFrame(const QVideoFrame& frame, const AppSettings& settings)
+{
+    {
+        std::lock_guard lock(m_mailboxMutex);
+        m_pending.frame = frame;
+        m_pending.settings = settings;
+        m_pending.generation = m_generation;
+        m_hasPendingFrame = true;
+    }
+    m_mailboxCondition.notify_one();
+}
+
+void CameraController::processingLoop()
+{
+    for (;;) {
+        QueuedFrame frame;
+        {
+            std::unique_lock lock(m_mailboxMutex);
+            m_mailboxCondition.wait(lock, [this] { return m_stopRequested || m_hasPendingFrame; });
+            if (m_stopRequested)
+                return;
+            frame = std::move(m_pending);
+            m_pending = QueuedFrame();
+            m_hasPendingFrame = false;
+        }
+        processFrame(frame);
+    }
+}
+
+void CameraController::processFrame(QueuedFrame& frame)
+{
+    try {
+        const QImage out = renderPreviewFrame(frame.frame, frame.settings);
+        // Hand the camera its buffer back before publishing.
+        frame.frame = QVideoFrame();
+        if (!out.isNull() && frame.generation == m_generation)
+            publishProcessedFrame(out);
+        if (!out.isNull())
+            m_publishedPool.append(out);
+    } catch (const cv::Exception& e) {
+        qWarning().noquote() << "[Processing] OpenCV-Fehler im Frame-Worker, Frame verworfen:" << e.what();
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "[Processing] Ausnahme im Frame-Worker, Frame verworfen:" << e.what();
+    } catch (...) {
+        qWarning().noquote() << "[Processing] Unbekannte Ausnahme im Frame-Worker — Frame verworfen";
+    }
+    m_busy = false;
+}
+
+QImage CameraController::renderPreviewFrame(const QVideoFrame& frame, const AppSettings& settings)
+{
+    cv::Mat& bgr = m_workingCopy;
+    toBgrWorkingCopy(frame, bgr);
+    if (bgr.empty())
+        return {};
+    applyColorAdjustments(bgr, settings.camera);
+    // Every per-frame analysis reads the adjusted working copy from here on.
+    std::function<void(cv::Mat&)> probe;
+    {
+        std::lock_guard lock(m_mailboxMutex);
+        probe = m_frameProbe;
+    }
+    if (probe)
+        probe(bgr);
+    return toSceneImage(bgr, takeFreePublishedBuffer());
+}
+
+QImage CameraController::takeFreePublishedBuffer()
+{
+    // The scene item and lastFrame hold the pictures of the last frames; a picture only they
+    // released can carry the next one.
+    constexpr int kPoolSize = 4;
+    for (qsizetype i = 0; i < m_publishedPool.size(); ++i) {
+        if (m_publishedPool[i].isDetached() && m_publishedPool[i].size() == QSize(m_workingCopy.cols, m_workingCopy.rows))
+            return m_publishedPool.takeAt(i);
+    }
+    if (m_publishedPool.size() >= kPoolSize)
+        m_publishedPool.removeFirst();
+    return {};
+}
+
+void CameraController::publishProcessedFrame(const QImage& image)
+{
+    if (!m_publishAllowed)
+        return;
+    const int w = image.width();
+    const int h = image.height();
+    const int oldW = m_actualWidth.exchange(w);
+    const int oldH = m_actualHeight.exchange(h);
+    if (oldW != w || oldH != h)
+        emit actualResolutionChanged(w, h);
+    emit frameInfoChanged(QStringLiteral("%1 x %2").arg(w).arg(h));
+    {
+        std::lock_guard lock(m_lastFrameMutex);
+        m_lastFrame = image;
+    }
+    emit frameReady(image);
+}
+
+QImage CameraController::lastFrameSnapshot() const
+{
+    std::lock_guard lock(m_lastFrameMutex);
+    return m_lastFrame;
+}
+
+void CameraController::stopProcessingThread()
+{
+    {
+        std::lock_guard lock(m_mailboxMutex);
+        m_stopRequested = true;
+        m_hasPendingFrame = false;
+        m_pending.frame = QVideoFrame();
+    }
+    m_mailboxCondition.notify_one();
+    if (m_workerThread.joinable())
+        m_workerThread.join();
+}
+
+void CameraController::applyColorAdjustments(cv::Mat& bgr, const CameraSettings& camera)
+{
+    klarvis::applyColorAdjustments(bgr, camera);
+}
+
+void CameraController::setFrameProbe(std::function<void(cv::Mat&)> probe)
+{
+    std::lock_guard lock(m_mailboxMutex);
+    m_frameProbe = std::move(probe);
 }
 
 } // namespace klarvis

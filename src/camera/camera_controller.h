@@ -1,28 +1,144 @@
 #pragma once
 
+#include "camera/camera_capabilities.h"
+#include "camera/i_camera_backend.h"
+#include "settings/appsettings.h"
+
+#include <QCamera>
 #include <QImage>
+#include <QMediaCaptureSession>
 #include <QObject>
+#include <QPointF>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+#include <opencv2/core.hpp>
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace klarvis {
 
-// Camera session and frame pipeline. GUI thread.
+// The camera session and its frame pipeline. Lives on the GUI thread, where every public
+// operation runs. The worker thread reads the mailbox (mailboxMutex), `busy`, `publishAllowed`
+// and `generation`, and writes `lastFrame` (lastFrameMutex) and the actual size; the capability
+// thread reads `backend` and a copy of the camera settings, and clears `capabilitiesPending`.
 class CameraController : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool running READ running NOTIFY runningChanged)
 
 public:
     explicit CameraController(QObject* parent = nullptr);
+    // With given hardware controls (null: none), for other platforms and for tests.
+    CameraController(std::unique_ptr<ICameraBackend> backend, QObject* parent);
+    ~CameraController() override;
 
-    bool running() const { return m_running; }
-    Q_INVOKABLE void stopCamera();
+    // (Re)opens the camera the settings name; running is reported by runningChanged.
+    void startCamera();
+    // Closes the camera and invalidates frames in flight; ends with runningChanged(false) when
+    // a camera existed.
+    void stopCamera();
+    bool isRunning() const;
+
+    void setSettings(const AppSettings& settings);
+    AppSettings settingsSnapshot() const { return m_settings; }
+    // The last published preview (any thread).
+    QImage lastFrameSnapshot() const;
+    // True while a capability query of the current start has not delivered.
+    bool capabilitiesPending() const { return m_capabilitiesPending; }
+
+    static void applyColorAdjustments(cv::Mat& bgr, const CameraSettings& camera);
+
+    // Test seam: called on the worker with every adjusted working copy before it is published.
+    void setFrameProbe(std::function<void(cv::Mat&)> probe);
 
 signals:
+    void frameReady(const QImage& image);
+    void frameInfoChanged(const QString& info);
+    void actualResolutionChanged(int width, int height);
+    void statusChanged(const QString& status);
     void runningChanged(bool running);
-    void frameReady(const QImage& frame);
+    void blobsDetected(int count);
+    void blobMeasurementCaptured(QPointF point, int number);
+    void calibrationCompleted(QPointF center);
+    void measureProgressChanged(int framesDone, int framesTotal);
+    void calibrationFitDetails(int pointCount, double radius, double stdDev);
+    void calibrationQualityDetails(double centerSigma, double coverageGapDeg, int dominantOrder,
+                                   double dominantAmp);
+    void errorOccurred(const QString& message);
+    void focusRangeDetected(int minValue, int maxValue);
+    void focusSweepStarted();
+    void focusSweepProgress(int measured, int total);
+    void focusSweepFinished(int focusValue, int outcome);
+    void guideIndexChanged(int currentIndex, int total);
+    void blobInSectorChanged(bool inSector);
+    void blobSectorAlignmentChanged(double alignment);
+    void cameraCapabilitiesDetected(const klarvis::CameraCapabilities& caps);
+
+public slots:
+    void onVideoFrame(const QVideoFrame& frame);
+
+private slots:
+    void handleCameraActive(bool active);
+    void handleCameraError(QCamera::Error error, const QString& errorString);
 
 private:
-    bool m_running = false;
+    struct QueuedFrame
+    {
+        QVideoFrame frame;
+        AppSettings settings;
+        quint64 generation = 0;
+    };
+
+    void applyFormat();
+    void applyProperties();
+    void dropCamera();
+    void startCapabilityQuery();
+    void runCapabilityQuery(const CameraSettings& camera, quint64 session);
+    void deliverCapabilities(const CameraCapabilities& caps, quint64 session);
+
+    void enqueueFrame(const QVideoFrame& frame, const AppSettings& settings);
+    void processingLoop();
+    void processFrame(QueuedFrame& frame);
+    void stopProcessingThread();
+    QImage renderPreviewFrame(const QVideoFrame& frame, const AppSettings& settings);
+    void publishProcessedFrame(const QImage& image);
+    QImage takeFreePublishedBuffer();
+
+    QMediaCaptureSession m_captureSession;
+    QCamera* m_camera = nullptr;
+    QVideoSink m_videoSink;
+    std::unique_ptr<ICameraBackend> m_backend;
+    AppSettings m_settings;
+
+    // Capability query of the current start; `m_cameraSession` tells its result from a late one.
+    bool m_capabilityQueryStarted = false;
+    std::atomic<bool> m_capabilitiesPending{false};
+    quint64 m_cameraSession = 0;
+    std::thread m_capabilityThread;
+
+    std::thread m_workerThread;
+    mutable std::mutex m_mailboxMutex;
+    std::condition_variable m_mailboxCondition;
+    QueuedFrame m_pending;
+    bool m_stopRequested = false;
+    bool m_hasPendingFrame = false;
+    std::function<void(cv::Mat&)> m_frameProbe;
+    // Worker only: buffers kept from frame to frame (working copy, published pictures).
+    cv::Mat m_workingCopy;
+    QList<QImage> m_publishedPool;
+
+    std::atomic<bool> m_busy{false};
+    std::atomic<bool> m_publishAllowed{false};
+    std::atomic<quint64> m_generation{0};
+    std::atomic<int> m_actualWidth{-1};
+    std::atomic<int> m_actualHeight{-1};
+    mutable std::mutex m_lastFrameMutex;
+    QImage m_lastFrame;
 };
 
 } // namespace klarvis

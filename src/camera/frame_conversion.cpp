@@ -1,0 +1,153 @@
+#include "camera/frame_conversion.h"
+
+#include <QVideoFrame>
+
+#include <opencv2/imgproc.hpp>
+
+namespace klarvis {
+
+namespace {
+
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "32-bit RGB pictures are read as B, G, R, X bytes");
+
+bool isBgrxLayout(QImage::Format format)
+{
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
+        || format == QImage::Format_ARGB32_Premultiplied;
+}
+
+bool isRgbxLayout(QImage::Format format)
+{
+    return format == QImage::Format_RGBX8888 || format == QImage::Format_RGBA8888
+        || format == QImage::Format_RGBA8888_Premultiplied;
+}
+
+// The frame's planes as matrices, valid while the frame stays mapped.
+cv::Mat plane(const QVideoFrame& frame, int index, int rows, int cols, int type)
+{
+    return cv::Mat(rows, cols, type, const_cast<uchar*>(frame.bits(index)), size_t(frame.bytesPerLine(index)));
+}
+
+// True when the frame's layout has a direct conversion.
+bool convertMapped(const QVideoFrame& frame, cv::Mat& bgr)
+{
+    const int w = frame.width();
+    const int h = frame.height();
+    switch (frame.pixelFormat()) {
+    case QVideoFrameFormat::Format_YUYV:
+        cv::cvtColor(plane(frame, 0, h, w, CV_8UC2), bgr, cv::COLOR_YUV2BGR_YUYV);
+        return true;
+    case QVideoFrameFormat::Format_UYVY:
+        cv::cvtColor(plane(frame, 0, h, w, CV_8UC2), bgr, cv::COLOR_YUV2BGR_UYVY);
+        return true;
+    case QVideoFrameFormat::Format_NV12:
+        cv::cvtColorTwoPlane(plane(frame, 0, h, w, CV_8UC1), plane(frame, 1, h / 2, w / 2, CV_8UC2), bgr,
+                             cv::COLOR_YUV2BGR_NV12);
+        return true;
+    case QVideoFrameFormat::Format_NV21:
+        cv::cvtColorTwoPlane(plane(frame, 0, h, w, CV_8UC1), plane(frame, 1, h / 2, w / 2, CV_8UC2), bgr,
+                             cv::COLOR_YUV2BGR_NV21);
+        return true;
+    case QVideoFrameFormat::Format_YUV420P:
+    case QVideoFrameFormat::Format_YV12: {
+        // OpenCV reads the three planes from one block: gather them when the camera pads rows.
+        cv::Mat packed(h * 3 / 2, w, CV_8UC1);
+        plane(frame, 0, h, w, CV_8UC1).copyTo(packed.rowRange(0, h));
+        const cv::Mat u = plane(frame, 1, h / 2, w / 2, CV_8UC1);
+        const cv::Mat v = plane(frame, 2, h / 2, w / 2, CV_8UC1);
+        u.copyTo(cv::Mat(h / 2, w / 2, CV_8UC1, packed.ptr(h)));
+        v.copyTo(cv::Mat(h / 2, w / 2, CV_8UC1, packed.ptr(h) + size_t(w / 2) * size_t(h / 2)));
+        const bool yv12 = frame.pixelFormat() == QVideoFrameFormat::Format_YV12;
+        cv::cvtColor(packed, bgr, yv12 ? cv::COLOR_YUV2BGR_YV12 : cv::COLOR_YUV2BGR_I420);
+        return true;
+    }
+    case QVideoFrameFormat::Format_BGRA8888:
+    case QVideoFrameFormat::Format_BGRA8888_Premultiplied:
+    case QVideoFrameFormat::Format_BGRX8888:
+        cv::cvtColor(plane(frame, 0, h, w, CV_8UC4), bgr, cv::COLOR_BGRA2BGR);
+        return true;
+    case QVideoFrameFormat::Format_RGBA8888:
+    case QVideoFrameFormat::Format_RGBX8888:
+        cv::cvtColor(plane(frame, 0, h, w, CV_8UC4), bgr, cv::COLOR_RGBA2BGR);
+        return true;
+    case QVideoFrameFormat::Format_ARGB8888:
+    case QVideoFrameFormat::Format_ARGB8888_Premultiplied:
+    case QVideoFrameFormat::Format_XRGB8888: {
+        bgr.create(h, w, CV_8UC3);
+        const int fromTo[] = {3, 0, 2, 1, 1, 2};
+        const cv::Mat src = plane(frame, 0, h, w, CV_8UC4);
+        cv::mixChannels(&src, 1, &bgr, 1, fromTo, 3);
+        return true;
+    }
+    case QVideoFrameFormat::Format_ABGR8888:
+    case QVideoFrameFormat::Format_XBGR8888: {
+        bgr.create(h, w, CV_8UC3);
+        const int fromTo[] = {1, 0, 2, 1, 3, 2};
+        const cv::Mat src = plane(frame, 0, h, w, CV_8UC4);
+        cv::mixChannels(&src, 1, &bgr, 1, fromTo, 3);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void toBgrWorkingCopy(const QVideoFrame& source, cv::Mat& bgr)
+{
+    if (!source.isValid()) {
+        bgr.release();
+        return;
+    }
+    QVideoFrame frame = source;
+    if (frame.map(QVideoFrame::ReadOnly)) {
+        const bool converted = convertMapped(frame, bgr);
+        frame.unmap();
+        if (converted)
+            return;
+    }
+    bgr = toBgrWorkingCopy(frame.toImage());
+}
+
+cv::Mat toBgrWorkingCopy(const QVideoFrame& frame)
+{
+    cv::Mat bgr;
+    toBgrWorkingCopy(frame, bgr);
+    return bgr;
+}
+
+cv::Mat toBgrWorkingCopy(const QImage& image)
+{
+    cv::Mat bgr;
+    if (isBgrxLayout(image.format())) {
+        const cv::Mat wrapped(image.height(), image.width(), CV_8UC4, const_cast<uchar*>(image.constBits()),
+                              size_t(image.bytesPerLine()));
+        cv::cvtColor(wrapped, bgr, cv::COLOR_BGRA2BGR);
+    } else if (isRgbxLayout(image.format())) {
+        const cv::Mat wrapped(image.height(), image.width(), CV_8UC4, const_cast<uchar*>(image.constBits()),
+                              size_t(image.bytesPerLine()));
+        cv::cvtColor(wrapped, bgr, cv::COLOR_RGBA2BGR);
+    } else if (image.format() == QImage::Format_RGB888) {
+        const cv::Mat wrapped(image.height(), image.width(), CV_8UC3, const_cast<uchar*>(image.constBits()),
+                              size_t(image.bytesPerLine()));
+        cv::cvtColor(wrapped, bgr, cv::COLOR_RGB2BGR);
+    } else if (!image.isNull()) {
+        return toBgrWorkingCopy(image.convertToFormat(QImage::Format_RGB32));
+    }
+    return bgr;
+}
+
+QImage toSceneImage(const cv::Mat& bgr, QImage reuse)
+{
+    const bool reusable = reuse.format() == QImage::Format_RGB32 && reuse.width() == bgr.cols
+        && reuse.height() == bgr.rows && reuse.isDetached();
+    QImage out = reusable ? std::move(reuse) : QImage(bgr.cols, bgr.rows, QImage::Format_RGB32);
+    if (out.isNull())
+        return out;
+    cv::Mat wrapped(out.height(), out.width(), CV_8UC4, out.bits(), size_t(out.bytesPerLine()));
+    cv::cvtColor(bgr, wrapped, cv::COLOR_BGR2BGRA);
+    return out;
+}
+
+} // namespace klarvis

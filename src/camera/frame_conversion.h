@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QImage>
+
+#include <opencv2/core.hpp>
+
+class QVideoFrame;
+
+namespace klarvis {
+
+// The conversions a camera frame goes through. The GUI thread hands the video frame itself to
+// the worker (implicitly shared, no pixel touched); the worker converts the camera's own layout
+// (packed or planar YUV, 32-bit RGB) straight into the BGR working copy in one pass, and the
+// published picture is 32-bit RGB (QImage::Format_RGB32, bytes B, G, R, 0xff), which the scene
+// graph uploads without converting it.
+
+// Worker: the BGR working copy that adjustments and analysis modify; empty when the frame
+// cannot be read. Formats without a direct conversion go through Qt's own (Jpeg, 16-bit, ...).
+// `bgr` keeps its buffer when it already has the frame's size.
+void toBgrWorkingCopy(const QVideoFrame& frame, cv::Mat& bgr);
+cv::Mat toBgrWorkingCopy(const QVideoFrame& frame);
+
+// Worker: the BGR working copy of a picture. Honours padded rows.
+cv::Mat toBgrWorkingCopy(const QImage& image);
+
+// Worker: a picture that owns its pixels, for publishing. A `reuse` picture of the right size
+// that nobody else holds any more lends its buffer, which spares the page faults of a fresh
+// allocation per frame.
+QImage toSceneImage(const cv::Mat& bgr, QImage reuse = QImage());
+
+} // namespace klarvis

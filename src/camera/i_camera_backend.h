@@ -1,0 +1,25 @@
+#pragma once
+
+#include "camera/camera_capabilities.h"
+#include "settings/camera_settings.h"
+
+#include <QString>
+
+namespace klarvis {
+
+// Hardware camera controls of the platform. Implementations keep no state between calls, so
+// apply() on the GUI thread and queryCapabilities() on the capability thread may run at once.
+class ICameraBackend
+{
+public:
+    virtual ~ICameraBackend() = default;
+
+    // Pushes exposure, focus, brightness, contrast, saturation and gain to the device named by
+    // the settings. True when at least one control was set.
+    virtual bool apply(const CameraSettings& settings, QString* error) = 0;
+    // Fills the device's control ranges. True when at least one control is supported.
+    virtual bool queryCapabilities(const CameraSettings& settings, CameraCapabilities& caps,
+                                   QString* error) = 0;
+};
+
+} // namespace klarvis

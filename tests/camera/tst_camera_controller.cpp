@@ -1,0 +1,389 @@
+#include "camera/camera_controller.h"
+
+#include "fixtures/fake_camera_backend.h"
+#include "fixtures/video_frames.h"
+
+#include <QMediaDevices>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QThread>
+#include <QTest>
+
+#include <opencv2/core.hpp>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
+using namespace klarvis;
+using namespace klarvis::test;
+
+namespace {
+
+// Holds the worker inside a frame until released.
+class WorkerGate
+{
+public:
+    void enterAndWait()
+    {
+        std::unique_lock lock(m_mutex);
+        m_entered = true;
+        m_condition.notify_all();
+        m_condition.wait(lock, [this] { return m_open; });
+    }
+    bool waitEntered()
+    {
+        std::unique_lock lock(m_mutex);
+        return m_condition.wait_for(lock, std::chrono::seconds(5), [this] { return m_entered; });
+    }
+    void open()
+    {
+        std::lock_guard lock(m_mutex);
+        m_open = true;
+        m_condition.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_condition;
+    bool m_entered = false;
+    bool m_open = false;
+};
+
+struct Fixture
+{
+    Fixture()
+    {
+        auto owned = std::make_unique<FakeCameraBackend>();
+        backend = owned.get();
+        controller = std::make_unique<CameraController>(std::move(owned), nullptr);
+    }
+
+    // No camera on the test machine: the start only opens the pipeline for publishing.
+    void startWithoutCamera()
+    {
+        controller->startCamera();
+    }
+
+    FakeCameraBackend* backend = nullptr;
+    std::unique_ptr<CameraController> controller;
+};
+
+CameraCapabilities focusCaps(int min, int max)
+{
+    CameraCapabilities caps;
+    caps.exposure = {3, 2047, 1, 250, true, true};
+    caps.focus = {min, max, 5, 0, true, true};
+    return caps;
+}
+
+} // namespace
+
+class TestCameraController : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (!QMediaDevices::videoInputs().isEmpty())
+            QSKIP("these tests expect a machine without cameras");
+    }
+
+    void startWithoutCamera()
+    {
+        Fixture f;
+        QSignalSpy errors(f.controller.get(), &CameraController::errorOccurred);
+        QSignalSpy running(f.controller.get(), &CameraController::runningChanged);
+        f.controller->startCamera();
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors[0][0].toString(), "Keine passende Kamera gefunden.");
+        QCOMPARE(running.size(), 1);
+        QCOMPARE(running[0][0].toBool(), false);
+        QVERIFY(!f.controller->isRunning());
+
+        // Stopping a controller without a camera is quiet.
+        f.controller->stopCamera();
+        QCOMPARE(running.size(), 1);
+    }
+
+    void cameraErrorEndsRunning()
+    {
+        Fixture f;
+        QSignalSpy errors(f.controller.get(), &CameraController::errorOccurred);
+        QSignalSpy running(f.controller.get(), &CameraController::runningChanged);
+        QTest::ignoreMessage(QtWarningMsg, "[camera] QCamera error: \"device gone\"");
+        QVERIFY(QMetaObject::invokeMethod(f.controller.get(), "handleCameraError",
+                                          Q_ARG(QCamera::Error, QCamera::CameraError), Q_ARG(QString, "device gone")));
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors[0][0].toString(), QString::fromUtf8("Kamerafehler – bitte Gerät und Verbindung prüfen."));
+        QCOMPARE(running.size(), 1);
+        QCOMPARE(running[0][0].toBool(), false);
+    }
+
+    void publishesFrames()
+    {
+        Fixture f;
+        QSignalSpy frames(f.controller.get(), &CameraController::frameReady);
+        QSignalSpy info(f.controller.get(), &CameraController::frameInfoChanged);
+        QSignalSpy sizes(f.controller.get(), &CameraController::actualResolutionChanged);
+
+        // Nothing is published before a start.
+        f.controller->onVideoFrame(videoFrameFromImage(fourColourImage(64, 48)));
+        QTest::qWait(50);
+        QCOMPARE(frames.size(), 0);
+
+        f.startWithoutCamera();
+        for (int i = 0; i < 2; ++i) {
+            f.controller->onVideoFrame(videoFrameFromImage(fourColourImage(64, 48)));
+            QTRY_COMPARE(frames.size(), i + 1);
+        }
+        f.controller->onVideoFrame(videoFrameFromImage(fourColourImage(32, 16)));
+        QTRY_COMPARE(frames.size(), 3);
+
+        QCOMPARE(info.size(), 3);
+        QCOMPARE(info[0][0].toString(), "64 x 48");
+        QCOMPARE(info[2][0].toString(), "32 x 16");
+        QCOMPARE(sizes.size(), 2);
+        QCOMPARE(sizes[1], (QVariantList{32, 16}));
+        const QImage published = frames.last()[0].value<QImage>();
+        QCOMPARE(published.pixel(2, 2), qRgb(255, 0, 0));
+        QCOMPARE(published.pixel(30, 14), qRgb(255, 255, 255));
+        QCOMPARE(f.controller->lastFrameSnapshot(), published);
+        f.controller->onVideoFrame(QVideoFrame());
+    }
+
+    void appliesPictureSettings()
+    {
+        Fixture f;
+        AppSettings settings;
+        settings.camera.brightness = -55;
+        f.controller->setSettings(settings);
+        QSignalSpy frames(f.controller.get(), &CameraController::frameReady);
+        f.startWithoutCamera();
+        f.controller->onVideoFrame(videoFrameFromImage(fourColourImage(8, 8)));
+        QTRY_COMPARE(frames.size(), 1);
+        QCOMPARE(frames[0][0].value<QImage>().pixel(7, 7), qRgb(200, 200, 200));
+        QCOMPARE(f.backend->applyCalls.load(), 0);
+    }
+
+    void oddWidths_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("641 x 3") << QSize(641, 3);
+        QTest::newRow("643 x 5") << QSize(643, 5);
+        QTest::newRow("1 x 1") << QSize(1, 1);
+    }
+
+    void oddWidths()
+    {
+        QFETCH(QSize, size);
+        Fixture f;
+        QSignalSpy frames(f.controller.get(), &CameraController::frameReady);
+        f.startWithoutCamera();
+        QImage source(size, QImage::Format_RGB32);
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x)
+                source.setPixel(x, y, qRgb(x % 256, (x * 7 + y * 13) % 256, y * 40));
+        }
+        f.controller->onVideoFrame(videoFrameFromImage(source));
+        QTRY_COMPARE(frames.size(), 1);
+        const QImage out = frames[0][0].value<QImage>();
+        QCOMPARE(out.size(), size);
+        QCOMPARE(out.convertToFormat(QImage::Format_RGB32), source);
+    }
+
+    void slowWorkerDropsFrames()
+    {
+        Fixture f;
+        WorkerGate gate;
+        std::atomic<int> processed{0};
+        f.controller->setFrameProbe([&](cv::Mat&) {
+            if (processed++ == 0)
+                gate.enterAndWait();
+        });
+        QSignalSpy frames(f.controller.get(), &CameraController::frameReady);
+        f.startWithoutCamera();
+        f.controller->onVideoFrame(videoFrameFromImage(fourColourImage(16, 16)));
+        QVERIFY(gate.waitEntered());
+        for (int i = 0; i < 10; ++i)
+            f.controller->onVideoFrame(videoFrameFromImage(fourColourImage(16, 16)));
+        gate.open();
+        QTRY_COMPARE(frames.size(), 1);
+        QTest::qWait(100);
+        QCOMPARE(frames.size(), 1);
+        QCOMPARE(processed.load(), 1);
+
+        // Once idle, the next frame goes through.
+        f.controller->onVideoFrame(videoFrameFromImage(fourColourImage(16, 16)));
+        QTRY_COMPARE(frames.size(), 2);
+    }
+
+    void stopDuringRenderingPublishesNothing()
+    {
+        Fixture f;
+        WorkerGate gate;
+        f.controller->setFrameProbe([&](cv::Mat&) { gate.enterAndWait(); });
+        QSignalSpy frames(f.controller.get(), &CameraController::frameReady);
+        QSignalSpy info(f.controller.get(), &CameraController::frameInfoChanged);
+        f.startWithoutCamera();
+        f.controller->onVideoFrame(videoFrameFromImage(fourColourImage(16, 16)));
+        QVERIFY(gate.waitEntered());
+        f.controller->stopCamera();
+        gate.open();
+        QTest::qWait(150);
+        QCOMPARE(frames.size(), 0);
+        QCOMPARE(info.size(), 0);
+        QVERIFY(f.controller->lastFrameSnapshot().isNull());
+    }
+
+    void restartDuringRenderingDropsOldPicture()
+    {
+        Fixture f;
+        WorkerGate gate;
+        std::atomic<int> processed{0};
+        f.controller->setFrameProbe([&](cv::Mat&) {
+            if (processed++ == 0)
+                gate.enterAndWait();
+        });
+        QSignalSpy frames(f.controller.get(), &CameraController::frameReady);
+        f.startWithoutCamera();
+        f.controller->onVideoFrame(videoFrameFromImage(fourColourImage(16, 16)));
+        QVERIFY(gate.waitEntered());
+        f.startWithoutCamera();
+        gate.open();
+        QTest::qWait(100);
+        QCOMPARE(frames.size(), 0);
+        f.controller->onVideoFrame(videoFrameFromImage(fourColourImage(16, 16)));
+        QTRY_COMPARE(frames.size(), 1);
+    }
+
+    void failingFrameIsLoggedAndDropped_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("OpenCV") << 0 << "^\\[Processing\\] OpenCV-Fehler im Frame-Worker, Frame verworfen: .*broken.*";
+        QTest::newRow("standard") << 1 << "^\\[Processing\\] Ausnahme im Frame-Worker, Frame verworfen: broken$";
+        QTest::newRow("other") << 2 << "^\\[Processing\\] Unbekannte Ausnahme im Frame-Worker — Frame verworfen$";
+    }
+
+    void failingFrameIsLoggedAndDropped()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, warning);
+        Fixture f;
+        std::atomic<int> processed{0};
+        f.controller->setFrameProbe([&](cv::Mat&) {
+            if (processed++ > 0)
+                return;
+            if (kind == 0)
+                CV_Error(cv::Error::StsError, "broken");
+            if (kind == 1)
+                throw std::runtime_error("broken");
+            throw 42;
+        });
+        QSignalSpy frames(f.controller.get(), &CameraController::frameReady);
+        f.startWithoutCamera();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+        f.controller->onVideoFrame(videoFrameFromImage(fourColourImage(16, 16)));
+        QTRY_COMPARE(processed.load(), 1);
+        QTest::qWait(50);
+        QCOMPARE(frames.size(), 0);
+        f.controller->onVideoFrame(videoFrameFromImage(fourColourImage(16, 16)));
+        QTRY_COMPARE(frames.size(), 1);
+    }
+
+    void destroyWithFrameWaiting()
+    {
+        Fixture f;
+        WorkerGate gate;
+        std::atomic<int> processed{0};
+        f.controller->setFrameProbe([&](cv::Mat&) {
+            ++processed;
+            gate.enterAndWait();
+        });
+        f.startWithoutCamera();
+        f.controller->onVideoFrame(videoFrameFromImage(fourColourImage(16, 16)));
+        QVERIFY(gate.waitEntered());
+        gate.open();
+        f.controller.reset();
+        QCOMPARE(processed.load(), 1);
+    }
+
+    void oneCapabilityQueryPerStart()
+    {
+        Fixture f;
+        f.backend->capabilities = focusCaps(0, 250);
+        AppSettings settings;
+        settings.camera.cameraName = "Scope Cam";
+        f.controller->setSettings(settings);
+        QSignalSpy caps(f.controller.get(), &CameraController::cameraCapabilitiesDetected);
+        QSignalSpy focus(f.controller.get(), &CameraController::focusRangeDetected);
+        f.startWithoutCamera();
+        QTest::ignoreMessage(QtInfoMsg, "[CameraCaps] Hardware capabilities for Scope Cam :");
+        QTest::ignoreMessage(QtInfoMsg, "[CameraCaps]   Focus      : [0..250] step=5 default=0 canAuto=true");
+        QTest::ignoreMessage(QtInfoMsg, "[CameraCaps]   WhiteBalanc: (not supported)");
+        QVERIFY(QMetaObject::invokeMethod(f.controller.get(), "handleCameraActive", Q_ARG(bool, true)));
+        QVERIFY(QMetaObject::invokeMethod(f.controller.get(), "handleCameraActive", Q_ARG(bool, false)));
+        QVERIFY(QMetaObject::invokeMethod(f.controller.get(), "handleCameraActive", Q_ARG(bool, true)));
+        QTRY_COMPARE(caps.size(), 1);
+        QCOMPARE(caps[0][0].value<CameraCapabilities>(), focusCaps(0, 250));
+        QCOMPARE(focus.size(), 1);
+        QCOMPARE(focus[0], (QVariantList{0, 250}));
+        QVERIFY(!f.controller->capabilitiesPending());
+        QCOMPARE(f.backend->queryCalls.load(), 1);
+        QCOMPARE(f.controller->settingsSnapshot().camera.focusRangeMax, 250);
+
+        f.startWithoutCamera();
+        QVERIFY(QMetaObject::invokeMethod(f.controller.get(), "handleCameraActive", Q_ARG(bool, true)));
+        QTRY_COMPARE(caps.size(), 2);
+        QCOMPARE(f.backend->queryCalls.load(), 2);
+    }
+
+    void resultOfEarlierStartIsDropped_data()
+    {
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("after a new start") << true;
+        QTest::newRow("after a stop") << false;
+    }
+
+    void resultOfEarlierStartIsDropped()
+    {
+        QFETCH(bool, restart);
+        Fixture f;
+        f.backend->capabilities = focusCaps(0, 250);
+        QSignalSpy caps(f.controller.get(), &CameraController::cameraCapabilitiesDetected);
+        QSignalSpy focus(f.controller.get(), &CameraController::focusRangeDetected);
+        f.startWithoutCamera();
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^\\[CameraCaps\\]"));
+        QVERIFY(QMetaObject::invokeMethod(f.controller.get(), "handleCameraActive", Q_ARG(bool, true)));
+        // Wait without running the event loop, so the result cannot be delivered before the stop.
+        while (f.backend->queryCalls.load() < 1)
+            QThread::msleep(1);
+        if (restart)
+            f.startWithoutCamera(); // joins the query, so its result is posted by now
+        else
+            f.controller->stopCamera();
+        QTest::qWait(150);
+        QCOMPARE(caps.size(), 0);
+        QCOMPARE(focus.size(), 0);
+        QCOMPARE(f.controller->settingsSnapshot().camera.focusRangeMax, 0);
+        QVERIFY(!f.controller->capabilitiesPending());
+    }
+
+    void capabilitiesWithoutControls()
+    {
+        Fixture f;
+        QSignalSpy caps(f.controller.get(), &CameraController::cameraCapabilitiesDetected);
+        f.startWithoutCamera();
+        QTest::ignoreMessage(QtInfoMsg,
+                             "[CameraCaps] queryCameraCapabilities returned false — UI fällt auf Default-Ranges zurück");
+        QVERIFY(QMetaObject::invokeMethod(f.controller.get(), "handleCameraActive", Q_ARG(bool, true)));
+        QTRY_VERIFY(!f.controller->capabilitiesPending());
+        QTest::qWait(50);
+        QCOMPARE(caps.size(), 0);
+    }
+};
+
+QTEST_MAIN(TestCameraController)
+#include "tst_camera_controller.moc"
