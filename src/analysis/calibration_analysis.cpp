@@ -59,6 +59,28 @@ double CalibrationAnalysis::toFullResolution(double reduced, double scale)
     return (reduced + 0.5) / scale - 0.5;
 }
 
+double CalibrationAnalysis::reduceForDetection(const cv::Mat& grey, cv::Mat& reduced)
+{
+    const int width = grey.cols;
+    const int height = grey.rows;
+    if (width <= maxDetectionWidth) {
+        reduced = grey;
+        return 1.0;
+    }
+    const double scale = static_cast<double>(maxDetectionWidth) / width;
+    if (width >= 2 * maxDetectionWidth && width % 2 == 0 && height % 2 == 0) {
+        // Area reduction by a non-integer factor costs half the detector's time on large pictures;
+        // an exact 2 x 2 average first and a linear step of at most 2 then keep the anti-aliasing
+        // at a fraction of the cost, with the same pixel-centre geometry.
+        cv::Mat half;
+        cv::resize(grey, half, cv::Size(width / 2, height / 2), 0, 0, cv::INTER_AREA);
+        cv::resize(half, reduced, cv::Size(), 2.0 * scale, 2.0 * scale, cv::INTER_LINEAR);
+    } else {
+        cv::resize(grey, reduced, cv::Size(), scale, scale, cv::INTER_AREA);
+    }
+    return scale;
+}
+
 void CalibrationAnalysis::start(int positions)
 {
     {
@@ -202,12 +224,8 @@ void CalibrationAnalysis::processFrame(cv::Mat& frame, const CalibrationFramePar
     const int width = grey.cols;
     const int height = grey.rows;
 
-    double scale = 1.0;
-    cv::Mat detection = grey;
-    if (width > maxDetectionWidth) {
-        scale = static_cast<double>(maxDetectionWidth) / width;
-        cv::resize(grey, detection, cv::Size(), scale, scale, cv::INTER_AREA);
-    }
+    cv::Mat detection;
+    const double scale = reduceForDetection(grey, detection);
 
     std::vector<cv::KeyPoint> keypoints;
     m_detector->detect(detection, keypoints);

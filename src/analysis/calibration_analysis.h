@@ -78,6 +78,9 @@ public:
     static double expectedAngle(int index, int total);
     // Nearest distance from the centre at which a blob counts, for a picture of that size.
     static double minimumBlobDistance(int width, int height);
+    // The picture the detector sees: at most 1280 pixels wide, anti-aliased. Returns the scale s
+    // of the reduction (1 when the picture is used as it is).
+    static double reduceForDetection(const cv::Mat& grey, cv::Mat& reduced);
     // Keypoint coordinate found on a picture scaled by `scale` in full-resolution pixels.
     static double toFullResolution(double reduced, double scale);
     // Averaged blob position around `keypoint` (diameter `size`) on the full-resolution grey

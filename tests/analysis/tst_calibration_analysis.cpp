@@ -349,10 +349,13 @@ void TestCalibrationAnalysis::reducedKeypointMapsToFullResolution_data()
     QTest::newRow("1920 wide") << 1920;
     QTest::newRow("3264 wide") << 3264;
     QTest::newRow("1281 wide") << 1281;
+    QTest::newRow("1280 wide, unscaled") << 1280;
+    QTest::newRow("4000 wide") << 4000;
 }
 
-// A blob's centroid on the picture reduced the way the analysis reduces it, mapped back, lands on
-// the blob's full-resolution position.
+// A blob's centroid on the picture the detector sees, mapped back, lands on the blob's
+// full-resolution position (to the interpolation's own small error; mapping back with k / s alone
+// would miss by half a reduced pixel less half a full one, 0.25 px at 1920 and 0.78 px at 3264).
 void TestCalibrationAnalysis::reducedKeypointMapsToFullResolution()
 {
     QFETCH(int, width);
@@ -362,13 +365,14 @@ void TestCalibrationAnalysis::reducedKeypointMapsToFullResolution()
     s.background = 0.0;
     s.foreground = 255.0;
     const cv::Mat full = renderScene(s, {{truth, 40.0}});
-    const double scale = 1280.0 / width;
     cv::Mat reduced;
-    cv::resize(full, reduced, cv::Size(), scale, scale, cv::INTER_AREA);
+    const double scale = CalibrationAnalysis::reduceForDetection(full, reduced);
+    QCOMPARE(scale, std::min(1.0, 1280.0 / width));
+    QCOMPARE(reduced.cols, 1280);
     const cv::Moments m = cv::moments(reduced);
     const double x = CalibrationAnalysis::toFullResolution(m.m10 / m.m00, scale);
     const double y = CalibrationAnalysis::toFullResolution(m.m01 / m.m00, scale);
-    QVERIFY2(std::hypot(x - truth.x, y - truth.y) < 0.02,
+    QVERIFY2(std::hypot(x - truth.x, y - truth.y) < 0.1,
              qPrintable(QStringLiteral("%1, %2").arg(x - truth.x).arg(y - truth.y)));
 }
 
