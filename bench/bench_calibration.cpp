@@ -38,7 +38,7 @@ Geometry geometryFor(int width)
 constexpr double noiseSigma = 4.0;
 constexpr double blurSigma = 1.0;
 constexpr int framesPerPosition = 5;
-constexpr int trials = 6;
+constexpr int trials = 20;
 
 void BM_CalibrationAccuracy(benchmark::State& state)
 {
@@ -49,6 +49,7 @@ void BM_CalibrationAccuracy(benchmark::State& state)
     double worstPoint = 0.0;
     int pointCount = 0;
     int failures = 0;
+    const NoiseField noise(g.size, noiseSigma, 99);
     for (auto _ : state) {
         std::mt19937_64 random(4711 + positions);
         std::uniform_real_distribution<double> subPixel(-0.5, 0.5);
@@ -77,7 +78,7 @@ void BM_CalibrationAccuracy(benchmark::State& state)
                 const cv::Mat rendered = renderScene(scene, {{blob, g.discRadius}});
                 analysis.measure(framesPerPosition);
                 for (int f = 0; f < framesPerPosition; ++f) {
-                    cv::Mat frame = cameraFrame(rendered, noiseSigma, seed++);
+                    cv::Mat frame = noise.frame(rendered, seed++);
                     analysis.processFrame(frame, params);
                 }
             }
