@@ -8,6 +8,7 @@
 
 #include "analysis/calibration_analysis.h"
 #include "fixtures/disc_generator.h"
+#include "settings/blob_settings.h"
 
 #include <QLoggingCategory>
 
@@ -38,7 +39,12 @@ Geometry geometryFor(int width)
 constexpr double noiseSigma = 4.0;
 constexpr double blurSigma = 1.0;
 constexpr int framesPerPosition = 5;
-constexpr int trials = 20;
+// KLARVIS_ACCURACY_TRIALS overrides the number of calibrations per case.
+int trialCount()
+{
+    const int fromEnv = qEnvironmentVariableIntValue("KLARVIS_ACCURACY_TRIALS");
+    return fromEnv > 0 ? fromEnv : 20;
+}
 
 void BM_CalibrationAccuracy(benchmark::State& state)
 {
@@ -46,7 +52,9 @@ void BM_CalibrationAccuracy(benchmark::State& state)
     const int positions = static_cast<int>(state.range(1));
     double centreSquares = 0.0;
     double pointSquares = 0.0;
+    double radialSquares = 0.0;
     double worstPoint = 0.0;
+    const int trials = trialCount();
     int pointCount = 0;
     int failures = 0;
     const NoiseField noise(g.size, noiseSigma, 99);
@@ -63,7 +71,7 @@ void BM_CalibrationAccuracy(benchmark::State& state)
             callbacks.calibrationCompleted = [&](QPointF c) { centre = c; };
             CalibrationAnalysis analysis(callbacks);
             CalibrationFrameParams params;
-            params.detector = factoryBlobParams();
+            params.detector = BlobSettings().toOpenCvParams();
             params.effectiveCenter = QPointF(pivot.x + 2.0, pivot.y - 3.0);
             params.measureFrames = framesPerPosition;
 
@@ -90,6 +98,10 @@ void BM_CalibrationAccuracy(benchmark::State& state)
                 const double ex = captured[i].x() - truth[i].x;
                 const double ey = captured[i].y() - truth[i].y;
                 pointSquares += ex * ex + ey * ey;
+                // Only the radial part of a point's error moves the fitted circle's centre.
+                const double ux = (truth[i].x - pivot.x) / g.orbit;
+                const double uy = (truth[i].y - pivot.y) / g.orbit;
+                radialSquares += (ex * ux + ey * uy) * (ex * ux + ey * uy);
                 worstPoint = std::max(worstPoint, std::hypot(ex, ey));
                 ++pointCount;
             }
@@ -106,6 +118,9 @@ void BM_CalibrationAccuracy(benchmark::State& state)
     state.counters["bound_px"] = bound;
     state.counters["ratio"] = centreRms / bound;
     state.counters["point_sigma_px"] = pointSigma;
+    const double radialSigma = pointCount > 0 ? std::sqrt(radialSquares / pointCount) : NAN;
+    state.counters["radial_sigma_px"] = radialSigma;
+    state.counters["radial_bound_px"] = radialSigma * std::sqrt(2.0 / positions);
     state.counters["worst_point_px"] = worstPoint;
     state.counters["failed"] = failures;
 }
@@ -130,7 +145,7 @@ const SpeedScene& speedScene(int width)
         scene.noiseSigma = noiseSigma;
         SpeedScene s;
         s.frame = drawDiscs(scene, {{pointOnCircle(pivot, g.orbit, -45.0), g.discRadius}});
-        s.params.detector = factoryBlobParams();
+        s.params.detector = BlobSettings().toOpenCvParams();
         s.params.effectiveCenter = QPointF(pivot.x, pivot.y);
         s.params.measureFrames = 1000000;
         it = scenes.emplace(width, s).first;

@@ -1,5 +1,6 @@
 #include "analysis/calibration_analysis.h"
 #include "fixtures/disc_generator.h"
+#include "settings/blob_settings.h"
 
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -71,7 +72,7 @@ struct Scene
 CalibrationFrameParams paramsFor(const Scene& scene, int measureFrames = 3)
 {
     CalibrationFrameParams p;
-    p.detector = factoryBlobParams();
+    p.detector = BlobSettings().toOpenCvParams();
     // The centre the user starts from is a few pixels off the true one.
     p.effectiveCenter = QPointF(scene.pivot.x + 3.4, scene.pivot.y - 2.6);
     p.measureFrames = measureFrames;
