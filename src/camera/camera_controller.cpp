@@ -42,8 +42,25 @@ CameraController::CameraController(QObject* parent)
 CameraController::CameraController(std::unique_ptr<ICameraBackend> backend, QObject* parent)
     : QObject(parent)
     , m_backend(std::move(backend))
+    , m_calibration(calibrationCallbacks())
+    , m_sweep(m_sweepDevice,
+              FocusSweepCallbacks{[this] { emit focusSweepStarted(); },
+                                  [this](int measured, int total) { emit focusSweepProgress(measured, total); },
+                                  [this](int focusValue, int outcome) {
+                                      m_sweepTimer.stop();
+                                      m_settings.camera.focusValue = focusValue;
+                                      emit focusSweepFinished(focusValue, outcome);
+                                  }})
 {
     qRegisterMetaType<CameraCapabilities>();
+    m_sweepTimer.setInterval(FocusSweep::tickIntervalMs);
+    connect(&m_sweepTimer, &QTimer::timeout, this, [this] {
+        if (!m_sweep.active()) {
+            m_sweepTimer.stop();
+            return;
+        }
+        m_sweep.tick();
+    });
     m_captureSession.setVideoSink(&m_videoSink);
     connect(&m_videoSink, &QVideoSink::videoFrameChanged, this, &CameraController::onVideoFrame);
     m_workerThread = std::thread([this] { processingLoop(); });
@@ -93,6 +110,7 @@ void CameraController::startCamera()
 
 void CameraController::stopCamera()
 {
+    cancelFocusSweep();
     m_publishAllowed = false;
     ++m_generation;
     {
@@ -111,6 +129,7 @@ void CameraController::stopCamera()
     }
     m_actualWidth = -1;
     m_actualHeight = -1;
+    m_calibration.resetBlobCount();
 }
 
 bool CameraController::isRunning() const
@@ -138,7 +157,15 @@ void CameraController::setSettings(const AppSettings& settings)
         || old.contrast != now.contrast || old.gain != now.gain;
     const bool formatChanged = old.cameraResolutionX != now.cameraResolutionX
         || old.cameraResolutionY != now.cameraResolutionY;
+    // The sweep measures against the range the capability query found; keep it.
+    const int focusMin = m_settings.camera.focusRangeMin;
+    const int focusMax = m_settings.camera.focusRangeMax;
     m_settings = settings;
+    if (m_settings.camera.focusRangeMax <= m_settings.camera.focusRangeMin) {
+        m_settings.camera.focusRangeMin = focusMin;
+        m_settings.camera.focusRangeMax = focusMax;
+    }
+    m_calibration.markDetectorDirty();
     if (!m_camera || !m_camera->isActive())
         return;
     if (formatChanged) {
@@ -266,20 +293,25 @@ void CameraController::onVideoFrame(const QVideoFrame& frame)
 {
     if (!frame.isValid())
         return;
+    const bool analysis = m_calibration.active();
     bool idle = false;
     if (!m_busy.compare_exchange_strong(idle, true))
         return;
-    // The frame travels as it came (shared, not copied); the worker converts it.
-    enqueueFrame(frame, m_settings);
+    // The frame travels as it came (shared, not copied); the worker converts it. The stamp lets
+    // the sweep ignore frames taken before its latest focus move.
+    enqueueFrame(frame, m_settings, analysis, m_sweep.stampFrame());
 }
 
-void CameraController::enqueueFrame(const QVideoFrame& frame, const AppSettings& settings)
+void CameraController::enqueueFrame(const QVideoFrame& frame, const AppSettings& settings, bool analysis,
+                                    std::uint64_t sweepStamp)
 {
     {
         std::lock_guard lock(m_mailboxMutex);
         m_pending.frame = frame;
         m_pending.settings = settings;
         m_pending.generation = m_generation;
+        m_pending.analysis = analysis;
+        m_pending.sweepStamp = sweepStamp;
         m_hasPendingFrame = true;
     }
     m_mailboxCondition.notify_one();
@@ -305,7 +337,12 @@ void CameraController::processingLoop()
 void CameraController::processFrame(QueuedFrame& frame)
 {
     try {
-        const QImage out = renderPreviewFrame(frame.frame, frame.settings);
+        if (frame.analysis) {
+            processAnalysisFrame(frame);
+            m_busy = false;
+            return;
+        }
+        const QImage out = renderPreviewFrame(frame.frame, frame.settings, frame.sweepStamp);
         // Hand the camera its buffer back before publishing.
         frame.frame = QVideoFrame();
         if (!out.isNull() && frame.generation == m_generation)
@@ -322,13 +359,48 @@ void CameraController::processFrame(QueuedFrame& frame)
     m_busy = false;
 }
 
-QImage CameraController::renderPreviewFrame(const QVideoFrame& frame, const AppSettings& settings)
+void CameraController::processAnalysisFrame(QueuedFrame& frame)
+{
+    cv::Mat& bgr = m_workingCopy;
+    toBgrWorkingCopy(frame.frame, bgr);
+    frame.frame = QVideoFrame();
+    if (bgr.empty())
+        return;
+    applyColorAdjustments(bgr, frame.settings.camera);
+
+    CalibrationFrameParams params;
+    params.detector = frame.settings.blob.toOpenCvParams();
+    params.effectiveCenter = effectiveCenter(frame.settings.camera);
+    params.measureFrames = frame.settings.calibrationMeasureFrames;
+    m_calibration.processFrame(bgr, params);
+
+    // An analysed frame is shown whatever its generation, and never becomes the screenshot.
+    reportFrameSize(bgr.cols, bgr.rows);
+    if (m_publishAllowed) {
+        const QImage out = toSceneImage(bgr, QImage());
+        emit frameReady(out);
+    }
+}
+
+void CameraController::reportFrameSize(int width, int height)
+{
+    const int oldW = m_actualWidth.exchange(width);
+    const int oldH = m_actualHeight.exchange(height);
+    if (oldW != width || oldH != height)
+        emit actualResolutionChanged(width, height);
+    emit frameInfoChanged(QStringLiteral("%1 x %2").arg(width).arg(height));
+}
+
+QImage CameraController::renderPreviewFrame(const QVideoFrame& frame, const AppSettings& settings,
+                                            std::uint64_t sweepStamp)
 {
     cv::Mat& bgr = m_workingCopy;
     toBgrWorkingCopy(frame, bgr);
     if (bgr.empty())
         return {};
     applyColorAdjustments(bgr, settings.camera);
+    if (m_sweep.active())
+        m_sweep.measureSharpness(bgr, sweepStamp);
     // Every per-frame analysis reads the adjusted working copy from here on.
     std::function<void(cv::Mat&)> probe;
     {
@@ -358,13 +430,7 @@ void CameraController::publishProcessedFrame(const QImage& image)
 {
     if (!m_publishAllowed)
         return;
-    const int w = image.width();
-    const int h = image.height();
-    const int oldW = m_actualWidth.exchange(w);
-    const int oldH = m_actualHeight.exchange(h);
-    if (oldW != w || oldH != h)
-        emit actualResolutionChanged(w, h);
-    emit frameInfoChanged(QStringLiteral("%1 x %2").arg(w).arg(h));
+    reportFrameSize(image.width(), image.height());
     {
         std::lock_guard lock(m_lastFrameMutex);
         m_lastFrame = image;
@@ -394,6 +460,109 @@ void CameraController::stopProcessingThread()
 void CameraController::applyColorAdjustments(cv::Mat& bgr, const CameraSettings& camera)
 {
     klarvis::applyColorAdjustments(bgr, camera);
+}
+
+CalibrationCallbacks CameraController::calibrationCallbacks()
+{
+    // Called on the worker thread; the signals reach the GUI thread queued.
+    CalibrationCallbacks c;
+    c.blobsDetected = [this](int count) { emit blobsDetected(count); };
+    c.guideIndexChanged = [this](int index, int total) { emit guideIndexChanged(index, total); };
+    c.blobInSectorChanged = [this](bool inSector) { emit blobInSectorChanged(inSector); };
+    c.blobSectorAlignmentChanged = [this](double alignment) { emit blobSectorAlignmentChanged(alignment); };
+    c.measureProgressChanged = [this](int done, int total) { emit measureProgressChanged(done, total); };
+    c.blobMeasurementCaptured = [this](QPointF point, int number) { emit blobMeasurementCaptured(point, number); };
+    c.calibrationFitDetails = [this](int n, double radius, double stdDev) {
+        emit calibrationFitDetails(n, radius, stdDev);
+    };
+    c.calibrationQualityDetails = [this](double sigma, double gap, int order, double amplitude) {
+        emit calibrationQualityDetails(sigma, gap, order, amplitude);
+    };
+    c.calibrationCompleted = [this](QPointF center) { emit calibrationCompleted(center); };
+    c.errorOccurred = [this](const QString& message) { emit errorOccurred(message); };
+    return c;
+}
+
+void CameraController::startCalibration(int positions)
+{
+    // Nothing taken before the start may still be shown or analysed.
+    ++m_generation;
+    {
+        std::lock_guard lock(m_mailboxMutex);
+        m_hasPendingFrame = false;
+        m_pending.frame = QVideoFrame();
+    }
+    m_busy = false;
+    m_calibration.start(positions);
+}
+
+void CameraController::cancelCalibration()
+{
+    m_calibration.cancel();
+}
+
+void CameraController::measureCurrentPosition()
+{
+    m_calibration.measure(m_settings.calibrationMeasureFrames);
+}
+
+QPointF CameraController::effectiveCenter(const CameraSettings& camera)
+{
+    QPointF center(camera.centerX, camera.centerY);
+    if (camera.centerOffsetEnabled)
+        center += QPointF(camera.centerOffsetX, camera.centerOffsetY);
+    return center;
+}
+
+void CameraController::startFocusSweep(double x, double y)
+{
+    if (m_sweep.active())
+        return;
+    m_sweepSavedCamera = m_settings.camera;
+    m_sweep.start(x, y, m_settings.camera.focusValue,
+                  QSize(m_settings.camera.cameraResolutionX, m_settings.camera.cameraResolutionY));
+    if (m_sweep.active())
+        m_sweepTimer.start();
+}
+
+void CameraController::cancelFocusSweep()
+{
+    m_sweep.cancel();
+    m_sweepTimer.stop();
+}
+
+void CameraController::applyFocusRaw(int value)
+{
+    if (!m_camera)
+        return;
+    m_camera->setFocusMode(QCamera::FocusModeManual);
+    CameraSettings camera = m_sweepSavedCamera;
+    camera.focusValue = value;
+    if (m_backend && m_backend->apply(camera, nullptr))
+        return;
+    const int range = m_sweepSavedCamera.focusRangeMax > 0 ? m_sweepSavedCamera.focusRangeMax : 100;
+    m_camera->setFocusDistance(std::clamp(float(value) / float(range), 0.0f, 1.0f));
+}
+
+bool CameraController::SweepDevice::cameraActive() const
+{
+    return m_owner.m_camera && m_owner.m_camera->isActive();
+}
+
+FocusRange CameraController::SweepDevice::focusRange() const
+{
+    const CameraSettings& camera = m_owner.m_settings.camera;
+    return FocusRange{camera.focusRangeMin, camera.focusRangeMax, 1};
+}
+
+bool CameraController::SweepDevice::capabilitiesPending() const
+{
+    return m_owner.m_capabilitiesPending;
+}
+
+void CameraController::SweepDevice::setFocusValue(int value)
+{
+    m_owner.applyFocusRaw(value);
 }
 
 void CameraController::setFrameProbe(std::function<void(cv::Mat&)> probe)

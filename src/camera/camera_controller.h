@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/calibration_analysis.h"
+#include "analysis/focus_sweep.h"
 #include "camera/camera_capabilities.h"
 #include "camera/i_camera_backend.h"
 #include "settings/appsettings.h"
@@ -9,6 +11,7 @@
 #include <QMediaCaptureSession>
 #include <QObject>
 #include <QPointF>
+#include <QTimer>
 #include <QVideoFrame>
 #include <QVideoSink>
 
@@ -53,6 +56,21 @@ public:
 
     static void applyColorAdjustments(cv::Mat& bgr, const CameraSettings& camera);
 
+    // Calibration: the user turns the camera through the positions; the worker measures the blob.
+    void startCalibration(int positions);
+    void cancelCalibration();
+    void measureCurrentPosition();
+    bool calibrationActive() const { return m_calibration.active(); }
+    // Centre plus offset when the offset is switched on, in sensor pixels.
+    static QPointF effectiveCenter(const CameraSettings& camera);
+
+    // Tap-to-focus: (x, y) in full-resolution pixels, clamped into the picture by the caller.
+    void startFocusSweep(double x, double y);
+    void cancelFocusSweep();
+    bool focusSweepActive() const { return m_sweep.active(); }
+    // Moves the focus to a raw device value, with the other camera values as at sweep start.
+    void applyFocusRaw(int value);
+
     // Test seam: called on the worker with every adjusted working copy before it is published.
     void setFrameProbe(std::function<void(cv::Mat&)> probe);
 
@@ -92,6 +110,23 @@ private:
         QVideoFrame frame;
         AppSettings settings;
         quint64 generation = 0;
+        // Taken while a calibration ran: analysed instead of previewed.
+        bool analysis = false;
+        std::uint64_t sweepStamp = 0;
+    };
+
+    // The sweep reaches the camera through this view of the controller.
+    class SweepDevice : public IFocusDevice
+    {
+    public:
+        explicit SweepDevice(CameraController& owner) : m_owner(owner) {}
+        bool cameraActive() const override;
+        FocusRange focusRange() const override;
+        bool capabilitiesPending() const override;
+        void setFocusValue(int value) override;
+
+    private:
+        CameraController& m_owner;
     };
 
     void applyFormat();
@@ -101,11 +136,15 @@ private:
     void runCapabilityQuery(const CameraSettings& camera, quint64 session);
     void deliverCapabilities(const CameraCapabilities& caps, quint64 session);
 
-    void enqueueFrame(const QVideoFrame& frame, const AppSettings& settings);
+    void enqueueFrame(const QVideoFrame& frame, const AppSettings& settings, bool analysis,
+                      std::uint64_t sweepStamp);
     void processingLoop();
     void processFrame(QueuedFrame& frame);
     void stopProcessingThread();
-    QImage renderPreviewFrame(const QVideoFrame& frame, const AppSettings& settings);
+    QImage renderPreviewFrame(const QVideoFrame& frame, const AppSettings& settings, std::uint64_t sweepStamp);
+    void processAnalysisFrame(QueuedFrame& frame);
+    void reportFrameSize(int width, int height);
+    CalibrationCallbacks calibrationCallbacks();
     void publishProcessedFrame(const QImage& image);
     QImage takeFreePublishedBuffer();
 
@@ -139,6 +178,14 @@ private:
     std::atomic<int> m_actualHeight{-1};
     mutable std::mutex m_lastFrameMutex;
     QImage m_lastFrame;
+
+    // Calibration state lives in the analysis under its own mutex; it runs on the worker.
+    CalibrationAnalysis m_calibration;
+    // The sweep's lists and timer are GUI-thread state; the worker only measures sharpness.
+    SweepDevice m_sweepDevice{*this};
+    FocusSweep m_sweep;
+    QTimer m_sweepTimer;
+    CameraSettings m_sweepSavedCamera;
 };
 
 } // namespace klarvis
