@@ -15,4 +15,22 @@ Dialog {
     closePolicy: Popup.NoAutoClose
     visible: (Support.hasUnsentCrash ?? false) && !(Support.bugReportPending ?? false)
              && !(Support.bugReportSuccess ?? false) && !suppressed
+
+    // Until sending arrives, the report can at least be looked at and discarded: a modal dialog
+    // without a way out would lock the window.
+    width: 540
+    background: Rectangle {
+        color: Theme.dark ? "#303030" : "#ffffff"
+        radius: 8
+    }
+    title: qsTr("klarVis ist beim letzten Mal abgestürzt")
+
+    footer: DialogButtonBox {
+        Button {
+            objectName: "discardButton"
+            text: qsTr("Verwerfen")
+            flat: true
+            onClicked: Support.dismissCrashReport()
+        }
+    }
 }

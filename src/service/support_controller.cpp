@@ -1,5 +1,7 @@
 #include "service/support_controller.h"
 
+#include "log/crash_handler.h"
+
 namespace klarvis {
 
 SupportController::SupportController(SupportApiClient* client, IIdentityProvider* identity, QObject* parent)
@@ -7,6 +9,22 @@ SupportController::SupportController(SupportApiClient* client, IIdentityProvider
     , m_client(client)
     , m_identity(identity)
 {
+}
+
+bool SupportController::hasUnsentCrash() const
+{
+    return CrashHandler::hasUnsentCrash();
+}
+
+QString SupportController::lastCrashReport() const
+{
+    return CrashHandler::readCrashReport();
+}
+
+void SupportController::dismissCrashReport()
+{
+    CrashHandler::clearCrashReport();
+    emit crashStateChanged();
 }
 
 void SupportController::setServerFlags(bool bugReports, bool featureRequests)

@@ -3,6 +3,7 @@
 #include "fixtures/fake_camera_backend.h"
 #include "fixtures/video_frames.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
@@ -26,15 +27,18 @@ private:
         std::unique_ptr<CameraController> controller;
     };
 
-    // Pushes frames until the worker took `count` of them (one at a time: the mailbox drops
-    // frames while it is busy).
+    // Offers frames until the worker published `count` of them; frames offered while it is busy
+    // are dropped, as a camera's are.
     static void pushFrames(CameraController& controller, const QImage& picture, int count)
     {
         QSignalSpy published(&controller, &CameraController::frameReady);
         const QVideoFrame frame = test::videoFrameFromImage(picture);
+        QElapsedTimer clock;
+        clock.start();
         while (published.count() < count) {
+            QVERIFY2(clock.elapsed() < 20000, "the worker stopped publishing");
             controller.onVideoFrame(frame);
-            QVERIFY(published.wait(2000));
+            published.wait(50);
         }
     }
 
