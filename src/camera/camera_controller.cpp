@@ -6,6 +6,7 @@
 #include "camera/camera_identity.h"
 #include "camera/frame_conversion.h"
 #include "camera/picture_adjustments.h"
+#include "log/crash_handler.h"
 
 #include <QCameraDevice>
 #include <QDebug>
@@ -63,7 +64,10 @@ CameraController::CameraController(std::unique_ptr<ICameraBackend> backend, QObj
     });
     m_captureSession.setVideoSink(&m_videoSink);
     connect(&m_videoSink, &QVideoSink::videoFrameChanged, this, &CameraController::onVideoFrame);
-    m_workerThread = std::thread([this] { processingLoop(); });
+    m_workerThread = std::thread([this] {
+        CrashHandler::prepareThread();
+        processingLoop();
+    });
 }
 
 CameraController::~CameraController()

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <memory>
 
 #include <dlfcn.h>
 #include <execinfo.h>
@@ -510,6 +511,38 @@ void CrashHandler::install()
 
     qInfo() << "[CrashHandler] installiert (Linux sigaction SIGSEGV/SIGBUS/SIGILL/SIGFPE/SIGABRT, std::set_terminate) —"
             << "Crash-Reports landen in" << crashFilePath();
+}
+
+namespace {
+
+// The stack is switched off before its memory goes, so a late signal never lands in freed memory.
+struct ThreadAltStack
+{
+    std::unique_ptr<char[]> memory;
+
+    ~ThreadAltStack()
+    {
+        if (!memory)
+            return;
+        stack_t off = {};
+        off.ss_flags = SS_DISABLE;
+        ::sigaltstack(&off, nullptr);
+    }
+};
+
+} // namespace
+
+void CrashHandler::prepareThread()
+{
+    thread_local ThreadAltStack threadStack;
+    if (threadStack.memory)
+        return;
+    threadStack.memory = std::make_unique<char[]>(kAltStackSize);
+    stack_t altStack = {};
+    altStack.ss_sp = threadStack.memory.get();
+    altStack.ss_size = kAltStackSize;
+    if (::sigaltstack(&altStack, nullptr) != 0)
+        threadStack.memory.reset();
 }
 
 bool CrashHandler::hasUnsentCrash()

@@ -13,6 +13,9 @@ class CrashHandler
 public:
     // Once per process (later calls do nothing), right after the log, on the main thread.
     static void install();
+    // Gives the calling thread its own alternate signal stack, so a stack overflow on that
+    // thread is reported too. For long-lived threads (the frame worker); freed at thread exit.
+    static void prepareThread();
 
     static bool hasUnsentCrash();
     // The report with LF line ends; "" when there is none or it cannot be read.

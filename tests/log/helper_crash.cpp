@@ -84,6 +84,12 @@ int main(int argc, char** argv)
         std::abort();
     } else if (std::strcmp(mode, "exception") == 0) {
         throwUncaught();
+    } else if (std::strcmp(mode, "threadstack") == 0) {
+        std::thread worker([] {
+            klarvis::CrashHandler::prepareThread();
+            std::printf("%d\n", recurse(0));
+        });
+        worker.join();
     } else if (std::strcmp(mode, "threadlog") == 0) {
         std::thread logger([] {
             for (long i = 0;; ++i)

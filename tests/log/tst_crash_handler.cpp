@@ -73,6 +73,8 @@ void TestCrashHandler::writesReportAndDiesOfTheSignal_data()
     QTest::newRow("integer division by zero")
         << "fpe" << SIGFPE << "ExceptionCode: 0xC0000094 (INT_DIVIDE_BY_ZERO)" << true;
     QTest::newRow("stack overflow") << "stack" << SIGSEGV << "ExceptionCode: 0xC00000FD (STACK_OVERFLOW)" << true;
+    QTest::newRow("stack overflow on a worker thread")
+        << "threadstack" << SIGSEGV << "ExceptionCode: 0xC00000FD (STACK_OVERFLOW)" << true;
     QTest::newRow("abort") << "abort" << SIGABRT << "ExceptionCode: 0x00000006 (UNKNOWN)" << true;
     QTest::newRow("uncaught exception") << "exception" << SIGABRT << "ExceptionCode: 0xE06D7363 (C++_EXCEPTION)" << true;
     QTest::newRow("empty log ring") << "nolog" << SIGSEGV << "ExceptionCode: 0xC0000005 (ACCESS_VIOLATION)" << false;
