@@ -410,10 +410,12 @@ public:
     Q_INVOKABLE void saveCameraProfile();
     Q_INVOKABLE void clearCameraProfile();
 
+    // A telescope profile was deleted: its camera profiles ("<id>/<camera>") go with it, so a
+    // later telescope can never inherit them. Connected by the application context.
+    void removeCameraProfilesOfTelescope(const QString& profileId);
+
 public slots:
     void applyLanguage(const QString& language);
-    // A telescope profile was deleted: its camera profiles ("<id>/<camera>") go with it.
-    void removeCameraProfilesOfTelescope(const QString& profileId);
 
 signals:
     void runningChanged();
