@@ -413,6 +413,9 @@ public:
     // A telescope profile was deleted: its camera profiles ("<id>/<camera>") go with it, so a
     // later telescope can never inherit them. Connected by the application context.
     void removeCameraProfilesOfTelescope(const QString& profileId);
+    // The ids of the telescopes now known; a telescope missing since the last call was deleted.
+    // The first call only takes note.
+    void syncTelescopeIds(const QStringList& ids);
 
 public slots:
     void applyLanguage(const QString& language);
@@ -544,6 +547,8 @@ private:
     QTranslator* m_startupTranslator = nullptr;
     IProfileMarkers* m_profileMarkers = nullptr;
     MarkerSet m_markersWithoutProfile;
+    QStringList m_knownTelescopeIds;
+    bool m_telescopeIdsKnown = false;
 };
 
 } // namespace klarvis
