@@ -1,7 +1,11 @@
 #include "collimation_rig.h"
+#include "collimation/fit_readouts.h"
+#include "collimation/resolution_choice.h"
 #include "fixtures/test_app.h"
+#include "profiles/telescope_profile_store.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMetaMethod>
 #include <QRegularExpression>
@@ -928,6 +932,95 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(c.focusPresets().at(0).toMap().value("name").toString(), QStringLiteral("neu"));
         QCOMPARE(c.activeFocusPresetIndex(), 0);
+    }
+
+    void legacyPresets_data()
+    {
+        QTest::addColumn<bool>("assign");
+        QTest::newRow("assigned to a telescope") << true;
+        QTest::newRow("kept without telescope") << false;
+    }
+
+    void legacyPresets()
+    {
+        QFETCH(bool, assign);
+        const QString legacyFile = test::dataFolder() + QStringLiteral("/focus_presets.json");
+        QFile::remove(legacyFile);
+        test::writeFile(legacyFile, R"({"formatVersion": 1, "presets": [{"name": "Alt", "cameraId": "cam1", "focusValue": 5}]})");
+        AppSettings s = settingsFor("cam1");
+        s.focusPresetsPersisted = true;
+        CollimationRig rig(s, {device("cam1", "Cam cam1")});
+        CollimationController& c = *rig.controller;
+        QVERIFY(c.legacyPresetsPending());
+        QVERIFY(c.focusPresetsPersisted());
+        QCOMPARE(c.focusPresets().size(), 1);
+
+        QSignalSpy changed(&c, &CollimationController::focusPresetsChanged);
+        if (assign) {
+            QDir().mkpath(TelescopeProfileStore::profileDirectory(QStringLiteral("p1")));
+            c.assignLegacyPresetsTo(QStringLiteral("p1"));
+        } else {
+            c.keepLegacyPresetsUnassigned();
+        }
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(!c.legacyPresetsPending());
+        QCOMPARE(c.focusPresets().size(), assign ? 0 : 1);
+        if (assign) {
+            rig.markers.profiles.insert(QStringLiteral("p1"), {});
+            c.setWorkingProfile(QStringLiteral("p1"));
+            QCOMPARE(c.focusPresets().size(), 1);
+            QCOMPARE(c.focusPresets().at(0).toMap().value("name").toString(), QStringLiteral("Alt"));
+        }
+        QFile::remove(legacyFile);
+    }
+
+    // --- pure rules ------------------------------------------------------------------------------
+
+    void nearestFormat_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("index");
+        QTest::newRow("1300 x 800 to 1280 x 720") << 1300 << 800 << 1;
+        QTest::newRow("tie goes to the first") << 1600 << 900 << 1;
+        QTest::newRow("exact") << 1920 << 1080 << 2;
+        QTest::newRow("tiny") << 1 << 1 << 0;
+    }
+
+    void nearestFormat()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        const QList<CameraFormatInfo> formats{{640, 480, 5, 30}, {1280, 720, 5, 30}, {1920, 1080, 5, 30}};
+        QTEST(ResolutionChoice::nearestFormatIndex(formats, width, height), "index");
+        QCOMPARE(ResolutionChoice::nearestFormatIndex({}, width, height), -1);
+    }
+
+    void qualityLevels_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<double>("sigma");
+        QTest::addColumn<double>("gap");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("poor");
+        QTest::newRow("4 points, small sigma") << 4 << 0.05 << 90.0 << 3 << false;
+        QTest::newRow("5 points, gap 100") << 5 << 0.1 << 100.0 << 1 << false;
+        QTest::newRow("8 points, gap 190") << 8 << 0.1 << 190.0 << 2 << true;
+        QTest::newRow("8 points, sigma 0.6") << 8 << 0.6 << 60.0 << 2 << false;
+        QTest::newRow("8 points, sigma 2") << 8 << 2.0 << 45.0 << 3 << false;
+        QTest::newRow("12 points, excellent") << 12 << 0.2 << 30.0 << 0 << false;
+        QTest::newRow("no sigma") << 12 << 0.0 << 30.0 << 3 << false;
+        QTest::newRow("3 points, gap 300") << 3 << 0.0 << 300.0 << 3 << true;
+    }
+
+    void qualityLevels()
+    {
+        QFETCH(int, points);
+        QFETCH(double, sigma);
+        QFETCH(double, gap);
+        QTEST(FitReadouts::qualityLevel(points, sigma, gap), "level");
+        QTEST(FitReadouts::coveragePoor(points, gap), "poor");
+        QCOMPARE(FitReadouts::qualityAssessable(points, sigma), points > 4 && sigma > 0);
     }
 
     void presetPersistenceSwitch()
