@@ -16,10 +16,13 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 namespace klarvis {
 
 namespace {
+
+constexpr int kProfileMarkersDelayMs = 400;
 
 CollimationController::DeviceEnumerator& deviceEnumerator()
 {
@@ -60,6 +63,9 @@ CollimationController::CollimationController(IProfileMarkers* profileMarkers, Ap
     , m_profileMarkers(profileMarkers)
 {
     qRegisterMetaType<CameraCapabilities>();
+    m_profileMarkersTimer.setSingleShot(true);
+    m_profileMarkersTimer.setInterval(kProfileMarkersDelayMs);
+    connect(&m_profileMarkersTimer, &QTimer::timeout, this, &CollimationController::flushProfileMarkers);
     QJSEngine::setObjectOwnership(&m_camera, QJSEngine::CppOwnership);
 
     connect(this, &CollimationController::overlaySettingsChanged, this,
@@ -98,6 +104,7 @@ CollimationController::CollimationController(IProfileMarkers* profileMarkers, Ap
 CollimationController::~CollimationController()
 {
     m_camera.stopCamera();
+    flushProfileMarkers();
 }
 
 AppSettings& CollimationController::settings()
@@ -1227,12 +1234,24 @@ void CollimationController::storeMarkersInCurrentSlot()
 {
     const QString id = m_presetStore->activeProfile();
     if (!id.isEmpty()) {
-        if (m_profileMarkers)
-            m_profileMarkers->setMarkers(id, currentMarkers());
+        if (m_profileMarkers) {
+            m_pendingMarkersProfile = id;
+            m_pendingMarkers = currentMarkers();
+            m_profileMarkersTimer.start();
+        }
         return;
     }
     m_markersWithoutProfile = currentMarkers();
     storeMarkersWithoutProfile();
+}
+
+void CollimationController::flushProfileMarkers()
+{
+    m_profileMarkersTimer.stop();
+    if (m_pendingMarkersProfile.isEmpty())
+        return;
+    const QString id = std::exchange(m_pendingMarkersProfile, QString());
+    m_profileMarkers->setMarkers(id, m_pendingMarkers);
 }
 
 bool CollimationController::workingWithoutProfile() const
@@ -1244,6 +1263,7 @@ void CollimationController::setWorkingProfile(const QString& profileId)
 {
     if (profileId == m_presetStore->activeProfile())
         return;
+    flushProfileMarkers();
     m_presetStore->setActiveProfile(profileId);
     m_activePresetIndex = -1;
     m_restoreDone = false;

@@ -11,6 +11,7 @@
 #include <QMediaDevices>
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 #include <QTranslator>
 #include <QVariantList>
 
@@ -496,6 +497,7 @@ private:
     void applyMarkers(const MarkerSet& markers);
     void storeMarkersWithoutProfile();
     void storeMarkersInCurrentSlot();
+    void flushProfileMarkers();
 
     void captureCurrentIntoPreset(FocusPreset& preset) const;
     bool presetIndexValid(int index) const;
@@ -547,6 +549,11 @@ private:
     QTranslator* m_startupTranslator = nullptr;
     IProfileMarkers* m_profileMarkers = nullptr;
     MarkerSet m_markersWithoutProfile;
+    // A slider drag changes the markers many times a second and each profile write rewrites the
+    // whole profiles file, so the open profile gets the last set once the changes pause.
+    QTimer m_profileMarkersTimer;
+    QString m_pendingMarkersProfile;
+    MarkerSet m_pendingMarkers;
     QStringList m_knownTelescopeIds;
     bool m_telescopeIdsKnown = false;
 };

@@ -795,12 +795,23 @@ private slots:
         QCOMPARE(rig.markers.profiles["p1"].markers.circle1.radius, 111.0);
         QVERIFY(!c.workingWithoutProfile());
 
+        // A burst of changes reaches the profile once, when it pauses.
+        const int writes = rig.markers.writes;
         c.setCrossType(0);
         c.setCircle1Radius(222.0);
+        QCOMPARE(rig.markers.writes, writes);
+        QTRY_COMPARE(rig.markers.writes, writes + 1);
         QCOMPARE(rig.markers.profiles["p1"].markers.cross.type, 0);
         QCOMPARE(rig.markers.profiles["p1"].markers.circle1.radius, 222.0);
         QCOMPARE(rig.settings().markersWithoutProfile.circle1.radius, 111.0);
         QCOMPARE(rig.settings().markersWithoutProfile.cross.type, 1);
+
+        // A change still waiting is written before the profile is left.
+        c.setCircle2Radius(55.0);
+        c.setWorkingProfile(QString());
+        QCOMPARE(rig.markers.profiles["p1"].markers.circle2.radius, 55.0);
+        QCOMPARE(rig.settings().markersWithoutProfile.circle2.radius, 408.0);
+        c.setWorkingProfile("p1");
 
         // Leaving brings back the profile-less markers; reopening applies the profile's.
         c.setWorkingProfile(QString());
