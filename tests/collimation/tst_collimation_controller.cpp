@@ -2,6 +2,7 @@
 #include "collimation/fit_readouts.h"
 #include "collimation/resolution_choice.h"
 #include "fixtures/test_app.h"
+#include "fixtures/video_frames.h"
 #include "profiles/telescope_profile_store.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QUrl>
 
 using namespace klarvis;
@@ -597,6 +599,48 @@ private slots:
         }
         // Without a picture no file is written.
         QCOMPARE(rig.controller->captureScreenshot(), QString());
+    }
+
+    void languageSwitch()
+    {
+        const char* context = "klarvis::AppContext";
+        const char* source = "Kameras werden gesucht …";
+        QTranslator startup;
+        QVERIFY(startup.load(QStringLiteral(":/i18n/en.qm")));
+        QCoreApplication::installTranslator(&startup);
+        AppSettingsStore store{AppSettings()};
+        FocusPresetStore presets;
+        CollimationController c(nullptr, &store, &presets, nullptr, &startup);
+        QCOMPARE(QCoreApplication::translate(context, source), QStringLiteral("Searching for cameras …"));
+
+        c.applyLanguage(QStringLiteral("de"));
+        QCOMPARE(QCoreApplication::translate(context, source), QString::fromUtf8(source));
+        c.applyLanguage(QStringLiteral("fr"));
+        const QString french = QCoreApplication::translate(context, source);
+        QVERIFY(french != QString::fromUtf8(source));
+        c.applyLanguage(QStringLiteral("fr"));
+        QCOMPARE(QCoreApplication::translate(context, source), french);
+        c.applyLanguage(QStringLiteral("xx")); // no such translation: German
+        QCOMPARE(QCoreApplication::translate(context, source), QString::fromUtf8(source));
+    }
+
+    void screenshotOfTheLastPreview()
+    {
+        QTemporaryDir tmp;
+        CollimationRig rig;
+        CollimationController& c = *rig.controller;
+        rig.settings().screenshotPath = tmp.filePath(QStringLiteral("neu"));
+        QCOMPARE(c.captureScreenshot(), QString()); // no picture yet
+        c.startCamera();
+        QSignalSpy published(c.controller(), &CameraController::frameReady);
+        c.controller()->onVideoFrame(test::videoFrameFromImage(test::fourColourImage(64, 48)));
+        QTRY_COMPARE(published.count(), 1);
+        const QString path = c.captureScreenshot();
+        QVERIFY(!path.isEmpty());
+        const QImage written(path);
+        QCOMPARE(written.size(), QSize(64, 48));
+        QCOMPARE(written.pixel(2, 2), qRgb(255, 0, 0));
+        c.stopCamera();
     }
 
     // --- camera profiles ---------------------------------------------------------------------------
