@@ -240,7 +240,7 @@ void CollimationController::onRunningChanged()
         emit calibrationActiveChanged();
         if (m_focusTapMode) {
             m_focusTapMode = false;
-            if (m_focusSweepActive)
+            if (m_camera.focusSweepActive())
                 m_camera.cancelFocusSweep();
             emit focusTapModeChanged();
         }
@@ -780,7 +780,7 @@ double CollimationController::measureProgressRatio() const
 void CollimationController::startCalibration()
 {
     // A sweep moves the focus while the blob is measured; the calibration takes precedence.
-    if (m_focusSweepActive)
+    if (m_camera.focusSweepActive())
         m_camera.cancelFocusSweep();
 
     m_measurements.clear();
@@ -894,7 +894,7 @@ void CollimationController::setFocusTapModeActive(bool on)
     if (on == m_focusTapMode)
         return;
     m_focusTapMode = on;
-    if (!on && m_focusSweepActive)
+    if (!on && m_camera.focusSweepActive())
         m_camera.cancelFocusSweep();
     emit focusTapModeChanged();
 }
@@ -904,7 +904,7 @@ void CollimationController::requestFocusTap(double frameX, double frameY)
     const int w = cam().cameraResolutionX;
     const int h = cam().cameraResolutionY;
     // A sweep moves the focus under a running calibration's measurement, so taps wait for its end.
-    if (!m_focusTapMode || m_focusSweepActive || m_calibrationActive || w < 1 || h < 1)
+    if (!m_focusTapMode || m_camera.focusSweepActive() || m_calibrationActive || w < 1 || h < 1)
         return;
     const double x = std::min(double(w - 1), frameX < 0 ? 0.0 : frameX);
     const double y = std::min(double(h - 1), frameY < 0 ? 0.0 : frameY);
