@@ -59,7 +59,9 @@ Item {
         ShapePath {
             strokeWidth: 0
             strokeColor: "transparent"
-            fillColor: "transparent"
+            // Opaque on purpose: the GL renderer of Qt 6.4 skips a fill whose colour is
+            // transparent, gradient or not; the gradient replaces the colour.
+            fillColor: "white"
             startX: sectorClip.sectorCx
             startY: sectorClip.sectorCy
             fillGradient: LinearGradient {
