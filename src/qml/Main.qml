@@ -191,7 +191,7 @@ ApplicationWindow {
     // Content, bottom to top. Items of equal z stack in the order declared here.
 
     // Background, picture with overlay and guide sector, watermark.
-    CollimationView {
+    LiveView {
         id: collimationView
         objectName: "collimationView"
         anchors.fill: parent
@@ -267,6 +267,28 @@ ApplicationWindow {
 
     // The zoom bar and the screenshot button (z 6) of the live view belong here, below the page
     // Loader, so the home and telescope pages cover them.
+    ZoomControl {
+        id: zoomControl
+        objectName: "zoomControl"
+        z: 6
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: footerBar.top
+        anchors.bottomMargin: 12
+        running: collimationView.running
+    }
+
+    ScreenshotButton {
+        id: screenshotButton
+        objectName: "screenshotButton"
+        z: 6
+        anchors.top: topBar.bottom
+        anchors.topMargin: 12
+        anchors.right: rightPanel.left
+        anchors.rightMargin: 12
+        running: collimationView.running
+        captureArea: collimationView.captureArea
+        onFailed: screenshotHintToast.show()
+    }
 
     Loader {
         id: screenLoader
@@ -281,6 +303,14 @@ ApplicationWindow {
     }
 
     // The screenshot hint (z 7) lies above the page Loader.
+    ScreenshotHintToast {
+        id: screenshotHintToast
+        objectName: "screenshotHintToast"
+        z: 7
+        anchors.top: topBar.bottom
+        anchors.topMargin: 16
+        anchors.horizontalCenter: parent.horizontalCenter
+    }
 
     // Popups of the overlay layer: stacked among themselves by z.
 
@@ -302,6 +332,13 @@ ApplicationWindow {
         onOpenFeedbackDialog: feedbackDialog.open()
         onOpenAboutDialog: aboutDialog.open()
         onOpenScreenshotPathDialog: screenshotPathDialog.open()
+    }
+
+    CalibrationResultDialog {
+        id: centerDialog
+        objectName: "centerDialog"
+        z: 0
+        onCameraTabRequested: leftPanel.switchToCamera()
     }
 
     FolderDialog {

@@ -1,0 +1,333 @@
+import QtQuick
+import KlarVis
+import "LiveViewGeometry.js" as Geo
+
+// Circles and crosshair over the picture, in frame pixels mapped through the video item's
+// rectangles; dragging a circle edge sets its radius, dragging an arm turns the crosshair; in
+// focus-tap mode a click asks the camera to focus there.
+Canvas {
+    id: overlayCanvas
+
+    // The shown part of the frame (frame pixels) and the rectangle it fills (canvas pixels).
+    property rect ovlSrc: Qt.rect(0, 0, -1, -1)
+    property rect ovlDst: Qt.rect(0, 0, width, height)
+    property bool running: Collimation.running
+
+    readonly property real ovlPxScale: Geo.pxScale(ovlSrc, ovlDst)
+    readonly property point _centre: Geo.effectiveCentre(Collimation.centerX, Collimation.centerY,
+                                                         Collimation.offsetX, Collimation.offsetY,
+                                                         Collimation.offsetEnabled)
+    readonly property real ovlCx: _centre.x
+    readonly property real ovlCy: _centre.y
+    readonly property real ovlScx: ovlDst.x + (ovlCx - ovlSrc.x) * ovlPxScale
+    readonly property real ovlScy: ovlDst.y + (ovlCy - ovlSrc.y) * ovlPxScale
+    readonly property var overlayDeps: [
+        ovlSrc, ovlDst, running,
+        Collimation.resolutionX, Collimation.resolutionY, Collimation.zoom, Collimation.calibrationActive,
+        Collimation.centerX, Collimation.centerY, Collimation.offsetX, Collimation.offsetY,
+        Collimation.offsetEnabled,
+        Collimation.circle1Enabled, Collimation.circle1Radius, Collimation.circle1Color,
+        Collimation.circle1LineWidth, Collimation.circle1LineStyle,
+        Collimation.circle2Enabled, Collimation.circle2Radius, Collimation.circle2Color,
+        Collimation.circle2LineWidth, Collimation.circle2LineStyle,
+        Collimation.circle3Enabled, Collimation.circle3Radius, Collimation.circle3Color,
+        Collimation.circle3LineWidth, Collimation.circle3LineStyle,
+        Collimation.crossEnabled, Collimation.crossAngle, Collimation.crossType, Collimation.crossColor,
+        Collimation.crossLineWidth, Collimation.crossLineStyle
+    ]
+
+    // Direct manipulation.
+    property int hoverCircle: 0
+    property int dragCircle: 0
+    property real handleX: 0
+    property real handleY: 0
+    readonly property int activeCircle: dragCircle > 0 ? dragCircle : hoverCircle
+    property real hoverCrossBase: NaN
+    property real dragCrossBase: NaN
+    readonly property bool crossActive: !isNaN(dragCrossBase) || !isNaN(hoverCrossBase)
+    readonly property bool dragging: dragCircle > 0 || !isNaN(dragCrossBase)
+
+    readonly property alias focusTapMarker: focusTapMarker
+    readonly property alias focusResultToast: focusResultToast
+    readonly property alias focusSuccessRing: focusSuccessRing
+    readonly property alias focusSweepIndicator: focusSweepIndicator
+
+    function circleRadius(i) {
+        switch (i) {
+        case 1: return Collimation.circle1Radius
+        case 2: return Collimation.circle2Radius
+        case 3: return Collimation.circle3Radius
+        default: return 0
+        }
+    }
+
+    function circleEnabled(i) {
+        switch (i) {
+        case 1: return Collimation.circle1Enabled
+        case 2: return Collimation.circle2Enabled
+        case 3: return Collimation.circle3Enabled
+        default: return false
+        }
+    }
+
+    function setCircleRadius(i, v) {
+        const r = Geo.clampRadius(v)
+        switch (i) {
+        case 1: Collimation.circle1Radius = r; break
+        case 2: Collimation.circle2Radius = r; break
+        case 3: Collimation.circle3Radius = r; break
+        }
+    }
+
+    function circleAtEdge(px, py) {
+        const radii = []
+        for (let i = 1; i <= 3; ++i)
+            radii.push(circleEnabled(i) ? circleRadius(i) * ovlPxScale : null)
+        return Geo.circleAtEdge(px - ovlScx, py - ovlScy, radii)
+    }
+
+    function updateHandle(i, px, py) {
+        if (i <= 0)
+            return
+        const h = Geo.handleOnCircle(ovlScx, ovlScy, px - ovlScx, py - ovlScy, circleRadius(i) * ovlPxScale)
+        handleX = h.x
+        handleY = h.y
+    }
+
+    function crossBaseAt(px, py) {
+        return Geo.crossBaseAt(px - ovlScx, py - ovlScy, Collimation.crossEnabled, Collimation.crossType,
+                               Collimation.crossAngle)
+    }
+
+    function rotateCrossTo(base, px, py) {
+        Collimation.crossAngle = Geo.angleForArm(base, px - ovlScx, py - ovlScy)
+    }
+
+    function updateCrossHandle(base) {
+        if (isNaN(base))
+            return
+        const h = Geo.handleOnArm(ovlScx, ovlScy, base, Collimation.crossAngle, width, height)
+        handleX = h.x
+        handleY = h.y
+    }
+
+    function hoverAt(px, py) {
+        hoverCircle = circleAtEdge(px, py)
+        if (hoverCircle > 0) {
+            updateHandle(hoverCircle, px, py)
+            hoverCrossBase = NaN
+        } else {
+            hoverCrossBase = crossBaseAt(px, py)
+            updateCrossHandle(hoverCrossBase)
+        }
+    }
+
+    function beginDrag(px, py) {
+        const c = circleAtEdge(px, py)
+        if (c > 0) {
+            dragCircle = c
+            dragCrossBase = NaN
+        } else {
+            dragCircle = 0
+            dragCrossBase = crossBaseAt(px, py)
+        }
+    }
+
+    function dragTo(px, py) {
+        if (dragCircle > 0) {
+            const dx = px - ovlScx
+            const dy = py - ovlScy
+            setCircleRadius(dragCircle, Geo.radiusForDistance(Math.sqrt(dx * dx + dy * dy), ovlPxScale))
+            updateHandle(dragCircle, px, py)
+        } else if (!isNaN(dragCrossBase)) {
+            rotateCrossTo(dragCrossBase, px, py)
+            updateCrossHandle(dragCrossBase)
+        }
+    }
+
+    function endDrag() {
+        dragCircle = 0
+        dragCrossBase = NaN
+    }
+
+    // Focus taps stay away from a running calibration: a sweep would move the focus under its
+    // measurement.
+    function focusTap(px, py) {
+        if (Collimation.calibrationActive)
+            return
+        const p = Geo.tapToFrame(ovlSrc, ovlDst, px, py)
+        if (p === null)
+            return
+        Collimation.requestFocusTap(p.x, p.y)
+        focusTapMarker.flashAt(px, py)
+    }
+
+    function strokeCircle(ctx, enabled, radius, color, lineWidth, style) {
+        if (!enabled || radius < 1)
+            return
+        ctx.setLineDash(Geo.dashPattern(style))
+        ctx.beginPath()
+        ctx.arc(ovlScx, ovlScy, radius * ovlPxScale, 0, 2 * Math.PI, false)
+        ctx.strokeStyle = color
+        ctx.lineWidth = lineWidth
+        ctx.stroke()
+    }
+
+    function strokeCross(ctx) {
+        if (!Collimation.crossEnabled)
+            return
+        const bases = Geo.crossBases(Collimation.crossType)
+        const len = 2 * Math.max(width, height)
+        ctx.setLineDash(Geo.dashPattern(Collimation.crossLineStyle))
+        ctx.strokeStyle = Collimation.crossColor
+        ctx.lineWidth = Collimation.crossLineWidth
+        ctx.beginPath()
+        for (let i = 0; i < bases.length; ++i) {
+            const t = Geo.armDirection(bases[i], Collimation.crossAngle) * Math.PI / 180
+            ctx.moveTo(ovlScx, ovlScy)
+            ctx.lineTo(ovlScx + Math.sin(t) * len, ovlScy + Math.cos(t) * len)
+        }
+        ctx.stroke()
+        ctx.setLineDash([])
+    }
+
+    onOverlayDepsChanged: requestPaint()
+    onWidthChanged: requestPaint()
+    onHeightChanged: requestPaint()
+
+    onPaint: {
+        const ctx = getContext("2d")
+        ctx.reset()
+        ctx.clearRect(0, 0, width, height)
+        if (!running || ovlPxScale <= 0)
+            return
+        ctx.save()
+        ctx.beginPath()
+        ctx.rect(ovlDst.x, ovlDst.y, ovlDst.width, ovlDst.height)
+        ctx.clip()
+        strokeCircle(ctx, Collimation.circle1Enabled, Collimation.circle1Radius, Collimation.circle1Color,
+                     Collimation.circle1LineWidth, Collimation.circle1LineStyle)
+        strokeCircle(ctx, Collimation.circle2Enabled, Collimation.circle2Radius, Collimation.circle2Color,
+                     Collimation.circle2LineWidth, Collimation.circle2LineStyle)
+        strokeCircle(ctx, Collimation.circle3Enabled, Collimation.circle3Radius, Collimation.circle3Color,
+                     Collimation.circle3LineWidth, Collimation.circle3LineStyle)
+        strokeCross(ctx)
+        ctx.restore()
+    }
+
+    HoverHandler {
+        id: circleHover
+        objectName: "circleHover"
+        enabled: overlayCanvas.dragCircle === 0 && isNaN(overlayCanvas.dragCrossBase)
+                 && !Collimation.focusTapModeActive
+        cursorShape: overlayCanvas.hoverCircle > 0 ? Qt.SizeAllCursor
+                   : !isNaN(overlayCanvas.hoverCrossBase) ? Qt.OpenHandCursor : Qt.ArrowCursor
+        onPointChanged: {
+            if (hovered)
+                overlayCanvas.hoverAt(point.position.x, point.position.y)
+        }
+        onHoveredChanged: {
+            if (!hovered) {
+                overlayCanvas.hoverCircle = 0
+                overlayCanvas.hoverCrossBase = NaN
+            }
+        }
+    }
+
+    DragHandler {
+        id: circleDrag
+        objectName: "circleDrag"
+        target: null
+        acceptedButtons: Qt.LeftButton
+        enabled: !Collimation.focusTapModeActive
+        onActiveChanged: {
+            if (active)
+                overlayCanvas.beginDrag(centroid.pressPosition.x, centroid.pressPosition.y)
+            else
+                overlayCanvas.endDrag()
+        }
+        onCentroidChanged: {
+            if (active)
+                overlayCanvas.dragTo(centroid.position.x, centroid.position.y)
+        }
+    }
+
+    Rectangle {
+        id: resizeHandle
+        objectName: "resizeHandle"
+        width: 15
+        height: 15
+        radius: 7.5
+        x: overlayCanvas.handleX - width / 2
+        y: overlayCanvas.handleY - height / 2
+        antialiasing: true
+        border.width: 2
+        border.color: "#4A9ECA"
+        color: overlayCanvas.dragging ? "#4A9ECA" : "#ffffff"
+        visible: overlayCanvas.activeCircle > 0 || overlayCanvas.crossActive
+    }
+
+    HoverHandler {
+        id: focusTapCursor
+        objectName: "focusTapCursor"
+        enabled: Collimation.focusTapModeActive && overlayCanvas.running && !Collimation.calibrationActive
+        cursorShape: Qt.CrossCursor
+    }
+
+    TapHandler {
+        id: focusTapHandler
+        objectName: "focusTapHandler"
+        enabled: focusTapCursor.enabled
+        acceptedButtons: Qt.LeftButton
+        gesturePolicy: TapHandler.WithinBounds
+        onTapped: eventPoint => overlayCanvas.focusTap(eventPoint.position.x, eventPoint.position.y)
+    }
+
+    FocusTapMarker {
+        id: focusTapMarker
+        objectName: "focusTapMarker"
+    }
+
+    FocusSweepIndicator {
+        id: focusSweepIndicator
+        objectName: "focusSweepIndicator"
+        x: focusTapMarker.cx - width / 2
+        y: focusTapMarker.cy - height / 2
+        visible: Collimation.focusSweepActive
+        frac: Collimation.focusSweepFraction
+    }
+
+    Connections {
+        target: Collimation
+        function onFocusSweepFeedback(outcome) {
+            switch (outcome) {
+            case 0:
+                focusSuccessRing.flash()
+                break
+            case 1:
+                focusResultToast.show(qsTranslate("Main", "Keine fokussierbare Struktur gefunden."))
+                break
+            case 2:
+                focusResultToast.show(qsTranslate("Main", "Fokus dieser Kamera ist nicht steuerbar."))
+                break
+            case 4:
+                focusResultToast.show(qsTranslate("Main", "Fokusbereich wird noch ermittelt — bitte kurz warten."))
+                break
+            }
+        }
+    }
+
+    FocusSuccessRing {
+        id: focusSuccessRing
+        objectName: "focusSuccessRing"
+        x: focusTapMarker.cx - width / 2
+        y: focusTapMarker.cy - height / 2
+    }
+
+    FocusResultToast {
+        id: focusResultToast
+        objectName: "focusResultToast"
+        x: focusTapMarker.cx - width / 2
+        y: focusTapMarker.cy + 26
+    }
+}

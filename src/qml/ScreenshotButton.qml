@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Controls
+import KlarVis
+
+// Saves a screenshot: the capture area as displayed (with markings) or the bare camera frame,
+// as the settings choose. A success shows a check mark for a moment; a failure is reported by
+// `failed`, which the window turns into its hint toast.
+Item {
+    id: screenshotButton
+
+    // The item a screenshot with markings grabs.
+    property Item captureArea: null
+    property bool running: Collimation.running
+    readonly property bool flashing: screenshotFlash.running
+
+    signal failed()
+
+    function takeScreenshot() {
+        if (!Settings.screenshotIncludeOverlays) {
+            if (Collimation.captureScreenshot() !== "")
+                screenshotFlash.restart()
+            else
+                failed()
+            return
+        }
+        const path = Collimation.nextScreenshotFilePath()
+        if (path === "" || !captureArea) {
+            failed()
+            return
+        }
+        const started = captureArea.grabToImage(result => {
+            if (result.saveToFile(path)) {
+                Collimation.noteScreenshotSaved(path)
+                screenshotFlash.restart()
+            } else {
+                screenshotButton.failed()
+            }
+        })
+        if (!started)
+            failed()
+    }
+
+    function tooltipText() {
+        if (Settings.screenshotPath === "")
+            return qsTranslate("Main", "Screenshot — Zielordner erst in den Einstellungen wählen")
+        if (Settings.screenshotIncludeOverlays)
+            return qsTranslate("Main", "Screenshot mit Markierungen speichern\n%1").arg(Settings.screenshotPath)
+        return qsTranslate("Main", "Screenshot ohne Markierungen speichern\n%1").arg(Settings.screenshotPath)
+    }
+
+    width: 32
+    height: 32
+    visible: running
+    opacity: screenshotFlash.running || shotMouse.containsMouse ? 1.0 : 0.8
+
+    Behavior on opacity {
+        NumberAnimation { duration: 150 }
+    }
+
+    Timer {
+        id: screenshotFlash
+        objectName: "screenshotFlash"
+        interval: 1200
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: -5
+        radius: 8
+        color: Qt.rgba(0, 0, 0, 0.55)
+        border.width: 1
+        border.color: Qt.rgba(1, 1, 1, 0.15)
+    }
+
+    Image {
+        id: icon
+        objectName: "screenshotIcon"
+        anchors.fill: parent
+        sourceSize: Qt.size(64, 64)
+        smooth: true
+        source: screenshotFlash.running ? "qrc:/icon_check.svg" : "qrc:/icon_camera.svg"
+    }
+
+    MouseArea {
+        id: shotMouse
+        objectName: "shotMouse"
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: screenshotButton.takeScreenshot()
+
+        ToolTip.visible: containsMouse && Settings.showTooltips
+        ToolTip.text: screenshotButton.tooltipText()
+    }
+}

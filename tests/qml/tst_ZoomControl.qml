@@ -1,0 +1,86 @@
+import QtQuick
+import QtTest
+import KlarVis
+
+// The zoom bar: its 0..100 label, the minus and plus steps with their clamps, and when it shows.
+TestCase {
+    id: testCase
+    name: "ZoomControl"
+    when: windowShown
+    visible: true
+    width: 600
+    height: 200
+
+    property real savedZoom: 1
+    property bool savedOverlay: true
+
+    Component {
+        id: barComponent
+        ZoomControl {
+            running: true
+        }
+    }
+
+    function initTestCase() {
+        savedZoom = Collimation.zoom
+        savedOverlay = Settings.showZoomOverlay
+    }
+
+    function cleanupTestCase() {
+        Collimation.zoom = savedZoom
+        Settings.showZoomOverlay = savedOverlay
+    }
+
+    function init() {
+        failOnWarning(/.*/)
+        Settings.showZoomOverlay = true
+    }
+
+    function cleanup() {
+        if (Collimation.calibrationActive)
+            Collimation.cancelCalibration()
+    }
+
+    function test_steps_data() {
+        return [
+            { tag: "1.5 reads 13", zoom: 1.5, label: "13", minus: 1.48, plus: 1.56 },
+            { tag: "1 reads 0, minus stays", zoom: 1, label: "0", minus: 1, plus: 1.04 },
+            { tag: "5 reads 100, plus stays", zoom: 5, label: "100", minus: 4.96, plus: 5 },
+            { tag: "6 reads 125, either sets 5", zoom: 6, label: "125", minus: 5, plus: 5 },
+        ]
+    }
+
+    function test_steps(data) {
+        const bar = createTemporaryObject(barComponent, testCase)
+        Collimation.zoom = data.zoom
+        compare(findChild(bar, "zoomValueLabel").text, data.label)
+        mouseClick(findChild(bar, "zoomMinus"))
+        fuzzyCompare(Collimation.zoom, data.minus, 1e-9)
+        Collimation.zoom = data.zoom
+        mouseClick(findChild(bar, "zoomPlus"))
+        fuzzyCompare(Collimation.zoom, data.plus, 1e-9)
+    }
+
+    function test_sliderFollowsAndWrites() {
+        const bar = createTemporaryObject(barComponent, testCase)
+        const slider = findChild(bar, "zoomSlider")
+        Collimation.zoom = 3
+        compare(slider.value, 50)
+        mouseClick(slider, slider.width - slider.rightPadding - 1, slider.height / 2)
+        verify(Collimation.zoom > 4.9, "zoom " + Collimation.zoom)
+    }
+
+    function test_visibility() {
+        const bar = createTemporaryObject(barComponent, testCase)
+        verify(bar.visible)
+        Collimation.startCalibration()
+        verify(!bar.visible, "hidden during a calibration")
+        Collimation.cancelCalibration()
+        verify(bar.visible)
+        Settings.showZoomOverlay = false
+        verify(!bar.visible)
+        Settings.showZoomOverlay = true
+        bar.running = false
+        verify(!bar.visible)
+    }
+}
