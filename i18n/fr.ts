@@ -2,18 +2,186 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="de">
 <context>
-    <name>klarvis::AppContext</name>
+    <name>CrashRecoveryDialog</name>
     <message>
-        <source>Einstellungen werden geladen …</source>
-        <translation>Chargement des réglages …</translation>
+        <source>klarVis ist beim letzten Mal abgestürzt</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Teleskop-Profile werden geladen …</source>
-        <translation>Chargement des profils de télescope …</translation>
+        <source>Verwerfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HomeScreen</name>
+    <message>
+        <source>Neues Teleskop</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Kameras werden gesucht …</source>
-        <translation>Recherche des caméras …</translation>
+        <source>Ohne Profil kollimieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Teleskope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kollimieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohne Profil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neues Teleskop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Güte nicht bewertbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zentrum exzellent bestimmt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zentrum gut bestimmt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zentrum brauchbar — mehr Positionen empfohlen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zentrum ungenau — bitte neu messen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalibrierung abgeschlossen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gemessenes Zentrum übernehmen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taubin-Fit (%1 Punkte)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zentrum ±</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n. def.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Std-Abw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mit drei oder vier Messpunkten schmiegt sich der Kreis so eng an die Punkte, dass Streuung und Genauigkeit nicht mehr aussagekräftig sind — eine Formabweichung verschiebt den Mittelpunkt dann unbemerkt. Das Zentrum ist als Näherung verwendbar. Für eine belastbare Bewertung bitte mit mindestens sechs Positionen messen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profil aktualisieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildmitte ins Kamera-Profil speichern und beim nächsten Verbinden wiederherstellen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fokussiere…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalibriert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht kalibriert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screenshot-Ordner wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine fokussierbare Struktur gefunden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fokus dieser Kamera ist nicht steuerbar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fokusbereich wird noch ermittelt — bitte kurz warten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screenshot — Zielordner erst in den Einstellungen wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screenshot mit Markierungen speichern
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screenshot ohne Markierungen speichern
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screenshot: zuerst in den Einstellungen einen Ordner wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screenshot fehlgeschlagen — siehe Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kamera verbunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kamera nicht verbunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Blob ✓</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Blobs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -40,11 +208,11 @@
     </message>
     <message>
         <source>Titel ist ungültig (max. 200 Zeichen).</source>
-        <translation>Le titre n'est pas valide (200 caractères max.).</translation>
+        <translation>Le titre n&apos;est pas valide (200 caractères max.).</translation>
     </message>
     <message>
         <source>Beschreibung ist ungültig (max. 8000 Zeichen).</source>
-        <translation>La description n'est pas valide (8000 caractères max.).</translation>
+        <translation>La description n&apos;est pas valide (8000 caractères max.).</translation>
     </message>
     <message>
         <source>Bewertung muss zwischen 1 und 5 liegen.</source>
@@ -56,7 +224,7 @@
     </message>
     <message>
         <source>Screenshot zu groß (max. 5 MB).</source>
-        <translation>Capture d'écran trop volumineuse (5 Mo max.).</translation>
+        <translation>Capture d&apos;écran trop volumineuse (5 Mo max.).</translation>
     </message>
     <message>
         <source>Nur PNG / JPEG erlaubt.</source>
@@ -64,7 +232,7 @@
     </message>
     <message>
         <source>Screenshot konnte nicht gelesen werden.</source>
-        <translation>Impossible de lire la capture d'écran.</translation>
+        <translation>Impossible de lire la capture d&apos;écran.</translation>
     </message>
     <message>
         <source>Der Datei-Inhalt passt nicht zum Bildformat. Bitte ein anderes PNG oder JPEG wählen.</source>
@@ -80,7 +248,77 @@
     </message>
     <message>
         <source>Der Server konnte die Meldung nicht speichern. Bitte später erneut versuchen.</source>
-        <translation>Le serveur n'a pas pu enregistrer le message. Veuillez réessayer plus tard.</translation>
+        <translation>Le serveur n&apos;a pas pu enregistrer le message. Veuillez réessayer plus tard.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSlider</name>
+    <message>
+        <source>Doppelklick zum Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Modus aktiv — Slider bewegen für manuellen Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doppelklick: manuellen Wert eingeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bereich %1 – %2  ·  Punkt (.) als Dezimaltrennzeichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Komma → Punkt umgewandelt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SplashWindow</name>
+    <message>
+        <source>Wird gestartet …</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TelescopeScreen</name>
+    <message>
+        <source>Kollimieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::AppContext</name>
+    <message>
+        <source>Einstellungen werden geladen …</source>
+        <translation>Chargement des réglages …</translation>
+    </message>
+    <message>
+        <source>Teleskop-Profile werden geladen …</source>
+        <translation>Chargement des profils de télescope …</translation>
+    </message>
+    <message>
+        <source>Kameras werden gesucht …</source>
+        <translation>Recherche des caméras …</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::CameraController</name>
+    <message>
+        <source>Kalibrierungszentrum konnte nicht berechnet werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kamerafehler – bitte Gerät und Verbindung prüfen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::CollimationController</name>
+    <message>
+        <source>Preset %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
