@@ -5,183 +5,185 @@
     <name>CrashRecoveryDialog</name>
     <message>
         <source>klarVis ist beim letzten Mal abgestürzt</source>
-        <translation type="unfinished"></translation>
+        <translation>klarVis crashed last time</translation>
     </message>
     <message>
         <source>Verwerfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Discard</translation>
     </message>
 </context>
 <context>
     <name>HomeScreen</name>
     <message>
         <source>Neues Teleskop</source>
-        <translation type="unfinished"></translation>
+        <translation>New telescope</translation>
     </message>
     <message>
         <source>Ohne Profil kollimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Collimate without a profile</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Teleskope</source>
-        <translation type="unfinished"></translation>
+        <translation>Telescopes</translation>
     </message>
     <message>
         <source>Kollimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Collimate</translation>
     </message>
     <message>
         <source>Ohne Profil</source>
-        <translation type="unfinished"></translation>
+        <translation>No profile</translation>
     </message>
     <message>
         <source>Neues Teleskop</source>
-        <translation type="unfinished"></translation>
+        <translation>New telescope</translation>
     </message>
     <message>
         <source>Güte nicht bewertbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Quality cannot be assessed</translation>
     </message>
     <message>
         <source>Zentrum exzellent bestimmt</source>
-        <translation type="unfinished"></translation>
+        <translation>Center determined excellently</translation>
     </message>
     <message>
         <source>Zentrum gut bestimmt</source>
-        <translation type="unfinished"></translation>
+        <translation>Center determined well</translation>
     </message>
     <message>
         <source>Zentrum brauchbar — mehr Positionen empfohlen</source>
-        <translation type="unfinished"></translation>
+        <translation>Center usable — more positions recommended</translation>
     </message>
     <message>
         <source>Zentrum ungenau — bitte neu messen</source>
-        <translation type="unfinished"></translation>
+        <translation>Center inaccurate — please re-measure</translation>
     </message>
     <message>
         <source>Kalibrierung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibration complete</translation>
     </message>
     <message>
         <source>Gemessenes Zentrum übernehmen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Accept measured center?</translation>
     </message>
     <message>
         <source>Taubin-Fit (%1 Punkte)</source>
-        <translation type="unfinished"></translation>
+        <translation>Taubin fit (%1 points)</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Center</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <source>Zentrum ±</source>
-        <translation type="unfinished"></translation>
+        <translation>Center ±</translation>
     </message>
     <message>
         <source>n. def.</source>
-        <translation type="unfinished"></translation>
+        <translation>n/a</translation>
     </message>
     <message>
         <source>Std-Abw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Std-dev</translation>
     </message>
     <message>
         <source>Mit drei oder vier Messpunkten schmiegt sich der Kreis so eng an die Punkte, dass Streuung und Genauigkeit nicht mehr aussagekräftig sind — eine Formabweichung verschiebt den Mittelpunkt dann unbemerkt. Das Zentrum ist als Näherung verwendbar. Für eine belastbare Bewertung bitte mit mindestens sechs Positionen messen.</source>
-        <translation type="unfinished"></translation>
+        <translation>With three or four measurement points the circle hugs the points so closely that scatter and accuracy are no longer meaningful — a form deviation then shifts the center unnoticed. The center is usable as an approximation. For a meaningful assessment please measure with at least six positions.</translation>
     </message>
     <message>
         <source>Profil aktualisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Update profile</translation>
     </message>
     <message>
         <source>Bildmitte ins Kamera-Profil speichern und beim nächsten Verbinden wiederherstellen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the image center to the camera profile and restore it on the next connection.</translation>
     </message>
     <message>
         <source>Fokussiere…</source>
-        <translation type="unfinished"></translation>
+        <translation>Focusing…</translation>
     </message>
     <message>
         <source>Kalibriert</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrated</translation>
     </message>
     <message>
         <source>Nicht kalibriert</source>
-        <translation type="unfinished"></translation>
+        <translation>Not calibrated</translation>
     </message>
     <message>
         <source>Screenshot-Ordner wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose screenshot folder</translation>
     </message>
     <message>
         <source>Keine fokussierbare Struktur gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No focusable structure found.</translation>
     </message>
     <message>
         <source>Fokus dieser Kamera ist nicht steuerbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>This camera&apos;s focus cannot be controlled.</translation>
     </message>
     <message>
         <source>Fokusbereich wird noch ermittelt — bitte kurz warten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus range is still being determined — please wait a moment.</translation>
     </message>
     <message>
         <source>Screenshot — Zielordner erst in den Einstellungen wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshot — choose a target folder in the settings first</translation>
     </message>
     <message>
         <source>Screenshot mit Markierungen speichern
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Save screenshot with markings
+%1</translation>
     </message>
     <message>
         <source>Screenshot ohne Markierungen speichern
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Save screenshot without markings
+%1</translation>
     </message>
     <message>
         <source>Screenshot: zuerst in den Einstellungen einen Ordner wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshot: choose a folder in the settings first</translation>
     </message>
     <message>
         <source>Screenshot fehlgeschlagen — siehe Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshot failed — see log</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Kamera verbunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera connected</translation>
     </message>
     <message>
         <source>Kamera nicht verbunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera not connected</translation>
     </message>
     <message>
         <source>1 Blob ✓</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Blob ✓</translation>
     </message>
     <message>
         <source>%1 Blobs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Blobs</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
 </context>
 <context>
@@ -255,37 +257,37 @@
     <name>SettingsSlider</name>
     <message>
         <source>Doppelklick zum Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-click to edit</translation>
     </message>
     <message>
         <source>Auto-Modus aktiv — Slider bewegen für manuellen Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto mode active — move slider for a manual value</translation>
     </message>
     <message>
         <source>Doppelklick: manuellen Wert eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-click: enter value manually</translation>
     </message>
     <message>
         <source>Bereich %1 – %2  ·  Punkt (.) als Dezimaltrennzeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Range %1 – %2  ·  Use period (.) as decimal separator</translation>
     </message>
     <message>
         <source>Komma → Punkt umgewandelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Comma → period converted</translation>
     </message>
 </context>
 <context>
     <name>SplashWindow</name>
     <message>
         <source>Wird gestartet …</source>
-        <translation type="unfinished"></translation>
+        <translation>Starting …</translation>
     </message>
 </context>
 <context>
     <name>TelescopeScreen</name>
     <message>
         <source>Kollimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Collimate</translation>
     </message>
 </context>
 <context>
@@ -307,18 +309,18 @@
     <name>klarvis::CameraController</name>
     <message>
         <source>Kalibrierungszentrum konnte nicht berechnet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibration center could not be computed.</translation>
     </message>
     <message>
         <source>Kamerafehler – bitte Gerät und Verbindung prüfen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera error – please check the device and connection.</translation>
     </message>
 </context>
 <context>
     <name>klarvis::CollimationController</name>
     <message>
         <source>Preset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset %1</translation>
     </message>
 </context>
 </TS>

@@ -5,183 +5,185 @@
     <name>CrashRecoveryDialog</name>
     <message>
         <source>klarVis ist beim letzten Mal abgestürzt</source>
-        <translation type="unfinished"></translation>
+        <translation>klarVis se cerró inesperadamente la última vez</translation>
     </message>
     <message>
         <source>Verwerfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
 </context>
 <context>
     <name>HomeScreen</name>
     <message>
         <source>Neues Teleskop</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo telescopio</translation>
     </message>
     <message>
         <source>Ohne Profil kollimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Colimar sin perfil</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Teleskope</source>
-        <translation type="unfinished"></translation>
+        <translation>Telescopios</translation>
     </message>
     <message>
         <source>Kollimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Colimar</translation>
     </message>
     <message>
         <source>Ohne Profil</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin perfil</translation>
     </message>
     <message>
         <source>Neues Teleskop</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo telescopio</translation>
     </message>
     <message>
         <source>Güte nicht bewertbar</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede evaluar la calidad</translation>
     </message>
     <message>
         <source>Zentrum exzellent bestimmt</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro determinado de forma excelente</translation>
     </message>
     <message>
         <source>Zentrum gut bestimmt</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro bien determinado</translation>
     </message>
     <message>
         <source>Zentrum brauchbar — mehr Positionen empfohlen</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro utilizable — se recomiendan más posiciones</translation>
     </message>
     <message>
         <source>Zentrum ungenau — bitte neu messen</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro impreciso — vuelve a medir</translation>
     </message>
     <message>
         <source>Kalibrierung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración completada</translation>
     </message>
     <message>
         <source>Gemessenes Zentrum übernehmen?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Aceptar el centro medido?</translation>
     </message>
     <message>
         <source>Taubin-Fit (%1 Punkte)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de Taubin (%1 puntos)</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>Zentrum ±</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro ±</translation>
     </message>
     <message>
         <source>n. def.</source>
-        <translation type="unfinished"></translation>
+        <translation>n/d</translation>
     </message>
     <message>
         <source>Std-Abw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desv. est.</translation>
     </message>
     <message>
         <source>Mit drei oder vier Messpunkten schmiegt sich der Kreis so eng an die Punkte, dass Streuung und Genauigkeit nicht mehr aussagekräftig sind — eine Formabweichung verschiebt den Mittelpunkt dann unbemerkt. Das Zentrum ist als Näherung verwendbar. Für eine belastbare Bewertung bitte mit mindestens sechs Positionen messen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con tres o cuatro puntos de medición, el círculo se ajusta tanto a los puntos que la dispersión y la precisión dejan de ser significativas — una desviación de forma desplaza entonces el centro sin que se note. El centro puede usarse como aproximación. Para una evaluación fiable, mide con al menos seis posiciones.</translation>
     </message>
     <message>
         <source>Profil aktualisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar perfil</translation>
     </message>
     <message>
         <source>Bildmitte ins Kamera-Profil speichern und beim nächsten Verbinden wiederherstellen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda el centro de la imagen en el perfil de la cámara y lo restaura en la próxima conexión.</translation>
     </message>
     <message>
         <source>Fokussiere…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfocando…</translation>
     </message>
     <message>
         <source>Kalibriert</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrado</translation>
     </message>
     <message>
         <source>Nicht kalibriert</source>
-        <translation type="unfinished"></translation>
+        <translation>No calibrado</translation>
     </message>
     <message>
         <source>Screenshot-Ordner wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir carpeta de capturas</translation>
     </message>
     <message>
         <source>Keine fokussierbare Struktur gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna estructura enfocable.</translation>
     </message>
     <message>
         <source>Fokus dieser Kamera ist nicht steuerbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>El enfoque de esta cámara no se puede controlar.</translation>
     </message>
     <message>
         <source>Fokusbereich wird noch ermittelt — bitte kurz warten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún se está determinando el rango de enfoque — espera un momento.</translation>
     </message>
     <message>
         <source>Screenshot — Zielordner erst in den Einstellungen wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura — primero elige una carpeta de destino en los ajustes</translation>
     </message>
     <message>
         <source>Screenshot mit Markierungen speichern
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar captura con marcas
+%1</translation>
     </message>
     <message>
         <source>Screenshot ohne Markierungen speichern
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar captura sin marcas
+%1</translation>
     </message>
     <message>
         <source>Screenshot: zuerst in den Einstellungen einen Ordner wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura: primero elige una carpeta en los ajustes</translation>
     </message>
     <message>
         <source>Screenshot fehlgeschlagen — siehe Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la captura — consulta el registro</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Kamera verbunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara conectada</translation>
     </message>
     <message>
         <source>Kamera nicht verbunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara no conectada</translation>
     </message>
     <message>
         <source>1 Blob ✓</source>
-        <translation type="unfinished"></translation>
+        <translation>1 blob ✓</translation>
     </message>
     <message>
         <source>%1 Blobs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 blobs</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
 </context>
 <context>
@@ -255,37 +257,37 @@
     <name>SettingsSlider</name>
     <message>
         <source>Doppelklick zum Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble clic para editar</translation>
     </message>
     <message>
         <source>Auto-Modus aktiv — Slider bewegen für manuellen Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo automático activo — mueve el control deslizante para un valor manual</translation>
     </message>
     <message>
         <source>Doppelklick: manuellen Wert eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble clic: introducir un valor manual</translation>
     </message>
     <message>
         <source>Bereich %1 – %2  ·  Punkt (.) als Dezimaltrennzeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango %1 – %2  ·  Punto (.) como separador decimal</translation>
     </message>
     <message>
         <source>Komma → Punkt umgewandelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Coma → punto convertida</translation>
     </message>
 </context>
 <context>
     <name>SplashWindow</name>
     <message>
         <source>Wird gestartet …</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando …</translation>
     </message>
 </context>
 <context>
     <name>TelescopeScreen</name>
     <message>
         <source>Kollimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Colimar</translation>
     </message>
 </context>
 <context>
@@ -307,18 +309,18 @@
     <name>klarvis::CameraController</name>
     <message>
         <source>Kalibrierungszentrum konnte nicht berechnet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo calcular el centro de calibración.</translation>
     </message>
     <message>
         <source>Kamerafehler – bitte Gerät und Verbindung prüfen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de cámara – comprueba el dispositivo y la conexión.</translation>
     </message>
 </context>
 <context>
     <name>klarvis::CollimationController</name>
     <message>
         <source>Preset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajuste %1</translation>
     </message>
 </context>
 </TS>

@@ -5,183 +5,185 @@
     <name>CrashRecoveryDialog</name>
     <message>
         <source>klarVis ist beim letzten Mal abgestürzt</source>
-        <translation type="unfinished"></translation>
+        <translation>klarVis a planté la dernière fois</translation>
     </message>
     <message>
         <source>Verwerfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
     <name>HomeScreen</name>
     <message>
         <source>Neues Teleskop</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau télescope</translation>
     </message>
     <message>
         <source>Ohne Profil kollimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Collimater sans profil</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Teleskope</source>
-        <translation type="unfinished"></translation>
+        <translation>Télescopes</translation>
     </message>
     <message>
         <source>Kollimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Collimater</translation>
     </message>
     <message>
         <source>Ohne Profil</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans profil</translation>
     </message>
     <message>
         <source>Neues Teleskop</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau télescope</translation>
     </message>
     <message>
         <source>Güte nicht bewertbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité non évaluable</translation>
     </message>
     <message>
         <source>Zentrum exzellent bestimmt</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre déterminé de façon excellente</translation>
     </message>
     <message>
         <source>Zentrum gut bestimmt</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre bien déterminé</translation>
     </message>
     <message>
         <source>Zentrum brauchbar — mehr Positionen empfohlen</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre utilisable — davantage de positions recommandées</translation>
     </message>
     <message>
         <source>Zentrum ungenau — bitte neu messen</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre imprécis — veuillez mesurer à nouveau</translation>
     </message>
     <message>
         <source>Kalibrierung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibration terminée</translation>
     </message>
     <message>
         <source>Gemessenes Zentrum übernehmen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepter le centre mesuré ?</translation>
     </message>
     <message>
         <source>Taubin-Fit (%1 Punkte)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustement de Taubin (%1 points)</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon</translation>
     </message>
     <message>
         <source>Zentrum ±</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre ±</translation>
     </message>
     <message>
         <source>n. def.</source>
-        <translation type="unfinished"></translation>
+        <translation>n/d</translation>
     </message>
     <message>
         <source>Std-Abw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart-type</translation>
     </message>
     <message>
         <source>Mit drei oder vier Messpunkten schmiegt sich der Kreis so eng an die Punkte, dass Streuung und Genauigkeit nicht mehr aussagekräftig sind — eine Formabweichung verschiebt den Mittelpunkt dann unbemerkt. Das Zentrum ist als Näherung verwendbar. Für eine belastbare Bewertung bitte mit mindestens sechs Positionen messen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec trois ou quatre points de mesure, le cercle épouse les points de si près que la dispersion et la précision ne sont plus significatives — un écart de forme décale alors le centre sans que l&apos;on s&apos;en aperçoive. Le centre est utilisable comme approximation. Pour une évaluation fiable, veuillez mesurer avec au moins six positions.</translation>
     </message>
     <message>
         <source>Profil aktualisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour le profil</translation>
     </message>
     <message>
         <source>Bildmitte ins Kamera-Profil speichern und beim nächsten Verbinden wiederherstellen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre le centre de l&apos;image dans le profil de la caméra et le restaure à la prochaine connexion.</translation>
     </message>
     <message>
         <source>Fokussiere…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise au point…</translation>
     </message>
     <message>
         <source>Kalibriert</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibré</translation>
     </message>
     <message>
         <source>Nicht kalibriert</source>
-        <translation type="unfinished"></translation>
+        <translation>Non calibré</translation>
     </message>
     <message>
         <source>Screenshot-Ordner wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier des captures d&apos;écran</translation>
     </message>
     <message>
         <source>Keine fokussierbare Struktur gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune structure permettant la mise au point n&apos;a été trouvée.</translation>
     </message>
     <message>
         <source>Fokus dieser Kamera ist nicht steuerbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise au point de cette caméra n&apos;est pas pilotable.</translation>
     </message>
     <message>
         <source>Fokusbereich wird noch ermittelt — bitte kurz warten.</source>
-        <translation type="unfinished"></translation>
+        <translation>La plage de mise au point est encore en cours de détermination — veuillez patienter un instant.</translation>
     </message>
     <message>
         <source>Screenshot — Zielordner erst in den Einstellungen wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture d&apos;écran — choisissez d&apos;abord un dossier de destination dans les réglages</translation>
     </message>
     <message>
         <source>Screenshot mit Markierungen speichern
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la capture d&apos;écran avec les repères
+%1</translation>
     </message>
     <message>
         <source>Screenshot ohne Markierungen speichern
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la capture d&apos;écran sans les repères
+%1</translation>
     </message>
     <message>
         <source>Screenshot: zuerst in den Einstellungen einen Ordner wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture d&apos;écran : choisissez d&apos;abord un dossier dans les réglages</translation>
     </message>
     <message>
         <source>Screenshot fehlgeschlagen — siehe Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la capture d&apos;écran — voir le journal</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Kamera verbunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra connectée</translation>
     </message>
     <message>
         <source>Kamera nicht verbunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra non connectée</translation>
     </message>
     <message>
         <source>1 Blob ✓</source>
-        <translation type="unfinished"></translation>
+        <translation>1 blob ✓</translation>
     </message>
     <message>
         <source>%1 Blobs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 blobs</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
 </context>
 <context>
@@ -255,37 +257,37 @@
     <name>SettingsSlider</name>
     <message>
         <source>Doppelklick zum Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquer pour modifier</translation>
     </message>
     <message>
         <source>Auto-Modus aktiv — Slider bewegen für manuellen Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode auto actif — déplacez le curseur pour une valeur manuelle</translation>
     </message>
     <message>
         <source>Doppelklick: manuellen Wert eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-clic : saisir une valeur manuelle</translation>
     </message>
     <message>
         <source>Bereich %1 – %2  ·  Punkt (.) als Dezimaltrennzeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage %1 – %2  ·  Point (.) comme séparateur décimal</translation>
     </message>
     <message>
         <source>Komma → Punkt umgewandelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Virgule → point convertie</translation>
     </message>
 </context>
 <context>
     <name>SplashWindow</name>
     <message>
         <source>Wird gestartet …</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage …</translation>
     </message>
 </context>
 <context>
     <name>TelescopeScreen</name>
     <message>
         <source>Kollimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Collimater</translation>
     </message>
 </context>
 <context>
@@ -307,18 +309,18 @@
     <name>klarvis::CameraController</name>
     <message>
         <source>Kalibrierungszentrum konnte nicht berechnet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de calculer le centre de calibration.</translation>
     </message>
     <message>
         <source>Kamerafehler – bitte Gerät und Verbindung prüfen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de caméra – veuillez vérifier l&apos;appareil et la connexion.</translation>
     </message>
 </context>
 <context>
     <name>klarvis::CollimationController</name>
     <message>
         <source>Preset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage %1</translation>
     </message>
 </context>
 </TS>

@@ -5,183 +5,185 @@
     <name>CrashRecoveryDialog</name>
     <message>
         <source>klarVis ist beim letzten Mal abgestürzt</source>
-        <translation type="unfinished"></translation>
+        <translation>klarVis si è chiuso in modo anomalo l&apos;ultima volta</translation>
     </message>
     <message>
         <source>Verwerfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarta</translation>
     </message>
 </context>
 <context>
     <name>HomeScreen</name>
     <message>
         <source>Neues Teleskop</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo telescopio</translation>
     </message>
     <message>
         <source>Ohne Profil kollimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Collima senza profilo</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Teleskope</source>
-        <translation type="unfinished"></translation>
+        <translation>Telescopi</translation>
     </message>
     <message>
         <source>Kollimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Collima</translation>
     </message>
     <message>
         <source>Ohne Profil</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza profilo</translation>
     </message>
     <message>
         <source>Neues Teleskop</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo telescopio</translation>
     </message>
     <message>
         <source>Güte nicht bewertbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità non valutabile</translation>
     </message>
     <message>
         <source>Zentrum exzellent bestimmt</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro determinato in modo eccellente</translation>
     </message>
     <message>
         <source>Zentrum gut bestimmt</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro determinato bene</translation>
     </message>
     <message>
         <source>Zentrum brauchbar — mehr Positionen empfohlen</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro utilizzabile — si consigliano più posizioni</translation>
     </message>
     <message>
         <source>Zentrum ungenau — bitte neu messen</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro impreciso — ripeti la misura</translation>
     </message>
     <message>
         <source>Kalibrierung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione completata</translation>
     </message>
     <message>
         <source>Gemessenes Zentrum übernehmen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Accettare il centro misurato?</translation>
     </message>
     <message>
         <source>Taubin-Fit (%1 Punkte)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fit di Taubin (%1 punti)</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio</translation>
     </message>
     <message>
         <source>Zentrum ±</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro ±</translation>
     </message>
     <message>
         <source>n. def.</source>
-        <translation type="unfinished"></translation>
+        <translation>n/d</translation>
     </message>
     <message>
         <source>Std-Abw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dev. std.</translation>
     </message>
     <message>
         <source>Mit drei oder vier Messpunkten schmiegt sich der Kreis so eng an die Punkte, dass Streuung und Genauigkeit nicht mehr aussagekräftig sind — eine Formabweichung verschiebt den Mittelpunkt dann unbemerkt. Das Zentrum ist als Näherung verwendbar. Für eine belastbare Bewertung bitte mit mindestens sechs Positionen messen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con tre o quattro punti di misura il cerchio aderisce ai punti così strettamente che dispersione e precisione non sono più significative — uno scostamento di forma sposta allora il centro senza che ce ne si accorga. Il centro è utilizzabile come approssimazione. Per una valutazione affidabile misura con almeno sei posizioni.</translation>
     </message>
     <message>
         <source>Profil aktualisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna profilo</translation>
     </message>
     <message>
         <source>Bildmitte ins Kamera-Profil speichern und beim nächsten Verbinden wiederherstellen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il centro dell&apos;immagine nel profilo della fotocamera e lo ripristina alla prossima connessione.</translation>
     </message>
     <message>
         <source>Fokussiere…</source>
-        <translation type="unfinished"></translation>
+        <translation>Messa a fuoco…</translation>
     </message>
     <message>
         <source>Kalibriert</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrato</translation>
     </message>
     <message>
         <source>Nicht kalibriert</source>
-        <translation type="unfinished"></translation>
+        <translation>Non calibrato</translation>
     </message>
     <message>
         <source>Screenshot-Ordner wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la cartella degli screenshot</translation>
     </message>
     <message>
         <source>Keine fokussierbare Struktur gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna struttura da mettere a fuoco trovata.</translation>
     </message>
     <message>
         <source>Fokus dieser Kamera ist nicht steuerbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>La messa a fuoco di questa fotocamera non è controllabile.</translation>
     </message>
     <message>
         <source>Fokusbereich wird noch ermittelt — bitte kurz warten.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intervallo di messa a fuoco è ancora in fase di determinazione — attendi un momento.</translation>
     </message>
     <message>
         <source>Screenshot — Zielordner erst in den Einstellungen wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshot — scegli prima una cartella di destinazione nelle impostazioni</translation>
     </message>
     <message>
         <source>Screenshot mit Markierungen speichern
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva screenshot con i contrassegni
+%1</translation>
     </message>
     <message>
         <source>Screenshot ohne Markierungen speichern
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva screenshot senza contrassegni
+%1</translation>
     </message>
     <message>
         <source>Screenshot: zuerst in den Einstellungen einen Ordner wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshot: scegli prima una cartella nelle impostazioni</translation>
     </message>
     <message>
         <source>Screenshot fehlgeschlagen — siehe Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshot non riuscito — vedi il log</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Kamera verbunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotocamera collegata</translation>
     </message>
     <message>
         <source>Kamera nicht verbunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotocamera non collegata</translation>
     </message>
     <message>
         <source>1 Blob ✓</source>
-        <translation type="unfinished"></translation>
+        <translation>1 blob ✓</translation>
     </message>
     <message>
         <source>%1 Blobs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 blob</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia</translation>
     </message>
 </context>
 <context>
@@ -255,37 +257,37 @@
     <name>SettingsSlider</name>
     <message>
         <source>Doppelklick zum Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppio clic per modificare</translation>
     </message>
     <message>
         <source>Auto-Modus aktiv — Slider bewegen für manuellen Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità automatica attiva — sposta il cursore per un valore manuale</translation>
     </message>
     <message>
         <source>Doppelklick: manuellen Wert eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppio clic: inserisci un valore manuale</translation>
     </message>
     <message>
         <source>Bereich %1 – %2  ·  Punkt (.) als Dezimaltrennzeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo %1 – %2  ·  Punto (.) come separatore decimale</translation>
     </message>
     <message>
         <source>Komma → Punkt umgewandelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Virgola → punto convertita</translation>
     </message>
 </context>
 <context>
     <name>SplashWindow</name>
     <message>
         <source>Wird gestartet …</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio in corso …</translation>
     </message>
 </context>
 <context>
     <name>TelescopeScreen</name>
     <message>
         <source>Kollimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Collima</translation>
     </message>
 </context>
 <context>
@@ -307,18 +309,18 @@
     <name>klarvis::CameraController</name>
     <message>
         <source>Kalibrierungszentrum konnte nicht berechnet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile calcolare il centro di calibrazione.</translation>
     </message>
     <message>
         <source>Kamerafehler – bitte Gerät und Verbindung prüfen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore della fotocamera – controlla il dispositivo e la connessione.</translation>
     </message>
 </context>
 <context>
     <name>klarvis::CollimationController</name>
     <message>
         <source>Preset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset %1</translation>
     </message>
 </context>
 </TS>
