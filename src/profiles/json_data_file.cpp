@@ -69,7 +69,9 @@ WriteResult writeObject(const QString& path, const QJsonObject& object)
     }
     const QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Indented);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a buffered write refused part-way (disk full) fails only inside commit()'s
+    // flush, which commit() does not report, and the cut-off text would replace the old file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         result.status = WriteStatus::OpenFailed;
         result.error = file.errorString();
         return result;

@@ -10,6 +10,9 @@
 #include <QTest>
 #include <QUuid>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace klarvis;
 
 namespace {
@@ -213,6 +216,35 @@ private slots:
         store.createProfile({{"name", "A"}});
         QVERIFY(failed.count() >= 1);
         QCOMPARE(store.count(), 1);
+    }
+
+    // The disk refuses the new content part-way: the save fails and the old file stays whole.
+    void shortWriteKeepsFile()
+    {
+        writeProfilesFile({entry(kIdA, "Alt")}, kIdA);
+        QFile file(TelescopeProfileStore::filePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray old = file.readAll();
+        file.close();
+        TelescopeProfileStore store;
+
+        rlimit saved {};
+        QVERIFY(::getrlimit(RLIMIT_FSIZE, &saved) == 0);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = old.size() + 64;
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+
+        QSignalSpy failed(&store, &TelescopeProfileStore::saveFailed);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Profile\\] Speichern nicht abgeschlossen:"));
+        store.updateProfile(kIdA, {{"name", "Alt"}, {"notes", QString(4000, QLatin1Char('n'))}});
+
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
     }
 
     void activeProfileOnCreateAndRemove()
