@@ -70,6 +70,14 @@ Item {
         color: Qt.rgba(0, 0, 0, 0.55)
         border.width: 1
         border.color: Qt.rgba(1, 1, 1, 0.15)
+
+        // The plate is chrome too: presses, hover and wheel on its rim stay off the picture.
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.AllButtons
+            onWheel: wheel => wheel.accepted = true
+        }
     }
 
     Image {

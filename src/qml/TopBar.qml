@@ -171,6 +171,10 @@ Rectangle {
             visible: topBar._onCollimation
             flat: false
             text: topBar._cameraRunning ? qsTranslate("Main", "Stop") : qsTranslate("Main", "Start")
+            // The dark palette would pick pale shades of green and red under its white label,
+            // which leaves the label unreadable; the button keeps the light palette's fill and
+            // dark label in both.
+            Material.theme: Material.Light
             Material.background: topBar._cameraRunning ? Material.Red : Material.Green
             onClicked: {
                 if (topBar._cameraRunning)

@@ -31,6 +31,14 @@ Rectangle {
         id: zoomHover
     }
 
+    // Chrome over the picture: presses and wheel between the bar's controls stay with the bar
+    // (a press there would reach the overlay's drag or a focus tap, a wheel would zoom).
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        onWheel: wheel => wheel.accepted = true
+    }
+
     Row {
         id: zoomRow
         anchors.left: parent.left

@@ -121,6 +121,12 @@ TestCase {
             { tag: "right panel", page: "collimation", item: "rightPanel" },
             { tag: "home page", page: "home", item: "screenLoader" },
             { tag: "telescope page", page: "telescope", item: "screenLoader" },
+            // The floating controls over the running picture: a gap in the zoom bar's row and
+            // the contrast plate around the screenshot icon.
+            { tag: "zoom bar at its right end", page: "collimation", item: "zoomControl", running: true,
+              x: 414, y: 19 },
+            { tag: "screenshot plate", page: "collimation", item: "screenshotButton", running: true,
+              x: -3, y: -3 },
         ]
     }
 
@@ -128,9 +134,12 @@ TestCase {
         const w = openMain(false)
         w.page = data.page
         const probe = addProbe(w)
+        if (data.running)
+            findIn(w, "collimationView").running = true
         const item = findIn(w, data.item)
-        const x = item.width / 2
-        const y = item.height / 2
+        verify(item.visible)
+        const x = data.x ?? item.width / 2
+        const y = data.y ?? item.height / 2
 
         mouseMove(item, x, y)
         mouseClick(item, x, y)

@@ -70,6 +70,16 @@ TestCase {
         verify(Collimation.zoom > 4.9, "zoom " + Collimation.zoom)
     }
 
+    // The bar takes the presses between its controls and still darkens under the pointer.
+    function test_hoverDarkensTheBar() {
+        const bar = createTemporaryObject(barComponent, testCase)
+        fuzzyCompare(bar.color.a, 0.28, 0.01)
+        mouseMove(bar, bar.width - 6, bar.height / 2)
+        tryVerify(() => Math.abs(bar.color.a - 0.50) < 0.01)
+        mouseMove(testCase, testCase.width - 2, testCase.height - 2)
+        tryVerify(() => Math.abs(bar.color.a - 0.28) < 0.01)
+    }
+
     function test_visibility() {
         const bar = createTemporaryObject(barComponent, testCase)
         verify(bar.visible)
