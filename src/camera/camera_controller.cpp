@@ -72,12 +72,13 @@ CameraController::CameraController(std::unique_ptr<ICameraBackend> backend, QObj
 
 CameraController::~CameraController()
 {
+    // The worker goes first: it emits, and the blocking below must not be written while it reads it.
+    stopProcessingThread();
     // Receivers may be half torn down with their owner; the end of the camera is not news.
     blockSignals(true);
     stopCamera();
     if (m_capabilityThread.joinable())
         m_capabilityThread.join();
-    stopProcessingThread();
     m_captureSession.setVideoSink(nullptr);
 }
 
