@@ -127,6 +127,9 @@ void CameraController::stopCamera()
     // A late capability result belongs to this camera and must not reach the next one.
     ++m_cameraSession;
     m_capabilitiesPending = false;
+    // So is the focus range it reported: a sweep on the next camera waits for that one's range.
+    m_settings.camera.focusRangeMin = 0;
+    m_settings.camera.focusRangeMax = 0;
     if (m_camera) {
         dropCamera();
         // Whether the multimedia backend reports the deactivation depends on it; report it here.
