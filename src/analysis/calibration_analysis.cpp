@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 namespace klarvis {
 
@@ -24,6 +25,18 @@ int framesPerPosition(int requested)
 cv::Point rounded(double x, double y)
 {
     return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
+}
+
+bool sameDetectorParams(const cv::SimpleBlobDetector::Params& a, const cv::SimpleBlobDetector::Params& b)
+{
+    const auto fields = [](const cv::SimpleBlobDetector::Params& p) {
+        return std::tie(p.thresholdStep, p.minThreshold, p.maxThreshold, p.minRepeatability,
+                        p.minDistBetweenBlobs, p.filterByColor, p.blobColor, p.filterByArea, p.minArea,
+                        p.maxArea, p.filterByCircularity, p.minCircularity, p.maxCircularity,
+                        p.filterByInertia, p.minInertiaRatio, p.maxInertiaRatio, p.filterByConvexity,
+                        p.minConvexity, p.maxConvexity);
+    };
+    return fields(a) == fields(b);
 }
 
 template<typename F, typename... Args>
@@ -216,8 +229,11 @@ QPointF CalibrationAnalysis::refineBlobPosition(const cv::Mat& grey, const cv::P
 void CalibrationAnalysis::processFrame(cv::Mat& frame, const CalibrationFrameParams& params)
 {
     CV_Assert(frame.type() == CV_8UC3);
-    if (m_detectorDirty.exchange(false) || !m_detector)
+    if (m_detectorDirty.exchange(false) || !m_detector
+        || !sameDetectorParams(m_detectorParams, params.detector)) {
         m_detector = cv::SimpleBlobDetector::create(params.detector);
+        m_detectorParams = params.detector;
+    }
 
     cv::Mat grey;
     cv::cvtColor(frame, grey, cv::COLOR_BGR2GRAY);

@@ -101,6 +101,9 @@ private:
 
     CalibrationCallbacks m_callbacks;
     cv::Ptr<cv::SimpleBlobDetector> m_detector;
+    // What m_detector was built from: a frame queued before a settings change still carries the
+    // old values and must not settle the rebuild for the frames after it.
+    cv::SimpleBlobDetector::Params m_detectorParams;
     std::atomic<bool> m_detectorDirty{true};
     std::atomic<bool> m_active{false};
     std::atomic<int> m_totalPositions{4};

@@ -72,12 +72,13 @@ CameraController::CameraController(std::unique_ptr<ICameraBackend> backend, QObj
 
 CameraController::~CameraController()
 {
+    // The worker goes first: it emits, and the blocking below must not be written while it reads it.
+    stopProcessingThread();
     // Receivers may be half torn down with their owner; the end of the camera is not news.
     blockSignals(true);
     stopCamera();
     if (m_capabilityThread.joinable())
         m_capabilityThread.join();
-    stopProcessingThread();
     m_captureSession.setVideoSink(nullptr);
 }
 
@@ -126,6 +127,9 @@ void CameraController::stopCamera()
     // A late capability result belongs to this camera and must not reach the next one.
     ++m_cameraSession;
     m_capabilitiesPending = false;
+    // So is the focus range it reported: a sweep on the next camera waits for that one's range.
+    m_settings.camera.focusRangeMin = 0;
+    m_settings.camera.focusRangeMax = 0;
     if (m_camera) {
         dropCamera();
         // Whether the multimedia backend reports the deactivation depends on it; report it here.

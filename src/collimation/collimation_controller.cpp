@@ -236,6 +236,10 @@ void CollimationController::onRunningChanged()
 {
     emit runningChanged();
     if (!m_camera.isRunning()) {
+        // Ended here, the run must end in the camera controller too; else the next camera's frames
+        // would go on feeding a calibration nobody sees.
+        if (m_camera.calibrationActive())
+            m_camera.cancelCalibration();
         m_calibrationActive = false;
         emit calibrationActiveChanged();
         if (m_focusTapMode) {

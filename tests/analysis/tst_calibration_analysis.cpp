@@ -107,6 +107,7 @@ private slots:
     void sectorGuidance();
     void startResetsRunningMeasurement();
     void cancelStopsMeasuring();
+    void frameQueuedBeforeSettingsChangeKeepsNoStaleDetector();
     void measureFramesDefault();
     void reducedKeypointMapsToFullResolution_data();
     void reducedKeypointMapsToFullResolution();
@@ -311,6 +312,31 @@ void TestCalibrationAnalysis::startResetsRunningMeasurement()
     analysis.measure(3);
     analysis.processFrame(frame, params);
     QCOMPARE(recorder.events.last(), QStringLiteral("progress 1/3"));
+}
+
+void TestCalibrationAnalysis::frameQueuedBeforeSettingsChangeKeepsNoStaleDetector()
+{
+    const Scene scene{{1280, 720}, {640.0, 360.0}, 250.0, 25.0};
+    const cv::Mat rendered = sceneWith(scene, {pointOnCircle(scene.pivot, scene.orbit, -45.0)});
+    CalibrationFrameParams blind = paramsFor(scene);
+    blind.detector.filterByArea = true;
+    blind.detector.minArea = 1e6f; // no disc of the scene is this large
+    const CalibrationFrameParams seeing = paramsFor(scene);
+
+    Recorder recorder;
+    CalibrationAnalysis analysis(recorder.callbacks());
+    cv::Mat frame = cameraFrame(rendered, 2.0, 1);
+    analysis.processFrame(frame, blind);
+    QCOMPARE(recorder.lastCount, 0);
+
+    // The settings change while a frame with the old values still waits in the pipeline.
+    analysis.markDetectorDirty();
+    frame = cameraFrame(rendered, 2.0, 2);
+    analysis.processFrame(frame, blind);
+    QCOMPARE(recorder.lastCount, 0);
+    frame = cameraFrame(rendered, 2.0, 3);
+    analysis.processFrame(frame, seeing);
+    QCOMPARE(recorder.lastCount, 1);
 }
 
 void TestCalibrationAnalysis::cancelStopsMeasuring()

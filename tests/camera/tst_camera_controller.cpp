@@ -334,10 +334,18 @@ private slots:
         QCOMPARE(f.backend->queryCalls.load(), 1);
         QCOMPARE(f.controller->settingsSnapshot().camera.focusRangeMax, 250);
 
+        // The next camera has no focus control: the range of the previous one must not stay.
+        CameraCapabilities noFocus = focusCaps(0, 250);
+        noFocus.focus = CameraPropertyRange();
+        f.backend->capabilities = noFocus;
+        f.controller->setSettings(settings); // the relay's copy, without a range
         f.startWithoutCamera();
+        QCOMPARE(f.controller->settingsSnapshot().camera.focusRangeMax, 0);
         QVERIFY(QMetaObject::invokeMethod(f.controller.get(), "handleCameraActive", Q_ARG(bool, true)));
         QTRY_COMPARE(caps.size(), 2);
         QCOMPARE(f.backend->queryCalls.load(), 2);
+        QCOMPARE(focus.size(), 1);
+        QCOMPARE(f.controller->settingsSnapshot().camera.focusRangeMax, 0);
     }
 
     void resultOfEarlierStartIsDropped_data()

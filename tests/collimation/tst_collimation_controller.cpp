@@ -313,6 +313,19 @@ private slots:
         QCOMPARE(rig.controller->measurements().size(), 1);
     }
 
+    void cameraEndEndsTheAnalysisToo()
+    {
+        CollimationRig rig;
+        rig.controller->startCalibration();
+        QVERIFY(rig.camCtl()->calibrationActive());
+        QTest::ignoreMessage(QtWarningMsg, "[camera] QCamera error: \"device gone\"");
+        QVERIFY(QMetaObject::invokeMethod(rig.camCtl(), "handleCameraError",
+                                          Q_ARG(QCamera::Error, QCamera::CameraError), Q_ARG(QString, "device gone")));
+        QVERIFY(!rig.controller->calibrationActive());
+        // Frames of the next camera must not go on feeding the hidden run.
+        QVERIFY(!rig.camCtl()->calibrationActive());
+    }
+
     void lockingDoesNotPush()
     {
         CollimationRig rig;
