@@ -347,16 +347,15 @@ void CameraController::processFrame(QueuedFrame& frame)
     try {
         if (frame.analysis) {
             processAnalysisFrame(frame);
-            m_busy = false;
-            return;
+        } else {
+            const QImage out = renderPreviewFrame(frame.frame, frame.settings, frame.sweepStamp);
+            // Hand the camera its buffer back before publishing.
+            frame.frame = QVideoFrame();
+            if (!out.isNull() && frame.generation == m_generation)
+                publishProcessedFrame(out);
+            if (!out.isNull())
+                m_publishedPool.append(out);
         }
-        const QImage out = renderPreviewFrame(frame.frame, frame.settings, frame.sweepStamp);
-        // Hand the camera its buffer back before publishing.
-        frame.frame = QVideoFrame();
-        if (!out.isNull() && frame.generation == m_generation)
-            publishProcessedFrame(out);
-        if (!out.isNull())
-            m_publishedPool.append(out);
     } catch (const cv::Exception& e) {
         qWarning().noquote() << "[Processing] OpenCV-Fehler im Frame-Worker, Frame verworfen:" << e.what();
     } catch (const std::exception& e) {
@@ -385,8 +384,10 @@ void CameraController::processAnalysisFrame(QueuedFrame& frame)
     // An analysed frame is shown whatever its generation, and never becomes the screenshot.
     reportFrameSize(bgr.cols, bgr.rows);
     if (m_publishAllowed) {
-        const QImage out = toSceneImage(bgr, QImage());
+        // Same buffer pool as the preview: a fresh 8 MP picture per frame would cost the frame rate.
+        const QImage out = toSceneImage(bgr, takeFreePublishedBuffer());
         emit frameReady(out);
+        m_publishedPool.append(out);
     }
 }
 
