@@ -165,14 +165,7 @@ void CameraController::setSettings(const AppSettings& settings)
         || old.contrast != now.contrast || old.gain != now.gain;
     const bool formatChanged = old.cameraResolutionX != now.cameraResolutionX
         || old.cameraResolutionY != now.cameraResolutionY;
-    // The sweep measures against the range the capability query found; keep it.
-    const int focusMin = m_settings.camera.focusRangeMin;
-    const int focusMax = m_settings.camera.focusRangeMax;
     m_settings = settings;
-    if (m_settings.camera.focusRangeMax <= m_settings.camera.focusRangeMin) {
-        m_settings.camera.focusRangeMin = focusMin;
-        m_settings.camera.focusRangeMax = focusMax;
-    }
     m_calibration.markDetectorDirty();
     if (!m_camera || !m_camera->isActive())
         return;
