@@ -75,15 +75,8 @@ AppContext::AppContext(QQmlEngine* engine, QTranslator* translator, const AppSet
     connect(m_settingsStore, &AppSettingsStore::languageChangeRequested, m_collimation,
             &CollimationController::applyLanguage);
     // A deleted telescope takes its camera profiles with it.
-    const auto telescopeIds = [store = m_profileStore] {
-        QStringList ids;
-        for (const TelescopeProfile& profile : store->profiles())
-            ids << profile.id;
-        return ids;
-    };
-    m_collimation->syncTelescopeIds(telescopeIds());
-    connect(m_profileStore, &TelescopeProfileStore::profilesChanged, m_collimation,
-            [this, telescopeIds] { m_collimation->syncTelescopeIds(telescopeIds()); });
+    connect(m_profileStore, &TelescopeProfileStore::profileRemoved, m_collimation,
+            &CollimationController::removeCameraProfilesOfTelescope);
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         m_collimation->stopCamera();
         m_settingsStore->flushPendingSave();

@@ -1155,17 +1155,6 @@ void CollimationController::removeCameraProfilesOfTelescope(const QString& profi
     scheduleSave();
 }
 
-void CollimationController::syncTelescopeIds(const QStringList& ids)
-{
-    if (m_telescopeIdsKnown) {
-        for (const QString& id : std::as_const(m_knownTelescopeIds))
-            if (!ids.contains(id))
-                removeCameraProfilesOfTelescope(id);
-    }
-    m_knownTelescopeIds = ids;
-    m_telescopeIdsKnown = true;
-}
-
 void CollimationController::restoreCameraProfile()
 {
     m_calibrationRearmPending = false;

@@ -414,10 +414,6 @@ public:
     // A telescope profile was deleted: its camera profiles ("<id>/<camera>") go with it, so a
     // later telescope can never inherit them. Connected by the application context.
     void removeCameraProfilesOfTelescope(const QString& profileId);
-    // The ids of the telescopes now known; a telescope missing since the last call was deleted.
-    // The first call only takes note.
-    void syncTelescopeIds(const QStringList& ids);
-
 public slots:
     void applyLanguage(const QString& language);
 
@@ -554,8 +550,6 @@ private:
     QTimer m_profileMarkersTimer;
     QString m_pendingMarkersProfile;
     MarkerSet m_pendingMarkers;
-    QStringList m_knownTelescopeIds;
-    bool m_telescopeIdsKnown = false;
 };
 
 } // namespace klarvis

@@ -254,6 +254,7 @@ bool TelescopeProfileStore::removeProfile(const QString& id)
     emit profilesChanged();
     if (wasActive)
         emit activeChanged();
+    emit profileRemoved(removed.id);
     qInfo() << "[Profile] Entfernt:" << removed.name << removed.id;
     return true;
 }

@@ -66,6 +66,8 @@ public:
 signals:
     void profilesChanged();
     void activeChanged();
+    // A telescope was deleted by the user; what belongs to it elsewhere goes too.
+    void profileRemoved(const QString& id);
     void saveFailed();
 
 private:
