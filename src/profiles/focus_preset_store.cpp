@@ -1,6 +1,6 @@
 #include "profiles/focus_preset_store.h"
 
-#include "profiles/json_data_file.h"
+#include "settings/json_data_file.h"
 #include "settings/json_read.h"
 
 #include <QDebug>
@@ -305,6 +305,7 @@ bool FocusPresetStore::saveTo(const QString& profileId)
     case datafile::WriteStatus::OpenFailed:
         qWarning() << "[FocusPreset] Speichern fehlgeschlagen:" << written.error;
         break;
+    case datafile::WriteStatus::ShortWrite:
     case datafile::WriteStatus::CommitFailed:
         qWarning() << "[FocusPreset] Speichern nicht abgeschlossen:" << written.error;
         break;

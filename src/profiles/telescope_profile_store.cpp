@@ -1,6 +1,6 @@
 #include "profiles/telescope_profile_store.h"
 
-#include "profiles/json_data_file.h"
+#include "settings/json_data_file.h"
 #include "profiles/profile_photo.h"
 
 #include <QDebug>
@@ -490,6 +490,7 @@ bool TelescopeProfileStore::save()
     case datafile::WriteStatus::OpenFailed:
         qWarning() << "[Profile] Speichern fehlgeschlagen:" << written.error;
         break;
+    case datafile::WriteStatus::ShortWrite:
     case datafile::WriteStatus::CommitFailed:
         qWarning() << "[Profile] Speichern nicht abgeschlossen:" << written.error;
         break;

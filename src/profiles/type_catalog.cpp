@@ -1,6 +1,6 @@
 #include "profiles/type_catalog.h"
 
-#include "profiles/json_data_file.h"
+#include "settings/json_data_file.h"
 
 #include <QDebug>
 #include <QFile>
@@ -246,6 +246,7 @@ bool TypeCatalog::saveUser()
     case datafile::WriteStatus::OpenFailed:
         qWarning().noquote() << QStringLiteral("[%1] Speichern fehlgeschlagen:").arg(m_tag) << written.error;
         break;
+    case datafile::WriteStatus::ShortWrite:
     case datafile::WriteStatus::CommitFailed:
         qWarning().noquote() << QStringLiteral("[%1] Speichern nicht abgeschlossen:").arg(m_tag) << written.error;
         break;

@@ -1,5 +1,6 @@
 #include "settings/appsettings.h"
 
+#include "settings/json_data_file.h"
 #include "settings/json_read.h"
 
 #include <QDebug>
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -229,30 +229,24 @@ AppSettings AppSettings::loadForStart()
 bool AppSettings::save() const
 {
     const QString path = storagePath();
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
-        qWarning() << "[Settings] Ordner nicht anlegbar:" << folder;
-        return false;
+    const datafile::WriteResult result = datafile::writeObject(path, toJson());
+    switch (result.status) {
+    case datafile::WriteStatus::Ok:
+        return true;
+    case datafile::WriteStatus::FolderFailed:
+        qWarning() << "[Settings] Ordner nicht anlegbar:" << result.error;
+        break;
+    case datafile::WriteStatus::OpenFailed:
+        qWarning() << "[Settings] nicht schreibbar:" << path << result.error;
+        break;
+    case datafile::WriteStatus::ShortWrite:
+        qWarning() << "[Settings] unvollstaendig geschrieben:" << result.error;
+        break;
+    case datafile::WriteStatus::CommitFailed:
+        qWarning() << "[Settings] commit fehlgeschlagen:" << result.error;
+        break;
     }
-
-    const QByteArray text = QJsonDocument(toJson()).toJson(QJsonDocument::Indented);
-    QSaveFile file(path);
-    // Unbuffered, so a short write shows in write()'s result; buffered, a write refused
-    // part-way through is lost inside the final flush and commit() would still succeed.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        qWarning() << "[Settings] nicht schreibbar:" << path << file.errorString();
-        return false;
-    }
-    if (file.write(text) < text.size()) {
-        qWarning() << "[Settings] unvollstaendig geschrieben:" << file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        qWarning() << "[Settings] commit fehlgeschlagen:" << file.errorString();
-        return false;
-    }
-    return true;
+    return false;
 }
 
 } // namespace klarvis

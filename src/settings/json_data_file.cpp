@@ -1,4 +1,4 @@
-#include "profiles/json_data_file.h"
+#include "settings/json_data_file.h"
 
 #include <QDebug>
 #include <QDir>
@@ -77,7 +77,7 @@ WriteResult writeObject(const QString& path, const QJsonObject& object)
         return result;
     }
     if (file.write(text) != text.size()) {
-        result.status = WriteStatus::CommitFailed;
+        result.status = WriteStatus::ShortWrite;
         result.error = file.errorString();
         file.cancelWriting();
         return result;

@@ -5,7 +5,7 @@
 
 namespace klarvis::datafile {
 
-// Reading and writing the JSON data files of the profiles area. Each store logs with its own
+// Reading and writing the JSON data files of the data folder. Each store logs with its own
 // texts, so these functions report what happened and leave the wording to the caller.
 
 enum class ReadStatus {
@@ -32,6 +32,7 @@ enum class WriteStatus {
     Ok,
     FolderFailed, // the folder of the file could not be created
     OpenFailed,
+    ShortWrite,   // the disk took only part of the text (disk full, size limit)
     CommitFailed,
 };
 
