@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>CatalogSelector</name>
+    <message>
+        <source>Eintrag anlegen</source>
+        <translation>Add entry</translation>
+    </message>
+    <message>
+        <source>Bezeichnung *</source>
+        <translation>Name *</translation>
+    </message>
+    <message>
+        <source>Diesen Eintrag gibt es bereits.</source>
+        <translation>This entry already exists.</translation>
+    </message>
+    <message>
+        <source>Ähnlich wie „%1“. Wenn das dasselbe Gerät ist, nimm den vorhandenen Eintrag — Ergebnisse unter zwei Schreibweisen lassen sich später nicht gemeinsam auswerten.</source>
+        <translation>Similar to “%1”. If this is the same device, use the existing entry — results under two spellings cannot be evaluated together later.</translation>
+    </message>
+    <message>
+        <source>Brennweiten-Faktor</source>
+        <translation>Focal length factor</translation>
+    </message>
+    <message>
+        <source>leer lassen, wenn unbekannt</source>
+        <translation>leave empty if unknown</translation>
+    </message>
+    <message>
+        <source>Ein reiner Komakorrektor hat 1,0 — er ändert die Brennweite nicht. Bleibt das Feld leer, wird beim Auswählen nichts vorgegeben.</source>
+        <translation>A pure coma corrector has 1.0 — it does not change the focal length. If the field is left empty, nothing is filled in when the entry is chosen.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Anlegen</source>
+        <translation>Add</translation>
+    </message>
+</context>
+<context>
     <name>CrashRecoveryDialog</name>
     <message>
         <source>klarVis ist beim letzten Mal abgestürzt</source>

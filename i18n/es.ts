@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="de">
 <context>
+    <name>CatalogSelector</name>
+    <message>
+        <source>Eintrag anlegen</source>
+        <translation>Añadir entrada</translation>
+    </message>
+    <message>
+        <source>Bezeichnung *</source>
+        <translation>Nombre *</translation>
+    </message>
+    <message>
+        <source>Diesen Eintrag gibt es bereits.</source>
+        <translation>Esta entrada ya existe.</translation>
+    </message>
+    <message>
+        <source>Ähnlich wie „%1“. Wenn das dasselbe Gerät ist, nimm den vorhandenen Eintrag — Ergebnisse unter zwei Schreibweisen lassen sich später nicht gemeinsam auswerten.</source>
+        <translation>Parecido a «%1». Si es el mismo aparato, usa la entrada existente: los resultados con dos grafías no se podrán evaluar juntos más adelante.</translation>
+    </message>
+    <message>
+        <source>Brennweiten-Faktor</source>
+        <translation>Factor de focal</translation>
+    </message>
+    <message>
+        <source>leer lassen, wenn unbekannt</source>
+        <translation>dejar vacío si se desconoce</translation>
+    </message>
+    <message>
+        <source>Ein reiner Komakorrektor hat 1,0 — er ändert die Brennweite nicht. Bleibt das Feld leer, wird beim Auswählen nichts vorgegeben.</source>
+        <translation>Un corrector de coma puro tiene 1,0: no cambia la focal. Si el campo queda vacío, al elegirlo no se propone nada.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Anlegen</source>
+        <translation>Añadir</translation>
+    </message>
+</context>
+<context>
     <name>CrashRecoveryDialog</name>
     <message>
         <source>klarVis ist beim letzten Mal abgestürzt</source>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="de">
 <context>
+    <name>CatalogSelector</name>
+    <message>
+        <source>Eintrag anlegen</source>
+        <translation>Ajouter une entrée</translation>
+    </message>
+    <message>
+        <source>Bezeichnung *</source>
+        <translation>Nom *</translation>
+    </message>
+    <message>
+        <source>Diesen Eintrag gibt es bereits.</source>
+        <translation>Cette entrée existe déjà.</translation>
+    </message>
+    <message>
+        <source>Ähnlich wie „%1“. Wenn das dasselbe Gerät ist, nimm den vorhandenen Eintrag — Ergebnisse unter zwei Schreibweisen lassen sich später nicht gemeinsam auswerten.</source>
+        <translation>Semblable à « %1 ». S’il s’agit du même appareil, prends l’entrée existante — des résultats sous deux orthographes ne pourront plus être évalués ensemble.</translation>
+    </message>
+    <message>
+        <source>Brennweiten-Faktor</source>
+        <translation>Facteur de focale</translation>
+    </message>
+    <message>
+        <source>leer lassen, wenn unbekannt</source>
+        <translation>laisser vide si inconnu</translation>
+    </message>
+    <message>
+        <source>Ein reiner Komakorrektor hat 1,0 — er ändert die Brennweite nicht. Bleibt das Feld leer, wird beim Auswählen nichts vorgegeben.</source>
+        <translation>Un pur correcteur de coma a 1,0 — il ne change pas la focale. Si le champ reste vide, rien n’est proposé lors du choix.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Anlegen</source>
+        <translation>Ajouter</translation>
+    </message>
+</context>
+<context>
     <name>CrashRecoveryDialog</name>
     <message>
         <source>klarVis ist beim letzten Mal abgestürzt</source>

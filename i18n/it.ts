@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="de">
 <context>
+    <name>CatalogSelector</name>
+    <message>
+        <source>Eintrag anlegen</source>
+        <translation>Aggiungi voce</translation>
+    </message>
+    <message>
+        <source>Bezeichnung *</source>
+        <translation>Nome *</translation>
+    </message>
+    <message>
+        <source>Diesen Eintrag gibt es bereits.</source>
+        <translation>Questa voce esiste già.</translation>
+    </message>
+    <message>
+        <source>Ähnlich wie „%1“. Wenn das dasselbe Gerät ist, nimm den vorhandenen Eintrag — Ergebnisse unter zwei Schreibweisen lassen sich später nicht gemeinsam auswerten.</source>
+        <translation>Simile a «%1». Se è lo stesso dispositivo, usa la voce esistente: i risultati con due grafie non si potranno poi valutare insieme.</translation>
+    </message>
+    <message>
+        <source>Brennweiten-Faktor</source>
+        <translation>Fattore di focale</translation>
+    </message>
+    <message>
+        <source>leer lassen, wenn unbekannt</source>
+        <translation>lasciare vuoto se sconosciuto</translation>
+    </message>
+    <message>
+        <source>Ein reiner Komakorrektor hat 1,0 — er ändert die Brennweite nicht. Bleibt das Feld leer, wird beim Auswählen nichts vorgegeben.</source>
+        <translation>Un correttore di coma puro ha 1,0: non cambia la focale. Se il campo resta vuoto, alla scelta non viene proposto nulla.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Anlegen</source>
+        <translation>Aggiungi</translation>
+    </message>
+</context>
+<context>
     <name>CrashRecoveryDialog</name>
     <message>
         <source>klarVis ist beim letzten Mal abgestürzt</source>
