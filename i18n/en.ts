@@ -226,6 +226,45 @@
     </message>
 </context>
 <context>
+    <name>PhotoFramingDialog</name>
+    <message>
+        <source>Ausschnitt einrichten</source>
+        <translation>Frame the photo</translation>
+    </message>
+    <message>
+        <source>Ziehen verschiebt, der Regler holt näher heran. Das Foto selbst bleibt unverändert.</source>
+        <translation>Drag to move, the slider zooms in. The photo itself stays unchanged.</translation>
+    </message>
+    <message>
+        <source>Foto wird geladen …</source>
+        <translation>Loading photo …</translation>
+    </message>
+    <message>
+        <source>Ausschnitt</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>Nach links drehen</source>
+        <translation>Rotate left</translation>
+    </message>
+    <message>
+        <source>Nach rechts drehen</source>
+        <translation>Rotate right</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+</context>
+<context>
     <name>ServerError</name>
     <message>
         <source>Zu viele Anfragen — bitte versuche es später erneut.</source>

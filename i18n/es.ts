@@ -226,6 +226,45 @@
     </message>
 </context>
 <context>
+    <name>PhotoFramingDialog</name>
+    <message>
+        <source>Ausschnitt einrichten</source>
+        <translation>Ajustar el encuadre</translation>
+    </message>
+    <message>
+        <source>Ziehen verschiebt, der Regler holt näher heran. Das Foto selbst bleibt unverändert.</source>
+        <translation>Arrastra para mover; el control acerca la imagen. La foto en sí no cambia.</translation>
+    </message>
+    <message>
+        <source>Foto wird geladen …</source>
+        <translation>Cargando la foto …</translation>
+    </message>
+    <message>
+        <source>Ausschnitt</source>
+        <translation>Encuadre</translation>
+    </message>
+    <message>
+        <source>Nach links drehen</source>
+        <translation>Girar a la izquierda</translation>
+    </message>
+    <message>
+        <source>Nach rechts drehen</source>
+        <translation>Girar a la derecha</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Aplicar</translation>
+    </message>
+</context>
+<context>
     <name>ServerError</name>
     <message>
         <source>Zu viele Anfragen — bitte versuche es später erneut.</source>

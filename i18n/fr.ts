@@ -226,6 +226,45 @@
     </message>
 </context>
 <context>
+    <name>PhotoFramingDialog</name>
+    <message>
+        <source>Ausschnitt einrichten</source>
+        <translation>Cadrer la photo</translation>
+    </message>
+    <message>
+        <source>Ziehen verschiebt, der Regler holt näher heran. Das Foto selbst bleibt unverändert.</source>
+        <translation>Glisser déplace, le curseur rapproche. La photo elle-même reste inchangée.</translation>
+    </message>
+    <message>
+        <source>Foto wird geladen …</source>
+        <translation>Chargement de la photo …</translation>
+    </message>
+    <message>
+        <source>Ausschnitt</source>
+        <translation>Cadrage</translation>
+    </message>
+    <message>
+        <source>Nach links drehen</source>
+        <translation>Tourner à gauche</translation>
+    </message>
+    <message>
+        <source>Nach rechts drehen</source>
+        <translation>Tourner à droite</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
+    </message>
+</context>
+<context>
     <name>ServerError</name>
     <message>
         <source>Zu viele Anfragen — bitte versuche es später erneut.</source>

@@ -226,6 +226,45 @@
     </message>
 </context>
 <context>
+    <name>PhotoFramingDialog</name>
+    <message>
+        <source>Ausschnitt einrichten</source>
+        <translation>Inquadra la foto</translation>
+    </message>
+    <message>
+        <source>Ziehen verschiebt, der Regler holt näher heran. Das Foto selbst bleibt unverändert.</source>
+        <translation>Trascina per spostare, il cursore avvicina. La foto stessa resta invariata.</translation>
+    </message>
+    <message>
+        <source>Foto wird geladen …</source>
+        <translation>Caricamento della foto …</translation>
+    </message>
+    <message>
+        <source>Ausschnitt</source>
+        <translation>Ritaglio</translation>
+    </message>
+    <message>
+        <source>Nach links drehen</source>
+        <translation>Ruota a sinistra</translation>
+    </message>
+    <message>
+        <source>Nach rechts drehen</source>
+        <translation>Ruota a destra</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Applica</translation>
+    </message>
+</context>
+<context>
     <name>ServerError</name>
     <message>
         <source>Zu viele Anfragen — bitte versuche es später erneut.</source>
