@@ -245,6 +245,20 @@ TestCase {
         compare(apply(d), [0.5, 0.5, 0.45, 90])
     }
 
+    // A phone photo stored lying on its side with an orientation tag is framed upright.
+    function test_phonePhotoIsFramedUpright() {
+        const d = makeDialog()
+        const preview = openOn(d, Qt.resolvedUrl("../fixtures/photo_exif_rotated.jpg"), 0.5, 0.5, 1, 0)
+        tryVerify(() => preview.ready)
+        compare(preview.srcWidth, 32)
+        compare(preview.srcHeight, 48)
+        compare(preview.panRangeX, 0)
+        verify(preview.panRangeY > 0.5)
+        drag(child(d, "dragArea"), 0, 30)
+        fuzzyCompare(d.cropY, 0.5 - 30 / preview.panRangeY, 1e-9)
+        compare(d.cropX, 0.5)
+    }
+
     // What the dialog hands back, shown by a tile-sized photo decoded at another width, is the
     // region that the dialog's preview showed.
     function test_roundTripShowsTheFramedRegion_data() {
