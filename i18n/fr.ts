@@ -252,6 +252,14 @@
         <source>Der Server konnte die Meldung nicht speichern. Bitte später erneut versuchen.</source>
         <translation>Le serveur n&apos;a pas pu enregistrer le message. Veuillez réessayer plus tard.</translation>
     </message>
+    <message>
+        <source>Rechtstexte konnten nicht geladen werden. Bitte erneut versuchen.</source>
+        <translation>Impossible de charger les textes juridiques. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Server nicht erreichbar. Bitte später erneut versuchen.</source>
+        <translation>Serveur injoignable. Veuillez réessayer plus tard.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSlider</name>
@@ -321,6 +329,32 @@
     <message>
         <source>Preset %1</source>
         <translation>Préréglage %1</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::SupportApiClient</name>
+    <message>
+        <source>Adresse nicht erlaubt (nur HTTPS): %1</source>
+        <translation>Adresse non autorisée (HTTPS uniquement) : %1</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::SupportController</name>
+    <message>
+        <source>Datei nicht gefunden: %1</source>
+        <translation>Fichier introuvable : %1</translation>
+    </message>
+    <message>
+        <source>Datei zu groß (max. 5 MB).</source>
+        <translation>Fichier trop volumineux (max. 5 Mo).</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht gelesen werden: %1</source>
+        <translation>Impossible de lire le fichier : %1</translation>
+    </message>
+    <message>
+        <source>Nur PNG / JPEG erlaubt (erkannt: %1).</source>
+        <translation>Seuls PNG / JPEG sont autorisés (détecté : %1).</translation>
     </message>
 </context>
 </TS>

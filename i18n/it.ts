@@ -252,6 +252,14 @@
         <source>Der Server konnte die Meldung nicht speichern. Bitte später erneut versuchen.</source>
         <translation>Il server non ha potuto salvare il messaggio. Riprova più tardi.</translation>
     </message>
+    <message>
+        <source>Rechtstexte konnten nicht geladen werden. Bitte erneut versuchen.</source>
+        <translation>Impossibile caricare i testi legali. Riprova.</translation>
+    </message>
+    <message>
+        <source>Server nicht erreichbar. Bitte später erneut versuchen.</source>
+        <translation>Server non raggiungibile. Riprova più tardi.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSlider</name>
@@ -321,6 +329,32 @@
     <message>
         <source>Preset %1</source>
         <translation>Preset %1</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::SupportApiClient</name>
+    <message>
+        <source>Adresse nicht erlaubt (nur HTTPS): %1</source>
+        <translation>Indirizzo non consentito (solo HTTPS): %1</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::SupportController</name>
+    <message>
+        <source>Datei nicht gefunden: %1</source>
+        <translation>File non trovato: %1</translation>
+    </message>
+    <message>
+        <source>Datei zu groß (max. 5 MB).</source>
+        <translation>File troppo grande (max. 5 MB).</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht gelesen werden: %1</source>
+        <translation>Impossibile leggere il file: %1</translation>
+    </message>
+    <message>
+        <source>Nur PNG / JPEG erlaubt (erkannt: %1).</source>
+        <translation>Sono consentiti solo PNG / JPEG (rilevato: %1).</translation>
     </message>
 </context>
 </TS>
