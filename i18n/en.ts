@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>Fokus dieser Kamera ist nicht steuerbar.</source>
-        <translation>This camera&apos;s focus cannot be controlled.</translation>
+        <translation>This camera's focus cannot be controlled.</translation>
     </message>
     <message>
         <source>Fokusbereich wird noch ermittelt — bitte kurz warten.</source>
@@ -330,6 +330,14 @@
         <source>Der Server konnte die Meldung nicht speichern. Bitte später erneut versuchen.</source>
         <translation>The server could not store the message. Please try again later.</translation>
     </message>
+    <message>
+        <source>Rechtstexte konnten nicht geladen werden. Bitte erneut versuchen.</source>
+        <translation>Legal texts could not be loaded. Please try again.</translation>
+    </message>
+    <message>
+        <source>Server nicht erreichbar. Bitte später erneut versuchen.</source>
+        <translation>Server unreachable. Please try again later.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSlider</name>
@@ -399,6 +407,32 @@
     <message>
         <source>Preset %1</source>
         <translation>Preset %1</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::SupportApiClient</name>
+    <message>
+        <source>Adresse nicht erlaubt (nur HTTPS): %1</source>
+        <translation>Address not allowed (HTTPS only): %1</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::SupportController</name>
+    <message>
+        <source>Datei nicht gefunden: %1</source>
+        <translation>File not found: %1</translation>
+    </message>
+    <message>
+        <source>Datei zu groß (max. 5 MB).</source>
+        <translation>File too large (max. 5 MB).</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht gelesen werden: %1</source>
+        <translation>Cannot read file: %1</translation>
+    </message>
+    <message>
+        <source>Nur PNG / JPEG erlaubt (erkannt: %1).</source>
+        <translation>Only PNG / JPEG allowed (detected: %1).</translation>
     </message>
 </context>
 </TS>

@@ -330,6 +330,14 @@
         <source>Der Server konnte die Meldung nicht speichern. Bitte später erneut versuchen.</source>
         <translation>El servidor no pudo guardar el mensaje. Inténtalo más tarde.</translation>
     </message>
+    <message>
+        <source>Rechtstexte konnten nicht geladen werden. Bitte erneut versuchen.</source>
+        <translation>No se pudieron cargar los textos legales. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Server nicht erreichbar. Bitte später erneut versuchen.</source>
+        <translation>Servidor no disponible. Inténtalo de nuevo más tarde.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSlider</name>
@@ -399,6 +407,32 @@
     <message>
         <source>Preset %1</source>
         <translation>Preajuste %1</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::SupportApiClient</name>
+    <message>
+        <source>Adresse nicht erlaubt (nur HTTPS): %1</source>
+        <translation>Dirección no permitida (solo HTTPS): %1</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::SupportController</name>
+    <message>
+        <source>Datei nicht gefunden: %1</source>
+        <translation>Archivo no encontrado: %1</translation>
+    </message>
+    <message>
+        <source>Datei zu groß (max. 5 MB).</source>
+        <translation>Archivo demasiado grande (máx. 5 MB).</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht gelesen werden: %1</source>
+        <translation>No se puede leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Nur PNG / JPEG erlaubt (erkannt: %1).</source>
+        <translation>Solo se permiten PNG / JPEG (detectado: %1).</translation>
     </message>
 </context>
 </TS>

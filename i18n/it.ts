@@ -44,7 +44,7 @@
     <name>CrashRecoveryDialog</name>
     <message>
         <source>klarVis ist beim letzten Mal abgestürzt</source>
-        <translation>klarVis si è chiuso in modo anomalo l&apos;ultima volta</translation>
+        <translation>klarVis si è chiuso in modo anomalo l'ultima volta</translation>
     </message>
     <message>
         <source>Verwerfen</source>
@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>Bildmitte ins Kamera-Profil speichern und beim nächsten Verbinden wiederherstellen.</source>
-        <translation>Salva il centro dell&apos;immagine nel profilo della fotocamera e lo ripristina alla prossima connessione.</translation>
+        <translation>Salva il centro dell'immagine nel profilo della fotocamera e lo ripristina alla prossima connessione.</translation>
     </message>
     <message>
         <source>Fokussiere…</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>Fokusbereich wird noch ermittelt — bitte kurz warten.</source>
-        <translation>L&apos;intervallo di messa a fuoco è ancora in fase di determinazione — attendi un momento.</translation>
+        <translation>L'intervallo di messa a fuoco è ancora in fase di determinazione — attendi un momento.</translation>
     </message>
     <message>
         <source>Screenshot — Zielordner erst in den Einstellungen wählen</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>Du hast in den letzten 24h schon Feedback gesendet — danke! Bitte etwas warten.</source>
-        <translation>Hai già inviato un feedback nelle ultime 24 h — grazie! Attendi un po&apos;.</translation>
+        <translation>Hai già inviato un feedback nelle ultime 24 h — grazie! Attendi un po'.</translation>
     </message>
     <message>
         <source>Titel ist ungültig (max. 200 Zeichen).</source>
@@ -329,6 +329,14 @@
     <message>
         <source>Der Server konnte die Meldung nicht speichern. Bitte später erneut versuchen.</source>
         <translation>Il server non ha potuto salvare il messaggio. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>Rechtstexte konnten nicht geladen werden. Bitte erneut versuchen.</source>
+        <translation>Impossibile caricare i testi legali. Riprova.</translation>
+    </message>
+    <message>
+        <source>Server nicht erreichbar. Bitte später erneut versuchen.</source>
+        <translation>Server non raggiungibile. Riprova più tardi.</translation>
     </message>
 </context>
 <context>
@@ -399,6 +407,32 @@
     <message>
         <source>Preset %1</source>
         <translation>Preset %1</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::SupportApiClient</name>
+    <message>
+        <source>Adresse nicht erlaubt (nur HTTPS): %1</source>
+        <translation>Indirizzo non consentito (solo HTTPS): %1</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::SupportController</name>
+    <message>
+        <source>Datei nicht gefunden: %1</source>
+        <translation>File non trovato: %1</translation>
+    </message>
+    <message>
+        <source>Datei zu groß (max. 5 MB).</source>
+        <translation>File troppo grande (max. 5 MB).</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht gelesen werden: %1</source>
+        <translation>Impossibile leggere il file: %1</translation>
+    </message>
+    <message>
+        <source>Nur PNG / JPEG erlaubt (erkannt: %1).</source>
+        <translation>Sono consentiti solo PNG / JPEG (rilevato: %1).</translation>
     </message>
 </context>
 </TS>
