@@ -152,9 +152,9 @@ private slots:
     {
         test::setApplicationNames();
         QQuickStyle::setStyle(QStringLiteral("Material"));
-        m_context = new AppContext(nullptr, nullptr, AppSettings::load(), this);
-        m_context->registerQmlSingletons();
         m_engine = new QQmlApplicationEngine(this);
+        m_context = new AppContext(m_engine, nullptr, AppSettings::load(), this);
+        m_context->registerQmlSingletons();
         m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         m_engine->loadData(kScene, QUrl(QStringLiteral("qrc:/tst_calibration_tab/Scene.qml")));
         QCOMPARE(m_engine->rootObjects().size(), 1);
@@ -258,6 +258,16 @@ private slots:
             QVERIFY(countColour(image, sceneRect("roundnessPlot"), QColor("#4A9ECA")) > 50);
         }
         m_window->setProperty("darkMode", true);
+
+        // The texts that come from the shared libraries follow a change of language too.
+        c->applyLanguage(QStringLiteral("en"));
+        QTRY_COMPARE(text("coverageValue"), QStringLiteral("largest gap 60°"));
+        QCOMPARE(item("fitSection")->property("title").toString(), QStringLiteral("Taubin fit (6 points)"));
+        QVERIFY2(text("centerSigmaValue").endsWith(QStringLiteral("(excellent)"))
+                     || text("centerSigmaValue").endsWith(QStringLiteral("(good)")),
+                 qPrintable(text("centerSigmaValue")));
+        c->applyLanguage(QStringLiteral("de"));
+        QTRY_COMPARE(text("coverageValue"), QStringLiteral("größte Lücke 60°"));
         c->discardPendingCenter();
     }
 };
