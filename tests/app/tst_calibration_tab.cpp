@@ -226,7 +226,7 @@ private slots:
         // The fit and its verdict.
         QVERIFY(item("fitSection")->isVisible());
         QCOMPARE(item("fitSection")->property("title").toString(), QStringLiteral("Taubin-Fit (6 Punkte)"));
-        QCOMPARE(item("pointsBox")->height(), 24.0 * kPositions + 36);
+        QTRY_COMPARE(item("pointsBox")->height(), 24.0 * kPositions + 36);
         QCOMPARE(text("centerValue"), QStringLiteral("%1  /  %2")
                                           .arg(c->pendingCenterX(), 0, 'f', 2)
                                           .arg(c->pendingCenterY(), 0, 'f', 2));
@@ -245,10 +245,15 @@ private slots:
         QVERIFY(qAbs(centrePlot->property("offX").toDouble() - (kPivot.x - kFrameW / 2.0)) < 0.3);
         QVERIFY(qAbs(centrePlot->property("offY").toDouble() - (kPivot.y - kFrameH / 2.0)) < 0.3);
 
-        // The whole tab in one picture: the window follows the pane's height until it settles.
-        for (int i = 0; i < 10 && m_window->height() != int(std::ceil(m_pane->implicitHeight())) + 8; ++i) {
-            m_window->setHeight(int(std::ceil(m_pane->implicitHeight())) + 8);
-            QTest::qWait(100);
+        // The whole tab in one picture: the window follows the pane's height until it stays put.
+        int last = -1;
+        for (int i = 0; i < 20; ++i) {
+            const int wanted = int(std::ceil(m_pane->implicitHeight())) + 8;
+            if (wanted == last && m_window->height() == wanted)
+                break;
+            last = wanted;
+            m_window->setHeight(wanted);
+            QTest::qWait(150);
         }
         QCOMPARE(m_window->height(), int(std::ceil(m_pane->implicitHeight())) + 8);
         for (const bool dark : {true, false}) {
