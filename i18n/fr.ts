@@ -2,6 +2,285 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="de">
 <context>
+    <name>CalibrationPane</name>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Messpositionen</source>
+        <translation>Positions de mesure</translation>
+    </message>
+    <message>
+        <source>Anzahl Mess-Punkte für die Sensor-Kalibrierung (3–15). Mehr Punkte = robusteres Ergebnis. Bei genau 3 Punkten lässt sich die Standardabweichung nicht bewerten; ab 5 Punkten bestimmt klarVis zusätzlich die Rundheitsform.</source>
+        <translation>Nombre de points de mesure pour le calibrage du capteur (3–15). Plus de points = résultat plus robuste. Avec exactement 3 points, l’écart-type ne peut pas être évalué ; à partir de 5 points, klarVis détermine en plus la forme de circularité.</translation>
+    </message>
+    <message>
+        <source>Weniger als 6 Messpunkte: Formabweichungen wie ein Dreikant sind dann nicht erkennbar und verschieben den berechneten Mittelpunkt. Die angezeigte Genauigkeit ist in diesem Fall zu optimistisch. Klicken für Details im Handbuch.</source>
+        <translation>Moins de 6 points de mesure : les écarts de forme comme une forme trilobée ne sont pas détectables et décalent le centre calculé. La précision affichée est alors trop optimiste. Cliquez pour les détails dans le manuel.</translation>
+    </message>
+    <message>
+        <source>Frames / Position</source>
+        <translation>Images / position</translation>
+    </message>
+    <message>
+        <source>Wie viele Bilder pro Mess-Punkt gemittelt werden. Mehr Frames glätten das Rauschen, dauert aber länger.</source>
+        <translation>Nombre d’images moyennées par point de mesure. Plus d’images réduisent le bruit mais prennent plus de temps.</translation>
+    </message>
+    <message>
+        <source>Kalibrierung läuft…</source>
+        <translation>Calibration en cours…</translation>
+    </message>
+    <message>
+        <source>Kalibrierung starten</source>
+        <translation>Démarrer la calibration</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Blob-Parameter</source>
+        <translation>Paramètres de blob</translation>
+    </message>
+    <message>
+        <source>Min Threshold</source>
+        <translation>Seuil min</translation>
+    </message>
+    <message>
+        <source>Untere Helligkeits-Grenze für die Punkt-Erkennung. Pixel darunter werden ignoriert.</source>
+        <translation>Limite inférieure de luminosité pour la détection des points. Les pixels en dessous sont ignorés.</translation>
+    </message>
+    <message>
+        <source>Max Threshold</source>
+        <translation>Seuil max</translation>
+    </message>
+    <message>
+        <source>Obere Helligkeits-Grenze für die Punkt-Erkennung. Pixel darüber werden ignoriert.</source>
+        <translation>Limite supérieure de luminosité pour la détection des points. Les pixels au-dessus sont ignorés.</translation>
+    </message>
+    <message>
+        <source>Filter Area</source>
+        <translation>Filtrer l’aire</translation>
+    </message>
+    <message>
+        <source>Filtert erkannte Punkte nach Größe. Schließt zu kleine oder zu große Flecken aus.</source>
+        <translation>Filtre les points détectés selon leur taille. Exclut les taches trop petites ou trop grandes.</translation>
+    </message>
+    <message>
+        <source>Min Area</source>
+        <translation>Aire min</translation>
+    </message>
+    <message>
+        <source>Kleinste bzw. größte erlaubte Pixelfläche eines erkannten Punkts.</source>
+        <translation>Aire minimale ou maximale en pixels autorisée pour un point détecté.</translation>
+    </message>
+    <message>
+        <source>Max Area</source>
+        <translation>Aire max</translation>
+    </message>
+    <message>
+        <source>Filter Circularity</source>
+        <translation>Filtrer la circularité</translation>
+    </message>
+    <message>
+        <source>Filtert nach Rundheit. Verhindert dass kantige oder unförmige Flecken erkannt werden.</source>
+        <translation>Filtre selon la rondeur. Empêche la détection de taches anguleuses ou irrégulières.</translation>
+    </message>
+    <message>
+        <source>Min Circularity</source>
+        <translation>Circularité min</translation>
+    </message>
+    <message>
+        <source>Wie rund ein Punkt mindestens sein muss. 0 = beliebig, 100 = perfekt rund. Falls keine Zentriermarken erkannt werden, kann dieser Regler etwas verkleinert werden — z.B. auf 80.</source>
+        <translation>Degré de rondeur minimal d’un point. 0 = quelconque, 100 = parfaitement rond. Si aucune marque de centrage n’est détectée, baissez un peu ce curseur — p. ex. à 80.</translation>
+    </message>
+    <message>
+        <source>Filter Inertia</source>
+        <translation>Filtrer l’inertie</translation>
+    </message>
+    <message>
+        <source>Filtert nach Form-Symmetrie. Schließt langgestreckte oder elliptische Flecken aus.</source>
+        <translation>Filtre selon la symétrie de forme. Exclut les taches allongées ou elliptiques.</translation>
+    </message>
+    <message>
+        <source>Min Inertia</source>
+        <translation>Inertie min</translation>
+    </message>
+    <message>
+        <source>Wie symmetrisch ein Punkt mindestens sein muss. 0 = beliebig, 100 = perfekt symmetrisch.</source>
+        <translation>Degré de symétrie minimal d’un point. 0 = quelconque, 100 = parfaitement symétrique.</translation>
+    </message>
+    <message>
+        <source>Auf Standard zurücksetzen</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Setzt alle Blob-Parameter auf die Werksvorgaben zurück.</source>
+        <translation>Rétablit tous les paramètres de blob aux valeurs d’usine.</translation>
+    </message>
+    <message>
+        <source>Gemessene Punkte</source>
+        <translation>Points mesurés</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Taubin-Fit (%1 Punkte)</source>
+        <translation>Ajustement de Taubin (%1 points)</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Std-Abw.</source>
+        <translation>Écart-type</translation>
+    </message>
+    <message>
+        <source>Messgüte</source>
+        <translation>Qualité de la mesure</translation>
+    </message>
+    <message>
+        <source>Zentrum ±</source>
+        <translation>Centre ±</translation>
+    </message>
+    <message>
+        <source>Winkelabdeckung</source>
+        <translation>Couverture angulaire</translation>
+    </message>
+    <message>
+        <source>Rundheit</source>
+        <translation>Circularité</translation>
+    </message>
+    <message>
+        <source>Detailauswertung</source>
+        <translation>Analyse détaillée</translation>
+    </message>
+    <message>
+        <source>n. def.</source>
+        <translation>n/d</translation>
+    </message>
+    <message>
+        <source>exzellent</source>
+        <translation>excellent</translation>
+    </message>
+    <message>
+        <source>gut</source>
+        <translation>bon</translation>
+    </message>
+    <message>
+        <source>brauchbar</source>
+        <translation>utilisable</translation>
+    </message>
+    <message>
+        <source>ungenau</source>
+        <translation>imprécis</translation>
+    </message>
+    <message>
+        <source>größte Lücke %1°</source>
+        <translation>plus grand écart %1°</translation>
+    </message>
+    <message>
+        <source>oval</source>
+        <translation>ovale</translation>
+    </message>
+    <message>
+        <source>Dreikant</source>
+        <translation>trilobé</translation>
+    </message>
+    <message>
+        <source>Vierkant</source>
+        <translation>quadrilobé</translation>
+    </message>
+    <message>
+        <source>%1-Kant</source>
+        <translation>%1 lobes</translation>
+    </message>
+    <message>
+        <source>Die Bahn ist oval (2. Ordnung). Typische Ursachen: gekippte Rotationsachse oder unrunde Passung.</source>
+        <translation>La trajectoire est ovale (2e ordre). Causes typiques : axe de rotation incliné ou ajustement non rond.</translation>
+    </message>
+    <message>
+        <source>Die Bahn zeigt einen Dreikant (3. Ordnung) — die klassische Signatur eines Bauteils, das im Dreibacken-Futter gespannt und gedreht wurde.</source>
+        <translation>La trajectoire présente une forme trilobée (3e ordre) — la signature classique d’une pièce serrée et tournée dans un mandrin à trois mors.</translation>
+    </message>
+    <message>
+        <source>Die Bahn zeigt einen Vierkant (4. Ordnung) — typisch für ein Vierbacken-Futter oder eine geschlitzte Spannzange.</source>
+        <translation>La trajectoire présente une forme quadrilobée (4e ordre) — typique d’un mandrin à quatre mors ou d’une pince fendue.</translation>
+    </message>
+    <message>
+        <source>Die Bahn zeigt einen %1-Kant (%1. Ordnung) — meist von der Spannvorrichtung, etwa einer Spannzange mit %1 Schlitzen.</source>
+        <translation>La trajectoire présente une forme à %1 lobes (ordre %1) — le plus souvent due au dispositif de serrage, p. ex. une pince à %1 fentes.</translation>
+    </message>
+    <message>
+        <source>Die Bahn zeigt eine Welligkeit %1. Ordnung — bei so hohen Ordnungen meist Rattermarken aus der Bearbeitung.</source>
+        <translation>La trajectoire présente une ondulation d’ordre %1 — à des ordres aussi élevés, le plus souvent des marques de broutage de l’usinage.</translation>
+    </message>
+    <message>
+        <source>Mit weniger als fünf Messpunkten lässt sich die Genauigkeit nicht beziffern: Formabweichungen sind nicht von Messrauschen zu trennen und verschieben den Mittelpunkt unbemerkt. Das Zentrum ist als Näherung verwendbar.</source>
+        <translation>Avec moins de cinq points de mesure, la précision ne peut pas être chiffrée : les écarts de forme ne se distinguent pas du bruit de mesure et décalent le centre sans qu’on le remarque. Le centre est utilisable comme approximation.</translation>
+    </message>
+    <message>
+        <source>Die Messpunkte decken den Umlauf nicht gleichmäßig ab — bitte über den vollen Kreis verteilen. Formfehler mitteln sich sonst nicht heraus.</source>
+        <translation>Les points de mesure ne couvrent pas le tour de façon régulière — veuillez les répartir sur tout le cercle. Sinon, les erreurs de forme ne se compensent pas.</translation>
+    </message>
+    <message>
+        <source>Die Streuung ist zufällig verteilt — mehr Frames pro Position oder mehr Messpunkte verbessern das Ergebnis.</source>
+        <translation>La dispersion est aléatoire — plus d’images par position ou plus de points de mesure améliorent le résultat.</translation>
+    </message>
+    <message>
+        <source>Das ist Form, kein Messfehler: neu messen ändert daran nichts, und der Mittelpunkt bleibt davon unberührt.</source>
+        <translation>C’est la forme, pas une erreur de mesure : mesurer à nouveau n’y change rien, et le centre n’en est pas affecté.</translation>
+    </message>
+    <message>
+        <source>Position %1 von %2</source>
+        <translation>Position %1 sur %2</translation>
+    </message>
+    <message>
+        <source>⚠ Kein Zentrum berechenbar – bitte abbrechen und neu starten</source>
+        <translation>⚠ Aucun centre calculable – veuillez annuler et recommencer</translation>
+    </message>
+    <message>
+        <source>✓ Blob im Sektor – bereit zum Messen</source>
+        <translation>✓ Blob dans le secteur – prêt à mesurer</translation>
+    </message>
+    <message>
+        <source>⟳ Kamera auf Sektor drehen</source>
+        <translation>⟳ Tournez la caméra vers le secteur</translation>
+    </message>
+    <message>
+        <source>⚠ Kein Blob sichtbar</source>
+        <translation>⚠ Aucun blob visible</translation>
+    </message>
+    <message>
+        <source>%1 Blobs – bitte einen wählen</source>
+        <translation>%1 blobs – veuillez en choisir un</translation>
+    </message>
+    <message>
+        <source>Position messen</source>
+        <translation>Mesurer la position</translation>
+    </message>
+    <message>
+        <source>Messe… %1 / %2</source>
+        <translation>Mesure… %1 / %2</translation>
+    </message>
+</context>
+<context>
     <name>CatalogSelector</name>
     <message>
         <source>Eintrag anlegen</source>
@@ -262,6 +541,69 @@
     <message>
         <source>Übernehmen</source>
         <translation>Appliquer</translation>
+    </message>
+</context>
+<context>
+    <name>ResidualPlot</name>
+    <message>
+        <source>Detailauswertung</source>
+        <translation>Analyse détaillée</translation>
+    </message>
+    <message>
+        <source>Rundheit der Bahn</source>
+        <translation>Circularité de la trajectoire</translation>
+    </message>
+    <message>
+        <source>Skala</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>Auto (±%1 px)</source>
+        <translation>Auto (±%1 px)</translation>
+    </message>
+    <message>
+        <source>fest ±%1 px</source>
+        <translation>fixe ±%1 px</translation>
+    </message>
+    <message>
+        <source>Sollkreis</source>
+        <translation>Cercle cible</translation>
+    </message>
+    <message>
+        <source>Messpunkte</source>
+        <translation>Points de mesure</translation>
+    </message>
+    <message>
+        <source>Messunsicherheit ±%1 px</source>
+        <translation>Incertitude de mesure ±%1 px</translation>
+    </message>
+    <message>
+        <source>Messunsicherheit n. def.</source>
+        <translation>Incertitude de mesure n/d</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Lage des Zentrums</source>
+        <translation>Position du centre</translation>
+    </message>
+    <message>
+        <source>geometrische Sensormitte</source>
+        <translation>centre géométrique du capteur</translation>
+    </message>
+    <message>
+        <source>gemessenes Zentrum</source>
+        <translation>centre mesuré</translation>
+    </message>
+    <message>
+        <source>Versatz %1 px   (x %2 / y %3)</source>
+        <translation>Décalage %1 px   (x %2 / y %3)</translation>
+    </message>
+    <message>
+        <source>Rot markierte Punkte liegen außerhalb der festen Skala — für die vollständige Ansicht auf Auto umschalten.</source>
+        <translation>Les points marqués en rouge sont hors de l’échelle fixe — passez en Auto pour la vue complète.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,285 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="de">
 <context>
+    <name>CalibrationPane</name>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibrazione</translation>
+    </message>
+    <message>
+        <source>Messpositionen</source>
+        <translation>Posizioni di misura</translation>
+    </message>
+    <message>
+        <source>Anzahl Mess-Punkte für die Sensor-Kalibrierung (3–15). Mehr Punkte = robusteres Ergebnis. Bei genau 3 Punkten lässt sich die Standardabweichung nicht bewerten; ab 5 Punkten bestimmt klarVis zusätzlich die Rundheitsform.</source>
+        <translation>Numero di punti di misura per la calibrazione del sensore (3–15). Più punti = risultato più robusto. Con esattamente 3 punti la deviazione standard non è valutabile; da 5 punti klarVis determina anche la forma di rotondità.</translation>
+    </message>
+    <message>
+        <source>Weniger als 6 Messpunkte: Formabweichungen wie ein Dreikant sind dann nicht erkennbar und verschieben den berechneten Mittelpunkt. Die angezeigte Genauigkeit ist in diesem Fall zu optimistisch. Klicken für Details im Handbuch.</source>
+        <translation>Meno di 6 punti di misura: deviazioni di forma come una forma trilobata non sono rilevabili e spostano il centro calcolato. La precisione mostrata è in questo caso troppo ottimistica. Fare clic per i dettagli nel manuale.</translation>
+    </message>
+    <message>
+        <source>Frames / Position</source>
+        <translation>Fotogrammi / posizione</translation>
+    </message>
+    <message>
+        <source>Wie viele Bilder pro Mess-Punkt gemittelt werden. Mehr Frames glätten das Rauschen, dauert aber länger.</source>
+        <translation>Quante immagini vengono mediate per punto di misura. Più fotogrammi riducono il rumore ma richiedono più tempo.</translation>
+    </message>
+    <message>
+        <source>Kalibrierung läuft…</source>
+        <translation>Calibrazione in corso…</translation>
+    </message>
+    <message>
+        <source>Kalibrierung starten</source>
+        <translation>Avvia calibrazione</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Blob-Parameter</source>
+        <translation>Parametri blob</translation>
+    </message>
+    <message>
+        <source>Min Threshold</source>
+        <translation>Soglia min</translation>
+    </message>
+    <message>
+        <source>Untere Helligkeits-Grenze für die Punkt-Erkennung. Pixel darunter werden ignoriert.</source>
+        <translation>Limite inferiore di luminosità per il rilevamento dei punti. I pixel al di sotto vengono ignorati.</translation>
+    </message>
+    <message>
+        <source>Max Threshold</source>
+        <translation>Soglia max</translation>
+    </message>
+    <message>
+        <source>Obere Helligkeits-Grenze für die Punkt-Erkennung. Pixel darüber werden ignoriert.</source>
+        <translation>Limite superiore di luminosità per il rilevamento dei punti. I pixel al di sopra vengono ignorati.</translation>
+    </message>
+    <message>
+        <source>Filter Area</source>
+        <translation>Filtra area</translation>
+    </message>
+    <message>
+        <source>Filtert erkannte Punkte nach Größe. Schließt zu kleine oder zu große Flecken aus.</source>
+        <translation>Filtra i punti rilevati per dimensione. Esclude macchie troppo piccole o troppo grandi.</translation>
+    </message>
+    <message>
+        <source>Min Area</source>
+        <translation>Area min</translation>
+    </message>
+    <message>
+        <source>Kleinste bzw. größte erlaubte Pixelfläche eines erkannten Punkts.</source>
+        <translation>Area minima o massima in pixel consentita per un punto rilevato.</translation>
+    </message>
+    <message>
+        <source>Max Area</source>
+        <translation>Area max</translation>
+    </message>
+    <message>
+        <source>Filter Circularity</source>
+        <translation>Filtra circolarità</translation>
+    </message>
+    <message>
+        <source>Filtert nach Rundheit. Verhindert dass kantige oder unförmige Flecken erkannt werden.</source>
+        <translation>Filtra per rotondità. Impedisce il rilevamento di macchie spigolose o irregolari.</translation>
+    </message>
+    <message>
+        <source>Min Circularity</source>
+        <translation>Circolarità min</translation>
+    </message>
+    <message>
+        <source>Wie rund ein Punkt mindestens sein muss. 0 = beliebig, 100 = perfekt rund. Falls keine Zentriermarken erkannt werden, kann dieser Regler etwas verkleinert werden — z.B. auf 80.</source>
+        <translation>Quanto deve essere rotondo un punto come minimo. 0 = qualsiasi, 100 = perfettamente rotondo. Se i segni di centratura non vengono rilevati, abbassare un po’ questo cursore — ad es. a 80.</translation>
+    </message>
+    <message>
+        <source>Filter Inertia</source>
+        <translation>Filtra inerzia</translation>
+    </message>
+    <message>
+        <source>Filtert nach Form-Symmetrie. Schließt langgestreckte oder elliptische Flecken aus.</source>
+        <translation>Filtra per simmetria della forma. Esclude macchie allungate o ellittiche.</translation>
+    </message>
+    <message>
+        <source>Min Inertia</source>
+        <translation>Inerzia min</translation>
+    </message>
+    <message>
+        <source>Wie symmetrisch ein Punkt mindestens sein muss. 0 = beliebig, 100 = perfekt symmetrisch.</source>
+        <translation>Quanto deve essere simmetrico un punto come minimo. 0 = qualsiasi, 100 = perfettamente simmetrico.</translation>
+    </message>
+    <message>
+        <source>Auf Standard zurücksetzen</source>
+        <translation>Ripristina predefiniti</translation>
+    </message>
+    <message>
+        <source>Setzt alle Blob-Parameter auf die Werksvorgaben zurück.</source>
+        <translation>Ripristina tutti i parametri blob ai valori di fabbrica.</translation>
+    </message>
+    <message>
+        <source>Gemessene Punkte</source>
+        <translation>Punti misurati</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <translation>Passo</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Taubin-Fit (%1 Punkte)</source>
+        <translation>Fit di Taubin (%1 punti)</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raggio</translation>
+    </message>
+    <message>
+        <source>Std-Abw.</source>
+        <translation>Dev. std.</translation>
+    </message>
+    <message>
+        <source>Messgüte</source>
+        <translation>Qualità della misura</translation>
+    </message>
+    <message>
+        <source>Zentrum ±</source>
+        <translation>Centro ±</translation>
+    </message>
+    <message>
+        <source>Winkelabdeckung</source>
+        <translation>Copertura angolare</translation>
+    </message>
+    <message>
+        <source>Rundheit</source>
+        <translation>Rotondità</translation>
+    </message>
+    <message>
+        <source>Detailauswertung</source>
+        <translation>Analisi dettagliata</translation>
+    </message>
+    <message>
+        <source>n. def.</source>
+        <translation>n/d</translation>
+    </message>
+    <message>
+        <source>exzellent</source>
+        <translation>eccellente</translation>
+    </message>
+    <message>
+        <source>gut</source>
+        <translation>buono</translation>
+    </message>
+    <message>
+        <source>brauchbar</source>
+        <translation>utilizzabile</translation>
+    </message>
+    <message>
+        <source>ungenau</source>
+        <translation>impreciso</translation>
+    </message>
+    <message>
+        <source>größte Lücke %1°</source>
+        <translation>lacuna massima %1°</translation>
+    </message>
+    <message>
+        <source>oval</source>
+        <translation>ovale</translation>
+    </message>
+    <message>
+        <source>Dreikant</source>
+        <translation>trilobato</translation>
+    </message>
+    <message>
+        <source>Vierkant</source>
+        <translation>quadrilobato</translation>
+    </message>
+    <message>
+        <source>%1-Kant</source>
+        <translation>%1 lobi</translation>
+    </message>
+    <message>
+        <source>Die Bahn ist oval (2. Ordnung). Typische Ursachen: gekippte Rotationsachse oder unrunde Passung.</source>
+        <translation>La traiettoria è ovale (2° ordine). Cause tipiche: asse di rotazione inclinato o accoppiamento non rotondo.</translation>
+    </message>
+    <message>
+        <source>Die Bahn zeigt einen Dreikant (3. Ordnung) — die klassische Signatur eines Bauteils, das im Dreibacken-Futter gespannt und gedreht wurde.</source>
+        <translation>La traiettoria mostra una forma trilobata (3° ordine) — la firma classica di un pezzo serrato e tornito in un mandrino a tre griffe.</translation>
+    </message>
+    <message>
+        <source>Die Bahn zeigt einen Vierkant (4. Ordnung) — typisch für ein Vierbacken-Futter oder eine geschlitzte Spannzange.</source>
+        <translation>La traiettoria mostra una forma quadrilobata (4° ordine) — tipica di un mandrino a quattro griffe o di una pinza scanalata.</translation>
+    </message>
+    <message>
+        <source>Die Bahn zeigt einen %1-Kant (%1. Ordnung) — meist von der Spannvorrichtung, etwa einer Spannzange mit %1 Schlitzen.</source>
+        <translation>La traiettoria mostra una forma a %1 lobi (ordine %1) — di solito dal dispositivo di serraggio, ad es. una pinza con %1 tagli.</translation>
+    </message>
+    <message>
+        <source>Die Bahn zeigt eine Welligkeit %1. Ordnung — bei so hohen Ordnungen meist Rattermarken aus der Bearbeitung.</source>
+        <translation>La traiettoria mostra un’ondulazione di ordine %1 — a ordini così alti di solito segni di vibrazione della lavorazione.</translation>
+    </message>
+    <message>
+        <source>Mit weniger als fünf Messpunkten lässt sich die Genauigkeit nicht beziffern: Formabweichungen sind nicht von Messrauschen zu trennen und verschieben den Mittelpunkt unbemerkt. Das Zentrum ist als Näherung verwendbar.</source>
+        <translation>Con meno di cinque punti di misura la precisione non è quantificabile: le deviazioni di forma non sono separabili dal rumore di misura e spostano il centro senza che ce ne si accorga. Il centro è utilizzabile come approssimazione.</translation>
+    </message>
+    <message>
+        <source>Die Messpunkte decken den Umlauf nicht gleichmäßig ab — bitte über den vollen Kreis verteilen. Formfehler mitteln sich sonst nicht heraus.</source>
+        <translation>I punti di misura non coprono il giro in modo uniforme — distribuirli sull’intero cerchio. Altrimenti gli errori di forma non si compensano.</translation>
+    </message>
+    <message>
+        <source>Die Streuung ist zufällig verteilt — mehr Frames pro Position oder mehr Messpunkte verbessern das Ergebnis.</source>
+        <translation>La dispersione è casuale — più fotogrammi per posizione o più punti di misura migliorano il risultato.</translation>
+    </message>
+    <message>
+        <source>Das ist Form, kein Messfehler: neu messen ändert daran nichts, und der Mittelpunkt bleibt davon unberührt.</source>
+        <translation>È forma, non un errore di misura: misurare di nuovo non cambia nulla e il centro non ne è influenzato.</translation>
+    </message>
+    <message>
+        <source>Position %1 von %2</source>
+        <translation>Posizione %1 di %2</translation>
+    </message>
+    <message>
+        <source>⚠ Kein Zentrum berechenbar – bitte abbrechen und neu starten</source>
+        <translation>⚠ Impossibile calcolare il centro – annullare e ricominciare</translation>
+    </message>
+    <message>
+        <source>✓ Blob im Sektor – bereit zum Messen</source>
+        <translation>✓ Blob nel settore – pronto per misurare</translation>
+    </message>
+    <message>
+        <source>⟳ Kamera auf Sektor drehen</source>
+        <translation>⟳ Ruotare la fotocamera sul settore</translation>
+    </message>
+    <message>
+        <source>⚠ Kein Blob sichtbar</source>
+        <translation>⚠ Nessun blob visibile</translation>
+    </message>
+    <message>
+        <source>%1 Blobs – bitte einen wählen</source>
+        <translation>%1 blob – sceglierne uno</translation>
+    </message>
+    <message>
+        <source>Position messen</source>
+        <translation>Misura posizione</translation>
+    </message>
+    <message>
+        <source>Messe… %1 / %2</source>
+        <translation>Misurazione… %1 / %2</translation>
+    </message>
+</context>
+<context>
     <name>CatalogSelector</name>
     <message>
         <source>Eintrag anlegen</source>
@@ -262,6 +541,69 @@
     <message>
         <source>Übernehmen</source>
         <translation>Applica</translation>
+    </message>
+</context>
+<context>
+    <name>ResidualPlot</name>
+    <message>
+        <source>Detailauswertung</source>
+        <translation>Analisi dettagliata</translation>
+    </message>
+    <message>
+        <source>Rundheit der Bahn</source>
+        <translation>Rotondità della traiettoria</translation>
+    </message>
+    <message>
+        <source>Skala</source>
+        <translation>Scala</translation>
+    </message>
+    <message>
+        <source>Auto (±%1 px)</source>
+        <translation>Auto (±%1 px)</translation>
+    </message>
+    <message>
+        <source>fest ±%1 px</source>
+        <translation>fissa ±%1 px</translation>
+    </message>
+    <message>
+        <source>Sollkreis</source>
+        <translation>Cerchio nominale</translation>
+    </message>
+    <message>
+        <source>Messpunkte</source>
+        <translation>Punti di misura</translation>
+    </message>
+    <message>
+        <source>Messunsicherheit ±%1 px</source>
+        <translation>Incertezza di misura ±%1 px</translation>
+    </message>
+    <message>
+        <source>Messunsicherheit n. def.</source>
+        <translation>Incertezza di misura n/d</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Lage des Zentrums</source>
+        <translation>Posizione del centro</translation>
+    </message>
+    <message>
+        <source>geometrische Sensormitte</source>
+        <translation>centro geometrico del sensore</translation>
+    </message>
+    <message>
+        <source>gemessenes Zentrum</source>
+        <translation>centro misurato</translation>
+    </message>
+    <message>
+        <source>Versatz %1 px   (x %2 / y %3)</source>
+        <translation>Scostamento %1 px   (x %2 / y %3)</translation>
+    </message>
+    <message>
+        <source>Rot markierte Punkte liegen außerhalb der festen Skala — für die vollständige Ansicht auf Auto umschalten.</source>
+        <translation>I punti segnati in rosso sono fuori dalla scala fissa — passare ad Auto per la vista completa.</translation>
     </message>
 </context>
 <context>

@@ -6,12 +6,14 @@
 //   3. the application context with every backend object, built once for the process,
 //   4. its objects registered as the QML singletons by the application's own function,
 //   5. the QML module KlarVis found under qrc:/qt/qml.
+// Links the interface opens (http, https, file) are recorded in `openedUrls`, never opened.
 
 #include "app/app_context.h"
 #include "app/startup_status.h"
 #include "fixtures/test_app.h"
 #include "settings/appsettings.h"
 
+#include <QDesktopServices>
 #include <QLocale>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -20,6 +22,34 @@
 #include <QtQuickTest/quicktest.h>
 
 Q_IMPORT_QML_PLUGIN(KlarVisPlugin)
+
+// Stands in for the desktop's URL handler.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList urls READ urls NOTIFY urlsChanged)
+
+public:
+    QStringList urls() const { return m_urls; }
+    Q_INVOKABLE void clear()
+    {
+        m_urls.clear();
+        emit urlsChanged();
+    }
+
+signals:
+    void urlsChanged();
+
+public slots:
+    void open(const QUrl& url)
+    {
+        m_urls.append(url.toString());
+        emit urlsChanged();
+    }
+
+private:
+    QStringList m_urls;
+};
 
 class Setup : public QObject
 {
@@ -40,6 +70,8 @@ public slots:
                                  "\"privacyVersion\": \"1.3\", \"privacyMarkdown\": \"# Datenschutz\"}");
         m_context = new klarvis::AppContext(nullptr, nullptr, klarvis::AppSettings::load(), this);
         m_context->registerQmlSingletons();
+        for (const char* scheme : {"http", "https", "file"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_urls, "open");
     }
 
     void qmlEngineAvailable(QQmlEngine* engine)
@@ -47,10 +79,18 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->rootContext()->setContextProperty(QStringLiteral("testDataFolder"),
                                                   klarvis::test::dataFolder());
+        engine->rootContext()->setContextProperty(QStringLiteral("openedUrls"), &m_urls);
+    }
+
+    void cleanupTestCase()
+    {
+        for (const char* scheme : {"http", "https", "file"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     }
 
 private:
     klarvis::AppContext* m_context = nullptr;
+    UrlRecorder m_urls;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(klarvis_qml_tests, Setup)
