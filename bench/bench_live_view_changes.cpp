@@ -134,8 +134,10 @@ void frameAndDraw(Scene& s)
 void measure(benchmark::State& state, QObject* slider, double low, double high)
 {
     Scene& s = *g_scene;
+    s.context->collimationController()->setZoom(1.0);
     double still = 0;
     double changing = 0;
+    double writes = 0;
     double v = low;
     double dv = (high - low) / 50.0;
     for (auto _ : state) {
@@ -150,6 +152,7 @@ void measure(benchmark::State& state, QObject* slider, double low, double high)
             v += dv;
             QMetaObject::invokeMethod(slider, "moved", Q_ARG(double, v));
         }
+        writes += std::chrono::duration<double>(Clock::now() - t0).count();
         frameAndDraw(s);
         const double t = std::chrono::duration<double>(Clock::now() - t0).count();
         changing += t;
@@ -159,6 +162,8 @@ void measure(benchmark::State& state, QObject* slider, double low, double high)
     state.counters["still_ms"] = still / n * 1000.0;
     state.counters["changing_ms"] = changing / n * 1000.0;
     state.counters["x_still"] = changing / still;
+    // The two writes alone: the slider's handler, the controller's store and push, the bindings.
+    state.counters["writes_ms"] = writes / n * 1000.0;
 }
 
 void BM_ZoomWheelBurst(benchmark::State& state)

@@ -226,6 +226,8 @@ private slots:
         QCOMPARE(engine.rootObjects().size(), 1);
         auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
         QTRY_VERIFY_WITH_TIMEOUT(m_context->startupStatus()->ready(), 15000);
+        // The window opens on the change to ready, which may lie before this window was made.
+        QMetaObject::invokeMethod(window, "_checkReady");
         QTRY_VERIFY(window->isVisible());
         window->resize(1600, 950);
         window->setProperty("page", QStringLiteral("collimation"));
