@@ -30,7 +30,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 Q_IMPORT_QML_PLUGIN(KlarVisPlugin)
 
@@ -119,31 +121,52 @@ bool buildScene(Scene& s)
     return true;
 }
 
+struct Round
+{
+    double frame = 0; // the camera frame until it is published, with the events meanwhile
+    double draw = 0;  // the window drawn
+};
+
 // One camera frame through the worker into the view, then the window drawn.
-void frameAndDraw(Scene& s)
+Round frameAndDraw(Scene& s)
 {
     const int before = s.published;
+    const auto t0 = Clock::now();
     s.context->collimationController()->controller()->onVideoFrame(s.frame);
     while (s.published == before)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const auto t1 = Clock::now();
     const QImage drawn = s.window->grabWindow();
     benchmark::DoNotOptimize(drawn.constBits());
+    return {std::chrono::duration<double>(t1 - t0).count(),
+            std::chrono::duration<double>(Clock::now() - t1).count()};
 }
 
-// Alternates still rounds and rounds with two changes; the manual time is the changing rounds'.
+double median(std::vector<double> v)
+{
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+}
+
+// Alternates still rounds and rounds with two changes, so both meet the same load of the
+// machine; medians, since a busy machine throws single rounds far out. The manual time is the
+// changing rounds'.
 void measure(benchmark::State& state, QObject* slider, double low, double high)
 {
     Scene& s = *g_scene;
     s.context->collimationController()->setZoom(1.0);
-    double still = 0;
-    double changing = 0;
-    double writes = 0;
+    std::vector<double> still;
+    std::vector<double> changing;
+    std::vector<double> writes;
+    std::vector<double> stillFrame, stillDraw, changingFrame, changingDraw;
     double v = low;
     double dv = (high - low) / 50.0;
     for (auto _ : state) {
         auto t0 = Clock::now();
-        frameAndDraw(s);
-        still += std::chrono::duration<double>(Clock::now() - t0).count();
+        Round r = frameAndDraw(s);
+        still.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
+        stillFrame.push_back(r.frame);
+        stillDraw.push_back(r.draw);
 
         t0 = Clock::now();
         for (int i = 0; i < 2; ++i) {
@@ -152,18 +175,23 @@ void measure(benchmark::State& state, QObject* slider, double low, double high)
             v += dv;
             QMetaObject::invokeMethod(slider, "moved", Q_ARG(double, v));
         }
-        writes += std::chrono::duration<double>(Clock::now() - t0).count();
-        frameAndDraw(s);
+        writes.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
+        r = frameAndDraw(s);
         const double t = std::chrono::duration<double>(Clock::now() - t0).count();
-        changing += t;
+        changing.push_back(t);
+        changingFrame.push_back(r.frame);
+        changingDraw.push_back(r.draw);
         state.SetIterationTime(t);
     }
-    const double n = double(state.iterations());
-    state.counters["still_ms"] = still / n * 1000.0;
-    state.counters["changing_ms"] = changing / n * 1000.0;
-    state.counters["x_still"] = changing / still;
+    state.counters["still_ms"] = median(still) * 1000.0;
+    state.counters["changing_ms"] = median(changing) * 1000.0;
+    state.counters["x_still"] = median(changing) / median(still);
     // The two writes alone: the slider's handler, the controller's store and push, the bindings.
-    state.counters["writes_ms"] = writes / n * 1000.0;
+    state.counters["writes_ms"] = median(writes) * 1000.0;
+    state.counters["still_frame_ms"] = median(stillFrame) * 1000.0;
+    state.counters["still_draw_ms"] = median(stillDraw) * 1000.0;
+    state.counters["changing_frame_ms"] = median(changingFrame) * 1000.0;
+    state.counters["changing_draw_ms"] = median(changingDraw) * 1000.0;
 }
 
 void BM_ZoomWheelBurst(benchmark::State& state)
@@ -178,8 +206,8 @@ void BM_RadiusDrag(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ZoomWheelBurst)->Iterations(120)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RadiusDrag)->Iterations(120)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomWheelBurst)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RadiusDrag)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
