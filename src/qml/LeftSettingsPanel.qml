@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import KlarVis
 
 // The left side panel: the camera tab and the calibration tab. Both panes are created with the
@@ -10,7 +11,14 @@ SidePanel {
     expanded: Settings.cameraPanelExpandedAtStart
     openContentWidth: 400
     atLeftEdge: true
-    tabTitles: [qsTr("Kamera"), qsTr("Kalibrierung")]
+    tabButtons: [
+        TabButton {
+            text: qsTr("Kamera")
+        },
+        TabButton {
+            text: qsTr("Kalibrierung")
+        }
+    ]
 
     property alias currentTab: leftPanel.selectedTab
 

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import KlarVis
 
 // The right side panel: the overlay circles and the crosshair under one tab, which serves as
@@ -10,7 +11,11 @@ SidePanel {
     expanded: Settings.overlayPanelExpandedAtStart
     openContentWidth: 340
     atLeftEdge: false
-    tabTitles: [qsTr("Einblendungen")]
+    tabButtons: [
+        TabButton {
+            text: qsTr("Einblendungen")
+        }
+    ]
 
     PanelPage {
         id: overlayPage

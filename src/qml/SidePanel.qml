@@ -16,7 +16,8 @@ Item {
     readonly property int handleWidth: 28
     // The window edge the panel lies at; its handle is on the other side.
     property bool atLeftEdge: true
-    property var tabTitles: []
+    // The panel's TabButtons.
+    property alias tabButtons: tabBar.contentData
     property alias selectedTab: tabBar.currentIndex
     default property alias pages: pageArea.data
 
@@ -113,14 +114,6 @@ Item {
                 width: parent.width
                 Material.accent: "#4A9ECA"
                 background: Item {}
-
-                Repeater {
-                    model: panel.tabTitles
-
-                    TabButton {
-                        text: modelData
-                    }
-                }
             }
 
             Item {
