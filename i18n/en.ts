@@ -281,6 +281,169 @@
     </message>
 </context>
 <context>
+    <name>CameraSettingsPane</name>
+    <message>
+        <source>Kamera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Aktualisieren</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Bildgröße und Bildrate aus den von der Kamera unterstützten Modi. Nur im gestoppten Zustand änderbar. Die Kalibrierung wird pro Auflösung gespeichert und beim Verbinden dieser Auflösung wiederhergestellt.</source>
+        <translation>Image size and frame rate from the modes the camera supports. Can only be changed while stopped. The calibration is saved per resolution and restored when connecting at that resolution.</translation>
+    </message>
+    <message>
+        <source>Kamera-Eigenschaften</source>
+        <translation>Camera properties</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>Wie lange der Sensor pro Frame Licht sammelt. Länger = heller, aber empfindlicher für Bewegung. AUTO = Treiber wählt selbst.</source>
+        <translation>How long the sensor collects light per frame. Longer = brighter, but more motion blur. AUTO = the driver decides.</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Verschiebt das ganze Bild heller oder dunkler, ohne die Belichtung zu ändern. Praktisch um Schatten anzuheben.</source>
+        <translation>Shifts the whole image brighter or darker without changing exposure. Useful for lifting shadows.</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Spreizt helle und dunkle Bereiche auseinander. Feine Strukturen werden sichtbarer, das Rauschen aber auch.</source>
+        <translation>Stretches bright and dark areas apart. Makes fine details more visible, but also the noise.</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Wie kräftig die Farben sind. 0 = Schwarz-Weiß, hoch = bunter. Hat keinen Effekt auf Mono-Kameras.</source>
+        <translation>How vivid the colors are. 0 = grayscale, high = saturated. No effect on mono cameras.</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Verstärkt das Sensorsignal nach der Belichtung. Heller bei kurzer Belichtung, dafür mehr Rauschen — entspricht 'ISO' bei Astrokameras.</source>
+        <translation>Amplifies the sensor signal after exposure. Brighter at short exposures, but more noise — equivalent to 'ISO' on astro cameras.</translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>Stellt die Linse manuell ein. Bei den meisten USB-Webcams: Wert 0 = Autofokus.</source>
+        <translation>Manual lens position. On most USB webcams: value 0 = autofocus.</translation>
+    </message>
+    <message>
+        <source>AF</source>
+        <translation>AF</translation>
+    </message>
+    <message>
+        <source>Zentrum &amp; Ansicht</source>
+        <translation>Center &amp; View</translation>
+    </message>
+    <message>
+        <source>Zentrum gesperrt – klicken zum Entsperren</source>
+        <translation>Center locked – click to unlock</translation>
+    </message>
+    <message>
+        <source>Zentrum entsperrt – klicken zum Sperren</source>
+        <translation>Center unlocked – click to lock</translation>
+    </message>
+    <message>
+        <source>Zentrum X</source>
+        <translation>Center X</translation>
+    </message>
+    <message>
+        <source>X-Position des Bildmittelpunkts in Pixeln. Bezugspunkt für alle Overlay-Kreise und das Fadenkreuz. Hier können auch Zentrierwerte anderer Hersteller eingegeben werden (bspw. OCAL).</source>
+        <translation>X position of the image center in pixels. Reference point for all overlay rings and the crosshair. Center values from other tools (e.g. OCAL) can also be entered here.</translation>
+    </message>
+    <message>
+        <source>Zentrum Y</source>
+        <translation>Center Y</translation>
+    </message>
+    <message>
+        <source>Y-Position des Bildmittelpunkts in Pixeln. Bezugspunkt für alle Overlay-Kreise und das Fadenkreuz. Hier können auch Zentrierwerte anderer Hersteller eingegeben werden (bspw. OCAL).</source>
+        <translation>Y position of the image center in pixels. Reference point for all overlay rings and the crosshair. Center values from other tools (e.g. OCAL) can also be entered here.</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Verschiebt die Overlays relativ zum Bildmittelpunkt — z.B. wenn die Optik nicht zentriert auf dem Sensor sitzt. Nicht nötig wenn die Kamera mit Optik kalibriert wurde — dann sollten die Werte 0 sein.</source>
+        <translation>Shifts the overlays relative to the image center — e.g. when the optics aren't centered on the sensor. Not needed if camera-with-optics was calibrated; values should be 0 then.</translation>
+    </message>
+    <message>
+        <source>Offset X</source>
+        <translation>Offset X</translation>
+    </message>
+    <message>
+        <source>Horizontale bzw. vertikale Verschiebung der Overlays gegen das Zentrum, in Pixeln.</source>
+        <translation>Horizontal or vertical shift of the overlays relative to the center, in pixels.</translation>
+    </message>
+    <message>
+        <source>Offset Y</source>
+        <translation>Offset Y</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Bildvergrößerung in der Anzeige. 0 = volle Höhe ohne Beschneidung, 100 = maximaler Zoom. Mausrad und Pinch zoomen parallel.</source>
+        <translation>View zoom. 0 = full height without cropping, 100 = max zoom. Mouse wheel and pinch also zoom.</translation>
+    </message>
+    <message>
+        <source>Bildmitte übernehmen?</source>
+        <translation>Save image center?</translation>
+    </message>
+    <message>
+        <source>Nicht speichern</source>
+        <translation>Don’t save</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Die eingestellte Bildmitte gilt zunächst nur für diese Sitzung. Soll sie gespeichert und beim nächsten Verbinden dieser Kamera wiederhergestellt werden?</source>
+        <translation>The image center you set applies to this session only. Save it and restore it the next time this camera connects?</translation>
+    </message>
+    <message>
+        <source>Die eingestellte Bildmitte gilt zunächst nur für diese Sitzung. Soll sie zu „%1“ gespeichert und beim nächsten Verbinden dieser Kamera wiederhergestellt werden?</source>
+        <translation>The image center you set applies to this session only. Save it to “%1” and restore it the next time this camera connects?</translation>
+    </message>
+    <message>
+        <source>Zentrum %1 / %2  ·  %3</source>
+        <translation>Center %1 / %2  ·  %3</translation>
+    </message>
+    <message>
+        <source>Von Hand eingestellt — der Wert gilt weiterhin nicht als kalibriert.</source>
+        <translation>Set by hand — the value still does not count as calibrated.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogSelector</name>
     <message>
         <source>Eintrag anlegen</source>
@@ -320,6 +483,41 @@
     </message>
 </context>
 <context>
+    <name>CircleSettingsRow</name>
+    <message>
+        <source>Kreis %1</source>
+        <translation>Circle %1</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Stil</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Durchgehend</source>
+        <translation>Solid</translation>
+    </message>
+    <message>
+        <source>Gestrichelt</source>
+        <translation>Dashed</translation>
+    </message>
+    <message>
+        <source>Gepunktet</source>
+        <translation>Dotted</translation>
+    </message>
+    <message>
+        <source>Strich-Punkt</source>
+        <translation>Dash-dot</translation>
+    </message>
+</context>
+<context>
     <name>CrashRecoveryDialog</name>
     <message>
         <source>klarVis ist beim letzten Mal abgestürzt</source>
@@ -331,6 +529,47 @@
     </message>
 </context>
 <context>
+    <name>FocusPresetOverlay</name>
+    <message>
+        <source>Fokus-Preset anlegen</source>
+        <translation>Create focus preset</translation>
+    </message>
+    <message>
+        <source>Fokus-Antippen aktiv – ins Bild auf eine Struktur klicken stellt dort scharf.
+Klick hier zum Deaktivieren.</source>
+        <translation>Tap-to-focus active — click a structure in the image to focus there.
+Click here to deactivate.</translation>
+    </message>
+    <message>
+        <source>Fokus-Antippen aktivieren – danach ins Bild auf eine Struktur klicken, um dort scharfzustellen.</source>
+        <translation>Activate tap-to-focus — then click a structure in the image to focus there.</translation>
+    </message>
+    <message>
+        <source>Name (Enter)</source>
+        <translation>Name (Enter)</translation>
+    </message>
+    <message>
+        <source>Klick: Fokus + Markierungen anfahren
+Doppelklick: umbenennen</source>
+        <translation>Click: apply focus + overlays
+Double-click: rename</translation>
+    </message>
+    <message>
+        <source>Klick: nur Fokus anfahren
+Doppelklick: umbenennen</source>
+        <translation>Click: apply focus only
+Double-click: rename</translation>
+    </message>
+    <message>
+        <source>Preset entfernen</source>
+        <translation>Remove preset</translation>
+    </message>
+    <message>
+        <source>Preset mit aktuellem Stand aktualisieren</source>
+        <translation>Update preset with current settings</translation>
+    </message>
+</context>
+<context>
     <name>HomeScreen</name>
     <message>
         <source>Neues Teleskop</source>
@@ -339,6 +578,17 @@
     <message>
         <source>Ohne Profil kollimieren</source>
         <translation>Collimate without a profile</translation>
+    </message>
+</context>
+<context>
+    <name>LeftSettingsPanel</name>
+    <message>
+        <source>Kamera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibration</translation>
     </message>
 </context>
 <context>
@@ -505,6 +755,57 @@
     </message>
 </context>
 <context>
+    <name>OverlaySettingsPane</name>
+    <message>
+        <source>Messkreise</source>
+        <translation>Measurement circles</translation>
+    </message>
+    <message>
+        <source>Fadenkreuz</source>
+        <translation>Crosshair</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Lines (3)</source>
+        <translation>Lines (3)</translation>
+    </message>
+    <message>
+        <source>Kreuz (4)</source>
+        <translation>Cross (4)</translation>
+    </message>
+    <message>
+        <source>Stil</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Durchgehend</source>
+        <translation>Solid</translation>
+    </message>
+    <message>
+        <source>Gestrichelt</source>
+        <translation>Dashed</translation>
+    </message>
+    <message>
+        <source>Gepunktet</source>
+        <translation>Dotted</translation>
+    </message>
+    <message>
+        <source>Strich-Punkt</source>
+        <translation>Dash-dot</translation>
+    </message>
+</context>
+<context>
     <name>PhotoFramingDialog</name>
     <message>
         <source>Ausschnitt einrichten</source>
@@ -604,6 +905,13 @@
     <message>
         <source>Rot markierte Punkte liegen außerhalb der festen Skala — für die vollständige Ansicht auf Auto umschalten.</source>
         <translation>Points marked red lie outside the fixed scale — switch to Auto for the full view.</translation>
+    </message>
+</context>
+<context>
+    <name>RightOverlayPanel</name>
+    <message>
+        <source>Einblendungen</source>
+        <translation>Overlays</translation>
     </message>
 </context>
 <context>

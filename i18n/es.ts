@@ -281,6 +281,169 @@
     </message>
 </context>
 <context>
+    <name>CameraSettingsPane</name>
+    <message>
+        <source>Kamera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Aktualisieren</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>Bildgröße und Bildrate aus den von der Kamera unterstützten Modi. Nur im gestoppten Zustand änderbar. Die Kalibrierung wird pro Auflösung gespeichert und beim Verbinden dieser Auflösung wiederhergestellt.</source>
+        <translation>Tamaño de imagen y velocidad de fotogramas de los modos que admite la cámara. Solo se puede cambiar con la cámara detenida. La calibración se guarda por resolución y se restaura al conectar con esa resolución.</translation>
+    </message>
+    <message>
+        <source>Kamera-Eigenschaften</source>
+        <translation>Propiedades de la cámara</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposición</translation>
+    </message>
+    <message>
+        <source>Wie lange der Sensor pro Frame Licht sammelt. Länger = heller, aber empfindlicher für Bewegung. AUTO = Treiber wählt selbst.</source>
+        <translation>Tiempo durante el que el sensor recoge luz en cada fotograma. Más largo = más claro, pero más desenfoque por movimiento. AUTO = decide el controlador.</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Verschiebt das ganze Bild heller oder dunkler, ohne die Belichtung zu ändern. Praktisch um Schatten anzuheben.</source>
+        <translation>Aclara u oscurece toda la imagen sin cambiar la exposición. Útil para levantar las sombras.</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Spreizt helle und dunkle Bereiche auseinander. Feine Strukturen werden sichtbarer, das Rauschen aber auch.</source>
+        <translation>Separa las zonas claras de las oscuras. Los detalles finos se ven mejor, pero también el ruido.</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>Wie kräftig die Farben sind. 0 = Schwarz-Weiß, hoch = bunter. Hat keinen Effekt auf Mono-Kameras.</source>
+        <translation>Intensidad de los colores. 0 = blanco y negro, alto = más saturado. No afecta a las cámaras monocromas.</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Ganancia</translation>
+    </message>
+    <message>
+        <source>Verstärkt das Sensorsignal nach der Belichtung. Heller bei kurzer Belichtung, dafür mehr Rauschen — entspricht 'ISO' bei Astrokameras.</source>
+        <translation>Amplifica la señal del sensor tras la exposición. Más brillo con exposiciones cortas, pero más ruido; equivale al 'ISO' de las cámaras astronómicas.</translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation>Enfoque</translation>
+    </message>
+    <message>
+        <source>Stellt die Linse manuell ein. Bei den meisten USB-Webcams: Wert 0 = Autofokus.</source>
+        <translation>Posición manual de la lente. En la mayoría de las webcams USB: valor 0 = autoenfoque.</translation>
+    </message>
+    <message>
+        <source>AF</source>
+        <translation>AF</translation>
+    </message>
+    <message>
+        <source>Zentrum &amp; Ansicht</source>
+        <translation>Centro y vista</translation>
+    </message>
+    <message>
+        <source>Zentrum gesperrt – klicken zum Entsperren</source>
+        <translation>Centro bloqueado: haz clic para desbloquear</translation>
+    </message>
+    <message>
+        <source>Zentrum entsperrt – klicken zum Sperren</source>
+        <translation>Centro desbloqueado: haz clic para bloquear</translation>
+    </message>
+    <message>
+        <source>Zentrum X</source>
+        <translation>Centro X</translation>
+    </message>
+    <message>
+        <source>X-Position des Bildmittelpunkts in Pixeln. Bezugspunkt für alle Overlay-Kreise und das Fadenkreuz. Hier können auch Zentrierwerte anderer Hersteller eingegeben werden (bspw. OCAL).</source>
+        <translation>Posición X del centro de la imagen en píxeles. Punto de referencia de todos los círculos y de la retícula. Aquí también se pueden introducir valores de centrado de otras herramientas (p. ej. OCAL).</translation>
+    </message>
+    <message>
+        <source>Zentrum Y</source>
+        <translation>Centro Y</translation>
+    </message>
+    <message>
+        <source>Y-Position des Bildmittelpunkts in Pixeln. Bezugspunkt für alle Overlay-Kreise und das Fadenkreuz. Hier können auch Zentrierwerte anderer Hersteller eingegeben werden (bspw. OCAL).</source>
+        <translation>Posición Y del centro de la imagen en píxeles. Punto de referencia de todos los círculos y de la retícula. Aquí también se pueden introducir valores de centrado de otras herramientas (p. ej. OCAL).</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>Verschiebt die Overlays relativ zum Bildmittelpunkt — z.B. wenn die Optik nicht zentriert auf dem Sensor sitzt. Nicht nötig wenn die Kamera mit Optik kalibriert wurde — dann sollten die Werte 0 sein.</source>
+        <translation>Desplaza las superposiciones respecto al centro de la imagen, p. ej. cuando la óptica no está centrada sobre el sensor. No es necesario si se calibró la cámara con la óptica; entonces los valores deberían ser 0.</translation>
+    </message>
+    <message>
+        <source>Offset X</source>
+        <translation>Desplazamiento X</translation>
+    </message>
+    <message>
+        <source>Horizontale bzw. vertikale Verschiebung der Overlays gegen das Zentrum, in Pixeln.</source>
+        <translation>Desplazamiento horizontal o vertical de las superposiciones respecto al centro, en píxeles.</translation>
+    </message>
+    <message>
+        <source>Offset Y</source>
+        <translation>Desplazamiento Y</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Bildvergrößerung in der Anzeige. 0 = volle Höhe ohne Beschneidung, 100 = maximaler Zoom. Mausrad und Pinch zoomen parallel.</source>
+        <translation>Ampliación de la vista. 0 = altura completa sin recorte, 100 = zoom máximo. La rueda del ratón y el gesto de pellizco también hacen zoom.</translation>
+    </message>
+    <message>
+        <source>Bildmitte übernehmen?</source>
+        <translation>¿Guardar el centro de la imagen?</translation>
+    </message>
+    <message>
+        <source>Nicht speichern</source>
+        <translation>No guardar</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Die eingestellte Bildmitte gilt zunächst nur für diese Sitzung. Soll sie gespeichert und beim nächsten Verbinden dieser Kamera wiederhergestellt werden?</source>
+        <translation>El centro de imagen ajustado solo se aplica a esta sesión. ¿Guardarlo y restaurarlo la próxima vez que se conecte esta cámara?</translation>
+    </message>
+    <message>
+        <source>Die eingestellte Bildmitte gilt zunächst nur für diese Sitzung. Soll sie zu „%1“ gespeichert und beim nächsten Verbinden dieser Kamera wiederhergestellt werden?</source>
+        <translation>El centro de imagen ajustado solo se aplica a esta sesión. ¿Guardarlo en «%1» y restaurarlo la próxima vez que se conecte esta cámara?</translation>
+    </message>
+    <message>
+        <source>Zentrum %1 / %2  ·  %3</source>
+        <translation>Centro %1 / %2  ·  %3</translation>
+    </message>
+    <message>
+        <source>Von Hand eingestellt — der Wert gilt weiterhin nicht als kalibriert.</source>
+        <translation>Ajustado a mano: el valor sigue sin contar como calibrado.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogSelector</name>
     <message>
         <source>Eintrag anlegen</source>
@@ -320,6 +483,41 @@
     </message>
 </context>
 <context>
+    <name>CircleSettingsRow</name>
+    <message>
+        <source>Kreis %1</source>
+        <translation>Círculo %1</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Grosor</translation>
+    </message>
+    <message>
+        <source>Stil</source>
+        <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>Durchgehend</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Gestrichelt</source>
+        <translation>Discontinua</translation>
+    </message>
+    <message>
+        <source>Gepunktet</source>
+        <translation>Punteada</translation>
+    </message>
+    <message>
+        <source>Strich-Punkt</source>
+        <translation>Raya-punto</translation>
+    </message>
+</context>
+<context>
     <name>CrashRecoveryDialog</name>
     <message>
         <source>klarVis ist beim letzten Mal abgestürzt</source>
@@ -331,6 +529,47 @@
     </message>
 </context>
 <context>
+    <name>FocusPresetOverlay</name>
+    <message>
+        <source>Fokus-Preset anlegen</source>
+        <translation>Crear preajuste de enfoque</translation>
+    </message>
+    <message>
+        <source>Fokus-Antippen aktiv – ins Bild auf eine Struktur klicken stellt dort scharf.
+Klick hier zum Deaktivieren.</source>
+        <translation>Enfoque al tocar activo: haz clic en una estructura de la imagen para enfocar allí.
+Haz clic aquí para desactivarlo.</translation>
+    </message>
+    <message>
+        <source>Fokus-Antippen aktivieren – danach ins Bild auf eine Struktur klicken, um dort scharfzustellen.</source>
+        <translation>Activar el enfoque al tocar: después haz clic en una estructura de la imagen para enfocar allí.</translation>
+    </message>
+    <message>
+        <source>Name (Enter)</source>
+        <translation>Nombre (Intro)</translation>
+    </message>
+    <message>
+        <source>Klick: Fokus + Markierungen anfahren
+Doppelklick: umbenennen</source>
+        <translation>Clic: aplicar enfoque + superposiciones
+Doble clic: renombrar</translation>
+    </message>
+    <message>
+        <source>Klick: nur Fokus anfahren
+Doppelklick: umbenennen</source>
+        <translation>Clic: aplicar solo el enfoque
+Doble clic: renombrar</translation>
+    </message>
+    <message>
+        <source>Preset entfernen</source>
+        <translation>Eliminar preajuste</translation>
+    </message>
+    <message>
+        <source>Preset mit aktuellem Stand aktualisieren</source>
+        <translation>Actualizar el preajuste con los valores actuales</translation>
+    </message>
+</context>
+<context>
     <name>HomeScreen</name>
     <message>
         <source>Neues Teleskop</source>
@@ -339,6 +578,17 @@
     <message>
         <source>Ohne Profil kollimieren</source>
         <translation>Colimar sin perfil</translation>
+    </message>
+</context>
+<context>
+    <name>LeftSettingsPanel</name>
+    <message>
+        <source>Kamera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibración</translation>
     </message>
 </context>
 <context>
@@ -505,6 +755,57 @@
     </message>
 </context>
 <context>
+    <name>OverlaySettingsPane</name>
+    <message>
+        <source>Messkreise</source>
+        <translation>Círculos de medición</translation>
+    </message>
+    <message>
+        <source>Fadenkreuz</source>
+        <translation>Retícula</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation>Ángulo</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Grosor</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Lines (3)</source>
+        <translation>Líneas (3)</translation>
+    </message>
+    <message>
+        <source>Kreuz (4)</source>
+        <translation>Cruz (4)</translation>
+    </message>
+    <message>
+        <source>Stil</source>
+        <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>Durchgehend</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Gestrichelt</source>
+        <translation>Discontinua</translation>
+    </message>
+    <message>
+        <source>Gepunktet</source>
+        <translation>Punteada</translation>
+    </message>
+    <message>
+        <source>Strich-Punkt</source>
+        <translation>Raya-punto</translation>
+    </message>
+</context>
+<context>
     <name>PhotoFramingDialog</name>
     <message>
         <source>Ausschnitt einrichten</source>
@@ -604,6 +905,13 @@
     <message>
         <source>Rot markierte Punkte liegen außerhalb der festen Skala — für die vollständige Ansicht auf Auto umschalten.</source>
         <translation>Los puntos marcados en rojo quedan fuera de la escala fija: cambie a Auto para ver todo.</translation>
+    </message>
+</context>
+<context>
+    <name>RightOverlayPanel</name>
+    <message>
+        <source>Einblendungen</source>
+        <translation>Superposiciones</translation>
     </message>
 </context>
 <context>

@@ -281,6 +281,169 @@
     </message>
 </context>
 <context>
+    <name>CameraSettingsPane</name>
+    <message>
+        <source>Kamera</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>Aktualisieren</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>Bildgröße und Bildrate aus den von der Kamera unterstützten Modi. Nur im gestoppten Zustand änderbar. Die Kalibrierung wird pro Auflösung gespeichert und beim Verbinden dieser Auflösung wiederhergestellt.</source>
+        <translation>Taille d’image et fréquence d’images parmi les modes pris en charge par la caméra. Modifiable uniquement à l’arrêt. La calibration est enregistrée par résolution et restaurée lors de la connexion à cette résolution.</translation>
+    </message>
+    <message>
+        <source>Kamera-Eigenschaften</source>
+        <translation>Propriétés de la caméra</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>Wie lange der Sensor pro Frame Licht sammelt. Länger = heller, aber empfindlicher für Bewegung. AUTO = Treiber wählt selbst.</source>
+        <translation>Durée pendant laquelle le capteur collecte la lumière par image. Plus long = plus clair, mais plus de flou de mouvement. AUTO = le pilote décide.</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Verschiebt das ganze Bild heller oder dunkler, ohne die Belichtung zu ändern. Praktisch um Schatten anzuheben.</source>
+        <translation>Éclaircit ou assombrit toute l’image sans changer l’exposition. Pratique pour déboucher les ombres.</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Spreizt helle und dunkle Bereiche auseinander. Feine Strukturen werden sichtbarer, das Rauschen aber auch.</source>
+        <translation>Écarte les zones claires et sombres. Les détails fins deviennent plus visibles, mais le bruit aussi.</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Wie kräftig die Farben sind. 0 = Schwarz-Weiß, hoch = bunter. Hat keinen Effekt auf Mono-Kameras.</source>
+        <translation>Intensité des couleurs. 0 = noir et blanc, élevé = plus saturé. Sans effet sur les caméras monochromes.</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Verstärkt das Sensorsignal nach der Belichtung. Heller bei kurzer Belichtung, dafür mehr Rauschen — entspricht 'ISO' bei Astrokameras.</source>
+        <translation>Amplifie le signal du capteur après l’exposition. Plus lumineux avec des poses courtes, mais plus de bruit — équivaut à l’« ISO » des caméras astro.</translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation>Mise au point</translation>
+    </message>
+    <message>
+        <source>Stellt die Linse manuell ein. Bei den meisten USB-Webcams: Wert 0 = Autofokus.</source>
+        <translation>Position manuelle de l’objectif. Sur la plupart des webcams USB : valeur 0 = autofocus.</translation>
+    </message>
+    <message>
+        <source>AF</source>
+        <translation>AF</translation>
+    </message>
+    <message>
+        <source>Zentrum &amp; Ansicht</source>
+        <translation>Centre et affichage</translation>
+    </message>
+    <message>
+        <source>Zentrum gesperrt – klicken zum Entsperren</source>
+        <translation>Centre verrouillé – cliquer pour déverrouiller</translation>
+    </message>
+    <message>
+        <source>Zentrum entsperrt – klicken zum Sperren</source>
+        <translation>Centre déverrouillé – cliquer pour verrouiller</translation>
+    </message>
+    <message>
+        <source>Zentrum X</source>
+        <translation>Centre X</translation>
+    </message>
+    <message>
+        <source>X-Position des Bildmittelpunkts in Pixeln. Bezugspunkt für alle Overlay-Kreise und das Fadenkreuz. Hier können auch Zentrierwerte anderer Hersteller eingegeben werden (bspw. OCAL).</source>
+        <translation>Position X du centre de l’image en pixels. Point de référence de tous les cercles et du réticule. Des valeurs de centrage d’autres outils (p. ex. OCAL) peuvent aussi être saisies ici.</translation>
+    </message>
+    <message>
+        <source>Zentrum Y</source>
+        <translation>Centre Y</translation>
+    </message>
+    <message>
+        <source>Y-Position des Bildmittelpunkts in Pixeln. Bezugspunkt für alle Overlay-Kreise und das Fadenkreuz. Hier können auch Zentrierwerte anderer Hersteller eingegeben werden (bspw. OCAL).</source>
+        <translation>Position Y du centre de l’image en pixels. Point de référence de tous les cercles et du réticule. Des valeurs de centrage d’autres outils (p. ex. OCAL) peuvent aussi être saisies ici.</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Verschiebt die Overlays relativ zum Bildmittelpunkt — z.B. wenn die Optik nicht zentriert auf dem Sensor sitzt. Nicht nötig wenn die Kamera mit Optik kalibriert wurde — dann sollten die Werte 0 sein.</source>
+        <translation>Décale les superpositions par rapport au centre de l’image — p. ex. lorsque l’optique n’est pas centrée sur le capteur. Inutile si la caméra a été calibrée avec l’optique ; les valeurs devraient alors être 0.</translation>
+    </message>
+    <message>
+        <source>Offset X</source>
+        <translation>Décalage X</translation>
+    </message>
+    <message>
+        <source>Horizontale bzw. vertikale Verschiebung der Overlays gegen das Zentrum, in Pixeln.</source>
+        <translation>Décalage horizontal ou vertical des superpositions par rapport au centre, en pixels.</translation>
+    </message>
+    <message>
+        <source>Offset Y</source>
+        <translation>Décalage Y</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Bildvergrößerung in der Anzeige. 0 = volle Höhe ohne Beschneidung, 100 = maximaler Zoom. Mausrad und Pinch zoomen parallel.</source>
+        <translation>Agrandissement de l’affichage. 0 = pleine hauteur sans recadrage, 100 = zoom maximal. La molette et le pincement zooment aussi.</translation>
+    </message>
+    <message>
+        <source>Bildmitte übernehmen?</source>
+        <translation>Enregistrer le centre de l’image ?</translation>
+    </message>
+    <message>
+        <source>Nicht speichern</source>
+        <translation>Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Die eingestellte Bildmitte gilt zunächst nur für diese Sitzung. Soll sie gespeichert und beim nächsten Verbinden dieser Kamera wiederhergestellt werden?</source>
+        <translation>Le centre d’image réglé ne vaut que pour cette session. L’enregistrer et le restaurer à la prochaine connexion de cette caméra ?</translation>
+    </message>
+    <message>
+        <source>Die eingestellte Bildmitte gilt zunächst nur für diese Sitzung. Soll sie zu „%1“ gespeichert und beim nächsten Verbinden dieser Kamera wiederhergestellt werden?</source>
+        <translation>Le centre d’image réglé ne vaut que pour cette session. L’enregistrer dans « %1 » et le restaurer à la prochaine connexion de cette caméra ?</translation>
+    </message>
+    <message>
+        <source>Zentrum %1 / %2  ·  %3</source>
+        <translation>Centre %1 / %2  ·  %3</translation>
+    </message>
+    <message>
+        <source>Von Hand eingestellt — der Wert gilt weiterhin nicht als kalibriert.</source>
+        <translation>Réglé à la main — la valeur ne compte toujours pas comme calibrée.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogSelector</name>
     <message>
         <source>Eintrag anlegen</source>
@@ -320,6 +483,41 @@
     </message>
 </context>
 <context>
+    <name>CircleSettingsRow</name>
+    <message>
+        <source>Kreis %1</source>
+        <translation>Cercle %1</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>Stil</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Durchgehend</source>
+        <translation>Continu</translation>
+    </message>
+    <message>
+        <source>Gestrichelt</source>
+        <translation>Tirets</translation>
+    </message>
+    <message>
+        <source>Gepunktet</source>
+        <translation>Pointillé</translation>
+    </message>
+    <message>
+        <source>Strich-Punkt</source>
+        <translation>Tiret-point</translation>
+    </message>
+</context>
+<context>
     <name>CrashRecoveryDialog</name>
     <message>
         <source>klarVis ist beim letzten Mal abgestürzt</source>
@@ -331,6 +529,47 @@
     </message>
 </context>
 <context>
+    <name>FocusPresetOverlay</name>
+    <message>
+        <source>Fokus-Preset anlegen</source>
+        <translation>Créer un préréglage de mise au point</translation>
+    </message>
+    <message>
+        <source>Fokus-Antippen aktiv – ins Bild auf eine Struktur klicken stellt dort scharf.
+Klick hier zum Deaktivieren.</source>
+        <translation>Mise au point par clic active — cliquez sur une structure de l’image pour y faire la mise au point.
+Cliquez ici pour désactiver.</translation>
+    </message>
+    <message>
+        <source>Fokus-Antippen aktivieren – danach ins Bild auf eine Struktur klicken, um dort scharfzustellen.</source>
+        <translation>Activer la mise au point par clic — cliquez ensuite sur une structure de l’image pour y faire la mise au point.</translation>
+    </message>
+    <message>
+        <source>Name (Enter)</source>
+        <translation>Nom (Entrée)</translation>
+    </message>
+    <message>
+        <source>Klick: Fokus + Markierungen anfahren
+Doppelklick: umbenennen</source>
+        <translation>Clic : appliquer la mise au point + les superpositions
+Double-clic : renommer</translation>
+    </message>
+    <message>
+        <source>Klick: nur Fokus anfahren
+Doppelklick: umbenennen</source>
+        <translation>Clic : appliquer seulement la mise au point
+Double-clic : renommer</translation>
+    </message>
+    <message>
+        <source>Preset entfernen</source>
+        <translation>Supprimer le préréglage</translation>
+    </message>
+    <message>
+        <source>Preset mit aktuellem Stand aktualisieren</source>
+        <translation>Mettre à jour le préréglage avec les réglages actuels</translation>
+    </message>
+</context>
+<context>
     <name>HomeScreen</name>
     <message>
         <source>Neues Teleskop</source>
@@ -339,6 +578,17 @@
     <message>
         <source>Ohne Profil kollimieren</source>
         <translation>Collimater sans profil</translation>
+    </message>
+</context>
+<context>
+    <name>LeftSettingsPanel</name>
+    <message>
+        <source>Kamera</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibration</translation>
     </message>
 </context>
 <context>
@@ -505,6 +755,57 @@
     </message>
 </context>
 <context>
+    <name>OverlaySettingsPane</name>
+    <message>
+        <source>Messkreise</source>
+        <translation>Cercles de mesure</translation>
+    </message>
+    <message>
+        <source>Fadenkreuz</source>
+        <translation>Réticule</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Lines (3)</source>
+        <translation>Lignes (3)</translation>
+    </message>
+    <message>
+        <source>Kreuz (4)</source>
+        <translation>Croix (4)</translation>
+    </message>
+    <message>
+        <source>Stil</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Durchgehend</source>
+        <translation>Continu</translation>
+    </message>
+    <message>
+        <source>Gestrichelt</source>
+        <translation>Tirets</translation>
+    </message>
+    <message>
+        <source>Gepunktet</source>
+        <translation>Pointillé</translation>
+    </message>
+    <message>
+        <source>Strich-Punkt</source>
+        <translation>Tiret-point</translation>
+    </message>
+</context>
+<context>
     <name>PhotoFramingDialog</name>
     <message>
         <source>Ausschnitt einrichten</source>
@@ -604,6 +905,13 @@
     <message>
         <source>Rot markierte Punkte liegen außerhalb der festen Skala — für die vollständige Ansicht auf Auto umschalten.</source>
         <translation>Les points marqués en rouge sont hors de l’échelle fixe — passez en Auto pour la vue complète.</translation>
+    </message>
+</context>
+<context>
+    <name>RightOverlayPanel</name>
+    <message>
+        <source>Einblendungen</source>
+        <translation>Superpositions</translation>
     </message>
 </context>
 <context>

@@ -281,6 +281,169 @@
     </message>
 </context>
 <context>
+    <name>CameraSettingsPane</name>
+    <message>
+        <source>Kamera</source>
+        <translation>Fotocamera</translation>
+    </message>
+    <message>
+        <source>Aktualisieren</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Risoluzione</translation>
+    </message>
+    <message>
+        <source>Bildgröße und Bildrate aus den von der Kamera unterstützten Modi. Nur im gestoppten Zustand änderbar. Die Kalibrierung wird pro Auflösung gespeichert und beim Verbinden dieser Auflösung wiederhergestellt.</source>
+        <translation>Dimensione dell’immagine e frequenza dei fotogrammi tra le modalità supportate dalla fotocamera. Modificabile solo a fotocamera ferma. La calibrazione viene salvata per risoluzione e ripristinata alla connessione con quella risoluzione.</translation>
+    </message>
+    <message>
+        <source>Kamera-Eigenschaften</source>
+        <translation>Proprietà della fotocamera</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Esposizione</translation>
+    </message>
+    <message>
+        <source>Wie lange der Sensor pro Frame Licht sammelt. Länger = heller, aber empfindlicher für Bewegung. AUTO = Treiber wählt selbst.</source>
+        <translation>Per quanto tempo il sensore raccoglie luce per fotogramma. Più lungo = più luminoso, ma più mosso. AUTO = decide il driver.</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>Verschiebt das ganze Bild heller oder dunkler, ohne die Belichtung zu ändern. Praktisch um Schatten anzuheben.</source>
+        <translation>Schiarisce o scurisce l’intera immagine senza cambiare l’esposizione. Utile per sollevare le ombre.</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contrasto</translation>
+    </message>
+    <message>
+        <source>Spreizt helle und dunkle Bereiche auseinander. Feine Strukturen werden sichtbarer, das Rauschen aber auch.</source>
+        <translation>Separa le zone chiare da quelle scure. I dettagli fini diventano più visibili, ma anche il rumore.</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturazione</translation>
+    </message>
+    <message>
+        <source>Wie kräftig die Farben sind. 0 = Schwarz-Weiß, hoch = bunter. Hat keinen Effekt auf Mono-Kameras.</source>
+        <translation>Intensità dei colori. 0 = bianco e nero, alto = più saturo. Nessun effetto sulle fotocamere monocromatiche.</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Guadagno</translation>
+    </message>
+    <message>
+        <source>Verstärkt das Sensorsignal nach der Belichtung. Heller bei kurzer Belichtung, dafür mehr Rauschen — entspricht 'ISO' bei Astrokameras.</source>
+        <translation>Amplifica il segnale del sensore dopo l’esposizione. Più luminoso con pose brevi, ma più rumore — equivale all’'ISO' delle camere astronomiche.</translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation>Messa a fuoco</translation>
+    </message>
+    <message>
+        <source>Stellt die Linse manuell ein. Bei den meisten USB-Webcams: Wert 0 = Autofokus.</source>
+        <translation>Posizione manuale dell’obiettivo. Sulla maggior parte delle webcam USB: valore 0 = autofocus.</translation>
+    </message>
+    <message>
+        <source>AF</source>
+        <translation>AF</translation>
+    </message>
+    <message>
+        <source>Zentrum &amp; Ansicht</source>
+        <translation>Centro e vista</translation>
+    </message>
+    <message>
+        <source>Zentrum gesperrt – klicken zum Entsperren</source>
+        <translation>Centro bloccato – fai clic per sbloccare</translation>
+    </message>
+    <message>
+        <source>Zentrum entsperrt – klicken zum Sperren</source>
+        <translation>Centro sbloccato – fai clic per bloccare</translation>
+    </message>
+    <message>
+        <source>Zentrum X</source>
+        <translation>Centro X</translation>
+    </message>
+    <message>
+        <source>X-Position des Bildmittelpunkts in Pixeln. Bezugspunkt für alle Overlay-Kreise und das Fadenkreuz. Hier können auch Zentrierwerte anderer Hersteller eingegeben werden (bspw. OCAL).</source>
+        <translation>Posizione X del centro dell’immagine in pixel. Punto di riferimento per tutti i cerchi e il reticolo. Qui si possono inserire anche valori di centratura di altri strumenti (ad es. OCAL).</translation>
+    </message>
+    <message>
+        <source>Zentrum Y</source>
+        <translation>Centro Y</translation>
+    </message>
+    <message>
+        <source>Y-Position des Bildmittelpunkts in Pixeln. Bezugspunkt für alle Overlay-Kreise und das Fadenkreuz. Hier können auch Zentrierwerte anderer Hersteller eingegeben werden (bspw. OCAL).</source>
+        <translation>Posizione Y del centro dell’immagine in pixel. Punto di riferimento per tutti i cerchi e il reticolo. Qui si possono inserire anche valori di centratura di altri strumenti (ad es. OCAL).</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Scostamento</translation>
+    </message>
+    <message>
+        <source>Verschiebt die Overlays relativ zum Bildmittelpunkt — z.B. wenn die Optik nicht zentriert auf dem Sensor sitzt. Nicht nötig wenn die Kamera mit Optik kalibriert wurde — dann sollten die Werte 0 sein.</source>
+        <translation>Sposta le sovrapposizioni rispetto al centro dell’immagine — ad es. quando l’ottica non è centrata sul sensore. Non serve se la fotocamera è stata calibrata con l’ottica; in tal caso i valori dovrebbero essere 0.</translation>
+    </message>
+    <message>
+        <source>Offset X</source>
+        <translation>Scostamento X</translation>
+    </message>
+    <message>
+        <source>Horizontale bzw. vertikale Verschiebung der Overlays gegen das Zentrum, in Pixeln.</source>
+        <translation>Spostamento orizzontale o verticale delle sovrapposizioni rispetto al centro, in pixel.</translation>
+    </message>
+    <message>
+        <source>Offset Y</source>
+        <translation>Scostamento Y</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Bildvergrößerung in der Anzeige. 0 = volle Höhe ohne Beschneidung, 100 = maximaler Zoom. Mausrad und Pinch zoomen parallel.</source>
+        <translation>Ingrandimento della vista. 0 = altezza piena senza ritaglio, 100 = zoom massimo. Anche la rotella del mouse e il pizzico zoomano.</translation>
+    </message>
+    <message>
+        <source>Bildmitte übernehmen?</source>
+        <translation>Salvare il centro dell’immagine?</translation>
+    </message>
+    <message>
+        <source>Nicht speichern</source>
+        <translation>Non salvare</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Die eingestellte Bildmitte gilt zunächst nur für diese Sitzung. Soll sie gespeichert und beim nächsten Verbinden dieser Kamera wiederhergestellt werden?</source>
+        <translation>Il centro dell’immagine impostato vale solo per questa sessione. Salvarlo e ripristinarlo alla prossima connessione di questa fotocamera?</translation>
+    </message>
+    <message>
+        <source>Die eingestellte Bildmitte gilt zunächst nur für diese Sitzung. Soll sie zu „%1“ gespeichert und beim nächsten Verbinden dieser Kamera wiederhergestellt werden?</source>
+        <translation>Il centro dell’immagine impostato vale solo per questa sessione. Salvarlo in «%1» e ripristinarlo alla prossima connessione di questa fotocamera?</translation>
+    </message>
+    <message>
+        <source>Zentrum %1 / %2  ·  %3</source>
+        <translation>Centro %1 / %2  ·  %3</translation>
+    </message>
+    <message>
+        <source>Von Hand eingestellt — der Wert gilt weiterhin nicht als kalibriert.</source>
+        <translation>Impostato a mano — il valore continua a non contare come calibrato.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogSelector</name>
     <message>
         <source>Eintrag anlegen</source>
@@ -320,6 +483,41 @@
     </message>
 </context>
 <context>
+    <name>CircleSettingsRow</name>
+    <message>
+        <source>Kreis %1</source>
+        <translation>Cerchio %1</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raggio</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Spessore</translation>
+    </message>
+    <message>
+        <source>Stil</source>
+        <translation>Stile</translation>
+    </message>
+    <message>
+        <source>Durchgehend</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Gestrichelt</source>
+        <translation>Tratteggiata</translation>
+    </message>
+    <message>
+        <source>Gepunktet</source>
+        <translation>Punteggiata</translation>
+    </message>
+    <message>
+        <source>Strich-Punkt</source>
+        <translation>Tratto-punto</translation>
+    </message>
+</context>
+<context>
     <name>CrashRecoveryDialog</name>
     <message>
         <source>klarVis ist beim letzten Mal abgestürzt</source>
@@ -331,6 +529,47 @@
     </message>
 </context>
 <context>
+    <name>FocusPresetOverlay</name>
+    <message>
+        <source>Fokus-Preset anlegen</source>
+        <translation>Crea preimpostazione di messa a fuoco</translation>
+    </message>
+    <message>
+        <source>Fokus-Antippen aktiv – ins Bild auf eine Struktur klicken stellt dort scharf.
+Klick hier zum Deaktivieren.</source>
+        <translation>Messa a fuoco al tocco attiva — fai clic su una struttura nell’immagine per mettere a fuoco lì.
+Fai clic qui per disattivarla.</translation>
+    </message>
+    <message>
+        <source>Fokus-Antippen aktivieren – danach ins Bild auf eine Struktur klicken, um dort scharfzustellen.</source>
+        <translation>Attiva la messa a fuoco al tocco — poi fai clic su una struttura nell’immagine per mettere a fuoco lì.</translation>
+    </message>
+    <message>
+        <source>Name (Enter)</source>
+        <translation>Nome (Invio)</translation>
+    </message>
+    <message>
+        <source>Klick: Fokus + Markierungen anfahren
+Doppelklick: umbenennen</source>
+        <translation>Clic: applica messa a fuoco + sovrapposizioni
+Doppio clic: rinomina</translation>
+    </message>
+    <message>
+        <source>Klick: nur Fokus anfahren
+Doppelklick: umbenennen</source>
+        <translation>Clic: applica solo la messa a fuoco
+Doppio clic: rinomina</translation>
+    </message>
+    <message>
+        <source>Preset entfernen</source>
+        <translation>Rimuovi preimpostazione</translation>
+    </message>
+    <message>
+        <source>Preset mit aktuellem Stand aktualisieren</source>
+        <translation>Aggiorna la preimpostazione con le impostazioni attuali</translation>
+    </message>
+</context>
+<context>
     <name>HomeScreen</name>
     <message>
         <source>Neues Teleskop</source>
@@ -339,6 +578,17 @@
     <message>
         <source>Ohne Profil kollimieren</source>
         <translation>Collima senza profilo</translation>
+    </message>
+</context>
+<context>
+    <name>LeftSettingsPanel</name>
+    <message>
+        <source>Kamera</source>
+        <translation>Fotocamera</translation>
+    </message>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibrazione</translation>
     </message>
 </context>
 <context>
@@ -505,6 +755,57 @@
     </message>
 </context>
 <context>
+    <name>OverlaySettingsPane</name>
+    <message>
+        <source>Messkreise</source>
+        <translation>Cerchi di misura</translation>
+    </message>
+    <message>
+        <source>Fadenkreuz</source>
+        <translation>Reticolo</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation>Angolo</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Spessore</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Lines (3)</source>
+        <translation>Linee (3)</translation>
+    </message>
+    <message>
+        <source>Kreuz (4)</source>
+        <translation>Croce (4)</translation>
+    </message>
+    <message>
+        <source>Stil</source>
+        <translation>Stile</translation>
+    </message>
+    <message>
+        <source>Durchgehend</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Gestrichelt</source>
+        <translation>Tratteggiata</translation>
+    </message>
+    <message>
+        <source>Gepunktet</source>
+        <translation>Punteggiata</translation>
+    </message>
+    <message>
+        <source>Strich-Punkt</source>
+        <translation>Tratto-punto</translation>
+    </message>
+</context>
+<context>
     <name>PhotoFramingDialog</name>
     <message>
         <source>Ausschnitt einrichten</source>
@@ -604,6 +905,13 @@
     <message>
         <source>Rot markierte Punkte liegen außerhalb der festen Skala — für die vollständige Ansicht auf Auto umschalten.</source>
         <translation>I punti segnati in rosso sono fuori dalla scala fissa — passare ad Auto per la vista completa.</translation>
+    </message>
+</context>
+<context>
+    <name>RightOverlayPanel</name>
+    <message>
+        <source>Einblendungen</source>
+        <translation>Sovrapposizioni</translation>
     </message>
 </context>
 <context>
