@@ -187,6 +187,29 @@
     </message>
 </context>
 <context>
+    <name>SaveFailureToast</name>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden.</source>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés.</translation>
+    </message>
+    <message>
+        <source>Die Teleskop-Profile konnten nicht gespeichert werden.</source>
+        <translation>Les profils de télescope n&apos;ont pas pu être enregistrés.</translation>
+    </message>
+    <message>
+        <source>Die Korrektor-Liste konnte nicht gespeichert werden.</source>
+        <translation>La liste des correcteurs n&apos;a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>Die Liste der Bauarten konnte nicht gespeichert werden.</source>
+        <translation>La liste des types de télescope n&apos;a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>Die Fokus-Presets konnten nicht gespeichert werden.</source>
+        <translation>Les préréglages de mise au point n&apos;ont pas pu être enregistrés.</translation>
+    </message>
+</context>
+<context>
     <name>ServerError</name>
     <message>
         <source>Zu viele Anfragen — bitte versuche es später erneut.</source>
@@ -314,6 +337,10 @@
     <message>
         <source>Kamerafehler – bitte Gerät und Verbindung prüfen.</source>
         <translation>Erreur de caméra – veuillez vérifier l&apos;appareil et la connexion.</translation>
+    </message>
+    <message>
+        <source>Keine passende Kamera gefunden.</source>
+        <translation>Aucune caméra appropriée n&apos;a été trouvée.</translation>
     </message>
 </context>
 <context>

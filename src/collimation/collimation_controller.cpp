@@ -65,13 +65,15 @@ CollimationController::CollimationController(IProfileMarkers* profileMarkers, Ap
     qRegisterMetaType<CameraCapabilities>();
     m_profileMarkersTimer.setSingleShot(true);
     m_profileMarkersTimer.setInterval(kProfileMarkersDelayMs);
-    connect(&m_profileMarkersTimer, &QTimer::timeout, this, &CollimationController::flushProfileMarkers);
+    connect(&m_profileMarkersTimer, &QTimer::timeout, this, &CollimationController::flushPendingMarkers);
     QJSEngine::setObjectOwnership(&m_camera, QJSEngine::CppOwnership);
 
     connect(this, &CollimationController::overlaySettingsChanged, this,
             &CollimationController::recomputeFocusPresetDirty);
     connect(this, &CollimationController::cameraSettingsChanged, this,
             &CollimationController::recomputeFocusPresetDirty);
+
+    connect(m_presetStore, &FocusPresetStore::saveFailed, this, &CollimationController::focusPresetsSaveFailed);
 
     m_locked = cam().locked;
     m_presetStore->initPersistence(settings().focusPresetsPersisted);
@@ -104,7 +106,7 @@ CollimationController::CollimationController(IProfileMarkers* profileMarkers, Ap
 CollimationController::~CollimationController()
 {
     m_camera.stopCamera();
-    flushProfileMarkers();
+    flushPendingMarkers();
 }
 
 AppSettings& CollimationController::settings()
@@ -232,10 +234,10 @@ void CollimationController::connectCameraSignals()
     connect(c, &CameraController::cameraCapabilitiesDetected, this, &CollimationController::onCapabilitiesDetected);
 }
 
-void CollimationController::onRunningChanged()
+void CollimationController::onRunningChanged(bool running)
 {
     emit runningChanged();
-    if (!m_camera.isRunning()) {
+    if (!running) {
         // Ended here, the run must end in the camera controller too; else the next camera's frames
         // would go on feeding a calibration nobody sees.
         if (m_camera.calibrationActive())
@@ -248,7 +250,8 @@ void CollimationController::onRunningChanged()
                 m_camera.cancelFocusSweep();
             emit focusTapModeChanged();
         }
-        m_calibrationRearmPending = false;
+        // A restored calibration stays armed: the next start of the same camera and resolution
+        // (pressed again before the camera came up, or a restart) marks it when it is active.
         cam().focusRangeMin = 0;
         cam().focusRangeMax = 0;
         emit cameraSettingsChanged();
@@ -405,6 +408,8 @@ void CollimationController::setCenterCoordinate(double CameraSettings::*field, d
     if (cam().*field == value)
         return;
     cam().*field = value;
+    // A centre moved by hand is no longer the restored calibration.
+    m_calibrationRearmPending = false;
     if (m_calibrated) {
         setCalibratedFlag(false);
         emit calibratedChanged();
@@ -587,6 +592,7 @@ void CollimationController::resetPictureValuesForOtherCamera()
     cam().saturation = 50;
     cam().focusValue = 0;
     cam().captureTimeMs = 0;
+    m_calibrationRearmPending = false;
     if (m_calibrated) {
         setCalibratedFlag(false);
         emit calibratedChanged();
@@ -595,6 +601,17 @@ void CollimationController::resetPictureValuesForOtherCamera()
         setLockedFlag(false);
         emit lockStateChanged();
     }
+}
+
+// The device list knows no focus range (0/0); the range the running camera reported stays as
+// long as the same camera is selected, or a list refresh would disable focus control.
+void CollimationController::takeFocusRangeOf(const CameraDeviceInfo& device)
+{
+    const bool sameCamera = !cam().cameraId.isEmpty() && device.id == cam().cameraId;
+    if (sameCamera && device.focusMin == 0 && device.focusMax == 0)
+        return;
+    cam().focusRangeMin = device.focusMin;
+    cam().focusRangeMax = device.focusMax;
 }
 
 void CollimationController::refreshCameraListInternal()
@@ -628,11 +645,10 @@ void CollimationController::refreshCameraListInternal()
             cam().cameraResolutionY = d.formats[i].height;
             adjustCenterForResolutionChange(oldW, oldH, d.formats[i].width, d.formats[i].height);
         }
+        takeFocusRangeOf(d);
         cam().cameraId = d.id;
         cam().cameraName = d.description;
         cam().cameraIndex = m_selectedCameraIndex;
-        cam().focusRangeMin = d.focusMin;
-        cam().focusRangeMax = d.focusMax;
         m_presetStore->setActiveCamera(d.id);
 
         if (!storedId.isEmpty() && d.id != storedId)
@@ -650,6 +666,7 @@ void CollimationController::setSelectedCameraIndex(int index)
     const bool changed = !cam().cameraId.isEmpty() && cam().cameraId != d.id;
 
     m_selectedCameraIndex = index;
+    takeFocusRangeOf(d);
     cam().cameraId = d.id;
     cam().cameraName = d.description;
     cam().cameraIndex = index;
@@ -673,8 +690,6 @@ void CollimationController::setSelectedCameraIndex(int index)
         cam().cameraResolutionY = d.formats[i].height;
         adjustCenterForResolutionChange(oldW, oldH, d.formats[i].width, d.formats[i].height);
     }
-    cam().focusRangeMin = d.focusMin;
-    cam().focusRangeMax = d.focusMax;
 
     pushSettings();
     emit cameraListChanged();
@@ -865,6 +880,7 @@ void CollimationController::adjustCenterForResolutionChange(int oldWidth, int ol
 {
     if (newWidth < 1 || newHeight < 1 || (oldWidth == newWidth && oldHeight == newHeight))
         return;
+    m_calibrationRearmPending = false;
     if (m_calibrated) {
         qDebug() << "[Calibration] verworfen (Auflösungswechsel:" << oldWidth << "x" << oldHeight << "→" << newWidth
                  << "x" << newHeight << ")";
@@ -1133,10 +1149,19 @@ bool CollimationController::centerUnsavedInProfile() const
     return std::abs(r->centerX - cam().centerX) > tolerance || std::abs(r->centerY - cam().centerY) > tolerance;
 }
 
-void CollimationController::removeCameraProfilesOfTelescope(const QString& profileId)
+void CollimationController::forgetTelescope(const QString& profileId)
 {
     if (profileId.isEmpty())
         return;
+    if (m_pendingMarkersProfile == profileId) {
+        m_profileMarkersTimer.stop();
+        m_pendingMarkersProfile.clear();
+    }
+    // Left as the working profile, the next preset or camera-profile change would bring back
+    // the folder and settings of a telescope the user has deleted.
+    if (m_presetStore->activeProfile() == profileId)
+        setWorkingProfile(QString());
+
     const QString prefix = profileId + QLatin1Char('/');
     auto& profiles = settings().cameraProfiles;
     int removed = 0;
@@ -1157,10 +1182,11 @@ void CollimationController::removeCameraProfilesOfTelescope(const QString& profi
 
 void CollimationController::restoreCameraProfile()
 {
-    m_calibrationRearmPending = false;
     const QString key = cameraProfileKey();
     auto& profiles = settings().cameraProfiles;
     const auto it = profiles.constFind(key);
+    if (key.isEmpty() || it == profiles.cend() || !it->restoreOnConnect)
+        m_calibrationRearmPending = false;
     if (!key.isEmpty() && it != profiles.cend() && it->restoreOnConnect) {
         const CameraProfile& p = it.value();
         CameraSettings& c = cam();
@@ -1179,6 +1205,7 @@ void CollimationController::restoreCameraProfile()
         }
         const QString rk = resolutionKey(c.cameraResolutionX, c.cameraResolutionY);
         if (rk != m_lastRestoredResolutionKey) {
+            m_calibrationRearmPending = false;
             const auto entry = p.perResolution.constFind(rk);
             if (entry != p.perResolution.cend() && entry->calibrated) {
                 c.centerX = entry->centerX;
@@ -1238,7 +1265,7 @@ void CollimationController::storeMarkersInCurrentSlot()
     storeMarkersWithoutProfile();
 }
 
-void CollimationController::flushProfileMarkers()
+void CollimationController::flushPendingMarkers()
 {
     m_profileMarkersTimer.stop();
     if (m_pendingMarkersProfile.isEmpty())
@@ -1252,15 +1279,24 @@ bool CollimationController::workingWithoutProfile() const
     return m_presetStore->activeProfile().isEmpty();
 }
 
+bool CollimationController::knownProfileOrNone(const QString& profileId) const
+{
+    if (profileId.isEmpty() || (m_profileMarkers && m_profileMarkers->hasProfile(profileId)))
+        return true;
+    qWarning() << "[Profile] Unbekannte Profilkennung ignoriert:" << profileId;
+    return false;
+}
+
 void CollimationController::setWorkingProfile(const QString& profileId)
 {
-    if (profileId == m_presetStore->activeProfile())
+    if (profileId == m_presetStore->activeProfile() || !knownProfileOrNone(profileId))
         return;
-    flushProfileMarkers();
+    flushPendingMarkers();
     m_presetStore->setActiveProfile(profileId);
     m_activePresetIndex = -1;
     m_restoreDone = false;
     m_lastRestoredResolutionKey.clear();
+    m_calibrationRearmPending = false;
 
     if (!profileId.isEmpty()) {
         if (m_profileMarkers) {
@@ -1450,6 +1486,8 @@ bool CollimationController::legacyPresetsPending() const
 
 void CollimationController::assignLegacyPresetsTo(const QString& profileId)
 {
+    if (!knownProfileOrNone(profileId))
+        return;
     m_presetStore->assignLegacyTo(profileId);
     emit focusPresetsChanged();
 }

@@ -411,9 +411,12 @@ public:
     Q_INVOKABLE void saveCameraProfile();
     Q_INVOKABLE void clearCameraProfile();
 
-    // A telescope profile was deleted: its camera profiles ("<id>/<camera>") go with it, so a
-    // later telescope can never inherit them. Connected by the application context.
-    void removeCameraProfilesOfTelescope(const QString& profileId);
+    // A telescope profile was deleted: work goes on without a telescope if it was the working one,
+    // its pending marker write is dropped, and its camera profiles ("<id>/<camera>") go with it,
+    // so a later telescope can never inherit them. Connected by the application context.
+    void forgetTelescope(const QString& profileId);
+    // Writes a marker change that still waits for its pause into the open telescope (quit).
+    void flushPendingMarkers();
 public slots:
     void applyLanguage(const QString& language);
 
@@ -435,6 +438,8 @@ signals:
     void measureProgressChanged();
     void focusPresetsChanged();
     void focusPresetsPersistedChanged();
+    // A focus-preset file could not be written; the window says so.
+    void focusPresetsSaveFailed();
     void focusPresetActiveChanged();
     void calibratedChanged();
     void cameraListChanged();
@@ -472,11 +477,12 @@ private:
     void setCenterCoordinate(double CameraSettings::*field, double value);
     int clampToCapability(int value, const CameraPropertyRange& range) const;
 
-    void onRunningChanged();
+    void onRunningChanged(bool running);
     void onCapabilitiesDetected(const CameraCapabilities& caps);
     void onFocusSweepFinished(int focusValue, int outcome);
 
     void refreshCameraListInternal();
+    void takeFocusRangeOf(const CameraDeviceInfo& device);
     QList<CameraFormatInfo> selectedCameraFormats() const;
     bool selectedCameraValid() const;
     void resetPictureValuesForOtherCamera();
@@ -489,11 +495,11 @@ private:
     void setProfileFlag(bool CameraProfile::*flag, bool on);
     void restoreCameraProfile();
 
+    bool knownProfileOrNone(const QString& profileId) const;
     MarkerSet currentMarkers() const;
     void applyMarkers(const MarkerSet& markers);
     void storeMarkersWithoutProfile();
     void storeMarkersInCurrentSlot();
-    void flushProfileMarkers();
 
     void captureCurrentIntoPreset(FocusPreset& preset) const;
     bool presetIndexValid(int index) const;
