@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <csignal>
 
@@ -44,6 +45,10 @@ private:
         test::writeFile(root, qml);
         auto process = std::make_unique<QProcess>();
         process->setProcessChannelMode(QProcess::SeparateChannels);
+        // The test's root window reads the data files back through a file URL.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QML_XHR_ALLOW_FILE_READ"), QStringLiteral("1"));
+        process->setProcessEnvironment(environment);
         process->start(QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_broken_main"), {root});
         return process;
     }
@@ -72,7 +77,7 @@ private slots:
     }
 
     // A marker change waits for a pause before it is written into the telescope; SIGTERM right
-    // after it still brings it to the disk.
+    // after it brings it to the disk in the about-to-quit path, before anything is torn down.
     void lastMarkerChangeSurvivesSigterm()
     {
         const QJsonObject scope{{"id", kScope}, {"name", "Newton"}};
@@ -81,24 +86,39 @@ private slots:
                                                   {"activeProfileId", kScope},
                                                   {"profiles", QJsonArray{scope}}})
                             .toJson());
-        auto process = startWithRoot(QStringLiteral("markers.qml"), R"(
+        QByteArray root = R"(
 import QtQuick
 import KlarVis
 
 QtObject {
+    // Connected after the application context, so it sees what the quit path has written.
+    property Connections quitWatch: Connections {
+        target: Qt.application
+        function onAboutToQuit() {
+            const request = new XMLHttpRequest()
+            request.open("GET", "PROFILES_URL", false)
+            request.send()
+            const saved = JSON.parse(request.responseText).profiles[0]
+            console.warn("at quit radius " + (saved.markers ? saved.markers.circle1.radius : "none"))
+        }
+    }
     Component.onCompleted: {
         Collimation.setWorkingProfile(Profiles.activeId)
         Collimation.circle1Radius = 321
         console.warn("marker set")
     }
 }
-)");
+)";
+        root.replace("PROFILES_URL", QUrl::fromLocalFile(TelescopeProfileStore::filePath()).toEncoded());
+        auto process = startWithRoot(QStringLiteral("markers.qml"), root);
         QByteArray seen;
         QVERIFY2(waitForOutput(*process, seen, "marker set", 15000), seen.constData());
         ::kill(static_cast<pid_t>(process->processId()), SIGTERM);
         QVERIFY(process->waitForFinished(10000));
+        seen += process->readAllStandardError();
         QCOMPARE(process->exitStatus(), QProcess::NormalExit);
         QCOMPARE(process->exitCode(), 0);
+        QVERIFY2(seen.contains("at quit radius 321"), seen.constData());
 
         const QJsonObject saved = readJson(TelescopeProfileStore::filePath()).value("profiles").toArray().at(0).toObject();
         QCOMPARE(saved.value("markers").toObject().value("circle1").toObject().value("radius").toDouble(), 321.0);

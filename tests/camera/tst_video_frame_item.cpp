@@ -115,6 +115,8 @@ private slots:
         item.setSize(QSizeF(400, 300));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // No repaint may be pending, so the worker's call would be the one that asks for it.
+        QTest::qWait(200);
         QTest::failOnWarning(QRegularExpression(".*"));
 
         const QImage picture = fourColourImage(400, 300);
