@@ -102,10 +102,15 @@ QtObject {
             console.warn("at quit radius " + (saved.markers ? saved.markers.circle1.radius : "none"))
         }
     }
-    Component.onCompleted: {
-        Collimation.setWorkingProfile(Profiles.activeId)
-        Collimation.circle1Radius = 321
-        console.warn("marker set")
+    // Once the event loop runs, so the program's own SIGTERM handling is in place.
+    property Timer change: Timer {
+        running: true
+        interval: 0
+        onTriggered: {
+            Collimation.setWorkingProfile(Profiles.activeId)
+            Collimation.circle1Radius = 321
+            console.warn("marker set")
+        }
     }
 }
 )";
