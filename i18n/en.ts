@@ -915,6 +915,29 @@ Double-click: rename</translation>
     </message>
 </context>
 <context>
+    <name>SaveFailureToast</name>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden.</source>
+        <translation>The settings could not be saved.</translation>
+    </message>
+    <message>
+        <source>Die Teleskop-Profile konnten nicht gespeichert werden.</source>
+        <translation>The telescope profiles could not be saved.</translation>
+    </message>
+    <message>
+        <source>Die Korrektor-Liste konnte nicht gespeichert werden.</source>
+        <translation>The corrector list could not be saved.</translation>
+    </message>
+    <message>
+        <source>Die Liste der Bauarten konnte nicht gespeichert werden.</source>
+        <translation>The list of telescope designs could not be saved.</translation>
+    </message>
+    <message>
+        <source>Die Fokus-Presets konnten nicht gespeichert werden.</source>
+        <translation>The focus presets could not be saved.</translation>
+    </message>
+</context>
+<context>
     <name>ServerError</name>
     <message>
         <source>Zu viele Anfragen — bitte versuche es später erneut.</source>
@@ -1050,6 +1073,10 @@ Double-click: rename</translation>
     <message>
         <source>Kamerafehler – bitte Gerät und Verbindung prüfen.</source>
         <translation>Camera error – please check the device and connection.</translation>
+    </message>
+    <message>
+        <source>Keine passende Kamera gefunden.</source>
+        <translation>No suitable camera found.</translation>
     </message>
 </context>
 <context>

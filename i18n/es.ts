@@ -915,6 +915,29 @@ Doble clic: renombrar</translation>
     </message>
 </context>
 <context>
+    <name>SaveFailureToast</name>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden.</source>
+        <translation>No se pudieron guardar los ajustes.</translation>
+    </message>
+    <message>
+        <source>Die Teleskop-Profile konnten nicht gespeichert werden.</source>
+        <translation>No se pudieron guardar los perfiles de telescopio.</translation>
+    </message>
+    <message>
+        <source>Die Korrektor-Liste konnte nicht gespeichert werden.</source>
+        <translation>No se pudo guardar la lista de correctores.</translation>
+    </message>
+    <message>
+        <source>Die Liste der Bauarten konnte nicht gespeichert werden.</source>
+        <translation>No se pudo guardar la lista de diseños de telescopio.</translation>
+    </message>
+    <message>
+        <source>Die Fokus-Presets konnten nicht gespeichert werden.</source>
+        <translation>No se pudieron guardar los preajustes de enfoque.</translation>
+    </message>
+</context>
+<context>
     <name>ServerError</name>
     <message>
         <source>Zu viele Anfragen — bitte versuche es später erneut.</source>
@@ -1050,6 +1073,10 @@ Doble clic: renombrar</translation>
     <message>
         <source>Kamerafehler – bitte Gerät und Verbindung prüfen.</source>
         <translation>Error de cámara – comprueba el dispositivo y la conexión.</translation>
+    </message>
+    <message>
+        <source>Keine passende Kamera gefunden.</source>
+        <translation>No se encontró ninguna cámara adecuada.</translation>
     </message>
 </context>
 <context>

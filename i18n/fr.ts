@@ -915,6 +915,29 @@ Double-clic : renommer</translation>
     </message>
 </context>
 <context>
+    <name>SaveFailureToast</name>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden.</source>
+        <translation>Les paramètres n'ont pas pu être enregistrés.</translation>
+    </message>
+    <message>
+        <source>Die Teleskop-Profile konnten nicht gespeichert werden.</source>
+        <translation>Les profils de télescope n'ont pas pu être enregistrés.</translation>
+    </message>
+    <message>
+        <source>Die Korrektor-Liste konnte nicht gespeichert werden.</source>
+        <translation>La liste des correcteurs n'a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>Die Liste der Bauarten konnte nicht gespeichert werden.</source>
+        <translation>La liste des types de télescope n'a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>Die Fokus-Presets konnten nicht gespeichert werden.</source>
+        <translation>Les préréglages de mise au point n'ont pas pu être enregistrés.</translation>
+    </message>
+</context>
+<context>
     <name>ServerError</name>
     <message>
         <source>Zu viele Anfragen — bitte versuche es später erneut.</source>
@@ -1050,6 +1073,10 @@ Double-clic : renommer</translation>
     <message>
         <source>Kamerafehler – bitte Gerät und Verbindung prüfen.</source>
         <translation>Erreur de caméra – veuillez vérifier l'appareil et la connexion.</translation>
+    </message>
+    <message>
+        <source>Keine passende Kamera gefunden.</source>
+        <translation>Aucune caméra appropriée n'a été trouvée.</translation>
     </message>
 </context>
 <context>

@@ -915,6 +915,29 @@ Doppio clic: rinomina</translation>
     </message>
 </context>
 <context>
+    <name>SaveFailureToast</name>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden.</source>
+        <translation>Non è stato possibile salvare le impostazioni.</translation>
+    </message>
+    <message>
+        <source>Die Teleskop-Profile konnten nicht gespeichert werden.</source>
+        <translation>Non è stato possibile salvare i profili dei telescopi.</translation>
+    </message>
+    <message>
+        <source>Die Korrektor-Liste konnte nicht gespeichert werden.</source>
+        <translation>Non è stato possibile salvare l'elenco dei correttori.</translation>
+    </message>
+    <message>
+        <source>Die Liste der Bauarten konnte nicht gespeichert werden.</source>
+        <translation>Non è stato possibile salvare l'elenco dei tipi di telescopio.</translation>
+    </message>
+    <message>
+        <source>Die Fokus-Presets konnten nicht gespeichert werden.</source>
+        <translation>Non è stato possibile salvare i preset di messa a fuoco.</translation>
+    </message>
+</context>
+<context>
     <name>ServerError</name>
     <message>
         <source>Zu viele Anfragen — bitte versuche es später erneut.</source>
@@ -1050,6 +1073,10 @@ Doppio clic: rinomina</translation>
     <message>
         <source>Kamerafehler – bitte Gerät und Verbindung prüfen.</source>
         <translation>Errore della fotocamera – controlla il dispositivo e la connessione.</translation>
+    </message>
+    <message>
+        <source>Keine passende Kamera gefunden.</source>
+        <translation>Nessuna fotocamera adatta trovata.</translation>
     </message>
 </context>
 <context>
