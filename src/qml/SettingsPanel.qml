@@ -80,8 +80,15 @@ Drawer {
         Layout.maximumWidth: 160
         font.pixelSize: settingsPanel.valueSize - 1
         opacity: enabled ? 1.0 : 0.5
-        Material.background: fill
         Material.foreground: "white"
+        // The fill is drawn here rather than by the style, so it shows with every renderer.
+        background: Rectangle {
+            implicitHeight: 36
+            radius: 4
+            color: supportButton.down ? Qt.darker(supportButton.fill, 1.15)
+                                      : supportButton.hovered ? Qt.lighter(supportButton.fill, 1.08)
+                                                              : supportButton.fill
+        }
         // A disabled button gets no hover from the control itself: the tooltip needs its own.
         HoverHandler {
             id: supportHover
@@ -159,7 +166,26 @@ Drawer {
                         Layout.preferredHeight: 32
                         text: "ⓘ"
                         font.pixelSize: 16
-                        Material.foreground: Theme.textMuted
+                        // Drawn, not a glyph: common Linux fonts have no circled i.
+                        contentItem: Item {
+                            Rectangle {
+                                anchors.centerIn: parent
+                                width: 15
+                                height: 15
+                                radius: 7.5
+                                color: "transparent"
+                                border.width: 1.5
+                                border.color: Theme.textMuted
+
+                                Text {
+                                    anchors.centerIn: parent
+                                    text: "i"
+                                    font.pixelSize: 11
+                                    font.bold: true
+                                    color: Theme.textMuted
+                                }
+                            }
+                        }
                         hoverEnabled: true
                         ToolTip.text: qsTr("Über klarVis — Build-Info anzeigen")
                         ToolTip.visible: hovered && Settings.showTooltips

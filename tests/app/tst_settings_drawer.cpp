@@ -10,6 +10,7 @@
 #include "settings/app_settings_store.h"
 #include "settings/appsettings.h"
 
+#include <QImage>
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQmlProperty>
@@ -57,8 +58,16 @@ private:
         QVERIFY(item);
         QVERIFY(item->isVisible());
         QVERIFY(item->isEnabled());
+        QTest::qWait(50); // let a layout that just changed settle before aiming
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    void ensureOpen()
+    {
+        if (!m_drawer->property("opened").toBool())
+            QVERIFY(QMetaObject::invokeMethod(m_drawer, "open"));
+        QTRY_VERIFY(m_drawer->property("opened").toBool());
     }
 
     // The way a user's pick reaches the chooser: the index moves, then `activated` is emitted.
@@ -76,6 +85,8 @@ private slots:
         test::setApplicationNames();
         QQuickStyle::setStyle(QStringLiteral("Material"));
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        // The service stays on this machine.
+        test::writeFile(test::dataFolder() + QStringLiteral("/server.json"), "{\"apiBaseUrl\": \"http://127.0.0.1:9\"}");
         CameraDeviceInfo camera;
         camera.id = QStringLiteral("usb-Test_Kamera-video-index0");
         camera.description = QStringLiteral("Test Kamera");
@@ -110,6 +121,7 @@ private slots:
 
     void cameraProfileColumn()
     {
+        ensureOpen();
         CollimationController* c = collimation();
         c->setSelectedCameraIndex(0);
         QCOMPARE(textOf("cameraLine"), QStringLiteral("Test Kamera"));
@@ -152,6 +164,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, title);
         QFETCH(QString, caption);
+        ensureOpen();
         pickLanguage(index);
         AppSettingsStore* settings = m_context->settingsStore();
         QCOMPARE(settings->language(), code);
@@ -168,6 +181,45 @@ private slots:
         // Kept for the next start.
         settings->flushPendingSave();
         QCOMPARE(AppSettings::load().language, code);
+    }
+
+    // Pictures of the open drawer for a look: both palettes, German and English, a small and a
+    // large window. The drawer must fit the small one without clipping its columns.
+    void pictures_data()
+    {
+        QTest::addColumn<int>("languageIndex");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QSize>("size");
+        for (const QSize size : {QSize(1024, 700), QSize(1800, 1000)}) {
+            for (const bool dark : {false, true}) {
+                for (const int language : {0, 1}) {
+                    const QString name = QStringLiteral("drawer-%1-%2-%3x%4")
+                                             .arg(language == 0 ? "de" : "en", dark ? "dark" : "light")
+                                             .arg(size.width())
+                                             .arg(size.height());
+                    QTest::newRow(qPrintable(name)) << language << dark << size;
+                }
+            }
+        }
+    }
+
+    void pictures()
+    {
+        QFETCH(int, languageIndex);
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        ensureOpen();
+        m_context->settingsStore()->setDarkMode(dark);
+        pickLanguage(languageIndex);
+        m_window->resize(size);
+        QTRY_COMPARE(m_window->size(), size);
+        QTest::qWait(300);
+        const QImage image = m_window->grabWindow();
+        QCOMPARE(image.size(), size);
+        auto* drawer = qobject_cast<QObject*>(m_drawer);
+        QVERIFY(drawer->property("height").toDouble() <= size.height() * 0.9 + 0.5);
+        const QString path = QStringLiteral(KLARVIS_TEST_BIN_DIR) + QStringLiteral("/%1.png").arg(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(image.save(path));
     }
 };
 
