@@ -1013,6 +1013,215 @@ Double-click: rename</translation>
     </message>
 </context>
 <context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Handbuch</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Online-Dokumentation im Browser öffnen</source>
+        <translation>Open the online documentation in the browser</translation>
+    </message>
+    <message>
+        <source>Über klarVis — Build-Info anzeigen</source>
+        <translation>About klarVis — show build info</translation>
+    </message>
+    <message>
+        <source>Kamera-Profil</source>
+        <translation>Camera profile</translation>
+    </message>
+    <message>
+        <source>Keine Kamera ausgewählt</source>
+        <translation>No camera selected</translation>
+    </message>
+    <message>
+        <source>ohne Teleskop</source>
+        <translation>no telescope</translation>
+    </message>
+    <message>
+        <source>Kameraeinstellungen wiederherstellen</source>
+        <translation>Restore camera settings</translation>
+    </message>
+    <message>
+        <source>Kalibrierung wiederherstellen</source>
+        <translation>Restore calibration</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Bildmitte:</source>
+        <translation>Saved image center:</translation>
+    </message>
+    <message>
+        <source>noch nicht gespeichert</source>
+        <translation>not saved yet</translation>
+    </message>
+    <message>
+        <source>Profil aktualisieren</source>
+        <translation>Update profile</translation>
+    </message>
+    <message>
+        <source>Profil speichern</source>
+        <translation>Save profile</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Darstellung</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>Dunkles Design (Dark Mode)</source>
+        <translation>Dark theme (Dark Mode)</translation>
+    </message>
+    <message>
+        <source>Sprache / Language</source>
+        <translation>Language / Sprache</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Panels</translation>
+    </message>
+    <message>
+        <source>Kamera-Einstellungen (links)</source>
+        <translation>Camera settings (left)</translation>
+    </message>
+    <message>
+        <source>Bestimmt nur den Zustand beim App-Start. Während der Session lässt sich das Panel weiter per Pfeil ein-/ausklappen.</source>
+        <translation>Only affects the state at app start. The panel can still be toggled with the arrow handle during the session.</translation>
+    </message>
+    <message>
+        <source>Ein-/Ausklappen merken</source>
+        <translation>Remember expand/collapse</translation>
+    </message>
+    <message>
+        <source>Parametergruppen mit einem Pfeil vor der Überschrift lassen sich ein- und ausklappen. Ist die Option an, bleibt dieser Zustand beim Beenden erhalten; ist sie aus, starten alle Gruppen wieder im Vorgabezustand.</source>
+        <translation>Parameter groups with an arrow before the heading can be expanded and collapsed. When enabled, that state is kept on exit; when disabled, all groups start in their default state again.</translation>
+    </message>
+    <message>
+        <source>Markierungen (rechts)</source>
+        <translation>Markings (right)</translation>
+    </message>
+    <message>
+        <source>Tooltips anzeigen</source>
+        <translation>Show tooltips</translation>
+    </message>
+    <message>
+        <source>Zoom-Regler anzeigen</source>
+        <translation>Show zoom slider</translation>
+    </message>
+    <message>
+        <source>Blendet den Zoom-Regler unten mittig über dem Bild ein/aus.</source>
+        <translation>Shows/hides the zoom slider at the bottom center over the image.</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Screenshots</translation>
+    </message>
+    <message>
+        <source>Zielordner</source>
+        <translation>Destination folder</translation>
+    </message>
+    <message>
+        <source>Nicht festgelegt</source>
+        <translation>Not set</translation>
+    </message>
+    <message>
+        <source>Ordner wählen…</source>
+        <translation>Choose folder…</translation>
+    </message>
+    <message>
+        <source>Markierungen einschließen</source>
+        <translation>Include overlays</translation>
+    </message>
+    <message>
+        <source>Fadenkreuz und Messkreise im Screenshot mit aufnehmen.</source>
+        <translation>Include crosshair and measurement circles in the screenshot.</translation>
+    </message>
+    <message>
+        <source>Fokus-Presets</source>
+        <translation>Focus presets</translation>
+    </message>
+    <message>
+        <source>Markierungen mit speichern</source>
+        <translation>Save overlays as well</translation>
+    </message>
+    <message>
+        <source>Beim Anlegen eines Fokus-Preset werden Kreise und Fadenkreuz mit gespeichert
+und beim Anfahren wiederhergestellt. Aus = nur Fokuswert wird angefahren.</source>
+        <translation>When creating a focus preset, circles and crosshair are saved with it
+and restored on apply. Off = only the focus value is applied.</translation>
+    </message>
+    <message>
+        <source>Fokuswert mit anzeigen</source>
+        <translation>Show focus value</translation>
+    </message>
+    <message>
+        <source>Im Overlay-Chip wird der gespeicherte Fokuswert (f=NNN) eingeblendet.</source>
+        <translation>The stored focus value (f=NNN) is shown on the overlay chip.</translation>
+    </message>
+    <message>
+        <source>Presets beim Start wiederherstellen</source>
+        <translation>Restore presets on startup</translation>
+    </message>
+    <message>
+        <source>Fokus-Presets bleiben über das Beenden hinaus erhalten, getrennt je Teleskop-Profil.
+Aus = die Presets gelten nur für die laufende Sitzung und werden beim
+Abschalten von der Platte entfernt.</source>
+        <translation>Focus presets survive closing the app, kept separately per telescope profile.
+Off = presets apply to the current session only and are removed from
+disk when you switch this off.</translation>
+    </message>
+    <message>
+        <source>Support &amp; Feedback</source>
+        <translation>Support &amp; Feedback</translation>
+    </message>
+    <message>
+        <source>BETA-TESTER</source>
+        <translation>BETA TESTER</translation>
+    </message>
+    <message>
+        <source>Du bist als Beta-Tester freigeschaltet — danke fürs Testen!</source>
+        <translation>You're unlocked as a beta tester — thanks for testing!</translation>
+    </message>
+    <message>
+        <source>Probleme? Feedback? Wir hören zu — schick uns einen Bug-Report.</source>
+        <translation>Problems? Feedback? We're listening — send us a bug report.</translation>
+    </message>
+    <message>
+        <source>Aktuell installierte Version: %1 (Beta).</source>
+        <translation>Currently installed version: %1 (Beta).</translation>
+    </message>
+    <message>
+        <source>Aktuell installierte Version: %1.</source>
+        <translation>Currently installed version: %1.</translation>
+    </message>
+    <message>
+        <source>Bug</source>
+        <translation>Bug</translation>
+    </message>
+    <message>
+        <source>Bug-Reports sind serverseitig vorübergehend deaktiviert.</source>
+        <translation>Bug reports are temporarily disabled on the server.</translation>
+    </message>
+    <message>
+        <source>Feature</source>
+        <translation>Feature</translation>
+    </message>
+    <message>
+        <source>Feature-Vorschläge sind serverseitig vorübergehend deaktiviert.</source>
+        <translation>Feature suggestions are temporarily disabled on the server.</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+</context>
+<context>
     <name>SettingsSlider</name>
     <message>
         <source>Doppelklick zum Bearbeiten</source>

@@ -1013,6 +1013,215 @@ Doble clic: renombrar</translation>
     </message>
 </context>
 <context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Handbuch</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Online-Dokumentation im Browser öffnen</source>
+        <translation>Abrir la documentación en línea en el navegador</translation>
+    </message>
+    <message>
+        <source>Über klarVis — Build-Info anzeigen</source>
+        <translation>Acerca de klarVis — mostrar información de compilación</translation>
+    </message>
+    <message>
+        <source>Kamera-Profil</source>
+        <translation>Perfil de cámara</translation>
+    </message>
+    <message>
+        <source>Keine Kamera ausgewählt</source>
+        <translation>Ninguna cámara seleccionada</translation>
+    </message>
+    <message>
+        <source>ohne Teleskop</source>
+        <translation>sin telescopio</translation>
+    </message>
+    <message>
+        <source>Kameraeinstellungen wiederherstellen</source>
+        <translation>Restaurar ajustes de cámara</translation>
+    </message>
+    <message>
+        <source>Kalibrierung wiederherstellen</source>
+        <translation>Restaurar calibración</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Bildmitte:</source>
+        <translation>Centro de imagen guardado:</translation>
+    </message>
+    <message>
+        <source>noch nicht gespeichert</source>
+        <translation>aún no guardado</translation>
+    </message>
+    <message>
+        <source>Profil aktualisieren</source>
+        <translation>Actualizar perfil</translation>
+    </message>
+    <message>
+        <source>Profil speichern</source>
+        <translation>Guardar perfil</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Darstellung</source>
+        <translation>Apariencia</translation>
+    </message>
+    <message>
+        <source>Dunkles Design (Dark Mode)</source>
+        <translation>Tema oscuro (Dark Mode)</translation>
+    </message>
+    <message>
+        <source>Sprache / Language</source>
+        <translation>Idioma / Sprache</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Paneles</translation>
+    </message>
+    <message>
+        <source>Kamera-Einstellungen (links)</source>
+        <translation>Ajustes de cámara (izquierda)</translation>
+    </message>
+    <message>
+        <source>Bestimmt nur den Zustand beim App-Start. Während der Session lässt sich das Panel weiter per Pfeil ein-/ausklappen.</source>
+        <translation>Solo determina el estado al iniciar la aplicación. Durante la sesión el panel se puede seguir plegando y desplegando con la flecha.</translation>
+    </message>
+    <message>
+        <source>Ein-/Ausklappen merken</source>
+        <translation>Recordar plegado/desplegado</translation>
+    </message>
+    <message>
+        <source>Parametergruppen mit einem Pfeil vor der Überschrift lassen sich ein- und ausklappen. Ist die Option an, bleibt dieser Zustand beim Beenden erhalten; ist sie aus, starten alle Gruppen wieder im Vorgabezustand.</source>
+        <translation>Los grupos de parámetros con una flecha delante del título se pueden plegar y desplegar. Con la opción activada, ese estado se conserva al salir; desactivada, todos los grupos vuelven a empezar en su estado predeterminado.</translation>
+    </message>
+    <message>
+        <source>Markierungen (rechts)</source>
+        <translation>Marcas (derecha)</translation>
+    </message>
+    <message>
+        <source>Tooltips anzeigen</source>
+        <translation>Mostrar descripciones emergentes</translation>
+    </message>
+    <message>
+        <source>Zoom-Regler anzeigen</source>
+        <translation>Mostrar control de zoom</translation>
+    </message>
+    <message>
+        <source>Blendet den Zoom-Regler unten mittig über dem Bild ein/aus.</source>
+        <translation>Muestra u oculta el control de zoom abajo en el centro sobre la imagen.</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Capturas de pantalla</translation>
+    </message>
+    <message>
+        <source>Zielordner</source>
+        <translation>Carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Nicht festgelegt</source>
+        <translation>Sin definir</translation>
+    </message>
+    <message>
+        <source>Ordner wählen…</source>
+        <translation>Elegir carpeta…</translation>
+    </message>
+    <message>
+        <source>Markierungen einschließen</source>
+        <translation>Incluir marcas</translation>
+    </message>
+    <message>
+        <source>Fadenkreuz und Messkreise im Screenshot mit aufnehmen.</source>
+        <translation>Incluir la retícula y los círculos de medición en la captura.</translation>
+    </message>
+    <message>
+        <source>Fokus-Presets</source>
+        <translation>Preajustes de enfoque</translation>
+    </message>
+    <message>
+        <source>Markierungen mit speichern</source>
+        <translation>Guardar también las marcas</translation>
+    </message>
+    <message>
+        <source>Beim Anlegen eines Fokus-Preset werden Kreise und Fadenkreuz mit gespeichert
+und beim Anfahren wiederhergestellt. Aus = nur Fokuswert wird angefahren.</source>
+        <translation>Al crear un preajuste de enfoque se guardan también los círculos y la retícula
+y se restauran al aplicarlo. Desactivado = solo se aplica el valor de enfoque.</translation>
+    </message>
+    <message>
+        <source>Fokuswert mit anzeigen</source>
+        <translation>Mostrar valor de enfoque</translation>
+    </message>
+    <message>
+        <source>Im Overlay-Chip wird der gespeicherte Fokuswert (f=NNN) eingeblendet.</source>
+        <translation>El valor de enfoque guardado (f=NNN) se muestra en la etiqueta sobre la imagen.</translation>
+    </message>
+    <message>
+        <source>Presets beim Start wiederherstellen</source>
+        <translation>Restaurar preajustes al iniciar</translation>
+    </message>
+    <message>
+        <source>Fokus-Presets bleiben über das Beenden hinaus erhalten, getrennt je Teleskop-Profil.
+Aus = die Presets gelten nur für die laufende Sitzung und werden beim
+Abschalten von der Platte entfernt.</source>
+        <translation>Los preajustes de enfoque se conservan al cerrar la aplicación, por separado para cada perfil de telescopio.
+Desactivado = los preajustes solo valen para la sesión actual y se borran
+del disco al desactivar la opción.</translation>
+    </message>
+    <message>
+        <source>Support &amp; Feedback</source>
+        <translation>Soporte y comentarios</translation>
+    </message>
+    <message>
+        <source>BETA-TESTER</source>
+        <translation>BETA TESTER</translation>
+    </message>
+    <message>
+        <source>Du bist als Beta-Tester freigeschaltet — danke fürs Testen!</source>
+        <translation>Estás habilitado como beta tester — ¡gracias por probar!</translation>
+    </message>
+    <message>
+        <source>Probleme? Feedback? Wir hören zu — schick uns einen Bug-Report.</source>
+        <translation>¿Problemas? ¿Comentarios? Te escuchamos — envíanos un informe de error.</translation>
+    </message>
+    <message>
+        <source>Aktuell installierte Version: %1 (Beta).</source>
+        <translation>Versión instalada actualmente: %1 (Beta).</translation>
+    </message>
+    <message>
+        <source>Aktuell installierte Version: %1.</source>
+        <translation>Versión instalada actualmente: %1.</translation>
+    </message>
+    <message>
+        <source>Bug</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Bug-Reports sind serverseitig vorübergehend deaktiviert.</source>
+        <translation>Los informes de error están desactivados temporalmente en el servidor.</translation>
+    </message>
+    <message>
+        <source>Feature</source>
+        <translation>Función</translation>
+    </message>
+    <message>
+        <source>Feature-Vorschläge sind serverseitig vorübergehend deaktiviert.</source>
+        <translation>Las sugerencias de funciones están desactivadas temporalmente en el servidor.</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Comentarios</translation>
+    </message>
+</context>
+<context>
     <name>SettingsSlider</name>
     <message>
         <source>Doppelklick zum Bearbeiten</source>

@@ -1013,6 +1013,215 @@ Double-clic : renommer</translation>
     </message>
 </context>
 <context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Handbuch</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Online-Dokumentation im Browser öffnen</source>
+        <translation>Ouvrir la documentation en ligne dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Über klarVis — Build-Info anzeigen</source>
+        <translation>À propos de klarVis — afficher les infos de build</translation>
+    </message>
+    <message>
+        <source>Kamera-Profil</source>
+        <translation>Profil de caméra</translation>
+    </message>
+    <message>
+        <source>Keine Kamera ausgewählt</source>
+        <translation>Aucune caméra sélectionnée</translation>
+    </message>
+    <message>
+        <source>ohne Teleskop</source>
+        <translation>sans télescope</translation>
+    </message>
+    <message>
+        <source>Kameraeinstellungen wiederherstellen</source>
+        <translation>Restaurer les réglages de la caméra</translation>
+    </message>
+    <message>
+        <source>Kalibrierung wiederherstellen</source>
+        <translation>Restaurer l'étalonnage</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Bildmitte:</source>
+        <translation>Centre d'image enregistré :</translation>
+    </message>
+    <message>
+        <source>noch nicht gespeichert</source>
+        <translation>pas encore enregistré</translation>
+    </message>
+    <message>
+        <source>Profil aktualisieren</source>
+        <translation>Mettre à jour le profil</translation>
+    </message>
+    <message>
+        <source>Profil speichern</source>
+        <translation>Enregistrer le profil</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Darstellung</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>Dunkles Design (Dark Mode)</source>
+        <translation>Thème sombre (Dark Mode)</translation>
+    </message>
+    <message>
+        <source>Sprache / Language</source>
+        <translation>Langue / Sprache</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Panneaux</translation>
+    </message>
+    <message>
+        <source>Kamera-Einstellungen (links)</source>
+        <translation>Réglages caméra (à gauche)</translation>
+    </message>
+    <message>
+        <source>Bestimmt nur den Zustand beim App-Start. Während der Session lässt sich das Panel weiter per Pfeil ein-/ausklappen.</source>
+        <translation>Ne détermine que l'état au démarrage de l'application. Pendant la session, le panneau reste repliable avec la flèche.</translation>
+    </message>
+    <message>
+        <source>Ein-/Ausklappen merken</source>
+        <translation>Mémoriser replié/déplié</translation>
+    </message>
+    <message>
+        <source>Parametergruppen mit einem Pfeil vor der Überschrift lassen sich ein- und ausklappen. Ist die Option an, bleibt dieser Zustand beim Beenden erhalten; ist sie aus, starten alle Gruppen wieder im Vorgabezustand.</source>
+        <translation>Les groupes de paramètres précédés d'une flèche peuvent être repliés et dépliés. Option activée, cet état est conservé à la fermeture ; désactivée, tous les groupes redémarrent dans leur état par défaut.</translation>
+    </message>
+    <message>
+        <source>Markierungen (rechts)</source>
+        <translation>Repères (à droite)</translation>
+    </message>
+    <message>
+        <source>Tooltips anzeigen</source>
+        <translation>Afficher les info-bulles</translation>
+    </message>
+    <message>
+        <source>Zoom-Regler anzeigen</source>
+        <translation>Afficher le curseur de zoom</translation>
+    </message>
+    <message>
+        <source>Blendet den Zoom-Regler unten mittig über dem Bild ein/aus.</source>
+        <translation>Affiche ou masque le curseur de zoom en bas au centre de l'image.</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Captures d'écran</translation>
+    </message>
+    <message>
+        <source>Zielordner</source>
+        <translation>Dossier de destination</translation>
+    </message>
+    <message>
+        <source>Nicht festgelegt</source>
+        <translation>Non défini</translation>
+    </message>
+    <message>
+        <source>Ordner wählen…</source>
+        <translation>Choisir un dossier…</translation>
+    </message>
+    <message>
+        <source>Markierungen einschließen</source>
+        <translation>Inclure les repères</translation>
+    </message>
+    <message>
+        <source>Fadenkreuz und Messkreise im Screenshot mit aufnehmen.</source>
+        <translation>Inclure le réticule et les cercles de mesure dans la capture.</translation>
+    </message>
+    <message>
+        <source>Fokus-Presets</source>
+        <translation>Préréglages de mise au point</translation>
+    </message>
+    <message>
+        <source>Markierungen mit speichern</source>
+        <translation>Enregistrer aussi les repères</translation>
+    </message>
+    <message>
+        <source>Beim Anlegen eines Fokus-Preset werden Kreise und Fadenkreuz mit gespeichert
+und beim Anfahren wiederhergestellt. Aus = nur Fokuswert wird angefahren.</source>
+        <translation>À la création d'un préréglage, les cercles et le réticule sont enregistrés avec lui
+et restaurés à l'application. Désactivé = seule la valeur de mise au point est appliquée.</translation>
+    </message>
+    <message>
+        <source>Fokuswert mit anzeigen</source>
+        <translation>Afficher la valeur de mise au point</translation>
+    </message>
+    <message>
+        <source>Im Overlay-Chip wird der gespeicherte Fokuswert (f=NNN) eingeblendet.</source>
+        <translation>La valeur de mise au point enregistrée (f=NNN) s'affiche sur la puce de l'incrustation.</translation>
+    </message>
+    <message>
+        <source>Presets beim Start wiederherstellen</source>
+        <translation>Restaurer les préréglages au démarrage</translation>
+    </message>
+    <message>
+        <source>Fokus-Presets bleiben über das Beenden hinaus erhalten, getrennt je Teleskop-Profil.
+Aus = die Presets gelten nur für die laufende Sitzung und werden beim
+Abschalten von der Platte entfernt.</source>
+        <translation>Les préréglages de mise au point sont conservés après la fermeture, séparément pour chaque profil de télescope.
+Désactivé = les préréglages ne valent que pour la session en cours et sont supprimés
+du disque à la désactivation.</translation>
+    </message>
+    <message>
+        <source>Support &amp; Feedback</source>
+        <translation>Support et retours</translation>
+    </message>
+    <message>
+        <source>BETA-TESTER</source>
+        <translation>BÊTA-TESTEUR</translation>
+    </message>
+    <message>
+        <source>Du bist als Beta-Tester freigeschaltet — danke fürs Testen!</source>
+        <translation>Vous êtes activé comme bêta-testeur — merci de tester !</translation>
+    </message>
+    <message>
+        <source>Probleme? Feedback? Wir hören zu — schick uns einen Bug-Report.</source>
+        <translation>Des problèmes ? Des remarques ? Nous vous écoutons — envoyez-nous un rapport de bug.</translation>
+    </message>
+    <message>
+        <source>Aktuell installierte Version: %1 (Beta).</source>
+        <translation>Version actuellement installée : %1 (Bêta).</translation>
+    </message>
+    <message>
+        <source>Aktuell installierte Version: %1.</source>
+        <translation>Version actuellement installée : %1.</translation>
+    </message>
+    <message>
+        <source>Bug</source>
+        <translation>Bug</translation>
+    </message>
+    <message>
+        <source>Bug-Reports sind serverseitig vorübergehend deaktiviert.</source>
+        <translation>Les rapports de bug sont temporairement désactivés côté serveur.</translation>
+    </message>
+    <message>
+        <source>Feature</source>
+        <translation>Fonction</translation>
+    </message>
+    <message>
+        <source>Feature-Vorschläge sind serverseitig vorübergehend deaktiviert.</source>
+        <translation>Les suggestions de fonctions sont temporairement désactivées côté serveur.</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Avis</translation>
+    </message>
+</context>
+<context>
     <name>SettingsSlider</name>
     <message>
         <source>Doppelklick zum Bearbeiten</source>

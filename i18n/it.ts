@@ -1013,6 +1013,215 @@ Doppio clic: rinomina</translation>
     </message>
 </context>
 <context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Handbuch</source>
+        <translation>Manuale</translation>
+    </message>
+    <message>
+        <source>Online-Dokumentation im Browser öffnen</source>
+        <translation>Apri la documentazione online nel browser</translation>
+    </message>
+    <message>
+        <source>Über klarVis — Build-Info anzeigen</source>
+        <translation>Informazioni su klarVis — mostra le info di build</translation>
+    </message>
+    <message>
+        <source>Kamera-Profil</source>
+        <translation>Profilo fotocamera</translation>
+    </message>
+    <message>
+        <source>Keine Kamera ausgewählt</source>
+        <translation>Nessuna fotocamera selezionata</translation>
+    </message>
+    <message>
+        <source>ohne Teleskop</source>
+        <translation>senza telescopio</translation>
+    </message>
+    <message>
+        <source>Kameraeinstellungen wiederherstellen</source>
+        <translation>Ripristina impostazioni fotocamera</translation>
+    </message>
+    <message>
+        <source>Kalibrierung wiederherstellen</source>
+        <translation>Ripristina calibrazione</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Bildmitte:</source>
+        <translation>Centro immagine salvato:</translation>
+    </message>
+    <message>
+        <source>noch nicht gespeichert</source>
+        <translation>non ancora salvato</translation>
+    </message>
+    <message>
+        <source>Profil aktualisieren</source>
+        <translation>Aggiorna profilo</translation>
+    </message>
+    <message>
+        <source>Profil speichern</source>
+        <translation>Salva profilo</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Darstellung</source>
+        <translation>Aspetto</translation>
+    </message>
+    <message>
+        <source>Dunkles Design (Dark Mode)</source>
+        <translation>Tema scuro (Dark Mode)</translation>
+    </message>
+    <message>
+        <source>Sprache / Language</source>
+        <translation>Lingua / Sprache</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Pannelli</translation>
+    </message>
+    <message>
+        <source>Kamera-Einstellungen (links)</source>
+        <translation>Impostazioni fotocamera (sinistra)</translation>
+    </message>
+    <message>
+        <source>Bestimmt nur den Zustand beim App-Start. Während der Session lässt sich das Panel weiter per Pfeil ein-/ausklappen.</source>
+        <translation>Determina solo lo stato all'avvio dell'app. Durante la sessione il pannello si può ancora aprire e chiudere con la freccia.</translation>
+    </message>
+    <message>
+        <source>Ein-/Ausklappen merken</source>
+        <translation>Ricorda apertura/chiusura</translation>
+    </message>
+    <message>
+        <source>Parametergruppen mit einem Pfeil vor der Überschrift lassen sich ein- und ausklappen. Ist die Option an, bleibt dieser Zustand beim Beenden erhalten; ist sie aus, starten alle Gruppen wieder im Vorgabezustand.</source>
+        <translation>I gruppi di parametri con una freccia prima del titolo si possono aprire e chiudere. Con l'opzione attiva questo stato viene mantenuto all'uscita; disattivata, tutti i gruppi ripartono nello stato predefinito.</translation>
+    </message>
+    <message>
+        <source>Markierungen (rechts)</source>
+        <translation>Marcature (destra)</translation>
+    </message>
+    <message>
+        <source>Tooltips anzeigen</source>
+        <translation>Mostra suggerimenti</translation>
+    </message>
+    <message>
+        <source>Zoom-Regler anzeigen</source>
+        <translation>Mostra cursore zoom</translation>
+    </message>
+    <message>
+        <source>Blendet den Zoom-Regler unten mittig über dem Bild ein/aus.</source>
+        <translation>Mostra/nasconde il cursore zoom in basso al centro sopra l'immagine.</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Screenshot</translation>
+    </message>
+    <message>
+        <source>Zielordner</source>
+        <translation>Cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>Nicht festgelegt</source>
+        <translation>Non impostata</translation>
+    </message>
+    <message>
+        <source>Ordner wählen…</source>
+        <translation>Scegli cartella…</translation>
+    </message>
+    <message>
+        <source>Markierungen einschließen</source>
+        <translation>Includi marcature</translation>
+    </message>
+    <message>
+        <source>Fadenkreuz und Messkreise im Screenshot mit aufnehmen.</source>
+        <translation>Includi mirino e cerchi di misura nello screenshot.</translation>
+    </message>
+    <message>
+        <source>Fokus-Presets</source>
+        <translation>Preset di messa a fuoco</translation>
+    </message>
+    <message>
+        <source>Markierungen mit speichern</source>
+        <translation>Salva anche le marcature</translation>
+    </message>
+    <message>
+        <source>Beim Anlegen eines Fokus-Preset werden Kreise und Fadenkreuz mit gespeichert
+und beim Anfahren wiederhergestellt. Aus = nur Fokuswert wird angefahren.</source>
+        <translation>Creando un preset di messa a fuoco vengono salvati anche cerchi e mirino
+e ripristinati all'applicazione. Disattivato = viene applicato solo il valore di fuoco.</translation>
+    </message>
+    <message>
+        <source>Fokuswert mit anzeigen</source>
+        <translation>Mostra valore di fuoco</translation>
+    </message>
+    <message>
+        <source>Im Overlay-Chip wird der gespeicherte Fokuswert (f=NNN) eingeblendet.</source>
+        <translation>Il valore di fuoco salvato (f=NNN) viene mostrato sul chip in sovraimpressione.</translation>
+    </message>
+    <message>
+        <source>Presets beim Start wiederherstellen</source>
+        <translation>Ripristina i preset all'avvio</translation>
+    </message>
+    <message>
+        <source>Fokus-Presets bleiben über das Beenden hinaus erhalten, getrennt je Teleskop-Profil.
+Aus = die Presets gelten nur für die laufende Sitzung und werden beim
+Abschalten von der Platte entfernt.</source>
+        <translation>I preset di messa a fuoco restano salvati dopo la chiusura, separati per ogni profilo di telescopio.
+Disattivato = i preset valgono solo per la sessione corrente e vengono rimossi
+dal disco quando si disattiva l'opzione.</translation>
+    </message>
+    <message>
+        <source>Support &amp; Feedback</source>
+        <translation>Supporto e feedback</translation>
+    </message>
+    <message>
+        <source>BETA-TESTER</source>
+        <translation>BETA TESTER</translation>
+    </message>
+    <message>
+        <source>Du bist als Beta-Tester freigeschaltet — danke fürs Testen!</source>
+        <translation>Sei abilitato come beta tester — grazie per i test!</translation>
+    </message>
+    <message>
+        <source>Probleme? Feedback? Wir hören zu — schick uns einen Bug-Report.</source>
+        <translation>Problemi? Feedback? Ti ascoltiamo — inviaci una segnalazione di bug.</translation>
+    </message>
+    <message>
+        <source>Aktuell installierte Version: %1 (Beta).</source>
+        <translation>Versione attualmente installata: %1 (Beta).</translation>
+    </message>
+    <message>
+        <source>Aktuell installierte Version: %1.</source>
+        <translation>Versione attualmente installata: %1.</translation>
+    </message>
+    <message>
+        <source>Bug</source>
+        <translation>Bug</translation>
+    </message>
+    <message>
+        <source>Bug-Reports sind serverseitig vorübergehend deaktiviert.</source>
+        <translation>Le segnalazioni di bug sono temporaneamente disattivate sul server.</translation>
+    </message>
+    <message>
+        <source>Feature</source>
+        <translation>Funzione</translation>
+    </message>
+    <message>
+        <source>Feature-Vorschläge sind serverseitig vorübergehend deaktiviert.</source>
+        <translation>I suggerimenti di funzioni sono temporaneamente disattivati sul server.</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+</context>
+<context>
     <name>SettingsSlider</name>
     <message>
         <source>Doppelklick zum Bearbeiten</source>

@@ -264,6 +264,7 @@ TestCase {
             { tag: "plain", path: "/home/astro/Bilder" },
             { tag: "percent and blank", path: "/home/astro/100% scharf" },
             { tag: "hash and umlaut", path: "/home/astro/#1 Süd" },
+            { tag: "all at once", path: "/home/astro/100% #Ü" },
         ]
     }
 
