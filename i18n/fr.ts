@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="de">
 <context>
+    <name>Authenticode</name>
+    <message>
+        <source>Datei ist nicht signiert</source>
+        <translation>le fichier n&apos;est pas signé</translation>
+    </message>
+    <message>
+        <source>Signaturpruefung fehlgeschlagen (0x%1)</source>
+        <translation>la vérification de la signature a échoué (0x%1)</translation>
+    </message>
+    <message>
+        <source>Zertifikat ist abgelaufen</source>
+        <translation>le certificat a expiré</translation>
+    </message>
+    <message>
+        <source>Zertifikatskette endet nicht bei einer vertrauten Stelle</source>
+        <translation>la chaîne de certificats n'aboutit pas à une autorité de confiance</translation>
+    </message>
+    <message>
+        <source>Signatur passt nicht zum Inhalt der Datei</source>
+        <translation>la signature ne correspond pas au contenu du fichier</translation>
+    </message>
+    <message>
+        <source>Aussteller der Signatur nicht lesbar</source>
+        <translation>le signataire de la signature n'a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>signiert von &quot;%1&quot;, erwartet wird &quot;%2&quot;</source>
+        <translation>signé par &quot;%1&quot;, attendu &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
     <name>CatalogSelector</name>
     <message>
         <source>Eintrag anlegen</source>
@@ -134,7 +165,7 @@
     </message>
     <message>
         <source>Mit drei oder vier Messpunkten schmiegt sich der Kreis so eng an die Punkte, dass Streuung und Genauigkeit nicht mehr aussagekräftig sind — eine Formabweichung verschiebt den Mittelpunkt dann unbemerkt. Das Zentrum ist als Näherung verwendbar. Für eine belastbare Bewertung bitte mit mindestens sechs Positionen messen.</source>
-        <translation>Avec trois ou quatre points de mesure, le cercle épouse les points de si près que la dispersion et la précision ne sont plus significatives — un écart de forme décale alors le centre sans que l'on s'en aperçoive. Le centre est utilisable comme approximation. Pour une évaluation fiable, veuillez mesurer avec au moins six positions.</translation>
+        <translation>Avec trois ou quatre points de mesure, le cercle épouse les points de si près que la dispersion et la précision ne sont plus significatives — un écart de forme décale alors le centre sans que l&apos;on s&apos;en aperçoive. Le centre est utilisable comme approximation. Pour une évaluation fiable, veuillez mesurer avec au moins six positions.</translation>
     </message>
     <message>
         <source>Profil aktualisieren</source>
@@ -142,7 +173,7 @@
     </message>
     <message>
         <source>Bildmitte ins Kamera-Profil speichern und beim nächsten Verbinden wiederherstellen.</source>
-        <translation>Enregistre le centre de l'image dans le profil de la caméra et le restaure à la prochaine connexion.</translation>
+        <translation>Enregistre le centre de l&apos;image dans le profil de la caméra et le restaure à la prochaine connexion.</translation>
     </message>
     <message>
         <source>Fokussiere…</source>
@@ -158,15 +189,15 @@
     </message>
     <message>
         <source>Screenshot-Ordner wählen</source>
-        <translation>Choisir le dossier des captures d'écran</translation>
+        <translation>Choisir le dossier des captures d&apos;écran</translation>
     </message>
     <message>
         <source>Keine fokussierbare Struktur gefunden.</source>
-        <translation>Aucune structure permettant la mise au point n'a été trouvée.</translation>
+        <translation>Aucune structure permettant la mise au point n&apos;a été trouvée.</translation>
     </message>
     <message>
         <source>Fokus dieser Kamera ist nicht steuerbar.</source>
-        <translation>La mise au point de cette caméra n'est pas pilotable.</translation>
+        <translation>La mise au point de cette caméra n&apos;est pas pilotable.</translation>
     </message>
     <message>
         <source>Fokusbereich wird noch ermittelt — bitte kurz warten.</source>
@@ -174,27 +205,27 @@
     </message>
     <message>
         <source>Screenshot — Zielordner erst in den Einstellungen wählen</source>
-        <translation>Capture d'écran — choisissez d'abord un dossier de destination dans les réglages</translation>
+        <translation>Capture d&apos;écran — choisissez d&apos;abord un dossier de destination dans les réglages</translation>
     </message>
     <message>
         <source>Screenshot mit Markierungen speichern
 %1</source>
-        <translation>Enregistrer la capture d'écran avec les repères
+        <translation>Enregistrer la capture d&apos;écran avec les repères
 %1</translation>
     </message>
     <message>
         <source>Screenshot ohne Markierungen speichern
 %1</source>
-        <translation>Enregistrer la capture d'écran sans les repères
+        <translation>Enregistrer la capture d&apos;écran sans les repères
 %1</translation>
     </message>
     <message>
         <source>Screenshot: zuerst in den Einstellungen einen Ordner wählen</source>
-        <translation>Capture d'écran : choisissez d'abord un dossier dans les réglages</translation>
+        <translation>Capture d&apos;écran : choisissez d&apos;abord un dossier dans les réglages</translation>
     </message>
     <message>
         <source>Screenshot fehlgeschlagen — siehe Log</source>
-        <translation>Échec de la capture d'écran — voir le journal</translation>
+        <translation>Échec de la capture d&apos;écran — voir le journal</translation>
     </message>
     <message>
         <source>Einstellungen</source>
@@ -288,11 +319,11 @@
     </message>
     <message>
         <source>Titel ist ungültig (max. 200 Zeichen).</source>
-        <translation>Le titre n'est pas valide (200 caractères max.).</translation>
+        <translation>Le titre n&apos;est pas valide (200 caractères max.).</translation>
     </message>
     <message>
         <source>Beschreibung ist ungültig (max. 8000 Zeichen).</source>
-        <translation>La description n'est pas valide (8000 caractères max.).</translation>
+        <translation>La description n&apos;est pas valide (8000 caractères max.).</translation>
     </message>
     <message>
         <source>Bewertung muss zwischen 1 und 5 liegen.</source>
@@ -304,7 +335,7 @@
     </message>
     <message>
         <source>Screenshot zu groß (max. 5 MB).</source>
-        <translation>Capture d'écran trop volumineuse (5 Mo max.).</translation>
+        <translation>Capture d&apos;écran trop volumineuse (5 Mo max.).</translation>
     </message>
     <message>
         <source>Nur PNG / JPEG erlaubt.</source>
@@ -312,7 +343,7 @@
     </message>
     <message>
         <source>Screenshot konnte nicht gelesen werden.</source>
-        <translation>Impossible de lire la capture d'écran.</translation>
+        <translation>Impossible de lire la capture d&apos;écran.</translation>
     </message>
     <message>
         <source>Der Datei-Inhalt passt nicht zum Bildformat. Bitte ein anderes PNG oder JPEG wählen.</source>
@@ -328,7 +359,7 @@
     </message>
     <message>
         <source>Der Server konnte die Meldung nicht speichern. Bitte später erneut versuchen.</source>
-        <translation>Le serveur n'a pas pu enregistrer le message. Veuillez réessayer plus tard.</translation>
+        <translation>Le serveur n&apos;a pas pu enregistrer le message. Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>Rechtstexte konnten nicht geladen werden. Bitte erneut versuchen.</source>
@@ -377,6 +408,49 @@
     </message>
 </context>
 <context>
+    <name>UpdateDownload</name>
+    <message>
+        <source>Adresse ist ungültig</source>
+        <translation>l'adresse n'est pas valide</translation>
+    </message>
+    <message>
+        <source>kein Download-Host konfiguriert</source>
+        <translation>aucun hôte de téléchargement configuré</translation>
+    </message>
+    <message>
+        <source>nur https erlaubt, Adresse nutzt &quot;%1&quot;</source>
+        <translation>seul https est autorisé, l'adresse utilise &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Adresse enthält Benutzerangaben</source>
+        <translation>l'adresse contient des informations d'utilisateur</translation>
+    </message>
+    <message>
+        <source>Host weicht ab: &quot;%1&quot; statt &quot;%2&quot;</source>
+        <translation>l'hôte diffère : &quot;%1&quot; au lieu de &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Port weicht ab: %1 statt %2</source>
+        <translation>le port diffère : %1 au lieu de %2</translation>
+    </message>
+    <message>
+        <source>Pfad enthält &quot;..&quot;</source>
+        <translation>le chemin contient &quot;..&quot;</translation>
+    </message>
+    <message>
+        <source>Pfad enthält einen Backslash oder einen kodierten Schrägstrich</source>
+        <translation>le chemin contient une barre oblique inverse ou une barre oblique encodée</translation>
+    </message>
+    <message>
+        <source>Pfad liegt außerhalb von &quot;%1&quot;</source>
+        <translation>le chemin est en dehors de &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Server hat keine gültige Prüfsumme geliefert</source>
+        <translation>le serveur n'a pas fourni de somme de contrôle valide</translation>
+    </message>
+</context>
+<context>
     <name>klarvis::AppContext</name>
     <message>
         <source>Einstellungen werden geladen …</source>
@@ -399,7 +473,7 @@
     </message>
     <message>
         <source>Kamerafehler – bitte Gerät und Verbindung prüfen.</source>
-        <translation>Erreur de caméra – veuillez vérifier l'appareil et la connexion.</translation>
+        <translation>Erreur de caméra – veuillez vérifier l&apos;appareil et la connexion.</translation>
     </message>
 </context>
 <context>
@@ -433,6 +507,88 @@
     <message>
         <source>Nur PNG / JPEG erlaubt (erkannt: %1).</source>
         <translation>Seuls PNG / JPEG sont autorisés (détecté : %1).</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::UpdateController</name>
+    <message>
+        <source>Das Update wird im Browser geladen (%1).</source>
+        <translation>La mise à jour sera téléchargée dans votre navigateur (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::UpdateDownloader</name>
+    <message>
+        <source>Der Download wurde abgelehnt: %1.</source>
+        <translation>Le téléchargement a été refusé : %1.</translation>
+    </message>
+    <message>
+        <source>Die Versionsangabe des Servers ist unbrauchbar.</source>
+        <translation>La version indiquée par le serveur est inutilisable.</translation>
+    </message>
+    <message>
+        <source>Der Server meldet eine unplausible Dateigröße (%1).</source>
+        <translation>Le serveur indique une taille de fichier invraisemblable (%1).</translation>
+    </message>
+    <message>
+        <source>Der Ordner für Updates ließ sich nicht anlegen: %1</source>
+        <translation>Le dossier des mises à jour n&apos;a pas pu être créé : %1</translation>
+    </message>
+    <message>
+        <source>Die Datei ließ sich nicht anlegen: %1</source>
+        <translation>Le fichier n&apos;a pas pu être créé : %1</translation>
+    </message>
+    <message>
+        <source>Die Signatur der geladenen Datei ist nicht in Ordnung (%1). Die Datei wurde verworfen.</source>
+        <translation>La signature du fichier téléchargé n&apos;est pas valide (%1). Le fichier a été supprimé.</translation>
+    </message>
+    <message>
+        <source>Signaturdatei ist zu groß</source>
+        <translation>le fichier de signature est trop volumineux</translation>
+    </message>
+    <message>
+        <source>Der Download ist größer als vom Server angekündigt.</source>
+        <translation>Le téléchargement est plus volumineux que ce qu&apos;a annoncé le serveur.</translation>
+    </message>
+    <message>
+        <source>Die Datei ließ sich nicht schreiben: %1</source>
+        <translation>Le fichier n&apos;a pas pu être écrit : %1</translation>
+    </message>
+    <message>
+        <source>Die Umleitung des Servers wurde abgelehnt: %1.</source>
+        <translation>La redirection du serveur a été refusée : %1.</translation>
+    </message>
+    <message>
+        <source>Der Server hat die Datei nicht geliefert (HTTP %1). Bitte später erneut versuchen.</source>
+        <translation>Le serveur n&apos;a pas fourni le fichier (HTTP %1). Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>Der Download ist fehlgeschlagen: %1</source>
+        <translation>Le téléchargement a échoué : %1</translation>
+    </message>
+    <message>
+        <source>Der Download ist unvollständig (%1 von %2).</source>
+        <translation>Le téléchargement est incomplet (%1 sur %2).</translation>
+    </message>
+    <message>
+        <source>Die Prüfsumme der geladenen Datei stimmt nicht mit der Angabe des Servers überein. Die Datei wurde verworfen.</source>
+        <translation>La somme de contrôle du fichier téléchargé ne correspond pas à celle indiquée par le serveur. Le fichier a été supprimé.</translation>
+    </message>
+    <message>
+        <source>Die geprüfte Datei ließ sich nicht ablegen: %1</source>
+        <translation>Le fichier vérifié n&apos;a pas pu être enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Die heruntergeladene Datei ist nicht mehr vorhanden. Bitte lade das Update erneut.</source>
+        <translation>Le fichier téléchargé n&apos;est plus disponible. Veuillez télécharger à nouveau la mise à jour.</translation>
+    </message>
+    <message>
+        <source>Die Signatur der Datei ist nicht mehr in Ordnung (%1). Bitte lade das Update erneut.</source>
+        <translation>La signature du fichier n&apos;est plus valide (%1). Veuillez télécharger à nouveau la mise à jour.</translation>
+    </message>
+    <message>
+        <source>Das Setup ließ sich nicht starten. Die Datei liegt unter %1.</source>
+        <translation>L&apos;installation n&apos;a pas pu être lancée. Le fichier se trouve dans %1.</translation>
     </message>
 </context>
 </TS>
