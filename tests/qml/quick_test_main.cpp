@@ -9,6 +9,7 @@
 
 #include "app/app_context.h"
 #include "app/startup_status.h"
+#include "fixtures/qml_test_files.h"
 #include "fixtures/test_app.h"
 #include "settings/appsettings.h"
 
@@ -33,6 +34,7 @@ public slots:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         m_context = new klarvis::AppContext(nullptr, nullptr, klarvis::AppSettings::load(), this);
         m_context->registerQmlSingletons();
+        m_files = new klarvis::test::QmlTestFiles(m_context, this);
     }
 
     void qmlEngineAvailable(QQmlEngine* engine)
@@ -40,10 +42,12 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->rootContext()->setContextProperty(QStringLiteral("testDataFolder"),
                                                   klarvis::test::dataFolder());
+        engine->rootContext()->setContextProperty(QStringLiteral("testFiles"), m_files);
     }
 
 private:
     klarvis::AppContext* m_context = nullptr;
+    klarvis::test::QmlTestFiles* m_files = nullptr;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(klarvis_qml_tests, Setup)
