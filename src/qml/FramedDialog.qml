@@ -20,6 +20,10 @@ Dialog {
 
     modal: true
     anchors.centerIn: parent
+    // The body pane brings its own padding; the style's would frame it as a second box.
+    padding: 0
+    topPadding: 0
+    bottomPadding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     background: Rectangle {
