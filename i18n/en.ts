@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>CatalogSelector</name>
+    <message>
+        <source>Eintrag anlegen</source>
+        <translation>Add entry</translation>
+    </message>
+    <message>
+        <source>Bezeichnung *</source>
+        <translation>Name *</translation>
+    </message>
+    <message>
+        <source>Diesen Eintrag gibt es bereits.</source>
+        <translation>This entry already exists.</translation>
+    </message>
+    <message>
+        <source>Ähnlich wie „%1“. Wenn das dasselbe Gerät ist, nimm den vorhandenen Eintrag — Ergebnisse unter zwei Schreibweisen lassen sich später nicht gemeinsam auswerten.</source>
+        <translation>Similar to “%1”. If this is the same device, use the existing entry — results under two spellings cannot be evaluated together later.</translation>
+    </message>
+    <message>
+        <source>Brennweiten-Faktor</source>
+        <translation>Focal length factor</translation>
+    </message>
+    <message>
+        <source>leer lassen, wenn unbekannt</source>
+        <translation>leave empty if unknown</translation>
+    </message>
+    <message>
+        <source>Ein reiner Komakorrektor hat 1,0 — er ändert die Brennweite nicht. Bleibt das Feld leer, wird beim Auswählen nichts vorgegeben.</source>
+        <translation>A pure coma corrector has 1.0 — it does not change the focal length. If the field is left empty, nothing is filled in when the entry is chosen.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Anlegen</source>
+        <translation>Add</translation>
+    </message>
+</context>
+<context>
     <name>CrashRecoveryDialog</name>
     <message>
         <source>klarVis ist beim letzten Mal abgestürzt</source>
@@ -175,7 +214,7 @@
     </message>
     <message>
         <source>Fokus dieser Kamera ist nicht steuerbar.</source>
-        <translation>This camera&apos;s focus cannot be controlled.</translation>
+        <translation>This camera's focus cannot be controlled.</translation>
     </message>
     <message>
         <source>Fokusbereich wird noch ermittelt — bitte kurz warten.</source>
@@ -232,6 +271,45 @@
     <message>
         <source>Start</source>
         <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoFramingDialog</name>
+    <message>
+        <source>Ausschnitt einrichten</source>
+        <translation>Frame the photo</translation>
+    </message>
+    <message>
+        <source>Ziehen verschiebt, der Regler holt näher heran. Das Foto selbst bleibt unverändert.</source>
+        <translation>Drag to move, the slider zooms in. The photo itself stays unchanged.</translation>
+    </message>
+    <message>
+        <source>Foto wird geladen …</source>
+        <translation>Loading photo …</translation>
+    </message>
+    <message>
+        <source>Ausschnitt</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>Nach links drehen</source>
+        <translation>Rotate left</translation>
+    </message>
+    <message>
+        <source>Nach rechts drehen</source>
+        <translation>Rotate right</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
     </message>
 </context>
 <context>
@@ -299,6 +377,14 @@
     <message>
         <source>Der Server konnte die Meldung nicht speichern. Bitte später erneut versuchen.</source>
         <translation>The server could not store the message. Please try again later.</translation>
+    </message>
+    <message>
+        <source>Rechtstexte konnten nicht geladen werden. Bitte erneut versuchen.</source>
+        <translation>Legal texts could not be loaded. Please try again.</translation>
+    </message>
+    <message>
+        <source>Server nicht erreichbar. Bitte später erneut versuchen.</source>
+        <translation>Server unreachable. Please try again later.</translation>
     </message>
 </context>
 <context>
@@ -501,8 +587,8 @@
         <translation>Create your own corrector</translation>
     </message>
     <message>
-        <source>z. B. TS Wynne 3&quot; 0,95×</source>
-        <translation>e.g. TS Wynne 3&quot; 0.95×</translation>
+        <source>z. B. TS Wynne 3" 0,95×</source>
+        <translation>e.g. TS Wynne 3" 0.95×</translation>
     </message>
     <message>
         <source>Brennweiten-Faktor</source>
@@ -620,6 +706,32 @@
     <message>
         <source>Preset %1</source>
         <translation>Preset %1</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::SupportApiClient</name>
+    <message>
+        <source>Adresse nicht erlaubt (nur HTTPS): %1</source>
+        <translation>Address not allowed (HTTPS only): %1</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::SupportController</name>
+    <message>
+        <source>Datei nicht gefunden: %1</source>
+        <translation>File not found: %1</translation>
+    </message>
+    <message>
+        <source>Datei zu groß (max. 5 MB).</source>
+        <translation>File too large (max. 5 MB).</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht gelesen werden: %1</source>
+        <translation>Cannot read file: %1</translation>
+    </message>
+    <message>
+        <source>Nur PNG / JPEG erlaubt (erkannt: %1).</source>
+        <translation>Only PNG / JPEG allowed (detected: %1).</translation>
     </message>
 </context>
 </TS>

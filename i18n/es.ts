@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="de">
 <context>
+    <name>CatalogSelector</name>
+    <message>
+        <source>Eintrag anlegen</source>
+        <translation>Añadir entrada</translation>
+    </message>
+    <message>
+        <source>Bezeichnung *</source>
+        <translation>Nombre *</translation>
+    </message>
+    <message>
+        <source>Diesen Eintrag gibt es bereits.</source>
+        <translation>Esta entrada ya existe.</translation>
+    </message>
+    <message>
+        <source>Ähnlich wie „%1“. Wenn das dasselbe Gerät ist, nimm den vorhandenen Eintrag — Ergebnisse unter zwei Schreibweisen lassen sich später nicht gemeinsam auswerten.</source>
+        <translation>Parecido a «%1». Si es el mismo aparato, usa la entrada existente: los resultados con dos grafías no se podrán evaluar juntos más adelante.</translation>
+    </message>
+    <message>
+        <source>Brennweiten-Faktor</source>
+        <translation>Factor de focal</translation>
+    </message>
+    <message>
+        <source>leer lassen, wenn unbekannt</source>
+        <translation>dejar vacío si se desconoce</translation>
+    </message>
+    <message>
+        <source>Ein reiner Komakorrektor hat 1,0 — er ändert die Brennweite nicht. Bleibt das Feld leer, wird beim Auswählen nichts vorgegeben.</source>
+        <translation>Un corrector de coma puro tiene 1,0: no cambia la focal. Si el campo queda vacío, al elegirlo no se propone nada.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Anlegen</source>
+        <translation>Añadir</translation>
+    </message>
+</context>
+<context>
     <name>CrashRecoveryDialog</name>
     <message>
         <source>klarVis ist beim letzten Mal abgestürzt</source>
@@ -235,6 +274,45 @@
     </message>
 </context>
 <context>
+    <name>PhotoFramingDialog</name>
+    <message>
+        <source>Ausschnitt einrichten</source>
+        <translation>Ajustar el encuadre</translation>
+    </message>
+    <message>
+        <source>Ziehen verschiebt, der Regler holt näher heran. Das Foto selbst bleibt unverändert.</source>
+        <translation>Arrastra para mover; el control acerca la imagen. La foto en sí no cambia.</translation>
+    </message>
+    <message>
+        <source>Foto wird geladen …</source>
+        <translation>Cargando la foto …</translation>
+    </message>
+    <message>
+        <source>Ausschnitt</source>
+        <translation>Encuadre</translation>
+    </message>
+    <message>
+        <source>Nach links drehen</source>
+        <translation>Girar a la izquierda</translation>
+    </message>
+    <message>
+        <source>Nach rechts drehen</source>
+        <translation>Girar a la derecha</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Aplicar</translation>
+    </message>
+</context>
+<context>
     <name>ServerError</name>
     <message>
         <source>Zu viele Anfragen — bitte versuche es später erneut.</source>
@@ -299,6 +377,14 @@
     <message>
         <source>Der Server konnte die Meldung nicht speichern. Bitte später erneut versuchen.</source>
         <translation>El servidor no pudo guardar el mensaje. Inténtalo más tarde.</translation>
+    </message>
+    <message>
+        <source>Rechtstexte konnten nicht geladen werden. Bitte erneut versuchen.</source>
+        <translation>No se pudieron cargar los textos legales. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Server nicht erreichbar. Bitte später erneut versuchen.</source>
+        <translation>Servidor no disponible. Inténtalo de nuevo más tarde.</translation>
     </message>
 </context>
 <context>
@@ -501,8 +587,8 @@
         <translation>Crear un corrector propio</translation>
     </message>
     <message>
-        <source>z. B. TS Wynne 3&quot; 0,95×</source>
-        <translation>p. ej. TS Wynne 3&quot; 0,95×</translation>
+        <source>z. B. TS Wynne 3" 0,95×</source>
+        <translation>p. ej. TS Wynne 3" 0,95×</translation>
     </message>
     <message>
         <source>Brennweiten-Faktor</source>
@@ -620,6 +706,32 @@
     <message>
         <source>Preset %1</source>
         <translation>Preajuste %1</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::SupportApiClient</name>
+    <message>
+        <source>Adresse nicht erlaubt (nur HTTPS): %1</source>
+        <translation>Dirección no permitida (solo HTTPS): %1</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::SupportController</name>
+    <message>
+        <source>Datei nicht gefunden: %1</source>
+        <translation>Archivo no encontrado: %1</translation>
+    </message>
+    <message>
+        <source>Datei zu groß (max. 5 MB).</source>
+        <translation>Archivo demasiado grande (máx. 5 MB).</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht gelesen werden: %1</source>
+        <translation>No se puede leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Nur PNG / JPEG erlaubt (erkannt: %1).</source>
+        <translation>Solo se permiten PNG / JPEG (detectado: %1).</translation>
     </message>
 </context>
 </TS>

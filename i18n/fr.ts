@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="de">
 <context>
+    <name>CatalogSelector</name>
+    <message>
+        <source>Eintrag anlegen</source>
+        <translation>Ajouter une entrée</translation>
+    </message>
+    <message>
+        <source>Bezeichnung *</source>
+        <translation>Nom *</translation>
+    </message>
+    <message>
+        <source>Diesen Eintrag gibt es bereits.</source>
+        <translation>Cette entrée existe déjà.</translation>
+    </message>
+    <message>
+        <source>Ähnlich wie „%1“. Wenn das dasselbe Gerät ist, nimm den vorhandenen Eintrag — Ergebnisse unter zwei Schreibweisen lassen sich später nicht gemeinsam auswerten.</source>
+        <translation>Semblable à « %1 ». S’il s’agit du même appareil, prends l’entrée existante — des résultats sous deux orthographes ne pourront plus être évalués ensemble.</translation>
+    </message>
+    <message>
+        <source>Brennweiten-Faktor</source>
+        <translation>Facteur de focale</translation>
+    </message>
+    <message>
+        <source>leer lassen, wenn unbekannt</source>
+        <translation>laisser vide si inconnu</translation>
+    </message>
+    <message>
+        <source>Ein reiner Komakorrektor hat 1,0 — er ändert die Brennweite nicht. Bleibt das Feld leer, wird beim Auswählen nichts vorgegeben.</source>
+        <translation>Un pur correcteur de coma a 1,0 — il ne change pas la focale. Si le champ reste vide, rien n’est proposé lors du choix.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Anlegen</source>
+        <translation>Ajouter</translation>
+    </message>
+</context>
+<context>
     <name>CrashRecoveryDialog</name>
     <message>
         <source>klarVis ist beim letzten Mal abgestürzt</source>
@@ -143,7 +182,7 @@
     </message>
     <message>
         <source>Mit drei oder vier Messpunkten schmiegt sich der Kreis so eng an die Punkte, dass Streuung und Genauigkeit nicht mehr aussagekräftig sind — eine Formabweichung verschiebt den Mittelpunkt dann unbemerkt. Das Zentrum ist als Näherung verwendbar. Für eine belastbare Bewertung bitte mit mindestens sechs Positionen messen.</source>
-        <translation>Avec trois ou quatre points de mesure, le cercle épouse les points de si près que la dispersion et la précision ne sont plus significatives — un écart de forme décale alors le centre sans que l&apos;on s&apos;en aperçoive. Le centre est utilisable comme approximation. Pour une évaluation fiable, veuillez mesurer avec au moins six positions.</translation>
+        <translation>Avec trois ou quatre points de mesure, le cercle épouse les points de si près que la dispersion et la précision ne sont plus significatives — un écart de forme décale alors le centre sans que l'on s'en aperçoive. Le centre est utilisable comme approximation. Pour une évaluation fiable, veuillez mesurer avec au moins six positions.</translation>
     </message>
     <message>
         <source>Profil aktualisieren</source>
@@ -151,7 +190,7 @@
     </message>
     <message>
         <source>Bildmitte ins Kamera-Profil speichern und beim nächsten Verbinden wiederherstellen.</source>
-        <translation>Enregistre le centre de l&apos;image dans le profil de la caméra et le restaure à la prochaine connexion.</translation>
+        <translation>Enregistre le centre de l'image dans le profil de la caméra et le restaure à la prochaine connexion.</translation>
     </message>
     <message>
         <source>Fokussiere…</source>
@@ -167,15 +206,15 @@
     </message>
     <message>
         <source>Screenshot-Ordner wählen</source>
-        <translation>Choisir le dossier des captures d&apos;écran</translation>
+        <translation>Choisir le dossier des captures d'écran</translation>
     </message>
     <message>
         <source>Keine fokussierbare Struktur gefunden.</source>
-        <translation>Aucune structure permettant la mise au point n&apos;a été trouvée.</translation>
+        <translation>Aucune structure permettant la mise au point n'a été trouvée.</translation>
     </message>
     <message>
         <source>Fokus dieser Kamera ist nicht steuerbar.</source>
-        <translation>La mise au point de cette caméra n&apos;est pas pilotable.</translation>
+        <translation>La mise au point de cette caméra n'est pas pilotable.</translation>
     </message>
     <message>
         <source>Fokusbereich wird noch ermittelt — bitte kurz warten.</source>
@@ -183,27 +222,27 @@
     </message>
     <message>
         <source>Screenshot — Zielordner erst in den Einstellungen wählen</source>
-        <translation>Capture d&apos;écran — choisissez d&apos;abord un dossier de destination dans les réglages</translation>
+        <translation>Capture d'écran — choisissez d'abord un dossier de destination dans les réglages</translation>
     </message>
     <message>
         <source>Screenshot mit Markierungen speichern
 %1</source>
-        <translation>Enregistrer la capture d&apos;écran avec les repères
+        <translation>Enregistrer la capture d'écran avec les repères
 %1</translation>
     </message>
     <message>
         <source>Screenshot ohne Markierungen speichern
 %1</source>
-        <translation>Enregistrer la capture d&apos;écran sans les repères
+        <translation>Enregistrer la capture d'écran sans les repères
 %1</translation>
     </message>
     <message>
         <source>Screenshot: zuerst in den Einstellungen einen Ordner wählen</source>
-        <translation>Capture d&apos;écran : choisissez d&apos;abord un dossier dans les réglages</translation>
+        <translation>Capture d'écran : choisissez d'abord un dossier dans les réglages</translation>
     </message>
     <message>
         <source>Screenshot fehlgeschlagen — siehe Log</source>
-        <translation>Échec de la capture d&apos;écran — voir le journal</translation>
+        <translation>Échec de la capture d'écran — voir le journal</translation>
     </message>
     <message>
         <source>Einstellungen</source>
@@ -235,6 +274,45 @@
     </message>
 </context>
 <context>
+    <name>PhotoFramingDialog</name>
+    <message>
+        <source>Ausschnitt einrichten</source>
+        <translation>Cadrer la photo</translation>
+    </message>
+    <message>
+        <source>Ziehen verschiebt, der Regler holt näher heran. Das Foto selbst bleibt unverändert.</source>
+        <translation>Glisser déplace, le curseur rapproche. La photo elle-même reste inchangée.</translation>
+    </message>
+    <message>
+        <source>Foto wird geladen …</source>
+        <translation>Chargement de la photo …</translation>
+    </message>
+    <message>
+        <source>Ausschnitt</source>
+        <translation>Cadrage</translation>
+    </message>
+    <message>
+        <source>Nach links drehen</source>
+        <translation>Tourner à gauche</translation>
+    </message>
+    <message>
+        <source>Nach rechts drehen</source>
+        <translation>Tourner à droite</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
+    </message>
+</context>
+<context>
     <name>ServerError</name>
     <message>
         <source>Zu viele Anfragen — bitte versuche es später erneut.</source>
@@ -258,11 +336,11 @@
     </message>
     <message>
         <source>Titel ist ungültig (max. 200 Zeichen).</source>
-        <translation>Le titre n&apos;est pas valide (200 caractères max.).</translation>
+        <translation>Le titre n'est pas valide (200 caractères max.).</translation>
     </message>
     <message>
         <source>Beschreibung ist ungültig (max. 8000 Zeichen).</source>
-        <translation>La description n&apos;est pas valide (8000 caractères max.).</translation>
+        <translation>La description n'est pas valide (8000 caractères max.).</translation>
     </message>
     <message>
         <source>Bewertung muss zwischen 1 und 5 liegen.</source>
@@ -274,7 +352,7 @@
     </message>
     <message>
         <source>Screenshot zu groß (max. 5 MB).</source>
-        <translation>Capture d&apos;écran trop volumineuse (5 Mo max.).</translation>
+        <translation>Capture d'écran trop volumineuse (5 Mo max.).</translation>
     </message>
     <message>
         <source>Nur PNG / JPEG erlaubt.</source>
@@ -282,7 +360,7 @@
     </message>
     <message>
         <source>Screenshot konnte nicht gelesen werden.</source>
-        <translation>Impossible de lire la capture d&apos;écran.</translation>
+        <translation>Impossible de lire la capture d'écran.</translation>
     </message>
     <message>
         <source>Der Datei-Inhalt passt nicht zum Bildformat. Bitte ein anderes PNG oder JPEG wählen.</source>
@@ -298,7 +376,15 @@
     </message>
     <message>
         <source>Der Server konnte die Meldung nicht speichern. Bitte später erneut versuchen.</source>
-        <translation>Le serveur n&apos;a pas pu enregistrer le message. Veuillez réessayer plus tard.</translation>
+        <translation>Le serveur n'a pas pu enregistrer le message. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>Rechtstexte konnten nicht geladen werden. Bitte erneut versuchen.</source>
+        <translation>Impossible de charger les textes juridiques. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Server nicht erreichbar. Bitte später erneut versuchen.</source>
+        <translation>Serveur injoignable. Veuillez réessayer plus tard.</translation>
     </message>
 </context>
 <context>
@@ -501,8 +587,8 @@
         <translation>Créer son propre correcteur</translation>
     </message>
     <message>
-        <source>z. B. TS Wynne 3&quot; 0,95×</source>
-        <translation>p. ex. TS Wynne 3&quot; 0,95×</translation>
+        <source>z. B. TS Wynne 3" 0,95×</source>
+        <translation>p. ex. TS Wynne 3" 0,95×</translation>
     </message>
     <message>
         <source>Brennweiten-Faktor</source>
@@ -612,7 +698,7 @@
     </message>
     <message>
         <source>Kamerafehler – bitte Gerät und Verbindung prüfen.</source>
-        <translation>Erreur de caméra – veuillez vérifier l&apos;appareil et la connexion.</translation>
+        <translation>Erreur de caméra – veuillez vérifier l'appareil et la connexion.</translation>
     </message>
 </context>
 <context>
@@ -620,6 +706,32 @@
     <message>
         <source>Preset %1</source>
         <translation>Préréglage %1</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::SupportApiClient</name>
+    <message>
+        <source>Adresse nicht erlaubt (nur HTTPS): %1</source>
+        <translation>Adresse non autorisée (HTTPS uniquement) : %1</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::SupportController</name>
+    <message>
+        <source>Datei nicht gefunden: %1</source>
+        <translation>Fichier introuvable : %1</translation>
+    </message>
+    <message>
+        <source>Datei zu groß (max. 5 MB).</source>
+        <translation>Fichier trop volumineux (max. 5 Mo).</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht gelesen werden: %1</source>
+        <translation>Impossible de lire le fichier : %1</translation>
+    </message>
+    <message>
+        <source>Nur PNG / JPEG erlaubt (erkannt: %1).</source>
+        <translation>Seuls PNG / JPEG sont autorisés (détecté : %1).</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="de">
 <context>
+    <name>CatalogSelector</name>
+    <message>
+        <source>Eintrag anlegen</source>
+        <translation>Aggiungi voce</translation>
+    </message>
+    <message>
+        <source>Bezeichnung *</source>
+        <translation>Nome *</translation>
+    </message>
+    <message>
+        <source>Diesen Eintrag gibt es bereits.</source>
+        <translation>Questa voce esiste già.</translation>
+    </message>
+    <message>
+        <source>Ähnlich wie „%1“. Wenn das dasselbe Gerät ist, nimm den vorhandenen Eintrag — Ergebnisse unter zwei Schreibweisen lassen sich später nicht gemeinsam auswerten.</source>
+        <translation>Simile a «%1». Se è lo stesso dispositivo, usa la voce esistente: i risultati con due grafie non si potranno poi valutare insieme.</translation>
+    </message>
+    <message>
+        <source>Brennweiten-Faktor</source>
+        <translation>Fattore di focale</translation>
+    </message>
+    <message>
+        <source>leer lassen, wenn unbekannt</source>
+        <translation>lasciare vuoto se sconosciuto</translation>
+    </message>
+    <message>
+        <source>Ein reiner Komakorrektor hat 1,0 — er ändert die Brennweite nicht. Bleibt das Feld leer, wird beim Auswählen nichts vorgegeben.</source>
+        <translation>Un correttore di coma puro ha 1,0: non cambia la focale. Se il campo resta vuoto, alla scelta non viene proposto nulla.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Anlegen</source>
+        <translation>Aggiungi</translation>
+    </message>
+</context>
+<context>
     <name>CrashRecoveryDialog</name>
     <message>
         <source>klarVis ist beim letzten Mal abgestürzt</source>
-        <translation>klarVis si è chiuso in modo anomalo l&apos;ultima volta</translation>
+        <translation>klarVis si è chiuso in modo anomalo l'ultima volta</translation>
     </message>
     <message>
         <source>Verwerfen</source>
@@ -151,7 +190,7 @@
     </message>
     <message>
         <source>Bildmitte ins Kamera-Profil speichern und beim nächsten Verbinden wiederherstellen.</source>
-        <translation>Salva il centro dell&apos;immagine nel profilo della fotocamera e lo ripristina alla prossima connessione.</translation>
+        <translation>Salva il centro dell'immagine nel profilo della fotocamera e lo ripristina alla prossima connessione.</translation>
     </message>
     <message>
         <source>Fokussiere…</source>
@@ -179,7 +218,7 @@
     </message>
     <message>
         <source>Fokusbereich wird noch ermittelt — bitte kurz warten.</source>
-        <translation>L&apos;intervallo di messa a fuoco è ancora in fase di determinazione — attendi un momento.</translation>
+        <translation>L'intervallo di messa a fuoco è ancora in fase di determinazione — attendi un momento.</translation>
     </message>
     <message>
         <source>Screenshot — Zielordner erst in den Einstellungen wählen</source>
@@ -235,6 +274,45 @@
     </message>
 </context>
 <context>
+    <name>PhotoFramingDialog</name>
+    <message>
+        <source>Ausschnitt einrichten</source>
+        <translation>Inquadra la foto</translation>
+    </message>
+    <message>
+        <source>Ziehen verschiebt, der Regler holt näher heran. Das Foto selbst bleibt unverändert.</source>
+        <translation>Trascina per spostare, il cursore avvicina. La foto stessa resta invariata.</translation>
+    </message>
+    <message>
+        <source>Foto wird geladen …</source>
+        <translation>Caricamento della foto …</translation>
+    </message>
+    <message>
+        <source>Ausschnitt</source>
+        <translation>Ritaglio</translation>
+    </message>
+    <message>
+        <source>Nach links drehen</source>
+        <translation>Ruota a sinistra</translation>
+    </message>
+    <message>
+        <source>Nach rechts drehen</source>
+        <translation>Ruota a destra</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Applica</translation>
+    </message>
+</context>
+<context>
     <name>ServerError</name>
     <message>
         <source>Zu viele Anfragen — bitte versuche es später erneut.</source>
@@ -254,7 +332,7 @@
     </message>
     <message>
         <source>Du hast in den letzten 24h schon Feedback gesendet — danke! Bitte etwas warten.</source>
-        <translation>Hai già inviato un feedback nelle ultime 24 h — grazie! Attendi un po&apos;.</translation>
+        <translation>Hai già inviato un feedback nelle ultime 24 h — grazie! Attendi un po'.</translation>
     </message>
     <message>
         <source>Titel ist ungültig (max. 200 Zeichen).</source>
@@ -299,6 +377,14 @@
     <message>
         <source>Der Server konnte die Meldung nicht speichern. Bitte später erneut versuchen.</source>
         <translation>Il server non ha potuto salvare il messaggio. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>Rechtstexte konnten nicht geladen werden. Bitte erneut versuchen.</source>
+        <translation>Impossibile caricare i testi legali. Riprova.</translation>
+    </message>
+    <message>
+        <source>Server nicht erreichbar. Bitte später erneut versuchen.</source>
+        <translation>Server non raggiungibile. Riprova più tardi.</translation>
     </message>
 </context>
 <context>
@@ -501,8 +587,8 @@
         <translation>Crea un correttore personale</translation>
     </message>
     <message>
-        <source>z. B. TS Wynne 3&quot; 0,95×</source>
-        <translation>ad es. TS Wynne 3&quot; 0,95×</translation>
+        <source>z. B. TS Wynne 3" 0,95×</source>
+        <translation>ad es. TS Wynne 3" 0,95×</translation>
     </message>
     <message>
         <source>Brennweiten-Faktor</source>
@@ -620,6 +706,32 @@
     <message>
         <source>Preset %1</source>
         <translation>Preset %1</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::SupportApiClient</name>
+    <message>
+        <source>Adresse nicht erlaubt (nur HTTPS): %1</source>
+        <translation>Indirizzo non consentito (solo HTTPS): %1</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::SupportController</name>
+    <message>
+        <source>Datei nicht gefunden: %1</source>
+        <translation>File non trovato: %1</translation>
+    </message>
+    <message>
+        <source>Datei zu groß (max. 5 MB).</source>
+        <translation>File troppo grande (max. 5 MB).</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht gelesen werden: %1</source>
+        <translation>Impossibile leggere il file: %1</translation>
+    </message>
+    <message>
+        <source>Nur PNG / JPEG erlaubt (erkannt: %1).</source>
+        <translation>Sono consentiti solo PNG / JPEG (rilevato: %1).</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include "profiles/focus_preset_store.h"
 #include "profiles/telescope_profile_store.h"
 #include "profiles/type_catalog.h"
+#include "service/legal_document_holder.h"
 #include "service/support_api_client.h"
 #include "service/support_controller.h"
 #include "service/update_controller.h"
@@ -64,6 +65,7 @@ AppContext::AppContext(QQmlEngine* engine, QTranslator* translator, const AppSet
     m_apiClient = new SupportApiClient(this);
     m_apiClient->setServerUrl(serverConfig.apiBaseUrl);
     m_identity = std::make_unique<AppIdentityProvider>();
+    m_legalDocs = new LegalDocumentHolder(m_apiClient, serverConfig, this);
 
     m_startup->setMessage(tr("Kameras werden gesucht …"));
     m_collimation = new CollimationController(m_profileStore, m_settingsStore, m_presetStore, engine,
@@ -84,6 +86,15 @@ AppContext::AppContext(QQmlEngine* engine, QTranslator* translator, const AppSet
 
     // The one update check of this run, once the window may open.
     connect(m_startup, &StartupStatus::readyChanged, m_updates, &UpdateController::triggerUpdateCheck);
+    // Legal texts are fetched once when the cache had none to offer.
+    connect(m_startup, &StartupStatus::readyChanged, m_legalDocs,
+            [startup = m_startup, legalDocs = m_legalDocs, asked = false]() mutable {
+                if (asked || !startup->ready())
+                    return;
+                asked = true;
+                if (!legalDocs->legalDocsReady())
+                    legalDocs->fetchLegalDocuments();
+            });
 
     m_startup->markStartupFinished();
 }
@@ -94,6 +105,7 @@ AppContext::~AppContext()
     delete m_updates;
     delete m_support;
     delete m_collimation;
+    delete m_legalDocs;
     delete m_apiClient;
     delete m_telescopeTypes;
     delete m_correctors;
@@ -115,6 +127,7 @@ void AppContext::registerQmlSingletons()
     TelescopeProfileStore::setInstanceForQml(m_profileStore);
     CorrectorCatalog::setInstanceForQml(m_correctors);
     TelescopeTypeCatalog::setInstanceForQml(m_telescopeTypes);
+    LegalDocumentHolder::setInstanceForQml(m_legalDocs);
 
     // Type registrations are process-wide; a second context (tests) only swaps the instances.
     static bool typesRegistered = false;
@@ -130,6 +143,7 @@ void AppContext::registerQmlSingletons()
     registerSingleton<TelescopeProfileStore>("Profiles");
     registerSingleton<CorrectorCatalog>("Correctors");
     registerSingleton<TelescopeTypeCatalog>("TelescopeTypes");
+    registerSingleton<LegalDocumentHolder>("LegalDocs");
     qmlRegisterType<VideoFrameItem>(kQmlUri, 1, 0, "VideoFrameItem");
     qmlRegisterType<SvgItem>(kQmlUri, 1, 0, "SvgItem");
     qmlRegisterUncreatableType<CameraController>(kQmlUri, 1, 0, "CameraController",

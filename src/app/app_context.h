@@ -17,6 +17,7 @@ class AppSettingsStore;
 class CollimationController;
 class CorrectorCatalog;
 class FocusPresetStore;
+class LegalDocumentHolder;
 class StartupStatus;
 class SupportApiClient;
 class SupportController;
@@ -45,6 +46,7 @@ public:
     CorrectorCatalog* correctorCatalog() const { return m_correctors; }
     TelescopeTypeCatalog* telescopeTypeCatalog() const { return m_telescopeTypes; }
     SupportApiClient* supportApiClient() const { return m_apiClient; }
+    LegalDocumentHolder* legalDocuments() const { return m_legalDocs; }
     CollimationController* collimationController() const { return m_collimation; }
     SupportController* supportController() const { return m_support; }
     UpdateController* updateController() const { return m_updates; }
@@ -60,6 +62,7 @@ private:
     TelescopeTypeCatalog* m_telescopeTypes = nullptr;
     SupportApiClient* m_apiClient = nullptr;
     std::unique_ptr<AppIdentityProvider> m_identity;
+    LegalDocumentHolder* m_legalDocs = nullptr;
     CollimationController* m_collimation = nullptr;
     SupportController* m_support = nullptr;
     UpdateController* m_updates = nullptr;

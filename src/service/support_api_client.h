@@ -1,26 +1,143 @@
 #pragma once
 
+#include <QMetaType>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 class QNetworkAccessManager;
+class QNetworkReply;
+class QNetworkRequest;
 
 namespace klarvis {
 
-// Client of the maker's support and update service. GUI thread.
+// The one way to the maker's support and update service: JSON POSTs and GETs of legal documents,
+// every result only as a signal (exactly one per request). GUI thread; requests may overlap.
 class SupportApiClient : public QObject
 {
     Q_OBJECT
 
 public:
+    // A request that has not ended after this long without any data moving is aborted.
+    static constexpr int kTransferTimeoutMs = 10000;
+    // Longer log texts are cut at a line start, with a note of the full length.
+    static constexpr qsizetype kMaxLogExcerpt = 30720;
+
+    struct BugReportData
+    {
+        QString appVersion;
+        QString platform;
+        QString operatingSystem;
+        QString title;
+        QString description;
+        QString category;
+        QString logs;
+        QString screenshotBase64;
+        QString screenshotMime;
+    };
+
+    struct FeatureRequestData
+    {
+        QString appVersion;
+        QString platform;
+        QString operatingSystem;
+        QString title;
+        QString description;
+        QString category;
+        QString screenshotBase64;
+        QString screenshotMime;
+    };
+
+    struct FeedbackData
+    {
+        QString appVersion;
+        QString platform;
+        QString operatingSystem;
+        qint32 rating = 0;
+        QString comment;
+    };
+
+    struct ReleaseInfo
+    {
+        QString version;
+        QString channel;
+        QString platform;
+        QString downloadUrl;
+        qint64 fileSize = 0;
+        QString sha256;
+        QString releaseNotes;
+        QString releasedAt;
+        bool valid = false;
+    };
+
+    struct UpdateInfo
+    {
+        ReleaseInfo latest;
+        ReleaseInfo latestStable;
+        bool isBetaTester = false;
+        bool updateAvailable = false;
+        bool bugReportsEnabled = true;
+        bool featureRequestsEnabled = true;
+    };
+
+    struct LegalDocument
+    {
+        QString kind;
+        QString version;
+        QString contentMarkdown;
+        QString changeSummary;
+        QString effectiveFrom;
+        bool valid = false;
+    };
+
     explicit SupportApiClient(QObject* parent = nullptr);
 
     void setServerUrl(const QString& url);
     QString serverUrl() const { return m_serverUrl; }
+    // Tests shorten the time-out so a stalled server is seen quickly.
+    void setTransferTimeout(int ms) { m_transferTimeoutMs = ms; }
+
+    // Each returns the id that its result signal carries, so a caller can tell its replies apart.
+    quint64 reportBug(const BugReportData& data);
+    quint64 submitFeatureRequest(const FeatureRequestData& data);
+    quint64 submitFeedback(const FeedbackData& data);
+    void getUpdateInfo(const QString& productCode, const QString& currentVersion, const QString& platform);
+    // `overrideUrl`, when set, is the whole address; otherwise the kind's path below the base URL.
+    void getLegalDocument(const QString& kind, const QString& overrideUrl = {});
+
+    // The log text as a bug report carries it: whole up to kMaxLogExcerpt, else its tail from a
+    // line start behind a note of the full length.
+    static QString logExcerpt(const QString& logs);
+    // A service address may be plain HTTP only when it names this machine.
+    static bool isAllowedServiceUrl(const QUrl& url);
+
+signals:
+    void bugReportFinished(bool success, QString bugId, QString message, QString errorCode, quint64 requestId);
+    void featureRequestFinished(bool success, QString requestId, QString message, QString errorCode,
+                                quint64 requestTag);
+    void feedbackFinished(bool success, QString feedbackId, QString message, QString errorCode, quint64 requestId);
+    void updateInfoFinished(bool success, klarvis::SupportApiClient::UpdateInfo info, QString error);
+    void legalDocumentFinished(bool success, QString kind, klarvis::SupportApiClient::LegalDocument doc,
+                               QString error);
 
 private:
+    enum class Message { BugReport, FeatureRequest, Feedback };
+
+    QNetworkReply* post(const QString& path, const QByteArray& body);
+    QNetworkReply* get(const QString& path);
+    QNetworkReply* getFullUrl(const QUrl& url);
+    // Null when the address may not be used; `refusal` then holds why.
+    QNetworkReply* send(QNetworkRequest request, const QByteArray* body, QString* refusal);
+    quint64 sendMessage(Message message, const QByteArray& body);
+    void finishMessage(Message message, QNetworkReply* reply, quint64 id);
+
     QNetworkAccessManager* m_network = nullptr;
     QString m_serverUrl;
+    quint64 m_nextRequestId = 1;
+    int m_transferTimeoutMs = kTransferTimeoutMs;
 };
 
 } // namespace klarvis
+
+Q_DECLARE_METATYPE(klarvis::SupportApiClient::UpdateInfo)
+Q_DECLARE_METATYPE(klarvis::SupportApiClient::LegalDocument)

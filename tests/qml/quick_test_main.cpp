@@ -32,6 +32,13 @@ public slots:
         klarvis::test::setApplicationNames();
         QQuickStyle::setStyle(QStringLiteral("Material"));
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        // The service stays on this machine, and the legal texts come from the cache.
+        const QString data = klarvis::test::dataFolder();
+        klarvis::test::writeFile(data + QStringLiteral("/server.json"),
+                                 "{\"apiBaseUrl\": \"http://127.0.0.1:9\"}");
+        klarvis::test::writeFile(data + QStringLiteral("/legal-docs.json"),
+                                 "{\"eulaVersion\": \"2.0\", \"eulaMarkdown\": \"# Nutzungsbedingungen\", "
+                                 "\"privacyVersion\": \"1.3\", \"privacyMarkdown\": \"# Datenschutz\"}");
         m_context = new klarvis::AppContext(nullptr, nullptr, klarvis::AppSettings::load(), this);
         m_context->registerQmlSingletons();
         m_files = new klarvis::test::QmlTestFiles(m_context, this);

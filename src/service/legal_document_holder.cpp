@@ -1,0 +1,87 @@
+#include "service/legal_document_holder.h"
+
+#include "service/legal_document_cache.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+namespace klarvis {
+
+LegalDocumentHolder::LegalDocumentHolder(SupportApiClient* client, const ServerConfigData& config, QObject* parent)
+    : QObject(parent)
+    , m_client(client)
+    , m_apiBaseUrl(config.apiBaseUrl)
+    , m_productCode(config.productCode)
+{
+    LegalDocuments cached;
+    if (LegalDocumentCache::load(cached)) {
+        m_eulaVersion = cached.eulaVersion;
+        m_eulaMarkdown = cached.eulaMarkdown;
+        m_privacyVersion = cached.privacyVersion;
+        m_privacyMarkdown = cached.privacyMarkdown;
+        qDebug().noquote() << "[LegalDoc] Cache geladen: EULA v" + m_eulaVersion + " + Datenschutz v"
+                + m_privacyVersion;
+    }
+    connect(m_client, &SupportApiClient::legalDocumentFinished, this, &LegalDocumentHolder::onDocument);
+}
+
+QString LegalDocumentHolder::effectiveEulaUrl() const
+{
+    return m_apiBaseUrl + QStringLiteral("/api/license/legal/eula?product=") + m_productCode;
+}
+
+QString LegalDocumentHolder::effectivePrivacyUrl() const
+{
+    return m_apiBaseUrl + QStringLiteral("/api/license/legal/privacy?product=") + m_productCode;
+}
+
+void LegalDocumentHolder::fetchLegalDocuments()
+{
+    if (m_pendingReplies > 0)
+        return;
+    m_pendingReplies = 2;
+    m_fetchFailed = false;
+    m_error.clear();
+    emit legalDocsChanged();
+    m_client->getLegalDocument(QStringLiteral("eula"), effectiveEulaUrl());
+    m_client->getLegalDocument(QStringLiteral("privacy"), effectivePrivacyUrl());
+}
+
+void LegalDocumentHolder::onDocument(bool success, const QString& kind, const SupportApiClient::LegalDocument& doc,
+                                     const QString& error)
+{
+    if (m_pendingReplies <= 0)
+        return; // not asked for by this holder
+    const bool eula = kind == QLatin1String("eula");
+    if (!eula && kind != QLatin1String("privacy"))
+        return;
+    --m_pendingReplies;
+
+    if (success) {
+        // A version belongs to its text; a reply without one leaves the one known.
+        QString& markdown = eula ? m_eulaMarkdown : m_privacyMarkdown;
+        QString& version = eula ? m_eulaVersion : m_privacyVersion;
+        markdown = doc.contentMarkdown;
+        if (!doc.version.isEmpty())
+            version = doc.version;
+    } else {
+        // The texts shown before stay: an old text beats none.
+        qWarning().noquote() << "[LegalDoc] Fehler bei" << kind + QLatin1Char(':') << error;
+        m_fetchFailed = true;
+        m_error = QCoreApplication::translate("ServerError",
+                                              "Rechtstexte konnten nicht geladen werden. Bitte erneut versuchen.");
+    }
+
+    if (m_pendingReplies == 0 && !m_fetchFailed && legalDocsReady()) {
+        LegalDocuments docs;
+        docs.eulaVersion = m_eulaVersion;
+        docs.eulaMarkdown = m_eulaMarkdown;
+        docs.privacyVersion = m_privacyVersion;
+        docs.privacyMarkdown = m_privacyMarkdown;
+        docs.fetchedAt = QDateTime::currentDateTimeUtc();
+        LegalDocumentCache::save(docs);
+    }
+    emit legalDocsChanged();
+}
+
+} // namespace klarvis

@@ -1,0 +1,239 @@
+#include "fixtures/test_app.h"
+#include "fixtures/test_http_server.h"
+#include "service/legal_document_cache.h"
+#include "service/legal_document_holder.h"
+#include "service/support_api_client.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace klarvis;
+using klarvis::test::ScriptedReply;
+using klarvis::test::TestHttpServer;
+
+namespace {
+
+QJsonObject cacheFile()
+{
+    QFile file(LegalDocumentCache::cachePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+QByteArray documentReply(const char* version, const char* markdown)
+{
+    QJsonObject object{{"contentMarkdown", QString::fromUtf8(markdown)}};
+    if (version)
+        object.insert("version", QString::fromUtf8(version));
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
+class TestLegalDocumentHolder : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestHttpServer> m_server;
+    std::unique_ptr<SupportApiClient> m_client;
+    ServerConfigData m_config;
+
+    std::unique_ptr<LegalDocumentHolder> makeHolder()
+    {
+        return std::make_unique<LegalDocumentHolder>(m_client.get(), m_config);
+    }
+
+    void answer(const ScriptedReply& eula, const ScriptedReply& privacy)
+    {
+        m_server->setReply(QStringLiteral("/api/license/legal/eula"), eula);
+        m_server->setReply(QStringLiteral("/api/license/legal/privacy"), privacy);
+    }
+
+    void fetch(LegalDocumentHolder& holder)
+    {
+        holder.fetchLegalDocuments();
+        QVERIFY(holder.legalDocsLoading());
+        QTRY_VERIFY_WITH_TIMEOUT(!holder.legalDocsLoading(), 5000);
+    }
+
+private slots:
+    void initTestCase() { test::setApplicationNames(); }
+
+    void init()
+    {
+        QFile::remove(LegalDocumentCache::cachePath());
+        QFile::remove(LegalDocumentCache::cachePath() + QStringLiteral(".kaputt"));
+        m_server = std::make_unique<TestHttpServer>();
+        QVERIFY(m_server->start());
+        m_client = std::make_unique<SupportApiClient>();
+        m_client->setServerUrl(m_server->baseUrlText());
+        m_config.apiBaseUrl = m_server->baseUrlText();
+        m_config.productCode = QStringLiteral("KLAR VIS");
+    }
+
+    void fetchFillsTextsAndCache()
+    {
+        answer(ScriptedReply::json(200, documentReply("2.0", "# Nutzung")),
+               ScriptedReply::json(200, documentReply("1.4", "# Datenschutz")));
+        auto holder = makeHolder();
+        QVERIFY(!holder->legalDocsReady());
+        QCOMPARE(holder->eulaVersion(), QString()); // none known yet, not a made-up one
+        QSignalSpy changed(holder.get(), &LegalDocumentHolder::legalDocsChanged);
+        fetch(*holder);
+        QCOMPARE(changed.size(), 3);
+        QVERIFY(holder->legalDocsReady());
+        QCOMPARE(holder->eulaMarkdown(), QStringLiteral("# Nutzung"));
+        QCOMPARE(holder->eulaVersion(), QStringLiteral("2.0"));
+        QCOMPARE(holder->privacyVersion(), QStringLiteral("1.4"));
+        QCOMPARE(holder->legalDocsError(), QString());
+
+        QStringList targets;
+        for (const test::RecordedRequest& request : m_server->requests())
+            targets << QString::fromLatin1(request.target);
+        targets.sort();
+        QCOMPARE(targets, (QStringList{"/api/license/legal/eula?product=KLAR%20VIS",
+                                       "/api/license/legal/privacy?product=KLAR%20VIS"}));
+
+        const QJsonObject cached = cacheFile();
+        QCOMPARE(cached.value("eulaVersion").toString(), QStringLiteral("2.0"));
+        QCOMPARE(cached.value("privacyMarkdown").toString(), QStringLiteral("# Datenschutz"));
+        QVERIFY(QDateTime::fromString(cached.value("fetchedAt").toString(), Qt::ISODate).isValid());
+        QVERIFY(cached.value("fetchedAt").toString().endsWith(QLatin1Char('Z')));
+
+        // A second holder starts from the cache.
+        auto again = makeHolder();
+        QVERIFY(again->legalDocsReady());
+        QCOMPARE(again->privacyVersion(), QStringLiteral("1.4"));
+    }
+
+    void cacheFiles_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("ready");
+        QTest::addColumn<QString>("eulaVersion");
+        QTest::addColumn<QString>("eulaMarkdown");
+        QTest::addColumn<bool>("movedAside");
+
+        QTest::newRow("current keys") << QByteArray(R"({"eulaVersion":"3","eulaMarkdown":"E","privacyVersion":"4","privacyMarkdown":"P"})")
+                                      << true << "3" << "E" << false;
+        QTest::newRow("older agb keys") << QByteArray(R"({"agbVersion":"1.1","agbMarkdown":"A","privacyMarkdown":"P"})")
+                                        << true << "1.1" << "A" << false;
+        QTest::newRow("without versions") << QByteArray(R"({"eulaMarkdown":"E","privacyMarkdown":"P"})") << true << ""
+                                          << "E" << false;
+        QTest::newRow("privacy text empty") << QByteArray(R"({"eulaVersion":"3","eulaMarkdown":"E","privacyMarkdown":""})")
+                                            << false << "" << "" << false;
+        QTest::newRow("wrong types") << QByteArray(R"({"eulaMarkdown":1,"privacyMarkdown":"P"})") << false << "" << ""
+                                     << false;
+        QTest::newRow("not json") << QByteArray("{\"eulaMarkdown\":") << false << "" << "" << true;
+        QTest::newRow("array") << QByteArray("[]") << false << "" << "" << true;
+    }
+
+    void cacheFiles()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, movedAside);
+        test::writeFile(LegalDocumentCache::cachePath(), content);
+        if (movedAside)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unlesbare Datei beiseitegelegt"));
+        auto holder = makeHolder();
+        QTEST(holder->legalDocsReady(), "ready");
+        QTEST(holder->eulaVersion(), "eulaVersion");
+        QTEST(holder->eulaMarkdown(), "eulaMarkdown");
+        QCOMPARE(QFile::exists(LegalDocumentCache::cachePath() + QStringLiteral(".kaputt")), movedAside);
+    }
+
+    void olderKeysAreWrittenAsCurrentOnes()
+    {
+        test::writeFile(LegalDocumentCache::cachePath(), R"({"agbVersion":"1.1","agbMarkdown":"A","privacyMarkdown":"P"})");
+        answer(ScriptedReply::json(200, documentReply(nullptr, "A2")), ScriptedReply::json(200, documentReply(nullptr, "P2")));
+        auto holder = makeHolder();
+        fetch(*holder);
+        const QJsonObject cached = cacheFile();
+        QVERIFY(!cached.contains("agbMarkdown"));
+        QCOMPARE(cached.value("eulaMarkdown").toString(), QStringLiteral("A2"));
+        // Replies without a version keep the one known; none known stays none.
+        QCOMPARE(cached.value("eulaVersion").toString(), QStringLiteral("1.1"));
+        QCOMPARE(cached.value("privacyVersion").toString(), QString());
+    }
+
+    void versionComesWithItsText()
+    {
+        test::writeFile(LegalDocumentCache::cachePath(),
+                        R"({"eulaVersion":"1.0","eulaMarkdown":"alt","privacyVersion":"1.0","privacyMarkdown":"alt"})");
+        answer(ScriptedReply::json(200, documentReply("2.0", "neu")), ScriptedReply::json(200, documentReply("", "neu")));
+        auto holder = makeHolder();
+        fetch(*holder);
+        QCOMPARE(holder->eulaVersion(), QStringLiteral("2.0"));
+        QCOMPARE(holder->eulaMarkdown(), QStringLiteral("neu"));
+        QCOMPARE(holder->privacyVersion(), QStringLiteral("1.0"));
+        QCOMPARE(holder->privacyMarkdown(), QStringLiteral("neu"));
+    }
+
+    void failedRefreshKeepsTheCache_data()
+    {
+        QTest::addColumn<bool>("eulaFails");
+        QTest::addColumn<bool>("privacyFails");
+        QTest::newRow("both fail") << true << true;
+        QTest::newRow("privacy fails") << false << true;
+    }
+
+    void failedRefreshKeepsTheCache()
+    {
+        QFETCH(bool, eulaFails);
+        QFETCH(bool, privacyFails);
+        const QByteArray before =
+            R"({"eulaVersion":"1.0","eulaMarkdown":"E alt","privacyVersion":"1.0","privacyMarkdown":"P alt"})";
+        test::writeFile(LegalDocumentCache::cachePath(), before);
+        ScriptedReply broken;
+        broken.close = true;
+        answer(eulaFails ? broken : ScriptedReply::json(200, documentReply("2.0", "E neu")),
+               privacyFails ? ScriptedReply::json(500, "{}") : ScriptedReply::json(200, documentReply("2", "P neu")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[LegalDoc\\] \"privacy\" HTTP 500"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[LegalDoc\\] Fehler bei privacy: HTTP 500"));
+        if (eulaFails)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[LegalDoc\\] Fehler bei eula:"));
+        auto holder = makeHolder();
+        fetch(*holder);
+        QVERIFY(holder->legalDocsReady());
+        QCOMPARE(holder->eulaMarkdown(), eulaFails ? QStringLiteral("E alt") : QStringLiteral("E neu"));
+        QCOMPARE(holder->privacyMarkdown(), QStringLiteral("P alt"));
+        QCOMPARE(holder->legalDocsError(),
+                 QStringLiteral("Rechtstexte konnten nicht geladen werden. Bitte erneut versuchen."));
+        QFile file(LegalDocumentCache::cachePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
+
+    void secondFetchWhileLoadingSendsNothing()
+    {
+        ScriptedReply slow = ScriptedReply::json(200, documentReply("1", "x"));
+        slow.delayMs = 150;
+        answer(slow, slow);
+        auto holder = makeHolder();
+        holder->fetchLegalDocuments();
+        holder->fetchLegalDocuments();
+        QTRY_VERIFY_WITH_TIMEOUT(!holder->legalDocsLoading(), 5000);
+        QTest::qWait(100);
+        QCOMPARE(m_server->requests().size(), 2);
+    }
+
+    void unwritableCacheIsReported()
+    {
+        QVERIFY(QDir().mkpath(LegalDocumentCache::cachePath())); // a folder in the file's place
+        LegalDocuments docs;
+        docs.eulaMarkdown = QStringLiteral("E");
+        docs.privacyMarkdown = QStringLiteral("P");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kann legal-docs.json nicht schreiben"));
+        QVERIFY(!LegalDocumentCache::save(docs));
+        QVERIFY(QDir(LegalDocumentCache::cachePath()).removeRecursively());
+    }
+};
+
+QTEST_MAIN(TestLegalDocumentHolder)
+#include "tst_legal_document_holder.moc"

@@ -1,0 +1,537 @@
+#include "app/app_info.h"
+#include "fixtures/test_app.h"
+#include "fixtures/test_http_server.h"
+#include "service/support_api_client.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QSysInfo>
+#include <QTest>
+
+using namespace klarvis;
+using klarvis::test::ScriptedReply;
+using klarvis::test::TestCertificate;
+using klarvis::test::TestHttpServer;
+
+namespace {
+
+QJsonObject jsonOf(const QByteArray& body)
+{
+    return QJsonDocument::fromJson(body).object();
+}
+
+SupportApiClient::BugReportData fullBugReport()
+{
+    SupportApiClient::BugReportData data;
+    data.appVersion = QStringLiteral("1.1.1");
+    data.platform = QStringLiteral("linux-x64");
+    data.operatingSystem = QStringLiteral("Debian GNU/Linux 12");
+    data.title = QStringLiteral("Absturz beim Start");
+    data.description = QStringLiteral("Ä ö ü \"zitiert\"");
+    data.category = QStringLiteral("camera");
+    data.logs = QStringLiteral("Zeile 1\nZeile 2");
+    data.screenshotBase64 = QStringLiteral("iVBORw0KGgo=");
+    data.screenshotMime = QStringLiteral("image/png");
+    return data;
+}
+
+} // namespace
+
+class TestSupportApiClient : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestCertificate m_cert;
+    std::unique_ptr<TestHttpServer> m_server;
+
+    // A client talking to the trusted HTTPS server.
+    std::unique_ptr<SupportApiClient> makeClient(int timeoutMs = 2000)
+    {
+        auto client = std::make_unique<SupportApiClient>();
+        client->setServerUrl(m_server->baseUrlText());
+        client->setTransferTimeout(timeoutMs);
+        return client;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        test::setApplicationNames();
+        m_cert = TestCertificate::create();
+        QVERIFY(!m_cert.isNull());
+        TestCertificate::trust(m_cert.certificate);
+    }
+
+    void init()
+    {
+        m_server = std::make_unique<TestHttpServer>();
+        QVERIFY(m_server->start(m_cert));
+    }
+
+    void bugReportAsTheServerReceivesIt()
+    {
+        m_server->setReply(QStringLiteral("/api/license/report-bug"),
+                           ScriptedReply::json(200, R"({"success":true,"bugId":"B-17"})"));
+        auto client = makeClient();
+        QSignalSpy spy(client.get(), &SupportApiClient::bugReportFinished);
+        const quint64 id = client->reportBug(fullBugReport());
+        QVERIFY(spy.wait());
+
+        QCOMPARE(m_server->requests().size(), 1);
+        const test::RecordedRequest& request = m_server->requests().first();
+        QCOMPARE(request.method, QByteArray("POST"));
+        QCOMPARE(request.path, QStringLiteral("/api/license/report-bug"));
+        QCOMPARE(request.header("content-type"), QByteArray("application/json"));
+        const QByteArray agent = QStringLiteral("klarVis/%1 (Qt; %2)")
+                                     .arg(AppInfo::version(), QSysInfo::prettyProductName())
+                                     .toUtf8();
+        QCOMPARE(request.header("user-agent"), agent);
+        const QJsonObject body = jsonOf(request.body);
+        QCOMPARE(request.body, QJsonDocument(body).toJson(QJsonDocument::Compact));
+        QCOMPARE(body.size(), 9);
+        QCOMPARE(body.value("title").toString(), QStringLiteral("Absturz beim Start"));
+        QCOMPARE(body.value("description").toString(), QStringLiteral("Ä ö ü \"zitiert\""));
+        QCOMPARE(body.value("category").toString(), QStringLiteral("camera"));
+        QCOMPARE(body.value("logsExcerpt").toString(), QStringLiteral("Zeile 1\nZeile 2"));
+        QCOMPARE(body.value("screenshotMime").toString(), QStringLiteral("image/png"));
+        QCOMPARE(body.value("operatingSystem").toString(), QStringLiteral("Debian GNU/Linux 12"));
+
+        const QList<QVariant> result = spy.first();
+        QCOMPARE(result.at(0).toBool(), true);
+        QCOMPARE(result.at(1).toString(), QStringLiteral("B-17"));
+        QCOMPARE(result.at(2).toString(), QString());
+        QCOMPARE(result.at(3).toString(), QString());
+        QCOMPARE(result.at(4).toULongLong(), id);
+    }
+
+    void optionalKeys_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("screenshot");
+        QTest::addColumn<QString>("mime");
+        QTest::addColumn<QStringList>("keys");
+        const QStringList base{"appVersion", "description", "operatingSystem", "platform", "title"};
+        QTest::newRow("bug, nothing optional") << "bug" << "" << "" << "image/png" << base;
+        QTest::newRow("bug, screenshot without type")
+            << "bug" << "" << "AAAA" << "" << (base + QStringList{"screenshotBase64", "screenshotMime"});
+        QTest::newRow("feature, category and screenshot")
+            << "feature" << "ui" << "AAAA" << "image/jpeg"
+            << (base + QStringList{"category", "screenshotBase64", "screenshotMime"});
+        QTest::newRow("feature, nothing optional") << "feature" << "" << "" << "" << base;
+    }
+
+    void optionalKeys()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, category);
+        QFETCH(QString, screenshot);
+        QFETCH(QString, mime);
+        QFETCH(QStringList, keys);
+        auto client = makeClient();
+        if (kind == QLatin1String("bug")) {
+            SupportApiClient::BugReportData data;
+            data.category = category;
+            data.screenshotBase64 = screenshot;
+            data.screenshotMime = mime;
+            client->reportBug(data);
+        } else {
+            SupportApiClient::FeatureRequestData data;
+            data.category = category;
+            data.screenshotBase64 = screenshot;
+            data.screenshotMime = mime;
+            client->submitFeatureRequest(data);
+        }
+        QVERIFY(m_server->waitForRequests(1));
+        QStringList sent = jsonOf(m_server->requests().first().body).keys();
+        sent.sort();
+        keys.sort();
+        QCOMPARE(sent, keys);
+        QCOMPARE(jsonOf(m_server->requests().first().body).value("title"), QJsonValue(QString()));
+    }
+
+    void feedbackAndUpdateInfoBodies()
+    {
+        auto client = makeClient();
+        SupportApiClient::FeedbackData feedback;
+        feedback.rating = 4;
+        client->submitFeedback(feedback);
+        feedback.comment = QStringLiteral("Gut");
+        client->submitFeedback(feedback);
+        client->getUpdateInfo(QString(), QStringLiteral("1.1.1"), QStringLiteral("linux-x64"));
+        QVERIFY(m_server->waitForRequests(3));
+
+        QJsonObject withoutComment;
+        QJsonObject withComment;
+        QJsonObject update;
+        for (const test::RecordedRequest& request : m_server->requests()) {
+            const QJsonObject body = jsonOf(request.body);
+            if (request.path == QLatin1String("/api/license/update-info"))
+                update = body;
+            else if (body.contains("comment"))
+                withComment = body;
+            else
+                withoutComment = body;
+        }
+        QCOMPARE(withoutComment.keys(), (QStringList{"appVersion", "operatingSystem", "platform", "rating"}));
+        QVERIFY(withoutComment.value("rating").isDouble());
+        QCOMPARE(withoutComment.value("rating").toInt(), 4);
+        QCOMPARE(withComment.value("comment").toString(), QStringLiteral("Gut"));
+        QCOMPARE(update.keys(), (QStringList{"currentVersion", "platform", "productCode"}));
+        QCOMPARE(update.value("productCode"), QJsonValue(QString()));
+    }
+
+    void logExcerpt_data()
+    {
+        QTest::addColumn<QString>("logs");
+        QTest::addColumn<QString>("expected");
+        const qsizetype max = SupportApiClient::kMaxLogExcerpt;
+        const QString prefix = QStringLiteral("[\u2026 Anfang gek\u00fcrzt, %1 Zeichen gesamt]\n");
+        QTest::newRow("exactly the limit") << QString(max, 'a') << QString(max, 'a');
+        QTest::newRow("one over, no line feed")
+            << QString(max + 1, 'a') << prefix.arg(max + 1) + QString(max, 'a');
+        const QString withLine = QString(10, 'x') + QStringLiteral("\n") + QString(max - 5, 'b') + QStringLiteral("\nende");
+        QTest::newRow("cut at the first line start")
+            << withLine << prefix.arg(withLine.size()) + QStringLiteral("ende");
+        const QString lastIsFeed = QString(max + 3, 'c') + QStringLiteral("\n");
+        QTest::newRow("only line feed is the last") << lastIsFeed << prefix.arg(lastIsFeed.size());
+    }
+
+    void logExcerpt()
+    {
+        QFETCH(QString, logs);
+        QFETCH(QString, expected);
+        QCOMPARE(SupportApiClient::logExcerpt(logs), expected);
+    }
+
+    // How each kind of reply to a report becomes its signal.
+    void messageReplies_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("success");
+        QTest::addColumn<QString>("identifier");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("errorCode");
+
+        QTest::newRow("bug 200 only success and id") << "bug" << 200 << QByteArray(R"({"success":true,"bugId":"B1"})")
+                                                    << true << "B1" << "" << "";
+        QTest::newRow("feature 200 with message") << "feature" << 200
+                                                  << QByteArray(R"({"success":true,"requestId":"F9","message":"Danke"})")
+                                                  << true << "F9" << "Danke" << "";
+        QTest::newRow("feedback 500 success true") << "feedback" << 500
+                                                   << QByteArray(R"({"success":true,"feedbackId":"K2"})")
+                                                   << true << "K2" << "" << "";
+        QTest::newRow("bug 429 html") << "bug" << 429 << QByteArray("<html>slow down</html>") << false << ""
+                                      << "" << "BUG_REPORT_RATE_LIMIT_EXCEEDED";
+        QTest::newRow("feature 429 empty") << "feature" << 429 << QByteArray() << false << "" << ""
+                                           << "FEATURE_REQUEST_RATE_LIMIT_EXCEEDED";
+        QTest::newRow("feedback 429") << "feedback" << 429 << QByteArray("{}") << false << "" << ""
+                                      << "FEEDBACK_RATE_LIMIT_EXCEEDED";
+        QTest::newRow("429 with own code") << "bug" << 429
+                                           << QByteArray(R"({"success":false,"errorCode":"RATE_LIMITED","message":"m"})")
+                                           << false << "" << "m" << "RATE_LIMITED";
+        QTest::newRow("bug 403") << "bug" << 403 << QByteArray() << false << "" << "" << "NOT_BETA_TESTER";
+        QTest::newRow("feature 403") << "feature" << 403 << QByteArray() << false << "" << "" << "";
+        QTest::newRow("feedback 403") << "feedback" << 403 << QByteArray() << false << "" << "" << "";
+        QTest::newRow("400 json error body") << "bug" << 400
+                                             << QByteArray(R"({"success":false,"errorCode":"INVALID_TITLE","message":"Titel"})")
+                                             << false << "" << "Titel" << "INVALID_TITLE";
+        QTest::newRow("404 without json") << "bug" << 404 << QByteArray("not here") << false << "" << "" << "";
+        QTest::newRow("500 plain") << "bug" << 500 << QByteArray("oops") << false << "" << "" << "";
+        QTest::newRow("malformed json") << "bug" << 200 << QByteArray(R"({"success":tru)") << false << "" << "" << "";
+        QTest::newRow("json array") << "bug" << 200 << QByteArray("[true]") << false << "" << "" << "";
+        QTest::newRow("empty 200") << "bug" << 200 << QByteArray() << false << "" << "" << "";
+        QTest::newRow("success as string") << "bug" << 200 << QByteArray(R"({"success":"true","bugId":"B"})")
+                                           << false << "B" << "" << "";
+        QTest::newRow("success as number") << "bug" << 200 << QByteArray(R"({"success":1})") << false << "" << "" << "";
+        QTest::newRow("wrong types") << "bug" << 200
+                                     << QByteArray(R"({"success":true,"bugId":5,"message":["x"],"errorCode":{}})")
+                                     << true << "" << "" << "";
+    }
+
+    void messageReplies()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        m_server->setDefaultReply(ScriptedReply::json(status, body));
+        auto client = makeClient();
+        std::unique_ptr<QSignalSpy> spy;
+        if (kind == QLatin1String("bug")) {
+            spy = std::make_unique<QSignalSpy>(client.get(), &SupportApiClient::bugReportFinished);
+            client->reportBug({});
+        } else if (kind == QLatin1String("feature")) {
+            spy = std::make_unique<QSignalSpy>(client.get(), &SupportApiClient::featureRequestFinished);
+            client->submitFeatureRequest({});
+        } else {
+            spy = std::make_unique<QSignalSpy>(client.get(), &SupportApiClient::feedbackFinished);
+            client->submitFeedback({});
+        }
+        QVERIFY(spy->wait());
+        QTest::qWait(50);
+        QCOMPARE(spy->size(), 1);
+        const QList<QVariant> result = spy->first();
+        QTEST(result.at(0).toBool(), "success");
+        QTEST(result.at(1).toString(), "identifier");
+        QTEST(result.at(2).toString(), "message");
+        QTEST(result.at(3).toString(), "errorCode");
+    }
+
+    // No answer from the service: success false, the network layer's text, no code.
+    void transportFailures_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("stall past the time-out") << "stall";
+        QTest::newRow("connection closed") << "close";
+        QTest::newRow("redirect to another host") << "redirect";
+        QTest::newRow("untrusted certificate") << "untrusted";
+        QTest::newRow("nobody listening") << "refused";
+        QTest::newRow("empty base address") << "empty";
+        QTest::newRow("plain http to another machine") << "plainRemote";
+    }
+
+    void transportFailures()
+    {
+        QFETCH(QString, failure);
+        auto client = makeClient(300);
+        TestHttpServer other;
+        QVERIFY(other.start(m_cert));
+        other.setDefaultReply(ScriptedReply::json(200, R"({"success":true,"bugId":"stolen"})"));
+        std::unique_ptr<TestHttpServer> untrusted;
+
+        ScriptedReply reply;
+        if (failure == QLatin1String("stall")) {
+            reply.stall = true;
+        } else if (failure == QLatin1String("close")) {
+            reply.close = true;
+        } else if (failure == QLatin1String("redirect")) {
+            QUrl target = other.baseUrl();
+            target.setPath(QStringLiteral("/api/license/report-bug"));
+            reply.redirectTo = target;
+        } else if (failure == QLatin1String("untrusted")) {
+            untrusted = std::make_unique<TestHttpServer>();
+            QVERIFY(untrusted->start(TestCertificate::create()));
+            client->setServerUrl(untrusted->baseUrlText());
+        } else if (failure == QLatin1String("refused")) {
+            quint16 port = 0;
+            {
+                TestHttpServer gone;
+                QVERIFY(gone.start(m_cert));
+                port = gone.port();
+            }
+            client->setServerUrl(QStringLiteral("https://127.0.0.1:%1").arg(port));
+        } else if (failure == QLatin1String("empty")) {
+            client->setServerUrl(QString());
+        } else {
+            client->setServerUrl(QStringLiteral("http://klarvis.invalid"));
+        }
+        m_server->setDefaultReply(reply);
+
+        QSignalSpy spy(client.get(), &SupportApiClient::bugReportFinished);
+        client->reportBug(fullBugReport());
+        QVERIFY(spy.wait(5000));
+        QTest::qWait(50);
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy.first().at(0).toBool(), false);
+        QCOMPARE(spy.first().at(1).toString(), QString());
+        QVERIFY(!spy.first().at(2).toString().isEmpty());
+        QCOMPARE(spy.first().at(3).toString(), QString());
+        QVERIFY(other.requests().isEmpty());
+        if (untrusted)
+            QVERIFY(untrusted->requests().isEmpty());
+    }
+
+    void redirectWithinTheServerIsFollowed()
+    {
+        QUrl target = m_server->baseUrl();
+        target.setPath(QStringLiteral("/api/v2/report-bug"));
+        ScriptedReply redirect;
+        redirect.redirectTo = target;
+        m_server->setReply(QStringLiteral("/api/license/report-bug"), redirect);
+        m_server->setReply(QStringLiteral("/api/v2/report-bug"), ScriptedReply::json(200, R"({"success":true,"bugId":"R"})"));
+        auto client = makeClient();
+        QSignalSpy spy(client.get(), &SupportApiClient::bugReportFinished);
+        client->reportBug(fullBugReport());
+        QVERIFY(spy.wait());
+        QCOMPARE(spy.first().at(1).toString(), QStringLiteral("R"));
+        QCOMPARE(m_server->requests().size(), 2);
+        QCOMPARE(m_server->requests().at(1).body, m_server->requests().at(0).body);
+    }
+
+    void slowServerThatKeepsSendingIsNotCutOff()
+    {
+        ScriptedReply reply = ScriptedReply::json(200, R"({"success":true,"feedbackId":"slow"})");
+        reply.trickleMs = 60;
+        reply.trickleBytes = 4;
+        m_server->setDefaultReply(reply);
+        auto client = makeClient(300);
+        QSignalSpy spy(client.get(), &SupportApiClient::feedbackFinished);
+        client->submitFeedback({});
+        QVERIFY(spy.wait(5000));
+        QCOMPARE(spy.first().at(0).toBool(), true);
+        QCOMPARE(spy.first().at(1).toString(), QStringLiteral("slow"));
+    }
+
+    void loopbackHttpIsAllowed()
+    {
+        TestHttpServer plain;
+        QVERIFY(plain.start());
+        plain.setDefaultReply(ScriptedReply::json(200, R"({"success":true,"bugId":"P"})"));
+        auto client = makeClient();
+        client->setServerUrl(plain.baseUrlText());
+        QSignalSpy spy(client.get(), &SupportApiClient::bugReportFinished);
+        client->reportBug({});
+        QVERIFY(spy.wait());
+        QCOMPARE(spy.first().at(1).toString(), QStringLiteral("P"));
+    }
+
+    void serviceAddresses_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("https") << "https://api.example.org/x" << true;
+        QTest::newRow("http loopback") << "http://127.0.0.1:8080/x" << true;
+        QTest::newRow("http localhost") << "http://localhost/x" << true;
+        QTest::newRow("http ipv6 loopback") << "http://[::1]:80/x" << true;
+        QTest::newRow("http remote") << "http://api.example.org/x" << false;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("relative") << "/api/license/legal/eula" << false;
+    }
+
+    void serviceAddresses()
+    {
+        QFETCH(QString, url);
+        QTEST(SupportApiClient::isAllowedServiceUrl(QUrl(url)), "allowed");
+    }
+
+    void updateInfoReplies_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("success");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<qint64>("fileSize");
+        QTest::addColumn<bool>("updateAvailable");
+        QTest::addColumn<bool>("bugReportsEnabled");
+
+        const QString invalid = QStringLiteral("Ungültige JSON-Antwort von /update-info");
+        QTest::newRow("full") << 200
+                              << QByteArray(R"({"updateAvailable":true,"isBetaTester":true,"bugReportsEnabled":false,)"
+                                            R"("latest":{"version":"1.2.0","downloadUrl":"https:\/\/d\/x.deb","fileSize":1234.9,)"
+                                            R"("sha256":"ab","channel":"stable"}})")
+                              << true << "" << "1.2.0" << true << qint64(1234) << true << false;
+        QTest::newRow("204 empty") << 204 << QByteArray() << false << invalid << "" << false << qint64(0) << false << true;
+        QTest::newRow("500 empty object") << 500 << QByteArray("{}") << true << "" << "" << false << qint64(0) << false << true;
+        QTest::newRow("array") << 200 << QByteArray("[]") << false << invalid << "" << false << qint64(0) << false << true;
+        QTest::newRow("latest as string, types wrong")
+            << 200 << QByteArray(R"({"latest":"1.2","updateAvailable":"true","bugReportsEnabled":0})") << true << ""
+            << "" << false << qint64(0) << false << true;
+        QTest::newRow("size as text, no address")
+            << 200 << QByteArray(R"({"latest":{"version":"2.0","fileSize":"99"}})") << true << "" << "2.0" << false
+            << qint64(0) << false << true;
+    }
+
+    void updateInfoReplies()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        m_server->setDefaultReply(ScriptedReply::json(status, body));
+        auto client = makeClient();
+        QSignalSpy spy(client.get(), &SupportApiClient::updateInfoFinished);
+        client->getUpdateInfo(QStringLiteral("KLARVIS"), QStringLiteral("1.1.1"), QStringLiteral("linux-x64"));
+        QVERIFY(spy.wait());
+        const auto info = spy.first().at(1).value<SupportApiClient::UpdateInfo>();
+        QTEST(spy.first().at(0).toBool(), "success");
+        QTEST(spy.first().at(2).toString(), "error");
+        QTEST(info.latest.version, "version");
+        QTEST(info.latest.valid, "valid");
+        QTEST(info.latest.fileSize, "fileSize");
+        QTEST(info.updateAvailable, "updateAvailable");
+        QTEST(info.bugReportsEnabled, "bugReportsEnabled");
+        QVERIFY(info.featureRequestsEnabled);
+    }
+
+    void legalDocumentReplies_data()
+    {
+        QTest::addColumn<QString>("overridePath");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("success");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("expectedTarget");
+
+        QTest::newRow("by kind") << "" << 200
+                                 << QByteArray(R"({"kind":"terms","version":"2.1","contentMarkdown":"AGB"})") << true
+                                 << "" << "2.1" << "/api/license/legal/eula%20x";
+        QTest::newRow("override address") << "/api/license/legal/eula?product=KLAR VIS" << 200
+                                          << QByteArray(R"({"version":"3","contentMarkdown":"x"})") << true << ""
+                                          << "3" << "/api/license/legal/eula?product=KLAR%20VIS";
+        QTest::newRow("404") << "" << 404 << QByteArray("nope") << false << "HTTP 404" << ""
+                             << "/api/license/legal/eula%20x";
+        QTest::newRow("empty markdown keeps the fields") << "" << 200
+                                                         << QByteArray(R"({"version":"9","contentMarkdown":""})")
+                                                         << false << "Leerer Markdown-Inhalt" << "9"
+                                                         << "/api/license/legal/eula%20x";
+        QTest::newRow("not json") << "" << 200 << QByteArray("<html>") << false << "Leerer Markdown-Inhalt" << ""
+                                  << "/api/license/legal/eula%20x";
+    }
+
+    void legalDocumentReplies()
+    {
+        QFETCH(QString, overridePath);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, expectedTarget);
+        m_server->setDefaultReply(ScriptedReply::json(status, body));
+        auto client = makeClient();
+        QSignalSpy spy(client.get(), &SupportApiClient::legalDocumentFinished);
+        if (status == 404)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[LegalDoc\\] \"eula x\" HTTP 404"));
+        client->getLegalDocument(QStringLiteral("eula x"),
+                                 overridePath.isEmpty() ? QString() : m_server->baseUrlText() + overridePath);
+        QVERIFY(spy.wait());
+        QCOMPARE(spy.first().at(1).toString(), QStringLiteral("eula x"));
+        QTEST(spy.first().at(0).toBool(), "success");
+        QTEST(spy.first().at(3).toString(), "error");
+        QTEST(spy.first().at(2).value<SupportApiClient::LegalDocument>().version, "version");
+        const test::RecordedRequest& request = m_server->requests().first();
+        QCOMPARE(request.method, QByteArray("GET"));
+        QCOMPARE(QString::fromLatin1(request.target), expectedTarget);
+        QVERIFY(request.header("content-type").isEmpty());
+        QVERIFY(request.header("user-agent").startsWith("klarVis/"));
+    }
+
+    void overlappingRequestsEachGetTheirOwnResult()
+    {
+        m_server->setHandler([](const test::RecordedRequest& request) {
+            const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+            ScriptedReply reply = ScriptedReply::json(
+                200, QByteArray(R"({"success":true,"bugId":")") + body.value("title").toString().toUtf8() + "\"}");
+            reply.delayMs = body.value("title").toString() == QLatin1String("slow") ? 300 : 0;
+            return reply;
+        });
+        auto client = makeClient();
+        QSignalSpy spy(client.get(), &SupportApiClient::bugReportFinished);
+        SupportApiClient::BugReportData slow;
+        slow.title = QStringLiteral("slow");
+        SupportApiClient::BugReportData fast;
+        fast.title = QStringLiteral("fast");
+        const quint64 slowId = client->reportBug(slow);
+        const quint64 fastId = client->reportBug(fast);
+        QVERIFY(slowId != fastId);
+        QTRY_COMPARE(spy.size(), 2);
+        QCOMPARE(spy.at(0).at(1).toString(), QStringLiteral("fast"));
+        QCOMPARE(spy.at(0).at(4).toULongLong(), fastId);
+        QCOMPARE(spy.at(1).at(4).toULongLong(), slowId);
+    }
+};
+
+QTEST_MAIN(TestSupportApiClient)
+#include "tst_support_api_client.moc"
