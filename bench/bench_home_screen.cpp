@@ -143,7 +143,7 @@ int settleAndWidestPhoto(Page& page)
     int widest = 0;
     for (QObject* photo : page.root->findChildren<QObject*>(QStringLiteral("photo"))) {
         if (photo->property("visible").toBool())
-            widest = qMax(widest, photo->property("implicitWidth").toInt());
+            widest = qMax(widest, photo->property("srcWidth").toInt());
     }
     return widest;
 }

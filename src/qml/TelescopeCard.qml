@@ -42,16 +42,20 @@ Rectangle {
         ColorAnimation { duration: 120 }
     }
 
-    Image {
+    CroppedPhoto {
         id: photo
         objectName: "photo"
         anchors.fill: parent
         visible: card.hasPhoto
         source: card.photoSource
-        sourceSize.width: 512
-        fillMode: Image.PreserveAspectCrop
-        asynchronous: true
-        smooth: true
+        cropX: card.profile ? (card.profile.cropX ?? 0.5) : 0.5
+        cropY: card.profile ? (card.profile.cropY ?? 0.5) : 0.5
+        cropSize: card.profile ? (card.profile.cropSize ?? 1.0) : 1.0
+        photoRotation: card.profile ? (card.profile.rotation ?? 0) : 0
+        cornerRadius: 10
+        loadWidth: 512
+        saturation: -0.45
+        brightness: -0.22
     }
 
     Rectangle {

@@ -1,4 +1,5 @@
 .pragma library
+.import "NumberText.js" as NumberText
 
 // The arithmetic of the home grid, the telescope tile and the profile sheet: figures are written
 // with a point and without grouping whatever the language, typed numbers are read with a comma
@@ -43,15 +44,11 @@ function shortest(value) {
     return String(Number(value))
 }
 
-// The number at the start of a typed text: the first comma counts as a point, leading blanks are
-// skipped, reading stops where a decimal literal ends; no number gives 0.
+// The number at the start of a typed text (a comma counts as a point); no number gives 0, which
+// means not given.
 function parseNumber(text) {
-    const t = String(text ?? "").replace(",", ".")
-    const m = /^\s*([+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?)/.exec(t)
-    if (!m)
-        return 0
-    const v = parseFloat(m[1])
-    return isFinite(v) ? v : 0
+    const v = NumberText.parse(text)
+    return isNaN(v) ? 0 : v
 }
 
 // The figures line of a telescope tile: "254/1200 mm  ·  f/4.7"; what is not given is left out.

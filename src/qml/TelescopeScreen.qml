@@ -387,37 +387,6 @@ Rectangle {
         }
     }
 
-    // Stand-in for the catalogue selector: a plain choice among the catalogue's names.
-    component CatalogChoice: ComboBox {
-        id: choice
-
-        property var catalog: null
-        property bool showFactor: false
-        property string addTitle: ""
-        property string addSubtitle: ""
-        property string addHint: ""
-        property string selectedName: ""
-        readonly property var entries: catalog ? catalog.list : []
-
-        signal factorChosen(real factor)
-
-        model: [""].concat(entries.map(e => e.name))
-        onActivated: index => {
-            selectedName = model[index]
-            const entry = entries.find(e => e.name === selectedName)
-            if (entry && entry.factor !== undefined)
-                factorChosen(entry.factor)
-        }
-
-        // A binding element, since the box itself overwrites `currentIndex` on every choice.
-        Binding {
-            target: choice
-            property: "currentIndex"
-            value: Math.max(0, choice.model.indexOf(choice.selectedName))
-            restoreMode: Binding.RestoreNone
-        }
-    }
-
     // Takes every press that no control takes, so nothing reaches the live view beneath.
     MouseArea {
         objectName: "clickGuard"
@@ -472,17 +441,19 @@ Rectangle {
                             ColorAnimation { duration: 120 }
                         }
 
-                        Image {
+                        CroppedPhoto {
                             id: headPhoto
                             objectName: "headPhoto"
                             anchors.fill: parent
                             anchors.margins: 4
                             visible: screen.shownPhoto !== ""
                             source: screen.shownPhoto
-                            sourceSize.width: 512
-                            fillMode: Image.PreserveAspectCrop
-                            asynchronous: true
-                            smooth: true
+                            cropX: screen.shownCropX
+                            cropY: screen.shownCropY
+                            cropSize: screen.shownCropSize
+                            photoRotation: screen.shownRotation
+                            cornerRadius: 7
+                            loadWidth: 512
                         }
 
                         Label {
@@ -722,7 +693,7 @@ Rectangle {
 
                 FormRow {
                     label: qsTr("Bauart")
-                    CatalogChoice {
+                    CatalogSelector {
                         id: kindField
                         objectName: "kindField"
                         anchors.fill: parent
@@ -826,7 +797,7 @@ Rectangle {
                             }
                         }
 
-                        CatalogChoice {
+                        CatalogSelector {
                             id: correctorNameField
                             objectName: "correctorNameField"
                             Layout.fillWidth: true
@@ -975,55 +946,16 @@ Rectangle {
         }
     }
 
-    // Stand-in for the framing dialog: hands the values back unchanged on "Übernehmen".
-    FramedDialog {
+    PhotoFramingDialog {
         id: framingDialog
         objectName: "framingDialog"
-
-        property url photo: ""
-        property real cropX: 0.5
-        property real cropY: 0.5
-        property real cropSize: 1.0
-        property int photoRotation: 0
-
-        signal framingChosen(real cropX, real cropY, real cropSize, int photoRotation)
-
-        function openWith(url, x, y, size, rotation) {
-            if (String(url) === "")
-                return
-            photo = url
-            cropX = x
-            cropY = y
-            cropSize = size
-            photoRotation = rotation
-            open()
-        }
-
-        width: 440
-        title: qsTr("Foto ausrichten")
-        secondaryText: qsTr("Abbrechen")
-        primaryText: qsTr("Übernehmen")
-        onSecondaryClicked: close()
-        onPrimaryClicked: {
-            framingChosen(cropX, cropY, cropSize, photoRotation)
-            close()
-        }
+        anchors.centerIn: parent
         onFramingChosen: (x, y, size, rotation) => {
             screen.framingX = x
             screen.framingY = y
             screen.framingSize = size
             screen.framingRotation = rotation
             screen.framingChanged = true
-        }
-
-        Image {
-            Layout.preferredWidth: 200
-            Layout.preferredHeight: 200
-            Layout.alignment: Qt.AlignHCenter
-            source: framingDialog.opened ? framingDialog.photo : ""
-            sourceSize.width: 512
-            fillMode: Image.PreserveAspectFit
-            rotation: framingDialog.photoRotation
         }
     }
 

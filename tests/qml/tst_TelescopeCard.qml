@@ -153,15 +153,15 @@ TestCase {
         tryCompare(find(card, "removeButton"), "visible", true)
         fuzzyCompare(find(card, "removeButton").color.a, 0.55, 0.01)
         // The photo is decoded for the tile, not at its full size.
-        tryCompare(find(card, "photo"), "status", Image.Ready)
-        verify(find(card, "photo").sourceSize.width <= 512)
+        tryCompare(find(card, "photo"), "ready", true)
+        compare(find(card, "photo").srcWidth, 512)
     }
 
     function test_unloadablePhotoKeepsPhotoForm() {
         ignoreWarning(/missing\.jpg/)
         const card = makeCard({ profile: Object.assign({}, plainProfile,
                                                        { photoUrl: String(testFiles.fileUrl(testFiles.scratchFolder("gone") + "/missing.jpg")) }) })
-        tryCompare(find(card, "photo"), "status", Image.Error)
+        tryVerify(() => find(find(card, "photo"), "img").status === Image.Error)
         verify(find(card, "veil").visible)
         verify(!find(card, "lightEdge").visible)
     }

@@ -529,7 +529,7 @@ TestCase {
         ignoreWarning(/Error decoding.*broken\.jpg/)
         ignoreWarning(/Bild nicht lesbar/)
         chooseFile(sheet, testFiles.fileUrl(path))
-        tryCompare(find(sheet, "headPhoto"), "status", Image.Error)
+        tryVerify(() => find(find(sheet, "headPhoto"), "img").status === Image.Error)
         click(find(sheet, "saveButton"))
         verify(!sheet.editing)
         compare(Profiles.profile(id).photoUrl, "")
