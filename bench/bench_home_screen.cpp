@@ -141,9 +141,13 @@ int settleAndWidestPhoto(Page& page)
     while (timer.elapsed() < 400)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     int widest = 0;
-    for (QObject* photo : page.root->findChildren<QObject*>(QStringLiteral("photo"))) {
-        if (photo->property("visible").toBool())
-            widest = qMax(widest, photo->property("srcWidth").toInt());
+    // Grid cells are children of the grid's content item, not of the page object: walk the items.
+    QList<QQuickItem*> pending{page.root};
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeLast();
+        if (item->objectName() == QLatin1String("photo") && item->isVisible())
+            widest = qMax(widest, item->property("srcWidth").toInt());
+        pending.append(item->childItems());
     }
     return widest;
 }
