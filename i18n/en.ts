@@ -2,6 +2,448 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>CalibrationPane</name>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Messpositionen</source>
+        <translation>Measurement positions</translation>
+    </message>
+    <message>
+        <source>Anzahl Mess-Punkte für die Sensor-Kalibrierung (3–15). Mehr Punkte = robusteres Ergebnis. Bei genau 3 Punkten lässt sich die Standardabweichung nicht bewerten; ab 5 Punkten bestimmt klarVis zusätzlich die Rundheitsform.</source>
+        <translation>Number of measurement points for sensor calibration (3–15). More points = more robust result. With exactly 3 points the standard deviation cannot be assessed; from 5 points on klarVis also determines the roundness form.</translation>
+    </message>
+    <message>
+        <source>Weniger als 6 Messpunkte: Formabweichungen wie ein Dreikant sind dann nicht erkennbar und verschieben den berechneten Mittelpunkt. Die angezeigte Genauigkeit ist in diesem Fall zu optimistisch. Klicken für Details im Handbuch.</source>
+        <translation>Fewer than 6 measurement points: form deviations such as a three-lobed shape cannot be detected and will shift the computed center. The accuracy shown is too optimistic in this case. Click for details in the manual.</translation>
+    </message>
+    <message>
+        <source>Frames / Position</source>
+        <translation>Frames / position</translation>
+    </message>
+    <message>
+        <source>Wie viele Bilder pro Mess-Punkt gemittelt werden. Mehr Frames glätten das Rauschen, dauert aber länger.</source>
+        <translation>How many frames are averaged per measurement point. More frames reduce noise but take longer.</translation>
+    </message>
+    <message>
+        <source>Kalibrierung läuft…</source>
+        <translation>Calibration running…</translation>
+    </message>
+    <message>
+        <source>Kalibrierung starten</source>
+        <translation>Start calibration</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Blob-Parameter</source>
+        <translation>Blob parameters</translation>
+    </message>
+    <message>
+        <source>Min Threshold</source>
+        <translation>Min Threshold</translation>
+    </message>
+    <message>
+        <source>Untere Helligkeits-Grenze für die Punkt-Erkennung. Pixel darunter werden ignoriert.</source>
+        <translation>Lower brightness limit for point detection. Pixels below are ignored.</translation>
+    </message>
+    <message>
+        <source>Max Threshold</source>
+        <translation>Max Threshold</translation>
+    </message>
+    <message>
+        <source>Obere Helligkeits-Grenze für die Punkt-Erkennung. Pixel darüber werden ignoriert.</source>
+        <translation>Upper brightness limit for point detection. Pixels above are ignored.</translation>
+    </message>
+    <message>
+        <source>Filter Area</source>
+        <translation>Filter Area</translation>
+    </message>
+    <message>
+        <source>Filtert erkannte Punkte nach Größe. Schließt zu kleine oder zu große Flecken aus.</source>
+        <translation>Filters detected points by size. Excludes spots that are too small or too large.</translation>
+    </message>
+    <message>
+        <source>Min Area</source>
+        <translation>Min Area</translation>
+    </message>
+    <message>
+        <source>Kleinste bzw. größte erlaubte Pixelfläche eines erkannten Punkts.</source>
+        <translation>Smallest or largest pixel area allowed for a detected point.</translation>
+    </message>
+    <message>
+        <source>Max Area</source>
+        <translation>Max Area</translation>
+    </message>
+    <message>
+        <source>Filter Circularity</source>
+        <translation>Filter Circularity</translation>
+    </message>
+    <message>
+        <source>Filtert nach Rundheit. Verhindert dass kantige oder unförmige Flecken erkannt werden.</source>
+        <translation>Filters by roundness. Prevents jagged or irregular spots from being detected.</translation>
+    </message>
+    <message>
+        <source>Min Circularity</source>
+        <translation>Min Circularity</translation>
+    </message>
+    <message>
+        <source>Wie rund ein Punkt mindestens sein muss. 0 = beliebig, 100 = perfekt rund. Falls keine Zentriermarken erkannt werden, kann dieser Regler etwas verkleinert werden — z.B. auf 80.</source>
+        <translation>How round a point must be. 0 = anything, 100 = perfectly round. If center marks aren't detected, lower this slider a bit — e.g. to 80.</translation>
+    </message>
+    <message>
+        <source>Filter Inertia</source>
+        <translation>Filter Inertia</translation>
+    </message>
+    <message>
+        <source>Filtert nach Form-Symmetrie. Schließt langgestreckte oder elliptische Flecken aus.</source>
+        <translation>Filters by shape symmetry. Excludes elongated or elliptical spots.</translation>
+    </message>
+    <message>
+        <source>Min Inertia</source>
+        <translation>Min Inertia</translation>
+    </message>
+    <message>
+        <source>Wie symmetrisch ein Punkt mindestens sein muss. 0 = beliebig, 100 = perfekt symmetrisch.</source>
+        <translation>How symmetric a point must be. 0 = anything, 100 = perfectly symmetric.</translation>
+    </message>
+    <message>
+        <source>Auf Standard zurücksetzen</source>
+        <translation>Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Setzt alle Blob-Parameter auf die Werksvorgaben zurück.</source>
+        <translation>Resets all blob parameters to their factory defaults.</translation>
+    </message>
+    <message>
+        <source>Gemessene Punkte</source>
+        <translation>Measured points</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Taubin-Fit (%1 Punkte)</source>
+        <translation>Taubin fit (%1 points)</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Std-Abw.</source>
+        <translation>Std-dev</translation>
+    </message>
+    <message>
+        <source>Messgüte</source>
+        <translation>Measurement quality</translation>
+    </message>
+    <message>
+        <source>Zentrum ±</source>
+        <translation>Center ±</translation>
+    </message>
+    <message>
+        <source>Winkelabdeckung</source>
+        <translation>Angular coverage</translation>
+    </message>
+    <message>
+        <source>Rundheit</source>
+        <translation>Roundness</translation>
+    </message>
+    <message>
+        <source>Detailauswertung</source>
+        <translation>Detailed analysis</translation>
+    </message>
+    <message>
+        <source>n. def.</source>
+        <translation>n/a</translation>
+    </message>
+    <message>
+        <source>exzellent</source>
+        <translation>excellent</translation>
+    </message>
+    <message>
+        <source>gut</source>
+        <translation>good</translation>
+    </message>
+    <message>
+        <source>brauchbar</source>
+        <translation>usable</translation>
+    </message>
+    <message>
+        <source>ungenau</source>
+        <translation>inaccurate</translation>
+    </message>
+    <message>
+        <source>größte Lücke %1°</source>
+        <translation>largest gap %1°</translation>
+    </message>
+    <message>
+        <source>oval</source>
+        <translation>oval</translation>
+    </message>
+    <message>
+        <source>Dreikant</source>
+        <translation>three-lobed</translation>
+    </message>
+    <message>
+        <source>Vierkant</source>
+        <translation>four-lobed</translation>
+    </message>
+    <message>
+        <source>%1-Kant</source>
+        <translation>%1-lobed</translation>
+    </message>
+    <message>
+        <source>Die Bahn ist oval (2. Ordnung). Typische Ursachen: gekippte Rotationsachse oder unrunde Passung.</source>
+        <translation>The path is oval (2nd order). Typical causes: tilted rotation axis or an out-of-round fit.</translation>
+    </message>
+    <message>
+        <source>Die Bahn zeigt einen Dreikant (3. Ordnung) — die klassische Signatur eines Bauteils, das im Dreibacken-Futter gespannt und gedreht wurde.</source>
+        <translation>The path shows a three-lobed form (3rd order) — the classic signature of a part clamped and turned in a three-jaw chuck.</translation>
+    </message>
+    <message>
+        <source>Die Bahn zeigt einen Vierkant (4. Ordnung) — typisch für ein Vierbacken-Futter oder eine geschlitzte Spannzange.</source>
+        <translation>The path shows a four-lobed form (4th order) — typical of a four-jaw chuck or a slotted collet.</translation>
+    </message>
+    <message>
+        <source>Die Bahn zeigt einen %1-Kant (%1. Ordnung) — meist von der Spannvorrichtung, etwa einer Spannzange mit %1 Schlitzen.</source>
+        <translation>The path shows a %1-lobed form (order %1) — usually from the clamping device, e.g. a collet with %1 slots.</translation>
+    </message>
+    <message>
+        <source>Die Bahn zeigt eine Welligkeit %1. Ordnung — bei so hohen Ordnungen meist Rattermarken aus der Bearbeitung.</source>
+        <translation>The path shows waviness of order %1 — at such high orders usually chatter marks from machining.</translation>
+    </message>
+    <message>
+        <source>Mit weniger als fünf Messpunkten lässt sich die Genauigkeit nicht beziffern: Formabweichungen sind nicht von Messrauschen zu trennen und verschieben den Mittelpunkt unbemerkt. Das Zentrum ist als Näherung verwendbar.</source>
+        <translation>With fewer than five measurement points the accuracy cannot be quantified: form deviations cannot be separated from measurement noise and shift the center unnoticed. The center is usable as an approximation.</translation>
+    </message>
+    <message>
+        <source>Die Messpunkte decken den Umlauf nicht gleichmäßig ab — bitte über den vollen Kreis verteilen. Formfehler mitteln sich sonst nicht heraus.</source>
+        <translation>The measurement points do not cover the revolution evenly — please distribute them over the full circle. Otherwise form errors do not average out.</translation>
+    </message>
+    <message>
+        <source>Die Streuung ist zufällig verteilt — mehr Frames pro Position oder mehr Messpunkte verbessern das Ergebnis.</source>
+        <translation>The scatter is randomly distributed — more frames per position or more measurement points improve the result.</translation>
+    </message>
+    <message>
+        <source>Das ist Form, kein Messfehler: neu messen ändert daran nichts, und der Mittelpunkt bleibt davon unberührt.</source>
+        <translation>This is form, not a measurement error: re-measuring changes nothing, and the center remains unaffected.</translation>
+    </message>
+    <message>
+        <source>Position %1 von %2</source>
+        <translation>Position %1 of %2</translation>
+    </message>
+    <message>
+        <source>⚠ Kein Zentrum berechenbar – bitte abbrechen und neu starten</source>
+        <translation>⚠ No center could be computed – please cancel and start again</translation>
+    </message>
+    <message>
+        <source>✓ Blob im Sektor – bereit zum Messen</source>
+        <translation>✓ Blob in sector – ready to measure</translation>
+    </message>
+    <message>
+        <source>⟳ Kamera auf Sektor drehen</source>
+        <translation>⟳ Rotate camera onto sector</translation>
+    </message>
+    <message>
+        <source>⚠ Kein Blob sichtbar</source>
+        <translation>⚠ No blob visible</translation>
+    </message>
+    <message>
+        <source>%1 Blobs – bitte einen wählen</source>
+        <translation>%1 blobs – please select one</translation>
+    </message>
+    <message>
+        <source>Position messen</source>
+        <translation>Measure position</translation>
+    </message>
+    <message>
+        <source>Messe… %1 / %2</source>
+        <translation>Measuring… %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>CameraSettingsPane</name>
+    <message>
+        <source>Kamera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Aktualisieren</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Bildgröße und Bildrate aus den von der Kamera unterstützten Modi. Nur im gestoppten Zustand änderbar. Die Kalibrierung wird pro Auflösung gespeichert und beim Verbinden dieser Auflösung wiederhergestellt.</source>
+        <translation>Image size and frame rate from the modes the camera supports. Can only be changed while stopped. The calibration is saved per resolution and restored when connecting at that resolution.</translation>
+    </message>
+    <message>
+        <source>Kamera-Eigenschaften</source>
+        <translation>Camera properties</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>Wie lange der Sensor pro Frame Licht sammelt. Länger = heller, aber empfindlicher für Bewegung. AUTO = Treiber wählt selbst.</source>
+        <translation>How long the sensor collects light per frame. Longer = brighter, but more motion blur. AUTO = the driver decides.</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Verschiebt das ganze Bild heller oder dunkler, ohne die Belichtung zu ändern. Praktisch um Schatten anzuheben.</source>
+        <translation>Shifts the whole image brighter or darker without changing exposure. Useful for lifting shadows.</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Spreizt helle und dunkle Bereiche auseinander. Feine Strukturen werden sichtbarer, das Rauschen aber auch.</source>
+        <translation>Stretches bright and dark areas apart. Makes fine details more visible, but also the noise.</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Wie kräftig die Farben sind. 0 = Schwarz-Weiß, hoch = bunter. Hat keinen Effekt auf Mono-Kameras.</source>
+        <translation>How vivid the colors are. 0 = grayscale, high = saturated. No effect on mono cameras.</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Verstärkt das Sensorsignal nach der Belichtung. Heller bei kurzer Belichtung, dafür mehr Rauschen — entspricht 'ISO' bei Astrokameras.</source>
+        <translation>Amplifies the sensor signal after exposure. Brighter at short exposures, but more noise — equivalent to 'ISO' on astro cameras.</translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>Stellt die Linse manuell ein. Bei den meisten USB-Webcams: Wert 0 = Autofokus.</source>
+        <translation>Manual lens position. On most USB webcams: value 0 = autofocus.</translation>
+    </message>
+    <message>
+        <source>AF</source>
+        <translation>AF</translation>
+    </message>
+    <message>
+        <source>Zentrum &amp; Ansicht</source>
+        <translation>Center &amp; View</translation>
+    </message>
+    <message>
+        <source>Zentrum gesperrt – klicken zum Entsperren</source>
+        <translation>Center locked – click to unlock</translation>
+    </message>
+    <message>
+        <source>Zentrum entsperrt – klicken zum Sperren</source>
+        <translation>Center unlocked – click to lock</translation>
+    </message>
+    <message>
+        <source>Zentrum X</source>
+        <translation>Center X</translation>
+    </message>
+    <message>
+        <source>X-Position des Bildmittelpunkts in Pixeln. Bezugspunkt für alle Overlay-Kreise und das Fadenkreuz. Hier können auch Zentrierwerte anderer Hersteller eingegeben werden (bspw. OCAL).</source>
+        <translation>X position of the image center in pixels. Reference point for all overlay rings and the crosshair. Center values from other tools (e.g. OCAL) can also be entered here.</translation>
+    </message>
+    <message>
+        <source>Zentrum Y</source>
+        <translation>Center Y</translation>
+    </message>
+    <message>
+        <source>Y-Position des Bildmittelpunkts in Pixeln. Bezugspunkt für alle Overlay-Kreise und das Fadenkreuz. Hier können auch Zentrierwerte anderer Hersteller eingegeben werden (bspw. OCAL).</source>
+        <translation>Y position of the image center in pixels. Reference point for all overlay rings and the crosshair. Center values from other tools (e.g. OCAL) can also be entered here.</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Verschiebt die Overlays relativ zum Bildmittelpunkt — z.B. wenn die Optik nicht zentriert auf dem Sensor sitzt. Nicht nötig wenn die Kamera mit Optik kalibriert wurde — dann sollten die Werte 0 sein.</source>
+        <translation>Shifts the overlays relative to the image center — e.g. when the optics aren't centered on the sensor. Not needed if camera-with-optics was calibrated; values should be 0 then.</translation>
+    </message>
+    <message>
+        <source>Offset X</source>
+        <translation>Offset X</translation>
+    </message>
+    <message>
+        <source>Horizontale bzw. vertikale Verschiebung der Overlays gegen das Zentrum, in Pixeln.</source>
+        <translation>Horizontal or vertical shift of the overlays relative to the center, in pixels.</translation>
+    </message>
+    <message>
+        <source>Offset Y</source>
+        <translation>Offset Y</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Bildvergrößerung in der Anzeige. 0 = volle Höhe ohne Beschneidung, 100 = maximaler Zoom. Mausrad und Pinch zoomen parallel.</source>
+        <translation>View zoom. 0 = full height without cropping, 100 = max zoom. Mouse wheel and pinch also zoom.</translation>
+    </message>
+    <message>
+        <source>Bildmitte übernehmen?</source>
+        <translation>Save image center?</translation>
+    </message>
+    <message>
+        <source>Nicht speichern</source>
+        <translation>Don’t save</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Die eingestellte Bildmitte gilt zunächst nur für diese Sitzung. Soll sie gespeichert und beim nächsten Verbinden dieser Kamera wiederhergestellt werden?</source>
+        <translation>The image center you set applies to this session only. Save it and restore it the next time this camera connects?</translation>
+    </message>
+    <message>
+        <source>Die eingestellte Bildmitte gilt zunächst nur für diese Sitzung. Soll sie zu „%1“ gespeichert und beim nächsten Verbinden dieser Kamera wiederhergestellt werden?</source>
+        <translation>The image center you set applies to this session only. Save it to “%1” and restore it the next time this camera connects?</translation>
+    </message>
+    <message>
+        <source>Zentrum %1 / %2  ·  %3</source>
+        <translation>Center %1 / %2  ·  %3</translation>
+    </message>
+    <message>
+        <source>Von Hand eingestellt — der Wert gilt weiterhin nicht als kalibriert.</source>
+        <translation>Set by hand — the value still does not count as calibrated.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogSelector</name>
     <message>
         <source>Eintrag anlegen</source>
@@ -41,6 +483,41 @@
     </message>
 </context>
 <context>
+    <name>CircleSettingsRow</name>
+    <message>
+        <source>Kreis %1</source>
+        <translation>Circle %1</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Stil</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Durchgehend</source>
+        <translation>Solid</translation>
+    </message>
+    <message>
+        <source>Gestrichelt</source>
+        <translation>Dashed</translation>
+    </message>
+    <message>
+        <source>Gepunktet</source>
+        <translation>Dotted</translation>
+    </message>
+    <message>
+        <source>Strich-Punkt</source>
+        <translation>Dash-dot</translation>
+    </message>
+</context>
+<context>
     <name>CrashRecoveryDialog</name>
     <message>
         <source>klarVis ist beim letzten Mal abgestürzt</source>
@@ -49,6 +526,47 @@
     <message>
         <source>Verwerfen</source>
         <translation>Discard</translation>
+    </message>
+</context>
+<context>
+    <name>FocusPresetOverlay</name>
+    <message>
+        <source>Fokus-Preset anlegen</source>
+        <translation>Create focus preset</translation>
+    </message>
+    <message>
+        <source>Fokus-Antippen aktiv – ins Bild auf eine Struktur klicken stellt dort scharf.
+Klick hier zum Deaktivieren.</source>
+        <translation>Tap-to-focus active — click a structure in the image to focus there.
+Click here to deactivate.</translation>
+    </message>
+    <message>
+        <source>Fokus-Antippen aktivieren – danach ins Bild auf eine Struktur klicken, um dort scharfzustellen.</source>
+        <translation>Activate tap-to-focus — then click a structure in the image to focus there.</translation>
+    </message>
+    <message>
+        <source>Name (Enter)</source>
+        <translation>Name (Enter)</translation>
+    </message>
+    <message>
+        <source>Klick: Fokus + Markierungen anfahren
+Doppelklick: umbenennen</source>
+        <translation>Click: apply focus + overlays
+Double-click: rename</translation>
+    </message>
+    <message>
+        <source>Klick: nur Fokus anfahren
+Doppelklick: umbenennen</source>
+        <translation>Click: apply focus only
+Double-click: rename</translation>
+    </message>
+    <message>
+        <source>Preset entfernen</source>
+        <translation>Remove preset</translation>
+    </message>
+    <message>
+        <source>Preset mit aktuellem Stand aktualisieren</source>
+        <translation>Update preset with current settings</translation>
     </message>
 </context>
 <context>
@@ -108,6 +626,17 @@
     <message>
         <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
         <translation>Everything stored with it goes too — image, focus presets and collimations. This cannot be undone.</translation>
+    </message>
+</context>
+<context>
+    <name>LeftSettingsPanel</name>
+    <message>
+        <source>Kamera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibration</translation>
     </message>
 </context>
 <context>
@@ -274,6 +803,57 @@
     </message>
 </context>
 <context>
+    <name>OverlaySettingsPane</name>
+    <message>
+        <source>Messkreise</source>
+        <translation>Measurement circles</translation>
+    </message>
+    <message>
+        <source>Fadenkreuz</source>
+        <translation>Crosshair</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Lines (3)</source>
+        <translation>Lines (3)</translation>
+    </message>
+    <message>
+        <source>Kreuz (4)</source>
+        <translation>Cross (4)</translation>
+    </message>
+    <message>
+        <source>Stil</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Durchgehend</source>
+        <translation>Solid</translation>
+    </message>
+    <message>
+        <source>Gestrichelt</source>
+        <translation>Dashed</translation>
+    </message>
+    <message>
+        <source>Gepunktet</source>
+        <translation>Dotted</translation>
+    </message>
+    <message>
+        <source>Strich-Punkt</source>
+        <translation>Dash-dot</translation>
+    </message>
+</context>
+<context>
     <name>PhotoFramingDialog</name>
     <message>
         <source>Ausschnitt einrichten</source>
@@ -310,6 +890,76 @@
     <message>
         <source>Übernehmen</source>
         <translation>Apply</translation>
+    </message>
+</context>
+<context>
+    <name>ResidualPlot</name>
+    <message>
+        <source>Detailauswertung</source>
+        <translation>Detailed analysis</translation>
+    </message>
+    <message>
+        <source>Rundheit der Bahn</source>
+        <translation>Roundness of the path</translation>
+    </message>
+    <message>
+        <source>Skala</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Auto (±%1 px)</source>
+        <translation>Auto (±%1 px)</translation>
+    </message>
+    <message>
+        <source>fest ±%1 px</source>
+        <translation>fixed ±%1 px</translation>
+    </message>
+    <message>
+        <source>Sollkreis</source>
+        <translation>Target circle</translation>
+    </message>
+    <message>
+        <source>Messpunkte</source>
+        <translation>Measurement points</translation>
+    </message>
+    <message>
+        <source>Messunsicherheit ±%1 px</source>
+        <translation>Measurement uncertainty ±%1 px</translation>
+    </message>
+    <message>
+        <source>Messunsicherheit n. def.</source>
+        <translation>Measurement uncertainty n/a</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>Lage des Zentrums</source>
+        <translation>Center position</translation>
+    </message>
+    <message>
+        <source>geometrische Sensormitte</source>
+        <translation>geometric sensor center</translation>
+    </message>
+    <message>
+        <source>gemessenes Zentrum</source>
+        <translation>measured center</translation>
+    </message>
+    <message>
+        <source>Versatz %1 px   (x %2 / y %3)</source>
+        <translation>Offset %1 px   (x %2 / y %3)</translation>
+    </message>
+    <message>
+        <source>Rot markierte Punkte liegen außerhalb der festen Skala — für die vollständige Ansicht auf Auto umschalten.</source>
+        <translation>Points marked red lie outside the fixed scale — switch to Auto for the full view.</translation>
+    </message>
+</context>
+<context>
+    <name>RightOverlayPanel</name>
+    <message>
+        <source>Einblendungen</source>
+        <translation>Overlays</translation>
     </message>
 </context>
 <context>

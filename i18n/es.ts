@@ -2,6 +2,448 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="de">
 <context>
+    <name>CalibrationPane</name>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibración</translation>
+    </message>
+    <message>
+        <source>Messpositionen</source>
+        <translation>Posiciones de medición</translation>
+    </message>
+    <message>
+        <source>Anzahl Mess-Punkte für die Sensor-Kalibrierung (3–15). Mehr Punkte = robusteres Ergebnis. Bei genau 3 Punkten lässt sich die Standardabweichung nicht bewerten; ab 5 Punkten bestimmt klarVis zusätzlich die Rundheitsform.</source>
+        <translation>Número de puntos de medición para la calibración del sensor (3–15). Más puntos = resultado más robusto. Con exactamente 3 puntos no se puede evaluar la desviación estándar; a partir de 5 puntos klarVis determina además la forma de redondez.</translation>
+    </message>
+    <message>
+        <source>Weniger als 6 Messpunkte: Formabweichungen wie ein Dreikant sind dann nicht erkennbar und verschieben den berechneten Mittelpunkt. Die angezeigte Genauigkeit ist in diesem Fall zu optimistisch. Klicken für Details im Handbuch.</source>
+        <translation>Menos de 6 puntos de medición: las desviaciones de forma, como una forma trilobulada, no se pueden detectar y desplazan el centro calculado. La precisión mostrada es en este caso demasiado optimista. Haga clic para ver detalles en el manual.</translation>
+    </message>
+    <message>
+        <source>Frames / Position</source>
+        <translation>Fotogramas / posición</translation>
+    </message>
+    <message>
+        <source>Wie viele Bilder pro Mess-Punkt gemittelt werden. Mehr Frames glätten das Rauschen, dauert aber länger.</source>
+        <translation>Cuántas imágenes se promedian por punto de medición. Más fotogramas reducen el ruido, pero tardan más.</translation>
+    </message>
+    <message>
+        <source>Kalibrierung läuft…</source>
+        <translation>Calibración en curso…</translation>
+    </message>
+    <message>
+        <source>Kalibrierung starten</source>
+        <translation>Iniciar calibración</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Blob-Parameter</source>
+        <translation>Parámetros de blob</translation>
+    </message>
+    <message>
+        <source>Min Threshold</source>
+        <translation>Umbral mín.</translation>
+    </message>
+    <message>
+        <source>Untere Helligkeits-Grenze für die Punkt-Erkennung. Pixel darunter werden ignoriert.</source>
+        <translation>Límite inferior de brillo para la detección de puntos. Los píxeles por debajo se ignoran.</translation>
+    </message>
+    <message>
+        <source>Max Threshold</source>
+        <translation>Umbral máx.</translation>
+    </message>
+    <message>
+        <source>Obere Helligkeits-Grenze für die Punkt-Erkennung. Pixel darüber werden ignoriert.</source>
+        <translation>Límite superior de brillo para la detección de puntos. Los píxeles por encima se ignoran.</translation>
+    </message>
+    <message>
+        <source>Filter Area</source>
+        <translation>Filtrar área</translation>
+    </message>
+    <message>
+        <source>Filtert erkannte Punkte nach Größe. Schließt zu kleine oder zu große Flecken aus.</source>
+        <translation>Filtra los puntos detectados por tamaño. Excluye manchas demasiado pequeñas o demasiado grandes.</translation>
+    </message>
+    <message>
+        <source>Min Area</source>
+        <translation>Área mín.</translation>
+    </message>
+    <message>
+        <source>Kleinste bzw. größte erlaubte Pixelfläche eines erkannten Punkts.</source>
+        <translation>Área mínima o máxima en píxeles permitida para un punto detectado.</translation>
+    </message>
+    <message>
+        <source>Max Area</source>
+        <translation>Área máx.</translation>
+    </message>
+    <message>
+        <source>Filter Circularity</source>
+        <translation>Filtrar circularidad</translation>
+    </message>
+    <message>
+        <source>Filtert nach Rundheit. Verhindert dass kantige oder unförmige Flecken erkannt werden.</source>
+        <translation>Filtra por redondez. Evita que se detecten manchas angulosas o irregulares.</translation>
+    </message>
+    <message>
+        <source>Min Circularity</source>
+        <translation>Circularidad mín.</translation>
+    </message>
+    <message>
+        <source>Wie rund ein Punkt mindestens sein muss. 0 = beliebig, 100 = perfekt rund. Falls keine Zentriermarken erkannt werden, kann dieser Regler etwas verkleinert werden — z.B. auf 80.</source>
+        <translation>Lo redondo que debe ser un punto como mínimo. 0 = cualquiera, 100 = perfectamente redondo. Si no se detectan marcas de centrado, reduzca un poco este control, p. ej. a 80.</translation>
+    </message>
+    <message>
+        <source>Filter Inertia</source>
+        <translation>Filtrar inercia</translation>
+    </message>
+    <message>
+        <source>Filtert nach Form-Symmetrie. Schließt langgestreckte oder elliptische Flecken aus.</source>
+        <translation>Filtra por simetría de forma. Excluye manchas alargadas o elípticas.</translation>
+    </message>
+    <message>
+        <source>Min Inertia</source>
+        <translation>Inercia mín.</translation>
+    </message>
+    <message>
+        <source>Wie symmetrisch ein Punkt mindestens sein muss. 0 = beliebig, 100 = perfekt symmetrisch.</source>
+        <translation>Lo simétrico que debe ser un punto como mínimo. 0 = cualquiera, 100 = perfectamente simétrico.</translation>
+    </message>
+    <message>
+        <source>Auf Standard zurücksetzen</source>
+        <translation>Restablecer valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Setzt alle Blob-Parameter auf die Werksvorgaben zurück.</source>
+        <translation>Restablece todos los parámetros de blob a los valores de fábrica.</translation>
+    </message>
+    <message>
+        <source>Gemessene Punkte</source>
+        <translation>Puntos medidos</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Taubin-Fit (%1 Punkte)</source>
+        <translation>Ajuste de Taubin (%1 puntos)</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Std-Abw.</source>
+        <translation>Desv. est.</translation>
+    </message>
+    <message>
+        <source>Messgüte</source>
+        <translation>Calidad de la medición</translation>
+    </message>
+    <message>
+        <source>Zentrum ±</source>
+        <translation>Centro ±</translation>
+    </message>
+    <message>
+        <source>Winkelabdeckung</source>
+        <translation>Cobertura angular</translation>
+    </message>
+    <message>
+        <source>Rundheit</source>
+        <translation>Redondez</translation>
+    </message>
+    <message>
+        <source>Detailauswertung</source>
+        <translation>Análisis detallado</translation>
+    </message>
+    <message>
+        <source>n. def.</source>
+        <translation>n/d</translation>
+    </message>
+    <message>
+        <source>exzellent</source>
+        <translation>excelente</translation>
+    </message>
+    <message>
+        <source>gut</source>
+        <translation>bueno</translation>
+    </message>
+    <message>
+        <source>brauchbar</source>
+        <translation>utilizable</translation>
+    </message>
+    <message>
+        <source>ungenau</source>
+        <translation>impreciso</translation>
+    </message>
+    <message>
+        <source>größte Lücke %1°</source>
+        <translation>mayor hueco %1°</translation>
+    </message>
+    <message>
+        <source>oval</source>
+        <translation>ovalado</translation>
+    </message>
+    <message>
+        <source>Dreikant</source>
+        <translation>trilobulado</translation>
+    </message>
+    <message>
+        <source>Vierkant</source>
+        <translation>tetralobulado</translation>
+    </message>
+    <message>
+        <source>%1-Kant</source>
+        <translation>%1 lóbulos</translation>
+    </message>
+    <message>
+        <source>Die Bahn ist oval (2. Ordnung). Typische Ursachen: gekippte Rotationsachse oder unrunde Passung.</source>
+        <translation>La trayectoria es ovalada (2.º orden). Causas típicas: eje de rotación inclinado o un ajuste no redondo.</translation>
+    </message>
+    <message>
+        <source>Die Bahn zeigt einen Dreikant (3. Ordnung) — die klassische Signatur eines Bauteils, das im Dreibacken-Futter gespannt und gedreht wurde.</source>
+        <translation>La trayectoria muestra una forma trilobulada (3.er orden): la firma clásica de una pieza sujeta y torneada en un plato de tres garras.</translation>
+    </message>
+    <message>
+        <source>Die Bahn zeigt einen Vierkant (4. Ordnung) — typisch für ein Vierbacken-Futter oder eine geschlitzte Spannzange.</source>
+        <translation>La trayectoria muestra una forma tetralobulada (4.º orden): típica de un plato de cuatro garras o de una pinza ranurada.</translation>
+    </message>
+    <message>
+        <source>Die Bahn zeigt einen %1-Kant (%1. Ordnung) — meist von der Spannvorrichtung, etwa einer Spannzange mit %1 Schlitzen.</source>
+        <translation>La trayectoria muestra una forma de %1 lóbulos (orden %1): normalmente del dispositivo de sujeción, p. ej. una pinza con %1 ranuras.</translation>
+    </message>
+    <message>
+        <source>Die Bahn zeigt eine Welligkeit %1. Ordnung — bei so hohen Ordnungen meist Rattermarken aus der Bearbeitung.</source>
+        <translation>La trayectoria muestra una ondulación de orden %1: con órdenes tan altos suelen ser marcas de vibración del mecanizado.</translation>
+    </message>
+    <message>
+        <source>Mit weniger als fünf Messpunkten lässt sich die Genauigkeit nicht beziffern: Formabweichungen sind nicht von Messrauschen zu trennen und verschieben den Mittelpunkt unbemerkt. Das Zentrum ist als Näherung verwendbar.</source>
+        <translation>Con menos de cinco puntos de medición no se puede cuantificar la precisión: las desviaciones de forma no se pueden separar del ruido de medición y desplazan el centro sin que se note. El centro es utilizable como aproximación.</translation>
+    </message>
+    <message>
+        <source>Die Messpunkte decken den Umlauf nicht gleichmäßig ab — bitte über den vollen Kreis verteilen. Formfehler mitteln sich sonst nicht heraus.</source>
+        <translation>Los puntos de medición no cubren la vuelta de forma uniforme: distribúyalos por todo el círculo. De lo contrario, los errores de forma no se compensan.</translation>
+    </message>
+    <message>
+        <source>Die Streuung ist zufällig verteilt — mehr Frames pro Position oder mehr Messpunkte verbessern das Ergebnis.</source>
+        <translation>La dispersión es aleatoria: más fotogramas por posición o más puntos de medición mejoran el resultado.</translation>
+    </message>
+    <message>
+        <source>Das ist Form, kein Messfehler: neu messen ändert daran nichts, und der Mittelpunkt bleibt davon unberührt.</source>
+        <translation>Es forma, no un error de medición: volver a medir no cambia nada y el centro no se ve afectado.</translation>
+    </message>
+    <message>
+        <source>Position %1 von %2</source>
+        <translation>Posición %1 de %2</translation>
+    </message>
+    <message>
+        <source>⚠ Kein Zentrum berechenbar – bitte abbrechen und neu starten</source>
+        <translation>⚠ No se pudo calcular el centro – cancele y empiece de nuevo</translation>
+    </message>
+    <message>
+        <source>✓ Blob im Sektor – bereit zum Messen</source>
+        <translation>✓ Blob en el sector – listo para medir</translation>
+    </message>
+    <message>
+        <source>⟳ Kamera auf Sektor drehen</source>
+        <translation>⟳ Gire la cámara hacia el sector</translation>
+    </message>
+    <message>
+        <source>⚠ Kein Blob sichtbar</source>
+        <translation>⚠ Ningún blob visible</translation>
+    </message>
+    <message>
+        <source>%1 Blobs – bitte einen wählen</source>
+        <translation>%1 blobs – elija uno</translation>
+    </message>
+    <message>
+        <source>Position messen</source>
+        <translation>Medir posición</translation>
+    </message>
+    <message>
+        <source>Messe… %1 / %2</source>
+        <translation>Midiendo… %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>CameraSettingsPane</name>
+    <message>
+        <source>Kamera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Aktualisieren</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>Bildgröße und Bildrate aus den von der Kamera unterstützten Modi. Nur im gestoppten Zustand änderbar. Die Kalibrierung wird pro Auflösung gespeichert und beim Verbinden dieser Auflösung wiederhergestellt.</source>
+        <translation>Tamaño de imagen y velocidad de fotogramas de los modos que admite la cámara. Solo se puede cambiar con la cámara detenida. La calibración se guarda por resolución y se restaura al conectar con esa resolución.</translation>
+    </message>
+    <message>
+        <source>Kamera-Eigenschaften</source>
+        <translation>Propiedades de la cámara</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposición</translation>
+    </message>
+    <message>
+        <source>Wie lange der Sensor pro Frame Licht sammelt. Länger = heller, aber empfindlicher für Bewegung. AUTO = Treiber wählt selbst.</source>
+        <translation>Tiempo durante el que el sensor recoge luz en cada fotograma. Más largo = más claro, pero más desenfoque por movimiento. AUTO = decide el controlador.</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Verschiebt das ganze Bild heller oder dunkler, ohne die Belichtung zu ändern. Praktisch um Schatten anzuheben.</source>
+        <translation>Aclara u oscurece toda la imagen sin cambiar la exposición. Útil para levantar las sombras.</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Spreizt helle und dunkle Bereiche auseinander. Feine Strukturen werden sichtbarer, das Rauschen aber auch.</source>
+        <translation>Separa las zonas claras de las oscuras. Los detalles finos se ven mejor, pero también el ruido.</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>Wie kräftig die Farben sind. 0 = Schwarz-Weiß, hoch = bunter. Hat keinen Effekt auf Mono-Kameras.</source>
+        <translation>Intensidad de los colores. 0 = blanco y negro, alto = más saturado. No afecta a las cámaras monocromas.</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Ganancia</translation>
+    </message>
+    <message>
+        <source>Verstärkt das Sensorsignal nach der Belichtung. Heller bei kurzer Belichtung, dafür mehr Rauschen — entspricht 'ISO' bei Astrokameras.</source>
+        <translation>Amplifica la señal del sensor tras la exposición. Más brillo con exposiciones cortas, pero más ruido; equivale al 'ISO' de las cámaras astronómicas.</translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation>Enfoque</translation>
+    </message>
+    <message>
+        <source>Stellt die Linse manuell ein. Bei den meisten USB-Webcams: Wert 0 = Autofokus.</source>
+        <translation>Posición manual de la lente. En la mayoría de las webcams USB: valor 0 = autoenfoque.</translation>
+    </message>
+    <message>
+        <source>AF</source>
+        <translation>AF</translation>
+    </message>
+    <message>
+        <source>Zentrum &amp; Ansicht</source>
+        <translation>Centro y vista</translation>
+    </message>
+    <message>
+        <source>Zentrum gesperrt – klicken zum Entsperren</source>
+        <translation>Centro bloqueado: haz clic para desbloquear</translation>
+    </message>
+    <message>
+        <source>Zentrum entsperrt – klicken zum Sperren</source>
+        <translation>Centro desbloqueado: haz clic para bloquear</translation>
+    </message>
+    <message>
+        <source>Zentrum X</source>
+        <translation>Centro X</translation>
+    </message>
+    <message>
+        <source>X-Position des Bildmittelpunkts in Pixeln. Bezugspunkt für alle Overlay-Kreise und das Fadenkreuz. Hier können auch Zentrierwerte anderer Hersteller eingegeben werden (bspw. OCAL).</source>
+        <translation>Posición X del centro de la imagen en píxeles. Punto de referencia de todos los círculos y de la retícula. Aquí también se pueden introducir valores de centrado de otras herramientas (p. ej. OCAL).</translation>
+    </message>
+    <message>
+        <source>Zentrum Y</source>
+        <translation>Centro Y</translation>
+    </message>
+    <message>
+        <source>Y-Position des Bildmittelpunkts in Pixeln. Bezugspunkt für alle Overlay-Kreise und das Fadenkreuz. Hier können auch Zentrierwerte anderer Hersteller eingegeben werden (bspw. OCAL).</source>
+        <translation>Posición Y del centro de la imagen en píxeles. Punto de referencia de todos los círculos y de la retícula. Aquí también se pueden introducir valores de centrado de otras herramientas (p. ej. OCAL).</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>Verschiebt die Overlays relativ zum Bildmittelpunkt — z.B. wenn die Optik nicht zentriert auf dem Sensor sitzt. Nicht nötig wenn die Kamera mit Optik kalibriert wurde — dann sollten die Werte 0 sein.</source>
+        <translation>Desplaza las superposiciones respecto al centro de la imagen, p. ej. cuando la óptica no está centrada sobre el sensor. No es necesario si se calibró la cámara con la óptica; entonces los valores deberían ser 0.</translation>
+    </message>
+    <message>
+        <source>Offset X</source>
+        <translation>Desplazamiento X</translation>
+    </message>
+    <message>
+        <source>Horizontale bzw. vertikale Verschiebung der Overlays gegen das Zentrum, in Pixeln.</source>
+        <translation>Desplazamiento horizontal o vertical de las superposiciones respecto al centro, en píxeles.</translation>
+    </message>
+    <message>
+        <source>Offset Y</source>
+        <translation>Desplazamiento Y</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Bildvergrößerung in der Anzeige. 0 = volle Höhe ohne Beschneidung, 100 = maximaler Zoom. Mausrad und Pinch zoomen parallel.</source>
+        <translation>Ampliación de la vista. 0 = altura completa sin recorte, 100 = zoom máximo. La rueda del ratón y el gesto de pellizco también hacen zoom.</translation>
+    </message>
+    <message>
+        <source>Bildmitte übernehmen?</source>
+        <translation>¿Guardar el centro de la imagen?</translation>
+    </message>
+    <message>
+        <source>Nicht speichern</source>
+        <translation>No guardar</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Die eingestellte Bildmitte gilt zunächst nur für diese Sitzung. Soll sie gespeichert und beim nächsten Verbinden dieser Kamera wiederhergestellt werden?</source>
+        <translation>El centro de imagen ajustado solo se aplica a esta sesión. ¿Guardarlo y restaurarlo la próxima vez que se conecte esta cámara?</translation>
+    </message>
+    <message>
+        <source>Die eingestellte Bildmitte gilt zunächst nur für diese Sitzung. Soll sie zu „%1“ gespeichert und beim nächsten Verbinden dieser Kamera wiederhergestellt werden?</source>
+        <translation>El centro de imagen ajustado solo se aplica a esta sesión. ¿Guardarlo en «%1» y restaurarlo la próxima vez que se conecte esta cámara?</translation>
+    </message>
+    <message>
+        <source>Zentrum %1 / %2  ·  %3</source>
+        <translation>Centro %1 / %2  ·  %3</translation>
+    </message>
+    <message>
+        <source>Von Hand eingestellt — der Wert gilt weiterhin nicht als kalibriert.</source>
+        <translation>Ajustado a mano: el valor sigue sin contar como calibrado.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogSelector</name>
     <message>
         <source>Eintrag anlegen</source>
@@ -41,6 +483,41 @@
     </message>
 </context>
 <context>
+    <name>CircleSettingsRow</name>
+    <message>
+        <source>Kreis %1</source>
+        <translation>Círculo %1</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Grosor</translation>
+    </message>
+    <message>
+        <source>Stil</source>
+        <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>Durchgehend</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Gestrichelt</source>
+        <translation>Discontinua</translation>
+    </message>
+    <message>
+        <source>Gepunktet</source>
+        <translation>Punteada</translation>
+    </message>
+    <message>
+        <source>Strich-Punkt</source>
+        <translation>Raya-punto</translation>
+    </message>
+</context>
+<context>
     <name>CrashRecoveryDialog</name>
     <message>
         <source>klarVis ist beim letzten Mal abgestürzt</source>
@@ -49,6 +526,47 @@
     <message>
         <source>Verwerfen</source>
         <translation>Descartar</translation>
+    </message>
+</context>
+<context>
+    <name>FocusPresetOverlay</name>
+    <message>
+        <source>Fokus-Preset anlegen</source>
+        <translation>Crear preajuste de enfoque</translation>
+    </message>
+    <message>
+        <source>Fokus-Antippen aktiv – ins Bild auf eine Struktur klicken stellt dort scharf.
+Klick hier zum Deaktivieren.</source>
+        <translation>Enfoque al tocar activo: haz clic en una estructura de la imagen para enfocar allí.
+Haz clic aquí para desactivarlo.</translation>
+    </message>
+    <message>
+        <source>Fokus-Antippen aktivieren – danach ins Bild auf eine Struktur klicken, um dort scharfzustellen.</source>
+        <translation>Activar el enfoque al tocar: después haz clic en una estructura de la imagen para enfocar allí.</translation>
+    </message>
+    <message>
+        <source>Name (Enter)</source>
+        <translation>Nombre (Intro)</translation>
+    </message>
+    <message>
+        <source>Klick: Fokus + Markierungen anfahren
+Doppelklick: umbenennen</source>
+        <translation>Clic: aplicar enfoque + superposiciones
+Doble clic: renombrar</translation>
+    </message>
+    <message>
+        <source>Klick: nur Fokus anfahren
+Doppelklick: umbenennen</source>
+        <translation>Clic: aplicar solo el enfoque
+Doble clic: renombrar</translation>
+    </message>
+    <message>
+        <source>Preset entfernen</source>
+        <translation>Eliminar preajuste</translation>
+    </message>
+    <message>
+        <source>Preset mit aktuellem Stand aktualisieren</source>
+        <translation>Actualizar el preajuste con los valores actuales</translation>
     </message>
 </context>
 <context>
@@ -108,6 +626,17 @@
     <message>
         <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
         <translation>También desaparece todo lo guardado con él: imagen, presets de enfoque y colimaciones. No se puede deshacer.</translation>
+    </message>
+</context>
+<context>
+    <name>LeftSettingsPanel</name>
+    <message>
+        <source>Kamera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibración</translation>
     </message>
 </context>
 <context>
@@ -274,6 +803,57 @@
     </message>
 </context>
 <context>
+    <name>OverlaySettingsPane</name>
+    <message>
+        <source>Messkreise</source>
+        <translation>Círculos de medición</translation>
+    </message>
+    <message>
+        <source>Fadenkreuz</source>
+        <translation>Retícula</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation>Ángulo</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Grosor</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Lines (3)</source>
+        <translation>Líneas (3)</translation>
+    </message>
+    <message>
+        <source>Kreuz (4)</source>
+        <translation>Cruz (4)</translation>
+    </message>
+    <message>
+        <source>Stil</source>
+        <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>Durchgehend</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Gestrichelt</source>
+        <translation>Discontinua</translation>
+    </message>
+    <message>
+        <source>Gepunktet</source>
+        <translation>Punteada</translation>
+    </message>
+    <message>
+        <source>Strich-Punkt</source>
+        <translation>Raya-punto</translation>
+    </message>
+</context>
+<context>
     <name>PhotoFramingDialog</name>
     <message>
         <source>Ausschnitt einrichten</source>
@@ -310,6 +890,76 @@
     <message>
         <source>Übernehmen</source>
         <translation>Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>ResidualPlot</name>
+    <message>
+        <source>Detailauswertung</source>
+        <translation>Análisis detallado</translation>
+    </message>
+    <message>
+        <source>Rundheit der Bahn</source>
+        <translation>Redondez de la trayectoria</translation>
+    </message>
+    <message>
+        <source>Skala</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Auto (±%1 px)</source>
+        <translation>Auto (±%1 px)</translation>
+    </message>
+    <message>
+        <source>fest ±%1 px</source>
+        <translation>fija ±%1 px</translation>
+    </message>
+    <message>
+        <source>Sollkreis</source>
+        <translation>Círculo nominal</translation>
+    </message>
+    <message>
+        <source>Messpunkte</source>
+        <translation>Puntos de medición</translation>
+    </message>
+    <message>
+        <source>Messunsicherheit ±%1 px</source>
+        <translation>Incertidumbre de medición ±%1 px</translation>
+    </message>
+    <message>
+        <source>Messunsicherheit n. def.</source>
+        <translation>Incertidumbre de medición n/d</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Lage des Zentrums</source>
+        <translation>Posición del centro</translation>
+    </message>
+    <message>
+        <source>geometrische Sensormitte</source>
+        <translation>centro geométrico del sensor</translation>
+    </message>
+    <message>
+        <source>gemessenes Zentrum</source>
+        <translation>centro medido</translation>
+    </message>
+    <message>
+        <source>Versatz %1 px   (x %2 / y %3)</source>
+        <translation>Desplazamiento %1 px   (x %2 / y %3)</translation>
+    </message>
+    <message>
+        <source>Rot markierte Punkte liegen außerhalb der festen Skala — für die vollständige Ansicht auf Auto umschalten.</source>
+        <translation>Los puntos marcados en rojo quedan fuera de la escala fija: cambie a Auto para ver todo.</translation>
+    </message>
+</context>
+<context>
+    <name>RightOverlayPanel</name>
+    <message>
+        <source>Einblendungen</source>
+        <translation>Superposiciones</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,448 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="de">
 <context>
+    <name>CalibrationPane</name>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Messpositionen</source>
+        <translation>Positions de mesure</translation>
+    </message>
+    <message>
+        <source>Anzahl Mess-Punkte für die Sensor-Kalibrierung (3–15). Mehr Punkte = robusteres Ergebnis. Bei genau 3 Punkten lässt sich die Standardabweichung nicht bewerten; ab 5 Punkten bestimmt klarVis zusätzlich die Rundheitsform.</source>
+        <translation>Nombre de points de mesure pour le calibrage du capteur (3–15). Plus de points = résultat plus robuste. Avec exactement 3 points, l’écart-type ne peut pas être évalué ; à partir de 5 points, klarVis détermine en plus la forme de circularité.</translation>
+    </message>
+    <message>
+        <source>Weniger als 6 Messpunkte: Formabweichungen wie ein Dreikant sind dann nicht erkennbar und verschieben den berechneten Mittelpunkt. Die angezeigte Genauigkeit ist in diesem Fall zu optimistisch. Klicken für Details im Handbuch.</source>
+        <translation>Moins de 6 points de mesure : les écarts de forme comme une forme trilobée ne sont pas détectables et décalent le centre calculé. La précision affichée est alors trop optimiste. Cliquez pour les détails dans le manuel.</translation>
+    </message>
+    <message>
+        <source>Frames / Position</source>
+        <translation>Images / position</translation>
+    </message>
+    <message>
+        <source>Wie viele Bilder pro Mess-Punkt gemittelt werden. Mehr Frames glätten das Rauschen, dauert aber länger.</source>
+        <translation>Nombre d’images moyennées par point de mesure. Plus d’images réduisent le bruit mais prennent plus de temps.</translation>
+    </message>
+    <message>
+        <source>Kalibrierung läuft…</source>
+        <translation>Calibration en cours…</translation>
+    </message>
+    <message>
+        <source>Kalibrierung starten</source>
+        <translation>Démarrer la calibration</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Blob-Parameter</source>
+        <translation>Paramètres de blob</translation>
+    </message>
+    <message>
+        <source>Min Threshold</source>
+        <translation>Seuil min</translation>
+    </message>
+    <message>
+        <source>Untere Helligkeits-Grenze für die Punkt-Erkennung. Pixel darunter werden ignoriert.</source>
+        <translation>Limite inférieure de luminosité pour la détection des points. Les pixels en dessous sont ignorés.</translation>
+    </message>
+    <message>
+        <source>Max Threshold</source>
+        <translation>Seuil max</translation>
+    </message>
+    <message>
+        <source>Obere Helligkeits-Grenze für die Punkt-Erkennung. Pixel darüber werden ignoriert.</source>
+        <translation>Limite supérieure de luminosité pour la détection des points. Les pixels au-dessus sont ignorés.</translation>
+    </message>
+    <message>
+        <source>Filter Area</source>
+        <translation>Filtrer l’aire</translation>
+    </message>
+    <message>
+        <source>Filtert erkannte Punkte nach Größe. Schließt zu kleine oder zu große Flecken aus.</source>
+        <translation>Filtre les points détectés selon leur taille. Exclut les taches trop petites ou trop grandes.</translation>
+    </message>
+    <message>
+        <source>Min Area</source>
+        <translation>Aire min</translation>
+    </message>
+    <message>
+        <source>Kleinste bzw. größte erlaubte Pixelfläche eines erkannten Punkts.</source>
+        <translation>Aire minimale ou maximale en pixels autorisée pour un point détecté.</translation>
+    </message>
+    <message>
+        <source>Max Area</source>
+        <translation>Aire max</translation>
+    </message>
+    <message>
+        <source>Filter Circularity</source>
+        <translation>Filtrer la circularité</translation>
+    </message>
+    <message>
+        <source>Filtert nach Rundheit. Verhindert dass kantige oder unförmige Flecken erkannt werden.</source>
+        <translation>Filtre selon la rondeur. Empêche la détection de taches anguleuses ou irrégulières.</translation>
+    </message>
+    <message>
+        <source>Min Circularity</source>
+        <translation>Circularité min</translation>
+    </message>
+    <message>
+        <source>Wie rund ein Punkt mindestens sein muss. 0 = beliebig, 100 = perfekt rund. Falls keine Zentriermarken erkannt werden, kann dieser Regler etwas verkleinert werden — z.B. auf 80.</source>
+        <translation>Degré de rondeur minimal d’un point. 0 = quelconque, 100 = parfaitement rond. Si aucune marque de centrage n’est détectée, baissez un peu ce curseur — p. ex. à 80.</translation>
+    </message>
+    <message>
+        <source>Filter Inertia</source>
+        <translation>Filtrer l’inertie</translation>
+    </message>
+    <message>
+        <source>Filtert nach Form-Symmetrie. Schließt langgestreckte oder elliptische Flecken aus.</source>
+        <translation>Filtre selon la symétrie de forme. Exclut les taches allongées ou elliptiques.</translation>
+    </message>
+    <message>
+        <source>Min Inertia</source>
+        <translation>Inertie min</translation>
+    </message>
+    <message>
+        <source>Wie symmetrisch ein Punkt mindestens sein muss. 0 = beliebig, 100 = perfekt symmetrisch.</source>
+        <translation>Degré de symétrie minimal d’un point. 0 = quelconque, 100 = parfaitement symétrique.</translation>
+    </message>
+    <message>
+        <source>Auf Standard zurücksetzen</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Setzt alle Blob-Parameter auf die Werksvorgaben zurück.</source>
+        <translation>Rétablit tous les paramètres de blob aux valeurs d’usine.</translation>
+    </message>
+    <message>
+        <source>Gemessene Punkte</source>
+        <translation>Points mesurés</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Taubin-Fit (%1 Punkte)</source>
+        <translation>Ajustement de Taubin (%1 points)</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Std-Abw.</source>
+        <translation>Écart-type</translation>
+    </message>
+    <message>
+        <source>Messgüte</source>
+        <translation>Qualité de la mesure</translation>
+    </message>
+    <message>
+        <source>Zentrum ±</source>
+        <translation>Centre ±</translation>
+    </message>
+    <message>
+        <source>Winkelabdeckung</source>
+        <translation>Couverture angulaire</translation>
+    </message>
+    <message>
+        <source>Rundheit</source>
+        <translation>Circularité</translation>
+    </message>
+    <message>
+        <source>Detailauswertung</source>
+        <translation>Analyse détaillée</translation>
+    </message>
+    <message>
+        <source>n. def.</source>
+        <translation>n/d</translation>
+    </message>
+    <message>
+        <source>exzellent</source>
+        <translation>excellent</translation>
+    </message>
+    <message>
+        <source>gut</source>
+        <translation>bon</translation>
+    </message>
+    <message>
+        <source>brauchbar</source>
+        <translation>utilisable</translation>
+    </message>
+    <message>
+        <source>ungenau</source>
+        <translation>imprécis</translation>
+    </message>
+    <message>
+        <source>größte Lücke %1°</source>
+        <translation>plus grand écart %1°</translation>
+    </message>
+    <message>
+        <source>oval</source>
+        <translation>ovale</translation>
+    </message>
+    <message>
+        <source>Dreikant</source>
+        <translation>trilobé</translation>
+    </message>
+    <message>
+        <source>Vierkant</source>
+        <translation>quadrilobé</translation>
+    </message>
+    <message>
+        <source>%1-Kant</source>
+        <translation>%1 lobes</translation>
+    </message>
+    <message>
+        <source>Die Bahn ist oval (2. Ordnung). Typische Ursachen: gekippte Rotationsachse oder unrunde Passung.</source>
+        <translation>La trajectoire est ovale (2e ordre). Causes typiques : axe de rotation incliné ou ajustement non rond.</translation>
+    </message>
+    <message>
+        <source>Die Bahn zeigt einen Dreikant (3. Ordnung) — die klassische Signatur eines Bauteils, das im Dreibacken-Futter gespannt und gedreht wurde.</source>
+        <translation>La trajectoire présente une forme trilobée (3e ordre) — la signature classique d’une pièce serrée et tournée dans un mandrin à trois mors.</translation>
+    </message>
+    <message>
+        <source>Die Bahn zeigt einen Vierkant (4. Ordnung) — typisch für ein Vierbacken-Futter oder eine geschlitzte Spannzange.</source>
+        <translation>La trajectoire présente une forme quadrilobée (4e ordre) — typique d’un mandrin à quatre mors ou d’une pince fendue.</translation>
+    </message>
+    <message>
+        <source>Die Bahn zeigt einen %1-Kant (%1. Ordnung) — meist von der Spannvorrichtung, etwa einer Spannzange mit %1 Schlitzen.</source>
+        <translation>La trajectoire présente une forme à %1 lobes (ordre %1) — le plus souvent due au dispositif de serrage, p. ex. une pince à %1 fentes.</translation>
+    </message>
+    <message>
+        <source>Die Bahn zeigt eine Welligkeit %1. Ordnung — bei so hohen Ordnungen meist Rattermarken aus der Bearbeitung.</source>
+        <translation>La trajectoire présente une ondulation d’ordre %1 — à des ordres aussi élevés, le plus souvent des marques de broutage de l’usinage.</translation>
+    </message>
+    <message>
+        <source>Mit weniger als fünf Messpunkten lässt sich die Genauigkeit nicht beziffern: Formabweichungen sind nicht von Messrauschen zu trennen und verschieben den Mittelpunkt unbemerkt. Das Zentrum ist als Näherung verwendbar.</source>
+        <translation>Avec moins de cinq points de mesure, la précision ne peut pas être chiffrée : les écarts de forme ne se distinguent pas du bruit de mesure et décalent le centre sans qu’on le remarque. Le centre est utilisable comme approximation.</translation>
+    </message>
+    <message>
+        <source>Die Messpunkte decken den Umlauf nicht gleichmäßig ab — bitte über den vollen Kreis verteilen. Formfehler mitteln sich sonst nicht heraus.</source>
+        <translation>Les points de mesure ne couvrent pas le tour de façon régulière — veuillez les répartir sur tout le cercle. Sinon, les erreurs de forme ne se compensent pas.</translation>
+    </message>
+    <message>
+        <source>Die Streuung ist zufällig verteilt — mehr Frames pro Position oder mehr Messpunkte verbessern das Ergebnis.</source>
+        <translation>La dispersion est aléatoire — plus d’images par position ou plus de points de mesure améliorent le résultat.</translation>
+    </message>
+    <message>
+        <source>Das ist Form, kein Messfehler: neu messen ändert daran nichts, und der Mittelpunkt bleibt davon unberührt.</source>
+        <translation>C’est la forme, pas une erreur de mesure : mesurer à nouveau n’y change rien, et le centre n’en est pas affecté.</translation>
+    </message>
+    <message>
+        <source>Position %1 von %2</source>
+        <translation>Position %1 sur %2</translation>
+    </message>
+    <message>
+        <source>⚠ Kein Zentrum berechenbar – bitte abbrechen und neu starten</source>
+        <translation>⚠ Aucun centre calculable – veuillez annuler et recommencer</translation>
+    </message>
+    <message>
+        <source>✓ Blob im Sektor – bereit zum Messen</source>
+        <translation>✓ Blob dans le secteur – prêt à mesurer</translation>
+    </message>
+    <message>
+        <source>⟳ Kamera auf Sektor drehen</source>
+        <translation>⟳ Tournez la caméra vers le secteur</translation>
+    </message>
+    <message>
+        <source>⚠ Kein Blob sichtbar</source>
+        <translation>⚠ Aucun blob visible</translation>
+    </message>
+    <message>
+        <source>%1 Blobs – bitte einen wählen</source>
+        <translation>%1 blobs – veuillez en choisir un</translation>
+    </message>
+    <message>
+        <source>Position messen</source>
+        <translation>Mesurer la position</translation>
+    </message>
+    <message>
+        <source>Messe… %1 / %2</source>
+        <translation>Mesure… %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>CameraSettingsPane</name>
+    <message>
+        <source>Kamera</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>Aktualisieren</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>Bildgröße und Bildrate aus den von der Kamera unterstützten Modi. Nur im gestoppten Zustand änderbar. Die Kalibrierung wird pro Auflösung gespeichert und beim Verbinden dieser Auflösung wiederhergestellt.</source>
+        <translation>Taille d’image et fréquence d’images parmi les modes pris en charge par la caméra. Modifiable uniquement à l’arrêt. La calibration est enregistrée par résolution et restaurée lors de la connexion à cette résolution.</translation>
+    </message>
+    <message>
+        <source>Kamera-Eigenschaften</source>
+        <translation>Propriétés de la caméra</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>Wie lange der Sensor pro Frame Licht sammelt. Länger = heller, aber empfindlicher für Bewegung. AUTO = Treiber wählt selbst.</source>
+        <translation>Durée pendant laquelle le capteur collecte la lumière par image. Plus long = plus clair, mais plus de flou de mouvement. AUTO = le pilote décide.</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Verschiebt das ganze Bild heller oder dunkler, ohne die Belichtung zu ändern. Praktisch um Schatten anzuheben.</source>
+        <translation>Éclaircit ou assombrit toute l’image sans changer l’exposition. Pratique pour déboucher les ombres.</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Spreizt helle und dunkle Bereiche auseinander. Feine Strukturen werden sichtbarer, das Rauschen aber auch.</source>
+        <translation>Écarte les zones claires et sombres. Les détails fins deviennent plus visibles, mais le bruit aussi.</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Wie kräftig die Farben sind. 0 = Schwarz-Weiß, hoch = bunter. Hat keinen Effekt auf Mono-Kameras.</source>
+        <translation>Intensité des couleurs. 0 = noir et blanc, élevé = plus saturé. Sans effet sur les caméras monochromes.</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Verstärkt das Sensorsignal nach der Belichtung. Heller bei kurzer Belichtung, dafür mehr Rauschen — entspricht 'ISO' bei Astrokameras.</source>
+        <translation>Amplifie le signal du capteur après l’exposition. Plus lumineux avec des poses courtes, mais plus de bruit — équivaut à l’« ISO » des caméras astro.</translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation>Mise au point</translation>
+    </message>
+    <message>
+        <source>Stellt die Linse manuell ein. Bei den meisten USB-Webcams: Wert 0 = Autofokus.</source>
+        <translation>Position manuelle de l’objectif. Sur la plupart des webcams USB : valeur 0 = autofocus.</translation>
+    </message>
+    <message>
+        <source>AF</source>
+        <translation>AF</translation>
+    </message>
+    <message>
+        <source>Zentrum &amp; Ansicht</source>
+        <translation>Centre et affichage</translation>
+    </message>
+    <message>
+        <source>Zentrum gesperrt – klicken zum Entsperren</source>
+        <translation>Centre verrouillé – cliquer pour déverrouiller</translation>
+    </message>
+    <message>
+        <source>Zentrum entsperrt – klicken zum Sperren</source>
+        <translation>Centre déverrouillé – cliquer pour verrouiller</translation>
+    </message>
+    <message>
+        <source>Zentrum X</source>
+        <translation>Centre X</translation>
+    </message>
+    <message>
+        <source>X-Position des Bildmittelpunkts in Pixeln. Bezugspunkt für alle Overlay-Kreise und das Fadenkreuz. Hier können auch Zentrierwerte anderer Hersteller eingegeben werden (bspw. OCAL).</source>
+        <translation>Position X du centre de l’image en pixels. Point de référence de tous les cercles et du réticule. Des valeurs de centrage d’autres outils (p. ex. OCAL) peuvent aussi être saisies ici.</translation>
+    </message>
+    <message>
+        <source>Zentrum Y</source>
+        <translation>Centre Y</translation>
+    </message>
+    <message>
+        <source>Y-Position des Bildmittelpunkts in Pixeln. Bezugspunkt für alle Overlay-Kreise und das Fadenkreuz. Hier können auch Zentrierwerte anderer Hersteller eingegeben werden (bspw. OCAL).</source>
+        <translation>Position Y du centre de l’image en pixels. Point de référence de tous les cercles et du réticule. Des valeurs de centrage d’autres outils (p. ex. OCAL) peuvent aussi être saisies ici.</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Verschiebt die Overlays relativ zum Bildmittelpunkt — z.B. wenn die Optik nicht zentriert auf dem Sensor sitzt. Nicht nötig wenn die Kamera mit Optik kalibriert wurde — dann sollten die Werte 0 sein.</source>
+        <translation>Décale les superpositions par rapport au centre de l’image — p. ex. lorsque l’optique n’est pas centrée sur le capteur. Inutile si la caméra a été calibrée avec l’optique ; les valeurs devraient alors être 0.</translation>
+    </message>
+    <message>
+        <source>Offset X</source>
+        <translation>Décalage X</translation>
+    </message>
+    <message>
+        <source>Horizontale bzw. vertikale Verschiebung der Overlays gegen das Zentrum, in Pixeln.</source>
+        <translation>Décalage horizontal ou vertical des superpositions par rapport au centre, en pixels.</translation>
+    </message>
+    <message>
+        <source>Offset Y</source>
+        <translation>Décalage Y</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Bildvergrößerung in der Anzeige. 0 = volle Höhe ohne Beschneidung, 100 = maximaler Zoom. Mausrad und Pinch zoomen parallel.</source>
+        <translation>Agrandissement de l’affichage. 0 = pleine hauteur sans recadrage, 100 = zoom maximal. La molette et le pincement zooment aussi.</translation>
+    </message>
+    <message>
+        <source>Bildmitte übernehmen?</source>
+        <translation>Enregistrer le centre de l’image ?</translation>
+    </message>
+    <message>
+        <source>Nicht speichern</source>
+        <translation>Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Die eingestellte Bildmitte gilt zunächst nur für diese Sitzung. Soll sie gespeichert und beim nächsten Verbinden dieser Kamera wiederhergestellt werden?</source>
+        <translation>Le centre d’image réglé ne vaut que pour cette session. L’enregistrer et le restaurer à la prochaine connexion de cette caméra ?</translation>
+    </message>
+    <message>
+        <source>Die eingestellte Bildmitte gilt zunächst nur für diese Sitzung. Soll sie zu „%1“ gespeichert und beim nächsten Verbinden dieser Kamera wiederhergestellt werden?</source>
+        <translation>Le centre d’image réglé ne vaut que pour cette session. L’enregistrer dans « %1 » et le restaurer à la prochaine connexion de cette caméra ?</translation>
+    </message>
+    <message>
+        <source>Zentrum %1 / %2  ·  %3</source>
+        <translation>Centre %1 / %2  ·  %3</translation>
+    </message>
+    <message>
+        <source>Von Hand eingestellt — der Wert gilt weiterhin nicht als kalibriert.</source>
+        <translation>Réglé à la main — la valeur ne compte toujours pas comme calibrée.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogSelector</name>
     <message>
         <source>Eintrag anlegen</source>
@@ -41,6 +483,41 @@
     </message>
 </context>
 <context>
+    <name>CircleSettingsRow</name>
+    <message>
+        <source>Kreis %1</source>
+        <translation>Cercle %1</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>Stil</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Durchgehend</source>
+        <translation>Continu</translation>
+    </message>
+    <message>
+        <source>Gestrichelt</source>
+        <translation>Tirets</translation>
+    </message>
+    <message>
+        <source>Gepunktet</source>
+        <translation>Pointillé</translation>
+    </message>
+    <message>
+        <source>Strich-Punkt</source>
+        <translation>Tiret-point</translation>
+    </message>
+</context>
+<context>
     <name>CrashRecoveryDialog</name>
     <message>
         <source>klarVis ist beim letzten Mal abgestürzt</source>
@@ -49,6 +526,47 @@
     <message>
         <source>Verwerfen</source>
         <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>FocusPresetOverlay</name>
+    <message>
+        <source>Fokus-Preset anlegen</source>
+        <translation>Créer un préréglage de mise au point</translation>
+    </message>
+    <message>
+        <source>Fokus-Antippen aktiv – ins Bild auf eine Struktur klicken stellt dort scharf.
+Klick hier zum Deaktivieren.</source>
+        <translation>Mise au point par clic active — cliquez sur une structure de l’image pour y faire la mise au point.
+Cliquez ici pour désactiver.</translation>
+    </message>
+    <message>
+        <source>Fokus-Antippen aktivieren – danach ins Bild auf eine Struktur klicken, um dort scharfzustellen.</source>
+        <translation>Activer la mise au point par clic — cliquez ensuite sur une structure de l’image pour y faire la mise au point.</translation>
+    </message>
+    <message>
+        <source>Name (Enter)</source>
+        <translation>Nom (Entrée)</translation>
+    </message>
+    <message>
+        <source>Klick: Fokus + Markierungen anfahren
+Doppelklick: umbenennen</source>
+        <translation>Clic : appliquer la mise au point + les superpositions
+Double-clic : renommer</translation>
+    </message>
+    <message>
+        <source>Klick: nur Fokus anfahren
+Doppelklick: umbenennen</source>
+        <translation>Clic : appliquer seulement la mise au point
+Double-clic : renommer</translation>
+    </message>
+    <message>
+        <source>Preset entfernen</source>
+        <translation>Supprimer le préréglage</translation>
+    </message>
+    <message>
+        <source>Preset mit aktuellem Stand aktualisieren</source>
+        <translation>Mettre à jour le préréglage avec les réglages actuels</translation>
     </message>
 </context>
 <context>
@@ -108,6 +626,17 @@
     <message>
         <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
         <translation>Tout ce qui y est enregistré disparaît aussi — image, préréglages de mise au point et collimations. Cette action est irréversible.</translation>
+    </message>
+</context>
+<context>
+    <name>LeftSettingsPanel</name>
+    <message>
+        <source>Kamera</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibration</translation>
     </message>
 </context>
 <context>
@@ -274,6 +803,57 @@
     </message>
 </context>
 <context>
+    <name>OverlaySettingsPane</name>
+    <message>
+        <source>Messkreise</source>
+        <translation>Cercles de mesure</translation>
+    </message>
+    <message>
+        <source>Fadenkreuz</source>
+        <translation>Réticule</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Lines (3)</source>
+        <translation>Lignes (3)</translation>
+    </message>
+    <message>
+        <source>Kreuz (4)</source>
+        <translation>Croix (4)</translation>
+    </message>
+    <message>
+        <source>Stil</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Durchgehend</source>
+        <translation>Continu</translation>
+    </message>
+    <message>
+        <source>Gestrichelt</source>
+        <translation>Tirets</translation>
+    </message>
+    <message>
+        <source>Gepunktet</source>
+        <translation>Pointillé</translation>
+    </message>
+    <message>
+        <source>Strich-Punkt</source>
+        <translation>Tiret-point</translation>
+    </message>
+</context>
+<context>
     <name>PhotoFramingDialog</name>
     <message>
         <source>Ausschnitt einrichten</source>
@@ -310,6 +890,76 @@
     <message>
         <source>Übernehmen</source>
         <translation>Appliquer</translation>
+    </message>
+</context>
+<context>
+    <name>ResidualPlot</name>
+    <message>
+        <source>Detailauswertung</source>
+        <translation>Analyse détaillée</translation>
+    </message>
+    <message>
+        <source>Rundheit der Bahn</source>
+        <translation>Circularité de la trajectoire</translation>
+    </message>
+    <message>
+        <source>Skala</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>Auto (±%1 px)</source>
+        <translation>Auto (±%1 px)</translation>
+    </message>
+    <message>
+        <source>fest ±%1 px</source>
+        <translation>fixe ±%1 px</translation>
+    </message>
+    <message>
+        <source>Sollkreis</source>
+        <translation>Cercle cible</translation>
+    </message>
+    <message>
+        <source>Messpunkte</source>
+        <translation>Points de mesure</translation>
+    </message>
+    <message>
+        <source>Messunsicherheit ±%1 px</source>
+        <translation>Incertitude de mesure ±%1 px</translation>
+    </message>
+    <message>
+        <source>Messunsicherheit n. def.</source>
+        <translation>Incertitude de mesure n/d</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Lage des Zentrums</source>
+        <translation>Position du centre</translation>
+    </message>
+    <message>
+        <source>geometrische Sensormitte</source>
+        <translation>centre géométrique du capteur</translation>
+    </message>
+    <message>
+        <source>gemessenes Zentrum</source>
+        <translation>centre mesuré</translation>
+    </message>
+    <message>
+        <source>Versatz %1 px   (x %2 / y %3)</source>
+        <translation>Décalage %1 px   (x %2 / y %3)</translation>
+    </message>
+    <message>
+        <source>Rot markierte Punkte liegen außerhalb der festen Skala — für die vollständige Ansicht auf Auto umschalten.</source>
+        <translation>Les points marqués en rouge sont hors de l’échelle fixe — passez en Auto pour la vue complète.</translation>
+    </message>
+</context>
+<context>
+    <name>RightOverlayPanel</name>
+    <message>
+        <source>Einblendungen</source>
+        <translation>Superpositions</translation>
     </message>
 </context>
 <context>

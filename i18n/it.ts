@@ -2,6 +2,448 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="de">
 <context>
+    <name>CalibrationPane</name>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibrazione</translation>
+    </message>
+    <message>
+        <source>Messpositionen</source>
+        <translation>Posizioni di misura</translation>
+    </message>
+    <message>
+        <source>Anzahl Mess-Punkte für die Sensor-Kalibrierung (3–15). Mehr Punkte = robusteres Ergebnis. Bei genau 3 Punkten lässt sich die Standardabweichung nicht bewerten; ab 5 Punkten bestimmt klarVis zusätzlich die Rundheitsform.</source>
+        <translation>Numero di punti di misura per la calibrazione del sensore (3–15). Più punti = risultato più robusto. Con esattamente 3 punti la deviazione standard non è valutabile; da 5 punti klarVis determina anche la forma di rotondità.</translation>
+    </message>
+    <message>
+        <source>Weniger als 6 Messpunkte: Formabweichungen wie ein Dreikant sind dann nicht erkennbar und verschieben den berechneten Mittelpunkt. Die angezeigte Genauigkeit ist in diesem Fall zu optimistisch. Klicken für Details im Handbuch.</source>
+        <translation>Meno di 6 punti di misura: deviazioni di forma come una forma trilobata non sono rilevabili e spostano il centro calcolato. La precisione mostrata è in questo caso troppo ottimistica. Fare clic per i dettagli nel manuale.</translation>
+    </message>
+    <message>
+        <source>Frames / Position</source>
+        <translation>Fotogrammi / posizione</translation>
+    </message>
+    <message>
+        <source>Wie viele Bilder pro Mess-Punkt gemittelt werden. Mehr Frames glätten das Rauschen, dauert aber länger.</source>
+        <translation>Quante immagini vengono mediate per punto di misura. Più fotogrammi riducono il rumore ma richiedono più tempo.</translation>
+    </message>
+    <message>
+        <source>Kalibrierung läuft…</source>
+        <translation>Calibrazione in corso…</translation>
+    </message>
+    <message>
+        <source>Kalibrierung starten</source>
+        <translation>Avvia calibrazione</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Blob-Parameter</source>
+        <translation>Parametri blob</translation>
+    </message>
+    <message>
+        <source>Min Threshold</source>
+        <translation>Soglia min</translation>
+    </message>
+    <message>
+        <source>Untere Helligkeits-Grenze für die Punkt-Erkennung. Pixel darunter werden ignoriert.</source>
+        <translation>Limite inferiore di luminosità per il rilevamento dei punti. I pixel al di sotto vengono ignorati.</translation>
+    </message>
+    <message>
+        <source>Max Threshold</source>
+        <translation>Soglia max</translation>
+    </message>
+    <message>
+        <source>Obere Helligkeits-Grenze für die Punkt-Erkennung. Pixel darüber werden ignoriert.</source>
+        <translation>Limite superiore di luminosità per il rilevamento dei punti. I pixel al di sopra vengono ignorati.</translation>
+    </message>
+    <message>
+        <source>Filter Area</source>
+        <translation>Filtra area</translation>
+    </message>
+    <message>
+        <source>Filtert erkannte Punkte nach Größe. Schließt zu kleine oder zu große Flecken aus.</source>
+        <translation>Filtra i punti rilevati per dimensione. Esclude macchie troppo piccole o troppo grandi.</translation>
+    </message>
+    <message>
+        <source>Min Area</source>
+        <translation>Area min</translation>
+    </message>
+    <message>
+        <source>Kleinste bzw. größte erlaubte Pixelfläche eines erkannten Punkts.</source>
+        <translation>Area minima o massima in pixel consentita per un punto rilevato.</translation>
+    </message>
+    <message>
+        <source>Max Area</source>
+        <translation>Area max</translation>
+    </message>
+    <message>
+        <source>Filter Circularity</source>
+        <translation>Filtra circolarità</translation>
+    </message>
+    <message>
+        <source>Filtert nach Rundheit. Verhindert dass kantige oder unförmige Flecken erkannt werden.</source>
+        <translation>Filtra per rotondità. Impedisce il rilevamento di macchie spigolose o irregolari.</translation>
+    </message>
+    <message>
+        <source>Min Circularity</source>
+        <translation>Circolarità min</translation>
+    </message>
+    <message>
+        <source>Wie rund ein Punkt mindestens sein muss. 0 = beliebig, 100 = perfekt rund. Falls keine Zentriermarken erkannt werden, kann dieser Regler etwas verkleinert werden — z.B. auf 80.</source>
+        <translation>Quanto deve essere rotondo un punto come minimo. 0 = qualsiasi, 100 = perfettamente rotondo. Se i segni di centratura non vengono rilevati, abbassare un po’ questo cursore — ad es. a 80.</translation>
+    </message>
+    <message>
+        <source>Filter Inertia</source>
+        <translation>Filtra inerzia</translation>
+    </message>
+    <message>
+        <source>Filtert nach Form-Symmetrie. Schließt langgestreckte oder elliptische Flecken aus.</source>
+        <translation>Filtra per simmetria della forma. Esclude macchie allungate o ellittiche.</translation>
+    </message>
+    <message>
+        <source>Min Inertia</source>
+        <translation>Inerzia min</translation>
+    </message>
+    <message>
+        <source>Wie symmetrisch ein Punkt mindestens sein muss. 0 = beliebig, 100 = perfekt symmetrisch.</source>
+        <translation>Quanto deve essere simmetrico un punto come minimo. 0 = qualsiasi, 100 = perfettamente simmetrico.</translation>
+    </message>
+    <message>
+        <source>Auf Standard zurücksetzen</source>
+        <translation>Ripristina predefiniti</translation>
+    </message>
+    <message>
+        <source>Setzt alle Blob-Parameter auf die Werksvorgaben zurück.</source>
+        <translation>Ripristina tutti i parametri blob ai valori di fabbrica.</translation>
+    </message>
+    <message>
+        <source>Gemessene Punkte</source>
+        <translation>Punti misurati</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <translation>Passo</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Taubin-Fit (%1 Punkte)</source>
+        <translation>Fit di Taubin (%1 punti)</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raggio</translation>
+    </message>
+    <message>
+        <source>Std-Abw.</source>
+        <translation>Dev. std.</translation>
+    </message>
+    <message>
+        <source>Messgüte</source>
+        <translation>Qualità della misura</translation>
+    </message>
+    <message>
+        <source>Zentrum ±</source>
+        <translation>Centro ±</translation>
+    </message>
+    <message>
+        <source>Winkelabdeckung</source>
+        <translation>Copertura angolare</translation>
+    </message>
+    <message>
+        <source>Rundheit</source>
+        <translation>Rotondità</translation>
+    </message>
+    <message>
+        <source>Detailauswertung</source>
+        <translation>Analisi dettagliata</translation>
+    </message>
+    <message>
+        <source>n. def.</source>
+        <translation>n/d</translation>
+    </message>
+    <message>
+        <source>exzellent</source>
+        <translation>eccellente</translation>
+    </message>
+    <message>
+        <source>gut</source>
+        <translation>buono</translation>
+    </message>
+    <message>
+        <source>brauchbar</source>
+        <translation>utilizzabile</translation>
+    </message>
+    <message>
+        <source>ungenau</source>
+        <translation>impreciso</translation>
+    </message>
+    <message>
+        <source>größte Lücke %1°</source>
+        <translation>lacuna massima %1°</translation>
+    </message>
+    <message>
+        <source>oval</source>
+        <translation>ovale</translation>
+    </message>
+    <message>
+        <source>Dreikant</source>
+        <translation>trilobato</translation>
+    </message>
+    <message>
+        <source>Vierkant</source>
+        <translation>quadrilobato</translation>
+    </message>
+    <message>
+        <source>%1-Kant</source>
+        <translation>%1 lobi</translation>
+    </message>
+    <message>
+        <source>Die Bahn ist oval (2. Ordnung). Typische Ursachen: gekippte Rotationsachse oder unrunde Passung.</source>
+        <translation>La traiettoria è ovale (2° ordine). Cause tipiche: asse di rotazione inclinato o accoppiamento non rotondo.</translation>
+    </message>
+    <message>
+        <source>Die Bahn zeigt einen Dreikant (3. Ordnung) — die klassische Signatur eines Bauteils, das im Dreibacken-Futter gespannt und gedreht wurde.</source>
+        <translation>La traiettoria mostra una forma trilobata (3° ordine) — la firma classica di un pezzo serrato e tornito in un mandrino a tre griffe.</translation>
+    </message>
+    <message>
+        <source>Die Bahn zeigt einen Vierkant (4. Ordnung) — typisch für ein Vierbacken-Futter oder eine geschlitzte Spannzange.</source>
+        <translation>La traiettoria mostra una forma quadrilobata (4° ordine) — tipica di un mandrino a quattro griffe o di una pinza scanalata.</translation>
+    </message>
+    <message>
+        <source>Die Bahn zeigt einen %1-Kant (%1. Ordnung) — meist von der Spannvorrichtung, etwa einer Spannzange mit %1 Schlitzen.</source>
+        <translation>La traiettoria mostra una forma a %1 lobi (ordine %1) — di solito dal dispositivo di serraggio, ad es. una pinza con %1 tagli.</translation>
+    </message>
+    <message>
+        <source>Die Bahn zeigt eine Welligkeit %1. Ordnung — bei so hohen Ordnungen meist Rattermarken aus der Bearbeitung.</source>
+        <translation>La traiettoria mostra un’ondulazione di ordine %1 — a ordini così alti di solito segni di vibrazione della lavorazione.</translation>
+    </message>
+    <message>
+        <source>Mit weniger als fünf Messpunkten lässt sich die Genauigkeit nicht beziffern: Formabweichungen sind nicht von Messrauschen zu trennen und verschieben den Mittelpunkt unbemerkt. Das Zentrum ist als Näherung verwendbar.</source>
+        <translation>Con meno di cinque punti di misura la precisione non è quantificabile: le deviazioni di forma non sono separabili dal rumore di misura e spostano il centro senza che ce ne si accorga. Il centro è utilizzabile come approssimazione.</translation>
+    </message>
+    <message>
+        <source>Die Messpunkte decken den Umlauf nicht gleichmäßig ab — bitte über den vollen Kreis verteilen. Formfehler mitteln sich sonst nicht heraus.</source>
+        <translation>I punti di misura non coprono il giro in modo uniforme — distribuirli sull’intero cerchio. Altrimenti gli errori di forma non si compensano.</translation>
+    </message>
+    <message>
+        <source>Die Streuung ist zufällig verteilt — mehr Frames pro Position oder mehr Messpunkte verbessern das Ergebnis.</source>
+        <translation>La dispersione è casuale — più fotogrammi per posizione o più punti di misura migliorano il risultato.</translation>
+    </message>
+    <message>
+        <source>Das ist Form, kein Messfehler: neu messen ändert daran nichts, und der Mittelpunkt bleibt davon unberührt.</source>
+        <translation>È forma, non un errore di misura: misurare di nuovo non cambia nulla e il centro non ne è influenzato.</translation>
+    </message>
+    <message>
+        <source>Position %1 von %2</source>
+        <translation>Posizione %1 di %2</translation>
+    </message>
+    <message>
+        <source>⚠ Kein Zentrum berechenbar – bitte abbrechen und neu starten</source>
+        <translation>⚠ Impossibile calcolare il centro – annullare e ricominciare</translation>
+    </message>
+    <message>
+        <source>✓ Blob im Sektor – bereit zum Messen</source>
+        <translation>✓ Blob nel settore – pronto per misurare</translation>
+    </message>
+    <message>
+        <source>⟳ Kamera auf Sektor drehen</source>
+        <translation>⟳ Ruotare la fotocamera sul settore</translation>
+    </message>
+    <message>
+        <source>⚠ Kein Blob sichtbar</source>
+        <translation>⚠ Nessun blob visibile</translation>
+    </message>
+    <message>
+        <source>%1 Blobs – bitte einen wählen</source>
+        <translation>%1 blob – sceglierne uno</translation>
+    </message>
+    <message>
+        <source>Position messen</source>
+        <translation>Misura posizione</translation>
+    </message>
+    <message>
+        <source>Messe… %1 / %2</source>
+        <translation>Misurazione… %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>CameraSettingsPane</name>
+    <message>
+        <source>Kamera</source>
+        <translation>Fotocamera</translation>
+    </message>
+    <message>
+        <source>Aktualisieren</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Risoluzione</translation>
+    </message>
+    <message>
+        <source>Bildgröße und Bildrate aus den von der Kamera unterstützten Modi. Nur im gestoppten Zustand änderbar. Die Kalibrierung wird pro Auflösung gespeichert und beim Verbinden dieser Auflösung wiederhergestellt.</source>
+        <translation>Dimensione dell’immagine e frequenza dei fotogrammi tra le modalità supportate dalla fotocamera. Modificabile solo a fotocamera ferma. La calibrazione viene salvata per risoluzione e ripristinata alla connessione con quella risoluzione.</translation>
+    </message>
+    <message>
+        <source>Kamera-Eigenschaften</source>
+        <translation>Proprietà della fotocamera</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Esposizione</translation>
+    </message>
+    <message>
+        <source>Wie lange der Sensor pro Frame Licht sammelt. Länger = heller, aber empfindlicher für Bewegung. AUTO = Treiber wählt selbst.</source>
+        <translation>Per quanto tempo il sensore raccoglie luce per fotogramma. Più lungo = più luminoso, ma più mosso. AUTO = decide il driver.</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>Verschiebt das ganze Bild heller oder dunkler, ohne die Belichtung zu ändern. Praktisch um Schatten anzuheben.</source>
+        <translation>Schiarisce o scurisce l’intera immagine senza cambiare l’esposizione. Utile per sollevare le ombre.</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contrasto</translation>
+    </message>
+    <message>
+        <source>Spreizt helle und dunkle Bereiche auseinander. Feine Strukturen werden sichtbarer, das Rauschen aber auch.</source>
+        <translation>Separa le zone chiare da quelle scure. I dettagli fini diventano più visibili, ma anche il rumore.</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturazione</translation>
+    </message>
+    <message>
+        <source>Wie kräftig die Farben sind. 0 = Schwarz-Weiß, hoch = bunter. Hat keinen Effekt auf Mono-Kameras.</source>
+        <translation>Intensità dei colori. 0 = bianco e nero, alto = più saturo. Nessun effetto sulle fotocamere monocromatiche.</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Guadagno</translation>
+    </message>
+    <message>
+        <source>Verstärkt das Sensorsignal nach der Belichtung. Heller bei kurzer Belichtung, dafür mehr Rauschen — entspricht 'ISO' bei Astrokameras.</source>
+        <translation>Amplifica il segnale del sensore dopo l’esposizione. Più luminoso con pose brevi, ma più rumore — equivale all’'ISO' delle camere astronomiche.</translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation>Messa a fuoco</translation>
+    </message>
+    <message>
+        <source>Stellt die Linse manuell ein. Bei den meisten USB-Webcams: Wert 0 = Autofokus.</source>
+        <translation>Posizione manuale dell’obiettivo. Sulla maggior parte delle webcam USB: valore 0 = autofocus.</translation>
+    </message>
+    <message>
+        <source>AF</source>
+        <translation>AF</translation>
+    </message>
+    <message>
+        <source>Zentrum &amp; Ansicht</source>
+        <translation>Centro e vista</translation>
+    </message>
+    <message>
+        <source>Zentrum gesperrt – klicken zum Entsperren</source>
+        <translation>Centro bloccato – fai clic per sbloccare</translation>
+    </message>
+    <message>
+        <source>Zentrum entsperrt – klicken zum Sperren</source>
+        <translation>Centro sbloccato – fai clic per bloccare</translation>
+    </message>
+    <message>
+        <source>Zentrum X</source>
+        <translation>Centro X</translation>
+    </message>
+    <message>
+        <source>X-Position des Bildmittelpunkts in Pixeln. Bezugspunkt für alle Overlay-Kreise und das Fadenkreuz. Hier können auch Zentrierwerte anderer Hersteller eingegeben werden (bspw. OCAL).</source>
+        <translation>Posizione X del centro dell’immagine in pixel. Punto di riferimento per tutti i cerchi e il reticolo. Qui si possono inserire anche valori di centratura di altri strumenti (ad es. OCAL).</translation>
+    </message>
+    <message>
+        <source>Zentrum Y</source>
+        <translation>Centro Y</translation>
+    </message>
+    <message>
+        <source>Y-Position des Bildmittelpunkts in Pixeln. Bezugspunkt für alle Overlay-Kreise und das Fadenkreuz. Hier können auch Zentrierwerte anderer Hersteller eingegeben werden (bspw. OCAL).</source>
+        <translation>Posizione Y del centro dell’immagine in pixel. Punto di riferimento per tutti i cerchi e il reticolo. Qui si possono inserire anche valori di centratura di altri strumenti (ad es. OCAL).</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Scostamento</translation>
+    </message>
+    <message>
+        <source>Verschiebt die Overlays relativ zum Bildmittelpunkt — z.B. wenn die Optik nicht zentriert auf dem Sensor sitzt. Nicht nötig wenn die Kamera mit Optik kalibriert wurde — dann sollten die Werte 0 sein.</source>
+        <translation>Sposta le sovrapposizioni rispetto al centro dell’immagine — ad es. quando l’ottica non è centrata sul sensore. Non serve se la fotocamera è stata calibrata con l’ottica; in tal caso i valori dovrebbero essere 0.</translation>
+    </message>
+    <message>
+        <source>Offset X</source>
+        <translation>Scostamento X</translation>
+    </message>
+    <message>
+        <source>Horizontale bzw. vertikale Verschiebung der Overlays gegen das Zentrum, in Pixeln.</source>
+        <translation>Spostamento orizzontale o verticale delle sovrapposizioni rispetto al centro, in pixel.</translation>
+    </message>
+    <message>
+        <source>Offset Y</source>
+        <translation>Scostamento Y</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Bildvergrößerung in der Anzeige. 0 = volle Höhe ohne Beschneidung, 100 = maximaler Zoom. Mausrad und Pinch zoomen parallel.</source>
+        <translation>Ingrandimento della vista. 0 = altezza piena senza ritaglio, 100 = zoom massimo. Anche la rotella del mouse e il pizzico zoomano.</translation>
+    </message>
+    <message>
+        <source>Bildmitte übernehmen?</source>
+        <translation>Salvare il centro dell’immagine?</translation>
+    </message>
+    <message>
+        <source>Nicht speichern</source>
+        <translation>Non salvare</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Die eingestellte Bildmitte gilt zunächst nur für diese Sitzung. Soll sie gespeichert und beim nächsten Verbinden dieser Kamera wiederhergestellt werden?</source>
+        <translation>Il centro dell’immagine impostato vale solo per questa sessione. Salvarlo e ripristinarlo alla prossima connessione di questa fotocamera?</translation>
+    </message>
+    <message>
+        <source>Die eingestellte Bildmitte gilt zunächst nur für diese Sitzung. Soll sie zu „%1“ gespeichert und beim nächsten Verbinden dieser Kamera wiederhergestellt werden?</source>
+        <translation>Il centro dell’immagine impostato vale solo per questa sessione. Salvarlo in «%1» e ripristinarlo alla prossima connessione di questa fotocamera?</translation>
+    </message>
+    <message>
+        <source>Zentrum %1 / %2  ·  %3</source>
+        <translation>Centro %1 / %2  ·  %3</translation>
+    </message>
+    <message>
+        <source>Von Hand eingestellt — der Wert gilt weiterhin nicht als kalibriert.</source>
+        <translation>Impostato a mano — il valore continua a non contare come calibrato.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogSelector</name>
     <message>
         <source>Eintrag anlegen</source>
@@ -41,6 +483,41 @@
     </message>
 </context>
 <context>
+    <name>CircleSettingsRow</name>
+    <message>
+        <source>Kreis %1</source>
+        <translation>Cerchio %1</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raggio</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Spessore</translation>
+    </message>
+    <message>
+        <source>Stil</source>
+        <translation>Stile</translation>
+    </message>
+    <message>
+        <source>Durchgehend</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Gestrichelt</source>
+        <translation>Tratteggiata</translation>
+    </message>
+    <message>
+        <source>Gepunktet</source>
+        <translation>Punteggiata</translation>
+    </message>
+    <message>
+        <source>Strich-Punkt</source>
+        <translation>Tratto-punto</translation>
+    </message>
+</context>
+<context>
     <name>CrashRecoveryDialog</name>
     <message>
         <source>klarVis ist beim letzten Mal abgestürzt</source>
@@ -49,6 +526,47 @@
     <message>
         <source>Verwerfen</source>
         <translation>Scarta</translation>
+    </message>
+</context>
+<context>
+    <name>FocusPresetOverlay</name>
+    <message>
+        <source>Fokus-Preset anlegen</source>
+        <translation>Crea preimpostazione di messa a fuoco</translation>
+    </message>
+    <message>
+        <source>Fokus-Antippen aktiv – ins Bild auf eine Struktur klicken stellt dort scharf.
+Klick hier zum Deaktivieren.</source>
+        <translation>Messa a fuoco al tocco attiva — fai clic su una struttura nell’immagine per mettere a fuoco lì.
+Fai clic qui per disattivarla.</translation>
+    </message>
+    <message>
+        <source>Fokus-Antippen aktivieren – danach ins Bild auf eine Struktur klicken, um dort scharfzustellen.</source>
+        <translation>Attiva la messa a fuoco al tocco — poi fai clic su una struttura nell’immagine per mettere a fuoco lì.</translation>
+    </message>
+    <message>
+        <source>Name (Enter)</source>
+        <translation>Nome (Invio)</translation>
+    </message>
+    <message>
+        <source>Klick: Fokus + Markierungen anfahren
+Doppelklick: umbenennen</source>
+        <translation>Clic: applica messa a fuoco + sovrapposizioni
+Doppio clic: rinomina</translation>
+    </message>
+    <message>
+        <source>Klick: nur Fokus anfahren
+Doppelklick: umbenennen</source>
+        <translation>Clic: applica solo la messa a fuoco
+Doppio clic: rinomina</translation>
+    </message>
+    <message>
+        <source>Preset entfernen</source>
+        <translation>Rimuovi preimpostazione</translation>
+    </message>
+    <message>
+        <source>Preset mit aktuellem Stand aktualisieren</source>
+        <translation>Aggiorna la preimpostazione con le impostazioni attuali</translation>
     </message>
 </context>
 <context>
@@ -108,6 +626,17 @@
     <message>
         <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
         <translation>Sparisce anche tutto ciò che vi è salvato: immagine, preset di messa a fuoco e collimazioni. Non si può annullare.</translation>
+    </message>
+</context>
+<context>
+    <name>LeftSettingsPanel</name>
+    <message>
+        <source>Kamera</source>
+        <translation>Fotocamera</translation>
+    </message>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibrazione</translation>
     </message>
 </context>
 <context>
@@ -274,6 +803,57 @@
     </message>
 </context>
 <context>
+    <name>OverlaySettingsPane</name>
+    <message>
+        <source>Messkreise</source>
+        <translation>Cerchi di misura</translation>
+    </message>
+    <message>
+        <source>Fadenkreuz</source>
+        <translation>Reticolo</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation>Angolo</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Spessore</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Lines (3)</source>
+        <translation>Linee (3)</translation>
+    </message>
+    <message>
+        <source>Kreuz (4)</source>
+        <translation>Croce (4)</translation>
+    </message>
+    <message>
+        <source>Stil</source>
+        <translation>Stile</translation>
+    </message>
+    <message>
+        <source>Durchgehend</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Gestrichelt</source>
+        <translation>Tratteggiata</translation>
+    </message>
+    <message>
+        <source>Gepunktet</source>
+        <translation>Punteggiata</translation>
+    </message>
+    <message>
+        <source>Strich-Punkt</source>
+        <translation>Tratto-punto</translation>
+    </message>
+</context>
+<context>
     <name>PhotoFramingDialog</name>
     <message>
         <source>Ausschnitt einrichten</source>
@@ -310,6 +890,76 @@
     <message>
         <source>Übernehmen</source>
         <translation>Applica</translation>
+    </message>
+</context>
+<context>
+    <name>ResidualPlot</name>
+    <message>
+        <source>Detailauswertung</source>
+        <translation>Analisi dettagliata</translation>
+    </message>
+    <message>
+        <source>Rundheit der Bahn</source>
+        <translation>Rotondità della traiettoria</translation>
+    </message>
+    <message>
+        <source>Skala</source>
+        <translation>Scala</translation>
+    </message>
+    <message>
+        <source>Auto (±%1 px)</source>
+        <translation>Auto (±%1 px)</translation>
+    </message>
+    <message>
+        <source>fest ±%1 px</source>
+        <translation>fissa ±%1 px</translation>
+    </message>
+    <message>
+        <source>Sollkreis</source>
+        <translation>Cerchio nominale</translation>
+    </message>
+    <message>
+        <source>Messpunkte</source>
+        <translation>Punti di misura</translation>
+    </message>
+    <message>
+        <source>Messunsicherheit ±%1 px</source>
+        <translation>Incertezza di misura ±%1 px</translation>
+    </message>
+    <message>
+        <source>Messunsicherheit n. def.</source>
+        <translation>Incertezza di misura n/d</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Lage des Zentrums</source>
+        <translation>Posizione del centro</translation>
+    </message>
+    <message>
+        <source>geometrische Sensormitte</source>
+        <translation>centro geometrico del sensore</translation>
+    </message>
+    <message>
+        <source>gemessenes Zentrum</source>
+        <translation>centro misurato</translation>
+    </message>
+    <message>
+        <source>Versatz %1 px   (x %2 / y %3)</source>
+        <translation>Scostamento %1 px   (x %2 / y %3)</translation>
+    </message>
+    <message>
+        <source>Rot markierte Punkte liegen außerhalb der festen Skala — für die vollständige Ansicht auf Auto umschalten.</source>
+        <translation>I punti segnati in rosso sono fuori dalla scala fissa — passare ad Auto per la vista completa.</translation>
+    </message>
+</context>
+<context>
+    <name>RightOverlayPanel</name>
+    <message>
+        <source>Einblendungen</source>
+        <translation>Sovrapposizioni</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import KlarVis
+import "CalibrationQuality.js" as CalibrationQuality
 
 // Offers the centre of a finished calibration: the fit, its quality verdict and the residual
 // plot; Yes takes the centre over (and into the camera profile when ticked), No discards it.
@@ -10,29 +11,16 @@ import KlarVis
 Dialog {
     id: centerDialog
 
-    readonly property bool stdDevMeaningful: Collimation.fitPointCount > 4
-    readonly property string qualityText: !Collimation.fitResultValid ? ""
-        : !Collimation.qualityAssessable ? qsTranslate("Main", "Güte nicht bewertbar")
-        : verdictText(Collimation.qualityLevel)
+    readonly property bool stdDevMeaningful: CalibrationQuality.stdDevMeaningful(Collimation.fitPointCount)
+    readonly property string qualityText: CalibrationQuality.verdictText(Collimation.fitResultValid,
+                                                                          Collimation.qualityAssessable,
+                                                                          Collimation.qualityLevel)
     readonly property color qualityColor: Collimation.qualityAssessable
-                                          ? levelColor(Collimation.qualityLevel) : Theme.textMuted
+                                          ? CalibrationQuality.levelColor(Collimation.qualityLevel) : Theme.textMuted
     readonly property alias updateProfileCheck: updateProfileCheck
 
     // The left panel goes to its camera tab, where the accepted centre shows.
     signal cameraTabRequested()
-
-    function verdictText(level) {
-        switch (level) {
-        case 0: return qsTranslate("Main", "Zentrum exzellent bestimmt")
-        case 1: return qsTranslate("Main", "Zentrum gut bestimmt")
-        case 2: return qsTranslate("Main", "Zentrum brauchbar — mehr Positionen empfohlen")
-        default: return qsTranslate("Main", "Zentrum ungenau — bitte neu messen")
-        }
-    }
-
-    function levelColor(level) {
-        return ["#4CAF50", "#8BC34A", "#F57F17", "#E53935"][Math.max(0, Math.min(3, level))]
-    }
 
     function followPendingCentre() {
         if (Collimation.hasPendingCenter)
@@ -194,14 +182,10 @@ Dialog {
                 color: Theme.separatorLine
             }
 
-            // The residual plot belongs to the calibration panel; it is placed once it exists.
-            Loader {
+            ResidualPlot {
+                objectName: "residualPlot"
                 Layout.fillWidth: true
                 Layout.topMargin: 8
-                sourceComponent: {
-                    const c = Qt.createComponent(Qt.resolvedUrl("ResidualPlot.qml"), Component.PreferSynchronous)
-                    return c.status === Component.Ready ? c : null
-                }
             }
 
             Rectangle {

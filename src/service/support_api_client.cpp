@@ -137,10 +137,15 @@ QString SupportApiClient::logExcerpt(const QString& logs)
     return QStringLiteral("[\u2026 Anfang gek\u00fcrzt, %1 Zeichen gesamt]\n").arg(length) + tail;
 }
 
-QNetworkReply* SupportApiClient::send(QNetworkRequest request, const QByteArray* body, QString* refusal)
+QString SupportApiClient::refusalText(const QString& url)
+{
+    return tr("Adresse nicht erlaubt (nur HTTPS): %1").arg(url);
+}
+
+QNetworkReply* SupportApiClient::send(QNetworkRequest request, const QByteArray* body)
 {
     if (!isAllowedServiceUrl(request.url())) {
-        *refusal = tr("Adresse nicht erlaubt (nur HTTPS): %1").arg(request.url().toDisplayString());
+        qWarning().noquote() << "[SupportApi]" << refusalText(request.url().toDisplayString());
         return nullptr;
     }
     request.setRawHeader("User-Agent", klarvisUserAgent());
@@ -155,11 +160,7 @@ QNetworkReply* SupportApiClient::send(QNetworkRequest request, const QByteArray*
 
 QNetworkReply* SupportApiClient::post(const QString& path, const QByteArray& body)
 {
-    QString refusal;
-    QNetworkReply* reply = send(QNetworkRequest(QUrl(m_serverUrl + path, QUrl::TolerantMode)), &body, &refusal);
-    if (!reply)
-        qWarning().noquote() << "[SupportApi]" << refusal;
-    return reply;
+    return send(QNetworkRequest(QUrl(m_serverUrl + path, QUrl::TolerantMode)), &body);
 }
 
 QNetworkReply* SupportApiClient::get(const QString& path)
@@ -169,11 +170,7 @@ QNetworkReply* SupportApiClient::get(const QString& path)
 
 QNetworkReply* SupportApiClient::getFullUrl(const QUrl& url)
 {
-    QString refusal;
-    QNetworkReply* reply = send(QNetworkRequest(url), nullptr, &refusal);
-    if (!reply)
-        qWarning().noquote() << "[SupportApi]" << refusal;
-    return reply;
+    return send(QNetworkRequest(url), nullptr);
 }
 
 quint64 SupportApiClient::reportBug(const BugReportData& data)
@@ -220,13 +217,10 @@ quint64 SupportApiClient::sendMessage(Message message, const QByteArray& body)
     static const char* const kPaths[] = {"/api/license/report-bug", "/api/license/feature-request",
                                          "/api/license/feedback"};
     const quint64 id = m_nextRequestId++;
-    const QString path = QLatin1String(kPaths[static_cast<int>(message)]);
-    QString refusal;
-    QNetworkReply* reply = send(QNetworkRequest(QUrl(m_serverUrl + path, QUrl::TolerantMode)), &body, &refusal);
+    QNetworkReply* reply = post(QLatin1String(kPaths[static_cast<int>(message)]), body);
     if (!reply) {
-        qWarning().noquote() << "[SupportApi]" << refusal;
         // Still asynchronous, like every other result.
-        QTimer::singleShot(0, this, [this, message, refusal, id] {
+        QTimer::singleShot(0, this, [this, message, refusal = refusalText(m_serverUrl), id] {
             switch (message) {
             case Message::BugReport: emit bugReportFinished(false, {}, refusal, {}, id); break;
             case Message::FeatureRequest: emit featureRequestFinished(false, {}, refusal, {}, id); break;
@@ -285,8 +279,9 @@ void SupportApiClient::getUpdateInfo(const QString& productCode, const QString& 
     object.insert(QStringLiteral("platform"), platform);
     QNetworkReply* reply = post(QStringLiteral("/api/license/update-info"), compact(object));
     if (!reply) {
-        const QString refusal = tr("Adresse nicht erlaubt (nur HTTPS): %1").arg(m_serverUrl);
-        QTimer::singleShot(0, this, [this, refusal] { emit updateInfoFinished(false, UpdateInfo(), refusal); });
+        QTimer::singleShot(0, this, [this, refusal = refusalText(m_serverUrl)] {
+            emit updateInfoFinished(false, UpdateInfo(), refusal);
+        });
         return;
     }
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
@@ -332,8 +327,7 @@ void SupportApiClient::getLegalDocument(const QString& kind, const QString& over
         ? get(QStringLiteral("/api/license/legal/") + QString::fromLatin1(QUrl::toPercentEncoding(kind)))
         : getFullUrl(QUrl(overrideUrl, QUrl::TolerantMode));
     if (!reply) {
-        const QString refusal = tr("Adresse nicht erlaubt (nur HTTPS): %1")
-                                    .arg(overrideUrl.isEmpty() ? m_serverUrl : overrideUrl);
+        const QString refusal = refusalText(overrideUrl.isEmpty() ? m_serverUrl : overrideUrl);
         QTimer::singleShot(0, this, [this, kind, refusal] {
             emit legalDocumentFinished(false, kind, LegalDocument(), refusal);
         });

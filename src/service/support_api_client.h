@@ -126,8 +126,9 @@ private:
     QNetworkReply* post(const QString& path, const QByteArray& body);
     QNetworkReply* get(const QString& path);
     QNetworkReply* getFullUrl(const QUrl& url);
-    // Null when the address may not be used; `refusal` then holds why.
-    QNetworkReply* send(QNetworkRequest request, const QByteArray* body, QString* refusal);
+    // Null (and logged) when the address may not be used; a GET without a body.
+    QNetworkReply* send(QNetworkRequest request, const QByteArray* body);
+    static QString refusalText(const QString& url);
     quint64 sendMessage(Message message, const QByteArray& body);
     void finishMessage(Message message, QNetworkReply* reply, quint64 id);
 

@@ -3,16 +3,20 @@
 // Order of set-up, as the application does it:
 //   1. application and organisation names (the data folder is the test's temporary XDG folder),
 //   2. Quick Controls style "Material" and a pinned locale,
-//   3. the application context with every backend object, built once for the process,
+//   3. one scripted camera ("Testkamera", offering the default capture size, so nothing moves),
+//      then the application context with every backend object, built once for the process,
 //   4. its objects registered as the QML singletons by the application's own function,
 //   5. the QML module KlarVis found under qrc:/qt/qml.
+// Links the interface opens (http, https, file) are recorded in `openedUrls`, never opened.
 
 #include "app/app_context.h"
 #include "app/startup_status.h"
+#include "collimation/collimation_controller.h"
 #include "fixtures/qml_test_files.h"
 #include "fixtures/test_app.h"
 #include "settings/appsettings.h"
 
+#include <QDesktopServices>
 #include <QLocale>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -21,6 +25,34 @@
 #include <QtQuickTest/quicktest.h>
 
 Q_IMPORT_QML_PLUGIN(KlarVisPlugin)
+
+// Stands in for the desktop's URL handler.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList urls READ urls NOTIFY urlsChanged)
+
+public:
+    QStringList urls() const { return m_urls; }
+    Q_INVOKABLE void clear()
+    {
+        m_urls.clear();
+        emit urlsChanged();
+    }
+
+signals:
+    void urlsChanged();
+
+public slots:
+    void open(const QUrl& url)
+    {
+        m_urls.append(url.toString());
+        emit urlsChanged();
+    }
+
+private:
+    QStringList m_urls;
+};
 
 class Setup : public QObject
 {
@@ -39,9 +71,18 @@ public slots:
         klarvis::test::writeFile(data + QStringLiteral("/legal-docs.json"),
                                  "{\"eulaVersion\": \"2.0\", \"eulaMarkdown\": \"# Nutzungsbedingungen\", "
                                  "\"privacyVersion\": \"1.3\", \"privacyMarkdown\": \"# Datenschutz\"}");
+        klarvis::CollimationController::setDeviceEnumerator([] {
+            klarvis::CameraDeviceInfo camera;
+            camera.id = QStringLiteral("usb-Test_Kamera-video-index0");
+            camera.description = QStringLiteral("Testkamera");
+            camera.formats = {{640, 480, 5, 30}, {1920, 1080, 5, 30}, {3264, 2448, 5, 15}};
+            return QList<klarvis::CameraDeviceInfo>{camera};
+        });
         m_context = new klarvis::AppContext(nullptr, nullptr, klarvis::AppSettings::load(), this);
         m_context->registerQmlSingletons();
         m_files = new klarvis::test::QmlTestFiles(m_context, this);
+        for (const char* scheme : {"http", "https", "file"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_urls, "open");
     }
 
     void qmlEngineAvailable(QQmlEngine* engine)
@@ -50,11 +91,19 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("testDataFolder"),
                                                   klarvis::test::dataFolder());
         engine->rootContext()->setContextProperty(QStringLiteral("testFiles"), m_files);
+        engine->rootContext()->setContextProperty(QStringLiteral("openedUrls"), &m_urls);
+    }
+
+    void cleanupTestCase()
+    {
+        for (const char* scheme : {"http", "https", "file"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     }
 
 private:
     klarvis::AppContext* m_context = nullptr;
     klarvis::test::QmlTestFiles* m_files = nullptr;
+    UrlRecorder m_urls;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(klarvis_qml_tests, Setup)

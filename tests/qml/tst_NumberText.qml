@@ -2,8 +2,46 @@ import QtQuick
 import QtTest
 import "qrc:/qt/qml/KlarVis/NumberText.js" as NumberText
 
+// Measured values keep a point and no grouping whatever the locale (the tests pin German).
 TestCase {
     name: "NumberText"
+
+    function test_fixed_data() {
+        return [
+            { tag: "std-dev to 3", value: 0.0421, decimals: 3, text: "0.042" },
+            { tag: "radius to 2", value: 306.4, decimals: 2, text: "306.40" },
+            { tag: "no grouping", value: 12345.678, decimals: 1, text: "12345.7" },
+            { tag: "negative", value: -3.25, decimals: 1, text: "-3.3" },
+            { tag: "whole", value: 604, decimals: 2, text: "604.00" },
+        ]
+    }
+
+    function test_fixed(data) {
+        compare(NumberText.fixed(data.value, data.decimals), data.text)
+    }
+
+    function test_signed_data() {
+        return [
+            { tag: "zero", value: 0, text: "+0.0" },
+            { tag: "negative zero", value: -0, text: "+0.0" },
+            { tag: "positive", value: 12.34, text: "+12.3" },
+            { tag: "negative", value: -7.06, text: "-7.1" },
+        ]
+    }
+
+    function test_signed(data) {
+        compare(NumberText.signed(data.value, 1), data.text)
+    }
+
+    function test_integerAndTrimmed() {
+        compare(NumberText.integer(12000), "12000")
+        compare(NumberText.integer(7), "7")
+        compare(NumberText.trimmed(0.25), "0.25")
+        compare(NumberText.trimmed(0.5), "0.5")
+        compare(NumberText.trimmed(2.5), "2.5")
+        compare(NumberText.trimmed(5), "5")
+        compare(NumberText.trimmed(500), "500")
+    }
 
     function test_parse_data() {
         return [
