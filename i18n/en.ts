@@ -610,6 +610,58 @@ Double-click: rename</translation>
         <source>Ohne Profil kollimieren</source>
         <translation>Collimate without a profile</translation>
     </message>
+    <message>
+        <source>Meine Teleskope</source>
+        <translation>My telescopes</translation>
+    </message>
+    <message>
+        <source>Ein Teleskop</source>
+        <translation>One telescope</translation>
+    </message>
+    <message>
+        <source>%1 Teleskope</source>
+        <translation>%1 telescopes</translation>
+    </message>
+    <message>
+        <source>Willkommen bei klarVis</source>
+        <translation>Welcome to klarVis</translation>
+    </message>
+    <message>
+        <source>Lege zuerst dein Teleskop an. Daran hängen später deine Fokus-Presets und die gespeicherten Kollimationen — so bleibt getrennt, was zu verschiedenen Geräten gehört.</source>
+        <translation>First create your telescope. Your focus presets and saved collimations will belong to it — so what belongs to different instruments stays apart.</translation>
+    </message>
+    <message>
+        <source>Der Name genügt. Öffnung, Brennweite und Bauart kannst du jederzeit nachtragen.</source>
+        <translation>The name is enough. You can add aperture, focal length and design at any time.</translation>
+    </message>
+    <message>
+        <source>Teleskop anlegen</source>
+        <translation>Create telescope</translation>
+    </message>
+    <message>
+        <source>Fokus-Presets bleiben erhalten, getrennt von den Teleskopen. Messergebnisse, Bilder und Verlauf werden nicht gespeichert — öffne ein Teleskop, wenn du behalten willst, was du misst.</source>
+        <translation>Focus presets are kept, apart from the telescopes. Measurements, images and history are not saved — open a telescope if you want to keep what you measure.</translation>
+    </message>
+    <message>
+        <source>Teleskop entfernen?</source>
+        <translation>Remove telescope?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>„%1“ wird entfernt.</source>
+        <translation>“%1” will be removed.</translation>
+    </message>
+    <message>
+        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
+        <translation>Everything stored with it goes too — image, focus presets and collimations. This cannot be undone.</translation>
+    </message>
 </context>
 <context>
     <name>LeftSettingsPanel</name>
@@ -1283,10 +1335,261 @@ disk when you switch this off.</translation>
     </message>
 </context>
 <context>
+    <name>TelescopeCard</name>
+    <message>
+        <source>Neues Teleskop</source>
+        <translation>New telescope</translation>
+    </message>
+    <message>
+        <source>Noch keine Kollimation</source>
+        <translation>No collimation yet</translation>
+    </message>
+    <message>
+        <source>Öffnung %1 mm</source>
+        <translation>Aperture %1 mm</translation>
+    </message>
+    <message>
+        <source>Brennweite %1 mm</source>
+        <translation>Focal length %1 mm</translation>
+    </message>
+</context>
+<context>
     <name>TelescopeScreen</name>
     <message>
         <source>Kollimieren</source>
         <translation>Collimate</translation>
+    </message>
+    <message>
+        <source>vorhanden</source>
+        <translation>present</translation>
+    </message>
+    <message>
+        <source>Öffnung</source>
+        <translation>Aperture</translation>
+    </message>
+    <message>
+        <source>Brennweite</source>
+        <translation>Focal length</translation>
+    </message>
+    <message>
+        <source>nativ %1 mm</source>
+        <translation>native %1 mm</translation>
+    </message>
+    <message>
+        <source>Öffnungsverhältnis</source>
+        <translation>Focal ratio</translation>
+    </message>
+    <message>
+        <source>nativ f/%1</source>
+        <translation>native f/%1</translation>
+    </message>
+    <message>
+        <source>Fangspiegel</source>
+        <translation>Secondary</translation>
+    </message>
+    <message>
+        <source>kleine Achse</source>
+        <translation>minor axis</translation>
+    </message>
+    <message>
+        <source>Korrektor</source>
+        <translation>Corrector</translation>
+    </message>
+    <message>
+        <source>Faktor %1</source>
+        <translation>factor %1</translation>
+    </message>
+    <message>
+        <source>kein Korrektor im Strahlengang</source>
+        <translation>no corrector in the light path</translation>
+    </message>
+    <message>
+        <source>wirksam: %1 mm  ·  f/%2</source>
+        <translation>effective: %1 mm  ·  f/%2</translation>
+    </message>
+    <message>
+        <source>1,0 = ändert die Brennweite nicht</source>
+        <translation>1.0 = does not change the focal length</translation>
+    </message>
+    <message>
+        <source>BALD</source>
+        <translation>SOON</translation>
+    </message>
+    <message>
+        <source>Foto vom Aufbau wählen</source>
+        <translation>Choose a photo of the setup</translation>
+    </message>
+    <message>
+        <source>Kein Foto hinterlegt</source>
+        <translation>No photo stored</translation>
+    </message>
+    <message>
+        <source>Ausrichten …</source>
+        <translation>Align …</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Das Foto ließ sich nicht lesen oder speichern und wurde nicht übernommen.</source>
+        <translation>The photo could not be read or stored and was not taken over.</translation>
+    </message>
+    <message>
+        <source>Name des Teleskops</source>
+        <translation>Telescope name</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Anlegen</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
+        <translation>A telescope with this name already exists.</translation>
+    </message>
+    <message>
+        <source>Angelegt</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Bauart</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Eigene Bauart anlegen</source>
+        <translation>Create your own design</translation>
+    </message>
+    <message>
+        <source>Steht danach bei jedem Teleskop zur Auswahl.</source>
+        <translation>Afterwards available for every telescope.</translation>
+    </message>
+    <message>
+        <source>z. B. Refraktor mit justierbarer Fassung</source>
+        <translation>e.g. refractor with adjustable cell</translation>
+    </message>
+    <message>
+        <source>Öffnung (mm)</source>
+        <translation>Aperture (mm)</translation>
+    </message>
+    <message>
+        <source>Brennweite (mm)</source>
+        <translation>Focal length (mm)</translation>
+    </message>
+    <message>
+        <source>Fangspiegel (mm)</source>
+        <translation>Secondary mirror (mm)</translation>
+    </message>
+    <message>
+        <source>kleine Achse, wie vom Hersteller angegeben</source>
+        <translation>minor axis, as stated by the maker</translation>
+    </message>
+    <message>
+        <source>Eigenen Korrektor anlegen</source>
+        <translation>Create your own corrector</translation>
+    </message>
+    <message>
+        <source>z. B. TS Wynne 3" 0,95×</source>
+        <translation>e.g. TS Wynne 3" 0.95×</translation>
+    </message>
+    <message>
+        <source>Brennweiten-Faktor</source>
+        <translation>Focal-length factor</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>z. B. Seriennummer oder Umbauten</source>
+        <translation>e.g. serial number or modifications</translation>
+    </message>
+    <message>
+        <source>Arbeitsbereiche</source>
+        <translation>Work areas</translation>
+    </message>
+    <message>
+        <source>Sekundär- und Hauptspiegel ausrichten</source>
+        <translation>Align secondary and primary mirror</translation>
+    </message>
+    <message>
+        <source>Flats prüfen</source>
+        <translation>Check flats</translation>
+    </message>
+    <message>
+        <source>Helligkeitsverteilung im Bild</source>
+        <translation>Brightness distribution in the image</translation>
+    </message>
+    <message>
+        <source>Sterne prüfen</source>
+        <translation>Check stars</translation>
+    </message>
+    <message>
+        <source>Sternabbildung und Kippung des Sensors</source>
+        <translation>Star shapes and sensor tilt</translation>
+    </message>
+    <message>
+        <source>Foto des Teleskops wählen</source>
+        <translation>Choose a photo of the telescope</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Foto ausrichten</source>
+        <translation>Align photo</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Vorhandene Fokus-Presets</source>
+        <translation>Existing focus presets</translation>
+    </message>
+    <message>
+        <source>Ohne Zuordnung lassen</source>
+        <translation>Leave unassigned</translation>
+    </message>
+    <message>
+        <source>Ja, zuordnen</source>
+        <translation>Yes, assign</translation>
+    </message>
+    <message>
+        <source>Es gibt Fokus-Presets aus der Zeit, in der es noch keine Teleskope gab. Sollen sie zu „%1“ gehören?</source>
+        <translation>There are focus presets from before telescopes existed. Should they belong to “%1”?</translation>
+    </message>
+    <message>
+        <source>Verloren geht nichts: Bleiben sie ohne Zuordnung, findest du sie weiterhin unter „Ohne Profil kollimieren“.</source>
+        <translation>Nothing is lost: if they stay unassigned, you will still find them under “Collimate without profile”.</translation>
+    </message>
+    <message>
+        <source>Teleskop entfernen?</source>
+        <translation>Remove telescope?</translation>
+    </message>
+    <message>
+        <source>„%1“ wird entfernt.</source>
+        <translation>“%1” will be removed.</translation>
+    </message>
+    <message>
+        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
+        <translation>Everything stored with it goes too — image, focus presets and collimations. This cannot be undone.</translation>
     </message>
 </context>
 <context>

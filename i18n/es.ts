@@ -610,6 +610,58 @@ Doble clic: renombrar</translation>
         <source>Ohne Profil kollimieren</source>
         <translation>Colimar sin perfil</translation>
     </message>
+    <message>
+        <source>Meine Teleskope</source>
+        <translation>Mis telescopios</translation>
+    </message>
+    <message>
+        <source>Ein Teleskop</source>
+        <translation>Un telescopio</translation>
+    </message>
+    <message>
+        <source>%1 Teleskope</source>
+        <translation>%1 telescopios</translation>
+    </message>
+    <message>
+        <source>Willkommen bei klarVis</source>
+        <translation>Bienvenido a klarVis</translation>
+    </message>
+    <message>
+        <source>Lege zuerst dein Teleskop an. Daran hängen später deine Fokus-Presets und die gespeicherten Kollimationen — so bleibt getrennt, was zu verschiedenen Geräten gehört.</source>
+        <translation>Primero crea tu telescopio. A él quedarán ligados tus presets de enfoque y las colimaciones guardadas, así se mantiene separado lo que pertenece a distintos equipos.</translation>
+    </message>
+    <message>
+        <source>Der Name genügt. Öffnung, Brennweite und Bauart kannst du jederzeit nachtragen.</source>
+        <translation>Basta con el nombre. Apertura, focal y diseño puedes añadirlos en cualquier momento.</translation>
+    </message>
+    <message>
+        <source>Teleskop anlegen</source>
+        <translation>Crear telescopio</translation>
+    </message>
+    <message>
+        <source>Fokus-Presets bleiben erhalten, getrennt von den Teleskopen. Messergebnisse, Bilder und Verlauf werden nicht gespeichert — öffne ein Teleskop, wenn du behalten willst, was du misst.</source>
+        <translation>Los presets de enfoque se conservan, separados de los telescopios. Las mediciones, imágenes e historial no se guardan: abre un telescopio si quieres conservar lo que midas.</translation>
+    </message>
+    <message>
+        <source>Teleskop entfernen?</source>
+        <translation>¿Eliminar telescopio?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>„%1“ wird entfernt.</source>
+        <translation>Se eliminará «%1».</translation>
+    </message>
+    <message>
+        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
+        <translation>También desaparece todo lo guardado con él: imagen, presets de enfoque y colimaciones. No se puede deshacer.</translation>
+    </message>
 </context>
 <context>
     <name>LeftSettingsPanel</name>
@@ -1283,10 +1335,261 @@ del disco al desactivar la opción.</translation>
     </message>
 </context>
 <context>
+    <name>TelescopeCard</name>
+    <message>
+        <source>Neues Teleskop</source>
+        <translation>Nuevo telescopio</translation>
+    </message>
+    <message>
+        <source>Noch keine Kollimation</source>
+        <translation>Aún sin colimación</translation>
+    </message>
+    <message>
+        <source>Öffnung %1 mm</source>
+        <translation>Apertura %1 mm</translation>
+    </message>
+    <message>
+        <source>Brennweite %1 mm</source>
+        <translation>Focal %1 mm</translation>
+    </message>
+</context>
+<context>
     <name>TelescopeScreen</name>
     <message>
         <source>Kollimieren</source>
         <translation>Colimar</translation>
+    </message>
+    <message>
+        <source>vorhanden</source>
+        <translation>presente</translation>
+    </message>
+    <message>
+        <source>Öffnung</source>
+        <translation>Apertura</translation>
+    </message>
+    <message>
+        <source>Brennweite</source>
+        <translation>Focal</translation>
+    </message>
+    <message>
+        <source>nativ %1 mm</source>
+        <translation>nativa %1 mm</translation>
+    </message>
+    <message>
+        <source>Öffnungsverhältnis</source>
+        <translation>Relación focal</translation>
+    </message>
+    <message>
+        <source>nativ f/%1</source>
+        <translation>nativa f/%1</translation>
+    </message>
+    <message>
+        <source>Fangspiegel</source>
+        <translation>Secundario</translation>
+    </message>
+    <message>
+        <source>kleine Achse</source>
+        <translation>eje menor</translation>
+    </message>
+    <message>
+        <source>Korrektor</source>
+        <translation>Corrector</translation>
+    </message>
+    <message>
+        <source>Faktor %1</source>
+        <translation>factor %1</translation>
+    </message>
+    <message>
+        <source>kein Korrektor im Strahlengang</source>
+        <translation>sin corrector en la trayectoria óptica</translation>
+    </message>
+    <message>
+        <source>wirksam: %1 mm  ·  f/%2</source>
+        <translation>efectiva: %1 mm  ·  f/%2</translation>
+    </message>
+    <message>
+        <source>1,0 = ändert die Brennweite nicht</source>
+        <translation>1,0 = no cambia la focal</translation>
+    </message>
+    <message>
+        <source>BALD</source>
+        <translation>PRONTO</translation>
+    </message>
+    <message>
+        <source>Foto vom Aufbau wählen</source>
+        <translation>Elegir una foto del equipo</translation>
+    </message>
+    <message>
+        <source>Kein Foto hinterlegt</source>
+        <translation>Sin foto</translation>
+    </message>
+    <message>
+        <source>Ausrichten …</source>
+        <translation>Encuadrar …</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Das Foto ließ sich nicht lesen oder speichern und wurde nicht übernommen.</source>
+        <translation>No se pudo leer o guardar la foto; no se ha adoptado.</translation>
+    </message>
+    <message>
+        <source>Name des Teleskops</source>
+        <translation>Nombre del telescopio</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Anlegen</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
+        <translation>Ya existe un telescopio con este nombre.</translation>
+    </message>
+    <message>
+        <source>Angelegt</source>
+        <translation>Creado</translation>
+    </message>
+    <message>
+        <source>Bauart</source>
+        <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>Eigene Bauart anlegen</source>
+        <translation>Crear un diseño propio</translation>
+    </message>
+    <message>
+        <source>Steht danach bei jedem Teleskop zur Auswahl.</source>
+        <translation>Después estará disponible para cada telescopio.</translation>
+    </message>
+    <message>
+        <source>z. B. Refraktor mit justierbarer Fassung</source>
+        <translation>p. ej. refractor con celda ajustable</translation>
+    </message>
+    <message>
+        <source>Öffnung (mm)</source>
+        <translation>Apertura (mm)</translation>
+    </message>
+    <message>
+        <source>Brennweite (mm)</source>
+        <translation>Focal (mm)</translation>
+    </message>
+    <message>
+        <source>Fangspiegel (mm)</source>
+        <translation>Espejo secundario (mm)</translation>
+    </message>
+    <message>
+        <source>kleine Achse, wie vom Hersteller angegeben</source>
+        <translation>eje menor, según el fabricante</translation>
+    </message>
+    <message>
+        <source>Eigenen Korrektor anlegen</source>
+        <translation>Crear un corrector propio</translation>
+    </message>
+    <message>
+        <source>z. B. TS Wynne 3" 0,95×</source>
+        <translation>p. ej. TS Wynne 3" 0,95×</translation>
+    </message>
+    <message>
+        <source>Brennweiten-Faktor</source>
+        <translation>Factor de focal</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>z. B. Seriennummer oder Umbauten</source>
+        <translation>p. ej. número de serie o modificaciones</translation>
+    </message>
+    <message>
+        <source>Arbeitsbereiche</source>
+        <translation>Áreas de trabajo</translation>
+    </message>
+    <message>
+        <source>Sekundär- und Hauptspiegel ausrichten</source>
+        <translation>Alinear espejo secundario y primario</translation>
+    </message>
+    <message>
+        <source>Flats prüfen</source>
+        <translation>Comprobar flats</translation>
+    </message>
+    <message>
+        <source>Helligkeitsverteilung im Bild</source>
+        <translation>Distribución del brillo en la imagen</translation>
+    </message>
+    <message>
+        <source>Sterne prüfen</source>
+        <translation>Comprobar estrellas</translation>
+    </message>
+    <message>
+        <source>Sternabbildung und Kippung des Sensors</source>
+        <translation>Forma de las estrellas e inclinación del sensor</translation>
+    </message>
+    <message>
+        <source>Foto des Teleskops wählen</source>
+        <translation>Elegir una foto del telescopio</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>Foto ausrichten</source>
+        <translation>Encuadrar foto</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Vorhandene Fokus-Presets</source>
+        <translation>Presets de enfoque existentes</translation>
+    </message>
+    <message>
+        <source>Ohne Zuordnung lassen</source>
+        <translation>Dejar sin asignar</translation>
+    </message>
+    <message>
+        <source>Ja, zuordnen</source>
+        <translation>Sí, asignar</translation>
+    </message>
+    <message>
+        <source>Es gibt Fokus-Presets aus der Zeit, in der es noch keine Teleskope gab. Sollen sie zu „%1“ gehören?</source>
+        <translation>Hay presets de enfoque de cuando aún no existían telescopios. ¿Deben pertenecer a «%1»?</translation>
+    </message>
+    <message>
+        <source>Verloren geht nichts: Bleiben sie ohne Zuordnung, findest du sie weiterhin unter „Ohne Profil kollimieren“.</source>
+        <translation>No se pierde nada: si quedan sin asignar, seguirás encontrándolos en «Colimar sin perfil».</translation>
+    </message>
+    <message>
+        <source>Teleskop entfernen?</source>
+        <translation>¿Eliminar telescopio?</translation>
+    </message>
+    <message>
+        <source>„%1“ wird entfernt.</source>
+        <translation>Se eliminará «%1».</translation>
+    </message>
+    <message>
+        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
+        <translation>También desaparece todo lo guardado con él: imagen, presets de enfoque y colimaciones. No se puede deshacer.</translation>
     </message>
 </context>
 <context>

@@ -610,6 +610,58 @@ Double-clic : renommer</translation>
         <source>Ohne Profil kollimieren</source>
         <translation>Collimater sans profil</translation>
     </message>
+    <message>
+        <source>Meine Teleskope</source>
+        <translation>Mes télescopes</translation>
+    </message>
+    <message>
+        <source>Ein Teleskop</source>
+        <translation>Un télescope</translation>
+    </message>
+    <message>
+        <source>%1 Teleskope</source>
+        <translation>%1 télescopes</translation>
+    </message>
+    <message>
+        <source>Willkommen bei klarVis</source>
+        <translation>Bienvenue dans klarVis</translation>
+    </message>
+    <message>
+        <source>Lege zuerst dein Teleskop an. Daran hängen später deine Fokus-Presets und die gespeicherten Kollimationen — so bleibt getrennt, was zu verschiedenen Geräten gehört.</source>
+        <translation>Crée d’abord ton télescope. Tes préréglages de mise au point et les collimations enregistrées y seront rattachés — ce qui appartient à des instruments différents reste séparé.</translation>
+    </message>
+    <message>
+        <source>Der Name genügt. Öffnung, Brennweite und Bauart kannst du jederzeit nachtragen.</source>
+        <translation>Le nom suffit. Tu peux ajouter l’ouverture, la focale et la formule optique à tout moment.</translation>
+    </message>
+    <message>
+        <source>Teleskop anlegen</source>
+        <translation>Créer un télescope</translation>
+    </message>
+    <message>
+        <source>Fokus-Presets bleiben erhalten, getrennt von den Teleskopen. Messergebnisse, Bilder und Verlauf werden nicht gespeichert — öffne ein Teleskop, wenn du behalten willst, was du misst.</source>
+        <translation>Les préréglages de mise au point sont conservés, à part des télescopes. Mesures, images et historique ne sont pas enregistrés — ouvre un télescope si tu veux garder ce que tu mesures.</translation>
+    </message>
+    <message>
+        <source>Teleskop entfernen?</source>
+        <translation>Supprimer le télescope ?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>„%1“ wird entfernt.</source>
+        <translation>« %1 » sera supprimé.</translation>
+    </message>
+    <message>
+        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
+        <translation>Tout ce qui y est enregistré disparaît aussi — image, préréglages de mise au point et collimations. Cette action est irréversible.</translation>
+    </message>
 </context>
 <context>
     <name>LeftSettingsPanel</name>
@@ -1283,10 +1335,261 @@ du disque à la désactivation.</translation>
     </message>
 </context>
 <context>
+    <name>TelescopeCard</name>
+    <message>
+        <source>Neues Teleskop</source>
+        <translation>Nouveau télescope</translation>
+    </message>
+    <message>
+        <source>Noch keine Kollimation</source>
+        <translation>Pas encore de collimation</translation>
+    </message>
+    <message>
+        <source>Öffnung %1 mm</source>
+        <translation>Ouverture %1 mm</translation>
+    </message>
+    <message>
+        <source>Brennweite %1 mm</source>
+        <translation>Focale %1 mm</translation>
+    </message>
+</context>
+<context>
     <name>TelescopeScreen</name>
     <message>
         <source>Kollimieren</source>
         <translation>Collimater</translation>
+    </message>
+    <message>
+        <source>vorhanden</source>
+        <translation>présent</translation>
+    </message>
+    <message>
+        <source>Öffnung</source>
+        <translation>Ouverture</translation>
+    </message>
+    <message>
+        <source>Brennweite</source>
+        <translation>Focale</translation>
+    </message>
+    <message>
+        <source>nativ %1 mm</source>
+        <translation>native %1 mm</translation>
+    </message>
+    <message>
+        <source>Öffnungsverhältnis</source>
+        <translation>Rapport F/D</translation>
+    </message>
+    <message>
+        <source>nativ f/%1</source>
+        <translation>native f/%1</translation>
+    </message>
+    <message>
+        <source>Fangspiegel</source>
+        <translation>Secondaire</translation>
+    </message>
+    <message>
+        <source>kleine Achse</source>
+        <translation>petit axe</translation>
+    </message>
+    <message>
+        <source>Korrektor</source>
+        <translation>Correcteur</translation>
+    </message>
+    <message>
+        <source>Faktor %1</source>
+        <translation>facteur %1</translation>
+    </message>
+    <message>
+        <source>kein Korrektor im Strahlengang</source>
+        <translation>pas de correcteur sur le trajet optique</translation>
+    </message>
+    <message>
+        <source>wirksam: %1 mm  ·  f/%2</source>
+        <translation>effective : %1 mm  ·  f/%2</translation>
+    </message>
+    <message>
+        <source>1,0 = ändert die Brennweite nicht</source>
+        <translation>1,0 = ne modifie pas la focale</translation>
+    </message>
+    <message>
+        <source>BALD</source>
+        <translation>BIENTÔT</translation>
+    </message>
+    <message>
+        <source>Foto vom Aufbau wählen</source>
+        <translation>Choisir une photo du montage</translation>
+    </message>
+    <message>
+        <source>Kein Foto hinterlegt</source>
+        <translation>Aucune photo enregistrée</translation>
+    </message>
+    <message>
+        <source>Ausrichten …</source>
+        <translation>Cadrer …</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Das Foto ließ sich nicht lesen oder speichern und wurde nicht übernommen.</source>
+        <translation>La photo n’a pas pu être lue ou enregistrée et n’a pas été reprise.</translation>
+    </message>
+    <message>
+        <source>Name des Teleskops</source>
+        <translation>Nom du télescope</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Anlegen</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
+        <translation>Un télescope portant ce nom existe déjà.</translation>
+    </message>
+    <message>
+        <source>Angelegt</source>
+        <translation>Créé</translation>
+    </message>
+    <message>
+        <source>Bauart</source>
+        <translation>Formule optique</translation>
+    </message>
+    <message>
+        <source>Eigene Bauart anlegen</source>
+        <translation>Créer sa propre formule</translation>
+    </message>
+    <message>
+        <source>Steht danach bei jedem Teleskop zur Auswahl.</source>
+        <translation>Sera ensuite proposé pour chaque télescope.</translation>
+    </message>
+    <message>
+        <source>z. B. Refraktor mit justierbarer Fassung</source>
+        <translation>p. ex. lunette à barillet réglable</translation>
+    </message>
+    <message>
+        <source>Öffnung (mm)</source>
+        <translation>Ouverture (mm)</translation>
+    </message>
+    <message>
+        <source>Brennweite (mm)</source>
+        <translation>Focale (mm)</translation>
+    </message>
+    <message>
+        <source>Fangspiegel (mm)</source>
+        <translation>Miroir secondaire (mm)</translation>
+    </message>
+    <message>
+        <source>kleine Achse, wie vom Hersteller angegeben</source>
+        <translation>petit axe, selon le fabricant</translation>
+    </message>
+    <message>
+        <source>Eigenen Korrektor anlegen</source>
+        <translation>Créer son propre correcteur</translation>
+    </message>
+    <message>
+        <source>z. B. TS Wynne 3" 0,95×</source>
+        <translation>p. ex. TS Wynne 3" 0,95×</translation>
+    </message>
+    <message>
+        <source>Brennweiten-Faktor</source>
+        <translation>Facteur de focale</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>z. B. Seriennummer oder Umbauten</source>
+        <translation>p. ex. numéro de série ou modifications</translation>
+    </message>
+    <message>
+        <source>Arbeitsbereiche</source>
+        <translation>Espaces de travail</translation>
+    </message>
+    <message>
+        <source>Sekundär- und Hauptspiegel ausrichten</source>
+        <translation>Aligner miroir secondaire et primaire</translation>
+    </message>
+    <message>
+        <source>Flats prüfen</source>
+        <translation>Vérifier les flats</translation>
+    </message>
+    <message>
+        <source>Helligkeitsverteilung im Bild</source>
+        <translation>Répartition de la luminosité dans l’image</translation>
+    </message>
+    <message>
+        <source>Sterne prüfen</source>
+        <translation>Vérifier les étoiles</translation>
+    </message>
+    <message>
+        <source>Sternabbildung und Kippung des Sensors</source>
+        <translation>Forme des étoiles et inclinaison du capteur</translation>
+    </message>
+    <message>
+        <source>Foto des Teleskops wählen</source>
+        <translation>Choisir une photo du télescope</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Foto ausrichten</source>
+        <translation>Cadrer la photo</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Vorhandene Fokus-Presets</source>
+        <translation>Préréglages de mise au point existants</translation>
+    </message>
+    <message>
+        <source>Ohne Zuordnung lassen</source>
+        <translation>Laisser sans attribution</translation>
+    </message>
+    <message>
+        <source>Ja, zuordnen</source>
+        <translation>Oui, attribuer</translation>
+    </message>
+    <message>
+        <source>Es gibt Fokus-Presets aus der Zeit, in der es noch keine Teleskope gab. Sollen sie zu „%1“ gehören?</source>
+        <translation>Il existe des préréglages de mise au point datant d’avant les télescopes. Doivent-ils appartenir à « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Verloren geht nichts: Bleiben sie ohne Zuordnung, findest du sie weiterhin unter „Ohne Profil kollimieren“.</source>
+        <translation>Rien n’est perdu : s’ils restent sans attribution, tu les retrouveras sous « Collimater sans profil ».</translation>
+    </message>
+    <message>
+        <source>Teleskop entfernen?</source>
+        <translation>Supprimer le télescope ?</translation>
+    </message>
+    <message>
+        <source>„%1“ wird entfernt.</source>
+        <translation>« %1 » sera supprimé.</translation>
+    </message>
+    <message>
+        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
+        <translation>Tout ce qui y est enregistré disparaît aussi — image, préréglages de mise au point et collimations. Cette action est irréversible.</translation>
     </message>
 </context>
 <context>

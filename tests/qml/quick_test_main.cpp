@@ -12,6 +12,7 @@
 #include "app/app_context.h"
 #include "app/startup_status.h"
 #include "collimation/collimation_controller.h"
+#include "fixtures/qml_test_files.h"
 #include "fixtures/test_app.h"
 #include "settings/appsettings.h"
 
@@ -79,6 +80,7 @@ public slots:
         });
         m_context = new klarvis::AppContext(nullptr, nullptr, klarvis::AppSettings::load(), this);
         m_context->registerQmlSingletons();
+        m_files = new klarvis::test::QmlTestFiles(m_context, this);
         for (const char* scheme : {"http", "https", "file"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_urls, "open");
     }
@@ -88,6 +90,7 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->rootContext()->setContextProperty(QStringLiteral("testDataFolder"),
                                                   klarvis::test::dataFolder());
+        engine->rootContext()->setContextProperty(QStringLiteral("testFiles"), m_files);
         engine->rootContext()->setContextProperty(QStringLiteral("openedUrls"), &m_urls);
     }
 
@@ -99,6 +102,7 @@ public slots:
 
 private:
     klarvis::AppContext* m_context = nullptr;
+    klarvis::test::QmlTestFiles* m_files = nullptr;
     UrlRecorder m_urls;
 };
 
