@@ -663,10 +663,7 @@ TestCase {
         verify(!testFiles.exists(folder))
 
         // The collimation controller lets go of the removed telescope, so nothing it writes later
-        // can bring the folder back. Needs the controller to clear a working profile whose
-        // telescope is removed; until it does, this last check is an expected failure.
-        if (!Collimation.workingWithoutProfile)
-            expectFail("", "the collimation controller keeps the removed telescope as its working profile")
+        // can bring the folder back.
         verify(Collimation.workingWithoutProfile, "working profile still names the removed telescope")
     }
 }
