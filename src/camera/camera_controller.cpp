@@ -400,18 +400,22 @@ QImage CameraController::renderPreviewFrame(const QVideoFrame& frame, const AppS
     toBgrWorkingCopy(frame, bgr);
     if (bgr.empty())
         return {};
-    applyColorAdjustments(bgr, settings.camera);
-    if (m_sweep.active())
-        m_sweep.measureSharpness(bgr, sweepStamp);
-    // Every per-frame analysis reads the adjusted working copy from here on.
     std::function<void(cv::Mat&)> probe;
     {
         std::lock_guard lock(m_mailboxMutex);
         probe = m_frameProbe;
     }
+    // Adjusted and converted for publishing in one pass; the working copy gets the adjusted
+    // pixels only when something reads it afterwards.
+    const bool sweeping = m_sweep.active();
+    QImage out = toAdjustedSceneImage(bgr, ColorAdjustment(settings.camera), sweeping || probe,
+                                      takeFreePublishedBuffer());
+    if (sweeping)
+        m_sweep.measureSharpness(bgr, sweepStamp);
+    // Every per-frame analysis reads the adjusted working copy from here on.
     if (probe)
         probe(bgr);
-    return toSceneImage(bgr, takeFreePublishedBuffer());
+    return out;
 }
 
 QImage CameraController::takeFreePublishedBuffer()

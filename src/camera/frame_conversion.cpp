@@ -138,15 +138,56 @@ cv::Mat toBgrWorkingCopy(const QImage& image)
     return bgr;
 }
 
-QImage toSceneImage(const cv::Mat& bgr, QImage reuse)
+namespace {
+
+QImage sceneBuffer(const cv::Mat& bgr, QImage reuse)
 {
     const bool reusable = reuse.format() == QImage::Format_RGB32 && reuse.width() == bgr.cols
         && reuse.height() == bgr.rows && reuse.isDetached();
-    QImage out = reusable ? std::move(reuse) : QImage(bgr.cols, bgr.rows, QImage::Format_RGB32);
+    return reusable ? std::move(reuse) : QImage(bgr.cols, bgr.rows, QImage::Format_RGB32);
+}
+
+cv::Mat wrap(QImage& scene)
+{
+    return cv::Mat(scene.height(), scene.width(), CV_8UC4, scene.bits(), size_t(scene.bytesPerLine()));
+}
+
+} // namespace
+
+QImage toSceneImage(const cv::Mat& bgr, QImage reuse)
+{
+    QImage out = sceneBuffer(bgr, std::move(reuse));
     if (out.isNull())
         return out;
-    cv::Mat wrapped(out.height(), out.width(), CV_8UC4, out.bits(), size_t(out.bytesPerLine()));
+    cv::Mat wrapped = wrap(out);
     cv::cvtColor(bgr, wrapped, cv::COLOR_BGR2BGRA);
+    return out;
+}
+
+QImage toAdjustedSceneImage(cv::Mat& bgr, const ColorAdjustment& adjustment, bool adjustWorkingCopy, QImage reuse)
+{
+    if (adjustment.neutral())
+        return toSceneImage(bgr, std::move(reuse));
+    QImage out = sceneBuffer(bgr, std::move(reuse));
+    if (out.isNull())
+        return out;
+    const cv::Mat wrapped = wrap(out);
+    // The band of the published picture is adjusted (its pixels are one word each, which the
+    // adjustment handles best) and, where asked, copied back into the working copy while both
+    // are cached.
+    constexpr int kBandRows = 8;
+    const int bands = (bgr.rows + kBandRows - 1) / kBandRows;
+    cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range& range) {
+        for (int i = range.start; i < range.end; ++i) {
+            const cv::Range rows(i * kBandRows, std::min(bgr.rows, (i + 1) * kBandRows));
+            cv::Mat source = bgr.rowRange(rows);
+            cv::Mat scene = wrapped.rowRange(rows);
+            cv::cvtColor(source, scene, cv::COLOR_BGR2BGRA);
+            applyColorAdjustments(scene, adjustment);
+            if (adjustWorkingCopy)
+                cv::cvtColor(scene, source, cv::COLOR_BGRA2BGR);
+        }
+    });
     return out;
 }
 

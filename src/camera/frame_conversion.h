@@ -1,5 +1,7 @@
 #pragma once
 
+#include "camera/picture_adjustments.h"
+
 #include <QImage>
 
 #include <opencv2/core.hpp>
@@ -27,5 +29,12 @@ cv::Mat toBgrWorkingCopy(const QImage& image);
 // that nobody else holds any more lends its buffer, which spares the page faults of a fresh
 // allocation per frame.
 QImage toSceneImage(const cv::Mat& bgr, QImage reuse = QImage());
+
+// Worker: the picture to publish with the picture adjustments applied, adjusted and converted in
+// one pass a few rows at a time, so each band is still in the cache. With `adjustWorkingCopy`
+// the working copy gets the adjusted pixels too, for whatever reads it afterwards; without, it
+// keeps the camera's.
+QImage toAdjustedSceneImage(cv::Mat& bgr, const ColorAdjustment& adjustment, bool adjustWorkingCopy,
+                            QImage reuse = QImage());
 
 } // namespace klarvis
