@@ -361,6 +361,7 @@ void CameraController::processFrame(QueuedFrame& frame)
 
 void CameraController::processAnalysisFrame(QueuedFrame& frame)
 {
+    prepareWorkingCopy(frame.frame);
     cv::Mat& bgr = m_workingCopy;
     toBgrWorkingCopy(frame.frame, bgr);
     frame.frame = QVideoFrame();
@@ -396,6 +397,7 @@ void CameraController::reportFrameSize(int width, int height)
 QImage CameraController::renderPreviewFrame(const QVideoFrame& frame, const AppSettings& settings,
                                             std::uint64_t sweepStamp)
 {
+    prepareWorkingCopy(frame);
     cv::Mat& bgr = m_workingCopy;
     toBgrWorkingCopy(frame, bgr);
     if (bgr.empty())
@@ -416,6 +418,17 @@ QImage CameraController::renderPreviewFrame(const QVideoFrame& frame, const AppS
     if (probe)
         probe(bgr);
     return out;
+}
+
+void CameraController::prepareWorkingCopy(const QVideoFrame& frame)
+{
+    if (m_workingCopy.cols == frame.width() && m_workingCopy.rows == frame.height() && m_workingCopy.type() == CV_8UC3)
+        return;
+    // The matrix lets go of the old memory before it is freed.
+    decltype(m_workingMemory) memory(allocatePictureMemory(size_t(frame.width()) * size_t(frame.height()) * 3),
+                                     &std::free);
+    m_workingCopy = memory ? cv::Mat(frame.height(), frame.width(), CV_8UC3, memory.get()) : cv::Mat();
+    m_workingMemory = std::move(memory);
 }
 
 QImage CameraController::takeFreePublishedBuffer()

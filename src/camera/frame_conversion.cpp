@@ -4,6 +4,10 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <sys/mman.h>
+
+#include <cstdlib>
+
 namespace klarvis {
 
 namespace {
@@ -94,6 +98,16 @@ bool convertMapped(const QVideoFrame& frame, cv::Mat& bgr)
 
 } // namespace
 
+uchar* allocatePictureMemory(size_t bytes)
+{
+    constexpr size_t kHugePage = size_t(2) << 20;
+    const size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    void* memory = std::aligned_alloc(kHugePage, rounded);
+    if (memory)
+        ::madvise(memory, rounded, MADV_HUGEPAGE);
+    return static_cast<uchar*>(memory);
+}
+
 void toBgrWorkingCopy(const QVideoFrame& source, cv::Mat& bgr)
 {
     if (!source.isValid()) {
@@ -144,7 +158,14 @@ QImage sceneBuffer(const cv::Mat& bgr, QImage reuse)
 {
     const bool reusable = reuse.format() == QImage::Format_RGB32 && reuse.width() == bgr.cols
         && reuse.height() == bgr.rows && reuse.isDetached();
-    return reusable ? std::move(reuse) : QImage(bgr.cols, bgr.rows, QImage::Format_RGB32);
+    if (reusable)
+        return reuse;
+    const qsizetype bytesPerLine = qsizetype(bgr.cols) * 4;
+    uchar* memory = allocatePictureMemory(size_t(bytesPerLine) * size_t(bgr.rows));
+    if (!memory)
+        return QImage(bgr.cols, bgr.rows, QImage::Format_RGB32);
+    return QImage(memory, bgr.cols, bgr.rows, bytesPerLine, QImage::Format_RGB32, [](void* m) { std::free(m); },
+                  memory);
 }
 
 cv::Mat wrap(QImage& scene)

@@ -16,6 +16,11 @@ namespace klarvis {
 // published picture is 32-bit RGB (QImage::Format_RGB32, bytes B, G, R, 0xff), which the scene
 // graph uploads without converting it.
 
+// Worker: memory for a large picture (released with std::free), advised to come in huge pages
+// where the system offers them. The first touch of an 8 MP picture then costs a few hundred page
+// faults instead of thousands, which decides whether the first frames after a start keep up.
+uchar* allocatePictureMemory(size_t bytes);
+
 // Worker: the BGR working copy that adjustments and analysis modify; empty when the frame
 // cannot be read. Formats without a direct conversion go through Qt's own (Jpeg, 16-bit, ...).
 // `bgr` keeps its buffer when it already has the frame's size.
