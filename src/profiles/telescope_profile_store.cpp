@@ -357,7 +357,7 @@ void TelescopeProfileStore::clearProfilePhoto(const QString& id)
     p.cropY = 0.5;
     p.cropSize = 1.0;
     p.modifiedAt = QDateTime::currentDateTimeUtc();
-    saveInBackground();
+    save();
     emit profilesChanged();
 }
 
@@ -373,7 +373,7 @@ void TelescopeProfileStore::setProfileFraming(const QString& id, double x, doubl
     p.cropSize = f.size;
     p.rotation = f.rotation;
     p.modifiedAt = QDateTime::currentDateTimeUtc();
-    saveInBackground();
+    save();
     emit profilesChanged();
 }
 

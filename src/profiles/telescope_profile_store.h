@@ -14,9 +14,9 @@
 namespace klarvis {
 
 // The user's telescopes ("profiles.json" in the folder "profiles") and the active one; QML sees
-// it as Profiles. Every change is written at once: operations that report success wait for the
-// file, the frequent small ones (markers, active profile, photo framing) hand it to the writer
-// thread, which writes in order and reports failures back as `saveFailed`. GUI thread only.
+// it as Profiles. Every change is written at once: the user's own edits wait for the file, the
+// frequent small ones (markers while dragging, the active profile) hand it to the writer thread,
+// which writes in order and reports failures back as `saveFailed`. GUI thread only.
 class TelescopeProfileStore : public QObject, public IProfileMarkers, public QmlSingleton<TelescopeProfileStore>
 {
     Q_OBJECT
