@@ -361,6 +361,7 @@ void CameraController::processFrame(QueuedFrame& frame)
 
 void CameraController::processAnalysisFrame(QueuedFrame& frame)
 {
+    prepareWorkingCopy(frame.frame);
     cv::Mat& bgr = m_workingCopy;
     toBgrWorkingCopy(frame.frame, bgr);
     frame.frame = QVideoFrame();
@@ -396,22 +397,38 @@ void CameraController::reportFrameSize(int width, int height)
 QImage CameraController::renderPreviewFrame(const QVideoFrame& frame, const AppSettings& settings,
                                             std::uint64_t sweepStamp)
 {
+    prepareWorkingCopy(frame);
     cv::Mat& bgr = m_workingCopy;
     toBgrWorkingCopy(frame, bgr);
     if (bgr.empty())
         return {};
-    applyColorAdjustments(bgr, settings.camera);
-    if (m_sweep.active())
-        m_sweep.measureSharpness(bgr, sweepStamp);
-    // Every per-frame analysis reads the adjusted working copy from here on.
     std::function<void(cv::Mat&)> probe;
     {
         std::lock_guard lock(m_mailboxMutex);
         probe = m_frameProbe;
     }
+    // Adjusted and converted for publishing in one pass; the working copy gets the adjusted
+    // pixels only when something reads it afterwards.
+    const bool sweeping = m_sweep.active();
+    QImage out = toAdjustedSceneImage(bgr, ColorAdjustment(settings.camera), sweeping || probe,
+                                      takeFreePublishedBuffer());
+    if (sweeping)
+        m_sweep.measureSharpness(bgr, sweepStamp);
+    // Every per-frame analysis reads the adjusted working copy from here on.
     if (probe)
         probe(bgr);
-    return toSceneImage(bgr, takeFreePublishedBuffer());
+    return out;
+}
+
+void CameraController::prepareWorkingCopy(const QVideoFrame& frame)
+{
+    if (m_workingCopy.cols == frame.width() && m_workingCopy.rows == frame.height() && m_workingCopy.type() == CV_8UC3)
+        return;
+    // The matrix lets go of the old memory before it is freed.
+    decltype(m_workingMemory) memory(allocatePictureMemory(size_t(frame.width()) * size_t(frame.height()) * 3),
+                                     &std::free);
+    m_workingCopy = memory ? cv::Mat(frame.height(), frame.width(), CV_8UC3, memory.get()) : cv::Mat();
+    m_workingMemory = std::move(memory);
 }
 
 QImage CameraController::takeFreePublishedBuffer()

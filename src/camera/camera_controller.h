@@ -19,6 +19,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -144,6 +145,7 @@ private:
     QImage renderPreviewFrame(const QVideoFrame& frame, const AppSettings& settings, std::uint64_t sweepStamp);
     void processAnalysisFrame(QueuedFrame& frame);
     void reportFrameSize(int width, int height);
+    void prepareWorkingCopy(const QVideoFrame& frame);
     CalibrationCallbacks calibrationCallbacks();
     void publishProcessedFrame(const QImage& image);
     QImage takeFreePublishedBuffer();
@@ -169,6 +171,7 @@ private:
     std::function<void(cv::Mat&)> m_frameProbe;
     // Worker only: buffers kept from frame to frame (working copy, published pictures).
     cv::Mat m_workingCopy;
+    std::unique_ptr<uchar, decltype(&std::free)> m_workingMemory{nullptr, &std::free};
     QList<QImage> m_publishedPool;
 
     std::atomic<bool> m_busy{false};
