@@ -7,10 +7,13 @@
 //   4. its objects registered as the QML singletons by the application's own function,
 //   5. the QML module KlarVis found under qrc:/qt/qml.
 // Links the interface opens (http, https, file) are recorded in `openedUrls`, never opened.
+// `supportServer` is a local support service the support dialogs' tests attach the client to.
 
 #include "app/app_context.h"
 #include "app/startup_status.h"
+#include "fixtures/qml_support_server.h"
 #include "fixtures/test_app.h"
+#include "log/log_manager.h"
 #include "settings/appsettings.h"
 
 #include <QDesktopServices>
@@ -68,8 +71,11 @@ public slots:
         klarvis::test::writeFile(data + QStringLiteral("/legal-docs.json"),
                                  "{\"eulaVersion\": \"2.0\", \"eulaMarkdown\": \"# Nutzungsbedingungen\", "
                                  "\"privacyVersion\": \"1.3\", \"privacyMarkdown\": \"# Datenschutz\"}");
+        // The log a bug report attaches; the test's own message handler takes over after this.
+        klarvis::LogManager::install();
         m_context = new klarvis::AppContext(nullptr, nullptr, klarvis::AppSettings::load(), this);
         m_context->registerQmlSingletons();
+        m_supportServer = new klarvis::test::QmlSupportServer(m_context->supportApiClient(), this);
         for (const char* scheme : {"http", "https", "file"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_urls, "open");
     }
@@ -80,6 +86,7 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("testDataFolder"),
                                                   klarvis::test::dataFolder());
         engine->rootContext()->setContextProperty(QStringLiteral("openedUrls"), &m_urls);
+        engine->rootContext()->setContextProperty(QStringLiteral("supportServer"), m_supportServer);
     }
 
     void cleanupTestCase()
@@ -90,6 +97,7 @@ public slots:
 
 private:
     klarvis::AppContext* m_context = nullptr;
+    klarvis::test::QmlSupportServer* m_supportServer = nullptr;
     UrlRecorder m_urls;
 };
 
