@@ -313,12 +313,23 @@ Dialog {
                     anchors.margins: 8
                     spacing: 8
 
-                    Label {
+                    // The sign "ⓘ" drawn: the fonts of a plain Linux desktop have no glyph for it.
+                    Rectangle {
                         Layout.alignment: Qt.AlignTop
-                        text: "ⓘ"
-                        font.pixelSize: 16
-                        font.bold: true
-                        color: dialog.warningColor
+                        implicitWidth: 16
+                        implicitHeight: 16
+                        radius: 8
+                        color: "transparent"
+                        border.width: 1.5
+                        border.color: dialog.warningColor
+
+                        Label {
+                            anchors.centerIn: parent
+                            text: "i"
+                            font.pixelSize: 11
+                            font.bold: true
+                            color: dialog.warningColor
+                        }
                     }
 
                     Label {
