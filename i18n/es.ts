@@ -33,6 +33,149 @@
     </message>
 </context>
 <context>
+    <name>BugReportDialog</name>
+    <message>
+        <source>Bug melden</source>
+        <translation>Informar de un error</translation>
+    </message>
+    <message>
+        <source>Vielen Dank fürs Helfen! Der Report geht direkt an den Support.</source>
+        <translation>¡Gracias por ayudar! El informe va directamente al soporte.</translation>
+    </message>
+    <message>
+        <source>Kurz: was ist passiert?</source>
+        <translation>En pocas palabras: ¿qué ha pasado?</translation>
+    </message>
+    <message>
+        <source>Reproschritte, erwartetes vs. tatsächliches Verhalten …</source>
+        <translation>Pasos para reproducirlo, comportamiento esperado frente al real…</translation>
+    </message>
+    <message>
+        <source>Feature vorschlagen</source>
+        <translation>Sugerir una función</translation>
+    </message>
+    <message>
+        <source>Welche Funktion wünschst du dir? Erzähl uns von deiner Idee.</source>
+        <translation>¿Qué función te gustaría? Cuéntanos tu idea.</translation>
+    </message>
+    <message>
+        <source>Kurz: was soll klarVis können?</source>
+        <translation>En pocas palabras: ¿qué debería hacer klarVis?</translation>
+    </message>
+    <message>
+        <source>Was würdest du gerne tun? Wie würde es deinem Workflow helfen?</source>
+        <translation>¿Qué te gustaría hacer? ¿Cómo ayudaría a tu flujo de trabajo?</translation>
+    </message>
+    <message>
+        <source>Crash</source>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>Installation</source>
+        <translation>Instalación</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Workflow</source>
+        <translation>Flujo de trabajo</translation>
+    </message>
+    <message>
+        <source>GUI</source>
+        <translation>Interfaz</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otro</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>No se pudo cargar el archivo.</translation>
+    </message>
+    <message>
+        <source>Screenshot auswählen</source>
+        <translation>Elegir captura de pantalla</translation>
+    </message>
+    <message>
+        <source>Bilder (*.png *.jpg *.jpeg)</source>
+        <translation>Imágenes (*.png *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Log-Vorschau (so geht es an den Server)</source>
+        <translation>Vista previa del registro (así se envía al servidor)</translation>
+    </message>
+    <message>
+        <source>Bitte keine sensiblen Daten (Passwörter, persönliche Adressen) in der Beschreibung. Der Report wird vom Support gelesen + ggf. lange aufbewahrt.</source>
+        <translation>No incluyas datos sensibles (contraseñas, direcciones personales) en la descripción. El soporte lee el informe y puede conservarlo durante mucho tiempo.</translation>
+    </message>
+    <message>
+        <source>Titel *</source>
+        <translation>Título *</translation>
+    </message>
+    <message>
+        <source>Kategorie *</source>
+        <translation>Categoría *</translation>
+    </message>
+    <message>
+        <source>(bitte wählen)</source>
+        <translation>(elige una)</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>min. %1 Zeichen (noch %2)</source>
+        <translation>mín. %1 caracteres (faltan %2)</translation>
+    </message>
+    <message>
+        <source>Screenshot (optional, max. 5 MB, PNG/JPEG)</source>
+        <translation>Captura de pantalla (opcional, máx. 5 MB, PNG/JPEG)</translation>
+    </message>
+    <message>
+        <source>Anderen Screenshot wählen</source>
+        <translation>Elegir otra captura</translation>
+    </message>
+    <message>
+        <source>Datei auswählen…</source>
+        <translation>Elegir archivo…</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Aktuelles Log mitschicken (anonymisiert)</source>
+        <translation>Adjuntar el registro actual (anonimizado)</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Vielen Dank! Dein Feature-Vorschlag wurde erfasst.</source>
+        <translation>¡Gracias! Tu sugerencia se ha registrado.</translation>
+    </message>
+    <message>
+        <source>Vielen Dank! Der Bug-Report wurde erfasst.</source>
+        <translation>¡Gracias! El informe de error se ha registrado.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Enviar</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPane</name>
     <message>
         <source>Kalibrierung</source>
@@ -557,6 +700,117 @@
     <message>
         <source>Verwerfen</source>
         <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Hilf uns das zu fixen — schick uns die Crash-Info.</source>
+        <translation>Ayúdanos a solucionarlo: envíanos la información del fallo.</translation>
+    </message>
+    <message>
+        <source>Wir haben einen Crash-Bericht gespeichert. Der Bericht enthält:
+
+• Was schiefgegangen ist (Fehlercode + Modul)
+• Die letzten Log-Zeilen vor dem Absturz (anonymisiert)
+• App-Version und Build-Info
+
+E-Mail-Adressen und dein Benutzerordner werden vor dem Senden unkenntlich gemacht.</source>
+        <translation>Hemos guardado un informe del fallo. El informe contiene:
+
+• Qué ha fallado (código de error + módulo)
+• Las últimas líneas del registro antes del fallo (anonimizadas)
+• Versión de la aplicación e información de compilación
+
+Las direcciones de correo y tu carpeta personal se ocultan antes del envío.</translation>
+    </message>
+    <message>
+        <source>Crash-Details anzeigen</source>
+        <translation>Mostrar detalles del fallo</translation>
+    </message>
+    <message>
+        <source>Mit Beschreibung</source>
+        <translation>Con descripción</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Enviar</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackDialog</name>
+    <message>
+        <source>Sehr unzufrieden</source>
+        <translation>Muy insatisfecho</translation>
+    </message>
+    <message>
+        <source>Unzufrieden</source>
+        <translation>Insatisfecho</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Gut</source>
+        <translation>Bien</translation>
+    </message>
+    <message>
+        <source>Begeistert</source>
+        <translation>Encantado</translation>
+    </message>
+    <message>
+        <source>Schade — was können wir besser machen?</source>
+        <translation>Lástima — ¿qué podemos mejorar?</translation>
+    </message>
+    <message>
+        <source>Danke fürs ehrliche Feedback.</source>
+        <translation>Gracias por tu opinión sincera.</translation>
+    </message>
+    <message>
+        <source>OK — wo siehst du Luft nach oben?</source>
+        <translation>Correcto — ¿qué mejorarías?</translation>
+    </message>
+    <message>
+        <source>Schön zu hören!</source>
+        <translation>¡Nos alegra oírlo!</translation>
+    </message>
+    <message>
+        <source>Wow — danke!</source>
+        <translation>¡Guau, gracias!</translation>
+    </message>
+    <message>
+        <source>Feedback senden</source>
+        <translation>Enviar opinión</translation>
+    </message>
+    <message>
+        <source>Wie gefällt dir klarVis? Deine Bewertung hilft uns weiter.</source>
+        <translation>¿Qué te parece klarVis? Tu valoración nos ayuda a mejorar.</translation>
+    </message>
+    <message>
+        <source>Deine Bewertung</source>
+        <translation>Tu valoración</translation>
+    </message>
+    <message>
+        <source>Kommentar (optional)</source>
+        <translation>Comentario (opcional)</translation>
+    </message>
+    <message>
+        <source>Was gefällt dir? Was würdest du anders machen?</source>
+        <translation>¿Qué te gusta? ¿Qué cambiarías?</translation>
+    </message>
+    <message>
+        <source>Vielen Dank für dein Feedback!</source>
+        <translation>¡Muchas gracias por tu opinión!</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Enviar</translation>
     </message>
 </context>
 <context>

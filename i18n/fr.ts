@@ -33,6 +33,149 @@
     </message>
 </context>
 <context>
+    <name>BugReportDialog</name>
+    <message>
+        <source>Bug melden</source>
+        <translation>Signaler un bug</translation>
+    </message>
+    <message>
+        <source>Vielen Dank fürs Helfen! Der Report geht direkt an den Support.</source>
+        <translation>Merci de votre aide ! Le rapport est envoyé directement au support.</translation>
+    </message>
+    <message>
+        <source>Kurz: was ist passiert?</source>
+        <translation>En bref : que s'est-il passé ?</translation>
+    </message>
+    <message>
+        <source>Reproschritte, erwartetes vs. tatsächliches Verhalten …</source>
+        <translation>Étapes pour reproduire, comportement attendu ou constaté…</translation>
+    </message>
+    <message>
+        <source>Feature vorschlagen</source>
+        <translation>Proposer une fonction</translation>
+    </message>
+    <message>
+        <source>Welche Funktion wünschst du dir? Erzähl uns von deiner Idee.</source>
+        <translation>Quelle fonction souhaitez-vous ? Parlez-nous de votre idée.</translation>
+    </message>
+    <message>
+        <source>Kurz: was soll klarVis können?</source>
+        <translation>En bref : que devrait savoir faire klarVis ?</translation>
+    </message>
+    <message>
+        <source>Was würdest du gerne tun? Wie würde es deinem Workflow helfen?</source>
+        <translation>Que voudriez-vous faire ? En quoi cela aiderait-il votre façon de travailler ?</translation>
+    </message>
+    <message>
+        <source>Crash</source>
+        <translation>Plantage</translation>
+    </message>
+    <message>
+        <source>Installation</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Matériel</translation>
+    </message>
+    <message>
+        <source>Workflow</source>
+        <translation>Flux de travail</translation>
+    </message>
+    <message>
+        <source>GUI</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>Le fichier n'a pas pu être chargé.</translation>
+    </message>
+    <message>
+        <source>Screenshot auswählen</source>
+        <translation>Choisir une capture d'écran</translation>
+    </message>
+    <message>
+        <source>Bilder (*.png *.jpg *.jpeg)</source>
+        <translation>Images (*.png *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Log-Vorschau (so geht es an den Server)</source>
+        <translation>Aperçu du journal (tel qu'il part vers le serveur)</translation>
+    </message>
+    <message>
+        <source>Bitte keine sensiblen Daten (Passwörter, persönliche Adressen) in der Beschreibung. Der Report wird vom Support gelesen + ggf. lange aufbewahrt.</source>
+        <translation>N'indiquez pas de données sensibles (mots de passe, adresses personnelles) dans la description. Le rapport est lu par le support et peut être conservé longtemps.</translation>
+    </message>
+    <message>
+        <source>Titel *</source>
+        <translation>Titre *</translation>
+    </message>
+    <message>
+        <source>Kategorie *</source>
+        <translation>Catégorie *</translation>
+    </message>
+    <message>
+        <source>(bitte wählen)</source>
+        <translation>(veuillez choisir)</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>min. %1 Zeichen (noch %2)</source>
+        <translation>min. %1 caractères (encore %2)</translation>
+    </message>
+    <message>
+        <source>Screenshot (optional, max. 5 MB, PNG/JPEG)</source>
+        <translation>Capture d'écran (facultative, 5 Mo max., PNG/JPEG)</translation>
+    </message>
+    <message>
+        <source>Anderen Screenshot wählen</source>
+        <translation>Choisir une autre capture</translation>
+    </message>
+    <message>
+        <source>Datei auswählen…</source>
+        <translation>Choisir un fichier…</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Aktuelles Log mitschicken (anonymisiert)</source>
+        <translation>Joindre le journal actuel (anonymisé)</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Vielen Dank! Dein Feature-Vorschlag wurde erfasst.</source>
+        <translation>Merci ! Votre proposition a été enregistrée.</translation>
+    </message>
+    <message>
+        <source>Vielen Dank! Der Bug-Report wurde erfasst.</source>
+        <translation>Merci ! Le rapport de bug a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Envoyer</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPane</name>
     <message>
         <source>Kalibrierung</source>
@@ -557,6 +700,117 @@
     <message>
         <source>Verwerfen</source>
         <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Hilf uns das zu fixen — schick uns die Crash-Info.</source>
+        <translation>Aidez-nous à corriger cela — envoyez-nous les infos du plantage.</translation>
+    </message>
+    <message>
+        <source>Wir haben einen Crash-Bericht gespeichert. Der Bericht enthält:
+
+• Was schiefgegangen ist (Fehlercode + Modul)
+• Die letzten Log-Zeilen vor dem Absturz (anonymisiert)
+• App-Version und Build-Info
+
+E-Mail-Adressen und dein Benutzerordner werden vor dem Senden unkenntlich gemacht.</source>
+        <translation>Un rapport de plantage a été enregistré. Il contient :
+
+• Ce qui s'est mal passé (code d'erreur + module)
+• Les dernières lignes du journal avant le plantage (anonymisées)
+• La version de l'application et les infos de compilation
+
+Les adresses e-mail et votre dossier personnel sont masqués avant l'envoi.</translation>
+    </message>
+    <message>
+        <source>Crash-Details anzeigen</source>
+        <translation>Afficher les détails du plantage</translation>
+    </message>
+    <message>
+        <source>Mit Beschreibung</source>
+        <translation>Avec description</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Envoyer</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackDialog</name>
+    <message>
+        <source>Sehr unzufrieden</source>
+        <translation>Très insatisfait</translation>
+    </message>
+    <message>
+        <source>Unzufrieden</source>
+        <translation>Insatisfait</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Correct</translation>
+    </message>
+    <message>
+        <source>Gut</source>
+        <translation>Bien</translation>
+    </message>
+    <message>
+        <source>Begeistert</source>
+        <translation>Ravi</translation>
+    </message>
+    <message>
+        <source>Schade — was können wir besser machen?</source>
+        <translation>Dommage — que pouvons-nous améliorer ?</translation>
+    </message>
+    <message>
+        <source>Danke fürs ehrliche Feedback.</source>
+        <translation>Merci pour ce retour honnête.</translation>
+    </message>
+    <message>
+        <source>OK — wo siehst du Luft nach oben?</source>
+        <translation>Correct — que faudrait-il améliorer ?</translation>
+    </message>
+    <message>
+        <source>Schön zu hören!</source>
+        <translation>Ravis de l'entendre !</translation>
+    </message>
+    <message>
+        <source>Wow — danke!</source>
+        <translation>Waouh — merci !</translation>
+    </message>
+    <message>
+        <source>Feedback senden</source>
+        <translation>Envoyer un avis</translation>
+    </message>
+    <message>
+        <source>Wie gefällt dir klarVis? Deine Bewertung hilft uns weiter.</source>
+        <translation>Comment trouvez-vous klarVis ? Votre note nous aide à progresser.</translation>
+    </message>
+    <message>
+        <source>Deine Bewertung</source>
+        <translation>Votre note</translation>
+    </message>
+    <message>
+        <source>Kommentar (optional)</source>
+        <translation>Commentaire (facultatif)</translation>
+    </message>
+    <message>
+        <source>Was gefällt dir? Was würdest du anders machen?</source>
+        <translation>Qu'est-ce qui vous plaît ? Que changeriez-vous ?</translation>
+    </message>
+    <message>
+        <source>Vielen Dank für dein Feedback!</source>
+        <translation>Merci beaucoup pour votre avis !</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Envoyer</translation>
     </message>
 </context>
 <context>

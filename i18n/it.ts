@@ -33,6 +33,149 @@
     </message>
 </context>
 <context>
+    <name>BugReportDialog</name>
+    <message>
+        <source>Bug melden</source>
+        <translation>Segnala un bug</translation>
+    </message>
+    <message>
+        <source>Vielen Dank fürs Helfen! Der Report geht direkt an den Support.</source>
+        <translation>Grazie per l'aiuto! La segnalazione va direttamente al supporto.</translation>
+    </message>
+    <message>
+        <source>Kurz: was ist passiert?</source>
+        <translation>In breve: cosa è successo?</translation>
+    </message>
+    <message>
+        <source>Reproschritte, erwartetes vs. tatsächliches Verhalten …</source>
+        <translation>Passi per riprodurlo, comportamento atteso e reale…</translation>
+    </message>
+    <message>
+        <source>Feature vorschlagen</source>
+        <translation>Suggerisci una funzione</translation>
+    </message>
+    <message>
+        <source>Welche Funktion wünschst du dir? Erzähl uns von deiner Idee.</source>
+        <translation>Quale funzione desideri? Raccontaci la tua idea.</translation>
+    </message>
+    <message>
+        <source>Kurz: was soll klarVis können?</source>
+        <translation>In breve: cosa dovrebbe saper fare klarVis?</translation>
+    </message>
+    <message>
+        <source>Was würdest du gerne tun? Wie würde es deinem Workflow helfen?</source>
+        <translation>Cosa vorresti fare? Come aiuterebbe il tuo flusso di lavoro?</translation>
+    </message>
+    <message>
+        <source>Crash</source>
+        <translation>Crash</translation>
+    </message>
+    <message>
+        <source>Installation</source>
+        <translation>Installazione</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Workflow</source>
+        <translation>Flusso di lavoro</translation>
+    </message>
+    <message>
+        <source>GUI</source>
+        <translation>Interfaccia</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>Impossibile caricare il file.</translation>
+    </message>
+    <message>
+        <source>Screenshot auswählen</source>
+        <translation>Scegli screenshot</translation>
+    </message>
+    <message>
+        <source>Bilder (*.png *.jpg *.jpeg)</source>
+        <translation>Immagini (*.png *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Log-Vorschau (so geht es an den Server)</source>
+        <translation>Anteprima del log (così arriva al server)</translation>
+    </message>
+    <message>
+        <source>Bitte keine sensiblen Daten (Passwörter, persönliche Adressen) in der Beschreibung. Der Report wird vom Support gelesen + ggf. lange aufbewahrt.</source>
+        <translation>Non inserire dati sensibili (password, indirizzi personali) nella descrizione. La segnalazione viene letta dal supporto e può essere conservata a lungo.</translation>
+    </message>
+    <message>
+        <source>Titel *</source>
+        <translation>Titolo *</translation>
+    </message>
+    <message>
+        <source>Kategorie *</source>
+        <translation>Categoria *</translation>
+    </message>
+    <message>
+        <source>(bitte wählen)</source>
+        <translation>(scegli)</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>min. %1 Zeichen (noch %2)</source>
+        <translation>min. %1 caratteri (ne mancano %2)</translation>
+    </message>
+    <message>
+        <source>Screenshot (optional, max. 5 MB, PNG/JPEG)</source>
+        <translation>Screenshot (facoltativo, max. 5 MB, PNG/JPEG)</translation>
+    </message>
+    <message>
+        <source>Anderen Screenshot wählen</source>
+        <translation>Scegli un altro screenshot</translation>
+    </message>
+    <message>
+        <source>Datei auswählen…</source>
+        <translation>Scegli file…</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Aktuelles Log mitschicken (anonymisiert)</source>
+        <translation>Allega il log attuale (anonimizzato)</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Vielen Dank! Dein Feature-Vorschlag wurde erfasst.</source>
+        <translation>Grazie! Il tuo suggerimento è stato registrato.</translation>
+    </message>
+    <message>
+        <source>Vielen Dank! Der Bug-Report wurde erfasst.</source>
+        <translation>Grazie! La segnalazione del bug è stata registrata.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Invia</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPane</name>
     <message>
         <source>Kalibrierung</source>
@@ -557,6 +700,117 @@
     <message>
         <source>Verwerfen</source>
         <translation>Scarta</translation>
+    </message>
+    <message>
+        <source>Hilf uns das zu fixen — schick uns die Crash-Info.</source>
+        <translation>Aiutaci a risolverlo — inviaci le informazioni sul crash.</translation>
+    </message>
+    <message>
+        <source>Wir haben einen Crash-Bericht gespeichert. Der Bericht enthält:
+
+• Was schiefgegangen ist (Fehlercode + Modul)
+• Die letzten Log-Zeilen vor dem Absturz (anonymisiert)
+• App-Version und Build-Info
+
+E-Mail-Adressen und dein Benutzerordner werden vor dem Senden unkenntlich gemacht.</source>
+        <translation>Abbiamo salvato un rapporto del crash. Il rapporto contiene:
+
+• Cosa è andato storto (codice di errore + modulo)
+• Le ultime righe del log prima del crash (anonimizzate)
+• Versione dell'app e informazioni sulla build
+
+Gli indirizzi e-mail e la tua cartella utente vengono mascherati prima dell'invio.</translation>
+    </message>
+    <message>
+        <source>Crash-Details anzeigen</source>
+        <translation>Mostra i dettagli del crash</translation>
+    </message>
+    <message>
+        <source>Mit Beschreibung</source>
+        <translation>Con descrizione</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Invia</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackDialog</name>
+    <message>
+        <source>Sehr unzufrieden</source>
+        <translation>Molto insoddisfatto</translation>
+    </message>
+    <message>
+        <source>Unzufrieden</source>
+        <translation>Insoddisfatto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Discreto</translation>
+    </message>
+    <message>
+        <source>Gut</source>
+        <translation>Buono</translation>
+    </message>
+    <message>
+        <source>Begeistert</source>
+        <translation>Entusiasta</translation>
+    </message>
+    <message>
+        <source>Schade — was können wir besser machen?</source>
+        <translation>Peccato — cosa possiamo fare meglio?</translation>
+    </message>
+    <message>
+        <source>Danke fürs ehrliche Feedback.</source>
+        <translation>Grazie per il feedback sincero.</translation>
+    </message>
+    <message>
+        <source>OK — wo siehst du Luft nach oben?</source>
+        <translation>Discreto — cosa miglioreresti?</translation>
+    </message>
+    <message>
+        <source>Schön zu hören!</source>
+        <translation>Che bello sentirlo!</translation>
+    </message>
+    <message>
+        <source>Wow — danke!</source>
+        <translation>Wow — grazie!</translation>
+    </message>
+    <message>
+        <source>Feedback senden</source>
+        <translation>Invia feedback</translation>
+    </message>
+    <message>
+        <source>Wie gefällt dir klarVis? Deine Bewertung hilft uns weiter.</source>
+        <translation>Ti piace klarVis? La tua valutazione ci aiuta a migliorare.</translation>
+    </message>
+    <message>
+        <source>Deine Bewertung</source>
+        <translation>La tua valutazione</translation>
+    </message>
+    <message>
+        <source>Kommentar (optional)</source>
+        <translation>Commento (facoltativo)</translation>
+    </message>
+    <message>
+        <source>Was gefällt dir? Was würdest du anders machen?</source>
+        <translation>Cosa ti piace? Cosa cambieresti?</translation>
+    </message>
+    <message>
+        <source>Vielen Dank für dein Feedback!</source>
+        <translation>Grazie mille per il tuo feedback!</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Invia</translation>
     </message>
 </context>
 <context>
