@@ -31,13 +31,14 @@ volatile bool g_stop = false;
     return recurse(depth + 1) + pad[0];
 }
 
-[[gnu::noinline]] void nullDereference()
+// The undefined-behaviour sanitizer would stop these before the fault they are here for.
+[[gnu::noinline, gnu::no_sanitize_undefined]] void nullDereference()
 {
     volatile int* volatile pointer = nullptr;
     *pointer = 42;
 }
 
-[[gnu::noinline]] int divideByZero()
+[[gnu::noinline, gnu::no_sanitize_undefined]] int divideByZero()
 {
     volatile int one = 1;
     volatile int zero = 0;

@@ -270,7 +270,8 @@ void TestLogManager::rotationKeepsFourFilesInOrder()
         ++kept;
     }
     QCOMPARE(previous, total);
-    QVERIFY(kept > 3 * kSmallLimit / 100);
+    // The three full files keep most of what fits into them.
+    QVERIFY(kept > 3 * kSmallLimit / (lines.first().toUtf8().size() + 1) - 1);
 }
 
 void TestLogManager::loadFromDisk_data()
@@ -353,7 +354,7 @@ void TestLogManager::concurrentLoggingLosesAndTearsNoLine()
     const QStringList ring = LogManager::tail(0).split(QLatin1Char('\n'));
     QCOMPARE(ring.size(), LogManager::kRingSize);
     for (const QString& line : ring)
-        QVERIFY2(concLine.match(line).hasMatch(), qPrintable(line));
+        QVERIFY2(concLine.match(test::withoutLogLocation(line)).hasMatch(), qPrintable(line));
 }
 
 void TestLogManager::withoutFileTheStartLineSaysSo()
