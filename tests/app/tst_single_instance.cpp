@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -73,7 +74,8 @@ private:
             const ino_t inode = socketInode(path);
             return inode != 0 && inode != stale;
         };
-        while (!listening() && clock.elapsed() < 10000) {
+        // Loading the window takes long in sanitizer builds on a busy machine.
+        while (!listening() && clock.elapsed() < 30000) {
             process.waitForReadyRead(50);
             seen += process.readAllStandardError();
         }
@@ -109,7 +111,13 @@ private slots:
         QVERIFY(second->waitForFinished(3000));
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
         QCOMPARE(second->exitCode(), 0);
-        QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+        // Connect and write wait 500 ms each at most; a sanitizer build starts a process slowly.
+#ifdef __SANITIZE_ADDRESS__
+        constexpr qint64 kHandOverLimitMs = 4000;
+#else
+        constexpr qint64 kHandOverLimitMs = 1500;
+#endif
+        QVERIFY2(clock.elapsed() < kHandOverLimitMs, qPrintable(QString::number(clock.elapsed())));
 
         QVERIFY(waitForOutput(*first, firstOutput, "Hauptfenster wird aktiviert", 2000));
         QVERIFY(first->state() == QProcess::Running);
@@ -126,19 +134,36 @@ private slots:
         first->kill();
         QVERIFY(first->waitForFinished(3000));
         QVERIFY(QFileInfo::exists(lockPath()));
-        const ino_t stale = socketInode(socketPath());
-        QVERIFY(stale != 0);
+        QVERIFY(socketInode(socketPath()) != 0);
 
         auto second = start();
         QByteArray secondOutput;
         QVERIFY(!second->waitForFinished(1500)); // runs: it took over the stale lock
-        // Until the second listens, the killed one's socket is still there and refuses.
-        QVERIFY(waitForListening(*second, secondOutput, stale));
+        // Until the second listens, the killed one's socket is still there and refuses; a
+        // connection that is accepted proves the new one (and activates once).
+        QElapsedTimer clock;
+        clock.start();
+        bool accepted = false;
+        while (!accepted && clock.elapsed() < 30000) {
+            QLocalSocket probe;
+            probe.connectToServer(socketPath());
+            accepted = probe.waitForConnected(200);
+            second->waitForReadyRead(50);
+            secondOutput += second->readAllStandardError();
+        }
+        QVERIFY2(accepted, secondOutput.constData());
+        QVERIFY(waitForOutput(*second, secondOutput, "Hauptfenster wird aktiviert", 2000));
 
         auto third = start();
         QVERIFY(third->waitForFinished(3000));
         QCOMPARE(third->exitCode(), 0);
-        QVERIFY(waitForOutput(*second, secondOutput, "Hauptfenster wird aktiviert", 2000));
+        QElapsedTimer activation;
+        activation.start();
+        while (secondOutput.count("Hauptfenster wird aktiviert") < 2 && activation.elapsed() < 2000) {
+            second->waitForReadyRead(50);
+            secondOutput += second->readAllStandardError();
+        }
+        QCOMPARE(secondOutput.count("Hauptfenster wird aktiviert"), 2);
         terminate(*second);
     }
 
