@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <map>
 
 // The signal watcher in child processes: which signals it takes, and that a hung tear-down can
 // still be ended.
@@ -13,6 +14,9 @@ class TestUnixSignalWatcher : public QObject
     Q_OBJECT
 
 private:
+    // Output read so far, per child.
+    static inline std::map<const QProcess*, QByteArray> s_seen;
+
     static std::unique_ptr<QProcess> start(const QString& mode, int ignoredSignal = 0)
     {
         auto process = std::make_unique<QProcess>();
@@ -20,15 +24,17 @@ private:
         process->setStandardErrorFile(QProcess::nullDevice());
         if (ignoredSignal != 0)
             process->setChildProcessModifier([ignoredSignal] { ::signal(ignoredSignal, SIG_IGN); });
+        s_seen[process.get()].clear();
         process->start(QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_signals"), {mode});
         return process;
     }
 
+    // Lines already read stay in the process's `seen` buffer, so a later wait finds them too.
     static bool waitForLine(QProcess& process, const QByteArray& line)
     {
         QElapsedTimer clock;
         clock.start();
-        QByteArray seen;
+        QByteArray& seen = s_seen[&process];
         while (clock.elapsed() < 10000) {
             seen += process.readAllStandardOutput();
             if (seen.contains(line + '\n'))
