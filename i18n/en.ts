@@ -1589,6 +1589,21 @@ disk when you switch this off.</translation>
     </message>
 </context>
 <context>
+    <name>StartupErrorWindow</name>
+    <message>
+        <source>KlarVis kann nicht starten</source>
+        <translation>KlarVis cannot start</translation>
+    </message>
+    <message>
+        <source>Der Datenordner „%1“ ist nicht beschreibbar (%2). Einstellungen und Profile können dort nicht gespeichert werden.</source>
+        <translation>The data folder “%1” is not writable (%2). Settings and profiles cannot be saved there.</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
     <name>TelescopeCard</name>
     <message>
         <source>Neues Teleskop</source>
@@ -1902,6 +1917,13 @@ disk when you switch this off.</translation>
     <message>
         <source>Kameras werden gesucht …</source>
         <translation>Searching for cameras …</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::AppMain</name>
+    <message>
+        <source>KlarVis kann nicht starten: Der Datenordner „%1“ ist nicht beschreibbar (%2).</source>
+        <translation>KlarVis cannot start: the data folder “%1” is not writable (%2).</translation>
     </message>
 </context>
 <context>

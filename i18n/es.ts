@@ -1589,6 +1589,21 @@ del disco al desactivar la opción.</translation>
     </message>
 </context>
 <context>
+    <name>StartupErrorWindow</name>
+    <message>
+        <source>KlarVis kann nicht starten</source>
+        <translation>KlarVis no puede iniciarse</translation>
+    </message>
+    <message>
+        <source>Der Datenordner „%1“ ist nicht beschreibbar (%2). Einstellungen und Profile können dort nicht gespeichert werden.</source>
+        <translation>No se puede escribir en la carpeta de datos «%1» (%2). Allí no se pueden guardar los ajustes ni los perfiles.</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
     <name>TelescopeCard</name>
     <message>
         <source>Neues Teleskop</source>
@@ -1902,6 +1917,13 @@ del disco al desactivar la opción.</translation>
     <message>
         <source>Kameras werden gesucht …</source>
         <translation>Buscando cámaras …</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::AppMain</name>
+    <message>
+        <source>KlarVis kann nicht starten: Der Datenordner „%1“ ist nicht beschreibbar (%2).</source>
+        <translation>KlarVis no puede iniciarse: no se puede escribir en la carpeta de datos «%1» (%2).</translation>
     </message>
 </context>
 <context>

@@ -1589,6 +1589,21 @@ du disque à la désactivation.</translation>
     </message>
 </context>
 <context>
+    <name>StartupErrorWindow</name>
+    <message>
+        <source>KlarVis kann nicht starten</source>
+        <translation>KlarVis ne peut pas démarrer</translation>
+    </message>
+    <message>
+        <source>Der Datenordner „%1“ ist nicht beschreibbar (%2). Einstellungen und Profile können dort nicht gespeichert werden.</source>
+        <translation>Le dossier de données « %1 » n’est pas accessible en écriture (%2). Les réglages et les profils ne peuvent pas y être enregistrés.</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
     <name>TelescopeCard</name>
     <message>
         <source>Neues Teleskop</source>
@@ -1902,6 +1917,13 @@ du disque à la désactivation.</translation>
     <message>
         <source>Kameras werden gesucht …</source>
         <translation>Recherche des caméras …</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::AppMain</name>
+    <message>
+        <source>KlarVis kann nicht starten: Der Datenordner „%1“ ist nicht beschreibbar (%2).</source>
+        <translation>KlarVis ne peut pas démarrer : le dossier de données « %1 » n’est pas accessible en écriture (%2).</translation>
     </message>
 </context>
 <context>

@@ -1589,6 +1589,21 @@ dal disco quando si disattiva l'opzione.</translation>
     </message>
 </context>
 <context>
+    <name>StartupErrorWindow</name>
+    <message>
+        <source>KlarVis kann nicht starten</source>
+        <translation>KlarVis non può avviarsi</translation>
+    </message>
+    <message>
+        <source>Der Datenordner „%1“ ist nicht beschreibbar (%2). Einstellungen und Profile können dort nicht gespeichert werden.</source>
+        <translation>La cartella dei dati «%1» non è scrivibile (%2). Impostazioni e profili non possono essere salvati lì.</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
     <name>TelescopeCard</name>
     <message>
         <source>Neues Teleskop</source>
@@ -1902,6 +1917,13 @@ dal disco quando si disattiva l'opzione.</translation>
     <message>
         <source>Kameras werden gesucht …</source>
         <translation>Ricerca fotocamere …</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::AppMain</name>
+    <message>
+        <source>KlarVis kann nicht starten: Der Datenordner „%1“ ist nicht beschreibbar (%2).</source>
+        <translation>KlarVis non può avviarsi: la cartella dei dati «%1» non è scrivibile (%2).</translation>
     </message>
 </context>
 <context>

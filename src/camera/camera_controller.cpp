@@ -54,6 +54,8 @@ CameraController::CameraController(std::unique_ptr<ICameraBackend> backend, QObj
                                   }})
 {
     qRegisterMetaType<CameraCapabilities>();
+    if (m_backend)
+        m_controlWriter = std::make_unique<CameraControlWriter>(*m_backend);
     m_sweepTimer.setInterval(FocusSweep::tickIntervalMs);
     connect(&m_sweepTimer, &QTimer::timeout, this, [this] {
         if (!m_sweep.active()) {
@@ -91,6 +93,8 @@ void CameraController::startCamera()
     ++m_generation;
     m_busy = false;
     m_publishAllowed = true;
+    if (m_backend)
+        m_backend->refreshDevices();
 
     const QList<QCameraDevice> devices = QMediaDevices::videoInputs();
     const QStringList ids = stableCameraIds(devices);
@@ -201,8 +205,25 @@ void CameraController::applyProperties()
     if (!m_camera)
         return;
     // The hardware controls go first: the multimedia backend's exposure and focus calls would
-    // overwrite what they set.
-    if (m_backend && m_backend->apply(m_settings.camera, nullptr))
+    // overwrite what they set. Qt's path follows only when they set nothing.
+    if (!m_controlWriter) {
+        applyQtProperties();
+        return;
+    }
+    m_controlWriter->submit(m_settings.camera, [this, session = m_cameraSession] {
+        QMetaObject::invokeMethod(
+            this,
+            [this, session] {
+                if (session == m_cameraSession)
+                    applyQtProperties();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void CameraController::applyQtProperties()
+{
+    if (!m_camera)
         return;
     const CameraSettings& cam = m_settings.camera;
     m_camera->setFocusMode(cam.focusValue > 0 ? QCamera::FocusModeManual : QCamera::FocusModeAuto);
@@ -243,8 +264,10 @@ void CameraController::startCapabilityQuery()
     m_capabilitiesPending = true;
     if (m_capabilityThread.joinable())
         m_capabilityThread.join();
-    m_capabilityThread = std::thread(
-        [this, camera = m_settings.camera, session = m_cameraSession] { runCapabilityQuery(camera, session); });
+    m_capabilityThread = std::thread([this, camera = m_settings.camera, session = m_cameraSession] {
+        CrashHandler::prepareThread();
+        runCapabilityQuery(camera, session);
+    });
 }
 
 void CameraController::runCapabilityQuery(const CameraSettings& camera, quint64 session)
@@ -557,10 +580,21 @@ void CameraController::applyFocusRaw(int value)
     m_camera->setFocusMode(QCamera::FocusModeManual);
     CameraSettings camera = m_sweepSavedCamera;
     camera.focusValue = value;
-    if (m_backend && m_backend->apply(camera, nullptr))
-        return;
     const int range = m_sweepSavedCamera.focusRangeMax > 0 ? m_sweepSavedCamera.focusRangeMax : 100;
-    m_camera->setFocusDistance(std::clamp(float(value) / float(range), 0.0f, 1.0f));
+    const float distance = std::clamp(float(value) / float(range), 0.0f, 1.0f);
+    if (!m_controlWriter) {
+        m_camera->setFocusDistance(distance);
+        return;
+    }
+    m_controlWriter->submit(camera, [this, session = m_cameraSession, distance] {
+        QMetaObject::invokeMethod(
+            this,
+            [this, session, distance] {
+                if (session == m_cameraSession && m_camera)
+                    m_camera->setFocusDistance(distance);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 bool CameraController::SweepDevice::cameraActive() const
