@@ -19,6 +19,7 @@ Window {
     title: "KlarVis"
     color: "#1C1C1C"
     Material.theme: Material.Dark
+    Material.accent: "#4A9ECA"
 
     ColumnLayout {
         id: content
