@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>klarVis</source>
+        <translation>klarVis</translation>
+    </message>
+    <message>
+        <source>Orvantis — präzise Kamerakollimation</source>
+        <translation>Orvantis — precise camera collimation</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Commit:</source>
+        <translation>Commit:</translation>
+    </message>
+    <message>
+        <source>Build:</source>
+        <translation>Build:</translation>
+    </message>
+    <message>
+        <source>Was ist neu?</source>
+        <translation>What’s new?</translation>
+    </message>
+    <message>
+        <source>Nutzungsbedingungen</source>
+        <translation>Terms of use</translation>
+    </message>
+    <message>
+        <source>Datenschutz</source>
+        <translation>Privacy</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPane</name>
     <message>
         <source>Kalibrierung</source>
@@ -339,6 +382,29 @@
     <message>
         <source>Ohne Profil kollimieren</source>
         <translation>Collimate without a profile</translation>
+    </message>
+</context>
+<context>
+    <name>LegalTextDialog</name>
+    <message>
+        <source>Nutzungsbedingungen</source>
+        <translation>Terms of use</translation>
+    </message>
+    <message>
+        <source>Datenschutzerklärung</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>Dieser Rechtstext ist noch nicht auf diesem Rechner gespeichert. Bitte verbinde klarVis einmal mit dem Internet, damit er geladen wird.</source>
+        <translation>This legal text has not been stored on this computer yet. Please connect klarVis to the internet once so that it can be loaded.</translation>
+    </message>
+    <message>
+        <source>%1 (v%2)</source>
+        <translation>%1 (v%2)</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

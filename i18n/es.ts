@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="de">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>klarVis</source>
+        <translation>klarVis</translation>
+    </message>
+    <message>
+        <source>Orvantis — präzise Kamerakollimation</source>
+        <translation>Orvantis — colimación precisa con cámara</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versión:</translation>
+    </message>
+    <message>
+        <source>Commit:</source>
+        <translation>Commit:</translation>
+    </message>
+    <message>
+        <source>Build:</source>
+        <translation>Compilación:</translation>
+    </message>
+    <message>
+        <source>Was ist neu?</source>
+        <translation>¿Qué hay de nuevo?</translation>
+    </message>
+    <message>
+        <source>Nutzungsbedingungen</source>
+        <translation>Condiciones de uso</translation>
+    </message>
+    <message>
+        <source>Datenschutz</source>
+        <translation>Privacidad</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPane</name>
     <message>
         <source>Kalibrierung</source>
@@ -339,6 +382,29 @@
     <message>
         <source>Ohne Profil kollimieren</source>
         <translation>Colimar sin perfil</translation>
+    </message>
+</context>
+<context>
+    <name>LegalTextDialog</name>
+    <message>
+        <source>Nutzungsbedingungen</source>
+        <translation>Condiciones de uso</translation>
+    </message>
+    <message>
+        <source>Datenschutzerklärung</source>
+        <translation>Política de privacidad</translation>
+    </message>
+    <message>
+        <source>Dieser Rechtstext ist noch nicht auf diesem Rechner gespeichert. Bitte verbinde klarVis einmal mit dem Internet, damit er geladen wird.</source>
+        <translation>Este texto legal aún no está guardado en este equipo. Conecta klarVis a Internet una vez para que se pueda cargar.</translation>
+    </message>
+    <message>
+        <source>%1 (v%2)</source>
+        <translation>%1 (v%2)</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="de">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>klarVis</source>
+        <translation>klarVis</translation>
+    </message>
+    <message>
+        <source>Orvantis — präzise Kamerakollimation</source>
+        <translation>Orvantis — collimation précise par caméra</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version :</translation>
+    </message>
+    <message>
+        <source>Commit:</source>
+        <translation>Commit :</translation>
+    </message>
+    <message>
+        <source>Build:</source>
+        <translation>Build :</translation>
+    </message>
+    <message>
+        <source>Was ist neu?</source>
+        <translation>Quoi de neuf ?</translation>
+    </message>
+    <message>
+        <source>Nutzungsbedingungen</source>
+        <translation>Conditions d’utilisation</translation>
+    </message>
+    <message>
+        <source>Datenschutz</source>
+        <translation>Confidentialité</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPane</name>
     <message>
         <source>Kalibrierung</source>
@@ -339,6 +382,29 @@
     <message>
         <source>Ohne Profil kollimieren</source>
         <translation>Collimater sans profil</translation>
+    </message>
+</context>
+<context>
+    <name>LegalTextDialog</name>
+    <message>
+        <source>Nutzungsbedingungen</source>
+        <translation>Conditions d’utilisation</translation>
+    </message>
+    <message>
+        <source>Datenschutzerklärung</source>
+        <translation>Politique de confidentialité</translation>
+    </message>
+    <message>
+        <source>Dieser Rechtstext ist noch nicht auf diesem Rechner gespeichert. Bitte verbinde klarVis einmal mit dem Internet, damit er geladen wird.</source>
+        <translation>Ce texte juridique n’est pas encore enregistré sur cet ordinateur. Connectez klarVis une fois à Internet pour qu’il soit chargé.</translation>
+    </message>
+    <message>
+        <source>%1 (v%2)</source>
+        <translation>%1 (v%2)</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>

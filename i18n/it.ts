@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="de">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>klarVis</source>
+        <translation>klarVis</translation>
+    </message>
+    <message>
+        <source>Orvantis — präzise Kamerakollimation</source>
+        <translation>Orvantis — collimazione precisa con fotocamera</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versione:</translation>
+    </message>
+    <message>
+        <source>Commit:</source>
+        <translation>Commit:</translation>
+    </message>
+    <message>
+        <source>Build:</source>
+        <translation>Build:</translation>
+    </message>
+    <message>
+        <source>Was ist neu?</source>
+        <translation>Novità</translation>
+    </message>
+    <message>
+        <source>Nutzungsbedingungen</source>
+        <translation>Condizioni d’uso</translation>
+    </message>
+    <message>
+        <source>Datenschutz</source>
+        <translation>Privacy</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPane</name>
     <message>
         <source>Kalibrierung</source>
@@ -339,6 +382,29 @@
     <message>
         <source>Ohne Profil kollimieren</source>
         <translation>Collima senza profilo</translation>
+    </message>
+</context>
+<context>
+    <name>LegalTextDialog</name>
+    <message>
+        <source>Nutzungsbedingungen</source>
+        <translation>Condizioni d’uso</translation>
+    </message>
+    <message>
+        <source>Datenschutzerklärung</source>
+        <translation>Informativa sulla privacy</translation>
+    </message>
+    <message>
+        <source>Dieser Rechtstext ist noch nicht auf diesem Rechner gespeichert. Bitte verbinde klarVis einmal mit dem Internet, damit er geladen wird.</source>
+        <translation>Questo testo legale non è ancora salvato su questo computer. Collega klarVis a Internet una volta perché possa essere caricato.</translation>
+    </message>
+    <message>
+        <source>%1 (v%2)</source>
+        <translation>%1 (v%2)</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
