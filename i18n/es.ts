@@ -324,6 +324,169 @@
     </message>
 </context>
 <context>
+    <name>CameraSettingsPane</name>
+    <message>
+        <source>Kamera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Aktualisieren</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>Bildgröße und Bildrate aus den von der Kamera unterstützten Modi. Nur im gestoppten Zustand änderbar. Die Kalibrierung wird pro Auflösung gespeichert und beim Verbinden dieser Auflösung wiederhergestellt.</source>
+        <translation>Tamaño de imagen y velocidad de fotogramas de los modos que admite la cámara. Solo se puede cambiar con la cámara detenida. La calibración se guarda por resolución y se restaura al conectar con esa resolución.</translation>
+    </message>
+    <message>
+        <source>Kamera-Eigenschaften</source>
+        <translation>Propiedades de la cámara</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposición</translation>
+    </message>
+    <message>
+        <source>Wie lange der Sensor pro Frame Licht sammelt. Länger = heller, aber empfindlicher für Bewegung. AUTO = Treiber wählt selbst.</source>
+        <translation>Tiempo durante el que el sensor recoge luz en cada fotograma. Más largo = más claro, pero más desenfoque por movimiento. AUTO = decide el controlador.</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Verschiebt das ganze Bild heller oder dunkler, ohne die Belichtung zu ändern. Praktisch um Schatten anzuheben.</source>
+        <translation>Aclara u oscurece toda la imagen sin cambiar la exposición. Útil para levantar las sombras.</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Spreizt helle und dunkle Bereiche auseinander. Feine Strukturen werden sichtbarer, das Rauschen aber auch.</source>
+        <translation>Separa las zonas claras de las oscuras. Los detalles finos se ven mejor, pero también el ruido.</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>Wie kräftig die Farben sind. 0 = Schwarz-Weiß, hoch = bunter. Hat keinen Effekt auf Mono-Kameras.</source>
+        <translation>Intensidad de los colores. 0 = blanco y negro, alto = más saturado. No afecta a las cámaras monocromas.</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Ganancia</translation>
+    </message>
+    <message>
+        <source>Verstärkt das Sensorsignal nach der Belichtung. Heller bei kurzer Belichtung, dafür mehr Rauschen — entspricht 'ISO' bei Astrokameras.</source>
+        <translation>Amplifica la señal del sensor tras la exposición. Más brillo con exposiciones cortas, pero más ruido; equivale al 'ISO' de las cámaras astronómicas.</translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation>Enfoque</translation>
+    </message>
+    <message>
+        <source>Stellt die Linse manuell ein. Bei den meisten USB-Webcams: Wert 0 = Autofokus.</source>
+        <translation>Posición manual de la lente. En la mayoría de las webcams USB: valor 0 = autoenfoque.</translation>
+    </message>
+    <message>
+        <source>AF</source>
+        <translation>AF</translation>
+    </message>
+    <message>
+        <source>Zentrum &amp; Ansicht</source>
+        <translation>Centro y vista</translation>
+    </message>
+    <message>
+        <source>Zentrum gesperrt – klicken zum Entsperren</source>
+        <translation>Centro bloqueado: haz clic para desbloquear</translation>
+    </message>
+    <message>
+        <source>Zentrum entsperrt – klicken zum Sperren</source>
+        <translation>Centro desbloqueado: haz clic para bloquear</translation>
+    </message>
+    <message>
+        <source>Zentrum X</source>
+        <translation>Centro X</translation>
+    </message>
+    <message>
+        <source>X-Position des Bildmittelpunkts in Pixeln. Bezugspunkt für alle Overlay-Kreise und das Fadenkreuz. Hier können auch Zentrierwerte anderer Hersteller eingegeben werden (bspw. OCAL).</source>
+        <translation>Posición X del centro de la imagen en píxeles. Punto de referencia de todos los círculos y de la retícula. Aquí también se pueden introducir valores de centrado de otras herramientas (p. ej. OCAL).</translation>
+    </message>
+    <message>
+        <source>Zentrum Y</source>
+        <translation>Centro Y</translation>
+    </message>
+    <message>
+        <source>Y-Position des Bildmittelpunkts in Pixeln. Bezugspunkt für alle Overlay-Kreise und das Fadenkreuz. Hier können auch Zentrierwerte anderer Hersteller eingegeben werden (bspw. OCAL).</source>
+        <translation>Posición Y del centro de la imagen en píxeles. Punto de referencia de todos los círculos y de la retícula. Aquí también se pueden introducir valores de centrado de otras herramientas (p. ej. OCAL).</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>Verschiebt die Overlays relativ zum Bildmittelpunkt — z.B. wenn die Optik nicht zentriert auf dem Sensor sitzt. Nicht nötig wenn die Kamera mit Optik kalibriert wurde — dann sollten die Werte 0 sein.</source>
+        <translation>Desplaza las superposiciones respecto al centro de la imagen, p. ej. cuando la óptica no está centrada sobre el sensor. No es necesario si se calibró la cámara con la óptica; entonces los valores deberían ser 0.</translation>
+    </message>
+    <message>
+        <source>Offset X</source>
+        <translation>Desplazamiento X</translation>
+    </message>
+    <message>
+        <source>Horizontale bzw. vertikale Verschiebung der Overlays gegen das Zentrum, in Pixeln.</source>
+        <translation>Desplazamiento horizontal o vertical de las superposiciones respecto al centro, en píxeles.</translation>
+    </message>
+    <message>
+        <source>Offset Y</source>
+        <translation>Desplazamiento Y</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Bildvergrößerung in der Anzeige. 0 = volle Höhe ohne Beschneidung, 100 = maximaler Zoom. Mausrad und Pinch zoomen parallel.</source>
+        <translation>Ampliación de la vista. 0 = altura completa sin recorte, 100 = zoom máximo. La rueda del ratón y el gesto de pellizco también hacen zoom.</translation>
+    </message>
+    <message>
+        <source>Bildmitte übernehmen?</source>
+        <translation>¿Guardar el centro de la imagen?</translation>
+    </message>
+    <message>
+        <source>Nicht speichern</source>
+        <translation>No guardar</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Die eingestellte Bildmitte gilt zunächst nur für diese Sitzung. Soll sie gespeichert und beim nächsten Verbinden dieser Kamera wiederhergestellt werden?</source>
+        <translation>El centro de imagen ajustado solo se aplica a esta sesión. ¿Guardarlo y restaurarlo la próxima vez que se conecte esta cámara?</translation>
+    </message>
+    <message>
+        <source>Die eingestellte Bildmitte gilt zunächst nur für diese Sitzung. Soll sie zu „%1“ gespeichert und beim nächsten Verbinden dieser Kamera wiederhergestellt werden?</source>
+        <translation>El centro de imagen ajustado solo se aplica a esta sesión. ¿Guardarlo en «%1» y restaurarlo la próxima vez que se conecte esta cámara?</translation>
+    </message>
+    <message>
+        <source>Zentrum %1 / %2  ·  %3</source>
+        <translation>Centro %1 / %2  ·  %3</translation>
+    </message>
+    <message>
+        <source>Von Hand eingestellt — der Wert gilt weiterhin nicht als kalibriert.</source>
+        <translation>Ajustado a mano: el valor sigue sin contar como calibrado.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogSelector</name>
     <message>
         <source>Eintrag anlegen</source>
@@ -363,6 +526,41 @@
     </message>
 </context>
 <context>
+    <name>CircleSettingsRow</name>
+    <message>
+        <source>Kreis %1</source>
+        <translation>Círculo %1</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Grosor</translation>
+    </message>
+    <message>
+        <source>Stil</source>
+        <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>Durchgehend</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Gestrichelt</source>
+        <translation>Discontinua</translation>
+    </message>
+    <message>
+        <source>Gepunktet</source>
+        <translation>Punteada</translation>
+    </message>
+    <message>
+        <source>Strich-Punkt</source>
+        <translation>Raya-punto</translation>
+    </message>
+</context>
+<context>
     <name>CrashRecoveryDialog</name>
     <message>
         <source>klarVis ist beim letzten Mal abgestürzt</source>
@@ -374,6 +572,47 @@
     </message>
 </context>
 <context>
+    <name>FocusPresetOverlay</name>
+    <message>
+        <source>Fokus-Preset anlegen</source>
+        <translation>Crear preajuste de enfoque</translation>
+    </message>
+    <message>
+        <source>Fokus-Antippen aktiv – ins Bild auf eine Struktur klicken stellt dort scharf.
+Klick hier zum Deaktivieren.</source>
+        <translation>Enfoque al tocar activo: haz clic en una estructura de la imagen para enfocar allí.
+Haz clic aquí para desactivarlo.</translation>
+    </message>
+    <message>
+        <source>Fokus-Antippen aktivieren – danach ins Bild auf eine Struktur klicken, um dort scharfzustellen.</source>
+        <translation>Activar el enfoque al tocar: después haz clic en una estructura de la imagen para enfocar allí.</translation>
+    </message>
+    <message>
+        <source>Name (Enter)</source>
+        <translation>Nombre (Intro)</translation>
+    </message>
+    <message>
+        <source>Klick: Fokus + Markierungen anfahren
+Doppelklick: umbenennen</source>
+        <translation>Clic: aplicar enfoque + superposiciones
+Doble clic: renombrar</translation>
+    </message>
+    <message>
+        <source>Klick: nur Fokus anfahren
+Doppelklick: umbenennen</source>
+        <translation>Clic: aplicar solo el enfoque
+Doble clic: renombrar</translation>
+    </message>
+    <message>
+        <source>Preset entfernen</source>
+        <translation>Eliminar preajuste</translation>
+    </message>
+    <message>
+        <source>Preset mit aktuellem Stand aktualisieren</source>
+        <translation>Actualizar el preajuste con los valores actuales</translation>
+    </message>
+</context>
+<context>
     <name>HomeScreen</name>
     <message>
         <source>Neues Teleskop</source>
@@ -382,6 +621,17 @@
     <message>
         <source>Ohne Profil kollimieren</source>
         <translation>Colimar sin perfil</translation>
+    </message>
+</context>
+<context>
+    <name>LeftSettingsPanel</name>
+    <message>
+        <source>Kamera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibración</translation>
     </message>
 </context>
 <context>
@@ -571,6 +821,57 @@
     </message>
 </context>
 <context>
+    <name>OverlaySettingsPane</name>
+    <message>
+        <source>Messkreise</source>
+        <translation>Círculos de medición</translation>
+    </message>
+    <message>
+        <source>Fadenkreuz</source>
+        <translation>Retícula</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation>Ángulo</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Grosor</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Lines (3)</source>
+        <translation>Líneas (3)</translation>
+    </message>
+    <message>
+        <source>Kreuz (4)</source>
+        <translation>Cruz (4)</translation>
+    </message>
+    <message>
+        <source>Stil</source>
+        <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>Durchgehend</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Gestrichelt</source>
+        <translation>Discontinua</translation>
+    </message>
+    <message>
+        <source>Gepunktet</source>
+        <translation>Punteada</translation>
+    </message>
+    <message>
+        <source>Strich-Punkt</source>
+        <translation>Raya-punto</translation>
+    </message>
+</context>
+<context>
     <name>PhotoFramingDialog</name>
     <message>
         <source>Ausschnitt einrichten</source>
@@ -673,6 +974,36 @@
     </message>
 </context>
 <context>
+    <name>RightOverlayPanel</name>
+    <message>
+        <source>Einblendungen</source>
+        <translation>Superposiciones</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailureToast</name>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden.</source>
+        <translation>No se pudieron guardar los ajustes.</translation>
+    </message>
+    <message>
+        <source>Die Teleskop-Profile konnten nicht gespeichert werden.</source>
+        <translation>No se pudieron guardar los perfiles de telescopio.</translation>
+    </message>
+    <message>
+        <source>Die Korrektor-Liste konnte nicht gespeichert werden.</source>
+        <translation>No se pudo guardar la lista de correctores.</translation>
+    </message>
+    <message>
+        <source>Die Liste der Bauarten konnte nicht gespeichert werden.</source>
+        <translation>No se pudo guardar la lista de diseños de telescopio.</translation>
+    </message>
+    <message>
+        <source>Die Fokus-Presets konnten nicht gespeichert werden.</source>
+        <translation>No se pudieron guardar los preajustes de enfoque.</translation>
+    </message>
+</context>
+<context>
     <name>ServerError</name>
     <message>
         <source>Zu viele Anfragen — bitte versuche es später erneut.</source>
@@ -748,6 +1079,215 @@
     </message>
 </context>
 <context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Handbuch</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Online-Dokumentation im Browser öffnen</source>
+        <translation>Abrir la documentación en línea en el navegador</translation>
+    </message>
+    <message>
+        <source>Über klarVis — Build-Info anzeigen</source>
+        <translation>Acerca de klarVis — mostrar información de compilación</translation>
+    </message>
+    <message>
+        <source>Kamera-Profil</source>
+        <translation>Perfil de cámara</translation>
+    </message>
+    <message>
+        <source>Keine Kamera ausgewählt</source>
+        <translation>Ninguna cámara seleccionada</translation>
+    </message>
+    <message>
+        <source>ohne Teleskop</source>
+        <translation>sin telescopio</translation>
+    </message>
+    <message>
+        <source>Kameraeinstellungen wiederherstellen</source>
+        <translation>Restaurar ajustes de cámara</translation>
+    </message>
+    <message>
+        <source>Kalibrierung wiederherstellen</source>
+        <translation>Restaurar calibración</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Bildmitte:</source>
+        <translation>Centro de imagen guardado:</translation>
+    </message>
+    <message>
+        <source>noch nicht gespeichert</source>
+        <translation>aún no guardado</translation>
+    </message>
+    <message>
+        <source>Profil aktualisieren</source>
+        <translation>Actualizar perfil</translation>
+    </message>
+    <message>
+        <source>Profil speichern</source>
+        <translation>Guardar perfil</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Darstellung</source>
+        <translation>Apariencia</translation>
+    </message>
+    <message>
+        <source>Dunkles Design (Dark Mode)</source>
+        <translation>Tema oscuro (Dark Mode)</translation>
+    </message>
+    <message>
+        <source>Sprache / Language</source>
+        <translation>Idioma / Sprache</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Paneles</translation>
+    </message>
+    <message>
+        <source>Kamera-Einstellungen (links)</source>
+        <translation>Ajustes de cámara (izquierda)</translation>
+    </message>
+    <message>
+        <source>Bestimmt nur den Zustand beim App-Start. Während der Session lässt sich das Panel weiter per Pfeil ein-/ausklappen.</source>
+        <translation>Solo determina el estado al iniciar la aplicación. Durante la sesión el panel se puede seguir plegando y desplegando con la flecha.</translation>
+    </message>
+    <message>
+        <source>Ein-/Ausklappen merken</source>
+        <translation>Recordar plegado/desplegado</translation>
+    </message>
+    <message>
+        <source>Parametergruppen mit einem Pfeil vor der Überschrift lassen sich ein- und ausklappen. Ist die Option an, bleibt dieser Zustand beim Beenden erhalten; ist sie aus, starten alle Gruppen wieder im Vorgabezustand.</source>
+        <translation>Los grupos de parámetros con una flecha delante del título se pueden plegar y desplegar. Con la opción activada, ese estado se conserva al salir; desactivada, todos los grupos vuelven a empezar en su estado predeterminado.</translation>
+    </message>
+    <message>
+        <source>Markierungen (rechts)</source>
+        <translation>Marcas (derecha)</translation>
+    </message>
+    <message>
+        <source>Tooltips anzeigen</source>
+        <translation>Mostrar descripciones emergentes</translation>
+    </message>
+    <message>
+        <source>Zoom-Regler anzeigen</source>
+        <translation>Mostrar control de zoom</translation>
+    </message>
+    <message>
+        <source>Blendet den Zoom-Regler unten mittig über dem Bild ein/aus.</source>
+        <translation>Muestra u oculta el control de zoom abajo en el centro sobre la imagen.</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Capturas de pantalla</translation>
+    </message>
+    <message>
+        <source>Zielordner</source>
+        <translation>Carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Nicht festgelegt</source>
+        <translation>Sin definir</translation>
+    </message>
+    <message>
+        <source>Ordner wählen…</source>
+        <translation>Elegir carpeta…</translation>
+    </message>
+    <message>
+        <source>Markierungen einschließen</source>
+        <translation>Incluir marcas</translation>
+    </message>
+    <message>
+        <source>Fadenkreuz und Messkreise im Screenshot mit aufnehmen.</source>
+        <translation>Incluir la retícula y los círculos de medición en la captura.</translation>
+    </message>
+    <message>
+        <source>Fokus-Presets</source>
+        <translation>Preajustes de enfoque</translation>
+    </message>
+    <message>
+        <source>Markierungen mit speichern</source>
+        <translation>Guardar también las marcas</translation>
+    </message>
+    <message>
+        <source>Beim Anlegen eines Fokus-Preset werden Kreise und Fadenkreuz mit gespeichert
+und beim Anfahren wiederhergestellt. Aus = nur Fokuswert wird angefahren.</source>
+        <translation>Al crear un preajuste de enfoque se guardan también los círculos y la retícula
+y se restauran al aplicarlo. Desactivado = solo se aplica el valor de enfoque.</translation>
+    </message>
+    <message>
+        <source>Fokuswert mit anzeigen</source>
+        <translation>Mostrar valor de enfoque</translation>
+    </message>
+    <message>
+        <source>Im Overlay-Chip wird der gespeicherte Fokuswert (f=NNN) eingeblendet.</source>
+        <translation>El valor de enfoque guardado (f=NNN) se muestra en la etiqueta sobre la imagen.</translation>
+    </message>
+    <message>
+        <source>Presets beim Start wiederherstellen</source>
+        <translation>Restaurar preajustes al iniciar</translation>
+    </message>
+    <message>
+        <source>Fokus-Presets bleiben über das Beenden hinaus erhalten, getrennt je Teleskop-Profil.
+Aus = die Presets gelten nur für die laufende Sitzung und werden beim
+Abschalten von der Platte entfernt.</source>
+        <translation>Los preajustes de enfoque se conservan al cerrar la aplicación, por separado para cada perfil de telescopio.
+Desactivado = los preajustes solo valen para la sesión actual y se borran
+del disco al desactivar la opción.</translation>
+    </message>
+    <message>
+        <source>Support &amp; Feedback</source>
+        <translation>Soporte y comentarios</translation>
+    </message>
+    <message>
+        <source>BETA-TESTER</source>
+        <translation>BETA TESTER</translation>
+    </message>
+    <message>
+        <source>Du bist als Beta-Tester freigeschaltet — danke fürs Testen!</source>
+        <translation>Estás habilitado como beta tester — ¡gracias por probar!</translation>
+    </message>
+    <message>
+        <source>Probleme? Feedback? Wir hören zu — schick uns einen Bug-Report.</source>
+        <translation>¿Problemas? ¿Comentarios? Te escuchamos — envíanos un informe de error.</translation>
+    </message>
+    <message>
+        <source>Aktuell installierte Version: %1 (Beta).</source>
+        <translation>Versión instalada actualmente: %1 (Beta).</translation>
+    </message>
+    <message>
+        <source>Aktuell installierte Version: %1.</source>
+        <translation>Versión instalada actualmente: %1.</translation>
+    </message>
+    <message>
+        <source>Bug</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Bug-Reports sind serverseitig vorübergehend deaktiviert.</source>
+        <translation>Los informes de error están desactivados temporalmente en el servidor.</translation>
+    </message>
+    <message>
+        <source>Feature</source>
+        <translation>Función</translation>
+    </message>
+    <message>
+        <source>Feature-Vorschläge sind serverseitig vorübergehend deaktiviert.</source>
+        <translation>Las sugerencias de funciones están desactivadas temporalmente en el servidor.</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Comentarios</translation>
+    </message>
+</context>
+<context>
     <name>SettingsSlider</name>
     <message>
         <source>Doppelklick zum Bearbeiten</source>
@@ -808,6 +1348,10 @@
     <message>
         <source>Kamerafehler – bitte Gerät und Verbindung prüfen.</source>
         <translation>Error de cámara – comprueba el dispositivo y la conexión.</translation>
+    </message>
+    <message>
+        <source>Keine passende Kamera gefunden.</source>
+        <translation>No se encontró ninguna cámara adecuada.</translation>
     </message>
 </context>
 <context>

@@ -324,6 +324,169 @@
     </message>
 </context>
 <context>
+    <name>CameraSettingsPane</name>
+    <message>
+        <source>Kamera</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>Aktualisieren</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>Bildgröße und Bildrate aus den von der Kamera unterstützten Modi. Nur im gestoppten Zustand änderbar. Die Kalibrierung wird pro Auflösung gespeichert und beim Verbinden dieser Auflösung wiederhergestellt.</source>
+        <translation>Taille d’image et fréquence d’images parmi les modes pris en charge par la caméra. Modifiable uniquement à l’arrêt. La calibration est enregistrée par résolution et restaurée lors de la connexion à cette résolution.</translation>
+    </message>
+    <message>
+        <source>Kamera-Eigenschaften</source>
+        <translation>Propriétés de la caméra</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>Wie lange der Sensor pro Frame Licht sammelt. Länger = heller, aber empfindlicher für Bewegung. AUTO = Treiber wählt selbst.</source>
+        <translation>Durée pendant laquelle le capteur collecte la lumière par image. Plus long = plus clair, mais plus de flou de mouvement. AUTO = le pilote décide.</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Verschiebt das ganze Bild heller oder dunkler, ohne die Belichtung zu ändern. Praktisch um Schatten anzuheben.</source>
+        <translation>Éclaircit ou assombrit toute l’image sans changer l’exposition. Pratique pour déboucher les ombres.</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Spreizt helle und dunkle Bereiche auseinander. Feine Strukturen werden sichtbarer, das Rauschen aber auch.</source>
+        <translation>Écarte les zones claires et sombres. Les détails fins deviennent plus visibles, mais le bruit aussi.</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Wie kräftig die Farben sind. 0 = Schwarz-Weiß, hoch = bunter. Hat keinen Effekt auf Mono-Kameras.</source>
+        <translation>Intensité des couleurs. 0 = noir et blanc, élevé = plus saturé. Sans effet sur les caméras monochromes.</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Verstärkt das Sensorsignal nach der Belichtung. Heller bei kurzer Belichtung, dafür mehr Rauschen — entspricht 'ISO' bei Astrokameras.</source>
+        <translation>Amplifie le signal du capteur après l’exposition. Plus lumineux avec des poses courtes, mais plus de bruit — équivaut à l’« ISO » des caméras astro.</translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation>Mise au point</translation>
+    </message>
+    <message>
+        <source>Stellt die Linse manuell ein. Bei den meisten USB-Webcams: Wert 0 = Autofokus.</source>
+        <translation>Position manuelle de l’objectif. Sur la plupart des webcams USB : valeur 0 = autofocus.</translation>
+    </message>
+    <message>
+        <source>AF</source>
+        <translation>AF</translation>
+    </message>
+    <message>
+        <source>Zentrum &amp; Ansicht</source>
+        <translation>Centre et affichage</translation>
+    </message>
+    <message>
+        <source>Zentrum gesperrt – klicken zum Entsperren</source>
+        <translation>Centre verrouillé – cliquer pour déverrouiller</translation>
+    </message>
+    <message>
+        <source>Zentrum entsperrt – klicken zum Sperren</source>
+        <translation>Centre déverrouillé – cliquer pour verrouiller</translation>
+    </message>
+    <message>
+        <source>Zentrum X</source>
+        <translation>Centre X</translation>
+    </message>
+    <message>
+        <source>X-Position des Bildmittelpunkts in Pixeln. Bezugspunkt für alle Overlay-Kreise und das Fadenkreuz. Hier können auch Zentrierwerte anderer Hersteller eingegeben werden (bspw. OCAL).</source>
+        <translation>Position X du centre de l’image en pixels. Point de référence de tous les cercles et du réticule. Des valeurs de centrage d’autres outils (p. ex. OCAL) peuvent aussi être saisies ici.</translation>
+    </message>
+    <message>
+        <source>Zentrum Y</source>
+        <translation>Centre Y</translation>
+    </message>
+    <message>
+        <source>Y-Position des Bildmittelpunkts in Pixeln. Bezugspunkt für alle Overlay-Kreise und das Fadenkreuz. Hier können auch Zentrierwerte anderer Hersteller eingegeben werden (bspw. OCAL).</source>
+        <translation>Position Y du centre de l’image en pixels. Point de référence de tous les cercles et du réticule. Des valeurs de centrage d’autres outils (p. ex. OCAL) peuvent aussi être saisies ici.</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Verschiebt die Overlays relativ zum Bildmittelpunkt — z.B. wenn die Optik nicht zentriert auf dem Sensor sitzt. Nicht nötig wenn die Kamera mit Optik kalibriert wurde — dann sollten die Werte 0 sein.</source>
+        <translation>Décale les superpositions par rapport au centre de l’image — p. ex. lorsque l’optique n’est pas centrée sur le capteur. Inutile si la caméra a été calibrée avec l’optique ; les valeurs devraient alors être 0.</translation>
+    </message>
+    <message>
+        <source>Offset X</source>
+        <translation>Décalage X</translation>
+    </message>
+    <message>
+        <source>Horizontale bzw. vertikale Verschiebung der Overlays gegen das Zentrum, in Pixeln.</source>
+        <translation>Décalage horizontal ou vertical des superpositions par rapport au centre, en pixels.</translation>
+    </message>
+    <message>
+        <source>Offset Y</source>
+        <translation>Décalage Y</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Bildvergrößerung in der Anzeige. 0 = volle Höhe ohne Beschneidung, 100 = maximaler Zoom. Mausrad und Pinch zoomen parallel.</source>
+        <translation>Agrandissement de l’affichage. 0 = pleine hauteur sans recadrage, 100 = zoom maximal. La molette et le pincement zooment aussi.</translation>
+    </message>
+    <message>
+        <source>Bildmitte übernehmen?</source>
+        <translation>Enregistrer le centre de l’image ?</translation>
+    </message>
+    <message>
+        <source>Nicht speichern</source>
+        <translation>Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Die eingestellte Bildmitte gilt zunächst nur für diese Sitzung. Soll sie gespeichert und beim nächsten Verbinden dieser Kamera wiederhergestellt werden?</source>
+        <translation>Le centre d’image réglé ne vaut que pour cette session. L’enregistrer et le restaurer à la prochaine connexion de cette caméra ?</translation>
+    </message>
+    <message>
+        <source>Die eingestellte Bildmitte gilt zunächst nur für diese Sitzung. Soll sie zu „%1“ gespeichert und beim nächsten Verbinden dieser Kamera wiederhergestellt werden?</source>
+        <translation>Le centre d’image réglé ne vaut que pour cette session. L’enregistrer dans « %1 » et le restaurer à la prochaine connexion de cette caméra ?</translation>
+    </message>
+    <message>
+        <source>Zentrum %1 / %2  ·  %3</source>
+        <translation>Centre %1 / %2  ·  %3</translation>
+    </message>
+    <message>
+        <source>Von Hand eingestellt — der Wert gilt weiterhin nicht als kalibriert.</source>
+        <translation>Réglé à la main — la valeur ne compte toujours pas comme calibrée.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogSelector</name>
     <message>
         <source>Eintrag anlegen</source>
@@ -363,6 +526,41 @@
     </message>
 </context>
 <context>
+    <name>CircleSettingsRow</name>
+    <message>
+        <source>Kreis %1</source>
+        <translation>Cercle %1</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>Stil</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Durchgehend</source>
+        <translation>Continu</translation>
+    </message>
+    <message>
+        <source>Gestrichelt</source>
+        <translation>Tirets</translation>
+    </message>
+    <message>
+        <source>Gepunktet</source>
+        <translation>Pointillé</translation>
+    </message>
+    <message>
+        <source>Strich-Punkt</source>
+        <translation>Tiret-point</translation>
+    </message>
+</context>
+<context>
     <name>CrashRecoveryDialog</name>
     <message>
         <source>klarVis ist beim letzten Mal abgestürzt</source>
@@ -374,6 +572,47 @@
     </message>
 </context>
 <context>
+    <name>FocusPresetOverlay</name>
+    <message>
+        <source>Fokus-Preset anlegen</source>
+        <translation>Créer un préréglage de mise au point</translation>
+    </message>
+    <message>
+        <source>Fokus-Antippen aktiv – ins Bild auf eine Struktur klicken stellt dort scharf.
+Klick hier zum Deaktivieren.</source>
+        <translation>Mise au point par clic active — cliquez sur une structure de l’image pour y faire la mise au point.
+Cliquez ici pour désactiver.</translation>
+    </message>
+    <message>
+        <source>Fokus-Antippen aktivieren – danach ins Bild auf eine Struktur klicken, um dort scharfzustellen.</source>
+        <translation>Activer la mise au point par clic — cliquez ensuite sur une structure de l’image pour y faire la mise au point.</translation>
+    </message>
+    <message>
+        <source>Name (Enter)</source>
+        <translation>Nom (Entrée)</translation>
+    </message>
+    <message>
+        <source>Klick: Fokus + Markierungen anfahren
+Doppelklick: umbenennen</source>
+        <translation>Clic : appliquer la mise au point + les superpositions
+Double-clic : renommer</translation>
+    </message>
+    <message>
+        <source>Klick: nur Fokus anfahren
+Doppelklick: umbenennen</source>
+        <translation>Clic : appliquer seulement la mise au point
+Double-clic : renommer</translation>
+    </message>
+    <message>
+        <source>Preset entfernen</source>
+        <translation>Supprimer le préréglage</translation>
+    </message>
+    <message>
+        <source>Preset mit aktuellem Stand aktualisieren</source>
+        <translation>Mettre à jour le préréglage avec les réglages actuels</translation>
+    </message>
+</context>
+<context>
     <name>HomeScreen</name>
     <message>
         <source>Neues Teleskop</source>
@@ -382,6 +621,17 @@
     <message>
         <source>Ohne Profil kollimieren</source>
         <translation>Collimater sans profil</translation>
+    </message>
+</context>
+<context>
+    <name>LeftSettingsPanel</name>
+    <message>
+        <source>Kamera</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibration</translation>
     </message>
 </context>
 <context>
@@ -571,6 +821,57 @@
     </message>
 </context>
 <context>
+    <name>OverlaySettingsPane</name>
+    <message>
+        <source>Messkreise</source>
+        <translation>Cercles de mesure</translation>
+    </message>
+    <message>
+        <source>Fadenkreuz</source>
+        <translation>Réticule</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Lines (3)</source>
+        <translation>Lignes (3)</translation>
+    </message>
+    <message>
+        <source>Kreuz (4)</source>
+        <translation>Croix (4)</translation>
+    </message>
+    <message>
+        <source>Stil</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Durchgehend</source>
+        <translation>Continu</translation>
+    </message>
+    <message>
+        <source>Gestrichelt</source>
+        <translation>Tirets</translation>
+    </message>
+    <message>
+        <source>Gepunktet</source>
+        <translation>Pointillé</translation>
+    </message>
+    <message>
+        <source>Strich-Punkt</source>
+        <translation>Tiret-point</translation>
+    </message>
+</context>
+<context>
     <name>PhotoFramingDialog</name>
     <message>
         <source>Ausschnitt einrichten</source>
@@ -673,6 +974,36 @@
     </message>
 </context>
 <context>
+    <name>RightOverlayPanel</name>
+    <message>
+        <source>Einblendungen</source>
+        <translation>Superpositions</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailureToast</name>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden.</source>
+        <translation>Les paramètres n'ont pas pu être enregistrés.</translation>
+    </message>
+    <message>
+        <source>Die Teleskop-Profile konnten nicht gespeichert werden.</source>
+        <translation>Les profils de télescope n'ont pas pu être enregistrés.</translation>
+    </message>
+    <message>
+        <source>Die Korrektor-Liste konnte nicht gespeichert werden.</source>
+        <translation>La liste des correcteurs n'a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>Die Liste der Bauarten konnte nicht gespeichert werden.</source>
+        <translation>La liste des types de télescope n'a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>Die Fokus-Presets konnten nicht gespeichert werden.</source>
+        <translation>Les préréglages de mise au point n'ont pas pu être enregistrés.</translation>
+    </message>
+</context>
+<context>
     <name>ServerError</name>
     <message>
         <source>Zu viele Anfragen — bitte versuche es später erneut.</source>
@@ -748,6 +1079,215 @@
     </message>
 </context>
 <context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Handbuch</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Online-Dokumentation im Browser öffnen</source>
+        <translation>Ouvrir la documentation en ligne dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Über klarVis — Build-Info anzeigen</source>
+        <translation>À propos de klarVis — afficher les infos de build</translation>
+    </message>
+    <message>
+        <source>Kamera-Profil</source>
+        <translation>Profil de caméra</translation>
+    </message>
+    <message>
+        <source>Keine Kamera ausgewählt</source>
+        <translation>Aucune caméra sélectionnée</translation>
+    </message>
+    <message>
+        <source>ohne Teleskop</source>
+        <translation>sans télescope</translation>
+    </message>
+    <message>
+        <source>Kameraeinstellungen wiederherstellen</source>
+        <translation>Restaurer les réglages de la caméra</translation>
+    </message>
+    <message>
+        <source>Kalibrierung wiederherstellen</source>
+        <translation>Restaurer l'étalonnage</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Bildmitte:</source>
+        <translation>Centre d'image enregistré :</translation>
+    </message>
+    <message>
+        <source>noch nicht gespeichert</source>
+        <translation>pas encore enregistré</translation>
+    </message>
+    <message>
+        <source>Profil aktualisieren</source>
+        <translation>Mettre à jour le profil</translation>
+    </message>
+    <message>
+        <source>Profil speichern</source>
+        <translation>Enregistrer le profil</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Darstellung</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>Dunkles Design (Dark Mode)</source>
+        <translation>Thème sombre (Dark Mode)</translation>
+    </message>
+    <message>
+        <source>Sprache / Language</source>
+        <translation>Langue / Sprache</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Panneaux</translation>
+    </message>
+    <message>
+        <source>Kamera-Einstellungen (links)</source>
+        <translation>Réglages caméra (à gauche)</translation>
+    </message>
+    <message>
+        <source>Bestimmt nur den Zustand beim App-Start. Während der Session lässt sich das Panel weiter per Pfeil ein-/ausklappen.</source>
+        <translation>Ne détermine que l'état au démarrage de l'application. Pendant la session, le panneau reste repliable avec la flèche.</translation>
+    </message>
+    <message>
+        <source>Ein-/Ausklappen merken</source>
+        <translation>Mémoriser replié/déplié</translation>
+    </message>
+    <message>
+        <source>Parametergruppen mit einem Pfeil vor der Überschrift lassen sich ein- und ausklappen. Ist die Option an, bleibt dieser Zustand beim Beenden erhalten; ist sie aus, starten alle Gruppen wieder im Vorgabezustand.</source>
+        <translation>Les groupes de paramètres précédés d'une flèche peuvent être repliés et dépliés. Option activée, cet état est conservé à la fermeture ; désactivée, tous les groupes redémarrent dans leur état par défaut.</translation>
+    </message>
+    <message>
+        <source>Markierungen (rechts)</source>
+        <translation>Repères (à droite)</translation>
+    </message>
+    <message>
+        <source>Tooltips anzeigen</source>
+        <translation>Afficher les info-bulles</translation>
+    </message>
+    <message>
+        <source>Zoom-Regler anzeigen</source>
+        <translation>Afficher le curseur de zoom</translation>
+    </message>
+    <message>
+        <source>Blendet den Zoom-Regler unten mittig über dem Bild ein/aus.</source>
+        <translation>Affiche ou masque le curseur de zoom en bas au centre de l'image.</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Captures d'écran</translation>
+    </message>
+    <message>
+        <source>Zielordner</source>
+        <translation>Dossier de destination</translation>
+    </message>
+    <message>
+        <source>Nicht festgelegt</source>
+        <translation>Non défini</translation>
+    </message>
+    <message>
+        <source>Ordner wählen…</source>
+        <translation>Choisir un dossier…</translation>
+    </message>
+    <message>
+        <source>Markierungen einschließen</source>
+        <translation>Inclure les repères</translation>
+    </message>
+    <message>
+        <source>Fadenkreuz und Messkreise im Screenshot mit aufnehmen.</source>
+        <translation>Inclure le réticule et les cercles de mesure dans la capture.</translation>
+    </message>
+    <message>
+        <source>Fokus-Presets</source>
+        <translation>Préréglages de mise au point</translation>
+    </message>
+    <message>
+        <source>Markierungen mit speichern</source>
+        <translation>Enregistrer aussi les repères</translation>
+    </message>
+    <message>
+        <source>Beim Anlegen eines Fokus-Preset werden Kreise und Fadenkreuz mit gespeichert
+und beim Anfahren wiederhergestellt. Aus = nur Fokuswert wird angefahren.</source>
+        <translation>À la création d'un préréglage, les cercles et le réticule sont enregistrés avec lui
+et restaurés à l'application. Désactivé = seule la valeur de mise au point est appliquée.</translation>
+    </message>
+    <message>
+        <source>Fokuswert mit anzeigen</source>
+        <translation>Afficher la valeur de mise au point</translation>
+    </message>
+    <message>
+        <source>Im Overlay-Chip wird der gespeicherte Fokuswert (f=NNN) eingeblendet.</source>
+        <translation>La valeur de mise au point enregistrée (f=NNN) s'affiche sur la puce de l'incrustation.</translation>
+    </message>
+    <message>
+        <source>Presets beim Start wiederherstellen</source>
+        <translation>Restaurer les préréglages au démarrage</translation>
+    </message>
+    <message>
+        <source>Fokus-Presets bleiben über das Beenden hinaus erhalten, getrennt je Teleskop-Profil.
+Aus = die Presets gelten nur für die laufende Sitzung und werden beim
+Abschalten von der Platte entfernt.</source>
+        <translation>Les préréglages de mise au point sont conservés après la fermeture, séparément pour chaque profil de télescope.
+Désactivé = les préréglages ne valent que pour la session en cours et sont supprimés
+du disque à la désactivation.</translation>
+    </message>
+    <message>
+        <source>Support &amp; Feedback</source>
+        <translation>Support et retours</translation>
+    </message>
+    <message>
+        <source>BETA-TESTER</source>
+        <translation>BÊTA-TESTEUR</translation>
+    </message>
+    <message>
+        <source>Du bist als Beta-Tester freigeschaltet — danke fürs Testen!</source>
+        <translation>Vous êtes activé comme bêta-testeur — merci de tester !</translation>
+    </message>
+    <message>
+        <source>Probleme? Feedback? Wir hören zu — schick uns einen Bug-Report.</source>
+        <translation>Des problèmes ? Des remarques ? Nous vous écoutons — envoyez-nous un rapport de bug.</translation>
+    </message>
+    <message>
+        <source>Aktuell installierte Version: %1 (Beta).</source>
+        <translation>Version actuellement installée : %1 (Bêta).</translation>
+    </message>
+    <message>
+        <source>Aktuell installierte Version: %1.</source>
+        <translation>Version actuellement installée : %1.</translation>
+    </message>
+    <message>
+        <source>Bug</source>
+        <translation>Bug</translation>
+    </message>
+    <message>
+        <source>Bug-Reports sind serverseitig vorübergehend deaktiviert.</source>
+        <translation>Les rapports de bug sont temporairement désactivés côté serveur.</translation>
+    </message>
+    <message>
+        <source>Feature</source>
+        <translation>Fonction</translation>
+    </message>
+    <message>
+        <source>Feature-Vorschläge sind serverseitig vorübergehend deaktiviert.</source>
+        <translation>Les suggestions de fonctions sont temporairement désactivées côté serveur.</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Avis</translation>
+    </message>
+</context>
+<context>
     <name>SettingsSlider</name>
     <message>
         <source>Doppelklick zum Bearbeiten</source>
@@ -808,6 +1348,10 @@
     <message>
         <source>Kamerafehler – bitte Gerät und Verbindung prüfen.</source>
         <translation>Erreur de caméra – veuillez vérifier l'appareil et la connexion.</translation>
+    </message>
+    <message>
+        <source>Keine passende Kamera gefunden.</source>
+        <translation>Aucune caméra appropriée n'a été trouvée.</translation>
     </message>
 </context>
 <context>

@@ -324,6 +324,169 @@
     </message>
 </context>
 <context>
+    <name>CameraSettingsPane</name>
+    <message>
+        <source>Kamera</source>
+        <translation>Fotocamera</translation>
+    </message>
+    <message>
+        <source>Aktualisieren</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Risoluzione</translation>
+    </message>
+    <message>
+        <source>Bildgröße und Bildrate aus den von der Kamera unterstützten Modi. Nur im gestoppten Zustand änderbar. Die Kalibrierung wird pro Auflösung gespeichert und beim Verbinden dieser Auflösung wiederhergestellt.</source>
+        <translation>Dimensione dell’immagine e frequenza dei fotogrammi tra le modalità supportate dalla fotocamera. Modificabile solo a fotocamera ferma. La calibrazione viene salvata per risoluzione e ripristinata alla connessione con quella risoluzione.</translation>
+    </message>
+    <message>
+        <source>Kamera-Eigenschaften</source>
+        <translation>Proprietà della fotocamera</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Esposizione</translation>
+    </message>
+    <message>
+        <source>Wie lange der Sensor pro Frame Licht sammelt. Länger = heller, aber empfindlicher für Bewegung. AUTO = Treiber wählt selbst.</source>
+        <translation>Per quanto tempo il sensore raccoglie luce per fotogramma. Più lungo = più luminoso, ma più mosso. AUTO = decide il driver.</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>Verschiebt das ganze Bild heller oder dunkler, ohne die Belichtung zu ändern. Praktisch um Schatten anzuheben.</source>
+        <translation>Schiarisce o scurisce l’intera immagine senza cambiare l’esposizione. Utile per sollevare le ombre.</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contrasto</translation>
+    </message>
+    <message>
+        <source>Spreizt helle und dunkle Bereiche auseinander. Feine Strukturen werden sichtbarer, das Rauschen aber auch.</source>
+        <translation>Separa le zone chiare da quelle scure. I dettagli fini diventano più visibili, ma anche il rumore.</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturazione</translation>
+    </message>
+    <message>
+        <source>Wie kräftig die Farben sind. 0 = Schwarz-Weiß, hoch = bunter. Hat keinen Effekt auf Mono-Kameras.</source>
+        <translation>Intensità dei colori. 0 = bianco e nero, alto = più saturo. Nessun effetto sulle fotocamere monocromatiche.</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Guadagno</translation>
+    </message>
+    <message>
+        <source>Verstärkt das Sensorsignal nach der Belichtung. Heller bei kurzer Belichtung, dafür mehr Rauschen — entspricht 'ISO' bei Astrokameras.</source>
+        <translation>Amplifica il segnale del sensore dopo l’esposizione. Più luminoso con pose brevi, ma più rumore — equivale all’'ISO' delle camere astronomiche.</translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation>Messa a fuoco</translation>
+    </message>
+    <message>
+        <source>Stellt die Linse manuell ein. Bei den meisten USB-Webcams: Wert 0 = Autofokus.</source>
+        <translation>Posizione manuale dell’obiettivo. Sulla maggior parte delle webcam USB: valore 0 = autofocus.</translation>
+    </message>
+    <message>
+        <source>AF</source>
+        <translation>AF</translation>
+    </message>
+    <message>
+        <source>Zentrum &amp; Ansicht</source>
+        <translation>Centro e vista</translation>
+    </message>
+    <message>
+        <source>Zentrum gesperrt – klicken zum Entsperren</source>
+        <translation>Centro bloccato – fai clic per sbloccare</translation>
+    </message>
+    <message>
+        <source>Zentrum entsperrt – klicken zum Sperren</source>
+        <translation>Centro sbloccato – fai clic per bloccare</translation>
+    </message>
+    <message>
+        <source>Zentrum X</source>
+        <translation>Centro X</translation>
+    </message>
+    <message>
+        <source>X-Position des Bildmittelpunkts in Pixeln. Bezugspunkt für alle Overlay-Kreise und das Fadenkreuz. Hier können auch Zentrierwerte anderer Hersteller eingegeben werden (bspw. OCAL).</source>
+        <translation>Posizione X del centro dell’immagine in pixel. Punto di riferimento per tutti i cerchi e il reticolo. Qui si possono inserire anche valori di centratura di altri strumenti (ad es. OCAL).</translation>
+    </message>
+    <message>
+        <source>Zentrum Y</source>
+        <translation>Centro Y</translation>
+    </message>
+    <message>
+        <source>Y-Position des Bildmittelpunkts in Pixeln. Bezugspunkt für alle Overlay-Kreise und das Fadenkreuz. Hier können auch Zentrierwerte anderer Hersteller eingegeben werden (bspw. OCAL).</source>
+        <translation>Posizione Y del centro dell’immagine in pixel. Punto di riferimento per tutti i cerchi e il reticolo. Qui si possono inserire anche valori di centratura di altri strumenti (ad es. OCAL).</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Scostamento</translation>
+    </message>
+    <message>
+        <source>Verschiebt die Overlays relativ zum Bildmittelpunkt — z.B. wenn die Optik nicht zentriert auf dem Sensor sitzt. Nicht nötig wenn die Kamera mit Optik kalibriert wurde — dann sollten die Werte 0 sein.</source>
+        <translation>Sposta le sovrapposizioni rispetto al centro dell’immagine — ad es. quando l’ottica non è centrata sul sensore. Non serve se la fotocamera è stata calibrata con l’ottica; in tal caso i valori dovrebbero essere 0.</translation>
+    </message>
+    <message>
+        <source>Offset X</source>
+        <translation>Scostamento X</translation>
+    </message>
+    <message>
+        <source>Horizontale bzw. vertikale Verschiebung der Overlays gegen das Zentrum, in Pixeln.</source>
+        <translation>Spostamento orizzontale o verticale delle sovrapposizioni rispetto al centro, in pixel.</translation>
+    </message>
+    <message>
+        <source>Offset Y</source>
+        <translation>Scostamento Y</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Bildvergrößerung in der Anzeige. 0 = volle Höhe ohne Beschneidung, 100 = maximaler Zoom. Mausrad und Pinch zoomen parallel.</source>
+        <translation>Ingrandimento della vista. 0 = altezza piena senza ritaglio, 100 = zoom massimo. Anche la rotella del mouse e il pizzico zoomano.</translation>
+    </message>
+    <message>
+        <source>Bildmitte übernehmen?</source>
+        <translation>Salvare il centro dell’immagine?</translation>
+    </message>
+    <message>
+        <source>Nicht speichern</source>
+        <translation>Non salvare</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Die eingestellte Bildmitte gilt zunächst nur für diese Sitzung. Soll sie gespeichert und beim nächsten Verbinden dieser Kamera wiederhergestellt werden?</source>
+        <translation>Il centro dell’immagine impostato vale solo per questa sessione. Salvarlo e ripristinarlo alla prossima connessione di questa fotocamera?</translation>
+    </message>
+    <message>
+        <source>Die eingestellte Bildmitte gilt zunächst nur für diese Sitzung. Soll sie zu „%1“ gespeichert und beim nächsten Verbinden dieser Kamera wiederhergestellt werden?</source>
+        <translation>Il centro dell’immagine impostato vale solo per questa sessione. Salvarlo in «%1» e ripristinarlo alla prossima connessione di questa fotocamera?</translation>
+    </message>
+    <message>
+        <source>Zentrum %1 / %2  ·  %3</source>
+        <translation>Centro %1 / %2  ·  %3</translation>
+    </message>
+    <message>
+        <source>Von Hand eingestellt — der Wert gilt weiterhin nicht als kalibriert.</source>
+        <translation>Impostato a mano — il valore continua a non contare come calibrato.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogSelector</name>
     <message>
         <source>Eintrag anlegen</source>
@@ -363,6 +526,41 @@
     </message>
 </context>
 <context>
+    <name>CircleSettingsRow</name>
+    <message>
+        <source>Kreis %1</source>
+        <translation>Cerchio %1</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raggio</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Spessore</translation>
+    </message>
+    <message>
+        <source>Stil</source>
+        <translation>Stile</translation>
+    </message>
+    <message>
+        <source>Durchgehend</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Gestrichelt</source>
+        <translation>Tratteggiata</translation>
+    </message>
+    <message>
+        <source>Gepunktet</source>
+        <translation>Punteggiata</translation>
+    </message>
+    <message>
+        <source>Strich-Punkt</source>
+        <translation>Tratto-punto</translation>
+    </message>
+</context>
+<context>
     <name>CrashRecoveryDialog</name>
     <message>
         <source>klarVis ist beim letzten Mal abgestürzt</source>
@@ -374,6 +572,47 @@
     </message>
 </context>
 <context>
+    <name>FocusPresetOverlay</name>
+    <message>
+        <source>Fokus-Preset anlegen</source>
+        <translation>Crea preimpostazione di messa a fuoco</translation>
+    </message>
+    <message>
+        <source>Fokus-Antippen aktiv – ins Bild auf eine Struktur klicken stellt dort scharf.
+Klick hier zum Deaktivieren.</source>
+        <translation>Messa a fuoco al tocco attiva — fai clic su una struttura nell’immagine per mettere a fuoco lì.
+Fai clic qui per disattivarla.</translation>
+    </message>
+    <message>
+        <source>Fokus-Antippen aktivieren – danach ins Bild auf eine Struktur klicken, um dort scharfzustellen.</source>
+        <translation>Attiva la messa a fuoco al tocco — poi fai clic su una struttura nell’immagine per mettere a fuoco lì.</translation>
+    </message>
+    <message>
+        <source>Name (Enter)</source>
+        <translation>Nome (Invio)</translation>
+    </message>
+    <message>
+        <source>Klick: Fokus + Markierungen anfahren
+Doppelklick: umbenennen</source>
+        <translation>Clic: applica messa a fuoco + sovrapposizioni
+Doppio clic: rinomina</translation>
+    </message>
+    <message>
+        <source>Klick: nur Fokus anfahren
+Doppelklick: umbenennen</source>
+        <translation>Clic: applica solo la messa a fuoco
+Doppio clic: rinomina</translation>
+    </message>
+    <message>
+        <source>Preset entfernen</source>
+        <translation>Rimuovi preimpostazione</translation>
+    </message>
+    <message>
+        <source>Preset mit aktuellem Stand aktualisieren</source>
+        <translation>Aggiorna la preimpostazione con le impostazioni attuali</translation>
+    </message>
+</context>
+<context>
     <name>HomeScreen</name>
     <message>
         <source>Neues Teleskop</source>
@@ -382,6 +621,17 @@
     <message>
         <source>Ohne Profil kollimieren</source>
         <translation>Collima senza profilo</translation>
+    </message>
+</context>
+<context>
+    <name>LeftSettingsPanel</name>
+    <message>
+        <source>Kamera</source>
+        <translation>Fotocamera</translation>
+    </message>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibrazione</translation>
     </message>
 </context>
 <context>
@@ -571,6 +821,57 @@
     </message>
 </context>
 <context>
+    <name>OverlaySettingsPane</name>
+    <message>
+        <source>Messkreise</source>
+        <translation>Cerchi di misura</translation>
+    </message>
+    <message>
+        <source>Fadenkreuz</source>
+        <translation>Reticolo</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation>Angolo</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Spessore</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Lines (3)</source>
+        <translation>Linee (3)</translation>
+    </message>
+    <message>
+        <source>Kreuz (4)</source>
+        <translation>Croce (4)</translation>
+    </message>
+    <message>
+        <source>Stil</source>
+        <translation>Stile</translation>
+    </message>
+    <message>
+        <source>Durchgehend</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Gestrichelt</source>
+        <translation>Tratteggiata</translation>
+    </message>
+    <message>
+        <source>Gepunktet</source>
+        <translation>Punteggiata</translation>
+    </message>
+    <message>
+        <source>Strich-Punkt</source>
+        <translation>Tratto-punto</translation>
+    </message>
+</context>
+<context>
     <name>PhotoFramingDialog</name>
     <message>
         <source>Ausschnitt einrichten</source>
@@ -673,6 +974,36 @@
     </message>
 </context>
 <context>
+    <name>RightOverlayPanel</name>
+    <message>
+        <source>Einblendungen</source>
+        <translation>Sovrapposizioni</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailureToast</name>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden.</source>
+        <translation>Non è stato possibile salvare le impostazioni.</translation>
+    </message>
+    <message>
+        <source>Die Teleskop-Profile konnten nicht gespeichert werden.</source>
+        <translation>Non è stato possibile salvare i profili dei telescopi.</translation>
+    </message>
+    <message>
+        <source>Die Korrektor-Liste konnte nicht gespeichert werden.</source>
+        <translation>Non è stato possibile salvare l'elenco dei correttori.</translation>
+    </message>
+    <message>
+        <source>Die Liste der Bauarten konnte nicht gespeichert werden.</source>
+        <translation>Non è stato possibile salvare l'elenco dei tipi di telescopio.</translation>
+    </message>
+    <message>
+        <source>Die Fokus-Presets konnten nicht gespeichert werden.</source>
+        <translation>Non è stato possibile salvare i preset di messa a fuoco.</translation>
+    </message>
+</context>
+<context>
     <name>ServerError</name>
     <message>
         <source>Zu viele Anfragen — bitte versuche es später erneut.</source>
@@ -748,6 +1079,215 @@
     </message>
 </context>
 <context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Handbuch</source>
+        <translation>Manuale</translation>
+    </message>
+    <message>
+        <source>Online-Dokumentation im Browser öffnen</source>
+        <translation>Apri la documentazione online nel browser</translation>
+    </message>
+    <message>
+        <source>Über klarVis — Build-Info anzeigen</source>
+        <translation>Informazioni su klarVis — mostra le info di build</translation>
+    </message>
+    <message>
+        <source>Kamera-Profil</source>
+        <translation>Profilo fotocamera</translation>
+    </message>
+    <message>
+        <source>Keine Kamera ausgewählt</source>
+        <translation>Nessuna fotocamera selezionata</translation>
+    </message>
+    <message>
+        <source>ohne Teleskop</source>
+        <translation>senza telescopio</translation>
+    </message>
+    <message>
+        <source>Kameraeinstellungen wiederherstellen</source>
+        <translation>Ripristina impostazioni fotocamera</translation>
+    </message>
+    <message>
+        <source>Kalibrierung wiederherstellen</source>
+        <translation>Ripristina calibrazione</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Bildmitte:</source>
+        <translation>Centro immagine salvato:</translation>
+    </message>
+    <message>
+        <source>noch nicht gespeichert</source>
+        <translation>non ancora salvato</translation>
+    </message>
+    <message>
+        <source>Profil aktualisieren</source>
+        <translation>Aggiorna profilo</translation>
+    </message>
+    <message>
+        <source>Profil speichern</source>
+        <translation>Salva profilo</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Darstellung</source>
+        <translation>Aspetto</translation>
+    </message>
+    <message>
+        <source>Dunkles Design (Dark Mode)</source>
+        <translation>Tema scuro (Dark Mode)</translation>
+    </message>
+    <message>
+        <source>Sprache / Language</source>
+        <translation>Lingua / Sprache</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Pannelli</translation>
+    </message>
+    <message>
+        <source>Kamera-Einstellungen (links)</source>
+        <translation>Impostazioni fotocamera (sinistra)</translation>
+    </message>
+    <message>
+        <source>Bestimmt nur den Zustand beim App-Start. Während der Session lässt sich das Panel weiter per Pfeil ein-/ausklappen.</source>
+        <translation>Determina solo lo stato all'avvio dell'app. Durante la sessione il pannello si può ancora aprire e chiudere con la freccia.</translation>
+    </message>
+    <message>
+        <source>Ein-/Ausklappen merken</source>
+        <translation>Ricorda apertura/chiusura</translation>
+    </message>
+    <message>
+        <source>Parametergruppen mit einem Pfeil vor der Überschrift lassen sich ein- und ausklappen. Ist die Option an, bleibt dieser Zustand beim Beenden erhalten; ist sie aus, starten alle Gruppen wieder im Vorgabezustand.</source>
+        <translation>I gruppi di parametri con una freccia prima del titolo si possono aprire e chiudere. Con l'opzione attiva questo stato viene mantenuto all'uscita; disattivata, tutti i gruppi ripartono nello stato predefinito.</translation>
+    </message>
+    <message>
+        <source>Markierungen (rechts)</source>
+        <translation>Marcature (destra)</translation>
+    </message>
+    <message>
+        <source>Tooltips anzeigen</source>
+        <translation>Mostra suggerimenti</translation>
+    </message>
+    <message>
+        <source>Zoom-Regler anzeigen</source>
+        <translation>Mostra cursore zoom</translation>
+    </message>
+    <message>
+        <source>Blendet den Zoom-Regler unten mittig über dem Bild ein/aus.</source>
+        <translation>Mostra/nasconde il cursore zoom in basso al centro sopra l'immagine.</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Screenshot</translation>
+    </message>
+    <message>
+        <source>Zielordner</source>
+        <translation>Cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>Nicht festgelegt</source>
+        <translation>Non impostata</translation>
+    </message>
+    <message>
+        <source>Ordner wählen…</source>
+        <translation>Scegli cartella…</translation>
+    </message>
+    <message>
+        <source>Markierungen einschließen</source>
+        <translation>Includi marcature</translation>
+    </message>
+    <message>
+        <source>Fadenkreuz und Messkreise im Screenshot mit aufnehmen.</source>
+        <translation>Includi mirino e cerchi di misura nello screenshot.</translation>
+    </message>
+    <message>
+        <source>Fokus-Presets</source>
+        <translation>Preset di messa a fuoco</translation>
+    </message>
+    <message>
+        <source>Markierungen mit speichern</source>
+        <translation>Salva anche le marcature</translation>
+    </message>
+    <message>
+        <source>Beim Anlegen eines Fokus-Preset werden Kreise und Fadenkreuz mit gespeichert
+und beim Anfahren wiederhergestellt. Aus = nur Fokuswert wird angefahren.</source>
+        <translation>Creando un preset di messa a fuoco vengono salvati anche cerchi e mirino
+e ripristinati all'applicazione. Disattivato = viene applicato solo il valore di fuoco.</translation>
+    </message>
+    <message>
+        <source>Fokuswert mit anzeigen</source>
+        <translation>Mostra valore di fuoco</translation>
+    </message>
+    <message>
+        <source>Im Overlay-Chip wird der gespeicherte Fokuswert (f=NNN) eingeblendet.</source>
+        <translation>Il valore di fuoco salvato (f=NNN) viene mostrato sul chip in sovraimpressione.</translation>
+    </message>
+    <message>
+        <source>Presets beim Start wiederherstellen</source>
+        <translation>Ripristina i preset all'avvio</translation>
+    </message>
+    <message>
+        <source>Fokus-Presets bleiben über das Beenden hinaus erhalten, getrennt je Teleskop-Profil.
+Aus = die Presets gelten nur für die laufende Sitzung und werden beim
+Abschalten von der Platte entfernt.</source>
+        <translation>I preset di messa a fuoco restano salvati dopo la chiusura, separati per ogni profilo di telescopio.
+Disattivato = i preset valgono solo per la sessione corrente e vengono rimossi
+dal disco quando si disattiva l'opzione.</translation>
+    </message>
+    <message>
+        <source>Support &amp; Feedback</source>
+        <translation>Supporto e feedback</translation>
+    </message>
+    <message>
+        <source>BETA-TESTER</source>
+        <translation>BETA TESTER</translation>
+    </message>
+    <message>
+        <source>Du bist als Beta-Tester freigeschaltet — danke fürs Testen!</source>
+        <translation>Sei abilitato come beta tester — grazie per i test!</translation>
+    </message>
+    <message>
+        <source>Probleme? Feedback? Wir hören zu — schick uns einen Bug-Report.</source>
+        <translation>Problemi? Feedback? Ti ascoltiamo — inviaci una segnalazione di bug.</translation>
+    </message>
+    <message>
+        <source>Aktuell installierte Version: %1 (Beta).</source>
+        <translation>Versione attualmente installata: %1 (Beta).</translation>
+    </message>
+    <message>
+        <source>Aktuell installierte Version: %1.</source>
+        <translation>Versione attualmente installata: %1.</translation>
+    </message>
+    <message>
+        <source>Bug</source>
+        <translation>Bug</translation>
+    </message>
+    <message>
+        <source>Bug-Reports sind serverseitig vorübergehend deaktiviert.</source>
+        <translation>Le segnalazioni di bug sono temporaneamente disattivate sul server.</translation>
+    </message>
+    <message>
+        <source>Feature</source>
+        <translation>Funzione</translation>
+    </message>
+    <message>
+        <source>Feature-Vorschläge sind serverseitig vorübergehend deaktiviert.</source>
+        <translation>I suggerimenti di funzioni sono temporaneamente disattivati sul server.</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+</context>
+<context>
     <name>SettingsSlider</name>
     <message>
         <source>Doppelklick zum Bearbeiten</source>
@@ -808,6 +1348,10 @@
     <message>
         <source>Kamerafehler – bitte Gerät und Verbindung prüfen.</source>
         <translation>Errore della fotocamera – controlla il dispositivo e la connessione.</translation>
+    </message>
+    <message>
+        <source>Keine passende Kamera gefunden.</source>
+        <translation>Nessuna fotocamera adatta trovata.</translation>
     </message>
 </context>
 <context>

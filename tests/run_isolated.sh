@@ -8,7 +8,13 @@ mkdir -p "$root/data" "$root/cache" "$root/config" "$root/runtime"
 chmod 700 "$root/runtime"
 export XDG_DATA_HOME="$root/data" XDG_CACHE_HOME="$root/cache" XDG_CONFIG_HOME="$root/config"
 export XDG_RUNTIME_DIR="$root/runtime" HOME="$root"
-export QT_QPA_PLATFORM=offscreen
+# One full-HD screen: the offscreen default of 800 x 600 is smaller than the main window's
+# minimum, so geometry bounded by the screen could not be tested on it.
+cat >"$root/screens.json" <<'JSON'
+{ "screens": [ { "name": "offscreen", "x": 0, "y": 0, "width": 1920, "height": 1080,
+                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] }
+JSON
+export QT_QPA_PLATFORM="offscreen:configfile=$root/screens.json"
 export QT_QUICK_BACKEND="${QT_QUICK_BACKEND:-software}"
 export LC_ALL=C.UTF-8
 "$@"

@@ -78,9 +78,10 @@ AppContext::AppContext(QQmlEngine* engine, QTranslator* translator, const AppSet
             &CollimationController::applyLanguage);
     // A deleted telescope takes its camera profiles with it.
     connect(m_profileStore, &TelescopeProfileStore::profileRemoved, m_collimation,
-            &CollimationController::removeCameraProfilesOfTelescope);
+            &CollimationController::forgetTelescope);
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         m_collimation->stopCamera();
+        m_collimation->flushPendingMarkers();
         m_settingsStore->flushPendingSave();
     });
 

@@ -99,7 +99,7 @@ void CameraController::startCamera()
         candidates.append({ids.value(i), devices[i].description()});
     const int index = chooseVideoInput(candidates, m_settings.camera);
     if (index < 0) {
-        emit errorOccurred(QStringLiteral("Keine passende Kamera gefunden."));
+        emit errorOccurred(tr("Keine passende Kamera gefunden."));
         emit runningChanged(false);
         return;
     }

@@ -12,6 +12,9 @@ struct CameraFormatInfo
     int height = 0;
     float minFps = 0.0f;
     float maxFps = 0.0f;
+    // False for a format whose pixel format the multimedia backend cannot name: it cannot be
+    // opened, so it is never offered.
+    bool pixelFormatKnown = true;
 
     bool operator==(const CameraFormatInfo& other) const = default;
 };

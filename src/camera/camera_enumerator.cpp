@@ -4,6 +4,7 @@
 
 #include <QCameraDevice>
 #include <QMediaDevices>
+#include <QVideoFrameFormat>
 
 #include <algorithm>
 
@@ -16,7 +17,8 @@ QList<CameraFormatInfo> uniqueFormatsForDevice(const QCameraDevice& device)
     QList<CameraFormatInfo> raw;
     for (const QCameraFormat& format : device.videoFormats()) {
         const QSize size = format.resolution();
-        raw.append({size.width(), size.height(), format.minFrameRate(), format.maxFrameRate()});
+        raw.append({size.width(), size.height(), format.minFrameRate(), format.maxFrameRate(),
+                    format.pixelFormat() != QVideoFrameFormat::Format_Invalid});
     }
     return mergeCameraFormats(raw);
 }
@@ -27,7 +29,7 @@ QList<CameraFormatInfo> mergeCameraFormats(const QList<CameraFormatInfo>& format
 {
     QList<CameraFormatInfo> merged;
     for (const CameraFormatInfo& f : formats) {
-        if (f.width < 0 || f.height < 0)
+        if (f.width < 0 || f.height < 0 || !f.pixelFormatKnown)
             continue;
         auto existing = std::find_if(merged.begin(), merged.end(), [&](const CameraFormatInfo& m) {
             return m.width == f.width && m.height == f.height;

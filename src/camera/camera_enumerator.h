@@ -11,7 +11,7 @@ namespace klarvis {
 QList<CameraDeviceInfo> enumerateCameraDevices();
 
 // Merges the formats of one device into one entry per size (frame-rate span over all pixel
-// formats), skips negative sizes, and sorts by pixel count, then width, then highest rate.
+// formats), skips negative sizes and formats of an unknown pixel format, and sorts by pixel count, then width, then highest rate.
 QList<CameraFormatInfo> mergeCameraFormats(const QList<CameraFormatInfo>& formats);
 
 } // namespace klarvis

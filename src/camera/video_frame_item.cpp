@@ -1,5 +1,7 @@
 #include "camera/video_frame_item.h"
 
+#include <QThread>
+
 #include <QQuickWindow>
 #include <QSGSimpleTextureNode>
 #include <QSGTexture>
@@ -93,6 +95,15 @@ void VideoFrameItem::postViewRectsChanged()
     QMetaObject::invokeMethod(this, &VideoFrameItem::viewRectsChanged, Qt::QueuedConnection);
 }
 
+// The scene graph may only be told of a change on the item's own thread.
+void VideoFrameItem::scheduleUpdate()
+{
+    if (QThread::currentThread() == thread())
+        update();
+    else
+        QMetaObject::invokeMethod(this, &QQuickItem::update, Qt::QueuedConnection);
+}
+
 void VideoFrameItem::setFrame(const QImage& frame)
 {
     bool sizeChanged = false;
@@ -107,7 +118,7 @@ void VideoFrameItem::setFrame(const QImage& frame)
     }
     if (sizeChanged)
         postViewRectsChanged();
-    update();
+    scheduleUpdate();
 }
 
 void VideoFrameItem::clearFrame()
@@ -124,7 +135,7 @@ void VideoFrameItem::clearFrame()
     }
     if (hadSize)
         postViewRectsChanged();
-    update();
+    scheduleUpdate();
 }
 
 void VideoFrameItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

@@ -13,6 +13,7 @@ namespace klarvis {
 // Shows the latest camera picture as one texture at full resolution and cuts the visible part
 // on the graphics side. The frame, its size and generation are guarded by `m_frameMutex` (the
 // render thread reads them in updatePaintNode); zoom and anchors belong to the GUI thread.
+// setFrame and clearFrame may be called from any thread.
 class VideoFrameItem : public QQuickItem
 {
     Q_OBJECT
@@ -50,6 +51,7 @@ protected:
 private:
     ViewRects currentRects() const;
     void postViewRectsChanged();
+    void scheduleUpdate();
 
     mutable std::mutex m_frameMutex;
     QImage m_frame;

@@ -1,8 +1,6 @@
 #include "collimation/collimation_controller.h"
 
 #include "collimation/resolution_choice.h"
-#include "collimation/fit_readouts.h"
-#include "profiles/focus_preset.h"
 #include "profiles/focus_preset_store.h"
 #include "profiles/profile_markers.h"
 #include "settings/app_settings_store.h"
@@ -22,14 +20,6 @@ namespace klarvis {
 
 namespace {
 
-constexpr int kProfileMarkersDelayMs = 400;
-
-CollimationController::DeviceEnumerator& deviceEnumerator()
-{
-    static CollimationController::DeviceEnumerator enumerator = &enumerateCameraDevices;
-    return enumerator;
-}
-
 // A folder chosen in a QML dialog may arrive as a file URL.
 QString localFolder(const QString& pathOrUrl)
 {
@@ -38,17 +28,11 @@ QString localFolder(const QString& pathOrUrl)
     return pathOrUrl;
 }
 
-bool sameCross(const CrossSetting& a, const CrossSetting& b)
-{
-    return a.angle == b.angle && sameColor(a.color, b.color) && a.lineWidth == b.lineWidth
-        && a.enabled == b.enabled && a.type == b.type && a.lineStyle == b.lineStyle;
-}
-
 } // namespace
 
 void CollimationController::setDeviceEnumerator(DeviceEnumerator enumerator)
 {
-    deviceEnumerator() = enumerator ? std::move(enumerator) : DeviceEnumerator(&enumerateCameraDevices);
+    CameraChoice::setDeviceEnumerator(std::move(enumerator));
 }
 
 CollimationController::CollimationController(IProfileMarkers* profileMarkers, AppSettingsStore* settingsStore,
@@ -57,15 +41,15 @@ CollimationController::CollimationController(IProfileMarkers* profileMarkers, Ap
     : QObject(parent)
     , m_camera(nullptr)
     , m_settingsStore(settingsStore)
+    , m_calibration(&m_camera, settingsStore->settings().camera)
+    , m_cameraProfiles(settingsStore->settings(), [presetStore] { return presetStore->activeProfile(); })
+    , m_markers(profileMarkers, settingsStore)
     , m_presetStore(presetStore)
+    , m_presets(presetStore)
     , m_engine(engine)
     , m_startupTranslator(translator)
-    , m_profileMarkers(profileMarkers)
 {
     qRegisterMetaType<CameraCapabilities>();
-    m_profileMarkersTimer.setSingleShot(true);
-    m_profileMarkersTimer.setInterval(kProfileMarkersDelayMs);
-    connect(&m_profileMarkersTimer, &QTimer::timeout, this, &CollimationController::flushProfileMarkers);
     QJSEngine::setObjectOwnership(&m_camera, QJSEngine::CppOwnership);
 
     connect(this, &CollimationController::overlaySettingsChanged, this,
@@ -73,28 +57,23 @@ CollimationController::CollimationController(IProfileMarkers* profileMarkers, Ap
     connect(this, &CollimationController::cameraSettingsChanged, this,
             &CollimationController::recomputeFocusPresetDirty);
 
-    m_locked = cam().locked;
+    connect(m_presetStore, &FocusPresetStore::saveFailed, this, &CollimationController::focusPresetsSaveFailed);
+
     m_presetStore->initPersistence(settings().focusPresetsPersisted);
     m_presetStore->setActiveCamera(cam().cameraId);
     m_presetStore->load();
 
-    // Markers for work without a profile: the stored bank, or else the overlay read from the file.
-    if (settings().markersWithoutProfile.stored) {
-        m_markersWithoutProfile = settings().markersWithoutProfile;
-        cam().setMarkers(m_markersWithoutProfile);
-    } else {
-        m_markersWithoutProfile = currentMarkers();
-        storeMarkersWithoutProfile();
-    }
+    cam().setMarkers(m_markers.takeStartMarkers(cam().markers()));
 
     // A calibrated centre never survives a restart here; the camera profile brings it back.
-    setCalibratedFlag(false);
+    m_calibration.setCalibratedFlag(false);
     if (cam().cameraResolutionX >= 1 && cam().cameraResolutionY >= 1) {
         cam().centerX = cam().cameraResolutionX * 0.5;
         cam().centerY = cam().cameraResolutionY * 0.5;
     }
 
     connectCameraSignals();
+    connectCalibrationSignals();
     connect(&m_deviceWatcher, &QMediaDevices::videoInputsChanged, this,
             &CollimationController::refreshCameraListInternal);
     refreshCameraListInternal();
@@ -104,7 +83,7 @@ CollimationController::CollimationController(IProfileMarkers* profileMarkers, Ap
 CollimationController::~CollimationController()
 {
     m_camera.stopCamera();
-    flushProfileMarkers();
+    m_markers.flush();
 }
 
 AppSettings& CollimationController::settings()
@@ -125,18 +104,6 @@ void CollimationController::pushSettings()
 void CollimationController::scheduleSave()
 {
     m_settingsStore->scheduleSave();
-}
-
-void CollimationController::setCalibratedFlag(bool on)
-{
-    m_calibrated = on;
-    cam().calibrated = on;
-}
-
-void CollimationController::setLockedFlag(bool on)
-{
-    m_locked = on;
-    cam().locked = on;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -162,54 +129,6 @@ void CollimationController::connectCameraSignals()
         m_blobCount = count;
         emit blobCountChanged();
     });
-    connect(c, &CameraController::guideIndexChanged, this, [this](int index, int total) {
-        m_guideIndex = index;
-        m_totalGuidePositions = total;
-        emit guideStateChanged();
-    });
-    connect(c, &CameraController::blobInSectorChanged, this, [this](bool inSector) {
-        m_blobInSector = inSector;
-        emit guideStateChanged();
-    });
-    connect(c, &CameraController::blobSectorAlignmentChanged, this, [this](double alignment) {
-        m_blobSectorAlignment = alignment;
-        emit guideStateChanged();
-    });
-    connect(c, &CameraController::blobMeasurementCaptured, this, [this](QPointF point, int number) {
-        m_measurements.append(QVariantMap{{QStringLiteral("step"), number + 1},
-                                          {QStringLiteral("x"), point.x()},
-                                          {QStringLiteral("y"), point.y()}});
-        emit measurementsChanged();
-    });
-    connect(c, &CameraController::measureProgressChanged, this, [this](int done, int total) {
-        if (done == m_measureFramesDone && total == m_measureFramesTotal)
-            return;
-        m_measureFramesDone = done;
-        m_measureFramesTotal = total;
-        emit measureProgressChanged();
-    });
-    connect(c, &CameraController::calibrationFitDetails, this, [this](int count, double radius, double stdDev) {
-        m_fitPointCount = count;
-        m_fitRadius = radius;
-        m_fitStdDev = stdDev;
-        emit fitResultChanged();
-    });
-    connect(c, &CameraController::calibrationQualityDetails, this,
-            [this](double sigma, double gap, int order, double amp) {
-                m_centerSigma = sigma;
-                m_coverageGapDeg = gap;
-                m_dominantOrder = order;
-                m_dominantAmp = amp;
-                emit fitResultChanged();
-            });
-    connect(c, &CameraController::calibrationCompleted, this, [this](QPointF center) {
-        m_calibrationActive = false;
-        emit calibrationActiveChanged();
-        m_pendingCenterX = center.x();
-        m_pendingCenterY = center.y();
-        m_hasPendingCenter = true;
-        emit pendingCenterChanged();
-    });
     connect(c, &CameraController::focusRangeDetected, this, [this](int minValue, int maxValue) {
         cam().focusRangeMin = minValue;
         cam().focusRangeMax = maxValue;
@@ -232,23 +151,30 @@ void CollimationController::connectCameraSignals()
     connect(c, &CameraController::cameraCapabilitiesDetected, this, &CollimationController::onCapabilitiesDetected);
 }
 
-void CollimationController::onRunningChanged()
+void CollimationController::connectCalibrationSignals()
+{
+    const CalibrationWorkflow* w = &m_calibration;
+    connect(w, &CalibrationWorkflow::activeChanged, this, &CollimationController::calibrationActiveChanged);
+    connect(w, &CalibrationWorkflow::guideStateChanged, this, &CollimationController::guideStateChanged);
+    connect(w, &CalibrationWorkflow::measurementsChanged, this, &CollimationController::measurementsChanged);
+    connect(w, &CalibrationWorkflow::pendingCenterChanged, this, &CollimationController::pendingCenterChanged);
+    connect(w, &CalibrationWorkflow::fitResultChanged, this, &CollimationController::fitResultChanged);
+    connect(w, &CalibrationWorkflow::measureProgressChanged, this, &CollimationController::measureProgressChanged);
+}
+
+void CollimationController::onRunningChanged(bool running)
 {
     emit runningChanged();
-    if (!m_camera.isRunning()) {
-        // Ended here, the run must end in the camera controller too; else the next camera's frames
-        // would go on feeding a calibration nobody sees.
-        if (m_camera.calibrationActive())
-            m_camera.cancelCalibration();
-        m_calibrationActive = false;
-        emit calibrationActiveChanged();
+    if (!running) {
+        m_calibration.cameraStopped();
         if (m_focusTapMode) {
             m_focusTapMode = false;
             if (m_camera.focusSweepActive())
                 m_camera.cancelFocusSweep();
             emit focusTapModeChanged();
         }
-        m_calibrationRearmPending = false;
+        // A restored calibration stays armed: the next start of the same camera and resolution
+        // (pressed again before the camera came up, or a restart) marks it when it is active.
         cam().focusRangeMin = 0;
         cam().focusRangeMax = 0;
         emit cameraSettingsChanged();
@@ -259,10 +185,7 @@ void CollimationController::onRunningChanged()
     }
     m_status.clear();
     emit statusChanged();
-    if (m_calibrationRearmPending) {
-        m_calibrationRearmPending = false;
-        setCalibratedFlag(true);
-        setLockedFlag(true);
+    if (m_calibration.cameraActive()) {
         emit calibratedChanged();
         emit lockStateChanged();
         scheduleSave();
@@ -332,7 +255,7 @@ template <typename Store>
 void CollimationController::applyMarkerSetting(Store store)
 {
     applyOverlaySetting(store);
-    storeMarkersInCurrentSlot();
+    m_markers.store(m_presetStore->activeProfile(), cam().markers());
 }
 
 template <typename Store>
@@ -405,8 +328,10 @@ void CollimationController::setCenterCoordinate(double CameraSettings::*field, d
     if (cam().*field == value)
         return;
     cam().*field = value;
-    if (m_calibrated) {
-        setCalibratedFlag(false);
+    // A centre moved by hand is no longer the restored calibration.
+    m_calibration.setRearmPending(false);
+    if (m_calibration.calibrated()) {
+        m_calibration.setCalibratedFlag(false);
         emit calibratedChanged();
     }
     pushSettings();
@@ -565,16 +490,6 @@ void CollimationController::setCalibrationMeasureFrames(int value)
 // ---------------------------------------------------------------------------------------------
 // Camera list, selection and resolution
 
-bool CollimationController::selectedCameraValid() const
-{
-    return m_selectedCameraIndex >= 0 && m_selectedCameraIndex < m_cameras.size();
-}
-
-QList<CameraFormatInfo> CollimationController::selectedCameraFormats() const
-{
-    return selectedCameraValid() ? m_cameras[m_selectedCameraIndex].formats : QList<CameraFormatInfo>();
-}
-
 void CollimationController::refreshCameras()
 {
     refreshCameraListInternal();
@@ -587,55 +502,25 @@ void CollimationController::resetPictureValuesForOtherCamera()
     cam().saturation = 50;
     cam().focusValue = 0;
     cam().captureTimeMs = 0;
-    if (m_calibrated) {
-        setCalibratedFlag(false);
+    m_calibration.setRearmPending(false);
+    if (m_calibration.calibrated()) {
+        m_calibration.setCalibratedFlag(false);
         emit calibratedChanged();
     }
-    if (m_locked) {
-        setLockedFlag(false);
+    if (m_calibration.locked()) {
+        m_calibration.setLockedFlag(false);
         emit lockStateChanged();
     }
 }
 
 void CollimationController::refreshCameraListInternal()
 {
-    m_cameras = deviceEnumerator()();
-    qInfo() << "[CameraEnumeration] devices found:" << m_cameras.size();
-    for (const CameraDeviceInfo& d : std::as_const(m_cameras))
-        qInfo() << "  -" << d.description << "id=" << d.id << "formats=" << d.formats.size();
-
-    m_cameraNames.clear();
-    for (const CameraDeviceInfo& d : std::as_const(m_cameras))
-        m_cameraNames << d.description;
-
-    const QString storedId = cam().cameraId;
-    const QString storedName = cam().cameraName;
-    m_selectedCameraIndex = 0;
-    for (int i = 0; i < m_cameras.size(); ++i) {
-        if (m_cameras[i].id == storedId || m_cameras[i].description == storedName) {
-            m_selectedCameraIndex = i;
-            break;
-        }
-    }
-
-    if (!m_cameras.isEmpty()) {
-        const CameraDeviceInfo& d = m_cameras[m_selectedCameraIndex];
-        const int i = ResolutionChoice::nearestFormatIndex(d.formats, cam().cameraResolutionX, cam().cameraResolutionY);
-        if (i >= 0) {
-            const int oldW = cam().cameraResolutionX;
-            const int oldH = cam().cameraResolutionY;
-            cam().cameraResolutionX = d.formats[i].width;
-            cam().cameraResolutionY = d.formats[i].height;
-            adjustCenterForResolutionChange(oldW, oldH, d.formats[i].width, d.formats[i].height);
-        }
-        cam().cameraId = d.id;
-        cam().cameraName = d.description;
-        cam().cameraIndex = m_selectedCameraIndex;
-        cam().focusRangeMin = d.focusMin;
-        cam().focusRangeMax = d.focusMax;
-        m_presetStore->setActiveCamera(d.id);
-
-        if (!storedId.isEmpty() && d.id != storedId)
+    const CameraChoice::Outcome outcome = m_cameraChoice.refresh(cam());
+    if (m_cameraChoice.hasCameras()) {
+        if (outcome.size)
+            adjustCenterForResolutionChange(*outcome.size);
+        m_presetStore->setActiveCamera(m_cameraChoice.selectedId());
+        if (outcome.otherCamera)
             resetPictureValuesForOtherCamera();
     }
     emit cameraListChanged();
@@ -644,37 +529,20 @@ void CollimationController::refreshCameraListInternal()
 
 void CollimationController::setSelectedCameraIndex(int index)
 {
-    if (index < 0 || index >= m_cameras.size())
+    const std::optional<CameraChoice::Outcome> outcome = m_cameraChoice.select(index, cam());
+    if (!outcome)
         return;
-    const CameraDeviceInfo& d = m_cameras[index];
-    const bool changed = !cam().cameraId.isEmpty() && cam().cameraId != d.id;
+    m_presetStore->setActiveCamera(m_cameraChoice.selectedId());
 
-    m_selectedCameraIndex = index;
-    cam().cameraId = d.id;
-    cam().cameraName = d.description;
-    cam().cameraIndex = index;
-    m_presetStore->setActiveCamera(d.id);
-
-    if (changed) {
-        m_restoreDone = false;
-        m_lastRestoredResolutionKey.clear();
+    if (outcome->otherCamera) {
+        m_cameraProfiles.forgetRestore();
         resetPictureValuesForOtherCamera();
-        m_activePresetIndex = -1;
-        m_activePresetDirty = false;
+        m_presets.clearActive();
         emit focusPresetsChanged();
         emit focusPresetActiveChanged();
     }
-
-    const int i = ResolutionChoice::nearestFormatIndex(d.formats, cam().cameraResolutionX, cam().cameraResolutionY);
-    if (i >= 0) {
-        const int oldW = cam().cameraResolutionX;
-        const int oldH = cam().cameraResolutionY;
-        cam().cameraResolutionX = d.formats[i].width;
-        cam().cameraResolutionY = d.formats[i].height;
-        adjustCenterForResolutionChange(oldW, oldH, d.formats[i].width, d.formats[i].height);
-    }
-    cam().focusRangeMin = d.focusMin;
-    cam().focusRangeMax = d.focusMax;
+    if (outcome->size)
+        adjustCenterForResolutionChange(*outcome->size);
 
     pushSettings();
     emit cameraListChanged();
@@ -685,36 +553,25 @@ void CollimationController::setSelectedCameraIndex(int index)
 
 QString CollimationController::selectedCameraName() const
 {
-    return m_selectedCameraIndex >= 0 && m_selectedCameraIndex < m_cameraNames.size()
-             ? m_cameraNames[m_selectedCameraIndex]
-             : QString();
+    return m_cameraChoice.selectedName();
 }
 
 QStringList CollimationController::resolutionOptions() const
 {
-    if (!selectedCameraValid())
-        return {};
-    return ResolutionChoice::optionTexts(selectedCameraFormats());
+    return m_cameraChoice.resolutionOptions();
 }
 
 int CollimationController::selectedResolutionIndex() const
 {
-    if (!selectedCameraValid())
-        return -1;
-    return ResolutionChoice::nearestFormatIndex(selectedCameraFormats(), cam().cameraResolutionX,
-                                                  cam().cameraResolutionY);
+    return m_cameraChoice.selectedResolutionIndex(cam());
 }
 
 void CollimationController::setSelectedResolutionIndex(int index)
 {
-    const QList<CameraFormatInfo> formats = selectedCameraFormats();
-    if (!selectedCameraValid() || index < 0 || index >= formats.size())
+    const std::optional<CameraChoice::SizeChange> change = m_cameraChoice.selectResolution(index, cam());
+    if (!change)
         return;
-    const int oldW = cam().cameraResolutionX;
-    const int oldH = cam().cameraResolutionY;
-    cam().cameraResolutionX = formats[index].width;
-    cam().cameraResolutionY = formats[index].height;
-    adjustCenterForResolutionChange(oldW, oldH, formats[index].width, formats[index].height);
+    adjustCenterForResolutionChange(*change);
     pushSettings();
     emit cameraSettingsChanged();
     emit profileSettingsChanged();
@@ -723,22 +580,22 @@ void CollimationController::setSelectedResolutionIndex(int index)
 
 int CollimationController::resolutionMinX() const
 {
-    return ResolutionChoice::limits(selectedCameraFormats()).minX;
+    return m_cameraChoice.limits().minX;
 }
 
 int CollimationController::resolutionMinY() const
 {
-    return ResolutionChoice::limits(selectedCameraFormats()).minY;
+    return m_cameraChoice.limits().minY;
 }
 
 int CollimationController::resolutionMaxX() const
 {
-    return ResolutionChoice::limits(selectedCameraFormats()).maxX;
+    return m_cameraChoice.limits().maxX;
 }
 
 int CollimationController::resolutionMaxY() const
 {
-    return ResolutionChoice::limits(selectedCameraFormats()).maxY;
+    return m_cameraChoice.limits().maxY;
 }
 
 void CollimationController::startCamera()
@@ -756,79 +613,25 @@ void CollimationController::stopCamera()
 // ---------------------------------------------------------------------------------------------
 // Calibration workflow
 
-bool CollimationController::fitResultValid() const
-{
-    return FitReadouts::resultValid(m_fitPointCount);
-}
-
-bool CollimationController::coveragePoor() const
-{
-    return FitReadouts::coveragePoor(m_fitPointCount, m_coverageGapDeg);
-}
-
-int CollimationController::qualityLevel() const
-{
-    return FitReadouts::qualityLevel(m_fitPointCount, m_centerSigma, m_coverageGapDeg);
-}
-
-bool CollimationController::qualityAssessable() const
-{
-    return FitReadouts::qualityAssessable(m_fitPointCount, m_centerSigma);
-}
-
-double CollimationController::measureProgressRatio() const
-{
-    return FitReadouts::progressRatio(m_measureFramesDone, m_measureFramesTotal);
-}
-
 void CollimationController::startCalibration()
 {
-    // A sweep moves the focus while the blob is measured; the calibration takes precedence.
-    if (m_camera.focusSweepActive())
-        m_camera.cancelFocusSweep();
-
-    m_measurements.clear();
-    emit measurementsChanged();
-    m_hasPendingCenter = false;
-    emit pendingCenterChanged();
-    m_fitPointCount = 0;
-    m_fitRadius = 0.0;
-    m_fitStdDev = 0.0;
-    emit fitResultChanged();
-    m_measureFramesDone = 0;
-    m_measureFramesTotal = 0;
-    emit measureProgressChanged();
-    m_calibrationActive = true;
-    emit calibrationActiveChanged();
-    m_camera.startCalibration(settings().calibrationPositions);
+    m_calibration.start(settings().calibrationPositions);
 }
 
 void CollimationController::measurePosition()
 {
-    m_camera.measureCurrentPosition();
+    m_calibration.measure();
 }
 
 void CollimationController::cancelCalibration()
 {
-    m_camera.cancelCalibration();
-    m_calibrationActive = false;
-    emit calibrationActiveChanged();
+    m_calibration.cancel();
 }
 
 void CollimationController::acceptPendingCenter()
 {
-    if (!m_hasPendingCenter)
+    if (!m_calibration.acceptPending())
         return;
-    qDebug() << "[Calibration] Akzeptiert: Center=(" << m_pendingCenterX << "," << m_pendingCenterY
-             << "), alter Offset=(" << cam().centerOffsetX << "," << cam().centerOffsetY << ") wird auf 0 gesetzt";
-    cam().centerX = m_pendingCenterX;
-    cam().centerY = m_pendingCenterY;
-    cam().centerOffsetX = 0.0;
-    cam().centerOffsetY = 0.0;
-    cam().centerOffsetEnabled = false;
-    setCalibratedFlag(true);
-    setLockedFlag(true);
-    m_hasPendingCenter = false;
     pushSettings();
     emit overlaySettingsChanged();
     emit pendingCenterChanged();
@@ -839,37 +642,39 @@ void CollimationController::acceptPendingCenter()
 
 void CollimationController::discardPendingCenter()
 {
-    m_hasPendingCenter = false;
-    emit pendingCenterChanged();
+    m_calibration.discardPending();
 }
 
 void CollimationController::lockCalibration()
 {
-    if (m_locked)
+    if (m_calibration.locked())
         return;
-    setLockedFlag(true);
+    m_calibration.setLockedFlag(true);
     emit lockStateChanged();
     scheduleSave();
 }
 
 void CollimationController::unlockCalibration()
 {
-    if (!m_locked)
+    if (!m_calibration.locked())
         return;
-    setLockedFlag(false);
+    m_calibration.setLockedFlag(false);
     emit lockStateChanged();
     scheduleSave();
 }
 
-void CollimationController::adjustCenterForResolutionChange(int oldWidth, int oldHeight, int newWidth, int newHeight)
+void CollimationController::adjustCenterForResolutionChange(const CameraChoice::SizeChange& change)
 {
-    if (newWidth < 1 || newHeight < 1 || (oldWidth == newWidth && oldHeight == newHeight))
+    const int newWidth = change.newWidth;
+    const int newHeight = change.newHeight;
+    if (newWidth < 1 || newHeight < 1 || (change.oldWidth == newWidth && change.oldHeight == newHeight))
         return;
-    if (m_calibrated) {
-        qDebug() << "[Calibration] verworfen (Auflösungswechsel:" << oldWidth << "x" << oldHeight << "→" << newWidth
-                 << "x" << newHeight << ")";
-        setCalibratedFlag(false);
-        setLockedFlag(false);
+    m_calibration.setRearmPending(false);
+    if (m_calibration.calibrated()) {
+        qDebug() << "[Calibration] verworfen (Auflösungswechsel:" << change.oldWidth << "x" << change.oldHeight
+                 << "→" << newWidth << "x" << newHeight << ")";
+        m_calibration.setCalibratedFlag(false);
+        m_calibration.setLockedFlag(false);
         emit calibratedChanged();
         emit lockStateChanged();
     }
@@ -908,7 +713,7 @@ void CollimationController::requestFocusTap(double frameX, double frameY)
     const int w = cam().cameraResolutionX;
     const int h = cam().cameraResolutionY;
     // A sweep moves the focus under a running calibration's measurement, so taps wait for its end.
-    if (!m_focusTapMode || m_camera.focusSweepActive() || m_calibrationActive || w < 1 || h < 1)
+    if (!m_focusTapMode || m_camera.focusSweepActive() || m_calibration.active() || w < 1 || h < 1)
         return;
     const double x = std::min(double(w - 1), frameX < 0 ? 0.0 : frameX);
     const double y = std::min(double(h - 1), frameY < 0 ? 0.0 : frameY);
@@ -1001,105 +806,51 @@ void CollimationController::applyLanguage(const QString& language)
 // ---------------------------------------------------------------------------------------------
 // Camera profiles
 
-QString CollimationController::cameraProfileKey() const
-{
-    const QString cameraId = cam().cameraId;
-    const QString profileId = m_presetStore->activeProfile();
-    if (!profileId.isEmpty() && !cameraId.isEmpty())
-        return profileId + QLatin1Char('/') + cameraId;
-    return cameraId;
-}
-
-const CameraProfile* CollimationController::currentCameraProfile() const
-{
-    const auto& profiles = settings().cameraProfiles;
-    const auto it = profiles.constFind(cameraProfileKey());
-    return it == profiles.cend() ? nullptr : &it.value();
-}
-
-const ResolutionCalibration* CollimationController::currentResolutionEntry() const
-{
-    const CameraProfile* profile = currentCameraProfile();
-    if (!profile)
-        return nullptr;
-    const auto it = profile->perResolution.constFind(resolutionKey(cam().cameraResolutionX, cam().cameraResolutionY));
-    return it == profile->perResolution.cend() ? nullptr : &it.value();
-}
-
 bool CollimationController::profileExists() const
 {
-    return currentCameraProfile() != nullptr;
+    return m_cameraProfiles.exists();
 }
 
 bool CollimationController::profileRestoreOnConnect() const
 {
-    const CameraProfile* p = currentCameraProfile();
-    return p && p->restoreOnConnect;
+    return m_cameraProfiles.restoreOnConnect();
 }
 
 bool CollimationController::profileRestoreCalibration() const
 {
-    const CameraProfile* p = currentCameraProfile();
-    return p && p->restoreCalibration;
+    return m_cameraProfiles.restoreCalibration();
 }
 
 double CollimationController::profileCenterX() const
 {
-    const ResolutionCalibration* r = currentResolutionEntry();
-    return r ? r->centerX : 0.0;
+    return m_cameraProfiles.centerX();
 }
 
 double CollimationController::profileCenterY() const
 {
-    const ResolutionCalibration* r = currentResolutionEntry();
-    return r ? r->centerY : 0.0;
+    return m_cameraProfiles.centerY();
 }
 
 bool CollimationController::profileCalibrated() const
 {
-    const ResolutionCalibration* r = currentResolutionEntry();
-    return r && r->calibrated;
+    return m_cameraProfiles.calibrated();
 }
 
 void CollimationController::saveCameraProfile()
 {
-    const QString key = cameraProfileKey();
-    if (key.isEmpty())
+    if (!m_cameraProfiles.save(m_calibration.calibrated(), m_caps.gain.supported))
         return;
-    CameraProfile& p = settings().cameraProfiles[key];
-    const CameraSettings& c = cam();
-    p.focusValue = c.focusValue;
-    p.brightness = c.brightness;
-    p.contrast = c.contrast;
-    p.saturation = c.saturation;
-    if (m_caps.gain.supported)
-        p.gain = c.gain;
-    p.captureTimeMs = c.captureTimeMs;
-    p.resolutionX = c.cameraResolutionX;
-    p.resolutionY = c.cameraResolutionY;
-    p.centerX = c.centerX;
-    p.centerY = c.centerY;
-    p.calibrated = m_calibrated;
-    p.perResolution[resolutionKey(c.cameraResolutionX, c.cameraResolutionY)] = {c.centerX, c.centerY, m_calibrated};
     emit profileSettingsChanged();
     scheduleSave();
 }
 
-void CollimationController::ensureCameraProfileExists()
-{
-    const QString key = cameraProfileKey();
-    if (!key.isEmpty() && !settings().cameraProfiles.contains(key))
-        saveCameraProfile();
-}
-
 void CollimationController::setProfileFlag(bool CameraProfile::*flag, bool on)
 {
-    const QString key = cameraProfileKey();
-    if (key.isEmpty())
+    if (m_cameraProfiles.key().isEmpty())
         return;
-    if (on)
-        ensureCameraProfileExists();
-    settings().cameraProfiles[key].*flag = on;
+    if (on && !m_cameraProfiles.exists())
+        saveCameraProfile();
+    m_cameraProfiles.setFlag(flag, on, m_calibration.calibrated(), m_caps.gain.supported);
     emit profileSettingsChanged();
     scheduleSave();
 }
@@ -1116,7 +867,7 @@ void CollimationController::setProfileRestoreCalibration(bool on)
 
 void CollimationController::clearCameraProfile()
 {
-    const bool removed = settings().cameraProfiles.remove(cameraProfileKey()) > 0;
+    const bool removed = m_cameraProfiles.clear();
     emit profileSettingsChanged();
     if (removed)
         scheduleSave();
@@ -1124,30 +875,20 @@ void CollimationController::clearCameraProfile()
 
 bool CollimationController::centerUnsavedInProfile() const
 {
-    if (cam().cameraId.isEmpty())
-        return false;
-    const ResolutionCalibration* r = currentResolutionEntry();
-    if (!r)
-        return true;
-    constexpr double tolerance = 0.005;
-    return std::abs(r->centerX - cam().centerX) > tolerance || std::abs(r->centerY - cam().centerY) > tolerance;
+    return m_cameraProfiles.centerUnsaved();
 }
 
-void CollimationController::removeCameraProfilesOfTelescope(const QString& profileId)
+void CollimationController::forgetTelescope(const QString& profileId)
 {
     if (profileId.isEmpty())
         return;
-    const QString prefix = profileId + QLatin1Char('/');
-    auto& profiles = settings().cameraProfiles;
-    int removed = 0;
-    for (auto it = profiles.begin(); it != profiles.end();) {
-        if (it.key().startsWith(prefix)) {
-            it = profiles.erase(it);
-            ++removed;
-        } else {
-            ++it;
-        }
-    }
+    m_markers.drop(profileId);
+    // Left as the working profile, the next preset or camera-profile change would bring back
+    // the folder and settings of a telescope the user has deleted.
+    if (m_presetStore->activeProfile() == profileId)
+        setWorkingProfile(QString());
+
+    const int removed = m_cameraProfiles.removeOfTelescope(profileId);
     if (removed == 0)
         return;
     qInfo() << "[Profile] Kameraprofile des Teleskops entfernt:" << profileId << removed;
@@ -1157,55 +898,21 @@ void CollimationController::removeCameraProfilesOfTelescope(const QString& profi
 
 void CollimationController::restoreCameraProfile()
 {
-    m_calibrationRearmPending = false;
-    const QString key = cameraProfileKey();
-    auto& profiles = settings().cameraProfiles;
-    const auto it = profiles.constFind(key);
-    if (!key.isEmpty() && it != profiles.cend() && it->restoreOnConnect) {
-        const CameraProfile& p = it.value();
-        CameraSettings& c = cam();
-        if (!m_restoreDone) {
-            c.captureTimeUserSet = true;
-            c.focusValue = p.focusValue;
-            c.captureTimeMs = p.captureTimeMs;
-            c.brightness = p.brightness;
-            c.saturation = p.saturation;
-            c.contrast = p.contrast;
-            c.gain = p.gain;
-            if (p.resolutionX >= 1 && p.resolutionY >= 1) {
-                c.cameraResolutionX = p.resolutionX;
-                c.cameraResolutionY = p.resolutionY;
-            }
-        }
-        const QString rk = resolutionKey(c.cameraResolutionX, c.cameraResolutionY);
-        if (rk != m_lastRestoredResolutionKey) {
-            const auto entry = p.perResolution.constFind(rk);
-            if (entry != p.perResolution.cend() && entry->calibrated) {
-                c.centerX = entry->centerX;
-                c.centerY = entry->centerY;
-                if (p.restoreCalibration)
-                    m_calibrationRearmPending = true;
-            } else if (entry != p.perResolution.cend() && entry->centerX > 0 && entry->centerY > 0) {
-                c.centerX = entry->centerX;
-                c.centerY = entry->centerY;
-            } else {
-                c.centerX = c.cameraResolutionX / 2.0;
-                c.centerY = c.cameraResolutionY / 2.0;
-            }
-            m_lastRestoredResolutionKey = rk;
-            emit cameraSettingsChanged();
-            emit overlaySettingsChanged();
-        }
+    const CameraProfiles::Restored restored = m_cameraProfiles.restore();
+    if (restored.rearm)
+        m_calibration.setRearmPending(*restored.rearm);
+    if (restored.centreSet) {
+        emit cameraSettingsChanged();
+        emit overlaySettingsChanged();
     }
-    m_restoreDone = true;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Markers and the working profile
 
-MarkerSet CollimationController::currentMarkers() const
+void CollimationController::flushPendingMarkers()
 {
-    return cam().markers();
+    m_markers.flush();
 }
 
 void CollimationController::applyMarkers(const MarkerSet& markers)
@@ -1214,37 +921,6 @@ void CollimationController::applyMarkers(const MarkerSet& markers)
     pushSettings();
     emit overlaySettingsChanged();
     scheduleSave();
-}
-
-void CollimationController::storeMarkersWithoutProfile()
-{
-    static_cast<MarkerSet&>(settings().markersWithoutProfile) = m_markersWithoutProfile;
-    settings().markersWithoutProfile.stored = true;
-    scheduleSave();
-}
-
-void CollimationController::storeMarkersInCurrentSlot()
-{
-    const QString id = m_presetStore->activeProfile();
-    if (!id.isEmpty()) {
-        if (m_profileMarkers) {
-            m_pendingMarkersProfile = id;
-            m_pendingMarkers = currentMarkers();
-            m_profileMarkersTimer.start();
-        }
-        return;
-    }
-    m_markersWithoutProfile = currentMarkers();
-    storeMarkersWithoutProfile();
-}
-
-void CollimationController::flushProfileMarkers()
-{
-    m_profileMarkersTimer.stop();
-    if (m_pendingMarkersProfile.isEmpty())
-        return;
-    const QString id = std::exchange(m_pendingMarkersProfile, QString());
-    m_profileMarkers->setMarkers(id, m_pendingMarkers);
 }
 
 bool CollimationController::workingWithoutProfile() const
@@ -1256,22 +932,18 @@ void CollimationController::setWorkingProfile(const QString& profileId)
 {
     if (profileId == m_presetStore->activeProfile())
         return;
-    flushProfileMarkers();
-    m_presetStore->setActiveProfile(profileId);
-    m_activePresetIndex = -1;
-    m_restoreDone = false;
-    m_lastRestoredResolutionKey.clear();
-
-    if (!profileId.isEmpty()) {
-        if (m_profileMarkers) {
-            if (m_profileMarkers->hasMarkers(profileId))
-                applyMarkers(m_profileMarkers->markers(profileId, currentMarkers()));
-            else
-                m_profileMarkers->setMarkers(profileId, currentMarkers());
-        }
-    } else {
-        applyMarkers(m_markersWithoutProfile);
+    if (!m_markers.knows(profileId)) {
+        qWarning() << "[Profile] Unbekannte Profilkennung ignoriert:" << profileId;
+        return;
     }
+    m_markers.flush();
+    m_presetStore->setActiveProfile(profileId);
+    m_presets.dropActiveIndex();
+    m_cameraProfiles.forgetRestore();
+    m_calibration.setRearmPending(false);
+
+    if (const std::optional<MarkerSet> markers = m_markers.enter(profileId, cam().markers()))
+        applyMarkers(*markers);
 
     const double px = profileCenterX();
     const double py = profileCenterY();
@@ -1282,7 +954,7 @@ void CollimationController::setWorkingProfile(const QString& profileId)
         cam().centerX = cam().cameraResolutionX / 2.0;
         cam().centerY = cam().cameraResolutionY / 2.0;
     }
-    setCalibratedFlag(false);
+    m_calibration.setCalibratedFlag(false);
 
     pushSettings();
     emit overlaySettingsChanged();
@@ -1299,133 +971,53 @@ void CollimationController::setWorkingProfile(const QString& profileId)
 
 QVariantList CollimationController::focusPresets() const
 {
-    QVariantList list;
-    for (const FocusPreset& p : m_presetStore->visible())
-        list.append(QVariantMap{{QStringLiteral("name"), p.name},
-                                {QStringLiteral("focusValue"), p.focusValue},
-                                {QStringLiteral("hasMarkers"), p.hasMarkers}});
-    return list;
-}
-
-bool CollimationController::presetIndexValid(int index) const
-{
-    return index >= 0 && index < m_presetStore->visible().size();
-}
-
-void CollimationController::captureCurrentIntoPreset(FocusPreset& preset) const
-{
-    const CameraSettings& c = cam();
-    preset.focusValue = c.focusValue;
-    preset.captureTimeMs = c.captureTimeMs;
-    preset.brightness = c.brightness;
-    preset.contrast = c.contrast;
-    preset.saturation = c.saturation;
-    preset.gain = c.gain;
-    preset.zoom = c.zoom;
-    preset.hasMarkers = settings().focusPresetIncludeMarkers;
-    if (preset.hasMarkers)
-        preset.markers = currentMarkers();
+    return m_presets.entries();
 }
 
 void CollimationController::addFocusPreset(const QString& name)
 {
-    FocusPreset preset;
-    preset.name = name.trimmed();
-    if (preset.name.isEmpty())
-        preset.name = tr("Preset %1").arg(m_presetStore->visible().size() + 1);
-    captureCurrentIntoPreset(preset);
-    m_presetStore->append(preset);
-    m_activePresetIndex = int(m_presetStore->visible().size()) - 1;
-    m_activePresetDirty = false;
-    qInfo() << "[FocusPreset] Angelegt:" << preset.name << "focus=" << preset.focusValue << "markers="
-            << preset.hasMarkers;
+    m_presets.add(name, cam(), settings().focusPresetIncludeMarkers);
     emit focusPresetsChanged();
     emit focusPresetActiveChanged();
 }
 
 void CollimationController::applyFocusPreset(int index)
 {
-    if (!presetIndexValid(index))
+    if (!m_presets.apply(index, cam()))
         return;
-    const FocusPreset p = m_presetStore->visible().at(index);
-    CameraSettings& c = cam();
-    c.focusValue = p.focusValue;
-    c.captureTimeMs = p.captureTimeMs;
-    c.brightness = p.brightness;
-    c.saturation = p.saturation;
-    c.contrast = p.contrast;
-    c.gain = p.gain;
-    c.zoom = p.zoom;
-    if (p.hasMarkers)
-        c.setMarkers(p.markers);
-    m_activePresetIndex = index;
-    m_activePresetDirty = false;
     pushSettings();
     emit cameraSettingsChanged();
     emit overlaySettingsChanged();
     scheduleSave();
     emit focusPresetActiveChanged();
-    qInfo() << "[FocusPreset] Angefahren:" << p.name << "focus=" << p.focusValue << "markers=" << p.hasMarkers;
 }
 
 void CollimationController::updateFocusPreset(int index)
 {
-    if (!presetIndexValid(index))
+    if (!m_presets.update(index, cam(), settings().focusPresetIncludeMarkers))
         return;
-    FocusPreset copy = m_presetStore->visible().at(index);
-    captureCurrentIntoPreset(copy);
-    m_presetStore->replace(index, copy);
-    m_activePresetIndex = index;
-    m_activePresetDirty = false;
-    qInfo() << "[FocusPreset] Aktualisiert:" << copy.name;
     emit focusPresetsChanged();
     emit focusPresetActiveChanged();
 }
 
 void CollimationController::removeFocusPreset(int index)
 {
-    if (!presetIndexValid(index))
+    if (!m_presets.remove(index))
         return;
-    qInfo() << "[FocusPreset] Gelöscht:" << m_presetStore->visible().at(index).name;
-    m_presetStore->removeAt(index);
-    if (m_activePresetIndex == index) {
-        m_activePresetIndex = -1;
-        m_activePresetDirty = false;
-    } else if (m_activePresetIndex > index) {
-        --m_activePresetIndex;
-    }
     emit focusPresetsChanged();
     emit focusPresetActiveChanged();
 }
 
 void CollimationController::renameFocusPreset(int index, const QString& newName)
 {
-    if (!presetIndexValid(index))
-        return;
-    const QString trimmed = newName.trimmed();
-    if (trimmed.isEmpty() || trimmed == m_presetStore->visible().at(index).name)
-        return;
-    m_presetStore->rename(index, trimmed);
-    emit focusPresetsChanged();
+    if (m_presets.rename(index, newName))
+        emit focusPresetsChanged();
 }
 
 void CollimationController::recomputeFocusPresetDirty()
 {
-    bool dirty = false;
-    if (presetIndexValid(m_activePresetIndex)) {
-        const FocusPreset& p = m_presetStore->visible().at(m_activePresetIndex);
-        const CameraSettings& c = cam();
-        dirty = p.focusValue != c.focusValue || p.captureTimeMs != c.captureTimeMs || p.brightness != c.brightness
-             || p.contrast != c.contrast || p.saturation != c.saturation || p.gain != c.gain || p.zoom != c.zoom;
-        if (!dirty && p.hasMarkers) {
-            dirty = !(p.markers.circle1 == c.circle1) || !(p.markers.circle2 == c.circle2)
-                 || !(p.markers.circle3 == c.circle3) || !sameCross(p.markers.cross, c.cross);
-        }
-    }
-    if (dirty == m_activePresetDirty)
-        return;
-    m_activePresetDirty = dirty;
-    emit focusPresetActiveChanged();
+    if (m_presets.recomputeDirty(cam()))
+        emit focusPresetActiveChanged();
 }
 
 bool CollimationController::focusPresetsPersisted() const
@@ -1450,6 +1042,10 @@ bool CollimationController::legacyPresetsPending() const
 
 void CollimationController::assignLegacyPresetsTo(const QString& profileId)
 {
+    if (!m_markers.knows(profileId)) {
+        qWarning() << "[Profile] Unbekannte Profilkennung ignoriert:" << profileId;
+        return;
+    }
     m_presetStore->assignLegacyTo(profileId);
     emit focusPresetsChanged();
 }

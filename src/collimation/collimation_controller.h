@@ -5,13 +5,17 @@
 #include "camera/camera_controller.h"
 #include "camera/camera_device_info.h"
 #include "camera/camera_enumerator.h"
+#include "collimation/calibration_workflow.h"
+#include "collimation/camera_choice.h"
+#include "collimation/camera_profiles.h"
+#include "collimation/focus_preset_list.h"
+#include "collimation/overlay_markers.h"
 #include "settings/appsettings.h"
 
 #include <QColor>
 #include <QMediaDevices>
 #include <QObject>
 #include <QStringList>
-#include <QTimer>
 #include <QTranslator>
 #include <QVariantList>
 
@@ -24,12 +28,14 @@ namespace klarvis {
 class AppSettingsStore;
 class FocusPresetStore;
 class IProfileMarkers;
-struct FocusPreset;
 
 // What QML sees as Collimation: camera choice, overlay, calibration workflow, camera profiles,
-// markers, focus presets, screenshots and the language switch. Reads and writes the one settings
-// record held by the settings store and hands a copy to the camera controller after each change.
-// Lives on the GUI thread; the camera controller's worker-thread signals reach it queued.
+// markers, focus presets, screenshots and the language switch. A facade: each concern is a class
+// of its own that it owns and forwards to (CameraChoice, CalibrationWorkflow, CameraProfiles,
+// OverlayMarkers, FocusPresetList); it keeps the relays of the camera controller, the
+// settings-backed setters and the signals QML binds to. Reads and writes the one settings record
+// held by the settings store and hands a copy to the camera controller after each change. Lives
+// on the GUI thread; the camera controller's worker-thread signals reach it queued.
 class CollimationController : public QObject, public QmlSingleton<CollimationController>
 {
     Q_OBJECT
@@ -172,7 +178,7 @@ class CollimationController : public QObject, public QmlSingleton<CollimationCon
 
 public:
     // The camera list source; tests hand in a scripted list of devices.
-    using DeviceEnumerator = std::function<QList<CameraDeviceInfo>()>;
+    using DeviceEnumerator = CameraChoice::DeviceEnumerator;
     static void setDeviceEnumerator(DeviceEnumerator enumerator);
 
     CollimationController(IProfileMarkers* profileMarkers, AppSettingsStore* settingsStore,
@@ -187,42 +193,42 @@ public:
     QString status() const { return m_status; }
     QString frameInfo() const { return m_frameInfo; }
     int blobCount() const { return m_blobCount; }
-    bool calibrationActive() const { return m_calibrationActive; }
+    bool calibrationActive() const { return m_calibration.active(); }
     bool focusTapModeActive() const { return m_focusTapMode; }
     void setFocusTapModeActive(bool on);
     bool focusSweepActive() const { return m_focusSweepActive; }
     double focusSweepFraction() const { return m_focusSweepFraction; }
-    int currentGuideIndex() const { return m_guideIndex; }
-    int totalGuidePositions() const { return m_totalGuidePositions; }
-    bool blobInSector() const { return m_blobInSector; }
-    double blobSectorAlignment() const { return m_blobSectorAlignment; }
+    int currentGuideIndex() const { return m_calibration.guideIndex(); }
+    int totalGuidePositions() const { return m_calibration.totalGuidePositions(); }
+    bool blobInSector() const { return m_calibration.blobInSector(); }
+    double blobSectorAlignment() const { return m_calibration.blobSectorAlignment(); }
 
     // Calibration results
-    QVariantList measurements() const { return m_measurements; }
-    double pendingCenterX() const { return m_pendingCenterX; }
-    double pendingCenterY() const { return m_pendingCenterY; }
-    bool hasPendingCenter() const { return m_hasPendingCenter; }
-    double fitRadius() const { return m_fitRadius; }
-    double fitStdDev() const { return m_fitStdDev; }
-    int fitPointCount() const { return m_fitPointCount; }
-    bool fitResultValid() const;
-    double centerSigma() const { return m_centerSigma; }
-    double coverageGapDeg() const { return m_coverageGapDeg; }
-    bool coveragePoor() const;
-    int dominantOrder() const { return m_dominantOrder; }
-    double dominantAmp() const { return m_dominantAmp; }
-    int qualityLevel() const;
-    bool qualityAssessable() const;
-    int measureFramesDone() const { return m_measureFramesDone; }
-    int measureFramesTotal() const { return m_measureFramesTotal; }
-    bool measureInProgress() const { return m_measureFramesTotal > 0; }
-    double measureProgressRatio() const;
-    bool calibrated() const { return m_calibrated; }
-    bool locked() const { return m_locked; }
+    QVariantList measurements() const { return m_calibration.measurements(); }
+    double pendingCenterX() const { return m_calibration.pendingCenterX(); }
+    double pendingCenterY() const { return m_calibration.pendingCenterY(); }
+    bool hasPendingCenter() const { return m_calibration.hasPendingCenter(); }
+    double fitRadius() const { return m_calibration.fitRadius(); }
+    double fitStdDev() const { return m_calibration.fitStdDev(); }
+    int fitPointCount() const { return m_calibration.fitPointCount(); }
+    bool fitResultValid() const { return m_calibration.fitResultValid(); }
+    double centerSigma() const { return m_calibration.centerSigma(); }
+    double coverageGapDeg() const { return m_calibration.coverageGapDeg(); }
+    bool coveragePoor() const { return m_calibration.coveragePoor(); }
+    int dominantOrder() const { return m_calibration.dominantOrder(); }
+    double dominantAmp() const { return m_calibration.dominantAmp(); }
+    int qualityLevel() const { return m_calibration.qualityLevel(); }
+    bool qualityAssessable() const { return m_calibration.qualityAssessable(); }
+    int measureFramesDone() const { return m_calibration.measureFramesDone(); }
+    int measureFramesTotal() const { return m_calibration.measureFramesTotal(); }
+    bool measureInProgress() const { return m_calibration.measureInProgress(); }
+    double measureProgressRatio() const { return m_calibration.measureProgressRatio(); }
+    bool calibrated() const { return m_calibration.calibrated(); }
+    bool locked() const { return m_calibration.locked(); }
 
     // Camera list and resolution
-    QStringList cameraNames() const { return m_cameraNames; }
-    int selectedCameraIndex() const { return m_selectedCameraIndex; }
+    QStringList cameraNames() const { return m_cameraChoice.names(); }
+    int selectedCameraIndex() const { return m_cameraChoice.selectedIndex(); }
     void setSelectedCameraIndex(int index);
     QString selectedCameraName() const;
     QStringList resolutionOptions() const;
@@ -367,8 +373,8 @@ public:
 
     // Focus presets
     QVariantList focusPresets() const;
-    int activeFocusPresetIndex() const { return m_activePresetIndex; }
-    bool activeFocusPresetDirty() const { return m_activePresetDirty; }
+    int activeFocusPresetIndex() const { return m_presets.activeIndex(); }
+    bool activeFocusPresetDirty() const { return m_presets.activeDirty(); }
     bool focusPresetsPersisted() const;
     void setFocusPresetsPersisted(bool on);
     bool legacyPresetsPending() const;
@@ -411,9 +417,12 @@ public:
     Q_INVOKABLE void saveCameraProfile();
     Q_INVOKABLE void clearCameraProfile();
 
-    // A telescope profile was deleted: its camera profiles ("<id>/<camera>") go with it, so a
-    // later telescope can never inherit them. Connected by the application context.
-    void removeCameraProfilesOfTelescope(const QString& profileId);
+    // A telescope profile was deleted: work goes on without a telescope if it was the working one,
+    // its pending marker write is dropped, and its camera profiles ("<id>/<camera>") go with it,
+    // so a later telescope can never inherit them. Connected by the application context.
+    void forgetTelescope(const QString& profileId);
+    // Writes a marker change that still waits for its pause into the open telescope (quit).
+    void flushPendingMarkers();
 public slots:
     void applyLanguage(const QString& language);
 
@@ -435,6 +444,8 @@ signals:
     void measureProgressChanged();
     void focusPresetsChanged();
     void focusPresetsPersistedChanged();
+    // A focus-preset file could not be written; the window says so.
+    void focusPresetsSaveFailed();
     void focusPresetActiveChanged();
     void calibratedChanged();
     void cameraListChanged();
@@ -455,10 +466,9 @@ private:
     const BlobSettings& blob() const { return settings().blob; }
 
     void connectCameraSignals();
+    void connectCalibrationSignals();
     void pushSettings();
     void scheduleSave();
-    void setCalibratedFlag(bool on);
-    void setLockedFlag(bool on);
 
     // One settings-backed setter: store, push, signal, save (and for the overlay, store markers).
     template <typename Store>
@@ -472,84 +482,42 @@ private:
     void setCenterCoordinate(double CameraSettings::*field, double value);
     int clampToCapability(int value, const CameraPropertyRange& range) const;
 
-    void onRunningChanged();
+    void onRunningChanged(bool running);
     void onCapabilitiesDetected(const CameraCapabilities& caps);
     void onFocusSweepFinished(int focusValue, int outcome);
 
     void refreshCameraListInternal();
-    QList<CameraFormatInfo> selectedCameraFormats() const;
-    bool selectedCameraValid() const;
     void resetPictureValuesForOtherCamera();
-    void adjustCenterForResolutionChange(int oldWidth, int oldHeight, int newWidth, int newHeight);
+    void adjustCenterForResolutionChange(const CameraChoice::SizeChange& change);
 
-    QString cameraProfileKey() const;
-    const CameraProfile* currentCameraProfile() const;
-    const ResolutionCalibration* currentResolutionEntry() const;
-    void ensureCameraProfileExists();
     void setProfileFlag(bool CameraProfile::*flag, bool on);
     void restoreCameraProfile();
-
-    MarkerSet currentMarkers() const;
     void applyMarkers(const MarkerSet& markers);
-    void storeMarkersWithoutProfile();
-    void storeMarkersInCurrentSlot();
-    void flushProfileMarkers();
-
-    void captureCurrentIntoPreset(FocusPreset& preset) const;
-    bool presetIndexValid(int index) const;
     void recomputeFocusPresetDirty();
 
     void loadTranslator(const QString& language);
 
+    // Declared in the order they are built: the concern classes take the camera controller and
+    // the settings record.
     CameraController m_camera;
     AppSettingsStore* m_settingsStore = nullptr;
+    CameraChoice m_cameraChoice;
+    CalibrationWorkflow m_calibration;
+    CameraProfiles m_cameraProfiles;
+    OverlayMarkers m_markers;
+    FocusPresetStore* m_presetStore = nullptr;
+    FocusPresetList m_presets;
     CameraCapabilities m_caps;
     QMediaDevices m_deviceWatcher;
-    QList<CameraDeviceInfo> m_cameras;
-    QStringList m_cameraNames;
-    int m_selectedCameraIndex = 0;
     QString m_status;
     QString m_frameInfo;
     int m_blobCount = 0;
-    bool m_calibrationActive = false;
     bool m_focusTapMode = false;
     bool m_focusSweepActive = false;
     double m_focusSweepFraction = 0.0;
-    int m_guideIndex = 0;
-    int m_totalGuidePositions = 4;
-    bool m_blobInSector = false;
-    double m_blobSectorAlignment = 0.0;
-    QVariantList m_measurements;
-    double m_pendingCenterX = 0.0;
-    double m_pendingCenterY = 0.0;
-    bool m_hasPendingCenter = false;
-    double m_fitRadius = 0.0;
-    double m_fitStdDev = 0.0;
-    int m_fitPointCount = 0;
-    double m_centerSigma = 0.0;
-    double m_coverageGapDeg = 0.0;
-    int m_dominantOrder = 0;
-    double m_dominantAmp = 0.0;
-    int m_measureFramesDone = 0;
-    int m_measureFramesTotal = 0;
-    bool m_calibrated = false;
-    bool m_locked = false;
-    bool m_calibrationRearmPending = false;
-    bool m_restoreDone = false;
-    QString m_lastRestoredResolutionKey;
-    FocusPresetStore* m_presetStore = nullptr;
-    int m_activePresetIndex = -1;
-    bool m_activePresetDirty = false;
     QTranslator m_translator;
     QQmlEngine* m_engine = nullptr;
     QTranslator* m_startupTranslator = nullptr;
-    IProfileMarkers* m_profileMarkers = nullptr;
-    MarkerSet m_markersWithoutProfile;
-    // A slider drag changes the markers many times a second and each profile write rewrites the
-    // whole profiles file, so the open profile gets the last set once the changes pause.
-    QTimer m_profileMarkersTimer;
-    QString m_pendingMarkersProfile;
-    MarkerSet m_pendingMarkers;
 };
 
 } // namespace klarvis

@@ -1,5 +1,6 @@
 #include "profiles/focus_preset_store.h"
 
+#include "profiles/telescope_profile.h"
 #include "settings/json_data_file.h"
 #include "settings/json_read.h"
 
@@ -29,6 +30,15 @@ QString FocusPresetStore::filePathFor(const QString& profileId)
     if (profileId.isEmpty())
         return data + QStringLiteral("/focus_presets.json");
     return data + QStringLiteral("/profiles/") + profileId + QStringLiteral("/presets.json");
+}
+
+// The id names the folder of the file, so only the canonical form of a UUID may build a path.
+bool FocusPresetStore::acceptableProfileId(const QString& profileId)
+{
+    if (profileId.isEmpty() || isCanonicalProfileId(profileId))
+        return true;
+    qWarning() << "[FocusPreset] Ungueltige Profilkennung ignoriert:" << profileId;
+    return false;
 }
 
 void FocusPresetStore::initPersistence(bool enabled)
@@ -80,7 +90,7 @@ void FocusPresetStore::setActiveCamera(const QString& cameraId)
 
 void FocusPresetStore::setActiveProfile(const QString& profileId)
 {
-    if (profileId == m_profileId)
+    if (profileId == m_profileId || !acceptableProfileId(profileId))
         return;
     m_profileId = profileId;
     loadFrom(profileId);
@@ -132,7 +142,7 @@ void FocusPresetStore::rename(int index, const QString& name)
 
 void FocusPresetStore::assignLegacyTo(const QString& profileId)
 {
-    if (!m_legacyPending || profileId.isEmpty())
+    if (!m_legacyPending || profileId.isEmpty() || !acceptableProfileId(profileId))
         return;
     const QString previous = m_profileId;
 

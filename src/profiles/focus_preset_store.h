@@ -35,6 +35,7 @@ public:
     // Off: removes the active file; the presets stay in memory for the run.
     void setPersistenceEnabled(bool enabled);
     void setActiveCamera(const QString& cameraId);
+    // Empty (work without a telescope) or a canonical profile id; anything else is ignored.
     void setActiveProfile(const QString& profileId);
 
     void append(FocusPreset preset);
@@ -60,6 +61,7 @@ signals:
     void saveFailed();
 
 private:
+    static bool acceptableProfileId(const QString& profileId);
     int fullIndexOf(int visibleIndex) const;
 
     QList<FocusPreset> m_all;

@@ -6,13 +6,15 @@
 
 namespace klarvis {
 
-// What the collimation controller may see of the telescope-profile store: the overlay markers
-// of one telescope.
+// What the collimation controller may see of the telescope-profile store: which telescopes
+// exist and the overlay markers of one telescope.
 class IProfileMarkers
 {
 public:
     virtual ~IProfileMarkers() = default;
 
+    // A telescope with exactly this id exists.
+    virtual bool hasProfile(const QString& id) const = 0;
     // The profile holds markers of its own; false for an empty or unknown id.
     virtual bool hasMarkers(const QString& id) const = 0;
     // The profile's own markers, else `fallback`.

@@ -59,6 +59,13 @@ TelescopeProfile ausKarte(const QVariantMap& data)
     return p;
 }
 
+// The canonical text of a UUID in any form that parses; empty for anything else.
+QString canonicalProfileId(const QString& id)
+{
+    const QUuid uuid = QUuid::fromString(id);
+    return uuid.isNull() ? QString() : uuid.toString(QUuid::WithoutBraces);
+}
+
 // Used names sorted by character codes, as the catalogues expect them.
 QVariantList sortedNameMaps(const QMap<QString, QVariantMap>& byName)
 {
@@ -199,7 +206,10 @@ QString TelescopeProfileStore::createProfile(const QVariantMap& data)
     p.createdAt = QDateTime::currentDateTimeUtc();
     p.modifiedAt = p.createdAt;
     m_profiles.append(p);
-    save();
+    if (!save()) {
+        m_profiles.removeLast();
+        return QString();
+    }
     emit profilesChanged();
     if (m_profiles.size() == 1)
         setActiveProfile(p.id);
@@ -218,6 +228,7 @@ bool TelescopeProfileStore::updateProfile(const QString& id, const QVariantMap& 
         return false;
     }
     TelescopeProfile& p = m_profiles[index];
+    const TelescopeProfile before = p;
     const bool renamed = p.name != read.name;
     p.name = read.name;
     p.kind = read.kind;
@@ -229,7 +240,10 @@ bool TelescopeProfileStore::updateProfile(const QString& id, const QVariantMap& 
     p.correctorName = read.correctorName;
     p.correctorFactor = read.correctorFactor;
     p.modifiedAt = QDateTime::currentDateTimeUtc();
-    save();
+    if (!save()) {
+        m_profiles[index] = before;
+        return false;
+    }
     emit profilesChanged();
     if (renamed && id == m_activeId)
         emit activeChanged();
@@ -241,16 +255,24 @@ bool TelescopeProfileStore::removeProfile(const QString& id)
     const int index = indexOf(id);
     if (index < 0)
         return false;
-    const QString folder = profileDirectory(id);
-    if (QFileInfo::exists(folder) && !removeProfileFolder(id))
-        qWarning() << "[Profile] Ordner nicht entfernbar:" << folder;
 
+    // The file goes first: if it keeps the entry, the folder with the photo and presets stays too.
     const TelescopeProfile removed = m_profiles.takeAt(index);
+    const QString previousActive = m_activeId;
     const bool wasActive = id == m_activeId;
     if (wasActive)
         m_activeId.clear();
     ensureActiveIsValid();
-    save();
+    if (!save()) {
+        m_profiles.insert(index, removed);
+        m_activeId = previousActive;
+        return false;
+    }
+
+    const QString folder = profileDirectory(id);
+    if (QFileInfo::exists(folder) && !removeProfileFolder(id))
+        qWarning() << "[Profile] Ordner nicht entfernbar:" << folder;
+
     emit profilesChanged();
     if (wasActive)
         emit activeChanged();
@@ -318,16 +340,20 @@ bool TelescopeProfileStore::setProfilePhoto(const QString& id, const QUrl& sourc
         return false;
     }
 
+    const TelescopeProfile before = p;
     p.photoFile = name;
     p.cropX = 0.5;
     p.cropY = 0.5;
     p.cropSize = 1.0;
     p.rotation = 0;
     p.modifiedAt = QDateTime::currentDateTimeUtc();
+    if (!save()) {
+        m_profiles[index] = before;
+        QFile::remove(target);
+        return false;
+    }
     if (!previous.isEmpty() && previous != name && isValidPhotoFileName(previous))
         QFile::remove(folder + QLatin1Char('/') + previous);
-
-    save();
     emit profilesChanged();
     qInfo() << "[Profile] Bild uebernommen fuer" << p.name << "->" << name;
     return true;
@@ -392,6 +418,20 @@ void TelescopeProfileStore::setMarkers(const QString& id, const MarkerSet& marke
     save();
 }
 
+// A profile whose id was written in another form keeps its photo and presets: its folder takes
+// the canonical name, unless that name is taken or the folder is no plain folder of its own.
+void TelescopeProfileStore::adoptProfileFolder(const QString& writtenId, const QString& canonicalId)
+{
+    const QFileInfo written(profileDirectory(writtenId));
+    if (!written.isDir() || written.isSymLink() || QFileInfo::exists(profileDirectory(canonicalId)))
+        return;
+    if (QFileInfo(written.canonicalFilePath()).dir().canonicalPath()
+        != QFileInfo(directoryPath()).canonicalFilePath())
+        return;
+    if (!QDir().rename(written.filePath(), profileDirectory(canonicalId)))
+        qWarning() << "[Profile] Ordner nicht umbenennbar:" << written.filePath();
+}
+
 void TelescopeProfileStore::ensureActiveIsValid()
 {
     if (indexOf(m_activeId) >= 0)
@@ -421,21 +461,31 @@ void TelescopeProfileStore::load()
         break;
     case datafile::ReadStatus::Ok: {
         QSet<QString> seen;
+        bool skipped = false;
         const QJsonArray entries = read.object.value(QLatin1String("profiles")).toArray();
         for (const QJsonValue& entry : entries) {
             TelescopeProfile p = TelescopeProfile::fromJson(entry.toObject());
             if (p.id.isEmpty() || p.name.trimmed().isEmpty()) {
                 qWarning() << "[Profile] Eintrag ohne Kennung oder Name uebersprungen";
+                skipped = true;
                 continue;
             }
             // The id names a folder that removing the profile deletes, so only a real UUID
-            // may come in from a hand-edited file, and only once.
-            if (!isCanonicalProfileId(p.id)) {
+            // may come in from a hand-edited file, and only once; one written in capitals or
+            // braces is the same UUID and is taken in its canonical form.
+            const QString canonical = canonicalProfileId(p.id);
+            if (canonical.isEmpty()) {
                 qWarning() << "[Profile] Eintrag mit ungueltiger Kennung uebersprungen:" << p.id;
+                skipped = true;
                 continue;
+            }
+            if (canonical != p.id) {
+                adoptProfileFolder(p.id, canonical);
+                p.id = canonical;
             }
             if (seen.contains(p.id)) {
                 qWarning() << "[Profile] Doppelte Kennung uebersprungen:" << p.id;
+                skipped = true;
                 continue;
             }
             seen.insert(p.id);
@@ -451,7 +501,11 @@ void TelescopeProfileStore::load()
             }
             m_profiles.append(p);
         }
-        m_activeId = read.object.value(QLatin1String("activeProfileId")).toString();
+        // The next save would lose the skipped entries for good, so the file as read is kept
+        // beside it, as an unreadable one is.
+        m_fileUnreadable = skipped;
+        const QString storedActive = read.object.value(QLatin1String("activeProfileId")).toString();
+        m_activeId = canonicalProfileId(storedActive).isEmpty() ? storedActive : canonicalProfileId(storedActive);
         ensureActiveIsValid();
         qInfo() << "[Profile]" << m_profiles.size() << "Profile geladen aus" << path;
         break;

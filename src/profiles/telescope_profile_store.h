@@ -54,6 +54,7 @@ public:
     Q_INVOKABLE void clearProfilePhoto(const QString& id);
     Q_INVOKABLE void setProfileFraming(const QString& id, double x, double y, double size, int rotation);
 
+    bool hasProfile(const QString& id) const override { return indexOf(id) >= 0; }
     bool hasMarkers(const QString& id) const override;
     MarkerSet markers(const QString& id, const MarkerSet& fallback) const override;
     void setMarkers(const QString& id, const MarkerSet& markers) override;
@@ -73,10 +74,12 @@ signals:
 private:
     void ensureActiveIsValid();
     bool removeProfileFolder(const QString& id) const;
+    void adoptProfileFolder(const QString& writtenId, const QString& canonicalId);
 
     QList<TelescopeProfile> m_profiles;
     QString m_activeId;
-    // The file on disk could not be read at start; it is moved aside before the first save.
+    // The file on disk could not be read at start, or entries of it were skipped; it is moved
+    // aside before the first save.
     bool m_fileUnreadable = false;
 };
 

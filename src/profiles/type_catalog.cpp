@@ -124,7 +124,10 @@ bool TypeCatalog::addEntry(const QString& name, double factor)
     }
     const double stored = factor > 0 ? std::clamp(factor, 0.2, 5.0) : -1.0;
     m_user.append(CatalogEntry{t, stored, true});
-    saveUser();
+    if (!saveUser()) {
+        m_user.removeLast();
+        return false;
+    }
     emit changed();
     qInfo().noquote() << QStringLiteral("[%1] Angelegt:").arg(m_tag) << t << stored;
     return true;
@@ -136,7 +139,10 @@ bool TypeCatalog::removeEntry(const QString& name)
     if (index < 0)
         return false;
     const CatalogEntry removed = m_user.takeAt(index);
-    saveUser();
+    if (!saveUser()) {
+        m_user.insert(index, removed);
+        return false;
+    }
     emit changed();
     qInfo().noquote() << QStringLiteral("[%1] Entfernt:").arg(m_tag) << removed.name;
     return true;

@@ -10,10 +10,10 @@ Rectangle {
     required property string page
 
     readonly property bool _onCollimation: page === "collimation"
-    readonly property bool _cameraRunning: Collimation.running ?? false
-    readonly property bool _calibrated: Collimation.calibrated ?? false
-    readonly property string _cameraName: Collimation.selectedCameraName ?? ""
-    readonly property string _frameInfo: Collimation.frameInfo ?? ""
+    readonly property bool _cameraRunning: Collimation.running
+    readonly property bool _calibrated: Collimation.calibrated
+    readonly property string _cameraName: Collimation.selectedCameraName
+    readonly property string _frameInfo: Collimation.frameInfo
 
     height: 28
     color: Theme.topBarBg

@@ -1,48 +1,51 @@
 import QtQuick
+import QtQuick.Controls
 import KlarVis
 
-// Stand-in for the left side panel (camera and calibration tabs). Its width is its own: the
-// handle alone when folded, the content beside it when open.
-Rectangle {
+// The left side panel: the camera tab and the calibration tab. Both panes are created with the
+// panel and kept, so each keeps its scroll position and folded sections across tab switches.
+SidePanel {
     id: leftPanel
 
-    property bool expanded: Settings.cameraPanelExpandedAtStart
-    readonly property int contentWidth: 400
-    readonly property int handleWidth: 28
+    // Follows its setting until the first handle click or switchToCamera() writes it.
+    expanded: Settings.cameraPanelExpandedAtStart
+    openContentWidth: 400
+    atLeftEdge: true
+    tabButtons: [
+        TabButton {
+            text: qsTr("Kamera")
+        },
+        TabButton {
+            text: qsTr("Kalibrierung")
+        }
+    ]
+
+    property alias currentTab: leftPanel.selectedTab
 
     function switchToCamera() {
         expanded = true
+        currentTab = 0
     }
 
-    width: expanded ? contentWidth + handleWidth : handleWidth
-    color: Theme.panelBg
-
-    Behavior on width {
-        NumberAnimation { duration: 180; easing.type: Easing.InOutCubic }
-    }
-
-    // Presses and hover over the panel stay with it; the picture underneath reacts to them.
-    MouseArea {
+    PanelPage {
+        id: cameraPage
+        objectName: "cameraPage"
         anchors.fill: parent
-        hoverEnabled: true
-        acceptedButtons: Qt.AllButtons
+        visible: leftPanel.currentTab === 0
+
+        CameraSettingsPane {
+            objectName: "cameraPane"
+        }
     }
 
-    // Wheel events over the panel never reach the zoom of the picture.
-    WheelHandler {
-        acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
-        onWheel: event => event.accepted = true
-    }
+    PanelPage {
+        id: calibrationPage
+        objectName: "calibrationPage"
+        anchors.fill: parent
+        visible: leftPanel.currentTab === 1
 
-    Rectangle {
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
-        width: leftPanel.handleWidth
-        color: Theme.handleBg
-
-        TapHandler {
-            onTapped: leftPanel.expanded = !leftPanel.expanded
+        CalibrationPane {
+            objectName: "calibrationPane"
         }
     }
 }

@@ -17,13 +17,13 @@ ApplicationWindow {
     property string openTelescopeId: ""
     property bool withoutProfile: false
     readonly property string breadcrumbName: BreadcrumbRules.name(withoutProfile, page, openTelescopeId,
-                                                                  Profiles.activeName ?? "")
+                                                                  Profiles.activeName)
 
     // The stored geometry is taken once, at creation (frozen in the completion handler): all
     // settings share one change signal, and re-applying size or visibility on any of them would
     // undo the user's maximizing or resizing.
-    property int startWidth: WindowGeometry.startSide(Settings.savedWindowWidth, 1600)
-    property int startHeight: WindowGeometry.startSide(Settings.savedWindowHeight, 950)
+    property int startWidth: WindowGeometry.startSide(Settings.savedWindowWidth, 1600, Screen.desktopAvailableWidth)
+    property int startHeight: WindowGeometry.startSide(Settings.savedWindowHeight, 950, Screen.desktopAvailableHeight)
     property bool _startMaximized: Settings.savedWindowMaximized
     property bool windowOpened: false
     property int _normalW: 0
@@ -207,7 +207,7 @@ ApplicationWindow {
         withoutProfile: window.withoutProfile
         breadcrumbName: window.breadcrumbName
         onOverviewTapped: window.goHome()
-        onNameTapped: window.openTelescope(Profiles.activeId ?? "")
+        onNameTapped: window.openTelescope(Profiles.activeId)
         onSettingsTapped: settingsPanel.open()
     }
 
@@ -262,7 +262,7 @@ ApplicationWindow {
         anchors.topMargin: 12
         anchors.left: leftPanel.right
         anchors.leftMargin: 12
-        visible: Collimation.running ?? false
+        visible: Collimation.running
     }
 
     // The zoom bar and the screenshot button (z 6) of the live view belong here, below the page
@@ -309,6 +309,15 @@ ApplicationWindow {
         z: 7
         anchors.top: topBar.bottom
         anchors.topMargin: 16
+        anchors.horizontalCenter: parent.horizontalCenter
+    }
+
+    // Every store's failed write shows here, above the pages like the screenshot hint.
+    SaveFailureToast {
+        objectName: "saveFailureToast"
+        z: 7
+        anchors.top: topBar.bottom
+        anchors.topMargin: 60
         anchors.horizontalCenter: parent.horizontalCenter
     }
 

@@ -1,44 +1,29 @@
 import QtQuick
+import QtQuick.Controls
 import KlarVis
 
-// Stand-in for the right side panel (overlay circles and crosshair). Its width is its own: the
-// handle alone when folded, the content beside it when open.
-Rectangle {
+// The right side panel: the overlay circles and the crosshair under one tab, which serves as
+// its title.
+SidePanel {
     id: rightPanel
 
-    property bool expanded: Settings.overlayPanelExpandedAtStart
-    readonly property int contentWidth: 340
-    readonly property int handleWidth: 28
+    // Follows its setting until the first handle click writes it.
+    expanded: Settings.overlayPanelExpandedAtStart
+    openContentWidth: 340
+    atLeftEdge: false
+    tabButtons: [
+        TabButton {
+            text: qsTr("Einblendungen")
+        }
+    ]
 
-    width: expanded ? contentWidth + handleWidth : handleWidth
-    color: Theme.panelBg
-
-    Behavior on width {
-        NumberAnimation { duration: 180; easing.type: Easing.InOutCubic }
-    }
-
-    // Presses and hover over the panel stay with it; the picture underneath reacts to them.
-    MouseArea {
+    PanelPage {
+        id: overlayPage
+        objectName: "overlayPage"
         anchors.fill: parent
-        hoverEnabled: true
-        acceptedButtons: Qt.AllButtons
-    }
 
-    // Wheel events over the panel never reach the zoom of the picture.
-    WheelHandler {
-        acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
-        onWheel: event => event.accepted = true
-    }
-
-    Rectangle {
-        anchors.left: parent.left
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
-        width: rightPanel.handleWidth
-        color: Theme.handleBg
-
-        TapHandler {
-            onTapped: rightPanel.expanded = !rightPanel.expanded
+        OverlaySettingsPane {
+            objectName: "overlayPane"
         }
     }
 }

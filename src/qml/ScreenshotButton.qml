@@ -63,21 +63,9 @@ Item {
         interval: 1200
     }
 
-    Rectangle {
+    ContrastPlate {
         anchors.fill: parent
         anchors.margins: -5
-        radius: 8
-        color: Qt.rgba(0, 0, 0, 0.55)
-        border.width: 1
-        border.color: Qt.rgba(1, 1, 1, 0.15)
-
-        // The plate is chrome too: presses, hover and wheel on its rim stay off the picture.
-        MouseArea {
-            anchors.fill: parent
-            hoverEnabled: true
-            acceptedButtons: Qt.AllButtons
-            onWheel: wheel => wheel.accepted = true
-        }
     }
 
     Image {

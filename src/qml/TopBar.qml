@@ -18,9 +18,9 @@ Rectangle {
     signal settingsTapped()
 
     readonly property bool _onCollimation: page === "collimation"
-    readonly property bool _cameraRunning: Collimation.running ?? false
-    readonly property string _cameraStatus: Collimation.status ?? ""
-    readonly property int _blobCount: Collimation.blobCount ?? 0
+    readonly property bool _cameraRunning: Collimation.running
+    readonly property string _cameraStatus: Collimation.status
+    readonly property int _blobCount: Collimation.blobCount
 
     height: 90
     color: Theme.topBarBg
@@ -149,7 +149,7 @@ Rectangle {
         Rectangle {
             id: blobPill
             objectName: "blobPill"
-            visible: topBar._onCollimation && (Collimation.calibrationActive ?? false)
+            visible: topBar._onCollimation && Collimation.calibrationActive
             Layout.preferredHeight: 26
             Layout.preferredWidth: blobLabel.implicitWidth + 16
             radius: height / 2

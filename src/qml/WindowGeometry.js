@@ -21,8 +21,12 @@ function safeY(py, screenY, screenHeight) {
     return roundHalfUp(clamp(py, screenY, screenY + screenHeight - 80))
 }
 
-function startSide(saved, fallback) {
-    return saved > 0 ? saved : fallback
+// A saved side is bounded by the screen's available room: a hand-edited or foreign value must
+// not open a window larger than every screen, which would then be saved back.
+function startSide(saved, fallback, available) {
+    if (saved <= 0)
+        return fallback
+    return available > 0 ? Math.min(saved, available) : saved
 }
 
 // Where the window opens before it is shown: the saved place kept on the screen, or centred.

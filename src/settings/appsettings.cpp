@@ -47,28 +47,24 @@ constexpr int kCurrentVersion = 1;
 constexpr int kMinPositions = 3;
 constexpr int kMaxPositions = 15;
 
-// Reads a file that must hold one JSON object.
+// Reads a file that must hold one JSON object; the error text says why not.
 bool leseObjekt(const QString& path, QJsonObject& object, QString& error)
 {
-    QFile file(path);
-    if (!file.exists()) {
+    const datafile::ReadResult read = datafile::readObject(path);
+    switch (read.status) {
+    case datafile::ReadStatus::Ok:
+        object = read.object;
+        return true;
+    case datafile::ReadStatus::Missing:
         error = QStringLiteral("nicht vorhanden");
         return false;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
+    case datafile::ReadStatus::Unopenable:
+        error = read.error;
+        return false;
+    case datafile::ReadStatus::Broken:
+        error = QStringLiteral("%1 (Zeichen %2)").arg(read.error).arg(read.offset);
         return false;
     }
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
-    if (document.isObject()) {
-        object = document.object();
-        return true;
-    }
-    const QString description = parseError.error == QJsonParseError::NoError
-        ? QStringLiteral("kein JSON-Objekt")
-        : parseError.errorString();
-    error = QStringLiteral("%1 (Zeichen %2)").arg(description).arg(parseError.offset);
     return false;
 }
 
@@ -196,12 +192,10 @@ AppSettingsLoadResult AppSettings::loadWithResult()
             qWarning() << "[Settings] Sicherung nicht anlegbar:" << backupPath;
         return result;
     }
-    if (!QFileInfo::exists(path))
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
         return {defaults, false};
 
-    const QString brokenPath = path + QStringLiteral(".kaputt");
-    QFile::remove(brokenPath);
-    const bool movedAside = QFile::rename(path, brokenPath);
+    const bool movedAside = datafile::moveAsideQuietly(path);
     qWarning().noquote() << QStringLiteral("[Settings] %1 ist unlesbar (%2). %3")
                                 .arg(quoted(path), quoted(error),
                                      movedAside ? QStringLiteral("Die Datei liegt jetzt als .kaputt daneben.")

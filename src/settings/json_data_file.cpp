@@ -29,6 +29,7 @@ ReadResult readObject(const QString& path)
         result.status = ReadStatus::Broken;
         result.error = parseError.error != QJsonParseError::NoError ? parseError.errorString()
                                                                      : QStringLiteral("kein JSON-Objekt");
+        result.offset = parseError.offset;
         return result;
     }
     result.status = ReadStatus::Ok;
@@ -36,7 +37,7 @@ ReadResult readObject(const QString& path)
     return result;
 }
 
-bool moveAside(const QString& path, const QString& logTag)
+bool moveAsideQuietly(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
@@ -47,7 +48,16 @@ bool moveAside(const QString& path, const QString& logTag)
         QDir(brokenPath).removeRecursively();
     else
         QFile::remove(brokenPath);
-    if (QDir().rename(path, brokenPath)) {
+    return QDir().rename(path, brokenPath);
+}
+
+bool moveAside(const QString& path, const QString& logTag)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    const QString brokenPath = path + QStringLiteral(".kaputt");
+    if (moveAsideQuietly(path)) {
         qWarning().noquote() << QStringLiteral("[%1]").arg(logTag) << "Unlesbare Datei beiseitegelegt:"
                              << QStringLiteral("\"%1\"").arg(brokenPath);
         return true;

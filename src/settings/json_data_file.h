@@ -20,6 +20,8 @@ struct ReadResult
     ReadStatus status = ReadStatus::Missing;
     QJsonObject object;
     QString error;
+    // Where parsing stopped, for a broken file.
+    int offset = 0;
 };
 
 ReadResult readObject(const QString& path);
@@ -27,6 +29,8 @@ ReadResult readObject(const QString& path);
 // Moves an existing file that could not be read to "<path>.kaputt" so that the next save does
 // not destroy what the user may still want back. True when nothing is left in the way.
 bool moveAside(const QString& path, const QString& logTag);
+// The same without a log line, for a caller that words the warning itself.
+bool moveAsideQuietly(const QString& path);
 
 enum class WriteStatus {
     Ok,

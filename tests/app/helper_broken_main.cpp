@@ -1,5 +1,5 @@
 // Runs the application with the root window given as the first argument (a file path), so a test
-// can make the root window fail to load.
+// can replace the root window: one that fails to load, or one that drives the real window.
 #include "app/app_main.h"
 
 #include <QUrl>

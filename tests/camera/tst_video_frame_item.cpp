@@ -6,6 +6,9 @@
 #include <QSGRendererInterface>
 #include <QSignalSpy>
 #include <QTest>
+#include <QRegularExpression>
+
+#include <thread>
 
 using namespace klarvis;
 using namespace klarvis::test;
@@ -100,6 +103,29 @@ private slots:
         item.clearFrame();
         QTest::qWait(10);
         QCOMPARE(rects.size(), 4);
+    }
+
+    // The frame worker hands pictures over from its own thread: the item takes them and draws
+    // them on its own thread, without touching the window from the worker.
+    void framesFromAnotherThread()
+    {
+        QQuickWindow window;
+        window.resize(400, 300);
+        VideoFrameItem item(window.contentItem());
+        item.setSize(QSizeF(400, 300));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // No repaint may be pending, so the worker's call would be the one that asks for it.
+        QTest::qWait(200);
+        QTest::failOnWarning(QRegularExpression(".*"));
+
+        const QImage picture = fourColourImage(400, 300);
+        std::thread worker([&item, &picture] {
+            item.clearFrame();
+            item.setFrame(picture);
+        });
+        worker.join();
+        QTRY_COMPARE(window.grabWindow().convertToFormat(QImage::Format_RGB32).pixel(20, 20), qRgb(255, 0, 0));
     }
 
     void grab_data()

@@ -23,6 +23,7 @@ public:
         MarkerSet markers;
     };
 
+    bool hasProfile(const QString& id) const override { return profiles.contains(id); }
     bool hasMarkers(const QString& id) const override { return profiles.value(id).has; }
     MarkerSet markers(const QString& id, const MarkerSet& fallback) const override
     {

@@ -505,6 +505,78 @@ private slots:
         QCOMPARE(settingsChanged.count(), 0);
     }
 
+    // A refresh of the camera list (a device plugged in, the same camera chosen again) keeps the
+    // focus range the running camera reported; only another camera brings its own.
+    void cameraListRefreshKeepsTheFocusRange()
+    {
+        CollimationRig rig(settingsFor("cam1"), {device("cam1", "Cam cam1")});
+        CollimationController& c = *rig.controller;
+        emit rig.camCtl()->focusRangeDetected(0, 250);
+        QCOMPARE(c.focusRangeMax(), 250);
+
+        CollimationRig::setDevices({device("cam1", "Cam cam1"), device("cam2", "Cam cam2")});
+        c.refreshCameras();
+        QCOMPARE(c.focusRangeMax(), 250);
+        c.setSelectedCameraIndex(0);
+        QCOMPARE(c.focusRangeMax(), 250);
+        QCOMPARE(rig.camCtl()->settingsSnapshot().camera.focusRangeMax, 250);
+
+        c.setSelectedCameraIndex(1);
+        QCOMPARE(c.focusRangeMax(), 0);
+    }
+
+    // Start pressed again before the camera came up: the restored centre is still marked
+    // calibrated and locked once the camera is active.
+    void restoredCalibrationSurvivesASecondStart_data()
+    {
+        QTest::addColumn<bool>("reportedOffBetween");
+        QTest::newRow("pressed twice") << false;
+        QTest::newRow("camera reported off in between") << true;
+    }
+
+    void restoredCalibrationSurvivesASecondStart()
+    {
+        QFETCH(bool, reportedOffBetween);
+        AppSettings s = settingsFor("cam1");
+        CameraProfile p;
+        p.restoreOnConnect = true;
+        p.restoreCalibration = true;
+        p.resolutionX = 1920;
+        p.resolutionY = 1080;
+        p.perResolution.insert("1920x1080", {901.5, 533.25, true});
+        s.cameraProfiles.insert("cam1", p);
+        CollimationRig rig(s, {device("cam1", "Cam cam1")});
+        CollimationController& c = *rig.controller;
+
+        c.startCamera();
+        if (reportedOffBetween)
+            emit rig.camCtl()->runningChanged(false);
+        c.startCamera();
+        QVERIFY(!c.calibrated());
+        emit rig.camCtl()->runningChanged(true);
+        QVERIFY(c.calibrated());
+        QVERIFY(c.locked());
+        QCOMPARE(c.centerX(), 901.5);
+        QCOMPARE(c.centerY(), 533.25);
+    }
+
+    // A centre moved by hand before the camera came up is not the restored calibration.
+    void movedCentreIsNotReArmed()
+    {
+        AppSettings s = settingsFor("cam1");
+        CameraProfile p;
+        p.restoreOnConnect = true;
+        p.restoreCalibration = true;
+        p.perResolution.insert("1920x1080", {901.5, 533.25, true});
+        s.cameraProfiles.insert("cam1", p);
+        CollimationRig rig(s, {device("cam1", "Cam cam1")});
+        CollimationController& c = *rig.controller;
+        c.startCamera();
+        c.setCenterX(700.0);
+        emit rig.camCtl()->runningChanged(true);
+        QVERIFY(!c.calibrated());
+    }
+
     void cameraStopResetsCapabilities()
     {
         CollimationRig rig;
@@ -637,6 +709,17 @@ private slots:
         QCOMPARE(QCoreApplication::translate(context, source), QString::fromUtf8(source));
     }
 
+    // The status texts of the camera follow the chosen language.
+    void cameraStatusIsTranslated()
+    {
+        CollimationRig rig(settingsFor("cam1"), {device("cam1", "Cam cam1")});
+        rig.controller->applyLanguage(QStringLiteral("en"));
+        rig.controller->startCamera();
+        const QString status = rig.controller->status();
+        rig.controller->applyLanguage(QStringLiteral("de"));
+        QCOMPARE(status, QStringLiteral("No suitable camera found."));
+    }
+
     void screenshotOfTheLastPreview()
     {
         QTemporaryDir tmp;
@@ -661,16 +744,16 @@ private slots:
     void cameraProfileKeys()
     {
         CollimationRig rig(settingsFor("cam1"), {device("cam1", "Cam cam1")});
-        rig.markers.profiles.insert("p1", {});
+        rig.markers.profiles.insert("11111111-1111-4111-8111-111111111111", {});
         CollimationController& c = *rig.controller;
         c.saveCameraProfile();
         QCOMPARE(rig.settings().cameraProfiles.keys(), QStringList{"cam1"});
-        c.setWorkingProfile("p1");
+        c.setWorkingProfile("11111111-1111-4111-8111-111111111111");
         QVERIFY(!c.profileExists());
         c.setBrightness(33);
         c.saveCameraProfile();
-        QCOMPARE(rig.settings().cameraProfiles.keys(), (QStringList{"cam1", "p1/cam1"}));
-        QCOMPARE(rig.settings().cameraProfiles.value("p1/cam1").brightness, 33);
+        QCOMPARE(rig.settings().cameraProfiles.keys(), (QStringList{"11111111-1111-4111-8111-111111111111/cam1", "cam1"}));
+        QCOMPARE(rig.settings().cameraProfiles.value("11111111-1111-4111-8111-111111111111/cam1").brightness, 33);
         QCOMPARE(rig.settings().cameraProfiles.value("cam1").brightness, 0);
 
         c.clearCameraProfile();
@@ -809,9 +892,9 @@ private slots:
         QCOMPARE(c.centerX(), 320.0);
 
         // A new working profile restores the picture values again (for its own key).
-        rig.settings().cameraProfiles.insert("p1/cam1", p);
-        rig.markers.profiles.insert("p1", {});
-        c.setWorkingProfile("p1");
+        rig.settings().cameraProfiles.insert("11111111-1111-4111-8111-111111111111/cam1", p);
+        rig.markers.profiles.insert("11111111-1111-4111-8111-111111111111", {});
+        c.setWorkingProfile("11111111-1111-4111-8111-111111111111");
         c.startCamera();
         QCOMPARE(c.brightness(), 7);
     }
@@ -819,16 +902,16 @@ private slots:
     void deletedTelescopeTakesItsCameraProfiles()
     {
         AppSettings s = settingsFor("cam1");
-        for (const char* key : {"p1/cam1", "p1/cam2", "p2/cam1", "cam1", "p10/cam1"})
+        for (const char* key : {"11111111-1111-4111-8111-111111111111/cam1", "11111111-1111-4111-8111-111111111111/cam2", "22222222-2222-4222-8222-222222222222/cam1", "cam1", "10101010-1010-4010-8010-101010101010/cam1"})
             s.cameraProfiles.insert(QString::fromLatin1(key), CameraProfile());
         CollimationRig rig(s, {device("cam1", "Cam cam1")});
         QSignalSpy changed(rig.controller.get(), &CollimationController::profileSettingsChanged);
-        rig.controller->removeCameraProfilesOfTelescope("p1");
-        QCOMPARE(rig.settings().cameraProfiles.keys(), (QStringList{"cam1", "p10/cam1", "p2/cam1"}));
+        rig.controller->forgetTelescope("11111111-1111-4111-8111-111111111111");
+        QCOMPARE(rig.settings().cameraProfiles.keys(), (QStringList{"10101010-1010-4010-8010-101010101010/cam1", "22222222-2222-4222-8222-222222222222/cam1", "cam1"}));
         QCOMPARE(changed.count(), 1);
         QVERIFY(rig.store.savePending());
-        rig.controller->removeCameraProfilesOfTelescope("p3");
-        rig.controller->removeCameraProfilesOfTelescope(QString());
+        rig.controller->forgetTelescope("33333333-3333-4333-8333-333333333333");
+        rig.controller->forgetTelescope(QString());
         QCOMPARE(changed.count(), 1);
         QCOMPARE(rig.settings().cameraProfiles.size(), 3);
     }
@@ -839,17 +922,17 @@ private slots:
     {
         CollimationRig rig(settingsFor("cam1"), {device("cam1", "Cam cam1")});
         CollimationController& c = *rig.controller;
-        rig.markers.profiles.insert("p1", {});
+        rig.markers.profiles.insert("11111111-1111-4111-8111-111111111111", {});
         c.setCircle1Radius(111.0);
 
         SignalLog log(&c);
-        c.setWorkingProfile("p1");
+        c.setWorkingProfile("11111111-1111-4111-8111-111111111111");
         QCOMPARE(log.names, (QStringList{"overlaySettingsChanged", "calibratedChanged", "focusPresetsChanged",
                                          "focusPresetActiveChanged", "profileSettingsChanged",
                                          "workingProfileChanged"}));
         // A profile without markers adopts the ones on screen.
-        QVERIFY(rig.markers.profiles["p1"].has);
-        QCOMPARE(rig.markers.profiles["p1"].markers.circle1.radius, 111.0);
+        QVERIFY(rig.markers.profiles["11111111-1111-4111-8111-111111111111"].has);
+        QCOMPARE(rig.markers.profiles["11111111-1111-4111-8111-111111111111"].markers.circle1.radius, 111.0);
         QVERIFY(!c.workingWithoutProfile());
 
         // A burst of changes reaches the profile once, when it pauses.
@@ -858,45 +941,47 @@ private slots:
         c.setCircle1Radius(222.0);
         QCOMPARE(rig.markers.writes, writes);
         QTRY_COMPARE(rig.markers.writes, writes + 1);
-        QCOMPARE(rig.markers.profiles["p1"].markers.cross.type, 0);
-        QCOMPARE(rig.markers.profiles["p1"].markers.circle1.radius, 222.0);
+        QCOMPARE(rig.markers.profiles["11111111-1111-4111-8111-111111111111"].markers.cross.type, 0);
+        QCOMPARE(rig.markers.profiles["11111111-1111-4111-8111-111111111111"].markers.circle1.radius, 222.0);
         QCOMPARE(rig.settings().markersWithoutProfile.circle1.radius, 111.0);
         QCOMPARE(rig.settings().markersWithoutProfile.cross.type, 1);
 
         // A change still waiting is written before the profile is left.
         c.setCircle2Radius(55.0);
         c.setWorkingProfile(QString());
-        QCOMPARE(rig.markers.profiles["p1"].markers.circle2.radius, 55.0);
+        QCOMPARE(rig.markers.profiles["11111111-1111-4111-8111-111111111111"].markers.circle2.radius, 55.0);
         QCOMPARE(rig.settings().markersWithoutProfile.circle2.radius, 408.0);
-        c.setWorkingProfile("p1");
+        c.setWorkingProfile("11111111-1111-4111-8111-111111111111");
 
         // Leaving brings back the profile-less markers; reopening applies the profile's.
         c.setWorkingProfile(QString());
         QCOMPARE(c.circle1Radius(), 111.0);
         QCOMPARE(c.crossType(), 1);
-        c.setWorkingProfile("p1");
+        c.setWorkingProfile("11111111-1111-4111-8111-111111111111");
         QCOMPARE(c.circle1Radius(), 222.0);
         QCOMPARE(c.crossType(), 0);
 
         log.clear();
-        c.setWorkingProfile("p1");
+        c.setWorkingProfile("11111111-1111-4111-8111-111111111111");
         QCOMPARE(log.names, QStringList());
     }
 
     void workingProfileRecentresAndDropsCalibration()
     {
         AppSettings s = settingsFor("cam1");
-        s.cameraProfiles["p1/cam1"].perResolution.insert("1920x1080", {700.0, 400.0, true});
-        s.cameraProfiles["p2/cam1"].perResolution.insert("1920x1080", {700.0, 0.0, true});
+        s.cameraProfiles["11111111-1111-4111-8111-111111111111/cam1"].perResolution.insert("1920x1080", {700.0, 400.0, true});
+        s.cameraProfiles["22222222-2222-4222-8222-222222222222/cam1"].perResolution.insert("1920x1080", {700.0, 0.0, true});
         CollimationRig rig(s, {device("cam1", "Cam cam1")});
         CollimationController& c = *rig.controller;
+        rig.markers.profiles.insert("11111111-1111-4111-8111-111111111111", {});
+        rig.markers.profiles.insert("22222222-2222-4222-8222-222222222222", {});
         acceptCentre(rig, QPointF(10, 10));
-        c.setWorkingProfile("p1");
+        c.setWorkingProfile("11111111-1111-4111-8111-111111111111");
         QVERIFY(!c.calibrated());
         QVERIFY(c.locked());
         QCOMPARE(c.centerX(), 700.0);
         QCOMPARE(c.centerY(), 400.0);
-        c.setWorkingProfile("p2");
+        c.setWorkingProfile("22222222-2222-4222-8222-222222222222");
         QCOMPARE(c.centerX(), 960.0);
         QCOMPARE(c.centerY(), 540.0);
     }
@@ -1025,8 +1110,9 @@ private slots:
 
         QSignalSpy changed(&c, &CollimationController::focusPresetsChanged);
         if (assign) {
-            QDir().mkpath(TelescopeProfileStore::profileDirectory(QStringLiteral("p1")));
-            c.assignLegacyPresetsTo(QStringLiteral("p1"));
+            rig.markers.profiles.insert(QStringLiteral("11111111-1111-4111-8111-111111111111"), {});
+            QDir().mkpath(TelescopeProfileStore::profileDirectory(QStringLiteral("11111111-1111-4111-8111-111111111111")));
+            c.assignLegacyPresetsTo(QStringLiteral("11111111-1111-4111-8111-111111111111"));
         } else {
             c.keepLegacyPresetsUnassigned();
         }
@@ -1034,8 +1120,7 @@ private slots:
         QVERIFY(!c.legacyPresetsPending());
         QCOMPARE(c.focusPresets().size(), assign ? 0 : 1);
         if (assign) {
-            rig.markers.profiles.insert(QStringLiteral("p1"), {});
-            c.setWorkingProfile(QStringLiteral("p1"));
+            c.setWorkingProfile(QStringLiteral("11111111-1111-4111-8111-111111111111"));
             QCOMPARE(c.focusPresets().size(), 1);
             QCOMPARE(c.focusPresets().at(0).toMap().value("name").toString(), QStringLiteral("Alt"));
         }

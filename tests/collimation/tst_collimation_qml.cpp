@@ -5,6 +5,8 @@
 #include "settings/app_settings_store.h"
 
 #include <QMetaMethod>
+#include <QSignalSpy>
+#include <QFileInfo>
 #include <QSet>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -180,6 +182,7 @@ const char* const kSignals[] = {
     "measureProgressChanged()",
     "focusPresetsChanged()",
     "focusPresetsPersistedChanged()",
+    "focusPresetsSaveFailed()",
     "focusPresetActiveChanged()",
     "calibratedChanged()",
     "cameraListChanged()",
@@ -366,6 +369,38 @@ QtObject {
         QCOMPARE(cameraProfiles.size(), 3);
         QVERIFY(profiles->removeProfile(gone));
         QCOMPARE(QSet<QString>(cameraProfiles.keyBegin(), cameraProfiles.keyEnd()), (QSet<QString>{"cam", keep + "/cam"}));
+    }
+    // Deleting the telescope being worked on ends the work with it: no later preset or
+    // camera-profile change brings back its folder or its camera profiles.
+    void deletingTheWorkingTelescopeEndsWorkWithIt()
+    {
+        QQmlEngine engine;
+        AppSettings settings;
+        settings.focusPresetsPersisted = true;
+        settings.camera.cameraId = QStringLiteral("cam");
+        AppContext context(&engine, nullptr, settings);
+        TelescopeProfileStore* profiles = context.profileStore();
+        CollimationController* c = context.collimationController();
+        profiles->createProfile({{"name", "Behalten"}});
+        const QString gone = profiles->createProfile({{"name", "Weg"}});
+        c->setWorkingProfile(gone);
+        QVERIFY(!c->workingWithoutProfile());
+        c->addFocusPreset(QStringLiteral("Vorher"));
+        c->setCircle1Radius(321.0);
+        QVERIFY(QFileInfo::exists(TelescopeProfileStore::profileDirectory(gone)));
+
+        QSignalSpy working(c, &CollimationController::workingProfileChanged);
+        QVERIFY(profiles->removeProfile(gone));
+        QVERIFY(c->workingWithoutProfile());
+        QCOMPARE(working.count(), 1);
+
+        c->addFocusPreset(QStringLiteral("Nachher"));
+        c->saveCameraProfile();
+        QTest::qWait(600);
+        QVERIFY(!QFileInfo::exists(TelescopeProfileStore::profileDirectory(gone)));
+        const auto& cameraProfiles = context.settingsStore()->settings().cameraProfiles;
+        for (auto it = cameraProfiles.cbegin(); it != cameraProfiles.cend(); ++it)
+            QVERIFY2(!it.key().startsWith(gone), qPrintable(it.key()));
     }
 };
 

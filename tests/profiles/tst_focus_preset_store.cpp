@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -276,6 +278,40 @@ private slots:
         QCOMPARE(legacyFile.value("formatVersion").toInt(), 2);
         QVERIFY(legacyFile.value("presets").toArray().isEmpty());
         QCOMPARE(names(store.visible()), QStringList{"anderes"});
+    }
+
+    // A profile id builds the path of a file: anything but a canonical UUID is refused before
+    // a file could be read or written outside the profiles folder.
+    void foreignProfileIdsBuildNoPath_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("parent folders") << "../../../x";
+        QTest::newRow("absolute") << "/tmp/x";
+        QTest::newRow("upper case") << kOtherScope.toUpper();
+        QTest::newRow("braces") << "{" + kOtherScope + "}";
+    }
+
+    void foreignProfileIdsBuildNoPath()
+    {
+        QFETCH(QString, id);
+        writePresetFile(QString(), {presetJson("alt", "cam")}, QJsonValue::Undefined);
+        FocusPresetStore store;
+        store.initPersistence(true);
+        store.setActiveCamera("cam");
+        store.load();
+        const QStringList before = QDir(test::dataFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Ungueltige Profilkennung"));
+        store.setActiveProfile(id);
+        QCOMPARE(store.activeProfile(), QString());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Ungueltige Profilkennung"));
+        store.assignLegacyTo(id);
+        QVERIFY(store.hasUnassignedLegacy());
+        store.append(preset("neu"));
+
+        QCOMPARE(presetNames(readPresetFile(QString())), (QStringList{"alt", "neu"}));
+        QCOMPARE(QDir(test::dataFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        QVERIFY(!QFileInfo::exists(FocusPresetStore::filePathFor(id)));
     }
 
     // The telescope's folder is taken by a file: nothing moves and the question stays.

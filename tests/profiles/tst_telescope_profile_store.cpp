@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -143,8 +145,6 @@ private slots:
         QTest::newRow("dot dot") << "..";
         QTest::newRow("dot") << ".";
         QTest::newRow("path") << "../../..";
-        QTest::newRow("braces") << "{" + kIdB + "}";
-        QTest::newRow("upper case") << kIdB.toUpper();
         QTest::newRow("not a uuid") << "teleskop-1";
         QTest::newRow("duplicate") << kIdA;
     }
@@ -163,6 +163,111 @@ private slots:
         QVERIFY(!store.removeProfile(id));
         QVERIFY(QFile::exists(test::dataFolder() + "/keep.txt"));
         QVERIFY(QFile::exists(TelescopeProfileStore::filePath()));
+    }
+
+    // A UUID written in capitals or braces is the same telescope: it loads under its canonical
+    // id and keeps its folder with the photo.
+    void uuidInAnotherFormIsNormalised_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::newRow("braces") << "{" + kIdB + "}";
+        QTest::newRow("upper case") << kIdB.toUpper();
+        QTest::newRow("upper case in braces") << "{" + kIdB.toUpper() + "}";
+    }
+
+    void uuidInAnotherFormIsNormalised()
+    {
+        QFETCH(QString, written);
+        const QString photo = QStringLiteral("photo-0123abcd.jpg");
+        test::writeFile(TelescopeProfileStore::profileDirectory(written) + "/" + photo, "jpeg");
+        writeProfilesFile({entry(written, "Refraktor", {{"photoFile", photo}})}, written);
+
+        TelescopeProfileStore store;
+        QCOMPARE(store.count(), 1);
+        QCOMPARE(store.activeId(), kIdB);
+        QVERIFY(!store.profile(kIdB).value("photoUrl").toString().isEmpty());
+        QVERIFY(QFileInfo::exists(TelescopeProfileStore::profileDirectory(kIdB) + "/" + photo));
+
+        QVERIFY(store.updateProfile(kIdB, {{"name", "Refraktor 80"}}));
+        const QJsonObject saved = readProfilesFile().value("profiles").toArray().at(0).toObject();
+        QCOMPARE(saved.value("id").toString(), kIdB);
+        QCOMPARE(saved.value("photoFile").toString(), photo);
+    }
+
+    // Entries that loading skips would vanish with the next save: the file as it was read is
+    // kept beside the new one.
+    void skippedEntriesAreKeptBesideTheFile_data()
+    {
+        QTest::addColumn<QJsonObject>("skipped");
+        QTest::newRow("duplicate id") << entry(kIdA, "Zweimal");
+        QTest::newRow("invalid id") << entry("teleskop-1", "Alt");
+        QTest::newRow("no name") << entry(kIdB, "  ");
+        QTest::newRow("duplicate in another form") << entry(kIdA.toUpper(), "Gross");
+    }
+
+    void skippedEntriesAreKeptBesideTheFile()
+    {
+        QFETCH(QJsonObject, skipped);
+        writeProfilesFile({entry(kIdA, "Gut"), skipped}, kIdA);
+        QFile file(TelescopeProfileStore::filePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray asRead = file.readAll();
+        file.close();
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("uebersprungen"));
+        TelescopeProfileStore store;
+        QCOMPARE(store.count(), 1);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("beiseitegelegt"));
+        QVERIFY(store.updateProfile(kIdA, {{"name", "Gut"}, {"notes", "neu"}}));
+
+        QFile aside(TelescopeProfileStore::filePath() + ".kaputt");
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), asRead);
+        QCOMPARE(readProfilesFile().value("profiles").toArray().size(), 1);
+    }
+
+    // A file where the profiles folder belongs, or a folder where the file belongs: nothing that
+    // writes reports success, and nothing changes that the next start would not see.
+    void writesThatFailReportFailure_data()
+    {
+        QTest::addColumn<bool>("fileForFolder");
+        QTest::newRow("file where the folder belongs") << true;
+        QTest::newRow("folder where the file belongs") << false;
+    }
+
+    void writesThatFailReportFailure()
+    {
+        QFETCH(bool, fileForFolder);
+        writeProfilesFile({entry(kIdA, "Alt"), entry(kIdB, "Zweit")}, kIdA);
+        TelescopeProfileStore store;
+        if (fileForFolder) {
+            QVERIFY(QDir(TelescopeProfileStore::directoryPath()).removeRecursively());
+            test::writeFile(TelescopeProfileStore::directoryPath(), "kein Ordner");
+        } else {
+            QVERIFY(QFile::remove(TelescopeProfileStore::filePath()));
+            QVERIFY(QDir().mkpath(TelescopeProfileStore::filePath()));
+        }
+        QSignalSpy failed(&store, &TelescopeProfileStore::saveFailed);
+        QSignalSpy changed(&store, &TelescopeProfileStore::profilesChanged);
+        QSignalSpy removed(&store, &TelescopeProfileStore::profileRemoved);
+        const QRegularExpression warning("^\\[Profile\\] (Speichern|Ordner)");
+
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        QCOMPARE(store.createProfile({{"name", "Neu"}}), QString());
+        QCOMPARE(store.count(), 2);
+
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        QVERIFY(!store.updateProfile(kIdA, {{"name", "Umbenannt"}}));
+        QCOMPARE(store.profile(kIdA).value("name").toString(), QStringLiteral("Alt"));
+
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        QVERIFY(!store.removeProfile(kIdA));
+        QCOMPARE(store.count(), 2);
+        QCOMPARE(store.activeId(), kIdA);
+
+        QCOMPARE(failed.count(), 3);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(removed.count(), 0);
     }
 
     void removeDeletesOnlyItsOwnFolder()
@@ -213,9 +318,9 @@ private slots:
         QVERIFY(QDir().mkpath(TelescopeProfileStore::filePath())); // a folder where the file goes
         QSignalSpy failed(&store, &TelescopeProfileStore::saveFailed);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Speichern"));
-        store.createProfile({{"name", "A"}});
-        QVERIFY(failed.count() >= 1);
-        QCOMPARE(store.count(), 1);
+        QCOMPARE(store.createProfile({{"name", "A"}}), QString());
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(store.count(), 0);
     }
 
     // The disk refuses the new content part-way: the save fails and the old file stays whole.

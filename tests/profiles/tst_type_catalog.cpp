@@ -202,15 +202,21 @@ private slots:
         QCOMPARE(userFileEntries(catalog).size(), 1);
     }
 
+    // An entry that did not reach the disk is not offered as added.
     void failedSaveIsSignalled()
     {
         CorrectorCatalog catalog;
+        QVERIFY(catalog.addEntry("Alt"));
+        QVERIFY(QFile::remove(catalog.userFilePath()));
         QVERIFY(QDir().mkpath(catalog.userFilePath()));
         QSignalSpy failed(&catalog, &TypeCatalog::saveFailed);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Correctors\\] Speichern fehlgeschlagen:"));
-        QVERIFY(catalog.addEntry("Neu"));
-        QCOMPARE(failed.count(), 1);
-        QVERIFY(catalog.contains("neu"));
+        QVERIFY(!catalog.addEntry("Neu"));
+        QVERIFY(!catalog.contains("neu"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Correctors\\] Speichern fehlgeschlagen:"));
+        QVERIFY(!catalog.removeEntry("Alt"));
+        QVERIFY(catalog.contains("alt"));
+        QCOMPARE(failed.count(), 2);
     }
 };
 

@@ -3,13 +3,15 @@
 // Order of set-up, as the application does it:
 //   1. application and organisation names (the data folder is the test's temporary XDG folder),
 //   2. Quick Controls style "Material" and a pinned locale,
-//   3. the application context with every backend object, built once for the process,
+//   3. one scripted camera ("Testkamera", offering the default capture size, so nothing moves),
+//      then the application context with every backend object, built once for the process,
 //   4. its objects registered as the QML singletons by the application's own function,
 //   5. the QML module KlarVis found under qrc:/qt/qml.
 // Links the interface opens (http, https, file) are recorded in `openedUrls`, never opened.
 
 #include "app/app_context.h"
 #include "app/startup_status.h"
+#include "collimation/collimation_controller.h"
 #include "fixtures/test_app.h"
 #include "settings/appsettings.h"
 
@@ -68,6 +70,13 @@ public slots:
         klarvis::test::writeFile(data + QStringLiteral("/legal-docs.json"),
                                  "{\"eulaVersion\": \"2.0\", \"eulaMarkdown\": \"# Nutzungsbedingungen\", "
                                  "\"privacyVersion\": \"1.3\", \"privacyMarkdown\": \"# Datenschutz\"}");
+        klarvis::CollimationController::setDeviceEnumerator([] {
+            klarvis::CameraDeviceInfo camera;
+            camera.id = QStringLiteral("usb-Test_Kamera-video-index0");
+            camera.description = QStringLiteral("Testkamera");
+            camera.formats = {{640, 480, 5, 30}, {1920, 1080, 5, 30}, {3264, 2448, 5, 15}};
+            return QList<klarvis::CameraDeviceInfo>{camera};
+        });
         m_context = new klarvis::AppContext(nullptr, nullptr, klarvis::AppSettings::load(), this);
         m_context->registerQmlSingletons();
         for (const char* scheme : {"http", "https", "file"})

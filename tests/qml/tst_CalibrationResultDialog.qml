@@ -141,8 +141,8 @@ TestCase {
         const restoreBefore = Collimation.profileRestoreOnConnect
         finishRun(6, 0.3, 60, 0.5)
         tryCompare(d, "opened", true)
-        // No camera selected on the test machine: the box is disabled and no profile is written.
-        verify(!d.updateProfileCheck.enabled)
+        // With the box unticked no camera profile is written.
+        d.updateProfileCheck.checked = false
         mouseClick(d.standardButton(Dialog.Yes))
         tryCompare(d, "visible", false)
         compare(Collimation.hasPendingCenter, false)

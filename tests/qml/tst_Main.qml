@@ -264,6 +264,7 @@ TestCase {
             { tag: "plain", path: "/home/astro/Bilder" },
             { tag: "percent and blank", path: "/home/astro/100% scharf" },
             { tag: "hash and umlaut", path: "/home/astro/#1 Süd" },
+            { tag: "all at once", path: "/home/astro/100% #Ü" },
         ]
     }
 
@@ -282,5 +283,33 @@ TestCase {
         } finally {
             Settings.screenshotPath = before
         }
+    }
+
+    // Every store's failed write reaches the window, naming what was not saved.
+    function test_saveFailureIsShown_data() {
+        return [
+            { tag: "settings", store: Settings, text: "Einstellungen" },
+            { tag: "profiles", store: Profiles, text: "Teleskop-Profile" },
+            { tag: "correctors", store: Correctors, text: "Korrektor" },
+            { tag: "telescope types", store: TelescopeTypes, text: "Bauarten" },
+        ]
+    }
+
+    function test_saveFailureIsShown(data) {
+        const w = openMain(false)
+        const toast = findChild(w, "saveFailureToast")
+        verify(toast)
+        compare(toast.visible, false)
+        data.store.saveFailed()
+        tryCompare(toast, "opacity", 1)
+        verify(findChild(toast, "messageLabel").text.indexOf(data.text) >= 0)
+    }
+
+    function test_focusPresetSaveFailureIsShown() {
+        const w = openMain(false)
+        const toast = findChild(w, "saveFailureToast")
+        Collimation.focusPresetsSaveFailed()
+        tryCompare(toast, "opacity", 1)
+        verify(findChild(toast, "messageLabel").text.indexOf("Fokus-Presets") >= 0)
     }
 }

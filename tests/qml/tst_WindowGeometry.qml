@@ -100,4 +100,17 @@ TestCase {
                                    Qt.rect(100, 80, 1200, 700), Qt.rect(0, 0, 1920, 1050), 1600, 950)
         compare(calls, data.expected)
     }
+
+    function test_startSide_data() {
+        return [
+            { tag: "nothing saved: the default", saved: 0, available: 1080, expected: 950 },
+            { tag: "saved side within the screen", saved: 700, available: 1080, expected: 700 },
+            { tag: "absurd side: the screen's room", saved: 99999999, available: 1040, expected: 1040 },
+            { tag: "no screen known: as saved", saved: 1200, available: 0, expected: 1200 },
+        ]
+    }
+
+    function test_startSide(data) {
+        compare(WindowGeometry.startSide(data.saved, 950, data.available), data.expected)
+    }
 }

@@ -1,0 +1,31 @@
+.pragma library
+
+// Sizes and marks of the focus-preset strip.
+
+var minWidth = 150
+var maxWidth = 320
+var chipSpacing = 4
+// The chip row's 2 px left and 6 px right margins.
+var chipMargins = 8
+
+// The strip grows with its widest row and elides names beyond the largest width.
+function stripWidth(contentWidth) {
+    return Math.max(minWidth, Math.min(maxWidth, contentWidth))
+}
+
+// A chip is as wide as its visible elements with the spacing between them and its margins.
+function chipWidth(elementWidths) {
+    let sum = 0
+    for (const w of elementWidths)
+        sum += w
+    return sum + chipSpacing * Math.max(0, elementWidths.length - 1) + chipMargins
+}
+
+// "↻" shows only on the active preset, and only while the live values differ from it.
+function showsUpdate(index, activeIndex, dirty) {
+    return index === activeIndex && dirty
+}
+
+function valueText(focusValue) {
+    return "f=" + Math.round(focusValue).toFixed(0)
+}

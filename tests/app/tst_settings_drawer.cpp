@@ -1,0 +1,228 @@
+// The settings drawer inside the real main window, with the engine handed to the context as the
+// application does it: a language picked in the drawer retranslates the drawer and the window at
+// once and is kept for the next start, and the camera-profile column saves and deletes the
+// profile of a selected camera and shows its centre with a point under a German locale.
+
+#include "app/app_context.h"
+#include "app/startup_status.h"
+#include "collimation/collimation_controller.h"
+#include "fixtures/test_app.h"
+#include "settings/app_settings_store.h"
+#include "settings/appsettings.h"
+
+#include <QImage>
+#include <QLocale>
+#include <QQmlApplicationEngine>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(KlarVisPlugin)
+
+using namespace klarvis;
+
+class TestSettingsDrawer : public QObject
+{
+    Q_OBJECT
+
+private:
+    QQmlApplicationEngine* m_engine = nullptr;
+    AppContext* m_context = nullptr;
+    QQuickWindow* m_window = nullptr;
+    QObject* m_drawer = nullptr;
+
+    CollimationController* collimation() const { return m_context->collimationController(); }
+
+    QQuickItem* drawerChild(const char* name) const
+    {
+        auto* item = m_drawer->findChild<QQuickItem*>(QLatin1String(name));
+        if (!item) {
+            // Popup content lives under the popup's content item, not the popup object itself.
+            auto* content = m_drawer->property("contentItem").value<QQuickItem*>();
+            item = content ? content->findChild<QQuickItem*>(QLatin1String(name)) : nullptr;
+        }
+        return item;
+    }
+
+    QString textOf(const char* name) const
+    {
+        QQuickItem* item = drawerChild(name);
+        return item ? item->property("text").toString() : QString();
+    }
+
+    void click(QQuickItem* item)
+    {
+        QVERIFY(item);
+        QVERIFY(item->isVisible());
+        QVERIFY(item->isEnabled());
+        QTest::qWait(50); // let a layout that just changed settle before aiming
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    void ensureOpen()
+    {
+        if (!m_drawer->property("opened").toBool())
+            QVERIFY(QMetaObject::invokeMethod(m_drawer, "open"));
+        QTRY_VERIFY(m_drawer->property("opened").toBool());
+    }
+
+    // The way a user's pick reaches the chooser: the index moves, then `activated` is emitted.
+    void pickLanguage(int index)
+    {
+        QQuickItem* combo = drawerChild("languageCombo");
+        QVERIFY(combo);
+        combo->setProperty("currentIndex", index);
+        QVERIFY(QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, index)));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        test::setApplicationNames();
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        // The service stays on this machine.
+        test::writeFile(test::dataFolder() + QStringLiteral("/server.json"), "{\"apiBaseUrl\": \"http://127.0.0.1:9\"}");
+        CameraDeviceInfo camera;
+        camera.id = QStringLiteral("usb-Test_Kamera-video-index0");
+        camera.description = QStringLiteral("Test Kamera");
+        camera.formats = {{1280, 720, 5, 30}, {2592, 1944, 5, 30}};
+        CollimationController::setDeviceEnumerator([camera] { return QList<CameraDeviceInfo>{camera}; });
+
+        m_engine = new QQmlApplicationEngine(this);
+        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        m_context = new AppContext(m_engine, nullptr, AppSettings::load(), this);
+        m_context->registerQmlSingletons();
+        m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/KlarVis/Main.qml")));
+        QCOMPARE(m_engine->rootObjects().size(), 1);
+        m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
+        QVERIFY(m_window);
+        QTRY_VERIFY_WITH_TIMEOUT(m_context->startupStatus()->ready(), 15000);
+        QTRY_VERIFY(m_window->isVisible());
+        m_window->resize(1280, 800);
+        m_window->setProperty("page", QStringLiteral("collimation"));
+        m_drawer = m_window->findChild<QObject*>(QStringLiteral("settingsPanel"));
+        QVERIFY(m_drawer);
+        QVERIFY(m_drawer->property("profileContext").toBool());
+        QVERIFY(QMetaObject::invokeMethod(m_drawer, "open"));
+        QTRY_COMPARE(m_drawer->property("position").toDouble(), 1.0);
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_engine;
+        m_engine = nullptr;
+        CollimationController::setDeviceEnumerator({});
+    }
+
+    void cameraProfileColumn()
+    {
+        ensureOpen();
+        CollimationController* c = collimation();
+        c->setSelectedCameraIndex(0);
+        QCOMPARE(textOf("cameraLine"), QStringLiteral("Test Kamera"));
+        c->setResolutionX(2592);
+        c->setResolutionY(1944);
+        c->setCenterX(1296.5);
+        c->setCenterY(972.25);
+        QVERIFY(!c->profileExists());
+        QCOMPARE(textOf("saveProfileButton"), QStringLiteral("Profil speichern"));
+        QVERIFY(!drawerChild("deleteProfileButton")->isVisible());
+
+        click(drawerChild("saveProfileButton"));
+        QVERIFY(c->profileExists());
+        QCOMPARE(textOf("saveProfileButton"), QStringLiteral("Profil aktualisieren"));
+        // A point whatever the locale says: the German one would write a comma.
+        QCOMPARE(textOf("savedCentreValue"), QStringLiteral("1296.50 / 972.25"));
+
+        click(drawerChild("deleteProfileButton"));
+        QVERIFY(!c->profileExists());
+        QCOMPARE(textOf("saveProfileButton"), QStringLiteral("Profil speichern"));
+        QVERIFY(!drawerChild("savedCentreRow")->isVisible());
+    }
+
+    void languageSwitch_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("English") << 1 << "en" << "Settings" << "Language / Sprache";
+        QTest::newRow("French") << 2 << "fr" << "Réglages" << "Langue / Sprache";
+        QTest::newRow("Spanish") << 3 << "es" << "Ajustes" << "Idioma / Sprache";
+        QTest::newRow("Italian") << 4 << "it" << "Impostazioni" << "Lingua / Sprache";
+        QTest::newRow("German") << 0 << "de" << "Einstellungen" << "Sprache / Language";
+    }
+
+    void languageSwitch()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, code);
+        QFETCH(QString, title);
+        QFETCH(QString, caption);
+        ensureOpen();
+        pickLanguage(index);
+        AppSettingsStore* settings = m_context->settingsStore();
+        QCOMPARE(settings->language(), code);
+
+        // At once, without reopening: the drawer's own texts and the window's top bar.
+        QCOMPARE(textOf("drawerTitle"), title);
+        QCOMPARE(textOf("languageCaption"), caption);
+        auto* settingsLink = m_window->findChild<QQuickItem*>(QStringLiteral("settingsLink"));
+        QVERIFY(settingsLink);
+        QCOMPARE(settingsLink->property("text").toString(), title);
+        QVERIFY(m_drawer->property("opened").toBool());
+        QCOMPARE(drawerChild("languageCombo")->property("currentIndex").toInt(), index);
+
+        // Kept for the next start.
+        settings->flushPendingSave();
+        QCOMPARE(AppSettings::load().language, code);
+    }
+
+    // Pictures of the open drawer for a look: both palettes, German and English, a small and a
+    // large window. The drawer must fit the small one without clipping its columns.
+    void pictures_data()
+    {
+        QTest::addColumn<int>("languageIndex");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QSize>("size");
+        for (const QSize size : {QSize(1024, 700), QSize(1800, 1000)}) {
+            for (const bool dark : {false, true}) {
+                for (const int language : {0, 1}) {
+                    const QString name = QStringLiteral("drawer-%1-%2-%3x%4")
+                                             .arg(language == 0 ? "de" : "en", dark ? "dark" : "light")
+                                             .arg(size.width())
+                                             .arg(size.height());
+                    QTest::newRow(qPrintable(name)) << language << dark << size;
+                }
+            }
+        }
+    }
+
+    void pictures()
+    {
+        QFETCH(int, languageIndex);
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        ensureOpen();
+        m_context->settingsStore()->setDarkMode(dark);
+        pickLanguage(languageIndex);
+        m_window->resize(size);
+        QTRY_COMPARE(m_window->size(), size);
+        QTest::qWait(300);
+        const QImage image = m_window->grabWindow();
+        QCOMPARE(image.size(), size);
+        auto* drawer = qobject_cast<QObject*>(m_drawer);
+        QVERIFY(drawer->property("height").toDouble() <= size.height() * 0.9 + 0.5);
+        const QString path = QStringLiteral(KLARVIS_TEST_BIN_DIR) + QStringLiteral("/%1.png").arg(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(image.save(path));
+    }
+};
+
+QTEST_MAIN(TestSettingsDrawer)
+
+#include "tst_settings_drawer.moc"

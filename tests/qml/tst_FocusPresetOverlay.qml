@@ -1,0 +1,264 @@
+import QtQuick
+import QtTest
+import KlarVis
+
+// The focus-preset strip against the real backend with its scripted camera: its width, the
+// update mark, the chip buttons, the focus-tap toggle, and the naming and renaming keys.
+TestCase {
+    id: testCase
+    name: "FocusPresetOverlay"
+    when: windowShown
+    visible: true
+    width: 500
+    height: 500
+
+    property bool savedShowValue: false
+    property int savedFocus: 0
+
+    Component {
+        id: stripComponent
+        FocusPresetOverlay {
+            x: 10
+            y: 10
+        }
+    }
+
+    // Something else that takes the keyboard focus.
+    TextInput {
+        id: elsewhere
+        x: 10
+        y: 460
+        width: 100
+        height: 20
+    }
+
+    function initTestCase() {
+        savedShowValue = Settings.focusPresetShowValue
+        savedFocus = Collimation.focusValue
+    }
+
+    function cleanupTestCase() {
+        Settings.focusPresetShowValue = savedShowValue
+        Collimation.focusValue = savedFocus
+    }
+
+    function init() {
+        failOnWarning(/.*/)
+        Settings.focusPresetShowValue = false
+        Collimation.focusTapModeActive = false
+        verify(Collimation.selectedCameraName !== "")
+    }
+
+    function cleanup() {
+        if (Collimation.calibrationActive)
+            Collimation.cancelCalibration()
+        while (Collimation.focusPresets.length > 0)
+            Collimation.removeFocusPreset(0)
+    }
+
+    function names() {
+        return Collimation.focusPresets.map(p => p.name)
+    }
+
+    // Lets the layout place rebuilt chips before the pointer goes to them.
+    function settle(strip) {
+        waitForItemPolished(findChild(strip, "presetCol"))
+        wait(20)
+    }
+
+    // The current delegate; chips of an earlier list may linger until deleted.
+    function chip(strip, i) {
+        return findChild(strip, "chipRepeater").itemAt(i)
+    }
+
+    function test_emptyListShowsTheHeaderOnly() {
+        const strip = createTemporaryObject(stripComponent, testCase)
+        compare(strip.width, 150)
+        verify(!findChild(strip, "presetBox").visible)
+        compare(strip.height, 40)
+    }
+
+    function test_width() {
+        const strip = createTemporaryObject(stripComponent, testCase)
+        Collimation.addFocusPreset("Nah")
+        settle(strip)
+        compare(strip.width, 150)
+        Collimation.addFocusPreset("Ein sehr langer Name für einen Fokuspunkt am Rand des Feldes")
+        tryCompare(strip, "width", 320)
+        verify(findChild(chip(strip, 1), "nameLabel").truncated)
+        // The value pill keeps its size while the name gives way.
+        Settings.focusPresetShowValue = true
+        compare(strip.width, 320)
+        verify(findChild(chip(strip, 1), "valuePill").visible)
+        Collimation.removeFocusPreset(1)
+        tryCompare(strip, "width", 150)
+    }
+
+    function test_valuePill() {
+        Collimation.focusValue = 0
+        const strip = createTemporaryObject(stripComponent, testCase)
+        Collimation.addFocusPreset("Stern")
+        const pill = findChild(chip(strip, 0), "valuePill")
+        verify(!pill.visible)
+        Settings.focusPresetShowValue = true
+        verify(pill.visible)
+        compare(findChild(chip(strip, 0), "valueLabel").text, "f=0")
+    }
+
+    function test_updateMarkOnlyOnTheActiveChangedChip() {
+        Collimation.focusValue = 100
+        const strip = createTemporaryObject(stripComponent, testCase)
+        Collimation.addFocusPreset("A")
+        Collimation.addFocusPreset("B")
+        settle(strip)
+        verify(!findChild(chip(strip, 0), "updateButton").visible)
+        verify(!findChild(chip(strip, 1), "updateButton").visible)
+        Collimation.focusValue = 130
+        verify(!findChild(chip(strip, 0), "updateButton").visible)
+        verify(findChild(chip(strip, 1), "updateButton").visible)
+        Collimation.focusValue = 100
+        verify(!findChild(chip(strip, 1), "updateButton").visible)
+        Collimation.focusValue = 140
+        settle(strip)
+        mouseClick(findChild(chip(strip, 1), "updateMouse"))
+        compare(Collimation.focusPresets[1].focusValue, 140)
+        compare(names(), ["A", "B"])
+        verify(!findChild(chip(strip, 1), "updateButton").visible)
+    }
+
+    function test_chipClickAppliesAndCrossRemoves() {
+        Collimation.focusValue = 100
+        const strip = createTemporaryObject(stripComponent, testCase)
+        Collimation.addFocusPreset("A")
+        Collimation.focusValue = 200
+        Collimation.addFocusPreset("B")
+        settle(strip)
+        mouseClick(findChild(chip(strip, 0), "chipMouse"))
+        compare(Collimation.focusValue, 100)
+        compare(Collimation.activeFocusPresetIndex, 0)
+        mouseClick(findChild(chip(strip, 0), "removeMouse"))
+        compare(names(), ["B"])
+        compare(Collimation.activeFocusPresetIndex, -1)
+    }
+
+    function test_focusToggle() {
+        const strip = createTemporaryObject(stripComponent, testCase)
+        const toggle = findChild(strip, "focusToggle")
+        mouseClick(toggle)
+        verify(Collimation.focusTapModeActive)
+        tryCompare(findChild(toggle, "led"), "color", Qt.color("#37D067"))
+        verify(findChild(toggle, "ledGlow").visible)
+        mouseClick(toggle)
+        verify(!Collimation.focusTapModeActive)
+        verify(!findChild(toggle, "ledGlow").visible)
+    }
+
+    // Taps wait for the end of a calibration: the toggle is dimmed and inert meanwhile.
+    function test_focusToggleInertDuringCalibration() {
+        const strip = createTemporaryObject(stripComponent, testCase)
+        const toggle = findChild(strip, "focusToggle")
+        Collimation.startCalibration()
+        verify(Collimation.calibrationActive)
+        tryCompare(toggle, "opacity", 0.3)
+        mouseClick(toggle)
+        verify(!Collimation.focusTapModeActive)
+        Collimation.cancelCalibration()
+        mouseClick(toggle)
+        verify(Collimation.focusTapModeActive)
+    }
+
+    function test_naming_data() {
+        return [
+            { tag: "Enter adds the typed name, trimmed", text: "  Nah  ", key: Qt.Key_Return, names: ["Nah"], adding: false },
+            { tag: "Enter on an empty field adds the default name", text: "", key: Qt.Key_Return, names: ["Preset 1"], adding: false },
+            { tag: "Enter on blanks adds the default name", text: "   ", key: Qt.Key_Return, names: ["Preset 1"], adding: false },
+            { tag: "Escape adds nothing", text: "Nah", key: Qt.Key_Escape, names: [], adding: false },
+            { tag: "focus loss keeps a field with text", text: "Nah", key: "focus", names: [], adding: true },
+            { tag: "focus loss closes an empty field", text: "", key: "focus", names: [], adding: false },
+        ]
+    }
+
+    function test_naming(data) {
+        const strip = createTemporaryObject(stripComponent, testCase)
+        mouseClick(findChild(strip, "addMouse"))
+        verify(strip.adding)
+        const field = findChild(strip, "namingField")
+        verify(field.activeFocus)
+        field.text = data.text
+        if (data.key === "focus")
+            elsewhere.forceActiveFocus()
+        else
+            keyClick(data.key)
+        compare(strip.adding, data.adding)
+        compare(names(), data.names)
+        if (data.adding)
+            compare(field.text, data.text)
+    }
+
+    function test_rename_data() {
+        return [
+            { tag: "Enter renames", text: "  Fern ", act: "enter", names: ["A", "Fern"] },
+            { tag: "Enter with blanks keeps the name", text: "  ", act: "enter", names: ["A", "B"] },
+            { tag: "Escape keeps the name", text: "Fern", act: "escape", names: ["A", "B"] },
+            { tag: "focus loss keeps the edit", text: "Fern", act: "focus", names: ["A", "Fern"] },
+            { tag: "focus loss with blanks drops it", text: " ", act: "focus", names: ["A", "B"] },
+            { tag: "the add button takes the focus and keeps the edit", text: "Fern", act: "add", names: ["A", "Fern"] },
+            { tag: "another chip's rename drops the edit", text: "Fern", act: "other", names: ["A", "B"] },
+        ]
+    }
+
+    function test_rename(data) {
+        const strip = createTemporaryObject(stripComponent, testCase)
+        Collimation.addFocusPreset("A")
+        Collimation.addFocusPreset("B")
+        settle(strip)
+        const c = chip(strip, 1)
+        mouseDoubleClickSequence(findChild(c, "chipMouse"))
+        compare(strip.renamingIndex, 1)
+        const field = findChild(c, "renameField")
+        verify(field.activeFocus)
+        compare(field.selectedText, "B")
+        verify(!findChild(c, "chipRow").visible)
+        field.text = data.text
+        if (data.act === "enter")
+            keyClick(Qt.Key_Return)
+        else if (data.act === "escape")
+            keyClick(Qt.Key_Escape)
+        else if (data.act === "focus")
+            elsewhere.forceActiveFocus()
+        else if (data.act === "add") {
+            // Past the double-click interval: a press within it would end the double-click.
+            wait(600)
+            mouseClick(findChild(strip, "addMouse"))
+        }
+        else if (data.act === "other")
+            mouseDoubleClickSequence(findChild(chip(strip, 0), "chipMouse"))
+        compare(names(), data.names)
+        compare(strip.renamingIndex, data.act === "other" ? 0 : -1)
+    }
+
+    // A rebuilt list may hold another preset at the renamed index: the rename closes unsaved.
+    function test_listChangeClosesTheRename() {
+        const strip = createTemporaryObject(stripComponent, testCase)
+        Collimation.addFocusPreset("A")
+        Collimation.addFocusPreset("B")
+        Collimation.addFocusPreset("C")
+        settle(strip)
+        mouseDoubleClickSequence(findChild(chip(strip, 1), "chipMouse"))
+        compare(strip.renamingIndex, 1)
+        findChild(chip(strip, 1), "renameField").text = "Neu"
+        Collimation.removeFocusPreset(0)
+        compare(strip.renamingIndex, -1)
+        keyClick(Qt.Key_Return)
+        compare(names(), ["B", "C"])
+        verify(!findChild(chip(strip, 0), "renameField").visible)
+    }
+
+    function test_namesArePlainText() {
+        const strip = createTemporaryObject(stripComponent, testCase)
+        Collimation.addFocusPreset("<b>fett</b>")
+        const label = findChild(chip(strip, 0), "nameLabel")
+        compare(label.textFormat, Text.PlainText)
+        compare(label.text, "<b>fett</b>")
+    }
+}

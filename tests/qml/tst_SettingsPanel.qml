@@ -1,0 +1,351 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import KlarVis
+
+// The settings drawer against the real backend: its size follows its content within 90 % of the
+// window, the content stays at most 1400 px wide, the columns show and write the live members,
+// and the support buttons close the drawer before they ask for their dialog.
+TestCase {
+    id: testCase
+    name: "SettingsPanel"
+    when: windowShown
+    visible: true
+    width: 1600
+    height: 1000
+
+    Component {
+        id: hostComponent
+        Item {
+            property alias drawer: drawer
+            property alias spy: spy
+            width: testCase.width
+            height: testCase.height
+
+            SettingsPanel {
+                id: drawer
+            }
+
+            SignalSpy {
+                id: spy
+            }
+        }
+    }
+
+    property var savedSettings: ({})
+
+    function init() {
+        failOnWarning(/.*/)
+        savedSettings = {
+            showTooltips: Settings.showTooltips,
+            darkMode: Settings.darkMode,
+            screenshotPath: Settings.screenshotPath,
+            language: Settings.language
+        }
+    }
+
+    function cleanup() {
+        resizeWindow(1600, 1000)
+        Support.setServerFlags(true, true)
+        for (const key in savedSettings)
+            Settings[key] = savedSettings[key]
+    }
+
+    // A drawer always lives in the window's overlay: its size follows the window.
+    function resizeWindow(w, h) {
+        const win = testCase.Window.window
+        win.width = w
+        win.height = h
+        tryCompare(host_overlay(), "width", Math.round(w))
+        tryCompare(host_overlay(), "height", Math.round(h))
+    }
+
+    function host_overlay() {
+        return testCase.Window.window.contentItem.Overlay.overlay
+    }
+
+    function openDrawer(hostWidth, hostHeight) {
+        resizeWindow(hostWidth !== undefined ? hostWidth : 1600, hostHeight !== undefined ? hostHeight : 1000)
+        const host = createTemporaryObject(hostComponent, testCase)
+        verify(host)
+        host.drawer.open()
+        tryCompare(host.drawer, "opened", true)
+        return host
+    }
+
+    function child(host, name) {
+        const item = findChild(host.drawer.contentItem, name)
+        verify(item, name)
+        return item
+    }
+
+    function test_heightFollowsContentWithinTheCap() {
+        const host = openDrawer(1600, 2000)
+        const drawer = host.drawer
+        const needed = drawer._contentHeight
+        verify(needed > 200)
+        // Tall window: exactly the content, padding included, and no scroll bar.
+        compare(drawer.height, needed)
+        compare(child(host, "settingsScrollBar").policy, ScrollBar.AlwaysOff)
+        // Low window: capped at 90 %, and the content scrolls.
+        resizeWindow(1600, 500)
+        compare(drawer.height, 450)
+        compare(child(host, "settingsScrollBar").policy, ScrollBar.AlwaysOn)
+        const view = child(host, "settingsScrollView")
+        verify(view.contentHeight > view.height)
+    }
+
+    // Window heights around the point where the capped drawer starts to cut its content: the
+    // scroll bar shows only for more than 1 px of overflow (window heights move it in 0.9 px steps).
+    function test_scrollBarTolerance_data() {
+        const rows = []
+        for (let step = -2; step <= 4; ++step)
+            rows.push({ tag: "window " + step + " px below the fitting height", step: step })
+        return rows
+    }
+
+    function test_scrollBarTolerance(data) {
+        const host = openDrawer(1600, 2000)
+        const needed = host.drawer._contentHeight
+        resizeWindow(1600, Math.floor(needed / 0.9) - data.step)
+        const view = child(host, "settingsScrollView")
+        const overflow = view.contentHeight - view.height
+        compare(child(host, "settingsScrollBar").policy, overflow > 1 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff,
+                "overflow " + overflow)
+        if (overflow <= 0)
+            compare(host.drawer.height, needed)
+    }
+
+    function test_contentWidthCapped_data() {
+        return [
+            { tag: "wide window", width: 2000, content: 1400, x: 300 },
+            { tag: "exactly the cap", width: 1400, content: 1400, x: 0 },
+            { tag: "narrower window", width: 1200, content: 1200, x: 0 },
+        ]
+    }
+
+    function test_contentWidthCapped(data) {
+        const host = openDrawer(data.width, 1000)
+        compare(host.drawer.width, data.width)
+        const content = child(host, "settingsContent")
+        compare(content.width, data.content)
+        compare(content.x, data.x)
+    }
+
+    function test_profileColumnOnlyInProfileContext() {
+        const host = openDrawer()
+        const column = child(host, "profileColumn")
+        const appearance = child(host, "appearanceColumn")
+        const screenshots = child(host, "screenshotColumn")
+        verify(!column.visible)
+        // Without the profile column the two others share the row in halves.
+        tryVerify(() => Math.abs(appearance.width - screenshots.width) <= 1)
+        host.drawer.profileContext = true
+        verify(column.visible)
+        tryVerify(() => Math.abs(column.width - appearance.width) <= 1 && Math.abs(column.width - screenshots.width) <= 1,
+                  1000, "columns " + column.width + ", " + appearance.width + ", " + screenshots.width)
+    }
+
+    function test_profileColumnWithoutCamera() {
+        const host = openDrawer()
+        host.drawer.profileContext = true
+        const cameraLine = child(host, "cameraLine")
+        compare(cameraLine.text, "Keine Kamera ausgewählt")
+        compare(cameraLine.color, Theme.textDisabled)
+        verify(!child(host, "restoreOnConnectBox").enabled)
+        verify(!child(host, "restoreCalibrationBox").enabled)
+        verify(!child(host, "saveProfileButton").enabled)
+        compare(child(host, "saveProfileButton").text, "Profil speichern")
+        verify(!child(host, "deleteProfileButton").visible)
+        verify(!child(host, "savedCentreRow").visible)
+        compare(child(host, "telescopeLine").text, Collimation.workingWithoutProfile ? "ohne Teleskop"
+                                                                                     : Profiles.activeName)
+    }
+
+    function test_headerButtons() {
+        const host = openDrawer()
+        host.spy.target = host.drawer
+        host.spy.signalName = "openAboutDialog"
+        mouseClick(child(host, "aboutButton"))
+        compare(host.spy.count, 1)
+        verify(host.drawer.opened)
+        mouseClick(child(host, "closeButton"))
+        tryCompare(host.drawer, "visible", false)
+        compare(host.spy.count, 1)
+    }
+
+    function test_supportButtonsFollowTheService_data() {
+        return [
+            { tag: "both on", bug: true, feature: true },
+            { tag: "bug reports off", bug: false, feature: true },
+            { tag: "feature requests off", bug: true, feature: false },
+            { tag: "both off", bug: false, feature: false },
+        ]
+    }
+
+    function test_supportButtonsFollowTheService(data) {
+        const host = openDrawer()
+        Support.setServerFlags(data.bug, data.feature)
+        const bug = child(host, "bugButton")
+        const feature = child(host, "featureButton")
+        const feedback = child(host, "feedbackButton")
+        compare(bug.enabled, data.bug)
+        compare(bug.opacity, data.bug ? 1.0 : 0.5)
+        compare(feature.enabled, data.feature)
+        compare(feature.opacity, data.feature ? 1.0 : 0.5)
+        verify(feedback.enabled)
+        compare(feedback.opacity, 1.0)
+        // A disabled button says why while hovered, and only with tooltips on.
+        Settings.showTooltips = true
+        for (const button of [bug, feature]) {
+            mouseMove(button)
+            tryCompare(button.ToolTip, "visible", !button.enabled)
+        }
+        Settings.showTooltips = false
+        for (const button of [bug, feature]) {
+            mouseMove(button)
+            tryCompare(button.ToolTip, "visible", false)
+        }
+    }
+
+    function test_supportButtonClosesBeforeSignal_data() {
+        return [
+            { tag: "bug", button: "bugButton", signal: "openBugReportDialog" },
+            { tag: "feature", button: "featureButton", signal: "openFeatureRequestDialog" },
+            { tag: "feedback", button: "feedbackButton", signal: "openFeedbackDialog" },
+        ]
+    }
+
+    function test_supportButtonClosesBeforeSignal(data) {
+        const host = openDrawer()
+        let openedWhenSignalled = null
+        host.drawer[data.signal].connect(function() { openedWhenSignalled = host.drawer.opened })
+        host.spy.target = host.drawer
+        host.spy.signalName = data.signal
+        mouseClick(child(host, data.button))
+        compare(host.spy.count, 1)
+        // `close()` has started before the signal: the drawer no longer counts as opened.
+        compare(openedWhenSignalled, false)
+        tryCompare(host.drawer, "visible", false)
+    }
+
+    function test_disabledSupportButtonDoesNothing() {
+        const host = openDrawer()
+        Support.setServerFlags(false, true)
+        host.spy.target = host.drawer
+        host.spy.signalName = "openBugReportDialog"
+        mouseClick(child(host, "bugButton"))
+        compare(host.spy.count, 0)
+        verify(host.drawer.opened)
+    }
+
+    function test_versionLine() {
+        const host = openDrawer()
+        const expected = AppInfo.appVersion.indexOf("beta") >= 0
+                ? "Aktuell installierte Version: " + AppInfo.appVersion + " (Beta)."
+                : "Aktuell installierte Version: " + AppInfo.appVersion + "."
+        compare(child(host, "versionLine").text, expected)
+        verify(!child(host, "betaTag").visible)
+        compare(child(host, "supportMessage").text, "Probleme? Feedback? Wir hören zu — schick uns einen Bug-Report.")
+    }
+
+    function test_optionBoxesWriteAndFollow_data() {
+        return [
+            { tag: "dark mode", box: "darkModeBox", key: "darkMode" },
+            { tag: "camera panel", box: "cameraPanelBox", key: "cameraPanelExpandedAtStart" },
+            { tag: "remember sections", box: "rememberSectionsBox", key: "rememberCollapsedSections" },
+            { tag: "overlay panel", box: "overlayPanelBox", key: "overlayPanelExpandedAtStart" },
+            { tag: "tooltips", box: "showTooltipsBox", key: "showTooltips" },
+            { tag: "zoom overlay", box: "zoomOverlayBox", key: "showZoomOverlay" },
+            { tag: "screenshot overlays", box: "includeOverlaysBox", key: "screenshotIncludeOverlays" },
+            { tag: "preset markers", box: "presetMarkersBox", key: "focusPresetIncludeMarkers" },
+            { tag: "preset value", box: "presetValueBox", key: "focusPresetShowValue" },
+        ]
+    }
+
+    function test_optionBoxesWriteAndFollow(data) {
+        const host = openDrawer()
+        const box = child(host, data.box)
+        const before = Settings[data.key]
+        compare(box.checked, before)
+        mouseClick(box)
+        compare(Settings[data.key], !before)
+        compare(box.checked, !before)
+        // A change made elsewhere still shows after the user's click.
+        Settings[data.key] = before
+        compare(box.checked, before)
+    }
+
+    function test_presetsPersistedBox() {
+        const host = openDrawer()
+        const box = child(host, "presetsPersistedBox")
+        const before = Collimation.focusPresetsPersisted
+        compare(box.checked, before)
+        mouseClick(box)
+        compare(Collimation.focusPresetsPersisted, !before)
+        Collimation.focusPresetsPersisted = before
+        compare(box.checked, before)
+    }
+
+    function test_tooltipsFollowTheSetting() {
+        const host = openDrawer()
+        const box = child(host, "cameraPanelBox")
+        Settings.showTooltips = false
+        mouseMove(box)
+        wait(50)
+        verify(!box.ToolTip.visible)
+        Settings.showTooltips = true
+        mouseMove(box, 5, 5)
+        mouseMove(box)
+        tryCompare(box.ToolTip, "visible", true)
+        // Boxes without a tooltip never show one.
+        const dark = child(host, "darkModeBox")
+        mouseMove(dark)
+        wait(50)
+        verify(!dark.ToolTip.visible)
+    }
+
+    function test_languageComboFollowsWithoutWriting() {
+        const host = openDrawer()
+        const combo = child(host, "languageCombo")
+        compare(combo.currentValue, Settings.language)
+        // A change made elsewhere moves the chooser; an unknown code leaves it where it is.
+        Settings.language = "fr"
+        compare(combo.currentText, "Français")
+        Settings.language = "xx"
+        compare(combo.currentText, "Français")
+        // Moving the chooser by program writes nothing.
+        combo.currentIndex = 1
+        compare(Settings.language, "xx")
+    }
+
+    function test_screenshotFolderText_data() {
+        return [
+            { tag: "not set", path: "", text: "Nicht festgelegt", muted: true },
+            { tag: "short", path: "/tmp/bilder", text: "/tmp/bilder", muted: false },
+            { tag: "percent, hash and umlaut", path: "/home/astro/100% #Ü", text: "/home/astro/100% #Ü", muted: false },
+        ]
+    }
+
+    function test_screenshotFolderText(data) {
+        const host = openDrawer()
+        Settings.screenshotPath = data.path
+        const label = child(host, "screenshotFolderText")
+        compare(label.text, data.text)
+        compare(label.color, data.muted ? Theme.textDisabled : Theme.text)
+        host.spy.target = host.drawer
+        host.spy.signalName = "openScreenshotPathDialog"
+        mouseClick(child(host, "screenshotFolderButton"))
+        compare(host.spy.count, 1)
+        verify(host.drawer.opened)
+    }
+
+    function test_longFolderElidedInTheMiddle() {
+        const host = openDrawer(1024, 700)
+        const path = "/home/astro/" + "sehr-langer-ordnername/".repeat(12) + "ende"
+        Settings.screenshotPath = path
+        const label = child(host, "screenshotFolderText")
+        verify(label.truncated)
+        compare(label.elide, Text.ElideMiddle)
+    }
+}

@@ -1,0 +1,231 @@
+import QtQuick
+import QtTest
+import KlarVis
+
+// The two side panels: start width from the setting and following it until the first click,
+// the animated width with its reversal, the handle's hit area, the tabs, and wheels that never
+// reach the picture behind a panel.
+TestCase {
+    id: testCase
+    name: "SidePanels"
+    when: windowShown
+    visible: true
+    width: 900
+    height: 600
+
+    property bool savedLeft: true
+    property bool savedRight: true
+    property int pictureWheels: 0
+
+    // Stands for the live view, whose wheel zooms.
+    Item {
+        id: picture
+        anchors.fill: parent
+
+        WheelHandler {
+            target: null
+            onWheel: testCase.pictureWheels += 1
+        }
+    }
+
+    Component {
+        id: leftComponent
+        LeftSettingsPanel {
+            height: 560
+        }
+    }
+
+    Component {
+        id: rightComponent
+        RightOverlayPanel {
+            x: testCase.width - width
+            height: 560
+        }
+    }
+
+    function initTestCase() {
+        savedLeft = Settings.cameraPanelExpandedAtStart
+        savedRight = Settings.overlayPanelExpandedAtStart
+    }
+
+    function cleanupTestCase() {
+        Settings.cameraPanelExpandedAtStart = savedLeft
+        Settings.overlayPanelExpandedAtStart = savedRight
+    }
+
+    function init() {
+        failOnWarning(/.*/)
+        pictureWheels = 0
+    }
+
+    function setStart(left, value) {
+        if (left)
+            Settings.cameraPanelExpandedAtStart = value
+        else
+            Settings.overlayPanelExpandedAtStart = value
+    }
+
+    function glyph(panel) {
+        return findChild(panel, "handleGlyph").text
+    }
+
+    function test_startAndFirstClick_data() {
+        return [
+            { tag: "left shut", left: true, start: false, w0: 28, g0: "\u203A", w1: 428, g1: "\u2039" },
+            { tag: "left open", left: true, start: true, w0: 428, g0: "\u2039", w1: 28, g1: "\u203A" },
+            { tag: "right shut", left: false, start: false, w0: 28, g0: "\u2039", w1: 368, g1: "\u203A" },
+            { tag: "right open", left: false, start: true, w0: 368, g0: "\u203A", w1: 28, g1: "\u2039" },
+        ]
+    }
+
+    function test_startAndFirstClick(data) {
+        setStart(data.left, data.start)
+        const panel = createTemporaryObject(data.left ? leftComponent : rightComponent, testCase)
+        // Taken at creation, without animation.
+        compare(panel.width, data.w0)
+        compare(glyph(panel), data.g0)
+        mouseClick(findChild(panel, "handle"))
+        compare(glyph(panel), data.g1)
+        verify(panel.width !== data.w1, "the width animates")
+        tryCompare(panel, "width", data.w1, 1000)
+    }
+
+    function test_followsSettingUntilFirstClick_data() {
+        return [
+            { tag: "left", left: true, open: 428 },
+            { tag: "right", left: false, open: 368 },
+        ]
+    }
+
+    function test_followsSettingUntilFirstClick(data) {
+        setStart(data.left, false)
+        const panel = createTemporaryObject(data.left ? leftComponent : rightComponent, testCase)
+        setStart(data.left, true)
+        tryCompare(panel, "width", data.open, 1000)
+        setStart(data.left, false)
+        tryCompare(panel, "width", 28, 1000)
+
+        mouseClick(findChild(panel, "handle"))
+        tryCompare(panel, "width", data.open, 1000)
+        setStart(data.left, false)
+        wait(250)
+        compare(panel.width, data.open)
+        compare(panel.expanded, true)
+    }
+
+    function test_switchToCameraReplacesTheBinding() {
+        setStart(true, false)
+        const panel = createTemporaryObject(leftComponent, testCase)
+        panel.currentTab = 1
+        panel.switchToCamera()
+        compare(panel.expanded, true)
+        compare(panel.currentTab, 0)
+        tryCompare(panel, "width", 428, 1000)
+        setStart(true, true)
+        setStart(true, false)
+        wait(250)
+        compare(panel.width, 428)
+    }
+
+    function test_secondClickReverses() {
+        setStart(true, false)
+        const panel = createTemporaryObject(leftComponent, testCase)
+        const handle = findChild(panel, "handle")
+        mouseClick(handle)
+        tryVerify(() => panel.width > 100, 1000)
+        const reached = panel.width
+        verify(reached < 428)
+        mouseClick(handle)
+        compare(panel.expanded, false)
+        // From the width reached, not from a jump to either end.
+        verify(Math.abs(panel.width - reached) < 60, "width " + panel.width + " after " + reached)
+        tryCompare(panel, "width", 28, 1000)
+    }
+
+    function test_handleStripOutsideTheHandleDoesNothing() {
+        setStart(true, true)
+        const panel = createTemporaryObject(leftComponent, testCase)
+        const strip = findChild(panel, "handleStrip")
+        mouseClick(strip, strip.width / 2, 10)
+        mouseClick(strip, strip.width / 2, strip.height - 10)
+        wait(250)
+        compare(panel.expanded, true)
+        compare(panel.width, 428)
+    }
+
+    function test_tabsKeepBothPanes() {
+        setStart(true, true)
+        const panel = createTemporaryObject(leftComponent, testCase)
+        const cameraPage = findChild(panel, "cameraPage")
+        const calibrationPage = findChild(panel, "calibrationPage")
+        verify(cameraPage.visible)
+        verify(!calibrationPage.visible)
+        const cameraPane = findChild(panel, "cameraPane")
+        cameraPage.contentY = 40
+        panel.currentTab = 1
+        verify(!cameraPage.visible)
+        verify(calibrationPage.visible)
+        panel.currentTab = 0
+        compare(findChild(panel, "cameraPane"), cameraPane)
+        compare(cameraPage.contentY, 40)
+        // The pane is as wide as its page, and the page scrolls over the pane's full height.
+        compare(cameraPane.width, cameraPage.width)
+        compare(cameraPage.contentHeight, cameraPane.implicitHeight)
+    }
+
+    function test_wheelNeverReachesThePicture_data() {
+        return [
+            { tag: "open left, handle strip", left: true, open: true, where: "handleStrip" },
+            { tag: "open left, tab bar", left: true, open: true, where: "tabBar" },
+            { tag: "open left, page", left: true, open: true, where: "cameraPage" },
+            { tag: "shut left", left: true, open: false, where: "handleStrip" },
+            { tag: "open right, page", left: false, open: true, where: "overlayPage" },
+            { tag: "shut right", left: false, open: false, where: "handleStrip" },
+        ]
+    }
+
+    function test_wheelNeverReachesThePicture(data) {
+        setStart(data.left, data.open)
+        const panel = createTemporaryObject(data.left ? leftComponent : rightComponent, testCase)
+        const target = findChild(panel, data.where)
+        verify(target)
+        // Down to the end of a scrolling page and well past it.
+        for (let i = 0; i < 40; ++i)
+            mouseWheel(target, 14, target.height - 30, 0, -120)
+        for (let i = 0; i < 40; ++i)
+            mouseWheel(target, 14, 30, 0, 120)
+        compare(testCase.pictureWheels, 0)
+        // The picture itself still takes the wheel.
+        mouseWheel(picture, testCase.width / 2, 20, 0, 120)
+        compare(testCase.pictureWheels, 1)
+    }
+
+    function test_longPageScrollsAndStops() {
+        setStart(true, true)
+        const panel = createTemporaryObject(leftComponent, testCase)
+        panel.height = 300
+        const page = findChild(panel, "cameraPage")
+        verify(page.contentHeight > page.height)
+        // Over the section title, not over a slider, which would take the wheel itself.
+        for (let i = 0; i < 60; ++i)
+            mouseWheel(page, 20, 20, 0, -120)
+        tryCompare(page, "contentY", page.contentHeight - page.height, 2000)
+        for (let i = 0; i < 60; ++i)
+            mouseWheel(page, 20, 20, 0, 120)
+        tryCompare(page, "contentY", 0, 2000)
+        compare(testCase.pictureWheels, 0)
+    }
+
+    function test_appearanceRecolours() {
+        const dark = Theme.dark
+        setStart(true, false)
+        const panel = createTemporaryObject(leftComponent, testCase)
+        Theme.dark = true
+        compare(findChild(panel, "handle").color, Theme.handleBg)
+        compare(findChild(panel, "handleGlyph").color, Qt.color("#C8C8C8"))
+        Theme.dark = false
+        compare(findChild(panel, "handle").color, Theme.handleBg)
+        compare(findChild(panel, "handleGlyph").color, Qt.color("#303030"))
+        Theme.dark = dark
+    }
+}
