@@ -45,6 +45,37 @@
     </message>
 </context>
 <context>
+    <name>Authenticode</name>
+    <message>
+        <source>Datei ist nicht signiert</source>
+        <translation>file is not signed</translation>
+    </message>
+    <message>
+        <source>Signaturpruefung fehlgeschlagen (0x%1)</source>
+        <translation>signature check failed (0x%1)</translation>
+    </message>
+    <message>
+        <source>Zertifikat ist abgelaufen</source>
+        <translation>certificate has expired</translation>
+    </message>
+    <message>
+        <source>Zertifikatskette endet nicht bei einer vertrauten Stelle</source>
+        <translation>certificate chain does not end at a trusted authority</translation>
+    </message>
+    <message>
+        <source>Signatur passt nicht zum Inhalt der Datei</source>
+        <translation>signature does not match the file’s content</translation>
+    </message>
+    <message>
+        <source>Aussteller der Signatur nicht lesbar</source>
+        <translation>signer of the signature could not be read</translation>
+    </message>
+    <message>
+        <source>signiert von "%1", erwartet wird "%2"</source>
+        <translation>signed by "%1", expected "%2"</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPane</name>
     <message>
         <source>Kalibrierung</source>
@@ -1325,6 +1356,49 @@ disk when you switch this off.</translation>
     </message>
 </context>
 <context>
+    <name>UpdateDownload</name>
+    <message>
+        <source>Adresse ist ungültig</source>
+        <translation>address is invalid</translation>
+    </message>
+    <message>
+        <source>kein Download-Host konfiguriert</source>
+        <translation>no download host configured</translation>
+    </message>
+    <message>
+        <source>nur https erlaubt, Adresse nutzt "%1"</source>
+        <translation>only https is allowed, address uses "%1"</translation>
+    </message>
+    <message>
+        <source>Adresse enthält Benutzerangaben</source>
+        <translation>address contains user information</translation>
+    </message>
+    <message>
+        <source>Host weicht ab: "%1" statt "%2"</source>
+        <translation>host differs: "%1" instead of "%2"</translation>
+    </message>
+    <message>
+        <source>Port weicht ab: %1 statt %2</source>
+        <translation>port differs: %1 instead of %2</translation>
+    </message>
+    <message>
+        <source>Pfad enthält ".."</source>
+        <translation>path contains ".."</translation>
+    </message>
+    <message>
+        <source>Pfad enthält einen Backslash oder einen kodierten Schrägstrich</source>
+        <translation>path contains a backslash or an encoded slash</translation>
+    </message>
+    <message>
+        <source>Pfad liegt außerhalb von "%1"</source>
+        <translation>path is outside of "%1"</translation>
+    </message>
+    <message>
+        <source>Server hat keine gültige Prüfsumme geliefert</source>
+        <translation>server did not provide a valid checksum</translation>
+    </message>
+</context>
+<context>
     <name>klarvis::AppContext</name>
     <message>
         <source>Einstellungen werden geladen …</source>
@@ -1385,6 +1459,88 @@ disk when you switch this off.</translation>
     <message>
         <source>Nur PNG / JPEG erlaubt (erkannt: %1).</source>
         <translation>Only PNG / JPEG allowed (detected: %1).</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::UpdateController</name>
+    <message>
+        <source>Das Update wird im Browser geladen (%1).</source>
+        <translation>The update will be downloaded in your browser (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::UpdateDownloader</name>
+    <message>
+        <source>Der Download wurde abgelehnt: %1.</source>
+        <translation>The download was rejected: %1.</translation>
+    </message>
+    <message>
+        <source>Die Versionsangabe des Servers ist unbrauchbar.</source>
+        <translation>The version reported by the server is unusable.</translation>
+    </message>
+    <message>
+        <source>Der Server meldet eine unplausible Dateigröße (%1).</source>
+        <translation>The server reports an implausible file size (%1).</translation>
+    </message>
+    <message>
+        <source>Der Ordner für Updates ließ sich nicht anlegen: %1</source>
+        <translation>The updates folder could not be created: %1</translation>
+    </message>
+    <message>
+        <source>Die Datei ließ sich nicht anlegen: %1</source>
+        <translation>The file could not be created: %1</translation>
+    </message>
+    <message>
+        <source>Die Signatur der geladenen Datei ist nicht in Ordnung (%1). Die Datei wurde verworfen.</source>
+        <translation>The signature of the downloaded file is not valid (%1). The file was discarded.</translation>
+    </message>
+    <message>
+        <source>Signaturdatei ist zu groß</source>
+        <translation>signature file is too large</translation>
+    </message>
+    <message>
+        <source>Der Download ist größer als vom Server angekündigt.</source>
+        <translation>The download is larger than the server announced.</translation>
+    </message>
+    <message>
+        <source>Die Datei ließ sich nicht schreiben: %1</source>
+        <translation>The file could not be written: %1</translation>
+    </message>
+    <message>
+        <source>Die Umleitung des Servers wurde abgelehnt: %1.</source>
+        <translation>The server’s redirect was rejected: %1.</translation>
+    </message>
+    <message>
+        <source>Der Server hat die Datei nicht geliefert (HTTP %1). Bitte später erneut versuchen.</source>
+        <translation>The server did not deliver the file (HTTP %1). Please try again later.</translation>
+    </message>
+    <message>
+        <source>Der Download ist fehlgeschlagen: %1</source>
+        <translation>The download failed: %1</translation>
+    </message>
+    <message>
+        <source>Der Download ist unvollständig (%1 von %2).</source>
+        <translation>The download is incomplete (%1 of %2).</translation>
+    </message>
+    <message>
+        <source>Die Prüfsumme der geladenen Datei stimmt nicht mit der Angabe des Servers überein. Die Datei wurde verworfen.</source>
+        <translation>The checksum of the downloaded file does not match the server’s information. The file was discarded.</translation>
+    </message>
+    <message>
+        <source>Die geprüfte Datei ließ sich nicht ablegen: %1</source>
+        <translation>The verified file could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Die heruntergeladene Datei ist nicht mehr vorhanden. Bitte lade das Update erneut.</source>
+        <translation>The downloaded file is no longer available. Please download the update again.</translation>
+    </message>
+    <message>
+        <source>Die Signatur der Datei ist nicht mehr in Ordnung (%1). Bitte lade das Update erneut.</source>
+        <translation>The file’s signature is no longer valid (%1). Please download the update again.</translation>
+    </message>
+    <message>
+        <source>Das Setup ließ sich nicht starten. Die Datei liegt unter %1.</source>
+        <translation>The setup could not be started. The file is located at %1.</translation>
     </message>
 </context>
 </TS>

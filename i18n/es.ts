@@ -45,6 +45,37 @@
     </message>
 </context>
 <context>
+    <name>Authenticode</name>
+    <message>
+        <source>Datei ist nicht signiert</source>
+        <translation>el archivo no está firmado</translation>
+    </message>
+    <message>
+        <source>Signaturpruefung fehlgeschlagen (0x%1)</source>
+        <translation>la comprobación de la firma ha fallado (0x%1)</translation>
+    </message>
+    <message>
+        <source>Zertifikat ist abgelaufen</source>
+        <translation>el certificado ha caducado</translation>
+    </message>
+    <message>
+        <source>Zertifikatskette endet nicht bei einer vertrauten Stelle</source>
+        <translation>la cadena de certificados no termina en una autoridad de confianza</translation>
+    </message>
+    <message>
+        <source>Signatur passt nicht zum Inhalt der Datei</source>
+        <translation>la firma no coincide con el contenido del archivo</translation>
+    </message>
+    <message>
+        <source>Aussteller der Signatur nicht lesbar</source>
+        <translation>no se pudo leer el firmante de la firma</translation>
+    </message>
+    <message>
+        <source>signiert von "%1", erwartet wird "%2"</source>
+        <translation>firmado por "%1", se esperaba "%2"</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPane</name>
     <message>
         <source>Kalibrierung</source>
@@ -1325,6 +1356,49 @@ del disco al desactivar la opción.</translation>
     </message>
 </context>
 <context>
+    <name>UpdateDownload</name>
+    <message>
+        <source>Adresse ist ungültig</source>
+        <translation>la dirección no es válida</translation>
+    </message>
+    <message>
+        <source>kein Download-Host konfiguriert</source>
+        <translation>no hay ningún servidor de descarga configurado</translation>
+    </message>
+    <message>
+        <source>nur https erlaubt, Adresse nutzt "%1"</source>
+        <translation>solo se permite https, la dirección usa "%1"</translation>
+    </message>
+    <message>
+        <source>Adresse enthält Benutzerangaben</source>
+        <translation>la dirección contiene datos de usuario</translation>
+    </message>
+    <message>
+        <source>Host weicht ab: "%1" statt "%2"</source>
+        <translation>el servidor difiere: "%1" en lugar de "%2"</translation>
+    </message>
+    <message>
+        <source>Port weicht ab: %1 statt %2</source>
+        <translation>el puerto difiere: %1 en lugar de %2</translation>
+    </message>
+    <message>
+        <source>Pfad enthält ".."</source>
+        <translation>la ruta contiene ".."</translation>
+    </message>
+    <message>
+        <source>Pfad enthält einen Backslash oder einen kodierten Schrägstrich</source>
+        <translation>la ruta contiene una barra invertida o una barra codificada</translation>
+    </message>
+    <message>
+        <source>Pfad liegt außerhalb von "%1"</source>
+        <translation>la ruta está fuera de "%1"</translation>
+    </message>
+    <message>
+        <source>Server hat keine gültige Prüfsumme geliefert</source>
+        <translation>el servidor no proporcionó una suma de comprobación válida</translation>
+    </message>
+</context>
+<context>
     <name>klarvis::AppContext</name>
     <message>
         <source>Einstellungen werden geladen …</source>
@@ -1385,6 +1459,88 @@ del disco al desactivar la opción.</translation>
     <message>
         <source>Nur PNG / JPEG erlaubt (erkannt: %1).</source>
         <translation>Solo se permiten PNG / JPEG (detectado: %1).</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::UpdateController</name>
+    <message>
+        <source>Das Update wird im Browser geladen (%1).</source>
+        <translation>La actualización se descargará en tu navegador (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::UpdateDownloader</name>
+    <message>
+        <source>Der Download wurde abgelehnt: %1.</source>
+        <translation>La descarga fue rechazada: %1.</translation>
+    </message>
+    <message>
+        <source>Die Versionsangabe des Servers ist unbrauchbar.</source>
+        <translation>La versión indicada por el servidor no es utilizable.</translation>
+    </message>
+    <message>
+        <source>Der Server meldet eine unplausible Dateigröße (%1).</source>
+        <translation>El servidor indica un tamaño de archivo inverosímil (%1).</translation>
+    </message>
+    <message>
+        <source>Der Ordner für Updates ließ sich nicht anlegen: %1</source>
+        <translation>No se pudo crear la carpeta de actualizaciones: %1</translation>
+    </message>
+    <message>
+        <source>Die Datei ließ sich nicht anlegen: %1</source>
+        <translation>No se pudo crear el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Die Signatur der geladenen Datei ist nicht in Ordnung (%1). Die Datei wurde verworfen.</source>
+        <translation>La firma del archivo descargado no es válida (%1). El archivo se ha descartado.</translation>
+    </message>
+    <message>
+        <source>Signaturdatei ist zu groß</source>
+        <translation>el archivo de firma es demasiado grande</translation>
+    </message>
+    <message>
+        <source>Der Download ist größer als vom Server angekündigt.</source>
+        <translation>La descarga es mayor de lo que anunció el servidor.</translation>
+    </message>
+    <message>
+        <source>Die Datei ließ sich nicht schreiben: %1</source>
+        <translation>No se pudo escribir el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Die Umleitung des Servers wurde abgelehnt: %1.</source>
+        <translation>Se rechazó la redirección del servidor: %1.</translation>
+    </message>
+    <message>
+        <source>Der Server hat die Datei nicht geliefert (HTTP %1). Bitte später erneut versuchen.</source>
+        <translation>El servidor no entregó el archivo (HTTP %1). Inténtalo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>Der Download ist fehlgeschlagen: %1</source>
+        <translation>La descarga ha fallado: %1</translation>
+    </message>
+    <message>
+        <source>Der Download ist unvollständig (%1 von %2).</source>
+        <translation>La descarga está incompleta (%1 de %2).</translation>
+    </message>
+    <message>
+        <source>Die Prüfsumme der geladenen Datei stimmt nicht mit der Angabe des Servers überein. Die Datei wurde verworfen.</source>
+        <translation>La suma de comprobación del archivo descargado no coincide con la indicada por el servidor. El archivo se ha descartado.</translation>
+    </message>
+    <message>
+        <source>Die geprüfte Datei ließ sich nicht ablegen: %1</source>
+        <translation>No se pudo guardar el archivo verificado: %1</translation>
+    </message>
+    <message>
+        <source>Die heruntergeladene Datei ist nicht mehr vorhanden. Bitte lade das Update erneut.</source>
+        <translation>El archivo descargado ya no está disponible. Descarga de nuevo la actualización.</translation>
+    </message>
+    <message>
+        <source>Die Signatur der Datei ist nicht mehr in Ordnung (%1). Bitte lade das Update erneut.</source>
+        <translation>La firma del archivo ya no es válida (%1). Descarga de nuevo la actualización.</translation>
+    </message>
+    <message>
+        <source>Das Setup ließ sich nicht starten. Die Datei liegt unter %1.</source>
+        <translation>No se pudo iniciar la instalación. El archivo se encuentra en %1.</translation>
     </message>
 </context>
 </TS>

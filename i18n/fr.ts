@@ -45,6 +45,37 @@
     </message>
 </context>
 <context>
+    <name>Authenticode</name>
+    <message>
+        <source>Datei ist nicht signiert</source>
+        <translation>le fichier n'est pas signé</translation>
+    </message>
+    <message>
+        <source>Signaturpruefung fehlgeschlagen (0x%1)</source>
+        <translation>la vérification de la signature a échoué (0x%1)</translation>
+    </message>
+    <message>
+        <source>Zertifikat ist abgelaufen</source>
+        <translation>le certificat a expiré</translation>
+    </message>
+    <message>
+        <source>Zertifikatskette endet nicht bei einer vertrauten Stelle</source>
+        <translation>la chaîne de certificats n'aboutit pas à une autorité de confiance</translation>
+    </message>
+    <message>
+        <source>Signatur passt nicht zum Inhalt der Datei</source>
+        <translation>la signature ne correspond pas au contenu du fichier</translation>
+    </message>
+    <message>
+        <source>Aussteller der Signatur nicht lesbar</source>
+        <translation>le signataire de la signature n'a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>signiert von "%1", erwartet wird "%2"</source>
+        <translation>signé par "%1", attendu "%2"</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPane</name>
     <message>
         <source>Kalibrierung</source>
@@ -1325,6 +1356,49 @@ du disque à la désactivation.</translation>
     </message>
 </context>
 <context>
+    <name>UpdateDownload</name>
+    <message>
+        <source>Adresse ist ungültig</source>
+        <translation>l'adresse n'est pas valide</translation>
+    </message>
+    <message>
+        <source>kein Download-Host konfiguriert</source>
+        <translation>aucun hôte de téléchargement configuré</translation>
+    </message>
+    <message>
+        <source>nur https erlaubt, Adresse nutzt "%1"</source>
+        <translation>seul https est autorisé, l'adresse utilise "%1"</translation>
+    </message>
+    <message>
+        <source>Adresse enthält Benutzerangaben</source>
+        <translation>l'adresse contient des informations d'utilisateur</translation>
+    </message>
+    <message>
+        <source>Host weicht ab: "%1" statt "%2"</source>
+        <translation>l'hôte diffère : "%1" au lieu de "%2"</translation>
+    </message>
+    <message>
+        <source>Port weicht ab: %1 statt %2</source>
+        <translation>le port diffère : %1 au lieu de %2</translation>
+    </message>
+    <message>
+        <source>Pfad enthält ".."</source>
+        <translation>le chemin contient ".."</translation>
+    </message>
+    <message>
+        <source>Pfad enthält einen Backslash oder einen kodierten Schrägstrich</source>
+        <translation>le chemin contient une barre oblique inverse ou une barre oblique encodée</translation>
+    </message>
+    <message>
+        <source>Pfad liegt außerhalb von "%1"</source>
+        <translation>le chemin est en dehors de "%1"</translation>
+    </message>
+    <message>
+        <source>Server hat keine gültige Prüfsumme geliefert</source>
+        <translation>le serveur n'a pas fourni de somme de contrôle valide</translation>
+    </message>
+</context>
+<context>
     <name>klarvis::AppContext</name>
     <message>
         <source>Einstellungen werden geladen …</source>
@@ -1385,6 +1459,88 @@ du disque à la désactivation.</translation>
     <message>
         <source>Nur PNG / JPEG erlaubt (erkannt: %1).</source>
         <translation>Seuls PNG / JPEG sont autorisés (détecté : %1).</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::UpdateController</name>
+    <message>
+        <source>Das Update wird im Browser geladen (%1).</source>
+        <translation>La mise à jour sera téléchargée dans votre navigateur (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::UpdateDownloader</name>
+    <message>
+        <source>Der Download wurde abgelehnt: %1.</source>
+        <translation>Le téléchargement a été refusé : %1.</translation>
+    </message>
+    <message>
+        <source>Die Versionsangabe des Servers ist unbrauchbar.</source>
+        <translation>La version indiquée par le serveur est inutilisable.</translation>
+    </message>
+    <message>
+        <source>Der Server meldet eine unplausible Dateigröße (%1).</source>
+        <translation>Le serveur indique une taille de fichier invraisemblable (%1).</translation>
+    </message>
+    <message>
+        <source>Der Ordner für Updates ließ sich nicht anlegen: %1</source>
+        <translation>Le dossier des mises à jour n'a pas pu être créé : %1</translation>
+    </message>
+    <message>
+        <source>Die Datei ließ sich nicht anlegen: %1</source>
+        <translation>Le fichier n'a pas pu être créé : %1</translation>
+    </message>
+    <message>
+        <source>Die Signatur der geladenen Datei ist nicht in Ordnung (%1). Die Datei wurde verworfen.</source>
+        <translation>La signature du fichier téléchargé n'est pas valide (%1). Le fichier a été supprimé.</translation>
+    </message>
+    <message>
+        <source>Signaturdatei ist zu groß</source>
+        <translation>le fichier de signature est trop volumineux</translation>
+    </message>
+    <message>
+        <source>Der Download ist größer als vom Server angekündigt.</source>
+        <translation>Le téléchargement est plus volumineux que ce qu'a annoncé le serveur.</translation>
+    </message>
+    <message>
+        <source>Die Datei ließ sich nicht schreiben: %1</source>
+        <translation>Le fichier n'a pas pu être écrit : %1</translation>
+    </message>
+    <message>
+        <source>Die Umleitung des Servers wurde abgelehnt: %1.</source>
+        <translation>La redirection du serveur a été refusée : %1.</translation>
+    </message>
+    <message>
+        <source>Der Server hat die Datei nicht geliefert (HTTP %1). Bitte später erneut versuchen.</source>
+        <translation>Le serveur n'a pas fourni le fichier (HTTP %1). Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>Der Download ist fehlgeschlagen: %1</source>
+        <translation>Le téléchargement a échoué : %1</translation>
+    </message>
+    <message>
+        <source>Der Download ist unvollständig (%1 von %2).</source>
+        <translation>Le téléchargement est incomplet (%1 sur %2).</translation>
+    </message>
+    <message>
+        <source>Die Prüfsumme der geladenen Datei stimmt nicht mit der Angabe des Servers überein. Die Datei wurde verworfen.</source>
+        <translation>La somme de contrôle du fichier téléchargé ne correspond pas à celle indiquée par le serveur. Le fichier a été supprimé.</translation>
+    </message>
+    <message>
+        <source>Die geprüfte Datei ließ sich nicht ablegen: %1</source>
+        <translation>Le fichier vérifié n'a pas pu être enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Die heruntergeladene Datei ist nicht mehr vorhanden. Bitte lade das Update erneut.</source>
+        <translation>Le fichier téléchargé n'est plus disponible. Veuillez télécharger à nouveau la mise à jour.</translation>
+    </message>
+    <message>
+        <source>Die Signatur der Datei ist nicht mehr in Ordnung (%1). Bitte lade das Update erneut.</source>
+        <translation>La signature du fichier n'est plus valide (%1). Veuillez télécharger à nouveau la mise à jour.</translation>
+    </message>
+    <message>
+        <source>Das Setup ließ sich nicht starten. Die Datei liegt unter %1.</source>
+        <translation>L'installation n'a pas pu être lancée. Le fichier se trouve dans %1.</translation>
     </message>
 </context>
 </TS>

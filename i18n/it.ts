@@ -45,6 +45,37 @@
     </message>
 </context>
 <context>
+    <name>Authenticode</name>
+    <message>
+        <source>Datei ist nicht signiert</source>
+        <translation>il file non è firmato</translation>
+    </message>
+    <message>
+        <source>Signaturpruefung fehlgeschlagen (0x%1)</source>
+        <translation>verifica della firma non riuscita (0x%1)</translation>
+    </message>
+    <message>
+        <source>Zertifikat ist abgelaufen</source>
+        <translation>il certificato è scaduto</translation>
+    </message>
+    <message>
+        <source>Zertifikatskette endet nicht bei einer vertrauten Stelle</source>
+        <translation>la catena di certificati non termina presso un'autorità attendibile</translation>
+    </message>
+    <message>
+        <source>Signatur passt nicht zum Inhalt der Datei</source>
+        <translation>la firma non corrisponde al contenuto del file</translation>
+    </message>
+    <message>
+        <source>Aussteller der Signatur nicht lesbar</source>
+        <translation>impossibile leggere il firmatario della firma</translation>
+    </message>
+    <message>
+        <source>signiert von "%1", erwartet wird "%2"</source>
+        <translation>firmato da "%1", previsto "%2"</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPane</name>
     <message>
         <source>Kalibrierung</source>
@@ -1325,6 +1356,49 @@ dal disco quando si disattiva l'opzione.</translation>
     </message>
 </context>
 <context>
+    <name>UpdateDownload</name>
+    <message>
+        <source>Adresse ist ungültig</source>
+        <translation>l'indirizzo non è valido</translation>
+    </message>
+    <message>
+        <source>kein Download-Host konfiguriert</source>
+        <translation>nessun host di download configurato</translation>
+    </message>
+    <message>
+        <source>nur https erlaubt, Adresse nutzt "%1"</source>
+        <translation>è consentito solo https, l'indirizzo usa "%1"</translation>
+    </message>
+    <message>
+        <source>Adresse enthält Benutzerangaben</source>
+        <translation>l'indirizzo contiene dati utente</translation>
+    </message>
+    <message>
+        <source>Host weicht ab: "%1" statt "%2"</source>
+        <translation>l'host è diverso: "%1" invece di "%2"</translation>
+    </message>
+    <message>
+        <source>Port weicht ab: %1 statt %2</source>
+        <translation>la porta è diversa: %1 invece di %2</translation>
+    </message>
+    <message>
+        <source>Pfad enthält ".."</source>
+        <translation>il percorso contiene ".."</translation>
+    </message>
+    <message>
+        <source>Pfad enthält einen Backslash oder einen kodierten Schrägstrich</source>
+        <translation>il percorso contiene una barra rovesciata o una barra codificata</translation>
+    </message>
+    <message>
+        <source>Pfad liegt außerhalb von "%1"</source>
+        <translation>il percorso è al di fuori di "%1"</translation>
+    </message>
+    <message>
+        <source>Server hat keine gültige Prüfsumme geliefert</source>
+        <translation>il server non ha fornito un checksum valido</translation>
+    </message>
+</context>
+<context>
     <name>klarvis::AppContext</name>
     <message>
         <source>Einstellungen werden geladen …</source>
@@ -1385,6 +1459,88 @@ dal disco quando si disattiva l'opzione.</translation>
     <message>
         <source>Nur PNG / JPEG erlaubt (erkannt: %1).</source>
         <translation>Sono consentiti solo PNG / JPEG (rilevato: %1).</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::UpdateController</name>
+    <message>
+        <source>Das Update wird im Browser geladen (%1).</source>
+        <translation>L'aggiornamento verrà scaricato nel browser (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::UpdateDownloader</name>
+    <message>
+        <source>Der Download wurde abgelehnt: %1.</source>
+        <translation>Il download è stato rifiutato: %1.</translation>
+    </message>
+    <message>
+        <source>Die Versionsangabe des Servers ist unbrauchbar.</source>
+        <translation>La versione indicata dal server non è utilizzabile.</translation>
+    </message>
+    <message>
+        <source>Der Server meldet eine unplausible Dateigröße (%1).</source>
+        <translation>Il server indica una dimensione del file non plausibile (%1).</translation>
+    </message>
+    <message>
+        <source>Der Ordner für Updates ließ sich nicht anlegen: %1</source>
+        <translation>Impossibile creare la cartella degli aggiornamenti: %1</translation>
+    </message>
+    <message>
+        <source>Die Datei ließ sich nicht anlegen: %1</source>
+        <translation>Impossibile creare il file: %1</translation>
+    </message>
+    <message>
+        <source>Die Signatur der geladenen Datei ist nicht in Ordnung (%1). Die Datei wurde verworfen.</source>
+        <translation>La firma del file scaricato non è valida (%1). Il file è stato scartato.</translation>
+    </message>
+    <message>
+        <source>Signaturdatei ist zu groß</source>
+        <translation>il file di firma è troppo grande</translation>
+    </message>
+    <message>
+        <source>Der Download ist größer als vom Server angekündigt.</source>
+        <translation>Il download è più grande di quanto annunciato dal server.</translation>
+    </message>
+    <message>
+        <source>Die Datei ließ sich nicht schreiben: %1</source>
+        <translation>Impossibile scrivere il file: %1</translation>
+    </message>
+    <message>
+        <source>Die Umleitung des Servers wurde abgelehnt: %1.</source>
+        <translation>Il reindirizzamento del server è stato rifiutato: %1.</translation>
+    </message>
+    <message>
+        <source>Der Server hat die Datei nicht geliefert (HTTP %1). Bitte später erneut versuchen.</source>
+        <translation>Il server non ha fornito il file (HTTP %1). Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>Der Download ist fehlgeschlagen: %1</source>
+        <translation>Il download non è riuscito: %1</translation>
+    </message>
+    <message>
+        <source>Der Download ist unvollständig (%1 von %2).</source>
+        <translation>Il download è incompleto (%1 di %2).</translation>
+    </message>
+    <message>
+        <source>Die Prüfsumme der geladenen Datei stimmt nicht mit der Angabe des Servers überein. Die Datei wurde verworfen.</source>
+        <translation>Il checksum del file scaricato non corrisponde a quello indicato dal server. Il file è stato scartato.</translation>
+    </message>
+    <message>
+        <source>Die geprüfte Datei ließ sich nicht ablegen: %1</source>
+        <translation>Impossibile salvare il file verificato: %1</translation>
+    </message>
+    <message>
+        <source>Die heruntergeladene Datei ist nicht mehr vorhanden. Bitte lade das Update erneut.</source>
+        <translation>Il file scaricato non è più disponibile. Scarica di nuovo l'aggiornamento.</translation>
+    </message>
+    <message>
+        <source>Die Signatur der Datei ist nicht mehr in Ordnung (%1). Bitte lade das Update erneut.</source>
+        <translation>La firma del file non è più valida (%1). Scarica di nuovo l'aggiornamento.</translation>
+    </message>
+    <message>
+        <source>Das Setup ließ sich nicht starten. Die Datei liegt unter %1.</source>
+        <translation>Impossibile avviare l'installazione. Il file si trova in %1.</translation>
     </message>
 </context>
 </TS>

@@ -150,7 +150,7 @@ void AppContext::registerQmlSingletons()
     qmlRegisterUncreatableType<CameraController>(kQmlUri, 1, 0, "CameraController",
                                                  QStringLiteral("reached through Collimation.controller"));
     qmlRegisterUncreatableType<UpdateDownloader>(kQmlUri, 1, 0, "UpdateDownloader",
-                                                 QStringLiteral("reached through Updates.download"));
+                                                 QStringLiteral("Wird über Updates.download bereitgestellt"));
 }
 
 } // namespace klarvis

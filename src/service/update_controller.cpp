@@ -1,10 +1,40 @@
 #include "service/update_controller.h"
 
-#include "service/update_downloader.h"
+#include "service/identity_provider.h"
 
+#include <QDebug>
+#include <QDesktopServices>
+#include <QFile>
 #include <QJSEngine>
+#include <QSettings>
+#include <QStandardPaths>
 
 namespace klarvis {
+
+namespace {
+
+// Download pages open in the browser only over https: the address comes from the server.
+void openExternalHttpUrl(const QString& text)
+{
+    if (text.isEmpty()) {
+        qWarning().noquote() << "[UpdateBanner] downloadUrl ist leer — Abbruch.";
+        return;
+    }
+    const QUrl url(text, QUrl::TolerantMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
+        qWarning().noquote() << "[UpdateBanner] ungültige Download-URL (nur https wird geöffnet):" << text;
+        return;
+    }
+    QDesktopServices::openUrl(url);
+}
+
+QString readDismissedVersion()
+{
+    QSettings state(UpdateController::updateStatePath(), QSettings::IniFormat);
+    return state.value(QStringLiteral("dismissedVersion")).toString();
+}
+
+} // namespace
 
 UpdateController::UpdateController(SupportApiClient* client, IIdentityProvider* identity,
                                    const ServerConfigData& config, QObject* parent)
@@ -15,14 +45,102 @@ UpdateController::UpdateController(SupportApiClient* client, IIdentityProvider* 
     , m_downloader(new UpdateDownloader(config, this))
 {
     QJSEngine::setObjectOwnership(m_downloader, QJSEngine::CppOwnership);
+    connect(m_client, &SupportApiClient::updateInfoFinished, this, &UpdateController::onUpdateInfoResult);
+}
+
+QString UpdateController::updateStatePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/update-state.ini");
+}
+
+QString UpdateController::installedReleaseNotes() const
+{
+    static const QString notes = [] {
+        QFile file(QStringLiteral(":/release-notes.md"));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            qWarning().noquote() << "[WhatsNew] release-notes.md fehlt im Ressourcen-Bundle";
+            return QString();
+        }
+        return QString::fromUtf8(file.readAll());
+    }();
+    return notes;
 }
 
 void UpdateController::triggerUpdateCheck()
 {
-    // One update-information request per program run.
+    // One update-information request per program run, also after a failure.
     if (m_checkRequested)
         return;
     m_checkRequested = true;
+    const QString version = m_identity->appVersion();
+    const QString platform = m_identity->platform();
+    qDebug().noquote() << "[UpdateCheck] starte Anfrage — version=" << version << "platform=" << platform;
+    m_client->getUpdateInfo(m_config.productCode, version, platform);
+}
+
+void UpdateController::onUpdateInfoResult(bool ok, const SupportApiClient::UpdateInfo& info, const QString& error)
+{
+    if (!ok) {
+        qDebug().noquote() << "[UpdateCheck] fehlgeschlagen, ignoriert:" << error;
+        return;
+    }
+    m_info = info;
+    m_updateAvailable = info.updateAvailable && info.latest.valid;
+    emit supportServerFlagsChanged(info.bugReportsEnabled, info.featureRequestsEnabled);
+
+    m_dismissedVersion = readDismissedVersion();
+    const bool dismissed = !m_dismissedVersion.isEmpty() && m_dismissedVersion == info.latest.version;
+    if (m_updateAvailable)
+        m_downloader->prepareFor(info.latest.version, info.latest.sha256, info.latest.fileSize);
+    else
+        m_downloader->discardAll();
+    m_bannerVisible = m_updateAvailable && !dismissed;
+
+    const auto flag = [](bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); };
+    qDebug().noquote() << "[UpdateCheck] latest=" << info.latest.version << "channel=" << info.latest.channel
+                       << "available=" << flag(info.updateAvailable) << "isBetaTester=" << flag(info.isBetaTester)
+                       << "bannerVisible=" << flag(m_bannerVisible);
+    emit updateInfoChanged();
+}
+
+void UpdateController::dismissUpdateBanner()
+{
+    if (m_downloader->active() || !m_bannerVisible)
+        return;
+    m_bannerVisible = false;
+    QSettings state(updateStatePath(), QSettings::IniFormat);
+    state.setValue(QStringLiteral("dismissedVersion"), m_info.latest.version);
+    state.sync();
+    m_dismissedVersion = m_info.latest.version;
+    emit updateInfoChanged();
+}
+
+void UpdateController::startUpdateDownload()
+{
+    const QUrl url(m_info.latest.downloadUrl, QUrl::TolerantMode);
+    QString reason;
+    if (m_downloader->canDownload(url, m_info.latest.sha256, &reason)) {
+        if (!m_downloadNotice.isEmpty()) {
+            m_downloadNotice.clear();
+            emit downloadNoticeChanged();
+        }
+        m_downloader->start(url, m_info.latest.sha256, m_info.latest.fileSize, m_info.latest.version);
+        return;
+    }
+    m_downloadNotice = tr("Das Update wird im Browser geladen (%1).").arg(reason);
+    emit downloadNoticeChanged();
+    qWarning().noquote() << "[UpdateDownload] eigener Download nicht möglich:" << reason << "- weiche auf den Browser aus";
+    openExternalHttpUrl(m_info.latest.downloadUrl);
+}
+
+void UpdateController::openUpdateDownload()
+{
+    openExternalHttpUrl(m_info.latest.downloadUrl);
+}
+
+void UpdateController::openStableDownload()
+{
+    openExternalHttpUrl(m_info.latestStable.downloadUrl);
 }
 
 } // namespace klarvis

@@ -1,11 +1,743 @@
 #include "service/update_downloader.h"
 
+#include "app/app_info.h"
+#include "service/installer_signature.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QThreadPool>
+#include <QTimer>
+
 namespace klarvis {
+
+const QString UpdateDownloader::kExpectedSigner = QStringLiteral("Orvantis Code Signing");
+
+namespace {
+
+const QString kPackagePattern = QStringLiteral("klarVis-*-linux-x64.deb");
+const QString kSignaturePattern = QStringLiteral("klarVis-*-linux-x64.deb.p7s");
+
+// Shared by every download of the process: a new download does not start from -1 again.
+int s_lastNotifiedPercent = -1;
+
+QString dataSize(qint64 bytes)
+{
+    return QLocale().formattedDataSize(bytes, 2, QLocale::DataSizeIecFormat);
+}
+
+QByteArray userAgent()
+{
+    static const QByteArray value = QStringLiteral("klarVis/%1 (Qt; %2)")
+                                        .arg(AppInfo::version(), QSysInfo::prettyProductName())
+                                        .toUtf8();
+    return value;
+}
+
+QString nativePath(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// The digest of a whole file as lowercase hex; empty when it cannot be read.
+QString fileDigest(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return {};
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+// The signature lives beside the package; it is fetched from the package's address with ".p7s"
+// appended to the path.
+QUrl signatureUrlFor(const QUrl& packageUrl)
+{
+    QUrl url = packageUrl;
+    url.setPath(packageUrl.path(QUrl::FullyEncoded) + QStringLiteral(".p7s"), QUrl::StrictMode);
+    return url;
+}
+
+} // namespace
+
+struct UpdateDownloader::CheckResult
+{
+    bool readable = true;          // the digest could be computed (adoption only)
+    QString actualDigest;          // adoption only
+    bool signatureOk = false;
+    QString reason;
+    QString signer;
+};
+
 
 UpdateDownloader::UpdateDownloader(const ServerConfigData& config, QObject* parent)
     : QObject(parent)
-    , m_config(config)
+    , m_base(QUrl(config.downloadsBaseUrl, QUrl::TolerantMode))
+    , m_network(new QNetworkAccessManager(this))
+    , m_quitTimer(new QTimer(this))
+    , m_expectedSigner(kExpectedSigner)
 {
+    m_quitTimer->setSingleShot(true);
+    m_quitTimer->setInterval(kQuitDelayMs);
+    connect(m_quitTimer, &QTimer::timeout, qApp, &QCoreApplication::quit);
+}
+
+UpdateDownloader::~UpdateDownloader()
+{
+    // A partial package never shows up under its final name.
+    discardSaveFile();
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+    }
+}
+
+void UpdateDownloader::setSignatureTrust(const QString& expectedSigner, const QByteArray& trustedCertificatesPem)
+{
+    m_expectedSigner = expectedSigner;
+    m_trustedPem = trustedCertificatesPem;
+}
+
+int UpdateDownloader::progressPercent() const
+{
+    if (m_bytesTotal < 1)
+        return -1;
+    return static_cast<int>(m_bytesReceived * 100 / m_bytesTotal);
+}
+
+QString UpdateDownloader::progressText() const
+{
+    if (m_bytesTotal < 1)
+        return dataSize(m_bytesReceived);
+    return QStringLiteral("%1 / %2").arg(dataSize(m_bytesReceived), dataSize(m_bytesTotal));
+}
+
+QString UpdateDownloader::updatesDirPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/updates");
+}
+
+QString UpdateDownloader::setupFileNameFor(const QString& version)
+{
+    static const QRegularExpression refused(QStringLiteral("[^A-Za-z0-9._-]"));
+    QString filtered = version;
+    filtered.remove(refused);
+    if (filtered.isEmpty())
+        return {};
+    return QStringLiteral("klarVis-%1-linux-x64.deb").arg(filtered);
+}
+
+QString UpdateDownloader::signatureFileNameFor(const QString& packageFileName)
+{
+    return packageFileName + QStringLiteral(".p7s");
+}
+
+bool UpdateDownloader::isWellFormedDigest(const QString& sha256)
+{
+    static const QRegularExpression form(QStringLiteral("\\A[0-9a-fA-F]{64}\\z"));
+    return form.match(sha256).hasMatch();
+}
+
+bool UpdateDownloader::isAllowedDownloadUrl(const QUrl& url, const QUrl& base, QString* reason)
+{
+    auto refuse = [reason](const QString& text) {
+        if (reason)
+            *reason = text;
+        return false;
+    };
+    if (url.isEmpty() || !url.isValid())
+        return refuse(QCoreApplication::translate("UpdateDownload", "Adresse ist ungültig"));
+    if (!base.isValid() || base.host(QUrl::FullyDecoded).isEmpty())
+        return refuse(QCoreApplication::translate("UpdateDownload", "kein Download-Host konfiguriert"));
+    if (url.scheme() != QLatin1String("https"))
+        return refuse(QCoreApplication::translate("UpdateDownload", "nur https erlaubt, Adresse nutzt \"%1\"").arg(url.scheme()));
+    if (!url.userName().isEmpty() || !url.password().isEmpty() || !url.userInfo().isEmpty())
+        return refuse(QCoreApplication::translate("UpdateDownload", "Adresse enthält Benutzerangaben"));
+    const QString host = url.host(QUrl::EncodeUnicode);
+    const QString baseHost = base.host(QUrl::EncodeUnicode);
+    if (host.compare(baseHost, Qt::CaseInsensitive) != 0)
+        return refuse(QCoreApplication::translate("UpdateDownload", "Host weicht ab: \"%1\" statt \"%2\"").arg(host, baseHost));
+    const int port = url.port(443);
+    const int basePort = base.port(443);
+    if (port != basePort)
+        return refuse(QCoreApplication::translate("UpdateDownload", "Port weicht ab: %1 statt %2").arg(port).arg(basePort));
+    const QString path = url.path(QUrl::FullyDecoded);
+    // An encoded slash or backslash could make a server see another folder than the one checked.
+    const QString encodedPath = url.path(QUrl::FullyEncoded);
+    if (path.contains(QLatin1String("..")) || path.contains(QLatin1Char('\\'))
+        || encodedPath.contains(QLatin1String("%5C"), Qt::CaseInsensitive))
+        return refuse(path.contains(QLatin1String(".."))
+                          ? QCoreApplication::translate("UpdateDownload", "Pfad enthält \"..\"")
+                          : QCoreApplication::translate("UpdateDownload", "Pfad enthält einen Backslash oder einen kodierten Schrägstrich"));
+    if (encodedPath.contains(QLatin1String("%2F"), Qt::CaseInsensitive))
+        return refuse(QCoreApplication::translate("UpdateDownload", "Pfad enthält einen Backslash oder einen kodierten Schrägstrich"));
+    QString basePath = base.path(QUrl::FullyDecoded);
+    if (!basePath.isEmpty() && basePath != QLatin1String("/")) {
+        // The base path is a folder: "/klarvis" admits "/klarvis/…", not "/klarvis-private/…".
+        if (!basePath.endsWith(QLatin1Char('/')))
+            basePath += QLatin1Char('/');
+        if (!path.startsWith(basePath))
+            return refuse(QCoreApplication::translate("UpdateDownload", "Pfad liegt außerhalb von \"%1\"").arg(base.path(QUrl::FullyDecoded)));
+    }
+    return true;
+}
+
+bool UpdateDownloader::canDownload(const QUrl& url, const QString& sha256, QString* reason) const
+{
+    if (!isWellFormedDigest(sha256)) {
+        if (reason)
+            *reason = QCoreApplication::translate("UpdateDownload", "Server hat keine gültige Prüfsumme geliefert");
+        return false;
+    }
+    return isAllowedDownloadUrl(url, m_base, reason);
+}
+
+void UpdateDownloader::setState(DownloadState state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    emit stateChanged();
+}
+
+void UpdateDownloader::fail(const QString& userText, const QString& logText)
+{
+    qWarning().noquote() << "[UpdateDownload] Fehlgeschlagen:" << (logText.isEmpty() ? userText : logText);
+    m_errorText = userText;
+    emit errorTextChanged();
+    setState(Failed);
+}
+
+void UpdateDownloader::start(const QUrl& url, const QString& sha256, qint64 fileSize, const QString& version)
+{
+    if (active()) {
+        qWarning().noquote() << "[UpdateDownload] Start ignoriert, es laeuft bereits einer";
+        return;
+    }
+    QString reason;
+    if (!canDownload(url, sha256, &reason)) {
+        fail(tr("Der Download wurde abgelehnt: %1.").arg(reason),
+             QStringLiteral("URL abgelehnt: %1 (%2)").arg(url.toString(), reason));
+        return;
+    }
+    if (setupFileNameFor(version).isEmpty()) {
+        fail(tr("Die Versionsangabe des Servers ist unbrauchbar."), QStringLiteral("Version unbrauchbar: %1").arg(version));
+        return;
+    }
+    const PendingStart pending{url, sha256, fileSize, version};
+    // An installer of this version from an earlier run is checked first (off the GUI thread); the
+    // download goes on only when it is absent or refused.
+    prepareFor(version, sha256, fileSize);
+    if (m_state == Ready)
+        return;
+    if (m_state == Verifying) {
+        m_pendingStart = pending;
+        return;
+    }
+    continueStart(pending);
+}
+
+void UpdateDownloader::continueStart(const PendingStart& pending)
+{
+    const qint64 fileSize = pending.fileSize;
+    if (fileSize < 1)
+        qWarning().noquote() << "[UpdateDownload] Server nennt keine Dateigroesse; nur Pruefsumme greift";
+    if (fileSize > kMaxFileSize) {
+        fail(tr("Der Server meldet eine unplausible Dateigröße (%1).").arg(dataSize(fileSize)),
+             QStringLiteral("fileSize unplausibel: %1").arg(fileSize));
+        return;
+    }
+    QDir dir(updatesDirPath());
+    if (!dir.exists() && !dir.mkpath(QStringLiteral("."))) {
+        fail(tr("Der Ordner für Updates ließ sich nicht anlegen: %1").arg(nativePath(dir.absolutePath())));
+        return;
+    }
+    // Only this user may put a package where the installer will be taken from.
+    QFile::setPermissions(dir.absolutePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    m_filePath = dir.absoluteFilePath(setupFileNameFor(pending.version));
+    m_saveFile = std::make_unique<QSaveFile>(m_filePath);
+    if (!m_saveFile->open(QIODevice::WriteOnly)) {
+        const QString error = m_saveFile->errorString();
+        m_saveFile.reset();
+        fail(tr("Die Datei ließ sich nicht anlegen: %1").arg(error));
+        return;
+    }
+
+    m_digest.reset();
+    m_expectedDigest = pending.sha256.trimmed();
+    m_expectedSize = fileSize;
+    m_version = pending.version;
+    m_bytesReceived = 0;
+    m_bytesTotal = qMax<qint64>(0, fileSize);
+    m_cancelRequested = false;
+    m_ownAbort = false;
+    m_errorText.clear();
+    emit errorTextChanged();
+    m_progressTimer.start();
+    m_packageUrl = pending.url;
+    m_fetch = Fetch::Package;
+    m_signature.clear();
+
+    qInfo().noquote() << "[UpdateDownload] Start" << pending.url.toString() << "->" << nativePath(m_filePath);
+    m_reply = sendRequest(pending.url);
+    setState(Downloading);
+    emit stateChanged(); // version and filePath changed as well
+    emit progressChanged();
+}
+
+QNetworkReply* UpdateDownloader::sendRequest(const QUrl& url)
+{
+    QNetworkRequest request(url);
+    request.setRawHeader("User-Agent", userAgent());
+    request.setTransferTimeout(m_transferTimeoutMs);
+    // Every redirect is checked against the download policy before it is followed.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setMaximumRedirectsAllowed(kMaxRedirects);
+    m_redirects = 0;
+    QNetworkReply* reply = m_network->get(request);
+    connect(reply, &QNetworkReply::readyRead, this, &UpdateDownloader::onReadyRead);
+    connect(reply, &QNetworkReply::downloadProgress, this, &UpdateDownloader::onDownloadProgress);
+    connect(reply, &QNetworkReply::finished, this, &UpdateDownloader::onFinished);
+    connect(reply, &QNetworkReply::redirected, this, &UpdateDownloader::onRedirected);
+    return reply;
+}
+
+void UpdateDownloader::abortWithFailure(const QString& userText, const QString& logText)
+{
+    m_ownAbort = true;
+    if (m_reply)
+        m_reply->abort();
+    fail(userText, logText);
+}
+
+void UpdateDownloader::onReadyRead()
+{
+    if (!m_reply)
+        return;
+    const QByteArray block = m_reply->readAll();
+    if (block.isEmpty())
+        return;
+    if (m_fetch == Fetch::Signature) {
+        if (m_signature.size() + block.size() > kMaxSignatureSize) {
+            abortWithFailure(tr("Die Signatur der geladenen Datei ist nicht in Ordnung (%1). Die Datei wurde verworfen.")
+                                 .arg(tr("Signaturdatei ist zu groß")),
+                             QStringLiteral("Signatur groesser als %1 Bytes").arg(kMaxSignatureSize));
+            return;
+        }
+        m_signature += block;
+        return;
+    }
+    if (!m_saveFile)
+        return;
+    m_bytesReceived += block.size();
+    // Without an announced size the cap is the largest size ever accepted.
+    const qint64 cap = m_expectedSize >= 1 ? m_expectedSize : kMaxFileSize;
+    if (m_bytesReceived > cap) {
+        abortWithFailure(tr("Der Download ist größer als vom Server angekündigt."),
+                         QStringLiteral("mehr Daten als fileSize: %1 > %2").arg(m_bytesReceived).arg(cap));
+        return;
+    }
+    m_digest.addData(block);
+    if (m_saveFile->write(block) != block.size()) {
+        const QString error = m_saveFile->errorString();
+        abortWithFailure(tr("Die Datei ließ sich nicht schreiben: %1").arg(error), {});
+    }
+}
+
+void UpdateDownloader::onDownloadProgress(qint64, qint64 total)
+{
+    if (m_fetch != Fetch::Package)
+        return;
+    if (total >= 1 && total != m_bytesTotal) {
+        m_bytesTotal = total;
+        emit progressChanged();
+        return;
+    }
+    const int percent = progressPercent();
+    if (percent != s_lastNotifiedPercent || m_progressTimer.elapsed() > 99) {
+        s_lastNotifiedPercent = percent;
+        m_progressTimer.restart();
+        emit progressChanged();
+    }
+}
+
+void UpdateDownloader::onRedirected(const QUrl& url)
+{
+    if (!m_reply)
+        return;
+    QString reason;
+    if (!isAllowedDownloadUrl(url, m_base, &reason)) {
+        abortWithFailure(tr("Die Umleitung des Servers wurde abgelehnt: %1.").arg(reason),
+                         QStringLiteral("Umleitung abgelehnt: %1 (%2)").arg(url.toString(), reason));
+        return;
+    }
+    ++m_redirects;
+    emit m_reply->redirectAllowed();
+}
+
+void UpdateDownloader::cleanupReply()
+{
+    if (!m_reply)
+        return;
+    m_reply->disconnect(this);
+    m_reply->deleteLater();
+    m_reply = nullptr;
+}
+
+void UpdateDownloader::discardSaveFile()
+{
+    if (m_saveFile) {
+        m_saveFile->cancelWriting();
+        m_saveFile.reset();
+    }
+}
+
+void UpdateDownloader::onFinished()
+{
+    if (!m_reply)
+        return;
+    // Whatever is left belongs to this reply too.
+    if (m_reply->bytesAvailable() > 0 && !m_ownAbort && !m_cancelRequested)
+        onReadyRead();
+    if (!m_reply)
+        return;
+    const QNetworkReply::NetworkError error = m_reply->error();
+    const QString errorString = m_reply->errorString();
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    cleanupReply();
+
+    if (m_cancelRequested || m_ownAbort) {
+        discardSaveFile();
+        m_signature.clear();
+        if (m_cancelRequested) {
+            m_cancelRequested = false;
+            m_bytesReceived = 0;
+            emit progressChanged();
+            setState(Idle);
+        }
+        m_ownAbort = false;
+        return;
+    }
+    if (m_fetch == Fetch::Package)
+        finishPackage(error, errorString, status);
+    else
+        finishSignature(error, errorString, status);
+}
+
+void UpdateDownloader::finishPackage(QNetworkReply::NetworkError error, const QString& errorString, int status)
+{
+    if (error != QNetworkReply::NoError) {
+        discardSaveFile();
+        const QString userText = status >= 400
+            ? tr("Der Server hat die Datei nicht geliefert (HTTP %1). Bitte später erneut versuchen.").arg(status)
+            : tr("Der Download ist fehlgeschlagen: %1").arg(errorString);
+        fail(userText, QStringLiteral("Netzwerkfehler %1 (HTTP %2): %3").arg(int(error)).arg(status).arg(errorString));
+        return;
+    }
+    if (m_expectedSize >= 1 && m_bytesReceived != m_expectedSize) {
+        discardSaveFile();
+        fail(tr("Der Download ist unvollständig (%1 von %2).").arg(dataSize(m_bytesReceived), dataSize(m_expectedSize)));
+        return;
+    }
+    setState(Verifying);
+    const QString actual = QString::fromLatin1(m_digest.result().toHex());
+    if (actual.compare(m_expectedDigest, Qt::CaseInsensitive) != 0) {
+        discardSaveFile();
+        qWarning().noquote() << "[UpdateDownload] Pruefsumme weicht ab. Erwartet:" << m_expectedDigest
+                             << "Berechnet:" << actual;
+        emit hashMismatchDetected(m_expectedDigest, actual);
+        fail(tr("Die Prüfsumme der geladenen Datei stimmt nicht mit der Angabe des Servers überein. Die Datei wurde verworfen."));
+        return;
+    }
+    // The detached signature comes next, under the same policy; the package keeps its temporary
+    // name until both are here.
+    m_fetch = Fetch::Signature;
+    m_signature.clear();
+    m_reply = sendRequest(signatureUrlFor(m_packageUrl));
+}
+
+void UpdateDownloader::finishSignature(QNetworkReply::NetworkError error, const QString& errorString, int status)
+{
+    const auto refuseSignature = [this](const QString& reason) {
+        qWarning().noquote() << "[UpdateDownload] Signatur abgelehnt:" << reason << "- Datei geloescht";
+        fail(tr("Die Signatur der geladenen Datei ist nicht in Ordnung (%1). Die Datei wurde verworfen.").arg(reason));
+    };
+    if (error != QNetworkReply::NoError) {
+        discardSaveFile();
+        if (status == 404 || status == 410) {
+            refuseSignature(QCoreApplication::translate("Authenticode", "Datei ist nicht signiert"));
+            return;
+        }
+        const QString userText = status >= 400
+            ? tr("Der Server hat die Datei nicht geliefert (HTTP %1). Bitte später erneut versuchen.").arg(status)
+            : tr("Der Download ist fehlgeschlagen: %1").arg(errorString);
+        fail(userText, QStringLiteral("Netzwerkfehler %1 (HTTP %2): %3").arg(int(error)).arg(status).arg(errorString));
+        return;
+    }
+
+    const QString signaturePath = signatureFileNameFor(m_filePath);
+    QSaveFile signatureFile(signaturePath);
+    if (!signatureFile.open(QIODevice::WriteOnly) || signatureFile.write(m_signature) != m_signature.size()
+        || !signatureFile.commit()) {
+        const QString text = signatureFile.errorString();
+        discardSaveFile();
+        fail(tr("Die geprüfte Datei ließ sich nicht ablegen: %1").arg(text));
+        return;
+    }
+    m_signature.clear();
+    if (!m_saveFile->commit()) {
+        const QString text = m_saveFile->errorString();
+        m_saveFile.reset();
+        QFile::remove(signaturePath);
+        fail(tr("Die geprüfte Datei ließ sich nicht ablegen: %1").arg(text));
+        return;
+    }
+    m_saveFile.reset();
+
+    runCheck(m_filePath, {}, [this, refuseSignature](const CheckResult& result) {
+        if (!result.signatureOk) {
+            removeInstaller(m_filePath);
+            refuseSignature(result.reason);
+            return;
+        }
+        qInfo().noquote() << "[UpdateDownload] Fertig, geprueft und signiert von" << result.signer << ":"
+                          << nativePath(m_filePath) << m_bytesReceived << "Bytes";
+        setState(Ready);
+    });
+}
+
+void UpdateDownloader::runCheck(const QString& path, const QString& expectedDigest,
+                                std::function<void(const CheckResult&)> done)
+{
+    const quint64 generation = ++m_checkGeneration;
+    QPointer<UpdateDownloader> self(this);
+    const QString signer = m_expectedSigner;
+    const QByteArray pem = m_trustedPem;
+    QThreadPool::globalInstance()->start([self, generation, path, expectedDigest, signer, pem, done] {
+        CheckResult result;
+        if (!expectedDigest.isEmpty()) {
+            result.actualDigest = fileDigest(path);
+            result.readable = !result.actualDigest.isEmpty();
+        }
+        if (result.readable && (expectedDigest.isEmpty()
+                                || result.actualDigest.compare(expectedDigest, Qt::CaseInsensitive) == 0))
+            result.signatureOk = verifyInstallerSignature(path, signer, &result.reason, &result.signer, pem);
+        QMetaObject::invokeMethod(qApp, [self, generation, result, done] {
+            if (self && self->m_checkGeneration == generation)
+                done(result);
+        }, Qt::QueuedConnection);
+    });
+}
+
+void UpdateDownloader::removeInstaller(const QString& path) const
+{
+    QFile::remove(path);
+    QFile::remove(signatureFileNameFor(path));
+}
+
+void UpdateDownloader::prepareFor(const QString& version, const QString& sha256, qint64 fileSize)
+{
+    if (active() || m_installing)
+        return;
+    const QString fileName = setupFileNameFor(version);
+    QDir dir(updatesDirPath());
+    if (fileName.isEmpty() || !dir.exists())
+        return;
+    const QString keepSignature = signatureFileNameFor(fileName);
+    const QFileInfoList entries = dir.entryInfoList({kPackagePattern, kSignaturePattern}, QDir::Files, QDir::NoSort);
+    for (const QFileInfo& entry : entries) {
+        if (entry.fileName() == fileName || entry.fileName() == keepSignature)
+            continue;
+        if (QFile::remove(entry.absoluteFilePath()))
+            qInfo().noquote() << "[UpdateDownload] altes Setup geloescht:" << entry.fileName();
+        else
+            qWarning().noquote() << "[UpdateDownload] altes Setup liess sich nicht loeschen:" << entry.absoluteFilePath();
+    }
+    const QString path = dir.absoluteFilePath(fileName);
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        QFile::remove(signatureFileNameFor(path));
+        return;
+    }
+    if (fileSize >= 1 && info.size() != fileSize) {
+        removeInstaller(path);
+        qInfo().noquote() << "[UpdateDownload] vorhandene Datei hatte die falsche Groesse, geloescht";
+        return;
+    }
+    // Digest and signature read the whole package: both run off the GUI thread meanwhile.
+    const QString expected = sha256.trimmed();
+    m_stateBeforeAdoption = m_state;
+    m_adopting = true;
+    setState(Verifying);
+    runCheck(path, expected.isEmpty() ? QStringLiteral("-") : expected,
+             [this, path, version, expected, fileSize](const CheckResult& result) {
+                 adoptChecked(path, version, expected, fileSize, result);
+             });
+}
+
+void UpdateDownloader::adoptChecked(const QString& path, const QString& version, const QString& sha256,
+                                    qint64 fileSize, const CheckResult& result)
+{
+    m_adopting = false;
+    if (!result.readable || result.actualDigest.compare(sha256, Qt::CaseInsensitive) != 0 || !result.signatureOk) {
+        if (!result.readable) {
+            // Unreadable now is not proof of a bad file: it stays for a later check.
+        } else if (result.actualDigest.compare(sha256, Qt::CaseInsensitive) != 0) {
+            removeInstaller(path);
+            qWarning().noquote() << "[UpdateDownload] vorhandene Datei hatte die falsche Pruefsumme, geloescht";
+        } else {
+            removeInstaller(path);
+            qWarning().noquote() << "[UpdateDownload] vorhandene Datei mit ungueltiger Signatur geloescht:"
+                                 << result.reason;
+        }
+        leaveAdoption();
+        return;
+    }
+    const qint64 size = fileSize >= 1 ? fileSize : QFileInfo(path).size();
+    m_filePath = path;
+    m_version = version;
+    m_expectedDigest = sha256;
+    m_expectedSize = size;
+    m_bytesTotal = size;
+    m_bytesReceived = size;
+    emit progressChanged();
+    qInfo().noquote() << "[UpdateDownload] bereits geladen, geprueft und signiert von" << result.signer << ":"
+                      << QFileInfo(path).fileName();
+    m_pendingStart.reset();
+    setState(Ready);
+    emit stateChanged(); // version and filePath
+}
+
+void UpdateDownloader::leaveAdoption()
+{
+    // A package adopted before may have been the one just refused.
+    if (m_stateBeforeAdoption == Ready && !QFileInfo(m_filePath).isFile()) {
+        m_filePath.clear();
+        m_version.clear();
+        m_stateBeforeAdoption = Idle;
+    }
+    setState(m_stateBeforeAdoption);
+    emit stateChanged();
+    if (m_pendingStart) {
+        const PendingStart pending = *m_pendingStart;
+        m_pendingStart.reset();
+        continueStart(pending);
+    }
+}
+
+void UpdateDownloader::discardAll()
+{
+    if (active() || m_installing)
+        return;
+    QDir dir(updatesDirPath());
+    if (!dir.exists())
+        return;
+    const QFileInfoList entries = dir.entryInfoList({kPackagePattern, kSignaturePattern}, QDir::Files, QDir::NoSort);
+    for (const QFileInfo& entry : entries) {
+        if (QFile::remove(entry.absoluteFilePath()))
+            qInfo().noquote() << "[UpdateDownload] kein Update noetig, Setup geloescht:" << entry.fileName();
+    }
+    if (m_state == Ready) {
+        m_filePath.clear();
+        m_version.clear();
+        setState(Idle);
+        emit stateChanged();
+    }
+}
+
+void UpdateDownloader::cancel()
+{
+    if (!active())
+        return;
+    m_cancelRequested = true;
+    m_pendingStart.reset();
+    if (m_reply) {
+        m_reply->abort();
+        return;
+    }
+    // A check running on the worker: its result is dropped. A fresh download is not trusted
+    // without it; a package from an earlier run stays for a later check.
+    ++m_checkGeneration;
+    m_cancelRequested = false;
+    m_pendingStart.reset();
+    if (m_adopting) {
+        m_adopting = false;
+        setState(m_stateBeforeAdoption);
+        return;
+    }
+    removeInstaller(m_filePath);
+    m_bytesReceived = 0;
+    emit progressChanged();
+    setState(Idle);
+}
+
+void UpdateDownloader::reset()
+{
+    if (active() || m_installing)
+        return;
+    m_errorText.clear();
+    emit errorTextChanged();
+    m_bytesReceived = 0;
+    m_bytesTotal = 0;
+    emit progressChanged();
+    setState(Idle);
+}
+
+void UpdateDownloader::installAndQuit()
+{
+    if (m_state != Ready || m_installing)
+        return;
+    const QFileInfo info(m_filePath);
+    if (!info.isFile() || (m_expectedSize >= 1 && info.size() != m_expectedSize)) {
+        fail(tr("Die heruntergeladene Datei ist nicht mehr vorhanden. Bitte lade das Update erneut."),
+             QStringLiteral("Datei fehlt oder Groesse weicht ab: %1").arg(m_filePath));
+        return;
+    }
+    // Handing over runs until the application quits; a second request meanwhile is refused.
+    m_installing = true;
+    emit stateChanged();
+    runCheck(m_filePath, {}, [this](const CheckResult& result) {
+        if (m_state != Ready) {
+            m_installing = false;
+            emit stateChanged();
+            return;
+        }
+        if (!result.signatureOk) {
+            removeInstaller(m_filePath);
+            m_installing = false;
+            fail(tr("Die Signatur der Datei ist nicht mehr in Ordnung (%1). Bitte lade das Update erneut.").arg(result.reason));
+            emit stateChanged();
+            return;
+        }
+        // The desktop's package installer takes the package; this program never installs itself.
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(m_filePath))) {
+            m_installing = false;
+            fail(tr("Das Setup ließ sich nicht starten. Die Datei liegt unter %1.").arg(nativePath(updatesDirPath())));
+            emit stateChanged();
+            return;
+        }
+        qInfo().noquote() << "[UpdateDownload] Installation angestossen:" << nativePath(m_filePath)
+                          << "- Anwendung beendet sich";
+        m_quitTimer->start();
+    });
+}
+
+void UpdateDownloader::openContainingFolder() const
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(updatesDirPath()));
 }
 
 } // namespace klarvis

@@ -2,20 +2,169 @@
 
 #include "app/server_config.h"
 
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QNetworkReply>
+#include <QUrl>
+
+#include <functional>
+
+#include <memory>
+#include <optional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QSaveFile;
+class QTimer;
 
 namespace klarvis {
 
-// Fetches and verifies the installer that the update service offers. GUI thread.
+// Fetches the installer package that the update service offers into the cache's "updates" folder,
+// hashes it while the bytes arrive, fetches its detached signature "<package>.p7s", verifies both
+// and hands the package to the desktop's package installer. The signature check reads the whole
+// package, so it runs on a worker thread; everything else runs on the GUI thread.
 class UpdateDownloader : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(DownloadState state READ state NOTIFY stateChanged)
+    Q_PROPERTY(bool active READ active NOTIFY stateChanged)
+    Q_PROPERTY(bool ready READ ready NOTIFY stateChanged)
+    Q_PROPERTY(bool failed READ failed NOTIFY stateChanged)
+    Q_PROPERTY(bool installing READ installing NOTIFY stateChanged)
+    Q_PROPERTY(QString version READ version NOTIFY stateChanged)
+    Q_PROPERTY(QString filePath READ filePath NOTIFY stateChanged)
+    Q_PROPERTY(qint64 bytesReceived READ bytesReceived NOTIFY progressChanged)
+    Q_PROPERTY(qint64 bytesTotal READ bytesTotal NOTIFY progressChanged)
+    Q_PROPERTY(int progressPercent READ progressPercent NOTIFY progressChanged)
+    Q_PROPERTY(QString progressText READ progressText NOTIFY progressChanged)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
 
 public:
-    explicit UpdateDownloader(const ServerConfigData& config, QObject* parent = nullptr);
+    enum DownloadState { Idle = 0, Downloading = 1, Verifying = 2, Ready = 3, Failed = 4 };
+    Q_ENUM(DownloadState)
+
+    static constexpr qint64 kMaxFileSize = 524288000;      // 500 MiB
+    static constexpr qint64 kMaxSignatureSize = 64 * 1024;
+    static constexpr int kTransferTimeoutMs = 30000;
+    static constexpr int kQuitDelayMs = 1500;
+    static constexpr int kMaxRedirects = 5;
+    // The common name of the certificate that signs the packages.
+    static const QString kExpectedSigner;
+
+    UpdateDownloader(const ServerConfigData& config, QObject* parent = nullptr);
+    ~UpdateDownloader() override;
+
+    DownloadState state() const { return m_state; }
+    bool active() const { return m_state == Downloading || m_state == Verifying; }
+    bool ready() const { return m_state == Ready; }
+    bool failed() const { return m_state == Failed; }
+    // The package is being handed to the package installer; the application is about to quit.
+    bool installing() const { return m_installing; }
+    QString version() const { return m_version; }
+    QString filePath() const { return m_filePath; }
+    qint64 bytesReceived() const { return m_bytesReceived; }
+    qint64 bytesTotal() const { return m_bytesTotal; }
+    int progressPercent() const;
+    QString progressText() const;
+    QString errorText() const { return m_errorText; }
+
+    // The download policy: the digest has the right form and the URL passes the URL policy.
+    bool canDownload(const QUrl& url, const QString& sha256, QString* reason = nullptr) const;
+    // First failing check of the download-URL policy against the downloads base URL.
+    static bool isAllowedDownloadUrl(const QUrl& url, const QUrl& base, QString* reason = nullptr);
+    static bool isWellFormedDigest(const QString& sha256);
+    // Empty when the version leaves nothing to name a file with.
+    static QString setupFileNameFor(const QString& version);
+    static QString signatureFileNameFor(const QString& packageFileName);
+    static QString updatesDirPath();
+
+    void start(const QUrl& url, const QString& sha256, qint64 fileSize, const QString& version);
+    void prepareFor(const QString& version, const QString& sha256, qint64 fileSize);
+    void discardAll();
+
+    // The certificates the signature must lead to and the signer's common name; by default the
+    // pinned maker certificate and kExpectedSigner.
+    void setSignatureTrust(const QString& expectedSigner, const QByteArray& trustedCertificatesPem);
+    // Tests shorten the stall time-out so a stalled server is seen quickly.
+    void setTransferTimeout(int ms) { m_transferTimeoutMs = ms; }
+
+    Q_INVOKABLE void cancel();
+    Q_INVOKABLE void reset();
+    Q_INVOKABLE void installAndQuit();
+    Q_INVOKABLE void openContainingFolder() const;
+
+signals:
+    void stateChanged();
+    void progressChanged();
+    void errorTextChanged();
+    void hashMismatchDetected(QString expected, QString actual);
 
 private:
-    ServerConfigData m_config;
+    enum class Fetch { Package, Signature };
+    struct CheckResult;
+    struct PendingStart
+    {
+        QUrl url;
+        QString sha256;
+        qint64 fileSize = 0;
+        QString version;
+    };
+
+    void onReadyRead();
+    void onDownloadProgress(qint64 received, qint64 total);
+    void onRedirected(const QUrl& url);
+    void onFinished();
+    void cleanupReply();
+    void fail(const QString& userText, const QString& logText = {});
+    void setState(DownloadState state);
+    void abortWithFailure(const QString& userText, const QString& logText);
+
+    QNetworkReply* sendRequest(const QUrl& url);
+    void finishPackage(QNetworkReply::NetworkError error, const QString& errorString, int status);
+    void finishSignature(QNetworkReply::NetworkError error, const QString& errorString, int status);
+    void discardSaveFile();
+    void removeInstaller(const QString& path) const;
+    // Runs the signature check (and, for an adopted package, the digest) off the GUI thread;
+    // `done` runs on the GUI thread unless the downloader is gone or the job was overtaken.
+    void runCheck(const QString& path, const QString& expectedDigest, std::function<void(const CheckResult&)> done);
+    void adoptChecked(const QString& path, const QString& version, const QString& sha256, qint64 fileSize,
+                      const CheckResult& result);
+    void continueStart(const PendingStart& pending);
+    void leaveAdoption();
+
+    QUrl m_base;
+    QNetworkAccessManager* m_network;
+    QPointer<QNetworkReply> m_reply;
+    Fetch m_fetch = Fetch::Package;
+    std::unique_ptr<QSaveFile> m_saveFile;
+    QByteArray m_signature;
+    QCryptographicHash m_digest{QCryptographicHash::Sha256};
+    DownloadState m_state = Idle;
+    DownloadState m_stateBeforeAdoption = Idle;
+    QString m_version;
+    QString m_filePath;
+    QString m_errorText;
+    QString m_expectedDigest;
+    qint64 m_expectedSize = 0;
+    qint64 m_bytesReceived = 0;
+    qint64 m_bytesTotal = 0;
+    QUrl m_packageUrl;
+    bool m_cancelRequested = false;
+    bool m_ownAbort = false;
+    bool m_installing = false;
+    bool m_adopting = false;
+    std::optional<PendingStart> m_pendingStart;
+    int m_transferTimeoutMs = kTransferTimeoutMs;
+    int m_redirects = 0;
+    quint64 m_checkGeneration = 0;
+    QElapsedTimer m_progressTimer;
+    QTimer* m_quitTimer;
+    QString m_expectedSigner;
+    QByteArray m_trustedPem;
 };
 
 } // namespace klarvis

@@ -1,0 +1,309 @@
+#include "app/app_identity_provider.h"
+#include "fixtures/test_app.h"
+#include "fixtures/test_http_server.h"
+#include "service/support_api_client.h"
+#include "service/update_controller.h"
+#include "service/update_downloader.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace klarvis;
+using klarvis::test::ScriptedReply;
+using klarvis::test::TestHttpServer;
+
+namespace {
+
+const QString kDigest = QStringLiteral("ab").repeated(32);
+
+QByteArray updateReply(bool available, const QString& version, const QString& url, bool beta = false,
+                       const QString& digest = kDigest)
+{
+    QJsonObject latest{{QStringLiteral("version"), version},
+                       {QStringLiteral("channel"), beta ? QStringLiteral("beta") : QStringLiteral("stable")},
+                       {QStringLiteral("downloadUrl"), url},
+                       {QStringLiteral("sha256"), digest},
+                       {QStringLiteral("fileSize"), 1234},
+                       {QStringLiteral("releaseNotes"), QStringLiteral("## Neu\n- Dinge")}};
+    QJsonObject stable{{QStringLiteral("version"), QStringLiteral("1.1.5")},
+                       {QStringLiteral("downloadUrl"), QStringLiteral("https://dl.example.org/klarvis/stable.deb")}};
+    QJsonObject reply{{QStringLiteral("latest"), latest},
+                      {QStringLiteral("latestStable"), stable},
+                      {QStringLiteral("updateAvailable"), available},
+                      {QStringLiteral("isBetaTester"), beta},
+                      {QStringLiteral("bugReportsEnabled"), false},
+                      {QStringLiteral("featureRequestsEnabled"), true}};
+    return QJsonDocument(reply).toJson(QJsonDocument::Compact);
+}
+
+void writeDismissed(const QString& version)
+{
+    QSettings state(UpdateController::updateStatePath(), QSettings::IniFormat);
+    state.setValue(QStringLiteral("dismissedVersion"), version);
+}
+
+} // namespace
+
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+class TestUpdateController : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestHttpServer> m_server;
+    std::unique_ptr<SupportApiClient> m_client;
+    AppIdentityProvider m_identity;
+    std::unique_ptr<UpdateController> m_updates;
+    UrlRecorder m_recorder;
+    const QString m_packageUrl = QStringLiteral("https://dl.example.org/klarvis/klarVis-1.2.0-linux-x64.deb");
+
+    void answerWith(const QByteArray& body, int status = 200)
+    {
+        m_server->setReply(QStringLiteral("/api/license/update-info"), ScriptedReply::json(status, body));
+    }
+
+    // Triggers the check and waits for its reply to be applied.
+    void check()
+    {
+        QSignalSpy finished(m_client.get(), &SupportApiClient::updateInfoFinished);
+        m_updates->triggerUpdateCheck();
+        QVERIFY(finished.wait(5000));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        test::setApplicationNames();
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_recorder, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_recorder, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_recorder, "open");
+    }
+
+    void cleanupTestCase()
+    {
+        for (const char* scheme : {"https", "http", "file"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+
+    void init()
+    {
+        m_server = std::make_unique<TestHttpServer>();
+        QVERIFY(m_server->start());
+        m_client = std::make_unique<SupportApiClient>();
+        m_client->setServerUrl(m_server->baseUrlText());
+        ServerConfigData config;
+        config.downloadsBaseUrl = QStringLiteral("https://dl.example.org/klarvis");
+        config.productCode = QStringLiteral("KLARVIS");
+        m_updates = std::make_unique<UpdateController>(m_client.get(), &m_identity, config);
+        m_recorder.opened.clear();
+        QFile::remove(UpdateController::updateStatePath());
+        QDir(UpdateDownloader::updatesDirPath()).removeRecursively();
+    }
+
+    void cleanup()
+    {
+        m_updates.reset();
+        m_client.reset();
+        m_server.reset();
+    }
+
+    void replies_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("dismissed");
+        QTest::addColumn<bool>("applied");
+        QTest::addColumn<bool>("available");
+        QTest::addColumn<bool>("banner");
+        QTest::addColumn<bool>("beta");
+
+        QTest::newRow("offered") << updateReply(true, "1.2.0", m_packageUrl) << "" << true << true << true << false;
+        QTest::newRow("not offered") << updateReply(false, "1.1.1", m_packageUrl) << "" << true << false << false << false;
+        QTest::newRow("offered without address") << updateReply(true, "1.2.0", "") << "" << true << false << false << false;
+        QTest::newRow("dismissed") << updateReply(true, "1.2.0", m_packageUrl) << "1.2.0" << true << true << false << false;
+        QTest::newRow("older version dismissed") << updateReply(true, "1.2.1", m_packageUrl) << "1.2.0" << true << true
+                                                 << true << false;
+        QTest::newRow("dismissed with a v") << updateReply(true, "1.2.0", m_packageUrl) << "v1.2.0" << true << true
+                                            << true << false;
+        QTest::newRow("beta") << updateReply(true, "1.3.0-beta1", m_packageUrl, true) << "" << true << true << true << true;
+        QTest::newRow("malformed") << QByteArray("kein JSON") << "" << false << false << false << false;
+    }
+
+    void replies()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, dismissed);
+        QFETCH(bool, applied);
+        QFETCH(bool, available);
+        QFETCH(bool, banner);
+        QFETCH(bool, beta);
+        if (!dismissed.isEmpty())
+            writeDismissed(dismissed);
+        // An installer of an older version lies in the folder: any applied reply removes it.
+        const QString old = UpdateDownloader::updatesDirPath() + QStringLiteral("/klarVis-1.0.0-linux-x64.deb");
+        test::writeFile(old, "alt");
+        answerWith(body);
+        QSignalSpy changed(m_updates.get(), &UpdateController::updateInfoChanged);
+        QSignalSpy flags(m_updates.get(), &UpdateController::supportServerFlagsChanged);
+        check();
+
+        QCOMPARE(changed.size(), applied ? 1 : 0);
+        QCOMPARE(flags.size(), applied ? 1 : 0);
+        if (applied)
+            QCOMPARE(flags.first(), (QList<QVariant>{false, true}));
+        QCOMPARE(m_updates->updateAvailable(), available);
+        QCOMPARE(m_updates->updateBannerVisible(), banner);
+        QCOMPARE(m_updates->isBetaTester(), beta);
+        QCOMPARE(QFile::exists(old), !applied);
+        if (applied) {
+            QCOMPARE(m_updates->latestStableVersion(), QStringLiteral("1.1.5"));
+            QCOMPARE(m_updates->updateReleaseNotes(), QStringLiteral("## Neu\n- Dinge"));
+        } else {
+            QCOMPARE(m_updates->updateVersion(), QString());
+        }
+        const QJsonObject sent = QJsonDocument::fromJson(m_server->requests().first().body).object();
+        QCOMPARE(sent.value(QStringLiteral("productCode")).toString(), QStringLiteral("KLARVIS"));
+        QCOMPARE(sent.value(QStringLiteral("platform")).toString(), QStringLiteral("linux-x64"));
+    }
+
+    void oneCheckPerRun()
+    {
+        answerWith("kaputt", 500);
+        check();
+        m_updates->triggerUpdateCheck();
+        answerWith(updateReply(true, "1.2.0", m_packageUrl));
+        m_updates->triggerUpdateCheck();
+        QTest::qWait(200);
+        QCOMPARE(m_server->requests().size(), 1);
+        QVERIFY(!m_updates->updateBannerVisible());
+    }
+
+    void dismissingIsRemembered()
+    {
+        answerWith(updateReply(true, "1.2.0", m_packageUrl));
+        check();
+        QVERIFY(m_updates->updateBannerVisible());
+        QSignalSpy changed(m_updates.get(), &UpdateController::updateInfoChanged);
+        m_updates->dismissUpdateBanner();
+        QVERIFY(!m_updates->updateBannerVisible());
+        QCOMPARE(changed.size(), 1);
+        m_updates->dismissUpdateBanner();
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(QSettings(UpdateController::updateStatePath(), QSettings::IniFormat).value("dismissedVersion").toString(),
+                 QStringLiteral("1.2.0"));
+
+        // The next run keeps it hidden.
+        ServerConfigData config;
+        config.downloadsBaseUrl = QStringLiteral("https://dl.example.org/klarvis");
+        m_updates = std::make_unique<UpdateController>(m_client.get(), &m_identity, config);
+        answerWith(updateReply(true, "1.2.0", m_packageUrl));
+        check();
+        QVERIFY(m_updates->updateAvailable());
+        QVERIFY(!m_updates->updateBannerVisible());
+    }
+
+    void dismissingDuringADownloadIsIgnored()
+    {
+        ScriptedReply stall;
+        stall.stall = true;
+        m_server->setDefaultReply(stall);
+        ServerConfigData config;
+        config.downloadsBaseUrl = m_server->baseUrlText().replace(QStringLiteral("http:"), QStringLiteral("https:"));
+        m_updates = std::make_unique<UpdateController>(m_client.get(), &m_identity, config);
+        QUrl url(config.downloadsBaseUrl + QStringLiteral("/klarVis-1.2.0-linux-x64.deb"));
+        answerWith(updateReply(true, "1.2.0", url.toString()));
+        check();
+        m_updates->startUpdateDownload();
+        QVERIFY(m_updates->download()->active());
+        m_updates->dismissUpdateBanner();
+        QVERIFY(m_updates->updateBannerVisible());
+        QVERIFY(!QFile::exists(UpdateController::updateStatePath()));
+        m_updates->download()->cancel();
+    }
+
+    void browserFallback_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("digest");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<bool>("opened");
+
+        QTest::newRow("bad digest") << m_packageUrl << "123"
+                                    << "Das Update wird im Browser geladen (Server hat keine gültige Prüfsumme geliefert)."
+                                    << true;
+        QTest::newRow("other host") << "https://mirror.example.org/klarvis/x.deb" << kDigest
+                                    << "Das Update wird im Browser geladen (Host weicht ab: \"mirror.example.org\" statt \"dl.example.org\")."
+                                    << true;
+        QTest::newRow("http is never opened") << "http://dl.example.org/klarvis/x.deb" << kDigest
+                                              << "Das Update wird im Browser geladen (nur https erlaubt, Adresse nutzt \"http\")."
+                                              << false;
+        QTest::newRow("file is never opened") << "file:///etc/passwd" << kDigest
+                                              << "Das Update wird im Browser geladen (nur https erlaubt, Adresse nutzt \"file\")."
+                                              << false;
+    }
+
+    void browserFallback()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, digest);
+        QFETCH(QString, notice);
+        QFETCH(bool, opened);
+        answerWith(updateReply(true, "1.2.0", url, false, digest));
+        check();
+        QSignalSpy noticeChanged(m_updates.get(), &UpdateController::downloadNoticeChanged);
+        m_updates->startUpdateDownload();
+        QCOMPARE(m_updates->downloadNotice(), notice);
+        QCOMPARE(noticeChanged.size(), 1);
+        QCOMPARE(m_updates->download()->state(), UpdateDownloader::Idle);
+        QCOMPARE(m_recorder.opened, opened ? QList<QUrl>{QUrl(url)} : QList<QUrl>{});
+        m_updates->startUpdateDownload();
+        QCOMPARE(noticeChanged.size(), 2);
+    }
+
+    void browserAddresses_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("https") << "https://dl.example.org/seite" << true;
+        QTest::newRow("http") << "http://dl.example.org/seite" << false;
+        QTest::newRow("javascript") << "javascript:alert(1)" << false;
+        QTest::newRow("custom scheme") << "klarvis://x" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void browserAddresses()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, opened);
+        answerWith(updateReply(true, "1.2.0", url));
+        check();
+        m_updates->openUpdateDownload();
+        QCOMPARE(m_recorder.opened.size(), opened ? 1 : 0);
+        m_updates->openStableDownload();
+        QCOMPARE(m_recorder.opened.size(), opened ? 2 : 1);
+    }
+
+    void installedReleaseNotes()
+    {
+        const QString notes = m_updates->installedReleaseNotes();
+        QVERIFY(notes.startsWith(QLatin1String("# ")));
+        QVERIFY(notes.contains(QStringLiteral("## Version 1.1.1")));
+        QCOMPARE(m_updates->installedReleaseNotes(), notes);
+    }
+};
+
+QTEST_MAIN(TestUpdateController)
+#include "tst_update_controller.moc"

@@ -1,0 +1,556 @@
+#include "fixtures/test_app.h"
+#include "fixtures/test_code_signing.h"
+#include "fixtures/test_http_server.h"
+#include "service/update_downloader.h"
+
+#include <QCryptographicHash>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace klarvis;
+using klarvis::test::ScriptedReply;
+using klarvis::test::TestCertificate;
+using klarvis::test::TestHttpServer;
+using klarvis::test::TestSigningAuthority;
+
+namespace {
+
+const QString kSigner = QStringLiteral("Orvantis Code Signing");
+const QString kVersion = QStringLiteral("1.2.0");
+const QString kPackage = QStringLiteral("klarVis-1.2.0-linux-x64.deb");
+
+QByteArray randomBytes(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& byte : bytes)
+        byte = static_cast<char>(QRandomGenerator::global()->bounded(256));
+    return bytes;
+}
+
+QString sha256(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every entry of the updates folder (temporary save files included).
+QStringList updatesFolder()
+{
+    return QDir(UpdateDownloader::updatesDirPath()).entryList(QDir::Files | QDir::Hidden);
+}
+
+} // namespace
+
+// Stands in for the desktop: records what would have been opened.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+class TestUpdateDownloader : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestCertificate m_tls;
+    std::unique_ptr<TestSigningAuthority> m_ca;
+    std::unique_ptr<TestSigningAuthority> m_otherCa;
+    TestSigningAuthority::Signer m_signer;
+    QTemporaryDir m_work;
+    QByteArray m_package;
+    QByteArray m_signature;
+    std::unique_ptr<TestHttpServer> m_server;
+    std::unique_ptr<UpdateDownloader> m_downloader;
+    UrlRecorder m_recorder;
+
+    QUrl packageUrl(const QString& name = kPackage) const
+    {
+        QUrl url = m_server->baseUrl();
+        url.setPath(QStringLiteral("/dl/") + name);
+        return url;
+    }
+
+    // `bytes` signed by `signer` of `ca`: the signature file's bytes.
+    QByteArray signatureOf(const QByteArray& bytes, TestSigningAuthority& ca, const TestSigningAuthority::Signer& signer)
+    {
+        const QString path = m_work.filePath(QStringLiteral("to-sign-%1").arg(QRandomGenerator::global()->generate()));
+        test::writeFile(path, bytes);
+        if (!ca.sign(path, signer))
+            return {};
+        return readFile(path + QStringLiteral(".p7s"));
+    }
+
+    void makeDownloader()
+    {
+        ServerConfigData config;
+        config.downloadsBaseUrl = m_server->baseUrlText() + QStringLiteral("/dl");
+        m_downloader = std::make_unique<UpdateDownloader>(config);
+        m_downloader->setSignatureTrust(kSigner, m_ca->certificatePem());
+        m_downloader->setTransferTimeout(1000);
+    }
+
+    void serve(const QByteArray& package, const QByteArray& signature)
+    {
+        ScriptedReply packageReply;
+        packageReply.body = package;
+        m_server->setReply(QStringLiteral("/dl/") + kPackage, packageReply);
+        ScriptedReply signatureReply;
+        signatureReply.body = signature;
+        m_server->setReply(QStringLiteral("/dl/") + kPackage + QStringLiteral(".p7s"), signatureReply);
+    }
+
+    // A verified package of kVersion as an earlier run left it.
+    void leaveEarlierDownload(const QByteArray& package, const QByteArray& signature)
+    {
+        const QString path = QDir(UpdateDownloader::updatesDirPath()).filePath(kPackage);
+        test::writeFile(path, package);
+        test::writeFile(path + QStringLiteral(".p7s"), signature);
+    }
+
+    void waitUntilSettled()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!m_downloader->active(), 15000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        test::setApplicationNames();
+        m_tls = TestCertificate::create();
+        QVERIFY(!m_tls.isNull());
+        TestCertificate::trust(m_tls.certificate);
+        m_ca = std::make_unique<TestSigningAuthority>();
+        m_otherCa = std::make_unique<TestSigningAuthority>(QStringLiteral("Other CA"));
+        m_signer = m_ca->issue(kSigner);
+        QVERIFY(!m_signer.isNull());
+        m_package = randomBytes(300 * 1024);
+        m_signature = signatureOf(m_package, *m_ca, m_signer);
+        QVERIFY(!m_signature.isEmpty());
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_recorder, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_recorder, "open");
+    }
+
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    }
+
+    void init()
+    {
+        m_server = std::make_unique<TestHttpServer>();
+        QVERIFY(m_server->start(m_tls));
+        makeDownloader();
+        m_recorder.opened.clear();
+        QDir(UpdateDownloader::updatesDirPath()).removeRecursively();
+    }
+
+    void cleanup()
+    {
+        m_downloader.reset();
+        m_server.reset();
+    }
+
+    void urlPolicy_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("reason"); // empty: allowed
+
+        const QString base = QStringLiteral("https://dl.example.org/klarvis");
+        QTest::newRow("inside the base path") << base << "https://dl.example.org/klarvis/1.2/x.deb" << "";
+        QTest::newRow("empty") << base << "" << "Adresse ist ungültig";
+        QTest::newRow("invalid") << base << "https://dl.example.org:99999/klarvis/x" << "Adresse ist ungültig";
+        QTest::newRow("no base host") << "" << "https://dl.example.org/klarvis/x" << "kein Download-Host konfiguriert";
+        QTest::newRow("http") << base << "http://dl.example.org/klarvis/x" << "nur https erlaubt, Adresse nutzt \"http\"";
+        QTest::newRow("ftp") << base << "ftp://dl.example.org/klarvis/x" << "nur https erlaubt, Adresse nutzt \"ftp\"";
+        QTest::newRow("user name") << base << "https://user@dl.example.org/klarvis/x" << "Adresse enthält Benutzerangaben";
+        QTest::newRow("user and password") << base << "https://u:p@dl.example.org/klarvis/x"
+                                           << "Adresse enthält Benutzerangaben";
+        QTest::newRow("other host") << base << "https://evil.example.org/klarvis/x"
+                                    << "Host weicht ab: \"evil.example.org\" statt \"dl.example.org\"";
+        QTest::newRow("host in capitals") << base << "https://DL.EXAMPLE.ORG/klarvis/x" << "";
+        QTest::newRow("other port") << base << "https://dl.example.org:8443/klarvis/x" << "Port weicht ab: 8443 statt 443";
+        QTest::newRow("port 443 named") << base << "https://dl.example.org:443/klarvis/x" << "";
+        QTest::newRow("base names 443") << "https://dl.example.org:443/klarvis" << "https://dl.example.org/klarvis/x" << "";
+        QTest::newRow("dot dot") << base << "https://dl.example.org/klarvis/../secret" << "Pfad enthält \"..\"";
+        QTest::newRow("encoded dot dot") << base << "https://dl.example.org/klarvis/%2E%2E/secret" << "Pfad enthält \"..\"";
+        QTest::newRow("outside the base path") << base << "https://dl.example.org/other/x"
+                                               << "Pfad liegt außerhalb von \"/klarvis\"";
+        QTest::newRow("prefix of a sibling folder") << base << "https://dl.example.org/klarvis-private/x"
+                                                    << "Pfad liegt außerhalb von \"/klarvis\"";
+        QTest::newRow("prefix of a longer name") << base << "https://dl.example.org/klarvisx"
+                                                 << "Pfad liegt außerhalb von \"/klarvis\"";
+        QTest::newRow("base path with slash") << "https://dl.example.org/klarvis/" << "https://dl.example.org/klarvis/x" << "";
+        QTest::newRow("base path letter case") << base << "https://dl.example.org/KlarVis/x"
+                                               << "Pfad liegt außerhalb von \"/klarvis\"";
+        QTest::newRow("encoded slash") << base << "https://dl.example.org/klarvis%2F..%2Fx"
+                                       << "Pfad enthält \"..\"";
+        QTest::newRow("encoded slash alone") << base << "https://dl.example.org/klarvis/a%2Fb"
+                                             << "Pfad enthält einen Backslash oder einen kodierten Schrägstrich";
+        QTest::newRow("encoded backslash") << base << "https://dl.example.org/klarvis/a%5Cb"
+                                           << "Pfad enthält einen Backslash oder einen kodierten Schrägstrich";
+        QTest::newRow("empty base path") << "https://dl.example.org" << "https://dl.example.org/any/x" << "";
+        QTest::newRow("root base path") << "https://dl.example.org/" << "https://dl.example.org/any/x" << "";
+    }
+
+    void urlPolicy()
+    {
+        QFETCH(QString, base);
+        QFETCH(QString, url);
+        QFETCH(QString, reason);
+        QString why = QStringLiteral("untouched");
+        const bool allowed = UpdateDownloader::isAllowedDownloadUrl(QUrl(url, QUrl::TolerantMode),
+                                                                    QUrl(base, QUrl::TolerantMode), &why);
+        QCOMPARE(allowed, reason.isEmpty());
+        if (!allowed)
+            QCOMPARE(why, reason);
+    }
+
+    void digestForm_data()
+    {
+        QTest::addColumn<QString>("digest");
+        QTest::addColumn<bool>("accepted");
+        const QString good = sha256("x");
+        QTest::newRow("lowercase") << good << true;
+        QTest::newRow("capitals") << good.toUpper() << true;
+        QTest::newRow("leading blank") << (QLatin1Char(' ') + good) << false;
+        QTest::newRow("trailing line feed") << (good + QLatin1Char('\n')) << false;
+        QTest::newRow("63 digits") << good.left(63) << false;
+        QTest::newRow("not hex") << (good.left(63) + QLatin1Char('g')) << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+
+    void digestForm()
+    {
+        QFETCH(QString, digest);
+        QFETCH(bool, accepted);
+        QString reason;
+        QCOMPARE(m_downloader->canDownload(packageUrl(), digest, &reason), accepted);
+        if (!accepted)
+            QCOMPARE(reason, QStringLiteral("Server hat keine gültige Prüfsumme geliefert"));
+    }
+
+    void fileNames_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("plain") << "1.2.0" << "klarVis-1.2.0-linux-x64.deb";
+        QTest::newRow("blank and slash") << "1.2.0 beta/2" << "klarVis-1.2.0beta2-linux-x64.deb";
+        QTest::newRow("path") << "../../etc" << "klarVis-....etc-linux-x64.deb";
+        QTest::newRow("nothing left") << " /\\ " << "";
+    }
+
+    void fileNames()
+    {
+        QFETCH(QString, version);
+        QFETCH(QString, fileName);
+        QCOMPARE(UpdateDownloader::setupFileNameFor(version), fileName);
+    }
+
+    void downloadsVerifiesAndHandsOver()
+    {
+        serve(m_package, m_signature);
+        QSignalSpy progress(m_downloader.get(), &UpdateDownloader::progressChanged);
+        m_downloader->start(packageUrl(), sha256(m_package).toUpper(), m_package.size(), kVersion);
+        QCOMPARE(m_downloader->state(), UpdateDownloader::Downloading);
+        QCOMPARE(m_downloader->version(), kVersion);
+        waitUntilSettled();
+        QCOMPARE(m_downloader->errorText(), QString());
+        QCOMPARE(m_downloader->state(), UpdateDownloader::Ready);
+        QVERIFY(progress.size() >= 2);
+        QCOMPARE(m_downloader->progressPercent(), 100);
+
+        const QString path = m_downloader->filePath();
+        QCOMPARE(QFileInfo(path).fileName(), kPackage);
+        QCOMPARE(readFile(path), m_package);
+        QCOMPARE(readFile(path + QStringLiteral(".p7s")), m_signature);
+        QCOMPARE(QFileInfo(UpdateDownloader::updatesDirPath()).permissions(),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser
+                     | QFileDevice::WriteUser | QFileDevice::ExeUser);
+        QCOMPARE(m_server->requests().size(), 2);
+        QCOMPARE(m_server->requests().at(1).path, QStringLiteral("/dl/") + kPackage + QStringLiteral(".p7s"));
+        for (const auto& request : m_server->requests())
+            QVERIFY(request.header("User-Agent").startsWith("klarVis/"));
+
+        m_downloader->installAndQuit();
+        QVERIFY(m_downloader->installing());
+        m_downloader->installAndQuit(); // handing over already: refused
+        QTRY_COMPARE(m_recorder.opened.size(), 1);
+        QTest::qWait(50);
+        QCOMPARE(m_recorder.opened.size(), 1);
+        QCOMPARE(m_recorder.opened.first(), QUrl::fromLocalFile(path));
+        QCOMPARE(m_downloader->state(), UpdateDownloader::Ready);
+        QVERIFY(m_downloader->installing());
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("errorText"); // a prefix
+
+        QTest::newRow("tampered package") << "tampered" << "Die Signatur der geladenen Datei ist nicht in Ordnung (Signatur passt nicht zum Inhalt der Datei).";
+        QTest::newRow("unsigned") << "unsigned" << "Die Signatur der geladenen Datei ist nicht in Ordnung (Datei ist nicht signiert).";
+        QTest::newRow("other certificate") << "other certificate"
+                                           << "Die Signatur der geladenen Datei ist nicht in Ordnung (Zertifikatskette endet nicht bei einer vertrauten Stelle).";
+        QTest::newRow("expired certificate") << "expired" << "Die Signatur der geladenen Datei ist nicht in Ordnung (Zertifikat ist abgelaufen).";
+        QTest::newRow("wrong signer name") << "wrong signer" << "Die Signatur der geladenen Datei ist nicht in Ordnung (signiert von \"Fremde Firma\"";
+        QTest::newRow("signature too large") << "huge signature" << "Die Signatur der geladenen Datei ist nicht in Ordnung (Signaturdatei ist zu groß).";
+        QTest::newRow("oversize") << "oversize" << "Der Download ist größer als vom Server angekündigt.";
+        QTest::newRow("undersize") << "undersize" << "Der Download ist unvollständig (";
+        QTest::newRow("wrong digest") << "wrong digest" << "Die Prüfsumme der geladenen Datei stimmt nicht mit der Angabe des Servers überein.";
+        QTest::newRow("off host") << "off host" << "Der Download wurde abgelehnt: Host weicht ab";
+        QTest::newRow("off path") << "off path" << "Der Download wurde abgelehnt: Pfad liegt außerhalb von \"/dl\".";
+        QTest::newRow("http") << "http" << "Der Download wurde abgelehnt: nur https erlaubt, Adresse nutzt \"http\".";
+        QTest::newRow("user info") << "user info" << "Der Download wurde abgelehnt: Adresse enthält Benutzerangaben.";
+        QTest::newRow("redirect to another host") << "redirect" << "Die Umleitung des Servers wurde abgelehnt: Host weicht ab";
+        QTest::newRow("signature redirect to another host") << "signature redirect" << "Die Umleitung des Servers wurde abgelehnt: Host weicht ab";
+        QTest::newRow("stall") << "stall" << "Der Download ist fehlgeschlagen: ";
+        QTest::newRow("server error") << "http 503" << "Der Server hat die Datei nicht geliefert (HTTP 503).";
+        QTest::newRow("unusable version") << "version" << "Die Versionsangabe des Servers ist unbrauchbar.";
+        QTest::newRow("implausible size") << "size" << "Der Server meldet eine unplausible Dateigröße (";
+    }
+
+    void refusals()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, errorText);
+
+        QByteArray package = m_package;
+        QByteArray signature = m_signature;
+        QString digest = sha256(m_package);
+        qint64 size = m_package.size();
+        QUrl url = packageUrl();
+        QString version = kVersion;
+        if (kind == QLatin1String("tampered")) {
+            package[1000] = static_cast<char>(package[1000] ^ 1);
+            digest = sha256(package);
+        } else if (kind == QLatin1String("unsigned")) {
+            signature.clear();
+        } else if (kind == QLatin1String("other certificate")) {
+            signature = signatureOf(package, *m_otherCa, m_otherCa->issue(kSigner));
+        } else if (kind == QLatin1String("expired")) {
+            signature = signatureOf(package, *m_ca, m_ca->issue(kSigner, TestSigningAuthority::Validity::Expired));
+        } else if (kind == QLatin1String("wrong signer")) {
+            signature = signatureOf(package, *m_ca, m_ca->issue(QStringLiteral("Fremde Firma")));
+        } else if (kind == QLatin1String("huge signature")) {
+            signature = randomBytes(UpdateDownloader::kMaxSignatureSize + 1);
+        } else if (kind == QLatin1String("oversize")) {
+            size -= 1;
+        } else if (kind == QLatin1String("undersize")) {
+            size += 1;
+        } else if (kind == QLatin1String("wrong digest")) {
+            digest = sha256("anders");
+        } else if (kind == QLatin1String("off host")) {
+            url.setHost(QStringLiteral("localhost"));
+        } else if (kind == QLatin1String("off path")) {
+            url.setPath(QStringLiteral("/other/") + kPackage);
+        } else if (kind == QLatin1String("http")) {
+            url.setScheme(QStringLiteral("http"));
+        } else if (kind == QLatin1String("user info")) {
+            url.setUserName(QStringLiteral("jemand"));
+        } else if (kind == QLatin1String("version")) {
+            version = QStringLiteral(" / ");
+        } else if (kind == QLatin1String("size")) {
+            size = UpdateDownloader::kMaxFileSize + 1;
+        }
+        serve(package, signature);
+        if (kind == QLatin1String("unsigned"))
+            m_server->setReply(QStringLiteral("/dl/") + kPackage + QStringLiteral(".p7s"), ScriptedReply::json(404, "{}"));
+        QUrl elsewhere = packageUrl();
+        elsewhere.setHost(QStringLiteral("localhost"));
+        ScriptedReply redirect;
+        redirect.redirectTo = elsewhere;
+        if (kind == QLatin1String("redirect"))
+            m_server->setReply(QStringLiteral("/dl/") + kPackage, redirect);
+        if (kind == QLatin1String("signature redirect"))
+            m_server->setReply(QStringLiteral("/dl/") + kPackage + QStringLiteral(".p7s"), redirect);
+        if (kind == QLatin1String("stall")) {
+            ScriptedReply stall;
+            stall.stall = true;
+            m_server->setReply(QStringLiteral("/dl/") + kPackage, stall);
+        }
+        if (kind == QLatin1String("http 503"))
+            m_server->setReply(QStringLiteral("/dl/") + kPackage, ScriptedReply::json(503, "{}"));
+
+        m_downloader->start(url, digest, size, version);
+        waitUntilSettled();
+        QCOMPARE(m_downloader->state(), UpdateDownloader::Failed);
+        QVERIFY2(m_downloader->errorText().startsWith(errorText), qPrintable(m_downloader->errorText()));
+        QVERIFY2(updatesFolder().isEmpty(), qPrintable(updatesFolder().join(QLatin1Char(' '))));
+        // A refused redirect target never receives a request.
+        for (const auto& request : m_server->requests())
+            QVERIFY(request.header("Host").startsWith("127.0.0.1"));
+    }
+
+    void cancelHalfway()
+    {
+        ScriptedReply slow;
+        slow.body = m_package;
+        slow.trickleMs = 10;
+        slow.trickleBytes = 4096;
+        m_server->setReply(QStringLiteral("/dl/") + kPackage, slow);
+        m_downloader->start(packageUrl(), sha256(m_package), m_package.size(), kVersion);
+        QTRY_VERIFY_WITH_TIMEOUT(m_downloader->bytesReceived() > 20000, 10000);
+        QSignalSpy errors(m_downloader.get(), &UpdateDownloader::errorTextChanged);
+        m_downloader->cancel();
+        waitUntilSettled();
+        QCOMPARE(m_downloader->state(), UpdateDownloader::Idle);
+        QCOMPARE(m_downloader->bytesReceived(), 0);
+        QCOMPARE(errors.size(), 0);
+        QVERIFY(updatesFolder().isEmpty());
+    }
+
+    void adoptsAndCleansUp_data()
+    {
+        QTest::addColumn<QString>("earlier");
+        QTest::addColumn<bool>("adopted");
+        QTest::newRow("verified package") << "good" << true;
+        QTest::newRow("tampered package") << "tampered" << false;
+        QTest::newRow("signature missing") << "unsigned" << false;
+        QTest::newRow("wrong size") << "short" << false;
+        QTest::newRow("other signer") << "other signer" << false;
+    }
+
+    void adoptsAndCleansUp()
+    {
+        QFETCH(QString, earlier);
+        QFETCH(bool, adopted);
+        QByteArray package = m_package;
+        QByteArray signature = m_signature;
+        if (earlier == QLatin1String("tampered"))
+            package[5] = static_cast<char>(package[5] ^ 1);
+        if (earlier == QLatin1String("short"))
+            package.chop(1);
+        if (earlier == QLatin1String("other signer"))
+            signature = signatureOf(package, *m_ca, m_ca->issue(QStringLiteral("Fremde Firma")));
+        leaveEarlierDownload(package, signature);
+        if (earlier == QLatin1String("unsigned"))
+            QFile::remove(QDir(UpdateDownloader::updatesDirPath()).filePath(kPackage + QStringLiteral(".p7s")));
+        const QString updates = UpdateDownloader::updatesDirPath();
+        test::writeFile(updates + QStringLiteral("/klarVis-1.1.0-linux-x64.deb"), "alt");
+        test::writeFile(updates + QStringLiteral("/klarVis-1.1.0-linux-x64.deb.p7s"), "alt");
+        test::writeFile(updates + QStringLiteral("/notizen.txt"), "bleibt");
+
+        m_downloader->prepareFor(kVersion, sha256(m_package), m_package.size());
+        waitUntilSettled();
+        QCOMPARE(m_downloader->state(), adopted ? UpdateDownloader::Ready : UpdateDownloader::Idle);
+        QStringList expected{QStringLiteral("notizen.txt")};
+        if (adopted) {
+            expected << kPackage << kPackage + QStringLiteral(".p7s");
+            QCOMPARE(m_downloader->version(), kVersion);
+            QCOMPARE(m_downloader->bytesReceived(), m_package.size());
+            QCOMPARE(m_downloader->bytesTotal(), m_package.size());
+        }
+        QStringList present = updatesFolder();
+        present.sort();
+        expected.sort();
+        QCOMPARE(present, expected);
+
+        // A start then needs no request when the package is already here.
+        serve(m_package, m_signature);
+        m_downloader->start(packageUrl(), sha256(m_package), m_package.size(), kVersion);
+        waitUntilSettled();
+        QCOMPARE(m_downloader->state(), UpdateDownloader::Ready);
+        QCOMPARE(m_server->requests().size(), adopted ? 0 : 2);
+    }
+
+    void discardAll()
+    {
+        leaveEarlierDownload(m_package, m_signature);
+        m_downloader->prepareFor(kVersion, sha256(m_package), m_package.size());
+        waitUntilSettled();
+        QCOMPARE(m_downloader->state(), UpdateDownloader::Ready);
+        m_downloader->discardAll();
+        QCOMPARE(m_downloader->state(), UpdateDownloader::Idle);
+        QCOMPARE(m_downloader->filePath(), QString());
+        QCOMPARE(m_downloader->version(), QString());
+        QVERIFY(updatesFolder().isEmpty());
+
+        // In Failed the files go, the failure stays.
+        m_downloader->start(packageUrl(), QStringLiteral("kaputt"), 1, kVersion);
+        QCOMPARE(m_downloader->state(), UpdateDownloader::Failed);
+        leaveEarlierDownload(m_package, m_signature);
+        m_downloader->discardAll();
+        QCOMPARE(m_downloader->state(), UpdateDownloader::Failed);
+        QVERIFY(!m_downloader->errorText().isEmpty());
+        QVERIFY(updatesFolder().isEmpty());
+    }
+
+    void installRechecks_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("errorText");
+        QTest::newRow("package deleted") << "deleted"
+                                         << "Die heruntergeladene Datei ist nicht mehr vorhanden. Bitte lade das Update erneut.";
+        QTest::newRow("package resized") << "resized"
+                                         << "Die heruntergeladene Datei ist nicht mehr vorhanden. Bitte lade das Update erneut.";
+        QTest::newRow("package altered") << "altered"
+                                         << "Die Signatur der Datei ist nicht mehr in Ordnung (Signatur passt nicht zum Inhalt der Datei). Bitte lade das Update erneut.";
+        QTest::newRow("signature deleted") << "unsigned"
+                                           << "Die Signatur der Datei ist nicht mehr in Ordnung (Datei ist nicht signiert). Bitte lade das Update erneut.";
+    }
+
+    void installRechecks()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, errorText);
+        leaveEarlierDownload(m_package, m_signature);
+        m_downloader->prepareFor(kVersion, sha256(m_package), m_package.size());
+        waitUntilSettled();
+        QCOMPARE(m_downloader->state(), UpdateDownloader::Ready);
+        const QString path = m_downloader->filePath();
+        if (change == QLatin1String("deleted"))
+            QFile::remove(path);
+        if (change == QLatin1String("resized"))
+            test::writeFile(path, "klein");
+        if (change == QLatin1String("altered")) {
+            QByteArray altered = m_package;
+            altered[7] = static_cast<char>(altered[7] ^ 1);
+            test::writeFile(path, altered);
+        }
+        if (change == QLatin1String("unsigned"))
+            QFile::remove(path + QStringLiteral(".p7s"));
+
+        m_downloader->installAndQuit();
+        QTRY_COMPARE_WITH_TIMEOUT(m_downloader->state(), UpdateDownloader::Failed, 10000);
+        QCOMPARE(m_downloader->errorText(), errorText);
+        QVERIFY(!m_downloader->installing());
+        QVERIFY(m_recorder.opened.isEmpty());
+        if (change == QLatin1String("altered") || change == QLatin1String("unsigned"))
+            QVERIFY(!QFile::exists(path));
+    }
+
+    void progressIsThrottled()
+    {
+        // Many small pieces at an unchanged percentage: at most one notification per 100 ms.
+        ScriptedReply slow;
+        slow.body = randomBytes(100000);
+        slow.trickleMs = 10;
+        slow.trickleBytes = 1;
+        m_server->setReply(QStringLiteral("/dl/") + kPackage, slow);
+        m_downloader->start(packageUrl(), sha256(slow.body), slow.body.size(), kVersion);
+        QSignalSpy progress(m_downloader.get(), &UpdateDownloader::progressChanged);
+        QTest::qWait(600);
+        m_downloader->cancel();
+        QVERIFY2(progress.size() <= 8, qPrintable(QString::number(progress.size())));
+        waitUntilSettled();
+    }
+};
+
+QTEST_MAIN(TestUpdateDownloader)
+#include "tst_update_downloader.moc"
