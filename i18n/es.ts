@@ -1356,6 +1356,53 @@ del disco al desactivar la opción.</translation>
     </message>
 </context>
 <context>
+    <name>UpdateBanner</name>
+    <message>
+        <source>Update verfügbar: %1</source>
+        <translation>Actualización disponible: %1</translation>
+    </message>
+    <message>
+        <source>BETA</source>
+        <translation>BETA</translation>
+    </message>
+    <message>
+        <source>Was ist neu?</source>
+        <translation>¿Qué hay de nuevo?</translation>
+    </message>
+    <message>
+        <source>Prüfe Download …</source>
+        <translation>Comprobando la descarga …</translation>
+    </message>
+    <message>
+        <source>Version %1 geladen und geprüft.</source>
+        <translation>Versión %1 descargada y verificada.</translation>
+    </message>
+    <message>
+        <source>Herunterladen</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Jetzt installieren</source>
+        <translation>Instalar ahora</translation>
+    </message>
+    <message>
+        <source>Erneut versuchen</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Im Browser laden</source>
+        <translation>Descargar en el navegador</translation>
+    </message>
+    <message>
+        <source>Auf Stable wechseln</source>
+        <translation>Cambiar a Stable</translation>
+    </message>
+</context>
+<context>
     <name>UpdateDownload</name>
     <message>
         <source>Adresse ist ungültig</source>
@@ -1396,6 +1443,76 @@ del disco al desactivar la opción.</translation>
     <message>
         <source>Server hat keine gültige Prüfsumme geliefert</source>
         <translation>el servidor no proporcionó una suma de comprobación válida</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInstallDialog</name>
+    <message>
+        <source>klarVis wird jetzt beendet und das Programmabbild geöffnet. Ziehe klarVis darin in den Programme-Ordner.</source>
+        <translation>klarVis se cerrará ahora y se abrirá la imagen de disco. Arrastra klarVis desde ahí a la carpeta Aplicaciones.</translation>
+    </message>
+    <message>
+        <source>klarVis wird jetzt beendet und der Installationsassistent gestartet.</source>
+        <translation>klarVis se cerrará ahora y se iniciará el asistente de instalación.</translation>
+    </message>
+    <message>
+        <source>klarVis wird jetzt beendet und das Paket an die Softwareinstallation deines Systems übergeben.</source>
+        <translation>klarVis se cerrará ahora y entregará el paquete al instalador de software de tu sistema.</translation>
+    </message>
+    <message>
+        <source>Update installieren</source>
+        <translation>Instalar actualización</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Wenn du die Installation abbrichst, starte klarVis einfach neu — die geladene Datei bleibt erhalten.</source>
+        <translation>Si cancelas la instalación, vuelve a iniciar klarVis: el archivo descargado se conserva.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Beenden und öffnen</source>
+        <translation>Salir y abrir</translation>
+    </message>
+    <message>
+        <source>Beenden und installieren</source>
+        <translation>Salir e instalar</translation>
+    </message>
+</context>
+<context>
+    <name>WhatsNewDialog</name>
+    <message>
+        <source>Was ist neu in Version %1?</source>
+        <translation>¿Qué hay de nuevo en la versión %1?</translation>
+    </message>
+    <message>
+        <source>Was ist neu?</source>
+        <translation>¿Qué hay de nuevo?</translation>
+    </message>
+    <message>
+        <source>BETA</source>
+        <translation>BETA</translation>
+    </message>
+    <message>
+        <source>Keine Release-Notes verfügbar.</source>
+        <translation>No hay notas de la versión disponibles.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Wird geladen …</source>
+        <translation>Descargando …</translation>
+    </message>
+    <message>
+        <source>Herunterladen</source>
+        <translation>Descargar</translation>
     </message>
 </context>
 <context>
