@@ -46,16 +46,6 @@ Dialog {
         contentItem: RowLayout {
             spacing: 12
 
-            Image {
-                id: logoImage
-                objectName: "logoImage"
-                source: "qrc:/ov_logo.svg"
-                // Rasterised at the height it is shown, not at the resource's own size.
-                sourceSize.height: 36
-                fillMode: Image.PreserveAspectFit
-                visible: false
-            }
-
             MultiEffect {
                 objectName: "logoEffect"
                 source: logoImage
@@ -65,6 +55,17 @@ Dialog {
                 Layout.preferredHeight: logoImage.implicitHeight
                 // A logo that cannot be loaded leaves no gap.
                 visible: logoImage.status === Image.Ready
+
+                // Inside the effect, so the row does not lay out the undrawn image.
+                Image {
+                    id: logoImage
+                    objectName: "logoImage"
+                    source: "qrc:/ov_logo.svg"
+                    // Rasterised at the height it is shown, not at the resource's own size.
+                    sourceSize.height: 36
+                    fillMode: Image.PreserveAspectFit
+                    visible: false
+                }
             }
 
             ColumnLayout {
