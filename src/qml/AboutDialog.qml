@@ -72,7 +72,9 @@ Dialog {
                 Layout.fillWidth: true
                 spacing: 2
 
+                // Labels that fill the column let it take the rest of the row.
                 Label {
+                    Layout.fillWidth: true
                     text: qsTr("klarVis")
                     font.pixelSize: 18
                     font.bold: true
@@ -80,6 +82,7 @@ Dialog {
                 }
 
                 Label {
+                    Layout.fillWidth: true
                     text: qsTr("Orvantis — präzise Kamerakollimation")
                     font.pixelSize: 11
                     color: Theme.textMuted

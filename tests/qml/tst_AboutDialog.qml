@@ -63,6 +63,9 @@ TestCase {
         verify(!image.visible)
         verify(effect.visible)
         compare(effect.height, 36)
+        // The product name follows the logo at the row's spacing.
+        const column = effect.parent.children[1]
+        compare(column.x, effect.x + effect.width + 12)
         compare(effect.colorization, 1.0)
         compare(effect.colorizationColor, Theme.logoColor)
     }
