@@ -1,6 +1,7 @@
 // Cost of one overlay-marker change (one slider step) with 50 telescope profiles: while a profile
-// is open, against the same change without a profile, and the one rewrite of "profiles.json"
-// that the open profile gets once the changes pause.
+// is open, against the same change without a profile; and what the rewrite of "profiles.json"
+// that the open profile gets once the changes pause costs the GUI thread, now that the writer
+// thread does it, next to a save that waits for the file (as every save did before).
 
 #include "collimation/collimation_controller.h"
 #include "fixtures/test_app.h"
@@ -59,6 +60,8 @@ void BM_MarkerChangeWithoutProfile(benchmark::State& state)
 }
 BENCHMARK(BM_MarkerChangeWithoutProfile)->Unit(benchmark::kMicrosecond);
 
+// GUI-thread cost of the markers' save; rounds are a drag pause apart (untimed), so that every
+// save is written rather than merged into the next.
 void BM_ProfileMarkersWrite(benchmark::State& state)
 {
     Rig rig;
@@ -66,9 +69,21 @@ void BM_ProfileMarkersWrite(benchmark::State& state)
     for (auto _ : state) {
         markers.circle1.radius += 0.5;
         rig.profiles.setMarkers(rig.openId, markers);
+        state.PauseTiming();
+        rig.profiles.flushSaves();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_ProfileMarkersWrite)->Unit(benchmark::kMillisecond);
+
+// A save that waits until the file is on disk, as the profile sheet's own changes do.
+void BM_ProfileSaveWaited(benchmark::State& state)
+{
+    Rig rig;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rig.profiles.save());
+}
+BENCHMARK(BM_ProfileSaveWaited)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,12 +1,12 @@
 // Reading a 24-megapixel camera JPEG as a profile photo: decoding at reduced size against a full
-// decode followed by a smooth scale.
+// decode followed by a smooth scale. The photo has what makes camera JPEGs costly to decode:
+// sharp detail of all sizes and sensor noise.
+#include "fixtures/camera_scene.h"
 #include "profiles/profile_photo.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -17,15 +17,19 @@ QString largeJpeg()
 {
     static QTemporaryDir dir;
     static const QString path = [] {
-        QImage image(6000, 4000, QImage::Format_RGB32);
-        QPainter painter(&image);
-        QLinearGradient gradient(0, 0, 6000, 4000);
-        gradient.setColorAt(0, Qt::darkBlue);
-        gradient.setColorAt(1, Qt::yellow);
-        painter.fillRect(image.rect(), gradient);
-        painter.end();
+        const cv::Mat bgr = klarvis::test::cameraLikeScene(cv::Size(6000, 4000), 2.0, 3);
+        QImage image(bgr.cols, bgr.rows, QImage::Format_RGB888);
+        for (int y = 0; y < bgr.rows; ++y) {
+            const uchar* from = bgr.ptr(y);
+            uchar* to = image.scanLine(y);
+            for (int x = 0; x < bgr.cols; ++x) {
+                to[3 * x] = from[3 * x + 2];
+                to[3 * x + 1] = from[3 * x + 1];
+                to[3 * x + 2] = from[3 * x];
+            }
+        }
         const QString p = dir.filePath("gross.jpg");
-        image.save(p, "JPEG", 90);
+        image.save(p, "JPEG", 92);
         return p;
     }();
     return path;

@@ -76,6 +76,149 @@
     </message>
 </context>
 <context>
+    <name>BugReportDialog</name>
+    <message>
+        <source>Bug melden</source>
+        <translation>Report a bug</translation>
+    </message>
+    <message>
+        <source>Vielen Dank fürs Helfen! Der Report geht direkt an den Support.</source>
+        <translation>Thanks for helping! The report goes straight to support.</translation>
+    </message>
+    <message>
+        <source>Kurz: was ist passiert?</source>
+        <translation>Briefly: what happened?</translation>
+    </message>
+    <message>
+        <source>Reproschritte, erwartetes vs. tatsächliches Verhalten …</source>
+        <translation>Steps to reproduce, expected vs. actual behavior…</translation>
+    </message>
+    <message>
+        <source>Feature vorschlagen</source>
+        <translation>Suggest a feature</translation>
+    </message>
+    <message>
+        <source>Welche Funktion wünschst du dir? Erzähl uns von deiner Idee.</source>
+        <translation>Which feature do you wish for? Tell us about your idea.</translation>
+    </message>
+    <message>
+        <source>Kurz: was soll klarVis können?</source>
+        <translation>Briefly: what should klarVis do?</translation>
+    </message>
+    <message>
+        <source>Was würdest du gerne tun? Wie würde es deinem Workflow helfen?</source>
+        <translation>What would you like to do? How would it help your workflow?</translation>
+    </message>
+    <message>
+        <source>Crash</source>
+        <translation>Crash</translation>
+    </message>
+    <message>
+        <source>Installation</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Workflow</source>
+        <translation>Workflow</translation>
+    </message>
+    <message>
+        <source>GUI</source>
+        <translation>GUI</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>File could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Screenshot auswählen</source>
+        <translation>Choose screenshot</translation>
+    </message>
+    <message>
+        <source>Bilder (*.png *.jpg *.jpeg)</source>
+        <translation>Images (*.png *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Log-Vorschau (so geht es an den Server)</source>
+        <translation>Log preview (this is what goes to the server)</translation>
+    </message>
+    <message>
+        <source>Bitte keine sensiblen Daten (Passwörter, persönliche Adressen) in der Beschreibung. Der Report wird vom Support gelesen + ggf. lange aufbewahrt.</source>
+        <translation>Please do not include sensitive data (passwords, personal addresses) in the description. The report is read by support and may be kept long-term.</translation>
+    </message>
+    <message>
+        <source>Titel *</source>
+        <translation>Title *</translation>
+    </message>
+    <message>
+        <source>Kategorie *</source>
+        <translation>Category *</translation>
+    </message>
+    <message>
+        <source>(bitte wählen)</source>
+        <translation>(please select)</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>min. %1 Zeichen (noch %2)</source>
+        <translation>min. %1 characters (%2 to go)</translation>
+    </message>
+    <message>
+        <source>Screenshot (optional, max. 5 MB, PNG/JPEG)</source>
+        <translation>Screenshot (optional, max. 5 MB, PNG/JPEG)</translation>
+    </message>
+    <message>
+        <source>Anderen Screenshot wählen</source>
+        <translation>Choose another screenshot</translation>
+    </message>
+    <message>
+        <source>Datei auswählen…</source>
+        <translation>Choose file…</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Aktuelles Log mitschicken (anonymisiert)</source>
+        <translation>Include current log (anonymized)</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Vielen Dank! Dein Feature-Vorschlag wurde erfasst.</source>
+        <translation>Thank you! Your feature suggestion has been recorded.</translation>
+    </message>
+    <message>
+        <source>Vielen Dank! Der Bug-Report wurde erfasst.</source>
+        <translation>Thank you! The bug report has been recorded.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Send</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPane</name>
     <message>
         <source>Kalibrierung</source>
@@ -601,6 +744,117 @@
         <source>Verwerfen</source>
         <translation>Discard</translation>
     </message>
+    <message>
+        <source>Hilf uns das zu fixen — schick uns die Crash-Info.</source>
+        <translation>Help us fix this — send us the crash info.</translation>
+    </message>
+    <message>
+        <source>Wir haben einen Crash-Bericht gespeichert. Der Bericht enthält:
+
+• Was schiefgegangen ist (Fehlercode + Modul)
+• Die letzten Log-Zeilen vor dem Absturz (anonymisiert)
+• App-Version und Build-Info
+
+E-Mail-Adressen und dein Benutzerordner werden vor dem Senden unkenntlich gemacht.</source>
+        <translation>A crash report was saved. The report contains:
+
+• What went wrong (error code + module)
+• The last log lines before the crash (anonymized)
+• App version and build info
+
+E-mail addresses and your home folder are masked before sending.</translation>
+    </message>
+    <message>
+        <source>Crash-Details anzeigen</source>
+        <translation>Show crash details</translation>
+    </message>
+    <message>
+        <source>Mit Beschreibung</source>
+        <translation>With description</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Send</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackDialog</name>
+    <message>
+        <source>Sehr unzufrieden</source>
+        <translation>Very dissatisfied</translation>
+    </message>
+    <message>
+        <source>Unzufrieden</source>
+        <translation>Dissatisfied</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Gut</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>Begeistert</source>
+        <translation>Delighted</translation>
+    </message>
+    <message>
+        <source>Schade — was können wir besser machen?</source>
+        <translation>Sorry to hear — what can we do better?</translation>
+    </message>
+    <message>
+        <source>Danke fürs ehrliche Feedback.</source>
+        <translation>Thanks for the honest feedback.</translation>
+    </message>
+    <message>
+        <source>OK — wo siehst du Luft nach oben?</source>
+        <translation>OK — what would you improve?</translation>
+    </message>
+    <message>
+        <source>Schön zu hören!</source>
+        <translation>Glad to hear!</translation>
+    </message>
+    <message>
+        <source>Wow — danke!</source>
+        <translation>Wow — thanks!</translation>
+    </message>
+    <message>
+        <source>Feedback senden</source>
+        <translation>Send feedback</translation>
+    </message>
+    <message>
+        <source>Wie gefällt dir klarVis? Deine Bewertung hilft uns weiter.</source>
+        <translation>How do you like klarVis? Your rating helps us improve.</translation>
+    </message>
+    <message>
+        <source>Deine Bewertung</source>
+        <translation>Your rating</translation>
+    </message>
+    <message>
+        <source>Kommentar (optional)</source>
+        <translation>Comment (optional)</translation>
+    </message>
+    <message>
+        <source>Was gefällt dir? Was würdest du anders machen?</source>
+        <translation>What do you like? What would you change?</translation>
+    </message>
+    <message>
+        <source>Vielen Dank für dein Feedback!</source>
+        <translation>Thank you for your feedback!</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Send</translation>
+    </message>
 </context>
 <context>
     <name>FocusPresetOverlay</name>
@@ -652,6 +906,58 @@ Double-click: rename</translation>
     <message>
         <source>Ohne Profil kollimieren</source>
         <translation>Collimate without a profile</translation>
+    </message>
+    <message>
+        <source>Meine Teleskope</source>
+        <translation>My telescopes</translation>
+    </message>
+    <message>
+        <source>Ein Teleskop</source>
+        <translation>One telescope</translation>
+    </message>
+    <message>
+        <source>%1 Teleskope</source>
+        <translation>%1 telescopes</translation>
+    </message>
+    <message>
+        <source>Willkommen bei klarVis</source>
+        <translation>Welcome to klarVis</translation>
+    </message>
+    <message>
+        <source>Lege zuerst dein Teleskop an. Daran hängen später deine Fokus-Presets und die gespeicherten Kollimationen — so bleibt getrennt, was zu verschiedenen Geräten gehört.</source>
+        <translation>First create your telescope. Your focus presets and saved collimations will belong to it — so what belongs to different instruments stays apart.</translation>
+    </message>
+    <message>
+        <source>Der Name genügt. Öffnung, Brennweite und Bauart kannst du jederzeit nachtragen.</source>
+        <translation>The name is enough. You can add aperture, focal length and design at any time.</translation>
+    </message>
+    <message>
+        <source>Teleskop anlegen</source>
+        <translation>Create telescope</translation>
+    </message>
+    <message>
+        <source>Fokus-Presets bleiben erhalten, getrennt von den Teleskopen. Messergebnisse, Bilder und Verlauf werden nicht gespeichert — öffne ein Teleskop, wenn du behalten willst, was du misst.</source>
+        <translation>Focus presets are kept, apart from the telescopes. Measurements, images and history are not saved — open a telescope if you want to keep what you measure.</translation>
+    </message>
+    <message>
+        <source>Teleskop entfernen?</source>
+        <translation>Remove telescope?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>„%1“ wird entfernt.</source>
+        <translation>“%1” will be removed.</translation>
+    </message>
+    <message>
+        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
+        <translation>Everything stored with it goes too — image, focus presets and collimations. This cannot be undone.</translation>
     </message>
 </context>
 <context>
@@ -1349,10 +1655,276 @@ disk when you switch this off.</translation>
     </message>
 </context>
 <context>
+    <name>StartupErrorWindow</name>
+    <message>
+        <source>KlarVis kann nicht starten</source>
+        <translation>KlarVis cannot start</translation>
+    </message>
+    <message>
+        <source>Der Datenordner „%1“ ist nicht beschreibbar (%2). Einstellungen und Profile können dort nicht gespeichert werden.</source>
+        <translation>The data folder “%1” is not writable (%2). Settings and profiles cannot be saved there.</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>TelescopeCard</name>
+    <message>
+        <source>Neues Teleskop</source>
+        <translation>New telescope</translation>
+    </message>
+    <message>
+        <source>Noch keine Kollimation</source>
+        <translation>No collimation yet</translation>
+    </message>
+    <message>
+        <source>Öffnung %1 mm</source>
+        <translation>Aperture %1 mm</translation>
+    </message>
+    <message>
+        <source>Brennweite %1 mm</source>
+        <translation>Focal length %1 mm</translation>
+    </message>
+</context>
+<context>
     <name>TelescopeScreen</name>
     <message>
         <source>Kollimieren</source>
         <translation>Collimate</translation>
+    </message>
+    <message>
+        <source>vorhanden</source>
+        <translation>present</translation>
+    </message>
+    <message>
+        <source>Öffnung</source>
+        <translation>Aperture</translation>
+    </message>
+    <message>
+        <source>Brennweite</source>
+        <translation>Focal length</translation>
+    </message>
+    <message>
+        <source>nativ %1 mm</source>
+        <translation>native %1 mm</translation>
+    </message>
+    <message>
+        <source>Öffnungsverhältnis</source>
+        <translation>Focal ratio</translation>
+    </message>
+    <message>
+        <source>nativ f/%1</source>
+        <translation>native f/%1</translation>
+    </message>
+    <message>
+        <source>Fangspiegel</source>
+        <translation>Secondary</translation>
+    </message>
+    <message>
+        <source>kleine Achse</source>
+        <translation>minor axis</translation>
+    </message>
+    <message>
+        <source>Korrektor</source>
+        <translation>Corrector</translation>
+    </message>
+    <message>
+        <source>Faktor %1</source>
+        <translation>factor %1</translation>
+    </message>
+    <message>
+        <source>kein Korrektor im Strahlengang</source>
+        <translation>no corrector in the light path</translation>
+    </message>
+    <message>
+        <source>wirksam: %1 mm  ·  f/%2</source>
+        <translation>effective: %1 mm  ·  f/%2</translation>
+    </message>
+    <message>
+        <source>1,0 = ändert die Brennweite nicht</source>
+        <translation>1.0 = does not change the focal length</translation>
+    </message>
+    <message>
+        <source>BALD</source>
+        <translation>SOON</translation>
+    </message>
+    <message>
+        <source>Foto vom Aufbau wählen</source>
+        <translation>Choose a photo of the setup</translation>
+    </message>
+    <message>
+        <source>Kein Foto hinterlegt</source>
+        <translation>No photo stored</translation>
+    </message>
+    <message>
+        <source>Ausrichten …</source>
+        <translation>Align …</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Das Foto ließ sich nicht lesen oder speichern und wurde nicht übernommen.</source>
+        <translation>The photo could not be read or stored and was not taken over.</translation>
+    </message>
+    <message>
+        <source>Name des Teleskops</source>
+        <translation>Telescope name</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Anlegen</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
+        <translation>A telescope with this name already exists.</translation>
+    </message>
+    <message>
+        <source>Angelegt</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Bauart</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Eigene Bauart anlegen</source>
+        <translation>Create your own design</translation>
+    </message>
+    <message>
+        <source>Steht danach bei jedem Teleskop zur Auswahl.</source>
+        <translation>Afterwards available for every telescope.</translation>
+    </message>
+    <message>
+        <source>z. B. Refraktor mit justierbarer Fassung</source>
+        <translation>e.g. refractor with adjustable cell</translation>
+    </message>
+    <message>
+        <source>Öffnung (mm)</source>
+        <translation>Aperture (mm)</translation>
+    </message>
+    <message>
+        <source>Brennweite (mm)</source>
+        <translation>Focal length (mm)</translation>
+    </message>
+    <message>
+        <source>Fangspiegel (mm)</source>
+        <translation>Secondary mirror (mm)</translation>
+    </message>
+    <message>
+        <source>kleine Achse, wie vom Hersteller angegeben</source>
+        <translation>minor axis, as stated by the maker</translation>
+    </message>
+    <message>
+        <source>Eigenen Korrektor anlegen</source>
+        <translation>Create your own corrector</translation>
+    </message>
+    <message>
+        <source>z. B. TS Wynne 3" 0,95×</source>
+        <translation>e.g. TS Wynne 3" 0.95×</translation>
+    </message>
+    <message>
+        <source>Brennweiten-Faktor</source>
+        <translation>Focal-length factor</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>z. B. Seriennummer oder Umbauten</source>
+        <translation>e.g. serial number or modifications</translation>
+    </message>
+    <message>
+        <source>Arbeitsbereiche</source>
+        <translation>Work areas</translation>
+    </message>
+    <message>
+        <source>Sekundär- und Hauptspiegel ausrichten</source>
+        <translation>Align secondary and primary mirror</translation>
+    </message>
+    <message>
+        <source>Flats prüfen</source>
+        <translation>Check flats</translation>
+    </message>
+    <message>
+        <source>Helligkeitsverteilung im Bild</source>
+        <translation>Brightness distribution in the image</translation>
+    </message>
+    <message>
+        <source>Sterne prüfen</source>
+        <translation>Check stars</translation>
+    </message>
+    <message>
+        <source>Sternabbildung und Kippung des Sensors</source>
+        <translation>Star shapes and sensor tilt</translation>
+    </message>
+    <message>
+        <source>Foto des Teleskops wählen</source>
+        <translation>Choose a photo of the telescope</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Foto ausrichten</source>
+        <translation>Align photo</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Vorhandene Fokus-Presets</source>
+        <translation>Existing focus presets</translation>
+    </message>
+    <message>
+        <source>Ohne Zuordnung lassen</source>
+        <translation>Leave unassigned</translation>
+    </message>
+    <message>
+        <source>Ja, zuordnen</source>
+        <translation>Yes, assign</translation>
+    </message>
+    <message>
+        <source>Es gibt Fokus-Presets aus der Zeit, in der es noch keine Teleskope gab. Sollen sie zu „%1“ gehören?</source>
+        <translation>There are focus presets from before telescopes existed. Should they belong to “%1”?</translation>
+    </message>
+    <message>
+        <source>Verloren geht nichts: Bleiben sie ohne Zuordnung, findest du sie weiterhin unter „Ohne Profil kollimieren“.</source>
+        <translation>Nothing is lost: if they stay unassigned, you will still find them under “Collimate without profile”.</translation>
+    </message>
+    <message>
+        <source>Teleskop entfernen?</source>
+        <translation>Remove telescope?</translation>
+    </message>
+    <message>
+        <source>„%1“ wird entfernt.</source>
+        <translation>“%1” will be removed.</translation>
+    </message>
+    <message>
+        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
+        <translation>Everything stored with it goes too — image, focus presets and collimations. This cannot be undone.</translation>
     </message>
 </context>
 <context>
@@ -1528,6 +2100,13 @@ disk when you switch this off.</translation>
     <message>
         <source>Kameras werden gesucht …</source>
         <translation>Searching for cameras …</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::AppMain</name>
+    <message>
+        <source>KlarVis kann nicht starten: Der Datenordner „%1“ ist nicht beschreibbar (%2).</source>
+        <translation>KlarVis cannot start: the data folder “%1” is not writable (%2).</translation>
     </message>
 </context>
 <context>

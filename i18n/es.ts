@@ -76,6 +76,149 @@
     </message>
 </context>
 <context>
+    <name>BugReportDialog</name>
+    <message>
+        <source>Bug melden</source>
+        <translation>Informar de un error</translation>
+    </message>
+    <message>
+        <source>Vielen Dank fürs Helfen! Der Report geht direkt an den Support.</source>
+        <translation>¡Gracias por ayudar! El informe va directamente al soporte.</translation>
+    </message>
+    <message>
+        <source>Kurz: was ist passiert?</source>
+        <translation>En pocas palabras: ¿qué ha pasado?</translation>
+    </message>
+    <message>
+        <source>Reproschritte, erwartetes vs. tatsächliches Verhalten …</source>
+        <translation>Pasos para reproducirlo, comportamiento esperado frente al real…</translation>
+    </message>
+    <message>
+        <source>Feature vorschlagen</source>
+        <translation>Sugerir una función</translation>
+    </message>
+    <message>
+        <source>Welche Funktion wünschst du dir? Erzähl uns von deiner Idee.</source>
+        <translation>¿Qué función te gustaría? Cuéntanos tu idea.</translation>
+    </message>
+    <message>
+        <source>Kurz: was soll klarVis können?</source>
+        <translation>En pocas palabras: ¿qué debería hacer klarVis?</translation>
+    </message>
+    <message>
+        <source>Was würdest du gerne tun? Wie würde es deinem Workflow helfen?</source>
+        <translation>¿Qué te gustaría hacer? ¿Cómo ayudaría a tu flujo de trabajo?</translation>
+    </message>
+    <message>
+        <source>Crash</source>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>Installation</source>
+        <translation>Instalación</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Workflow</source>
+        <translation>Flujo de trabajo</translation>
+    </message>
+    <message>
+        <source>GUI</source>
+        <translation>Interfaz</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otro</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>No se pudo cargar el archivo.</translation>
+    </message>
+    <message>
+        <source>Screenshot auswählen</source>
+        <translation>Elegir captura de pantalla</translation>
+    </message>
+    <message>
+        <source>Bilder (*.png *.jpg *.jpeg)</source>
+        <translation>Imágenes (*.png *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Log-Vorschau (so geht es an den Server)</source>
+        <translation>Vista previa del registro (así se envía al servidor)</translation>
+    </message>
+    <message>
+        <source>Bitte keine sensiblen Daten (Passwörter, persönliche Adressen) in der Beschreibung. Der Report wird vom Support gelesen + ggf. lange aufbewahrt.</source>
+        <translation>No incluyas datos sensibles (contraseñas, direcciones personales) en la descripción. El soporte lee el informe y puede conservarlo durante mucho tiempo.</translation>
+    </message>
+    <message>
+        <source>Titel *</source>
+        <translation>Título *</translation>
+    </message>
+    <message>
+        <source>Kategorie *</source>
+        <translation>Categoría *</translation>
+    </message>
+    <message>
+        <source>(bitte wählen)</source>
+        <translation>(elige una)</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>min. %1 Zeichen (noch %2)</source>
+        <translation>mín. %1 caracteres (faltan %2)</translation>
+    </message>
+    <message>
+        <source>Screenshot (optional, max. 5 MB, PNG/JPEG)</source>
+        <translation>Captura de pantalla (opcional, máx. 5 MB, PNG/JPEG)</translation>
+    </message>
+    <message>
+        <source>Anderen Screenshot wählen</source>
+        <translation>Elegir otra captura</translation>
+    </message>
+    <message>
+        <source>Datei auswählen…</source>
+        <translation>Elegir archivo…</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Aktuelles Log mitschicken (anonymisiert)</source>
+        <translation>Adjuntar el registro actual (anonimizado)</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Vielen Dank! Dein Feature-Vorschlag wurde erfasst.</source>
+        <translation>¡Gracias! Tu sugerencia se ha registrado.</translation>
+    </message>
+    <message>
+        <source>Vielen Dank! Der Bug-Report wurde erfasst.</source>
+        <translation>¡Gracias! El informe de error se ha registrado.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Enviar</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPane</name>
     <message>
         <source>Kalibrierung</source>
@@ -601,6 +744,117 @@
         <source>Verwerfen</source>
         <translation>Descartar</translation>
     </message>
+    <message>
+        <source>Hilf uns das zu fixen — schick uns die Crash-Info.</source>
+        <translation>Ayúdanos a solucionarlo: envíanos la información del fallo.</translation>
+    </message>
+    <message>
+        <source>Wir haben einen Crash-Bericht gespeichert. Der Bericht enthält:
+
+• Was schiefgegangen ist (Fehlercode + Modul)
+• Die letzten Log-Zeilen vor dem Absturz (anonymisiert)
+• App-Version und Build-Info
+
+E-Mail-Adressen und dein Benutzerordner werden vor dem Senden unkenntlich gemacht.</source>
+        <translation>Hemos guardado un informe del fallo. El informe contiene:
+
+• Qué ha fallado (código de error + módulo)
+• Las últimas líneas del registro antes del fallo (anonimizadas)
+• Versión de la aplicación e información de compilación
+
+Las direcciones de correo y tu carpeta personal se ocultan antes del envío.</translation>
+    </message>
+    <message>
+        <source>Crash-Details anzeigen</source>
+        <translation>Mostrar detalles del fallo</translation>
+    </message>
+    <message>
+        <source>Mit Beschreibung</source>
+        <translation>Con descripción</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Enviar</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackDialog</name>
+    <message>
+        <source>Sehr unzufrieden</source>
+        <translation>Muy insatisfecho</translation>
+    </message>
+    <message>
+        <source>Unzufrieden</source>
+        <translation>Insatisfecho</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Gut</source>
+        <translation>Bien</translation>
+    </message>
+    <message>
+        <source>Begeistert</source>
+        <translation>Encantado</translation>
+    </message>
+    <message>
+        <source>Schade — was können wir besser machen?</source>
+        <translation>Lástima — ¿qué podemos mejorar?</translation>
+    </message>
+    <message>
+        <source>Danke fürs ehrliche Feedback.</source>
+        <translation>Gracias por tu opinión sincera.</translation>
+    </message>
+    <message>
+        <source>OK — wo siehst du Luft nach oben?</source>
+        <translation>Correcto — ¿qué mejorarías?</translation>
+    </message>
+    <message>
+        <source>Schön zu hören!</source>
+        <translation>¡Nos alegra oírlo!</translation>
+    </message>
+    <message>
+        <source>Wow — danke!</source>
+        <translation>¡Guau, gracias!</translation>
+    </message>
+    <message>
+        <source>Feedback senden</source>
+        <translation>Enviar opinión</translation>
+    </message>
+    <message>
+        <source>Wie gefällt dir klarVis? Deine Bewertung hilft uns weiter.</source>
+        <translation>¿Qué te parece klarVis? Tu valoración nos ayuda a mejorar.</translation>
+    </message>
+    <message>
+        <source>Deine Bewertung</source>
+        <translation>Tu valoración</translation>
+    </message>
+    <message>
+        <source>Kommentar (optional)</source>
+        <translation>Comentario (opcional)</translation>
+    </message>
+    <message>
+        <source>Was gefällt dir? Was würdest du anders machen?</source>
+        <translation>¿Qué te gusta? ¿Qué cambiarías?</translation>
+    </message>
+    <message>
+        <source>Vielen Dank für dein Feedback!</source>
+        <translation>¡Muchas gracias por tu opinión!</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Enviar</translation>
+    </message>
 </context>
 <context>
     <name>FocusPresetOverlay</name>
@@ -652,6 +906,58 @@ Doble clic: renombrar</translation>
     <message>
         <source>Ohne Profil kollimieren</source>
         <translation>Colimar sin perfil</translation>
+    </message>
+    <message>
+        <source>Meine Teleskope</source>
+        <translation>Mis telescopios</translation>
+    </message>
+    <message>
+        <source>Ein Teleskop</source>
+        <translation>Un telescopio</translation>
+    </message>
+    <message>
+        <source>%1 Teleskope</source>
+        <translation>%1 telescopios</translation>
+    </message>
+    <message>
+        <source>Willkommen bei klarVis</source>
+        <translation>Bienvenido a klarVis</translation>
+    </message>
+    <message>
+        <source>Lege zuerst dein Teleskop an. Daran hängen später deine Fokus-Presets und die gespeicherten Kollimationen — so bleibt getrennt, was zu verschiedenen Geräten gehört.</source>
+        <translation>Primero crea tu telescopio. A él quedarán ligados tus presets de enfoque y las colimaciones guardadas, así se mantiene separado lo que pertenece a distintos equipos.</translation>
+    </message>
+    <message>
+        <source>Der Name genügt. Öffnung, Brennweite und Bauart kannst du jederzeit nachtragen.</source>
+        <translation>Basta con el nombre. Apertura, focal y diseño puedes añadirlos en cualquier momento.</translation>
+    </message>
+    <message>
+        <source>Teleskop anlegen</source>
+        <translation>Crear telescopio</translation>
+    </message>
+    <message>
+        <source>Fokus-Presets bleiben erhalten, getrennt von den Teleskopen. Messergebnisse, Bilder und Verlauf werden nicht gespeichert — öffne ein Teleskop, wenn du behalten willst, was du misst.</source>
+        <translation>Los presets de enfoque se conservan, separados de los telescopios. Las mediciones, imágenes e historial no se guardan: abre un telescopio si quieres conservar lo que midas.</translation>
+    </message>
+    <message>
+        <source>Teleskop entfernen?</source>
+        <translation>¿Eliminar telescopio?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>„%1“ wird entfernt.</source>
+        <translation>Se eliminará «%1».</translation>
+    </message>
+    <message>
+        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
+        <translation>También desaparece todo lo guardado con él: imagen, presets de enfoque y colimaciones. No se puede deshacer.</translation>
     </message>
 </context>
 <context>
@@ -1349,10 +1655,276 @@ del disco al desactivar la opción.</translation>
     </message>
 </context>
 <context>
+    <name>StartupErrorWindow</name>
+    <message>
+        <source>KlarVis kann nicht starten</source>
+        <translation>KlarVis no puede iniciarse</translation>
+    </message>
+    <message>
+        <source>Der Datenordner „%1“ ist nicht beschreibbar (%2). Einstellungen und Profile können dort nicht gespeichert werden.</source>
+        <translation>No se puede escribir en la carpeta de datos «%1» (%2). Allí no se pueden guardar los ajustes ni los perfiles.</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>TelescopeCard</name>
+    <message>
+        <source>Neues Teleskop</source>
+        <translation>Nuevo telescopio</translation>
+    </message>
+    <message>
+        <source>Noch keine Kollimation</source>
+        <translation>Aún sin colimación</translation>
+    </message>
+    <message>
+        <source>Öffnung %1 mm</source>
+        <translation>Apertura %1 mm</translation>
+    </message>
+    <message>
+        <source>Brennweite %1 mm</source>
+        <translation>Focal %1 mm</translation>
+    </message>
+</context>
+<context>
     <name>TelescopeScreen</name>
     <message>
         <source>Kollimieren</source>
         <translation>Colimar</translation>
+    </message>
+    <message>
+        <source>vorhanden</source>
+        <translation>presente</translation>
+    </message>
+    <message>
+        <source>Öffnung</source>
+        <translation>Apertura</translation>
+    </message>
+    <message>
+        <source>Brennweite</source>
+        <translation>Focal</translation>
+    </message>
+    <message>
+        <source>nativ %1 mm</source>
+        <translation>nativa %1 mm</translation>
+    </message>
+    <message>
+        <source>Öffnungsverhältnis</source>
+        <translation>Relación focal</translation>
+    </message>
+    <message>
+        <source>nativ f/%1</source>
+        <translation>nativa f/%1</translation>
+    </message>
+    <message>
+        <source>Fangspiegel</source>
+        <translation>Secundario</translation>
+    </message>
+    <message>
+        <source>kleine Achse</source>
+        <translation>eje menor</translation>
+    </message>
+    <message>
+        <source>Korrektor</source>
+        <translation>Corrector</translation>
+    </message>
+    <message>
+        <source>Faktor %1</source>
+        <translation>factor %1</translation>
+    </message>
+    <message>
+        <source>kein Korrektor im Strahlengang</source>
+        <translation>sin corrector en la trayectoria óptica</translation>
+    </message>
+    <message>
+        <source>wirksam: %1 mm  ·  f/%2</source>
+        <translation>efectiva: %1 mm  ·  f/%2</translation>
+    </message>
+    <message>
+        <source>1,0 = ändert die Brennweite nicht</source>
+        <translation>1,0 = no cambia la focal</translation>
+    </message>
+    <message>
+        <source>BALD</source>
+        <translation>PRONTO</translation>
+    </message>
+    <message>
+        <source>Foto vom Aufbau wählen</source>
+        <translation>Elegir una foto del equipo</translation>
+    </message>
+    <message>
+        <source>Kein Foto hinterlegt</source>
+        <translation>Sin foto</translation>
+    </message>
+    <message>
+        <source>Ausrichten …</source>
+        <translation>Encuadrar …</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Das Foto ließ sich nicht lesen oder speichern und wurde nicht übernommen.</source>
+        <translation>No se pudo leer o guardar la foto; no se ha adoptado.</translation>
+    </message>
+    <message>
+        <source>Name des Teleskops</source>
+        <translation>Nombre del telescopio</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Anlegen</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
+        <translation>Ya existe un telescopio con este nombre.</translation>
+    </message>
+    <message>
+        <source>Angelegt</source>
+        <translation>Creado</translation>
+    </message>
+    <message>
+        <source>Bauart</source>
+        <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>Eigene Bauart anlegen</source>
+        <translation>Crear un diseño propio</translation>
+    </message>
+    <message>
+        <source>Steht danach bei jedem Teleskop zur Auswahl.</source>
+        <translation>Después estará disponible para cada telescopio.</translation>
+    </message>
+    <message>
+        <source>z. B. Refraktor mit justierbarer Fassung</source>
+        <translation>p. ej. refractor con celda ajustable</translation>
+    </message>
+    <message>
+        <source>Öffnung (mm)</source>
+        <translation>Apertura (mm)</translation>
+    </message>
+    <message>
+        <source>Brennweite (mm)</source>
+        <translation>Focal (mm)</translation>
+    </message>
+    <message>
+        <source>Fangspiegel (mm)</source>
+        <translation>Espejo secundario (mm)</translation>
+    </message>
+    <message>
+        <source>kleine Achse, wie vom Hersteller angegeben</source>
+        <translation>eje menor, según el fabricante</translation>
+    </message>
+    <message>
+        <source>Eigenen Korrektor anlegen</source>
+        <translation>Crear un corrector propio</translation>
+    </message>
+    <message>
+        <source>z. B. TS Wynne 3" 0,95×</source>
+        <translation>p. ej. TS Wynne 3" 0,95×</translation>
+    </message>
+    <message>
+        <source>Brennweiten-Faktor</source>
+        <translation>Factor de focal</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>z. B. Seriennummer oder Umbauten</source>
+        <translation>p. ej. número de serie o modificaciones</translation>
+    </message>
+    <message>
+        <source>Arbeitsbereiche</source>
+        <translation>Áreas de trabajo</translation>
+    </message>
+    <message>
+        <source>Sekundär- und Hauptspiegel ausrichten</source>
+        <translation>Alinear espejo secundario y primario</translation>
+    </message>
+    <message>
+        <source>Flats prüfen</source>
+        <translation>Comprobar flats</translation>
+    </message>
+    <message>
+        <source>Helligkeitsverteilung im Bild</source>
+        <translation>Distribución del brillo en la imagen</translation>
+    </message>
+    <message>
+        <source>Sterne prüfen</source>
+        <translation>Comprobar estrellas</translation>
+    </message>
+    <message>
+        <source>Sternabbildung und Kippung des Sensors</source>
+        <translation>Forma de las estrellas e inclinación del sensor</translation>
+    </message>
+    <message>
+        <source>Foto des Teleskops wählen</source>
+        <translation>Elegir una foto del telescopio</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>Foto ausrichten</source>
+        <translation>Encuadrar foto</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Vorhandene Fokus-Presets</source>
+        <translation>Presets de enfoque existentes</translation>
+    </message>
+    <message>
+        <source>Ohne Zuordnung lassen</source>
+        <translation>Dejar sin asignar</translation>
+    </message>
+    <message>
+        <source>Ja, zuordnen</source>
+        <translation>Sí, asignar</translation>
+    </message>
+    <message>
+        <source>Es gibt Fokus-Presets aus der Zeit, in der es noch keine Teleskope gab. Sollen sie zu „%1“ gehören?</source>
+        <translation>Hay presets de enfoque de cuando aún no existían telescopios. ¿Deben pertenecer a «%1»?</translation>
+    </message>
+    <message>
+        <source>Verloren geht nichts: Bleiben sie ohne Zuordnung, findest du sie weiterhin unter „Ohne Profil kollimieren“.</source>
+        <translation>No se pierde nada: si quedan sin asignar, seguirás encontrándolos en «Colimar sin perfil».</translation>
+    </message>
+    <message>
+        <source>Teleskop entfernen?</source>
+        <translation>¿Eliminar telescopio?</translation>
+    </message>
+    <message>
+        <source>„%1“ wird entfernt.</source>
+        <translation>Se eliminará «%1».</translation>
+    </message>
+    <message>
+        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
+        <translation>También desaparece todo lo guardado con él: imagen, presets de enfoque y colimaciones. No se puede deshacer.</translation>
     </message>
 </context>
 <context>
@@ -1528,6 +2100,13 @@ del disco al desactivar la opción.</translation>
     <message>
         <source>Kameras werden gesucht …</source>
         <translation>Buscando cámaras …</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::AppMain</name>
+    <message>
+        <source>KlarVis kann nicht starten: Der Datenordner „%1“ ist nicht beschreibbar (%2).</source>
+        <translation>KlarVis no puede iniciarse: no se puede escribir en la carpeta de datos «%1» (%2).</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,149 @@
     </message>
 </context>
 <context>
+    <name>BugReportDialog</name>
+    <message>
+        <source>Bug melden</source>
+        <translation>Signaler un bug</translation>
+    </message>
+    <message>
+        <source>Vielen Dank fürs Helfen! Der Report geht direkt an den Support.</source>
+        <translation>Merci de votre aide ! Le rapport est envoyé directement au support.</translation>
+    </message>
+    <message>
+        <source>Kurz: was ist passiert?</source>
+        <translation>En bref : que s'est-il passé ?</translation>
+    </message>
+    <message>
+        <source>Reproschritte, erwartetes vs. tatsächliches Verhalten …</source>
+        <translation>Étapes pour reproduire, comportement attendu ou constaté…</translation>
+    </message>
+    <message>
+        <source>Feature vorschlagen</source>
+        <translation>Proposer une fonction</translation>
+    </message>
+    <message>
+        <source>Welche Funktion wünschst du dir? Erzähl uns von deiner Idee.</source>
+        <translation>Quelle fonction souhaitez-vous ? Parlez-nous de votre idée.</translation>
+    </message>
+    <message>
+        <source>Kurz: was soll klarVis können?</source>
+        <translation>En bref : que devrait savoir faire klarVis ?</translation>
+    </message>
+    <message>
+        <source>Was würdest du gerne tun? Wie würde es deinem Workflow helfen?</source>
+        <translation>Que voudriez-vous faire ? En quoi cela aiderait-il votre façon de travailler ?</translation>
+    </message>
+    <message>
+        <source>Crash</source>
+        <translation>Plantage</translation>
+    </message>
+    <message>
+        <source>Installation</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Matériel</translation>
+    </message>
+    <message>
+        <source>Workflow</source>
+        <translation>Flux de travail</translation>
+    </message>
+    <message>
+        <source>GUI</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>Le fichier n'a pas pu être chargé.</translation>
+    </message>
+    <message>
+        <source>Screenshot auswählen</source>
+        <translation>Choisir une capture d'écran</translation>
+    </message>
+    <message>
+        <source>Bilder (*.png *.jpg *.jpeg)</source>
+        <translation>Images (*.png *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Log-Vorschau (so geht es an den Server)</source>
+        <translation>Aperçu du journal (tel qu'il part vers le serveur)</translation>
+    </message>
+    <message>
+        <source>Bitte keine sensiblen Daten (Passwörter, persönliche Adressen) in der Beschreibung. Der Report wird vom Support gelesen + ggf. lange aufbewahrt.</source>
+        <translation>N'indiquez pas de données sensibles (mots de passe, adresses personnelles) dans la description. Le rapport est lu par le support et peut être conservé longtemps.</translation>
+    </message>
+    <message>
+        <source>Titel *</source>
+        <translation>Titre *</translation>
+    </message>
+    <message>
+        <source>Kategorie *</source>
+        <translation>Catégorie *</translation>
+    </message>
+    <message>
+        <source>(bitte wählen)</source>
+        <translation>(veuillez choisir)</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>min. %1 Zeichen (noch %2)</source>
+        <translation>min. %1 caractères (encore %2)</translation>
+    </message>
+    <message>
+        <source>Screenshot (optional, max. 5 MB, PNG/JPEG)</source>
+        <translation>Capture d'écran (facultative, 5 Mo max., PNG/JPEG)</translation>
+    </message>
+    <message>
+        <source>Anderen Screenshot wählen</source>
+        <translation>Choisir une autre capture</translation>
+    </message>
+    <message>
+        <source>Datei auswählen…</source>
+        <translation>Choisir un fichier…</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Aktuelles Log mitschicken (anonymisiert)</source>
+        <translation>Joindre le journal actuel (anonymisé)</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Vielen Dank! Dein Feature-Vorschlag wurde erfasst.</source>
+        <translation>Merci ! Votre proposition a été enregistrée.</translation>
+    </message>
+    <message>
+        <source>Vielen Dank! Der Bug-Report wurde erfasst.</source>
+        <translation>Merci ! Le rapport de bug a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Envoyer</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPane</name>
     <message>
         <source>Kalibrierung</source>
@@ -601,6 +744,117 @@
         <source>Verwerfen</source>
         <translation>Supprimer</translation>
     </message>
+    <message>
+        <source>Hilf uns das zu fixen — schick uns die Crash-Info.</source>
+        <translation>Aidez-nous à corriger cela — envoyez-nous les infos du plantage.</translation>
+    </message>
+    <message>
+        <source>Wir haben einen Crash-Bericht gespeichert. Der Bericht enthält:
+
+• Was schiefgegangen ist (Fehlercode + Modul)
+• Die letzten Log-Zeilen vor dem Absturz (anonymisiert)
+• App-Version und Build-Info
+
+E-Mail-Adressen und dein Benutzerordner werden vor dem Senden unkenntlich gemacht.</source>
+        <translation>Un rapport de plantage a été enregistré. Il contient :
+
+• Ce qui s'est mal passé (code d'erreur + module)
+• Les dernières lignes du journal avant le plantage (anonymisées)
+• La version de l'application et les infos de compilation
+
+Les adresses e-mail et votre dossier personnel sont masqués avant l'envoi.</translation>
+    </message>
+    <message>
+        <source>Crash-Details anzeigen</source>
+        <translation>Afficher les détails du plantage</translation>
+    </message>
+    <message>
+        <source>Mit Beschreibung</source>
+        <translation>Avec description</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Envoyer</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackDialog</name>
+    <message>
+        <source>Sehr unzufrieden</source>
+        <translation>Très insatisfait</translation>
+    </message>
+    <message>
+        <source>Unzufrieden</source>
+        <translation>Insatisfait</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Correct</translation>
+    </message>
+    <message>
+        <source>Gut</source>
+        <translation>Bien</translation>
+    </message>
+    <message>
+        <source>Begeistert</source>
+        <translation>Ravi</translation>
+    </message>
+    <message>
+        <source>Schade — was können wir besser machen?</source>
+        <translation>Dommage — que pouvons-nous améliorer ?</translation>
+    </message>
+    <message>
+        <source>Danke fürs ehrliche Feedback.</source>
+        <translation>Merci pour ce retour honnête.</translation>
+    </message>
+    <message>
+        <source>OK — wo siehst du Luft nach oben?</source>
+        <translation>Correct — que faudrait-il améliorer ?</translation>
+    </message>
+    <message>
+        <source>Schön zu hören!</source>
+        <translation>Ravis de l'entendre !</translation>
+    </message>
+    <message>
+        <source>Wow — danke!</source>
+        <translation>Waouh — merci !</translation>
+    </message>
+    <message>
+        <source>Feedback senden</source>
+        <translation>Envoyer un avis</translation>
+    </message>
+    <message>
+        <source>Wie gefällt dir klarVis? Deine Bewertung hilft uns weiter.</source>
+        <translation>Comment trouvez-vous klarVis ? Votre note nous aide à progresser.</translation>
+    </message>
+    <message>
+        <source>Deine Bewertung</source>
+        <translation>Votre note</translation>
+    </message>
+    <message>
+        <source>Kommentar (optional)</source>
+        <translation>Commentaire (facultatif)</translation>
+    </message>
+    <message>
+        <source>Was gefällt dir? Was würdest du anders machen?</source>
+        <translation>Qu'est-ce qui vous plaît ? Que changeriez-vous ?</translation>
+    </message>
+    <message>
+        <source>Vielen Dank für dein Feedback!</source>
+        <translation>Merci beaucoup pour votre avis !</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Envoyer</translation>
+    </message>
 </context>
 <context>
     <name>FocusPresetOverlay</name>
@@ -652,6 +906,58 @@ Double-clic : renommer</translation>
     <message>
         <source>Ohne Profil kollimieren</source>
         <translation>Collimater sans profil</translation>
+    </message>
+    <message>
+        <source>Meine Teleskope</source>
+        <translation>Mes télescopes</translation>
+    </message>
+    <message>
+        <source>Ein Teleskop</source>
+        <translation>Un télescope</translation>
+    </message>
+    <message>
+        <source>%1 Teleskope</source>
+        <translation>%1 télescopes</translation>
+    </message>
+    <message>
+        <source>Willkommen bei klarVis</source>
+        <translation>Bienvenue dans klarVis</translation>
+    </message>
+    <message>
+        <source>Lege zuerst dein Teleskop an. Daran hängen später deine Fokus-Presets und die gespeicherten Kollimationen — so bleibt getrennt, was zu verschiedenen Geräten gehört.</source>
+        <translation>Crée d’abord ton télescope. Tes préréglages de mise au point et les collimations enregistrées y seront rattachés — ce qui appartient à des instruments différents reste séparé.</translation>
+    </message>
+    <message>
+        <source>Der Name genügt. Öffnung, Brennweite und Bauart kannst du jederzeit nachtragen.</source>
+        <translation>Le nom suffit. Tu peux ajouter l’ouverture, la focale et la formule optique à tout moment.</translation>
+    </message>
+    <message>
+        <source>Teleskop anlegen</source>
+        <translation>Créer un télescope</translation>
+    </message>
+    <message>
+        <source>Fokus-Presets bleiben erhalten, getrennt von den Teleskopen. Messergebnisse, Bilder und Verlauf werden nicht gespeichert — öffne ein Teleskop, wenn du behalten willst, was du misst.</source>
+        <translation>Les préréglages de mise au point sont conservés, à part des télescopes. Mesures, images et historique ne sont pas enregistrés — ouvre un télescope si tu veux garder ce que tu mesures.</translation>
+    </message>
+    <message>
+        <source>Teleskop entfernen?</source>
+        <translation>Supprimer le télescope ?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>„%1“ wird entfernt.</source>
+        <translation>« %1 » sera supprimé.</translation>
+    </message>
+    <message>
+        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
+        <translation>Tout ce qui y est enregistré disparaît aussi — image, préréglages de mise au point et collimations. Cette action est irréversible.</translation>
     </message>
 </context>
 <context>
@@ -1349,10 +1655,276 @@ du disque à la désactivation.</translation>
     </message>
 </context>
 <context>
+    <name>StartupErrorWindow</name>
+    <message>
+        <source>KlarVis kann nicht starten</source>
+        <translation>KlarVis ne peut pas démarrer</translation>
+    </message>
+    <message>
+        <source>Der Datenordner „%1“ ist nicht beschreibbar (%2). Einstellungen und Profile können dort nicht gespeichert werden.</source>
+        <translation>Le dossier de données « %1 » n’est pas accessible en écriture (%2). Les réglages et les profils ne peuvent pas y être enregistrés.</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>TelescopeCard</name>
+    <message>
+        <source>Neues Teleskop</source>
+        <translation>Nouveau télescope</translation>
+    </message>
+    <message>
+        <source>Noch keine Kollimation</source>
+        <translation>Pas encore de collimation</translation>
+    </message>
+    <message>
+        <source>Öffnung %1 mm</source>
+        <translation>Ouverture %1 mm</translation>
+    </message>
+    <message>
+        <source>Brennweite %1 mm</source>
+        <translation>Focale %1 mm</translation>
+    </message>
+</context>
+<context>
     <name>TelescopeScreen</name>
     <message>
         <source>Kollimieren</source>
         <translation>Collimater</translation>
+    </message>
+    <message>
+        <source>vorhanden</source>
+        <translation>présent</translation>
+    </message>
+    <message>
+        <source>Öffnung</source>
+        <translation>Ouverture</translation>
+    </message>
+    <message>
+        <source>Brennweite</source>
+        <translation>Focale</translation>
+    </message>
+    <message>
+        <source>nativ %1 mm</source>
+        <translation>native %1 mm</translation>
+    </message>
+    <message>
+        <source>Öffnungsverhältnis</source>
+        <translation>Rapport F/D</translation>
+    </message>
+    <message>
+        <source>nativ f/%1</source>
+        <translation>native f/%1</translation>
+    </message>
+    <message>
+        <source>Fangspiegel</source>
+        <translation>Secondaire</translation>
+    </message>
+    <message>
+        <source>kleine Achse</source>
+        <translation>petit axe</translation>
+    </message>
+    <message>
+        <source>Korrektor</source>
+        <translation>Correcteur</translation>
+    </message>
+    <message>
+        <source>Faktor %1</source>
+        <translation>facteur %1</translation>
+    </message>
+    <message>
+        <source>kein Korrektor im Strahlengang</source>
+        <translation>pas de correcteur sur le trajet optique</translation>
+    </message>
+    <message>
+        <source>wirksam: %1 mm  ·  f/%2</source>
+        <translation>effective : %1 mm  ·  f/%2</translation>
+    </message>
+    <message>
+        <source>1,0 = ändert die Brennweite nicht</source>
+        <translation>1,0 = ne modifie pas la focale</translation>
+    </message>
+    <message>
+        <source>BALD</source>
+        <translation>BIENTÔT</translation>
+    </message>
+    <message>
+        <source>Foto vom Aufbau wählen</source>
+        <translation>Choisir une photo du montage</translation>
+    </message>
+    <message>
+        <source>Kein Foto hinterlegt</source>
+        <translation>Aucune photo enregistrée</translation>
+    </message>
+    <message>
+        <source>Ausrichten …</source>
+        <translation>Cadrer …</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Das Foto ließ sich nicht lesen oder speichern und wurde nicht übernommen.</source>
+        <translation>La photo n’a pas pu être lue ou enregistrée et n’a pas été reprise.</translation>
+    </message>
+    <message>
+        <source>Name des Teleskops</source>
+        <translation>Nom du télescope</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Anlegen</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
+        <translation>Un télescope portant ce nom existe déjà.</translation>
+    </message>
+    <message>
+        <source>Angelegt</source>
+        <translation>Créé</translation>
+    </message>
+    <message>
+        <source>Bauart</source>
+        <translation>Formule optique</translation>
+    </message>
+    <message>
+        <source>Eigene Bauart anlegen</source>
+        <translation>Créer sa propre formule</translation>
+    </message>
+    <message>
+        <source>Steht danach bei jedem Teleskop zur Auswahl.</source>
+        <translation>Sera ensuite proposé pour chaque télescope.</translation>
+    </message>
+    <message>
+        <source>z. B. Refraktor mit justierbarer Fassung</source>
+        <translation>p. ex. lunette à barillet réglable</translation>
+    </message>
+    <message>
+        <source>Öffnung (mm)</source>
+        <translation>Ouverture (mm)</translation>
+    </message>
+    <message>
+        <source>Brennweite (mm)</source>
+        <translation>Focale (mm)</translation>
+    </message>
+    <message>
+        <source>Fangspiegel (mm)</source>
+        <translation>Miroir secondaire (mm)</translation>
+    </message>
+    <message>
+        <source>kleine Achse, wie vom Hersteller angegeben</source>
+        <translation>petit axe, selon le fabricant</translation>
+    </message>
+    <message>
+        <source>Eigenen Korrektor anlegen</source>
+        <translation>Créer son propre correcteur</translation>
+    </message>
+    <message>
+        <source>z. B. TS Wynne 3" 0,95×</source>
+        <translation>p. ex. TS Wynne 3" 0,95×</translation>
+    </message>
+    <message>
+        <source>Brennweiten-Faktor</source>
+        <translation>Facteur de focale</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>z. B. Seriennummer oder Umbauten</source>
+        <translation>p. ex. numéro de série ou modifications</translation>
+    </message>
+    <message>
+        <source>Arbeitsbereiche</source>
+        <translation>Espaces de travail</translation>
+    </message>
+    <message>
+        <source>Sekundär- und Hauptspiegel ausrichten</source>
+        <translation>Aligner miroir secondaire et primaire</translation>
+    </message>
+    <message>
+        <source>Flats prüfen</source>
+        <translation>Vérifier les flats</translation>
+    </message>
+    <message>
+        <source>Helligkeitsverteilung im Bild</source>
+        <translation>Répartition de la luminosité dans l’image</translation>
+    </message>
+    <message>
+        <source>Sterne prüfen</source>
+        <translation>Vérifier les étoiles</translation>
+    </message>
+    <message>
+        <source>Sternabbildung und Kippung des Sensors</source>
+        <translation>Forme des étoiles et inclinaison du capteur</translation>
+    </message>
+    <message>
+        <source>Foto des Teleskops wählen</source>
+        <translation>Choisir une photo du télescope</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Foto ausrichten</source>
+        <translation>Cadrer la photo</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Vorhandene Fokus-Presets</source>
+        <translation>Préréglages de mise au point existants</translation>
+    </message>
+    <message>
+        <source>Ohne Zuordnung lassen</source>
+        <translation>Laisser sans attribution</translation>
+    </message>
+    <message>
+        <source>Ja, zuordnen</source>
+        <translation>Oui, attribuer</translation>
+    </message>
+    <message>
+        <source>Es gibt Fokus-Presets aus der Zeit, in der es noch keine Teleskope gab. Sollen sie zu „%1“ gehören?</source>
+        <translation>Il existe des préréglages de mise au point datant d’avant les télescopes. Doivent-ils appartenir à « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Verloren geht nichts: Bleiben sie ohne Zuordnung, findest du sie weiterhin unter „Ohne Profil kollimieren“.</source>
+        <translation>Rien n’est perdu : s’ils restent sans attribution, tu les retrouveras sous « Collimater sans profil ».</translation>
+    </message>
+    <message>
+        <source>Teleskop entfernen?</source>
+        <translation>Supprimer le télescope ?</translation>
+    </message>
+    <message>
+        <source>„%1“ wird entfernt.</source>
+        <translation>« %1 » sera supprimé.</translation>
+    </message>
+    <message>
+        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
+        <translation>Tout ce qui y est enregistré disparaît aussi — image, préréglages de mise au point et collimations. Cette action est irréversible.</translation>
     </message>
 </context>
 <context>
@@ -1528,6 +2100,13 @@ du disque à la désactivation.</translation>
     <message>
         <source>Kameras werden gesucht …</source>
         <translation>Recherche des caméras …</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::AppMain</name>
+    <message>
+        <source>KlarVis kann nicht starten: Der Datenordner „%1“ ist nicht beschreibbar (%2).</source>
+        <translation>KlarVis ne peut pas démarrer : le dossier de données « %1 » n’est pas accessible en écriture (%2).</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,149 @@
     </message>
 </context>
 <context>
+    <name>BugReportDialog</name>
+    <message>
+        <source>Bug melden</source>
+        <translation>Segnala un bug</translation>
+    </message>
+    <message>
+        <source>Vielen Dank fürs Helfen! Der Report geht direkt an den Support.</source>
+        <translation>Grazie per l'aiuto! La segnalazione va direttamente al supporto.</translation>
+    </message>
+    <message>
+        <source>Kurz: was ist passiert?</source>
+        <translation>In breve: cosa è successo?</translation>
+    </message>
+    <message>
+        <source>Reproschritte, erwartetes vs. tatsächliches Verhalten …</source>
+        <translation>Passi per riprodurlo, comportamento atteso e reale…</translation>
+    </message>
+    <message>
+        <source>Feature vorschlagen</source>
+        <translation>Suggerisci una funzione</translation>
+    </message>
+    <message>
+        <source>Welche Funktion wünschst du dir? Erzähl uns von deiner Idee.</source>
+        <translation>Quale funzione desideri? Raccontaci la tua idea.</translation>
+    </message>
+    <message>
+        <source>Kurz: was soll klarVis können?</source>
+        <translation>In breve: cosa dovrebbe saper fare klarVis?</translation>
+    </message>
+    <message>
+        <source>Was würdest du gerne tun? Wie würde es deinem Workflow helfen?</source>
+        <translation>Cosa vorresti fare? Come aiuterebbe il tuo flusso di lavoro?</translation>
+    </message>
+    <message>
+        <source>Crash</source>
+        <translation>Crash</translation>
+    </message>
+    <message>
+        <source>Installation</source>
+        <translation>Installazione</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Workflow</source>
+        <translation>Flusso di lavoro</translation>
+    </message>
+    <message>
+        <source>GUI</source>
+        <translation>Interfaccia</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>Impossibile caricare il file.</translation>
+    </message>
+    <message>
+        <source>Screenshot auswählen</source>
+        <translation>Scegli screenshot</translation>
+    </message>
+    <message>
+        <source>Bilder (*.png *.jpg *.jpeg)</source>
+        <translation>Immagini (*.png *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Log-Vorschau (so geht es an den Server)</source>
+        <translation>Anteprima del log (così arriva al server)</translation>
+    </message>
+    <message>
+        <source>Bitte keine sensiblen Daten (Passwörter, persönliche Adressen) in der Beschreibung. Der Report wird vom Support gelesen + ggf. lange aufbewahrt.</source>
+        <translation>Non inserire dati sensibili (password, indirizzi personali) nella descrizione. La segnalazione viene letta dal supporto e può essere conservata a lungo.</translation>
+    </message>
+    <message>
+        <source>Titel *</source>
+        <translation>Titolo *</translation>
+    </message>
+    <message>
+        <source>Kategorie *</source>
+        <translation>Categoria *</translation>
+    </message>
+    <message>
+        <source>(bitte wählen)</source>
+        <translation>(scegli)</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>min. %1 Zeichen (noch %2)</source>
+        <translation>min. %1 caratteri (ne mancano %2)</translation>
+    </message>
+    <message>
+        <source>Screenshot (optional, max. 5 MB, PNG/JPEG)</source>
+        <translation>Screenshot (facoltativo, max. 5 MB, PNG/JPEG)</translation>
+    </message>
+    <message>
+        <source>Anderen Screenshot wählen</source>
+        <translation>Scegli un altro screenshot</translation>
+    </message>
+    <message>
+        <source>Datei auswählen…</source>
+        <translation>Scegli file…</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Aktuelles Log mitschicken (anonymisiert)</source>
+        <translation>Allega il log attuale (anonimizzato)</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Vielen Dank! Dein Feature-Vorschlag wurde erfasst.</source>
+        <translation>Grazie! Il tuo suggerimento è stato registrato.</translation>
+    </message>
+    <message>
+        <source>Vielen Dank! Der Bug-Report wurde erfasst.</source>
+        <translation>Grazie! La segnalazione del bug è stata registrata.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Invia</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPane</name>
     <message>
         <source>Kalibrierung</source>
@@ -601,6 +744,117 @@
         <source>Verwerfen</source>
         <translation>Scarta</translation>
     </message>
+    <message>
+        <source>Hilf uns das zu fixen — schick uns die Crash-Info.</source>
+        <translation>Aiutaci a risolverlo — inviaci le informazioni sul crash.</translation>
+    </message>
+    <message>
+        <source>Wir haben einen Crash-Bericht gespeichert. Der Bericht enthält:
+
+• Was schiefgegangen ist (Fehlercode + Modul)
+• Die letzten Log-Zeilen vor dem Absturz (anonymisiert)
+• App-Version und Build-Info
+
+E-Mail-Adressen und dein Benutzerordner werden vor dem Senden unkenntlich gemacht.</source>
+        <translation>Abbiamo salvato un rapporto del crash. Il rapporto contiene:
+
+• Cosa è andato storto (codice di errore + modulo)
+• Le ultime righe del log prima del crash (anonimizzate)
+• Versione dell'app e informazioni sulla build
+
+Gli indirizzi e-mail e la tua cartella utente vengono mascherati prima dell'invio.</translation>
+    </message>
+    <message>
+        <source>Crash-Details anzeigen</source>
+        <translation>Mostra i dettagli del crash</translation>
+    </message>
+    <message>
+        <source>Mit Beschreibung</source>
+        <translation>Con descrizione</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Invia</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackDialog</name>
+    <message>
+        <source>Sehr unzufrieden</source>
+        <translation>Molto insoddisfatto</translation>
+    </message>
+    <message>
+        <source>Unzufrieden</source>
+        <translation>Insoddisfatto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Discreto</translation>
+    </message>
+    <message>
+        <source>Gut</source>
+        <translation>Buono</translation>
+    </message>
+    <message>
+        <source>Begeistert</source>
+        <translation>Entusiasta</translation>
+    </message>
+    <message>
+        <source>Schade — was können wir besser machen?</source>
+        <translation>Peccato — cosa possiamo fare meglio?</translation>
+    </message>
+    <message>
+        <source>Danke fürs ehrliche Feedback.</source>
+        <translation>Grazie per il feedback sincero.</translation>
+    </message>
+    <message>
+        <source>OK — wo siehst du Luft nach oben?</source>
+        <translation>Discreto — cosa miglioreresti?</translation>
+    </message>
+    <message>
+        <source>Schön zu hören!</source>
+        <translation>Che bello sentirlo!</translation>
+    </message>
+    <message>
+        <source>Wow — danke!</source>
+        <translation>Wow — grazie!</translation>
+    </message>
+    <message>
+        <source>Feedback senden</source>
+        <translation>Invia feedback</translation>
+    </message>
+    <message>
+        <source>Wie gefällt dir klarVis? Deine Bewertung hilft uns weiter.</source>
+        <translation>Ti piace klarVis? La tua valutazione ci aiuta a migliorare.</translation>
+    </message>
+    <message>
+        <source>Deine Bewertung</source>
+        <translation>La tua valutazione</translation>
+    </message>
+    <message>
+        <source>Kommentar (optional)</source>
+        <translation>Commento (facoltativo)</translation>
+    </message>
+    <message>
+        <source>Was gefällt dir? Was würdest du anders machen?</source>
+        <translation>Cosa ti piace? Cosa cambieresti?</translation>
+    </message>
+    <message>
+        <source>Vielen Dank für dein Feedback!</source>
+        <translation>Grazie mille per il tuo feedback!</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Invia</translation>
+    </message>
 </context>
 <context>
     <name>FocusPresetOverlay</name>
@@ -652,6 +906,58 @@ Doppio clic: rinomina</translation>
     <message>
         <source>Ohne Profil kollimieren</source>
         <translation>Collima senza profilo</translation>
+    </message>
+    <message>
+        <source>Meine Teleskope</source>
+        <translation>I miei telescopi</translation>
+    </message>
+    <message>
+        <source>Ein Teleskop</source>
+        <translation>Un telescopio</translation>
+    </message>
+    <message>
+        <source>%1 Teleskope</source>
+        <translation>%1 telescopi</translation>
+    </message>
+    <message>
+        <source>Willkommen bei klarVis</source>
+        <translation>Benvenuto in klarVis</translation>
+    </message>
+    <message>
+        <source>Lege zuerst dein Teleskop an. Daran hängen später deine Fokus-Presets und die gespeicherten Kollimationen — so bleibt getrennt, was zu verschiedenen Geräten gehört.</source>
+        <translation>Crea prima il tuo telescopio. I tuoi preset di messa a fuoco e le collimazioni salvate vi saranno collegati, così resta separato ciò che appartiene a strumenti diversi.</translation>
+    </message>
+    <message>
+        <source>Der Name genügt. Öffnung, Brennweite und Bauart kannst du jederzeit nachtragen.</source>
+        <translation>Basta il nome. Apertura, focale e schema ottico puoi aggiungerli in qualsiasi momento.</translation>
+    </message>
+    <message>
+        <source>Teleskop anlegen</source>
+        <translation>Crea telescopio</translation>
+    </message>
+    <message>
+        <source>Fokus-Presets bleiben erhalten, getrennt von den Teleskopen. Messergebnisse, Bilder und Verlauf werden nicht gespeichert — öffne ein Teleskop, wenn du behalten willst, was du misst.</source>
+        <translation>I preset di messa a fuoco restano, separati dai telescopi. Misure, immagini e cronologia non vengono salvate: apri un telescopio se vuoi conservare ciò che misuri.</translation>
+    </message>
+    <message>
+        <source>Teleskop entfernen?</source>
+        <translation>Rimuovere il telescopio?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>„%1“ wird entfernt.</source>
+        <translation>«%1» verrà rimosso.</translation>
+    </message>
+    <message>
+        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
+        <translation>Sparisce anche tutto ciò che vi è salvato: immagine, preset di messa a fuoco e collimazioni. Non si può annullare.</translation>
     </message>
 </context>
 <context>
@@ -1349,10 +1655,276 @@ dal disco quando si disattiva l'opzione.</translation>
     </message>
 </context>
 <context>
+    <name>StartupErrorWindow</name>
+    <message>
+        <source>KlarVis kann nicht starten</source>
+        <translation>KlarVis non può avviarsi</translation>
+    </message>
+    <message>
+        <source>Der Datenordner „%1“ ist nicht beschreibbar (%2). Einstellungen und Profile können dort nicht gespeichert werden.</source>
+        <translation>La cartella dei dati «%1» non è scrivibile (%2). Impostazioni e profili non possono essere salvati lì.</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>TelescopeCard</name>
+    <message>
+        <source>Neues Teleskop</source>
+        <translation>Nuovo telescopio</translation>
+    </message>
+    <message>
+        <source>Noch keine Kollimation</source>
+        <translation>Nessuna collimazione ancora</translation>
+    </message>
+    <message>
+        <source>Öffnung %1 mm</source>
+        <translation>Apertura %1 mm</translation>
+    </message>
+    <message>
+        <source>Brennweite %1 mm</source>
+        <translation>Focale %1 mm</translation>
+    </message>
+</context>
+<context>
     <name>TelescopeScreen</name>
     <message>
         <source>Kollimieren</source>
         <translation>Collima</translation>
+    </message>
+    <message>
+        <source>vorhanden</source>
+        <translation>presente</translation>
+    </message>
+    <message>
+        <source>Öffnung</source>
+        <translation>Apertura</translation>
+    </message>
+    <message>
+        <source>Brennweite</source>
+        <translation>Focale</translation>
+    </message>
+    <message>
+        <source>nativ %1 mm</source>
+        <translation>nativa %1 mm</translation>
+    </message>
+    <message>
+        <source>Öffnungsverhältnis</source>
+        <translation>Rapporto focale</translation>
+    </message>
+    <message>
+        <source>nativ f/%1</source>
+        <translation>nativa f/%1</translation>
+    </message>
+    <message>
+        <source>Fangspiegel</source>
+        <translation>Secondario</translation>
+    </message>
+    <message>
+        <source>kleine Achse</source>
+        <translation>asse minore</translation>
+    </message>
+    <message>
+        <source>Korrektor</source>
+        <translation>Correttore</translation>
+    </message>
+    <message>
+        <source>Faktor %1</source>
+        <translation>fattore %1</translation>
+    </message>
+    <message>
+        <source>kein Korrektor im Strahlengang</source>
+        <translation>nessun correttore nel percorso ottico</translation>
+    </message>
+    <message>
+        <source>wirksam: %1 mm  ·  f/%2</source>
+        <translation>effettiva: %1 mm  ·  f/%2</translation>
+    </message>
+    <message>
+        <source>1,0 = ändert die Brennweite nicht</source>
+        <translation>1,0 = non cambia la focale</translation>
+    </message>
+    <message>
+        <source>BALD</source>
+        <translation>PRESTO</translation>
+    </message>
+    <message>
+        <source>Foto vom Aufbau wählen</source>
+        <translation>Scegli una foto della configurazione</translation>
+    </message>
+    <message>
+        <source>Kein Foto hinterlegt</source>
+        <translation>Nessuna foto salvata</translation>
+    </message>
+    <message>
+        <source>Ausrichten …</source>
+        <translation>Inquadra …</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Das Foto ließ sich nicht lesen oder speichern und wurde nicht übernommen.</source>
+        <translation>Non è stato possibile leggere o salvare la foto; non è stata adottata.</translation>
+    </message>
+    <message>
+        <source>Name des Teleskops</source>
+        <translation>Nome del telescopio</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Anlegen</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
+        <translation>Esiste già un telescopio con questo nome.</translation>
+    </message>
+    <message>
+        <source>Angelegt</source>
+        <translation>Creato</translation>
+    </message>
+    <message>
+        <source>Bauart</source>
+        <translation>Schema ottico</translation>
+    </message>
+    <message>
+        <source>Eigene Bauart anlegen</source>
+        <translation>Crea uno schema personale</translation>
+    </message>
+    <message>
+        <source>Steht danach bei jedem Teleskop zur Auswahl.</source>
+        <translation>Sarà poi disponibile per ogni telescopio.</translation>
+    </message>
+    <message>
+        <source>z. B. Refraktor mit justierbarer Fassung</source>
+        <translation>ad es. rifrattore con cella regolabile</translation>
+    </message>
+    <message>
+        <source>Öffnung (mm)</source>
+        <translation>Apertura (mm)</translation>
+    </message>
+    <message>
+        <source>Brennweite (mm)</source>
+        <translation>Focale (mm)</translation>
+    </message>
+    <message>
+        <source>Fangspiegel (mm)</source>
+        <translation>Specchio secondario (mm)</translation>
+    </message>
+    <message>
+        <source>kleine Achse, wie vom Hersteller angegeben</source>
+        <translation>asse minore, come indicato dal produttore</translation>
+    </message>
+    <message>
+        <source>Eigenen Korrektor anlegen</source>
+        <translation>Crea un correttore personale</translation>
+    </message>
+    <message>
+        <source>z. B. TS Wynne 3" 0,95×</source>
+        <translation>ad es. TS Wynne 3" 0,95×</translation>
+    </message>
+    <message>
+        <source>Brennweiten-Faktor</source>
+        <translation>Fattore di focale</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>z. B. Seriennummer oder Umbauten</source>
+        <translation>ad es. numero di serie o modifiche</translation>
+    </message>
+    <message>
+        <source>Arbeitsbereiche</source>
+        <translation>Aree di lavoro</translation>
+    </message>
+    <message>
+        <source>Sekundär- und Hauptspiegel ausrichten</source>
+        <translation>Allinea specchio secondario e primario</translation>
+    </message>
+    <message>
+        <source>Flats prüfen</source>
+        <translation>Controlla i flat</translation>
+    </message>
+    <message>
+        <source>Helligkeitsverteilung im Bild</source>
+        <translation>Distribuzione della luminosità nell’immagine</translation>
+    </message>
+    <message>
+        <source>Sterne prüfen</source>
+        <translation>Controlla le stelle</translation>
+    </message>
+    <message>
+        <source>Sternabbildung und Kippung des Sensors</source>
+        <translation>Forma delle stelle e inclinazione del sensore</translation>
+    </message>
+    <message>
+        <source>Foto des Teleskops wählen</source>
+        <translation>Scegli una foto del telescopio</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Immagini</translation>
+    </message>
+    <message>
+        <source>Foto ausrichten</source>
+        <translation>Inquadra foto</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Vorhandene Fokus-Presets</source>
+        <translation>Preset di messa a fuoco esistenti</translation>
+    </message>
+    <message>
+        <source>Ohne Zuordnung lassen</source>
+        <translation>Lascia senza assegnazione</translation>
+    </message>
+    <message>
+        <source>Ja, zuordnen</source>
+        <translation>Sì, assegna</translation>
+    </message>
+    <message>
+        <source>Es gibt Fokus-Presets aus der Zeit, in der es noch keine Teleskope gab. Sollen sie zu „%1“ gehören?</source>
+        <translation>Ci sono preset di messa a fuoco di quando non esistevano ancora i telescopi. Devono appartenere a «%1»?</translation>
+    </message>
+    <message>
+        <source>Verloren geht nichts: Bleiben sie ohne Zuordnung, findest du sie weiterhin unter „Ohne Profil kollimieren“.</source>
+        <translation>Non si perde nulla: se restano senza assegnazione, li trovi ancora in «Collima senza profilo».</translation>
+    </message>
+    <message>
+        <source>Teleskop entfernen?</source>
+        <translation>Rimuovere il telescopio?</translation>
+    </message>
+    <message>
+        <source>„%1“ wird entfernt.</source>
+        <translation>«%1» verrà rimosso.</translation>
+    </message>
+    <message>
+        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
+        <translation>Sparisce anche tutto ciò che vi è salvato: immagine, preset di messa a fuoco e collimazioni. Non si può annullare.</translation>
     </message>
 </context>
 <context>
@@ -1528,6 +2100,13 @@ dal disco quando si disattiva l'opzione.</translation>
     <message>
         <source>Kameras werden gesucht …</source>
         <translation>Ricerca fotocamere …</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::AppMain</name>
+    <message>
+        <source>KlarVis kann nicht starten: Der Datenordner „%1“ ist nicht beschreibbar (%2).</source>
+        <translation>KlarVis non può avviarsi: la cartella dei dati «%1» non è scrivibile (%2).</translation>
     </message>
 </context>
 <context>

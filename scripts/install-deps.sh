@@ -27,7 +27,7 @@ packages=(
   # fonts, desktop integration
   fonts-dejavu-core xdg-utils
   # tests, benchmarks, screenshots
-  libbenchmark-dev xvfb xauth imagemagick libgl1-mesa-dri libegl-mesa0 x11-utils
+  libbenchmark-dev libjpeg-dev xvfb xauth imagemagick libgl1-mesa-dri libegl-mesa0 x11-utils
 )
 
 missing=()

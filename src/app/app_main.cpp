@@ -8,6 +8,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -18,7 +19,12 @@
 #include <QStandardPaths>
 #include <QTranslator>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace klarvis {
 
@@ -35,12 +41,31 @@ void setNames()
     QCoreApplication::setOrganizationName(QLatin1String(kOrganizationName));
 }
 
+// A folder that only this user may enter: created with mode 0700, or an existing one that is
+// a real folder of this user with no rights for others.
+bool makePrivateFolder(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat info = {};
+    return ::lstat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()
+        && (info.st_mode & 077) == 0;
+}
+
 // The socket lives in the user's runtime folder, so other users can neither reach nor squat it.
-QString serverPath()
+// Without one it goes into a private folder in the data folder; never into the shared temporary
+// folder, where anyone could take the name first. Empty: no private folder, no server.
+QString serverPath(const QString& dataFolder, bool* inDataFolder = nullptr)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
+    if (inDataFolder)
+        *inDataFolder = folder.isEmpty();
+    if (folder.isEmpty()) {
+        folder = dataFolder + QStringLiteral("/run");
+        if (!makePrivateFolder(folder))
+            return QString();
+    }
     return folder + QLatin1Char('/') + QLatin1String(kServerName);
 }
 
@@ -56,10 +81,12 @@ bool removeStaleServer(const QString& path)
     return QLocalServer::removeServer(path);
 }
 
-int handOverToRunningInstance()
+int handOverToRunningInstance(const QString& socketPath)
 {
+    if (socketPath.isEmpty())
+        return 0;
     QLocalSocket socket;
-    socket.connectToServer(serverPath(), QIODevice::ReadWrite);
+    socket.connectToServer(socketPath, QIODevice::ReadWrite);
     if (socket.waitForConnected(500)) {
         socket.write(kActivationMessage);
         socket.flush();
@@ -95,6 +122,85 @@ void activate(QLocalServer* server, QQmlApplicationEngine* engine)
     window->requestActivate();
 }
 
+enum class LockOutcome { Locked, HeldByInstance, Unusable };
+
+// Only a lock that another instance holds (it has written who it is) means one runs. A lock
+// file that names no owner (cut short by a crash) is removed and the lock tried once more; no
+// rights, a read-only disk, or a file or folder in the way mean the data cannot be kept.
+LockOutcome acquireLock(QLockFile& lockFile)
+{
+    if (lockFile.tryLock(100))
+        return LockOutcome::Locked;
+    if (lockFile.error() != QLockFile::LockFailedError)
+        return LockOutcome::Unusable;
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (lockFile.getLockInfo(&pid, &host, &application))
+        return LockOutcome::HeldByInstance;
+    if (QFileInfo(lockFile.fileName()).isFile() && lockFile.removeStaleLockFile() && lockFile.tryLock(100))
+        return LockOutcome::Locked;
+    return lockFile.error() == QLockFile::LockFailedError && lockFile.getLockInfo(&pid, &host, &application)
+        ? LockOutcome::HeldByInstance
+        : LockOutcome::Unusable;
+}
+
+// Why the data folder cannot hold the lock file, in the system's words.
+QString dataFolderProblem(const QString& dataFolder)
+{
+    const QByteArray folder = QFile::encodeName(dataFolder);
+    struct stat info = {};
+    if (::stat(folder.constData(), &info) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    if (!S_ISDIR(info.st_mode))
+        return QString::fromLocal8Bit(std::strerror(ENOTDIR));
+    const QByteArray lock = QFile::encodeName(dataFolder + QStringLiteral("/klarvis.lock"));
+    const bool existed = ::access(lock.constData(), F_OK) == 0;
+    const int fd = ::open(lock.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    ::close(fd);
+    if (!existed)
+        ::unlink(lock.constData());
+    return QString::fromLocal8Bit(std::strerror(EACCES));
+}
+
+// True when the translation of `language` was loaded and installed; German needs none.
+bool installTranslation(QTranslator* translator, const QString& language)
+{
+    return language != QLatin1String("de") && translator->load(QStringLiteral(":/i18n/%1.qm").arg(language))
+        && QCoreApplication::installTranslator(translator);
+}
+
+// The data folder cannot be used: said on standard error and in a small window, and the start
+// ends with a non-zero status instead of passing for a second start.
+int reportUnusableDataFolder(int argc, char** argv, const QString& dataFolder)
+{
+    QGuiApplication app(argc, argv);
+    setNames();
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QTranslator translator;
+    installTranslation(&translator, AppSettings::loadWithResult().settings.language);
+
+    const QString reason = dataFolderProblem(dataFolder);
+    const QString message = QCoreApplication::translate("klarvis::AppMain",
+                                                        "KlarVis kann nicht starten: Der Datenordner „%1“ ist nicht "
+                                                        "beschreibbar (%2).")
+                                .arg(QDir::toNativeSeparators(dataFolder), reason);
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    std::fflush(stderr);
+
+    UnixSignalWatcher signalWatcher;
+    QObject::connect(&signalWatcher, &UnixSignalWatcher::quitRequested, &app, [] { QCoreApplication::quit(); });
+    QQmlApplicationEngine engine;
+    engine.setInitialProperties({{QStringLiteral("folder"), QDir::toNativeSeparators(dataFolder)},
+                                 {QStringLiteral("reason"), reason}});
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/KlarVis/StartupErrorWindow.qml")));
+    if (!engine.rootObjects().isEmpty())
+        app.exec();
+    return 1;
+}
+
 } // namespace
 
 QUrl defaultMainUrl()
@@ -111,9 +217,12 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
     auto* lockFile = new QLockFile(dataFolder + QStringLiteral("/klarvis.lock"));
     // A lock whose process is gone is taken over at once, however young it is.
     lockFile->setStaleLockTime(0);
-    if (!lockFile->tryLock(100)) {
+    const LockOutcome lock = acquireLock(*lockFile);
+    if (lock != LockOutcome::Locked) {
         delete lockFile;
-        return handOverToRunningInstance();
+        if (lock == LockOutcome::HeldByInstance)
+            return handOverToRunningInstance(serverPath(dataFolder));
+        return reportUnusableDataFolder(argc, argv, dataFolder);
     }
 
     LogManager::install();
@@ -123,16 +232,16 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
     setNames();
     app->setQuitOnLastWindowClosed(false);
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    // Before the context: it lets go of the signals when the loop ends, ahead of the context's
+    // own tear-down, so a second signal can end a hung one.
+    auto* signalWatcher = new UnixSignalWatcher(app);
+    QObject::connect(signalWatcher, &UnixSignalWatcher::quitRequested, app, [] { QCoreApplication::quit(); });
 
     // The settings file is read once per start; the store gets this same record.
     const AppSettings settings = AppSettings::loadForStart();
 
     auto* translator = new QTranslator;
-    bool translatorInstalled = false;
-    if (settings.language != QLatin1String("de")
-        && translator->load(QStringLiteral(":/i18n/%1.qm").arg(settings.language))) {
-        translatorInstalled = QCoreApplication::installTranslator(translator);
-    }
+    const bool translatorInstalled = installTranslation(translator, settings.language);
 
     auto* engine = new QQmlApplicationEngine;
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -145,10 +254,14 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
         Qt::QueuedConnection);
     engine->load(mainUrl);
 
-    const QString socketPath = serverPath();
+    bool socketInDataFolder = false;
+    const QString socketPath = serverPath(dataFolder, &socketInDataFolder);
     auto* server = new QLocalServer;
     server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!removeStaleServer(socketPath)) {
+    if (socketPath.isEmpty()) {
+        qWarning() << "[main] QLocalServer konnte nicht starten: kein Laufzeitordner und kein privater Ordner"
+                   << "— Activate-on-Second-Launch deaktiviert";
+    } else if (!removeStaleServer(socketPath)) {
         qWarning() << "[main] QLocalServer konnte nicht starten:"
                    << QStringLiteral("%1 ist belegt und kein Socket").arg(socketPath)
                    << "— Activate-on-Second-Launch deaktiviert";
@@ -156,10 +269,9 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
         qWarning() << "[main] QLocalServer konnte nicht starten:" << server->errorString()
                    << "— Activate-on-Second-Launch deaktiviert";
     }
+    if (server->isListening() && socketInDataFolder)
+        qInfo() << "[main] Kein Laufzeitordner — Aktivierungs-Socket im privaten Ordner" << socketPath;
     QObject::connect(server, &QLocalServer::newConnection, app, [server, engine] { activate(server, engine); });
-
-    auto* signalWatcher = new UnixSignalWatcher(app);
-    QObject::connect(signalWatcher, &UnixSignalWatcher::quitRequested, app, [] { QCoreApplication::quit(); });
 
     const int exitCode = app->exec();
 

@@ -54,6 +54,8 @@ CameraController::CameraController(std::unique_ptr<ICameraBackend> backend, QObj
                                   }})
 {
     qRegisterMetaType<CameraCapabilities>();
+    if (m_backend)
+        m_controlWriter = std::make_unique<CameraControlWriter>(*m_backend);
     m_sweepTimer.setInterval(FocusSweep::tickIntervalMs);
     connect(&m_sweepTimer, &QTimer::timeout, this, [this] {
         if (!m_sweep.active()) {
@@ -91,6 +93,8 @@ void CameraController::startCamera()
     ++m_generation;
     m_busy = false;
     m_publishAllowed = true;
+    if (m_backend)
+        m_backend->refreshDevices();
 
     const QList<QCameraDevice> devices = QMediaDevices::videoInputs();
     const QStringList ids = stableCameraIds(devices);
@@ -201,8 +205,25 @@ void CameraController::applyProperties()
     if (!m_camera)
         return;
     // The hardware controls go first: the multimedia backend's exposure and focus calls would
-    // overwrite what they set.
-    if (m_backend && m_backend->apply(m_settings.camera, nullptr))
+    // overwrite what they set. Qt's path follows only when they set nothing.
+    if (!m_controlWriter) {
+        applyQtProperties();
+        return;
+    }
+    m_controlWriter->submit(m_settings.camera, [this, session = m_cameraSession] {
+        QMetaObject::invokeMethod(
+            this,
+            [this, session] {
+                if (session == m_cameraSession)
+                    applyQtProperties();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void CameraController::applyQtProperties()
+{
+    if (!m_camera)
         return;
     const CameraSettings& cam = m_settings.camera;
     m_camera->setFocusMode(cam.focusValue > 0 ? QCamera::FocusModeManual : QCamera::FocusModeAuto);
@@ -243,8 +264,10 @@ void CameraController::startCapabilityQuery()
     m_capabilitiesPending = true;
     if (m_capabilityThread.joinable())
         m_capabilityThread.join();
-    m_capabilityThread = std::thread(
-        [this, camera = m_settings.camera, session = m_cameraSession] { runCapabilityQuery(camera, session); });
+    m_capabilityThread = std::thread([this, camera = m_settings.camera, session = m_cameraSession] {
+        CrashHandler::prepareThread();
+        runCapabilityQuery(camera, session);
+    });
 }
 
 void CameraController::runCapabilityQuery(const CameraSettings& camera, quint64 session)
@@ -361,6 +384,7 @@ void CameraController::processFrame(QueuedFrame& frame)
 
 void CameraController::processAnalysisFrame(QueuedFrame& frame)
 {
+    prepareWorkingCopy(frame.frame);
     cv::Mat& bgr = m_workingCopy;
     toBgrWorkingCopy(frame.frame, bgr);
     frame.frame = QVideoFrame();
@@ -396,22 +420,38 @@ void CameraController::reportFrameSize(int width, int height)
 QImage CameraController::renderPreviewFrame(const QVideoFrame& frame, const AppSettings& settings,
                                             std::uint64_t sweepStamp)
 {
+    prepareWorkingCopy(frame);
     cv::Mat& bgr = m_workingCopy;
     toBgrWorkingCopy(frame, bgr);
     if (bgr.empty())
         return {};
-    applyColorAdjustments(bgr, settings.camera);
-    if (m_sweep.active())
-        m_sweep.measureSharpness(bgr, sweepStamp);
-    // Every per-frame analysis reads the adjusted working copy from here on.
     std::function<void(cv::Mat&)> probe;
     {
         std::lock_guard lock(m_mailboxMutex);
         probe = m_frameProbe;
     }
+    // Adjusted and converted for publishing in one pass; the working copy gets the adjusted
+    // pixels only when something reads it afterwards.
+    const bool sweeping = m_sweep.active();
+    QImage out = toAdjustedSceneImage(bgr, ColorAdjustment(settings.camera), sweeping || probe,
+                                      takeFreePublishedBuffer());
+    if (sweeping)
+        m_sweep.measureSharpness(bgr, sweepStamp);
+    // Every per-frame analysis reads the adjusted working copy from here on.
     if (probe)
         probe(bgr);
-    return toSceneImage(bgr, takeFreePublishedBuffer());
+    return out;
+}
+
+void CameraController::prepareWorkingCopy(const QVideoFrame& frame)
+{
+    if (m_workingCopy.cols == frame.width() && m_workingCopy.rows == frame.height() && m_workingCopy.type() == CV_8UC3)
+        return;
+    // The matrix lets go of the old memory before it is freed.
+    decltype(m_workingMemory) memory(allocatePictureMemory(size_t(frame.width()) * size_t(frame.height()) * 3),
+                                     &std::free);
+    m_workingCopy = memory ? cv::Mat(frame.height(), frame.width(), CV_8UC3, memory.get()) : cv::Mat();
+    m_workingMemory = std::move(memory);
 }
 
 QImage CameraController::takeFreePublishedBuffer()
@@ -540,10 +580,21 @@ void CameraController::applyFocusRaw(int value)
     m_camera->setFocusMode(QCamera::FocusModeManual);
     CameraSettings camera = m_sweepSavedCamera;
     camera.focusValue = value;
-    if (m_backend && m_backend->apply(camera, nullptr))
-        return;
     const int range = m_sweepSavedCamera.focusRangeMax > 0 ? m_sweepSavedCamera.focusRangeMax : 100;
-    m_camera->setFocusDistance(std::clamp(float(value) / float(range), 0.0f, 1.0f));
+    const float distance = std::clamp(float(value) / float(range), 0.0f, 1.0f);
+    if (!m_controlWriter) {
+        m_camera->setFocusDistance(distance);
+        return;
+    }
+    m_controlWriter->submit(camera, [this, session = m_cameraSession, distance] {
+        QMetaObject::invokeMethod(
+            this,
+            [this, session, distance] {
+                if (session == m_cameraSession && m_camera)
+                    m_camera->setFocusDistance(distance);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 bool CameraController::SweepDevice::cameraActive() const

@@ -3,6 +3,7 @@
 #include "analysis/calibration_analysis.h"
 #include "analysis/focus_sweep.h"
 #include "camera/camera_capabilities.h"
+#include "camera/camera_control_writer.h"
 #include "camera/i_camera_backend.h"
 #include "settings/appsettings.h"
 
@@ -19,6 +20,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -29,7 +31,8 @@ namespace klarvis {
 // The camera session and its frame pipeline. Lives on the GUI thread, where every public
 // operation runs. The worker thread reads the mailbox (mailboxMutex), `busy`, `publishAllowed`
 // and `generation`, and writes `lastFrame` (lastFrameMutex) and the actual size; the capability
-// thread reads `backend` and a copy of the camera settings, and clears `capabilitiesPending`.
+// thread reads `backend` and a copy of the camera settings, and clears `capabilitiesPending`;
+// the control writer's thread applies copies of the camera settings through `backend`.
 class CameraController : public QObject
 {
     Q_OBJECT
@@ -131,6 +134,7 @@ private:
 
     void applyFormat();
     void applyProperties();
+    void applyQtProperties();
     void dropCamera();
     void startCapabilityQuery();
     void runCapabilityQuery(const CameraSettings& camera, quint64 session);
@@ -144,6 +148,7 @@ private:
     QImage renderPreviewFrame(const QVideoFrame& frame, const AppSettings& settings, std::uint64_t sweepStamp);
     void processAnalysisFrame(QueuedFrame& frame);
     void reportFrameSize(int width, int height);
+    void prepareWorkingCopy(const QVideoFrame& frame);
     CalibrationCallbacks calibrationCallbacks();
     void publishProcessedFrame(const QImage& image);
     QImage takeFreePublishedBuffer();
@@ -152,6 +157,8 @@ private:
     QCamera* m_camera = nullptr;
     QVideoSink m_videoSink;
     std::unique_ptr<ICameraBackend> m_backend;
+    // Writes the hardware controls off the GUI thread; declared after the backend, so it ends first.
+    std::unique_ptr<CameraControlWriter> m_controlWriter;
     AppSettings m_settings;
 
     // Capability query of the current start; `m_cameraSession` tells its result from a late one.
@@ -169,6 +176,7 @@ private:
     std::function<void(cv::Mat&)> m_frameProbe;
     // Worker only: buffers kept from frame to frame (working copy, published pictures).
     cv::Mat m_workingCopy;
+    std::unique_ptr<uchar, decltype(&std::free)> m_workingMemory{nullptr, &std::free};
     QList<QImage> m_publishedPool;
 
     std::atomic<bool> m_busy{false};

@@ -4,6 +4,10 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <sys/mman.h>
+
+#include <cstdlib>
+
 namespace klarvis {
 
 namespace {
@@ -94,6 +98,16 @@ bool convertMapped(const QVideoFrame& frame, cv::Mat& bgr)
 
 } // namespace
 
+uchar* allocatePictureMemory(size_t bytes)
+{
+    constexpr size_t kHugePage = size_t(2) << 20;
+    const size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    void* memory = std::aligned_alloc(kHugePage, rounded);
+    if (memory)
+        ::madvise(memory, rounded, MADV_HUGEPAGE);
+    return static_cast<uchar*>(memory);
+}
+
 void toBgrWorkingCopy(const QVideoFrame& source, cv::Mat& bgr)
 {
     if (!source.isValid()) {
@@ -138,15 +152,63 @@ cv::Mat toBgrWorkingCopy(const QImage& image)
     return bgr;
 }
 
-QImage toSceneImage(const cv::Mat& bgr, QImage reuse)
+namespace {
+
+QImage sceneBuffer(const cv::Mat& bgr, QImage reuse)
 {
     const bool reusable = reuse.format() == QImage::Format_RGB32 && reuse.width() == bgr.cols
         && reuse.height() == bgr.rows && reuse.isDetached();
-    QImage out = reusable ? std::move(reuse) : QImage(bgr.cols, bgr.rows, QImage::Format_RGB32);
+    if (reusable)
+        return reuse;
+    const qsizetype bytesPerLine = qsizetype(bgr.cols) * 4;
+    uchar* memory = allocatePictureMemory(size_t(bytesPerLine) * size_t(bgr.rows));
+    if (!memory)
+        return QImage(bgr.cols, bgr.rows, QImage::Format_RGB32);
+    return QImage(memory, bgr.cols, bgr.rows, bytesPerLine, QImage::Format_RGB32, [](void* m) { std::free(m); },
+                  memory);
+}
+
+cv::Mat wrap(QImage& scene)
+{
+    return cv::Mat(scene.height(), scene.width(), CV_8UC4, scene.bits(), size_t(scene.bytesPerLine()));
+}
+
+} // namespace
+
+QImage toSceneImage(const cv::Mat& bgr, QImage reuse)
+{
+    QImage out = sceneBuffer(bgr, std::move(reuse));
     if (out.isNull())
         return out;
-    cv::Mat wrapped(out.height(), out.width(), CV_8UC4, out.bits(), size_t(out.bytesPerLine()));
+    cv::Mat wrapped = wrap(out);
     cv::cvtColor(bgr, wrapped, cv::COLOR_BGR2BGRA);
+    return out;
+}
+
+QImage toAdjustedSceneImage(cv::Mat& bgr, const ColorAdjustment& adjustment, bool adjustWorkingCopy, QImage reuse)
+{
+    if (adjustment.neutral())
+        return toSceneImage(bgr, std::move(reuse));
+    QImage out = sceneBuffer(bgr, std::move(reuse));
+    if (out.isNull())
+        return out;
+    const cv::Mat wrapped = wrap(out);
+    // The band of the published picture is adjusted (its pixels are one word each, which the
+    // adjustment handles best) and, where asked, copied back into the working copy while both
+    // are cached.
+    constexpr int kBandRows = 8;
+    const int bands = (bgr.rows + kBandRows - 1) / kBandRows;
+    cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range& range) {
+        for (int i = range.start; i < range.end; ++i) {
+            const cv::Range rows(i * kBandRows, std::min(bgr.rows, (i + 1) * kBandRows));
+            cv::Mat source = bgr.rowRange(rows);
+            cv::Mat scene = wrapped.rowRange(rows);
+            cv::cvtColor(source, scene, cv::COLOR_BGR2BGRA);
+            applyColorAdjustments(scene, adjustment);
+            if (adjustWorkingCopy)
+                cv::cvtColor(scene, source, cv::COLOR_BGRA2BGR);
+        }
+    });
     return out;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "camera/picture_adjustments.h"
+
 #include <QImage>
 
 #include <opencv2/core.hpp>
@@ -14,6 +16,11 @@ namespace klarvis {
 // published picture is 32-bit RGB (QImage::Format_RGB32, bytes B, G, R, 0xff), which the scene
 // graph uploads without converting it.
 
+// Worker: memory for a large picture (released with std::free), advised to come in huge pages
+// where the system offers them. The first touch of an 8 MP picture then costs a few hundred page
+// faults instead of thousands, which decides whether the first frames after a start keep up.
+uchar* allocatePictureMemory(size_t bytes);
+
 // Worker: the BGR working copy that adjustments and analysis modify; empty when the frame
 // cannot be read. Formats without a direct conversion go through Qt's own (Jpeg, 16-bit, ...).
 // `bgr` keeps its buffer when it already has the frame's size.
@@ -27,5 +34,12 @@ cv::Mat toBgrWorkingCopy(const QImage& image);
 // that nobody else holds any more lends its buffer, which spares the page faults of a fresh
 // allocation per frame.
 QImage toSceneImage(const cv::Mat& bgr, QImage reuse = QImage());
+
+// Worker: the picture to publish with the picture adjustments applied, adjusted and converted in
+// one pass a few rows at a time, so each band is still in the cache. With `adjustWorkingCopy`
+// the working copy gets the adjusted pixels too, for whatever reads it afterwards; without, it
+// keeps the camera's.
+QImage toAdjustedSceneImage(cv::Mat& bgr, const ColorAdjustment& adjustment, bool adjustWorkingCopy,
+                            QImage reuse = QImage());
 
 } // namespace klarvis

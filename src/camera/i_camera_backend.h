@@ -7,8 +7,9 @@
 
 namespace klarvis {
 
-// Hardware camera controls of the platform. Implementations keep no state between calls, so
-// apply() on the GUI thread and queryCapabilities() on the capability thread may run at once.
+// Hardware camera controls of the platform. apply() and queryCapabilities() may run at once on
+// two threads (the control writer and the capability thread); implementations guard what they
+// keep.
 class ICameraBackend
 {
 public:
@@ -20,6 +21,8 @@ public:
     // Fills the device's control ranges. True when at least one control is supported.
     virtual bool queryCapabilities(const CameraSettings& settings, CameraCapabilities& caps,
                                    QString* error) = 0;
+    // A camera start: the device the settings name is looked up afresh on the next call.
+    virtual void refreshDevices() {}
 };
 
 } // namespace klarvis

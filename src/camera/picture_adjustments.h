@@ -6,8 +6,28 @@
 
 namespace klarvis {
 
-// Software brightness, contrast (neutral 0 and 50) then saturation (neutral 50) on a BGR
-// picture, in place. Neutral values leave the picture untouched.
-void applyColorAdjustments(cv::Mat& bgr, const CameraSettings& camera);
+// Software brightness, contrast (neutral 0 and 50) then saturation (neutral 50) in one pass per
+// pixel. Contrast and brightness round as OpenCV's convertTo does. Saturation keeps value (the
+// largest channel) and hue and scales every channel's distance from the value, which is what
+// scaling the HSV saturation means, without the 8-bit HSV round trip's 2-degree hue steps.
+struct ColorAdjustment
+{
+    ColorAdjustment() = default;
+    explicit ColorAdjustment(const CameraSettings& camera);
+
+    bool neutral() const { return !contrastBrightness && !saturation; }
+
+    bool contrastBrightness = false;
+    float alpha = 1.0f;
+    float beta = 0.0f;
+    bool saturation = false;
+    float saturationFactor = 1.0f;
+};
+
+// In place, on 8-bit B, G, R pictures (CV_8UC3) or B, G, R, X pictures (CV_8UC4, X becomes
+// 0xff); neutral values leave the picture untouched. Any rows of a picture will do, so a caller
+// can adjust a band while it is in the cache.
+void applyColorAdjustments(cv::Mat& picture, const ColorAdjustment& adjustment);
+void applyColorAdjustments(cv::Mat& picture, const CameraSettings& camera);
 
 } // namespace klarvis

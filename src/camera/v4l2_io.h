@@ -18,9 +18,10 @@ public:
 
     // "/dev/videoN" paths, in ascending N.
     virtual QStringList videoNodes() const = 0;
-    // Node path -> name of the /dev/v4l/by-id link that points to it.
+    // Node path -> name of the /dev/v4l/by-id link that points to it. Identical cameras without
+    // a serial number share one link name, and the link points at only one of them.
     virtual QMap<QString, QString> byIdLinks() const = 0;
-    // A file descriptor, or -1.
+    // A file descriptor, or the negated errno value (-EACCES, -EBUSY, -ENODEV, ...).
     virtual int open(const QString& node) const = 0;
     virtual void close(int fd) const = 0;
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -12,11 +13,6 @@
 namespace klarvis {
 
 namespace {
-
-int nodeNumber(const QString& name)
-{
-    return name.mid(int(qstrlen("video"))).toInt();
-}
 
 int xioctl(int fd, unsigned long request, void* arg)
 {
@@ -29,31 +25,41 @@ int xioctl(int fd, unsigned long request, void* arg)
 
 } // namespace
 
+V4l2SystemIo::V4l2SystemIo(const QString& deviceFolder)
+{
+    // Link targets resolve to canonical paths; the node paths must compare equal to them.
+    const QString canonical = QFileInfo(deviceFolder).canonicalFilePath();
+    m_deviceFolder = canonical.isEmpty() ? deviceFolder : canonical;
+}
+
 QStringList V4l2SystemIo::videoNodes() const
 {
-    QStringList names = QDir(QStringLiteral("/dev")).entryList({QStringLiteral("video*")}, QDir::System);
-    names.erase(std::remove_if(names.begin(), names.end(), [](const QString& n) {
-                    bool ok = false;
-                    n.mid(5).toInt(&ok);
-                    return !ok;
-                }),
-                names.end());
-    std::sort(names.begin(), names.end(),
-              [](const QString& a, const QString& b) { return nodeNumber(a) < nodeNumber(b); });
+    static const QRegularExpression nodeName(QStringLiteral("^video(\\d+)$"));
+    QList<std::pair<qulonglong, QString>> numbered;
+    const QStringList names = QDir(m_deviceFolder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        const QRegularExpressionMatch match = nodeName.match(name);
+        bool ok = false;
+        const qulonglong number = match.captured(1).toULongLong(&ok);
+        if (match.hasMatch() && ok && !QFileInfo(m_deviceFolder + QLatin1Char('/') + name).isDir())
+            numbered.append({number, name});
+    }
+    std::sort(numbered.begin(), numbered.end());
     QStringList paths;
-    for (const QString& n : names)
-        paths.append(QStringLiteral("/dev/") + n);
+    for (const auto& entry : numbered)
+        paths.append(m_deviceFolder + QLatin1Char('/') + entry.second);
     return paths;
 }
 
 QMap<QString, QString> V4l2SystemIo::byIdLinks() const
 {
     QMap<QString, QString> links;
-    const QDir dir(QStringLiteral("/dev/v4l/by-id"));
+    const QDir dir(m_deviceFolder + QStringLiteral("/v4l/by-id"));
     const QFileInfoList entries = dir.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& entry : entries) {
         if (!entry.isSymLink())
             continue;
+        // A dangling link (its camera just went) resolves to nothing.
         const QString target = entry.canonicalFilePath();
         if (!target.isEmpty() && !links.contains(target))
             links.insert(target, entry.fileName());
@@ -63,7 +69,8 @@ QMap<QString, QString> V4l2SystemIo::byIdLinks() const
 
 int V4l2SystemIo::open(const QString& node) const
 {
-    return ::open(QFile::encodeName(node).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(node).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    return fd >= 0 ? fd : -errno;
 }
 
 void V4l2SystemIo::close(int fd) const

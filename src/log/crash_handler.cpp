@@ -69,6 +69,7 @@ constexpr ExceptionKind kCppException{0xE06D7363u, "C++_EXCEPTION"};
 
 std::atomic<bool> g_installed{false};
 char g_reportPath[PATH_MAX];
+char g_reportFolder[PATH_MAX];
 char g_version[128];
 char g_commit[128];
 char g_buildTime[128];
@@ -370,6 +371,12 @@ void writeReport(const ExceptionKind& kind, std::uintptr_t address)
     }
     ::fsync(fd);
     ::close(fd);
+    // The new directory entry must reach the disk too, or a power cut can lose the report.
+    const int folder = ::open(g_reportFolder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
 }
 
 long currentThreadId()
@@ -482,8 +489,10 @@ void CrashHandler::install()
     QDir().mkpath(dataFolder());
     const QByteArray path = QFile::encodeName(crashFilePath());
     // A path that does not fit is not cut to another file's name; the report is left out.
-    if (std::size_t(path.size()) < sizeof g_reportPath)
+    if (std::size_t(path.size()) < sizeof g_reportPath) {
         copyText(g_reportPath, sizeof g_reportPath, path);
+        copyText(g_reportFolder, sizeof g_reportFolder, QFile::encodeName(dataFolder()));
+    }
     copyText(g_version, sizeof g_version, AppInfo::version().toUtf8());
     copyText(g_commit, sizeof g_commit, AppInfo::commitSha().toUtf8());
     copyText(g_buildTime, sizeof g_buildTime, AppInfo::buildTime().toUtf8());
@@ -504,7 +513,11 @@ void CrashHandler::install()
     struct sigaction action = {};
     action.sa_sigaction = onFatalSignal;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+    // A second fatal signal for this thread waits until the report is written, instead of
+    // ending the process half-way through it.
     sigemptyset(&action.sa_mask);
+    for (const int signal : kFatalSignals)
+        sigaddset(&action.sa_mask, signal);
     for (const int signal : kFatalSignals)
         ::sigaction(signal, &action, nullptr);
     g_previousTerminate = std::set_terminate(onTerminate);

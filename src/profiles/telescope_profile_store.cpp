@@ -3,6 +3,7 @@
 #include "settings/json_data_file.h"
 #include "profiles/profile_photo.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -80,7 +81,16 @@ QVariantList sortedNameMaps(const QMap<QString, QVariantMap>& byName)
 TelescopeProfileStore::TelescopeProfileStore(QObject* parent)
     : QObject(parent)
 {
+    connect(&m_writer, &JsonFileWriter::finished, this,
+            [this](const QString&, const datafile::WriteResult& written) { reportWrite(written); });
     load();
+}
+
+TelescopeProfileStore::~TelescopeProfileStore()
+{
+    m_writer.flush();
+    // A write that failed just now is still logged.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 QString TelescopeProfileStore::directoryPath()
@@ -306,7 +316,7 @@ void TelescopeProfileStore::setActiveProfile(const QString& id)
         return;
     }
     m_activeId = id;
-    save();
+    saveInBackground();
     emit activeChanged();
 }
 
@@ -415,7 +425,7 @@ void TelescopeProfileStore::setMarkers(const QString& id, const MarkerSet& marke
     TelescopeProfile& p = m_profiles[index];
     p.hasMarkers = true;
     p.markers = markers;
-    save();
+    saveInBackground();
 }
 
 // A profile whose id was written in another form keeps its photo and presets: its folder takes
@@ -515,26 +525,53 @@ void TelescopeProfileStore::load()
     emit activeChanged();
 }
 
+bool TelescopeProfileStore::prepareSave()
+{
+    if (!m_fileUnreadable)
+        return true;
+    if (!datafile::moveAside(filePath(), kTag)) {
+        emit saveFailed();
+        return false;
+    }
+    m_fileUnreadable = false;
+    return true;
+}
+
+// A snapshot of the list (shared, not copied) that the writer thread turns into the file.
+JsonFileWriter::Content TelescopeProfileStore::fileContent() const
+{
+    return [profiles = m_profiles, activeId = m_activeId] {
+        QJsonArray entries;
+        for (const TelescopeProfile& p : profiles)
+            entries.append(p.toJson());
+        QJsonObject root;
+        root.insert(QLatin1String("formatVersion"), 1);
+        root.insert(QLatin1String("activeProfileId"), activeId);
+        root.insert(QLatin1String("profiles"), entries);
+        return root;
+    };
+}
+
 bool TelescopeProfileStore::save()
 {
-    const QString path = filePath();
-    if (m_fileUnreadable) {
-        if (!datafile::moveAside(path, kTag)) {
-            emit saveFailed();
-            return false;
-        }
-        m_fileUnreadable = false;
-    }
+    if (!prepareSave())
+        return false;
+    return reportWrite(m_writer.writeAndWait(filePath(), fileContent()));
+}
 
-    QJsonArray entries;
-    for (const TelescopeProfile& p : m_profiles)
-        entries.append(p.toJson());
-    QJsonObject root;
-    root.insert(QLatin1String("formatVersion"), 1);
-    root.insert(QLatin1String("activeProfileId"), m_activeId);
-    root.insert(QLatin1String("profiles"), entries);
+void TelescopeProfileStore::saveInBackground()
+{
+    if (prepareSave())
+        m_writer.write(filePath(), fileContent());
+}
 
-    const datafile::WriteResult written = datafile::writeObject(path, root);
+void TelescopeProfileStore::flushSaves()
+{
+    m_writer.flush();
+}
+
+bool TelescopeProfileStore::reportWrite(const datafile::WriteResult& written)
+{
     switch (written.status) {
     case datafile::WriteStatus::Ok:
         return true;

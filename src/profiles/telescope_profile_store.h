@@ -3,6 +3,7 @@
 #include "app/qml_singleton.h"
 #include "profiles/profile_markers.h"
 #include "profiles/telescope_profile.h"
+#include "settings/json_file_writer.h"
 
 #include <QList>
 #include <QObject>
@@ -13,7 +14,9 @@
 namespace klarvis {
 
 // The user's telescopes ("profiles.json" in the folder "profiles") and the active one; QML sees
-// it as Profiles. Every change is written at once. GUI thread only.
+// it as Profiles. Every change is written at once: the user's own edits wait for the file, the
+// frequent small ones (markers while dragging, the active profile) hand it to the writer thread,
+// which writes in order and reports failures back as `saveFailed`. GUI thread only.
 class TelescopeProfileStore : public QObject, public IProfileMarkers, public QmlSingleton<TelescopeProfileStore>
 {
     Q_OBJECT
@@ -26,6 +29,8 @@ class TelescopeProfileStore : public QObject, public IProfileMarkers, public Qml
 
 public:
     explicit TelescopeProfileStore(QObject* parent = nullptr);
+    // Waits for the writes still queued, so that the last state reaches the disk.
+    ~TelescopeProfileStore() override;
 
     static QString directoryPath();
     static QString filePath();
@@ -61,8 +66,14 @@ public:
 
     // Replaces the list and the active id from the file; run once by the constructor.
     void load();
-    // Writes the whole list; false (logged, `saveFailed`) when the file was not replaced.
+    // Writes the whole list, after any write still queued; false (logged, `saveFailed`) when the
+    // file was not replaced.
     bool save();
+    // Hands the whole list to the writer thread; a failure is logged and reported as
+    // `saveFailed` when it happens.
+    void saveInBackground();
+    // Waits until every queued write is on disk (or failed).
+    void flushSaves();
 
 signals:
     void profilesChanged();
@@ -75,12 +86,16 @@ private:
     void ensureActiveIsValid();
     bool removeProfileFolder(const QString& id) const;
     void adoptProfileFolder(const QString& writtenId, const QString& canonicalId);
+    bool prepareSave();
+    JsonFileWriter::Content fileContent() const;
+    bool reportWrite(const datafile::WriteResult& written);
 
     QList<TelescopeProfile> m_profiles;
     QString m_activeId;
     // The file on disk could not be read at start, or entries of it were skipped; it is moved
     // aside before the first save.
     bool m_fileUnreadable = false;
+    JsonFileWriter m_writer;
 };
 
 } // namespace klarvis

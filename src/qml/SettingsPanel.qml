@@ -557,9 +557,7 @@ Drawer {
                     id: supportColumn
                     objectName: "supportColumn"
 
-                    // The update controller's beta flag arrives with the update path; until then
-                    // nobody is a beta tester.
-                    readonly property bool betaTester: Updates.isBetaTester ?? false
+                    readonly property bool betaTester: Updates.isBetaTester
 
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignTop

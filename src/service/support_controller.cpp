@@ -9,9 +9,11 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QSysInfo>
 #include <QUrl>
 
@@ -25,6 +27,11 @@ const char* const kSuccessLines[] = {"[BugReport] erfolgreich, bugId=", "[Featur
 QString unreachableText()
 {
     return QCoreApplication::translate("ServerError", "Server nicht erreichbar. Bitte später erneut versuchen.");
+}
+
+QString attachedLog(const QString& text)
+{
+    return SupportController::maskHomeFolder(text, QDir::homePath());
 }
 
 QVariantMap screenshotError(const QString& text)
@@ -91,7 +98,7 @@ void SupportController::submitBugReportWithLogs(const QString& title, const QStr
         return;
     const bool fromCrash = category == QLatin1String("Crash") && CrashHandler::hasUnsentCrash();
     sendBugReport(title, description, screenshotBase64, screenshotMime, category,
-                  includeLogs ? LogManager::tail(kDefaultLogLines) : QString(), fromCrash);
+                  includeLogs ? attachedLog(LogManager::tail(kDefaultLogLines)) : QString(), fromCrash);
 }
 
 void SupportController::sendBugReport(const QString& title, const QString& description,
@@ -187,8 +194,8 @@ void SupportController::sendCrashReport(const QString& additionalDescription)
         return;
     }
     // The lines written before the crash live only in the log files now.
-    sendBugReport(crashTitle(report), crashDescription(report, additionalDescription), {}, {},
-                  QStringLiteral("Crash"), LogManager::loadFromDisk(kDefaultLogLines), true);
+    sendBugReport(crashTitle(report), crashDescription(attachedLog(report), additionalDescription), {}, {},
+                  QStringLiteral("Crash"), attachedLog(LogManager::loadFromDisk(kDefaultLogLines)), true);
 }
 
 void SupportController::onResult(Kind kind, bool success, const QString& identifier, const QString& message,
@@ -291,7 +298,20 @@ void SupportController::dismissCrashReport()
 
 QString SupportController::getLogTail(int lines) const
 {
-    return LogManager::tail(lines);
+    // The preview shows exactly what a report attaches.
+    return attachedLog(LogManager::tail(lines));
+}
+
+QString SupportController::maskHomeFolder(const QString& text, const QString& homePath)
+{
+    const QString home = QDir::cleanPath(homePath);
+    if (home.isEmpty() || home == QLatin1String("/") || !text.contains(home))
+        return text;
+    // Only the whole folder name: "/home/anna" is not masked inside "/home/annabel".
+    const QRegularExpression rx(QRegularExpression::escape(home) + QStringLiteral("(?![A-Za-z0-9._-])"));
+    QString result = text;
+    result.replace(rx, QStringLiteral("~"));
+    return result;
 }
 
 void SupportController::setServerFlags(bool bugReports, bool featureRequests)

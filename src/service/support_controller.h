@@ -65,6 +65,8 @@ public:
     // The title and description a crash report is sent with.
     static QString crashTitle(const QString& report);
     static QString crashDescription(const QString& report, const QString& additionalDescription);
+    // Log text as it leaves the machine: the user's home folder reads "~", so paths name no one.
+    static QString maskHomeFolder(const QString& text, const QString& homePath);
 
 public slots:
     void setServerFlags(bool bugReports, bool featureRequests);

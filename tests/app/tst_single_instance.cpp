@@ -3,12 +3,18 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The real program in child processes: one instance per user, hand-over to the running one, and
 // an orderly end on SIGTERM.
@@ -26,9 +32,11 @@ private:
     static QString lockPath() { return klarvis::test::dataFolder() + QStringLiteral("/klarvis.lock"); }
 
     static std::unique_ptr<QProcess> start(const QString& program = QStringLiteral(KLARVIS_BINARY),
-                                           const QStringList& arguments = {})
+                                           const QStringList& arguments = {},
+                                           const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
     {
         auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(environment);
         process->setProcessChannelMode(QProcess::SeparateChannels);
         process->start(program, arguments);
         return process;
@@ -46,16 +54,32 @@ private:
         return seen.contains(text);
     }
 
-    static bool waitForListening(QProcess& process, QByteArray& seen)
+    // The inode of the socket file, 0 when there is none.
+    static ino_t socketInode(const QString& path)
     {
-        // The server listens once the window is loaded; the socket appears then.
+        struct stat info = {};
+        if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISSOCK(info.st_mode))
+            return 0;
+        return info.st_ino;
+    }
+
+    // The server listens once the window is loaded; a new socket appears then, in place of any
+    // `stale` one a killed instance left.
+    static bool waitForListening(QProcess& process, QByteArray& seen, ino_t stale = 0,
+                                 const QString& path = socketPath())
+    {
         QElapsedTimer clock;
         clock.start();
-        while (!QFileInfo::exists(socketPath()) && clock.elapsed() < 10000) {
+        const auto listening = [&] {
+            const ino_t inode = socketInode(path);
+            return inode != 0 && inode != stale;
+        };
+        // Loading the window takes long in sanitizer builds on a busy machine.
+        while (!listening() && clock.elapsed() < 30000) {
             process.waitForReadyRead(50);
             seen += process.readAllStandardError();
         }
-        return QFileInfo::exists(socketPath());
+        return listening();
     }
 
     static void terminate(QProcess& process)
@@ -87,7 +111,13 @@ private slots:
         QVERIFY(second->waitForFinished(3000));
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
         QCOMPARE(second->exitCode(), 0);
-        QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+        // Connect and write wait 500 ms each at most; a sanitizer build starts a process slowly.
+#ifdef __SANITIZE_ADDRESS__
+        constexpr qint64 kHandOverLimitMs = 4000;
+#else
+        constexpr qint64 kHandOverLimitMs = 1500;
+#endif
+        QVERIFY2(clock.elapsed() < kHandOverLimitMs, qPrintable(QString::number(clock.elapsed())));
 
         QVERIFY(waitForOutput(*first, firstOutput, "Hauptfenster wird aktiviert", 2000));
         QVERIFY(first->state() == QProcess::Running);
@@ -104,17 +134,121 @@ private slots:
         first->kill();
         QVERIFY(first->waitForFinished(3000));
         QVERIFY(QFileInfo::exists(lockPath()));
+        QVERIFY(socketInode(socketPath()) != 0);
 
         auto second = start();
         QByteArray secondOutput;
         QVERIFY(!second->waitForFinished(1500)); // runs: it took over the stale lock
-        QVERIFY(waitForListening(*second, secondOutput));
+        // Until the second listens, the killed one's socket is still there and refuses; a
+        // connection that is accepted proves the new one (and activates once).
+        QElapsedTimer clock;
+        clock.start();
+        bool accepted = false;
+        while (!accepted && clock.elapsed() < 30000) {
+            QLocalSocket probe;
+            probe.connectToServer(socketPath());
+            accepted = probe.waitForConnected(200);
+            second->waitForReadyRead(50);
+            secondOutput += second->readAllStandardError();
+        }
+        QVERIFY2(accepted, secondOutput.constData());
+        QVERIFY(waitForOutput(*second, secondOutput, "Hauptfenster wird aktiviert", 2000));
 
         auto third = start();
         QVERIFY(third->waitForFinished(3000));
         QCOMPARE(third->exitCode(), 0);
-        QVERIFY(waitForOutput(*second, secondOutput, "Hauptfenster wird aktiviert", 2000));
+        QElapsedTimer activation;
+        activation.start();
+        while (secondOutput.count("Hauptfenster wird aktiviert") < 2 && activation.elapsed() < 2000) {
+            second->waitForReadyRead(50);
+            secondOutput += second->readAllStandardError();
+        }
+        QCOMPARE(secondOutput.count("Hauptfenster wird aktiviert"), 2);
         terminate(*second);
+    }
+
+    // A lock file that names no owner (its writing was cut short) holds nothing.
+    void lockFileWithoutOwnerIsTakenOver()
+    {
+        klarvis::test::writeFile(lockPath(), "");
+        auto first = start();
+        QByteArray output;
+        QVERIFY2(waitForListening(*first, output), output.constData());
+        terminate(*first);
+    }
+
+    // Without a usable runtime folder the socket goes into a private folder of the data folder,
+    // never into the shared temporary folder, where anyone could take the name first.
+    void withoutRuntimeFolderTheSocketStaysPrivate()
+    {
+        QTemporaryDir tmp;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // A file where the runtime folder should be: nothing can create it on the way.
+        klarvis::test::writeFile(tmp.filePath(QStringLiteral("runtime")), "");
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), tmp.filePath(QStringLiteral("runtime")));
+        environment.insert(QStringLiteral("TMPDIR"), tmp.path());
+        // Qt's own fallback, <tmp>/runtime-<user>, cannot be made either.
+        const passwd* user = ::getpwuid(::geteuid());
+        QVERIFY(user);
+        klarvis::test::writeFile(tmp.filePath(QStringLiteral("runtime-") + QString::fromLocal8Bit(user->pw_name)), "");
+
+        const QString privateFolder = klarvis::test::dataFolder() + QStringLiteral("/run");
+        const QString path = privateFolder + QStringLiteral("/OV-KlarVis-SingleInstance");
+        auto first = start(QStringLiteral(KLARVIS_BINARY), {}, environment);
+        QByteArray output;
+        QVERIFY2(waitForListening(*first, output, 0, path), output.constData());
+        QVERIFY(waitForOutput(*first, output, "Kein Laufzeitordner", 2000));
+        struct stat folderInfo = {};
+        QVERIFY(::stat(QFile::encodeName(privateFolder).constData(), &folderInfo) == 0);
+        QCOMPARE(folderInfo.st_mode & 0777, mode_t(0700));
+        QVERIFY(!QFileInfo::exists(tmp.filePath(QStringLiteral("OV-KlarVis-SingleInstance"))));
+
+        auto second = start(QStringLiteral(KLARVIS_BINARY), {}, environment);
+        QVERIFY(second->waitForFinished(5000));
+        QCOMPARE(second->exitCode(), 0);
+        QVERIFY(waitForOutput(*first, output, "Hauptfenster wird aktiviert", 2000));
+        terminate(*first);
+        QDir(privateFolder).removeRecursively();
+    }
+
+    // A lock that fails for another reason than a running instance (a file where the data folder
+    // belongs, a folder where the lock file belongs) is said on stderr and in a window, and the
+    // start ends with a non-zero status instead of passing for a second start.
+    void unusableDataFolderIsReported_data()
+    {
+        QTest::addColumn<QString>("blocked");
+        QTest::addColumn<bool>("asFolder");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("data folder is a file") << "Orvantis/KlarVis" << false << QString::fromLocal8Bit(std::strerror(ENOTDIR));
+        QTest::newRow("lock file is a folder") << "Orvantis/KlarVis/klarvis.lock" << true
+                                               << QString::fromLocal8Bit(std::strerror(EISDIR));
+    }
+
+    void unusableDataFolderIsReported()
+    {
+        QFETCH(QString, blocked);
+        QFETCH(bool, asFolder);
+        QFETCH(QString, reason);
+        QTemporaryDir home;
+        if (asFolder)
+            QVERIFY(QDir(home.path()).mkpath(blocked));
+        else
+            klarvis::test::writeFile(home.filePath(blocked), "");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+        const QString folder = home.filePath(QStringLiteral("Orvantis/KlarVis"));
+
+        auto process = start(QStringLiteral(KLARVIS_BINARY), {}, environment);
+        QByteArray output;
+        QVERIFY2(waitForOutput(*process, output, "KlarVis kann nicht starten", 10000), output.constData());
+        QVERIFY2(waitForOutput(*process, output, QStringLiteral("„%1“").arg(folder).toUtf8(), 1000), output.constData());
+        QVERIFY2(output.contains(reason.toUtf8()), output.constData());
+        // The window waits for the user.
+        QVERIFY(!process->waitForFinished(500));
+        ::kill(static_cast<pid_t>(process->processId()), SIGTERM);
+        QVERIFY(process->waitForFinished(5000));
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process->exitCode(), 1);
     }
 
     void foreignFileAtSocketPathIsKept()

@@ -332,6 +332,7 @@ private slots:
         QCOMPARE(focus[0], (QVariantList{0, 250}));
         QVERIFY(!f.controller->capabilitiesPending());
         QCOMPARE(f.backend->queryCalls.load(), 1);
+        QVERIFY2(f.backend->queriedOnAltStack, "the capability thread reports its own stack overflow");
         QCOMPARE(f.controller->settingsSnapshot().camera.focusRangeMax, 250);
 
         // The next camera has no focus control: the range of the previous one must not stay.

@@ -160,6 +160,46 @@ private slots:
     }
 
     void invalidFrame() { QVERIFY(toBgrWorkingCopy(QVideoFrame()).empty()); }
+
+    // The published picture and the working copy that analysis reads after the one-pass
+    // adjustment: both as if the working copy had been adjusted first, on sizes that leave a
+    // partial band, and into a reused buffer.
+    void adjustedScenePicture_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("reuse");
+
+        QTest::newRow("one row") << QSize(5, 1) << false;
+        QTest::newRow("partial last band") << QSize(71, 19) << false;
+        QTest::newRow("reused buffer") << QSize(64, 48) << true;
+    }
+
+    void adjustedScenePicture()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, reuse);
+        cv::Mat bgr(size.height(), size.width(), CV_8UC3);
+        cv::randu(bgr, 0, 256);
+        CameraSettings camera;
+        camera.brightness = 12;
+        camera.contrast = 58;
+        camera.saturation = 77;
+        cv::Mat expectedCopy = bgr.clone();
+        applyColorAdjustments(expectedCopy, camera);
+        QImage previous = reuse ? QImage(size, QImage::Format_RGB32) : QImage();
+        const uchar* previousBits = previous.constBits();
+        const cv::Mat camerasCopy = bgr.clone();
+        const QImage out = toAdjustedSceneImage(bgr, ColorAdjustment(camera), true, std::move(previous));
+        QCOMPARE(cv::norm(bgr, expectedCopy, cv::NORM_INF), 0.0);
+        QCOMPARE(out, toSceneImage(expectedCopy));
+        if (reuse)
+            QCOMPARE(out.constBits(), previousBits);
+        // Without readers of the working copy, only the published picture is adjusted.
+        bgr = camerasCopy.clone();
+        const QImage alone = toAdjustedSceneImage(bgr, ColorAdjustment(camera), false);
+        QCOMPARE(cv::norm(bgr, camerasCopy, cv::NORM_INF), 0.0);
+        QCOMPARE(alone, out);
+    }
 };
 
 QTEST_MAIN(TestFrameConversion)

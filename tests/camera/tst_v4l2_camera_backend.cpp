@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <cstring>
 #include <thread>
 
 using namespace klarvis;
@@ -68,7 +69,8 @@ private slots:
         QTest::newRow("above: clamped") << 3 << 2047 << 1 << aperture << 9000 << 1 << 2047;
         QTest::newRow("step 10: 27 snaps to 31") << 1 << 5000 << 10 << manualOnly << 27 << 1 << 31;
         QTest::newRow("step 10: minimum without auto stays") << 1 << 5000 << 10 << manualOnly << 1 << 1 << 1;
-        QTest::newRow("step 10: 6000 clamps to 5000") << 1 << 5000 << 10 << manualOnly << 6000 << 1 << 5000;
+        // 5000 lies off the grid 1, 11, ..., 4991: the driver would store 4991.
+        QTest::newRow("step 10: 6000 to the top of the grid") << 1 << 5000 << 10 << manualOnly << 6000 << 1 << 4991;
         QTest::newRow("step 10: below minimum without auto clamps") << 1 << 5000 << 10 << manualOnly << -5 << 1 << 1;
     }
 
@@ -94,7 +96,7 @@ private slots:
 
     void autoCompanionBeforeValueAndNoRewrite()
     {
-        auto io = std::make_shared<FakeV4l2Io>(QList<FakeNode>{uvcCamera(kCam, "Cam", "usb-1", "")});
+        auto io = std::make_shared<FakeV4l2Io>(QList<FakeNode>{autoGainCamera(kCam, "Cam", "usb-1", "")});
         V4l2CameraBackend backend(io);
         CameraSettings s = settingsFor("Cam");
         s.captureTimeMs = 500;
@@ -124,7 +126,7 @@ private slots:
 
     void procampRule()
     {
-        auto io = std::make_shared<FakeV4l2Io>(QList<FakeNode>{uvcCamera(kCam, "Cam", "usb-1", "")});
+        auto io = std::make_shared<FakeV4l2Io>(QList<FakeNode>{autoGainCamera(kCam, "Cam", "usb-1", "")});
         V4l2CameraBackend backend(io);
         CameraSettings s = settingsFor("Cam");
         s.brightness = 100;
@@ -137,6 +139,102 @@ private slots:
         QTest::ignoreMessage(QtInfoMsg, "[ProcAmp] prop=Gain requested=0 flagsUsed=1 setHR=OK readBack=0 readBackFlags=1");
         QVERIFY(backend.apply(s, nullptr));
         QCOMPARE(io->value(kCam, V4L2_CID_AUTOGAIN), 1);
+    }
+
+    void uvcGainWithoutAutomaticStaysManual()
+    {
+        auto io = std::make_shared<FakeV4l2Io>(QList<FakeNode>{uvcCamera(kCam, "Cam", "usb-1", "")});
+        io->setValue(kCam, V4L2_CID_GAIN, 30);
+        V4l2CameraBackend backend(io);
+        CameraSettings s = settingsFor("Cam");
+        s.gain = 0;
+        for (int i = 0; i < 3; ++i)
+            QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^\\[ProcAmp\\] prop=(Brightness|Contrast|Saturation) "));
+        QTest::ignoreMessage(QtInfoMsg, "[ProcAmp] prop=Gain requested=0 flagsUsed=2 setHR=OK readBack=0 readBackFlags=2");
+        QVERIFY(backend.apply(s, nullptr));
+        QCOMPARE(io->value(kCam, V4L2_CID_GAIN), 0);
+
+        CameraCapabilities caps;
+        QVERIFY(backend.queryCapabilities(s, caps, nullptr));
+        QCOMPARE(caps.gain, (CameraPropertyRange{0, 100, 1, 0, true, false}));
+    }
+
+    // The driver stores a value on its step grid; a request off the grid must not be rewritten
+    // at every apply because the stored value differs from the request.
+    void offGridRequestIsWrittenOnce_data()
+    {
+        QTest::addColumn<__u32>("control");
+        QTest::addColumn<int>("requested");
+        QTest::addColumn<int>("held");
+
+        QTest::newRow("focus step 5: 123") << __u32(V4L2_CID_FOCUS_ABSOLUTE) << 123 << 125;
+        QTest::newRow("focus step 5: 249 near the top") << __u32(V4L2_CID_FOCUS_ABSOLUTE) << 249 << 250;
+        QTest::newRow("exposure step 1") << __u32(V4L2_CID_EXPOSURE_ABSOLUTE) << 777 << 777;
+    }
+
+    void offGridRequestIsWrittenOnce()
+    {
+        QFETCH(__u32, control);
+        QFETCH(int, requested);
+        QFETCH(int, held);
+        auto io = std::make_shared<FakeV4l2Io>(QList<FakeNode>{uvcCamera(kCam, "Cam", "usb-1", "")});
+        V4l2CameraBackend backend(io);
+        CameraSettings s = settingsFor("Cam");
+        QLoggingCategory::setFilterRules("*.info=false");
+        (control == V4L2_CID_FOCUS_ABSOLUTE ? s.focusValue : s.captureTimeMs) = requested;
+        QVERIFY(backend.apply(s, nullptr));
+        QCOMPARE(io->value(kCam, control), held);
+        io->clearWrites();
+        QVERIFY(backend.apply(s, nullptr));
+        QLoggingCategory::setFilterRules(QString());
+        QCOMPARE(io->writes(), QStringList());
+    }
+
+    // Controls that are no integer sliders, or whose range is broken, are left alone: a
+    // maximum below the minimum (an unsigned UVC maximum read as -1) would make the clamp
+    // undefined and send -1 to the device.
+    void controlsThatAreNoSliders_data()
+    {
+        QTest::addColumn<__u32>("type");
+        QTest::addColumn<int>("min");
+        QTest::addColumn<int>("max");
+
+        QTest::newRow("maximum below minimum") << __u32(V4L2_CTRL_TYPE_INTEGER) << 0 << -1;
+        QTest::newRow("64-bit") << __u32(V4L2_CTRL_TYPE_INTEGER64) << 0 << 255;
+        QTest::newRow("menu") << __u32(V4L2_CTRL_TYPE_MENU) << 0 << 3;
+        QTest::newRow("integer menu") << __u32(V4L2_CTRL_TYPE_INTEGER_MENU) << 0 << 3;
+        QTest::newRow("button") << __u32(V4L2_CTRL_TYPE_BUTTON) << 0 << 0;
+    }
+
+    void controlsThatAreNoSliders()
+    {
+        QFETCH(__u32, type);
+        QFETCH(int, min);
+        QFETCH(int, max);
+        FakeNode node = uvcCamera(kCam, "Cam", "usb-1", "");
+        FakeControl& brightness = node.controls[V4L2_CID_BRIGHTNESS];
+        brightness.type = type;
+        brightness.min = min;
+        brightness.max = max;
+        brightness.value = brightness.defaultValue = 0;
+        brightness.menuItems = {0, 1, 2, 3};
+        auto io = std::make_shared<FakeV4l2Io>(QList<FakeNode>{node});
+        V4l2CameraBackend backend(io);
+        CameraSettings s = settingsFor("Cam");
+        s.brightness = 2;
+
+        QLoggingCategory::setFilterRules("*.info=false");
+        // Logged once for the device, however often the control is met.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[V4L2\\] Steuerung \"Brightness\" von /dev/video0 wird nicht genutzt"));
+        QTest::failOnWarning(QRegularExpression("Brightness"));
+        QVERIFY(backend.apply(s, nullptr));
+        QVERIFY(backend.apply(s, nullptr));
+        CameraCapabilities caps;
+        QVERIFY(backend.queryCapabilities(s, caps, nullptr));
+        QLoggingCategory::setFilterRules(QString());
+        QCOMPARE(caps.brightness, CameraPropertyRange());
+        QCOMPARE(io->value(kCam, V4L2_CID_BRIGHTNESS), 0);
+        QVERIFY(!io->writes().join(',').contains("Brightness"));
     }
 
     void onlyPictureControls()
@@ -211,9 +309,123 @@ private slots:
             QVERIFY2(write.startsWith("/dev/video2 "), qPrintable(write));
     }
 
+    // Twins without a serial number share one by-id link, which points at the twin plugged in
+    // last. A stored id made of that name must reach neither twin, and each twin is reached by
+    // the identity of its port.
+    void twinsSharingOneByIdLink_data()
+    {
+        QTest::addColumn<QString>("cameraId");
+        QTest::addColumn<QString>("written");
+
+        QTest::newRow("shared by-id name") << "usb-Twin-video-index0" << "";
+        QTest::newRow("port 1") << "usb-0000:00:14.0-1 Twin" << "/dev/video0";
+        QTest::newRow("port 2") << "usb-0000:00:14.0-2 Twin" << "/dev/video2";
+    }
+
+    void twinsSharingOneByIdLink()
+    {
+        QFETCH(QString, cameraId);
+        QFETCH(QString, written);
+        auto io = std::make_shared<FakeV4l2Io>(QList<FakeNode>{
+            uvcCamera("/dev/video0", "Twin", "usb-0000:00:14.0-1", "usb-Twin-video-index0"),
+            metadataNode("/dev/video1", "Twin", "usb-0000:00:14.0-1", "usb-Twin-video-index1"),
+            uvcCamera("/dev/video2", "Twin", "usb-0000:00:14.0-2", "usb-Twin-video-index0"),
+            metadataNode("/dev/video3", "Twin", "usb-0000:00:14.0-2", "usb-Twin-video-index1")});
+        V4l2CameraBackend backend(io);
+        CameraSettings s = settingsFor("Twin");
+        s.cameraId = cameraId;
+        s.brightness = 20;
+        QLoggingCategory::setFilterRules("*.info=false");
+        if (written.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[V4L2\\] Kamera \"Twin\" .* nicht eindeutig"));
+        QCOMPARE(backend.apply(s, nullptr), !written.isEmpty());
+        QLoggingCategory::setFilterRules(QString());
+        for (const QString& write : io->writes())
+            QVERIFY2(write.startsWith(written + " "), qPrintable(write));
+        QCOMPARE(io->writes().isEmpty(), written.isEmpty());
+    }
+
+    // The node is found once per camera start; later writes open only that node, and a node
+    // that now belongs to another device, or is gone, makes the next write look again.
+    void nodeFoundOncePerStart()
+    {
+        auto io = std::make_shared<FakeV4l2Io>(QList<FakeNode>{
+            uvcCamera("/dev/video0", "Laptop", "usb-1", "usb-Laptop-video-index0"),
+            metadataNode("/dev/video1", "Laptop", "usb-1", "usb-Laptop-video-index1"),
+            uvcCamera("/dev/video2", "Scope", "usb-2", "usb-Scope-video-index0")});
+        V4l2CameraBackend backend(io);
+        CameraSettings s = settingsFor("Scope");
+        s.cameraId = "usb-Scope-video-index0";
+        QLoggingCategory::setFilterRules("*.info=false");
+        QVERIFY(backend.apply(s, nullptr));
+        const int afterFirst = io->openCalls();
+        for (int i = 1; i <= 5; ++i) {
+            s.brightness = i;
+            QVERIFY(backend.apply(s, nullptr));
+        }
+        QCOMPARE(io->openCalls(), afterFirst + 5);
+        QCOMPARE(io->value("/dev/video2", V4L2_CID_BRIGHTNESS), 5);
+
+        // Replugged: the scope is now video0 and the laptop camera took video2.
+        io->replaceNodes({uvcCamera("/dev/video0", "Scope", "usb-2", "usb-Scope-video-index0"),
+                          uvcCamera("/dev/video2", "Laptop", "usb-1", "usb-Laptop-video-index0")});
+        s.brightness = 9;
+        QVERIFY(backend.apply(s, nullptr));
+        QCOMPARE(io->value("/dev/video0", V4L2_CID_BRIGHTNESS), 9);
+        QCOMPARE(io->value("/dev/video2", V4L2_CID_BRIGHTNESS), 0);
+
+        // Unplugged and back on a new node.
+        io->replaceNodes({uvcCamera("/dev/video4", "Scope", "usb-2", "usb-Scope-video-index0")});
+        s.brightness = 11;
+        QVERIFY(backend.apply(s, nullptr));
+        QCOMPARE(io->value("/dev/video4", V4L2_CID_BRIGHTNESS), 11);
+
+        // A camera start looks again even when the stored node still answers.
+        const int beforeRefresh = io->openCalls();
+        backend.refreshDevices();
+        QVERIFY(backend.apply(s, nullptr));
+        QCOMPARE(io->openCalls(), beforeRefresh + 2);
+        QLoggingCategory::setFilterRules(QString());
+        QCOMPARE(io->openCount(), 0);
+    }
+
+    void nodeThatCannotBeOpened_data()
+    {
+        QTest::addColumn<int>("openError");
+        QTest::addColumn<QString>("expectedError");
+        const QString notOpened = QStringLiteral("V4L2-Kamera konnte nicht geöffnet werden: /dev/video0 (%1)");
+        QTest::newRow("no rights") << EACCES << notOpened.arg(QString::fromLocal8Bit(std::strerror(EACCES)));
+        QTest::newRow("busy") << EBUSY << notOpened.arg(QString::fromLocal8Bit(std::strerror(EBUSY)));
+        // Gone: looked for again, and no other node is there.
+        QTest::newRow("gone") << ENODEV << "Keine V4L2-Kameras gefunden.";
+    }
+
+    void nodeThatCannotBeOpened()
+    {
+        QFETCH(int, openError);
+        QFETCH(QString, expectedError);
+        FakeNode scope = uvcCamera("/dev/video0", "Scope", "usb-2", "usb-Scope-video-index0");
+        auto io = std::make_shared<FakeV4l2Io>(QList<FakeNode>{scope});
+        V4l2CameraBackend backend(io);
+        CameraSettings s = settingsFor("Scope");
+        s.cameraId = "usb-Scope-video-index0";
+        QLoggingCategory::setFilterRules("*.info=false");
+        QVERIFY(backend.apply(s, nullptr));
+
+        scope.openError = openError;
+        io->replaceNodes({scope});
+        QString error;
+        s.brightness = 7;
+        QVERIFY(!backend.apply(s, &error));
+        QLoggingCategory::setFilterRules(QString());
+        QCOMPARE(error, expectedError);
+        QCOMPARE(io->value("/dev/video0", V4L2_CID_BRIGHTNESS), 0);
+        QCOMPARE(io->openCount(), 0);
+    }
+
     void capabilities()
     {
-        FakeNode node = uvcCamera(kCam, "Cam", "usb-1", "");
+        FakeNode node = autoGainCamera(kCam, "Cam", "usb-1", "");
         node.controls[V4L2_CID_GAMMA].flags = V4L2_CTRL_FLAG_DISABLED;
         node.controls[V4L2_CID_SATURATION].step = 0;
         V4l2CameraBackend backend(std::make_shared<FakeV4l2Io>(QList<FakeNode>{node}));

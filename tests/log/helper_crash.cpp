@@ -14,6 +14,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include <csignal>
+#include <pthread.h>
 #include <sys/resource.h>
 
 namespace {
@@ -29,13 +31,14 @@ volatile bool g_stop = false;
     return recurse(depth + 1) + pad[0];
 }
 
-[[gnu::noinline]] void nullDereference()
+// The undefined-behaviour sanitizer would stop these before the fault they are here for.
+[[gnu::noinline, gnu::no_sanitize_undefined]] void nullDereference()
 {
     volatile int* volatile pointer = nullptr;
     *pointer = 42;
 }
 
-[[gnu::noinline]] int divideByZero()
+[[gnu::noinline, gnu::no_sanitize_undefined]] int divideByZero()
 {
     volatile int one = 1;
     volatile int zero = 0;
@@ -90,6 +93,18 @@ int main(int argc, char** argv)
             std::printf("%d\n", recurse(0));
         });
         worker.join();
+    } else if (std::strcmp(mode, "twice") == 0) {
+        // A second fatal signal reaches this thread while its report is being written (the test
+        // makes the report a pipe that it opens late, so the writing waits).
+        const pthread_t crashing = pthread_self();
+        std::thread second([crashing] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            pthread_kill(crashing, SIGABRT);
+        });
+        second.detach();
+        std::printf("crashing\n");
+        std::fflush(stdout);
+        nullDereference();
     } else if (std::strcmp(mode, "threadlog") == 0) {
         std::thread logger([] {
             for (long i = 0;; ++i)

@@ -10,7 +10,13 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <QThread>
+
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace klarvis;
 
@@ -58,6 +64,7 @@ private slots:
     void writesReportAndDiesOfTheSignal_data();
     void writesReportAndDiesOfTheSignal();
     void crashWhileAnotherThreadLogsEndsPromptly();
+    void secondSignalWaitsForTheReport();
     void unwritableReportStillEndsWithTheSignal();
     void reportFunctions();
 };
@@ -131,8 +138,9 @@ void TestCrashHandler::writesReportAndDiesOfTheSignal()
     QCOMPARE(report.at(11), QString());
     const QStringList excerpt = report.at(10).split(QLatin1Char('\n'));
     QCOMPARE(excerpt.size(), 50);
-    QVERIFY2(excerpt.first().endsWith(QStringLiteral("[INF] [Helper] Zeile 11")), qPrintable(excerpt.first()));
-    QVERIFY2(excerpt.last().endsWith(QStringLiteral("[INF] [Helper] Kontakt <user>@example.org")),
+    QVERIFY2(test::withoutLogLocation(excerpt.first()).endsWith(QStringLiteral("[INF] [Helper] Zeile 11")),
+             qPrintable(excerpt.first()));
+    QVERIFY2(test::withoutLogLocation(excerpt.last()).endsWith(QStringLiteral("[INF] [Helper] Kontakt <user>@example.org")),
              qPrintable(excerpt.last()));
 
 }
@@ -154,6 +162,48 @@ void TestCrashHandler::crashWhileAnotherThreadLogsEndsPromptly()
     const QRegularExpression logLine(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} \\[INF\\] \\[Helper\\] "));
     for (const QString& line : excerpt)
         QVERIFY2(logLine.match(line).hasMatch(), qPrintable(line));
+}
+
+// The report file is a pipe here, so writing it waits until the test reads; meanwhile a second
+// fatal signal arrives. It must not end the process before the report is whole.
+void TestCrashHandler::secondSignalWaitsForTheReport()
+{
+    const QByteArray path = QFile::encodeName(CrashHandler::crashFilePath());
+    QVERIFY(::mkfifo(path.constData(), 0600) == 0);
+    QProcess process;
+    process.setEnvironment(test::childEnvironment());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_crash"), {QStringLiteral("twice")});
+    QVERIFY(process.waitForReadyRead(10000));
+    QCOMPARE(process.readAllStandardOutput(), QByteArray("crashing\n"));
+    // The second signal comes 300 ms after this line.
+    QThread::msleep(900);
+
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    QByteArray raw;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000) {
+        char buffer[4096];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            raw.append(buffer, n);
+            continue;
+        }
+        // End of file once the writer closed it, or at once when it died without opening it.
+        if (n == 0 && (!raw.isEmpty() || process.state() == QProcess::NotRunning))
+            break;
+        process.waitForFinished(10);
+    }
+    ::close(fd);
+    QVERIFY(process.state() == QProcess::NotRunning || process.waitForFinished(5000));
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+
+    const QStringList report = QString::fromUtf8(raw).split(QStringLiteral("\r\n"));
+    QCOMPARE(report.size(), 12);
+    QCOMPARE(report.at(2), QStringLiteral("ExceptionCode: 0xC0000005 (ACCESS_VIOLATION)"));
+    QCOMPARE(report.at(10).split(QLatin1Char('\n')).size(), 50);
 }
 
 void TestCrashHandler::unwritableReportStillEndsWithTheSignal()

@@ -99,7 +99,8 @@ void TestLogManager::startLineAndCountingOnFromExistingFile()
 
     const QByteArray rotated = readAll(logPath(1));
     QVERIFY(rotated.startsWith(QByteArray(kSmallLimit - 20, 'x') + '\n'));
-    QVERIFY(rotated.endsWith(startLine.toUtf8() + '\n'));
+    QVERIFY(rotated.endsWith('\n'));
+    QVERIFY(test::withoutLogLocation(QString::fromUtf8(rotated.chopped(1))).endsWith(startLine));
     QVERIFY(rotated.size() >= kSmallLimit);
     QVERIFY(QFileInfo::exists(logPath(0)));
     QCOMPARE(QFileInfo(logPath(0)).size(), 0);
@@ -109,7 +110,7 @@ void TestLogManager::startLineAndCountingOnFromExistingFile()
     LogManager::install();
     QCOMPARE(LogManager::tail(0), before);
     logNumbered(QStringLiteral("einmal"), 1);
-    QVERIFY(LogManager::tail(1).endsWith(QStringLiteral("[INF] einmal 1")));
+    QVERIFY(test::withoutLogLocation(LogManager::tail(1)).endsWith(QStringLiteral("[INF] einmal 1")));
     QCOMPARE(readAll(logPath(0)).count("einmal 1"), 1);
 }
 
@@ -195,8 +196,8 @@ void TestLogManager::redactedTextIsStoredAndPassedOn()
     qWarning() << "[Support] Antwort an" << QStringLiteral("erika@example.com") << "fehlgeschlagen";
 
     const QString expected = QStringLiteral("[WRN] [Support] Antwort an \"<user>@example.com\" fehlgeschlagen");
-    QVERIFY2(LogManager::tail(1).endsWith(expected), qPrintable(LogManager::tail(1)));
-    QVERIFY(LogManager::loadFromDisk(1).endsWith(expected));
+    QVERIFY2(test::withoutLogLocation(LogManager::tail(1)).endsWith(expected), qPrintable(LogManager::tail(1)));
+    QVERIFY(test::withoutLogLocation(LogManager::loadFromDisk(1)).endsWith(expected));
     QVERIFY(!readAll(logPath(0)).contains("erika"));
 }
 
@@ -226,7 +227,8 @@ void TestLogManager::ringKeepsNewestAndTailBounds()
     const QStringList lines = tail.split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), count);
     for (int i = 0; i < count; ++i)
-        QVERIFY2(lines.at(i).endsWith(QStringLiteral("[INF] ring %1").arg(first + i)), qPrintable(lines.at(i)));
+        QVERIFY2(test::withoutLogLocation(lines.at(i)).endsWith(QStringLiteral("[INF] ring %1").arg(first + i)),
+                 qPrintable(lines.at(i)));
 }
 
 void TestLogManager::rotationKeepsFourFilesInOrder()
@@ -259,7 +261,7 @@ void TestLogManager::rotationKeepsFourFilesInOrder()
     int previous = -1;
     int kept = 0;
     for (const QString& line : lines) {
-        const QRegularExpressionMatch match = rotLine.match(line);
+        const QRegularExpressionMatch match = rotLine.match(test::withoutLogLocation(line));
         QVERIFY2(match.hasMatch(), qPrintable(line));
         const int number = match.captured(1).toInt();
         if (previous != -1)
@@ -268,7 +270,8 @@ void TestLogManager::rotationKeepsFourFilesInOrder()
         ++kept;
     }
     QCOMPARE(previous, total);
-    QVERIFY(kept > 3 * kSmallLimit / 100);
+    // The three full files keep most of what fits into them.
+    QVERIFY(kept > 3 * kSmallLimit / (lines.first().toUtf8().size() + 1) - 1);
 }
 
 void TestLogManager::loadFromDisk_data()
@@ -338,7 +341,7 @@ void TestLogManager::concurrentLoggingLosesAndTearsNoLine()
         if (!line.contains(QStringLiteral(" conc ")))
             continue;
         QVERIFY2(linePrefix().match(line).hasMatch(), qPrintable(line));
-        const QRegularExpressionMatch match = concLine.match(line);
+        const QRegularExpressionMatch match = concLine.match(test::withoutLogLocation(line));
         QVERIFY2(match.hasMatch(), qPrintable(line));
         const int thread = match.captured(1).toInt();
         const int number = match.captured(2).toInt();
@@ -351,7 +354,7 @@ void TestLogManager::concurrentLoggingLosesAndTearsNoLine()
     const QStringList ring = LogManager::tail(0).split(QLatin1Char('\n'));
     QCOMPARE(ring.size(), LogManager::kRingSize);
     for (const QString& line : ring)
-        QVERIFY2(concLine.match(line).hasMatch(), qPrintable(line));
+        QVERIFY2(concLine.match(test::withoutLogLocation(line)).hasMatch(), qPrintable(line));
 }
 
 void TestLogManager::withoutFileTheStartLineSaysSo()

@@ -490,6 +490,46 @@ private slots:
         QCOMPARE(store.markers(QString(), fallback), fallback);
     }
 
+    // Marker changes go to the writer thread; a burst of them and then the end of the
+    // application leave the last state on disk, and a waited save comes after them.
+    void burstOfMarkerChangesThenQuitLeavesLastState()
+    {
+        QString id;
+        {
+            TelescopeProfileStore store;
+            id = store.createProfile({{"name", "A"}});
+            MarkerSet markers;
+            for (int i = 1; i <= 50; ++i) {
+                markers.circle1.radius = i;
+                store.setMarkers(id, markers);
+            }
+        }
+        TelescopeProfileStore store;
+        QCOMPARE(store.markers(id, MarkerSet()).circle1.radius, 50.0);
+
+        MarkerSet markers;
+        markers.circle3.radius = 7;
+        store.setMarkers(id, markers);
+        QVERIFY(store.updateProfile(id, {{"name", "B"}}));
+        const QJsonObject written = readProfilesFile().value("profiles").toArray().at(0).toObject();
+        QCOMPARE(written.value("name").toString(), QStringLiteral("B"));
+        QCOMPARE(written.value("markers").toObject().value("circle3").toObject().value("radius").toDouble(), 7.0);
+    }
+
+    void failedBackgroundSaveIsReported()
+    {
+        TelescopeProfileStore store;
+        const QString id = store.createProfile({{"name", "A"}});
+        store.flushSaves(); // the first profile becomes the active one in the background
+        QVERIFY(QFile::remove(TelescopeProfileStore::filePath()));
+        QVERIFY(QDir().mkpath(TelescopeProfileStore::filePath())); // a folder where the file goes
+        QSignalSpy failed(&store, &TelescopeProfileStore::saveFailed);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Profile\\] Speichern"));
+        store.setMarkers(id, MarkerSet::freshOverlay());
+        QVERIFY(failed.wait());
+        QCOMPARE(failed.count(), 1);
+    }
+
     void emptyMarkersObjectGivesDefaults()
     {
         writeProfilesFile({entry(kIdA, "A", {{"markers", QJsonObject()}})});

@@ -8,11 +8,15 @@
 //   4. its objects registered as the QML singletons by the application's own function,
 //   5. the QML module KlarVis found under qrc:/qt/qml.
 // Links the interface opens (http, https, file) are recorded in `openedUrls`, never opened.
+// `supportServer` is a local support service the support dialogs' tests attach the client to.
 
 #include "app/app_context.h"
 #include "app/startup_status.h"
 #include "collimation/collimation_controller.h"
+#include "fixtures/qml_test_files.h"
+#include "fixtures/qml_support_server.h"
 #include "fixtures/test_app.h"
+#include "log/log_manager.h"
 #include "settings/appsettings.h"
 
 #include <QDesktopServices>
@@ -70,6 +74,8 @@ public slots:
         klarvis::test::writeFile(data + QStringLiteral("/legal-docs.json"),
                                  "{\"eulaVersion\": \"2.0\", \"eulaMarkdown\": \"# Nutzungsbedingungen\", "
                                  "\"privacyVersion\": \"1.3\", \"privacyMarkdown\": \"# Datenschutz\"}");
+        // The log a bug report attaches; the test's own message handler takes over after this.
+        klarvis::LogManager::install();
         klarvis::CollimationController::setDeviceEnumerator([] {
             klarvis::CameraDeviceInfo camera;
             camera.id = QStringLiteral("usb-Test_Kamera-video-index0");
@@ -79,6 +85,8 @@ public slots:
         });
         m_context = new klarvis::AppContext(nullptr, nullptr, klarvis::AppSettings::load(), this);
         m_context->registerQmlSingletons();
+        m_files = new klarvis::test::QmlTestFiles(m_context, this);
+        m_supportServer = new klarvis::test::QmlSupportServer(m_context->supportApiClient(), this);
         for (const char* scheme : {"http", "https", "file"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_urls, "open");
     }
@@ -88,7 +96,9 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->rootContext()->setContextProperty(QStringLiteral("testDataFolder"),
                                                   klarvis::test::dataFolder());
+        engine->rootContext()->setContextProperty(QStringLiteral("testFiles"), m_files);
         engine->rootContext()->setContextProperty(QStringLiteral("openedUrls"), &m_urls);
+        engine->rootContext()->setContextProperty(QStringLiteral("supportServer"), m_supportServer);
     }
 
     void cleanupTestCase()
@@ -99,6 +109,8 @@ public slots:
 
 private:
     klarvis::AppContext* m_context = nullptr;
+    klarvis::test::QmlTestFiles* m_files = nullptr;
+    klarvis::test::QmlSupportServer* m_supportServer = nullptr;
     UrlRecorder m_urls;
 };
 

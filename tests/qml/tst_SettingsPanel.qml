@@ -146,15 +146,19 @@ TestCase {
                   1000, "columns " + column.width + ", " + appearance.width + ", " + screenshots.width)
     }
 
-    function test_profileColumnWithoutCamera() {
+    // The harness's scripted camera is selected; no camera profile is stored for it yet.
+    function test_profileColumnWithACamera() {
         const host = openDrawer()
         host.drawer.profileContext = true
+        verify(Collimation.selectedCameraName !== "")
+        if (Collimation.profileExists)
+            Collimation.clearCameraProfile()
         const cameraLine = child(host, "cameraLine")
-        compare(cameraLine.text, "Keine Kamera ausgewählt")
-        compare(cameraLine.color, Theme.textDisabled)
-        verify(!child(host, "restoreOnConnectBox").enabled)
-        verify(!child(host, "restoreCalibrationBox").enabled)
-        verify(!child(host, "saveProfileButton").enabled)
+        compare(cameraLine.text, Collimation.selectedCameraName)
+        compare(cameraLine.color, Theme.text)
+        verify(child(host, "restoreOnConnectBox").enabled)
+        verify(child(host, "restoreCalibrationBox").enabled)
+        verify(child(host, "saveProfileButton").enabled)
         compare(child(host, "saveProfileButton").text, "Profil speichern")
         verify(!child(host, "deleteProfileButton").visible)
         verify(!child(host, "savedCentreRow").visible)

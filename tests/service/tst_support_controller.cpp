@@ -479,6 +479,65 @@ private slots:
         QVERIFY(tail.endsWith(QLatin1String("Zeile B")));
         QVERIFY(m_support->getLogTail().split(QLatin1Char('\n')).size() <= 200);
     }
+
+    void maskHomeFolder_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("masked");
+        QTest::newRow("path below home") << "Datei /home/anna/.local/share/x.log" << "/home/anna"
+                                         << "Datei ~/.local/share/x.log";
+        QTest::newRow("home alone at the end") << "HOME=/home/anna" << "/home/anna" << "HOME=~";
+        QTest::newRow("quoted") << "\"/home/anna\" fehlt" << "/home/anna" << "\"~\" fehlt";
+        QTest::newRow("several") << "/home/anna/a /home/anna/b" << "/home/anna" << "~/a ~/b";
+        QTest::newRow("trailing slash in home") << "/home/anna/a" << "/home/anna/" << "~/a";
+        QTest::newRow("longer user name kept") << "/home/annabel/a /home/anna.b" << "/home/anna"
+                                               << "/home/annabel/a /home/anna.b";
+        QTest::newRow("root home") << "/root/x" << "/root" << "~/x";
+        QTest::newRow("home is the root folder") << "/etc/x" << "/" << "/etc/x";
+        QTest::newRow("empty home") << "/home/anna/x" << "" << "/home/anna/x";
+        QTest::newRow("regex characters in home") << "/home/a+b (1)/x" << "/home/a+b (1)" << "~/x";
+    }
+
+    void maskHomeFolder()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, home);
+        QTEST(SupportController::maskHomeFolder(text, home), "masked");
+    }
+
+    // What the preview shows and every report attaches names no home folder.
+    void attachedLogsHideTheHomeFolder_data()
+    {
+        QTest::addColumn<QString>("send");
+        QTest::newRow("log tail") << "";
+        QTest::newRow("bug report with logs") << "bug";
+        QTest::newRow("crash report") << "crash";
+    }
+
+    void attachedLogsHideTheHomeFolder()
+    {
+        QFETCH(QString, send);
+        const QString home = QDir::homePath();
+        QVERIFY(home != QLatin1String("/"));
+        qInfo().noquote() << "Profil gelesen aus" << home + QStringLiteral("/bilder/mond.png");
+        QString attached;
+        if (send.isEmpty()) {
+            attached = m_support->getLogTail(200);
+        } else {
+            if (send == QLatin1String("crash")) {
+                test::writeFile(CrashHandler::crashFilePath(), kCrashReport + "\nPfad " + home.toUtf8() + "/x\n");
+                m_support->sendCrashReport();
+            } else {
+                m_support->submitBugReportWithLogs(QStringLiteral("T"), QStringLiteral("D"), {}, {}, true, {});
+            }
+            QVERIFY(m_server->waitForRequests(1));
+            const QJsonObject body = bodyOf(m_server->requests().first());
+            attached = body.value("logsExcerpt").toString() + body.value("description").toString();
+        }
+        QVERIFY(attached.contains(QLatin1String("~/bilder/mond.png")));
+        QVERIFY2(!attached.contains(home + QLatin1Char('/')), qPrintable(attached.right(300)));
+    }
 };
 
 QTEST_MAIN(TestSupportController)

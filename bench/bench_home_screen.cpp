@@ -1,0 +1,235 @@
+// The home page as a user meets it: the real profile store holding telescopes with 1024-px
+// photos, the page built in a window, time until its first frame is drawn and the memory it
+// takes, side by side with the same page without telescopes; then scrolling the full grid.
+//
+// Runs on the software scene graph of the offscreen platform, so the figures are those of the
+// CPU path; a GPU renderer draws faster, the decoding and the delegate building cost the same.
+#include "app/app_context.h"
+#include "fixtures/test_app.h"
+#include "profiles/telescope_profile_store.h"
+#include "settings/appsettings.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(KlarVisPlugin)
+
+namespace {
+
+struct Bench
+{
+    QQmlEngine* engine = nullptr;
+    klarvis::AppContext* context = nullptr;
+    QString photoDir;
+};
+
+Bench& bench()
+{
+    static Bench b;
+    return b;
+}
+
+// A 1024-px photo with a sky, a tube and sensor noise, so the JPEG decoder does real work.
+QString photoFor(int index)
+{
+    const QString path = bench().photoDir + QStringLiteral("/scope-%1.jpg").arg(index);
+    if (QFile::exists(path))
+        return path;
+    QImage image(1024, 768, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, 0, 768);
+    sky.setColorAt(0, QColor(20, 30 + index % 40, 70));
+    sky.setColorAt(1, QColor(190, 170, 130));
+    painter.fillRect(image.rect(), sky);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(225, 225, 230));
+    painter.drawRoundedRect(QRectF(300 + index * 3, 120, 260, 520), 12, 12);
+    painter.end();
+    QRandomGenerator noise(uint(index + 1));
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] ^= noise.generate() & 0x070707;
+    }
+    image.save(path, "JPEG", 90);
+    return path;
+}
+
+// Brings the store to `count` telescopes, each with its photo.
+void ensureTelescopes(int count)
+{
+    klarvis::TelescopeProfileStore* store = bench().context->profileStore();
+    while (store->count() > count)
+        store->removeProfile(store->profiles().last().id);
+    while (store->count() < count) {
+        const int i = store->count();
+        const QString id = store->createProfile({{QStringLiteral("name"), QStringLiteral("Teleskop %1").arg(i + 1)},
+                                                 {QStringLiteral("kind"), QStringLiteral("Newton")},
+                                                 {QStringLiteral("apertureMm"), 150 + i},
+                                                 {QStringLiteral("focalLengthMm"), 750 + 10 * i}});
+        store->setProfilePhoto(id, QUrl::fromLocalFile(photoFor(i)));
+    }
+}
+
+long residentKb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLong() * 4 : 0;
+}
+
+struct Page
+{
+    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<QQmlComponent> component;
+    QQuickItem* root = nullptr;
+};
+
+Page buildPage()
+{
+    Page page;
+    page.window = std::make_unique<QQuickWindow>();
+    page.window->resize(1600, 900);
+    page.component = std::make_unique<QQmlComponent>(bench().engine);
+    page.component->setData("import QtQuick\nimport KlarVis\nItem { anchors.fill: parent; HomeScreen {} }", QUrl());
+    QObject* object = page.component->create();
+    page.root = qobject_cast<QQuickItem*>(object);
+    if (!page.root)
+        qFatal("home page not built: %s", qPrintable(page.component->errorString()));
+    page.root->setParentItem(page.window->contentItem());
+    return page;
+}
+
+// Time from building the page to its first drawn frame.
+double firstFrameMs(Page& page)
+{
+    QElapsedTimer timer;
+    timer.start();
+    page = buildPage();
+    bool swapped = false;
+    QObject::connect(page.window.get(), &QQuickWindow::frameSwapped, page.window.get(), [&] { swapped = true; });
+    page.window->show();
+    while (!swapped)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// Lets the photos finish loading, then tells the widest decoded photo.
+int settleAndWidestPhoto(Page& page)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 400)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    int widest = 0;
+    // Grid cells are children of the grid's content item, not of the page object: walk the items.
+    QList<QQuickItem*> pending{page.root};
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeLast();
+        if (item->objectName() == QLatin1String("photo") && item->isVisible())
+            widest = qMax(widest, item->property("srcWidth").toInt());
+        pending.append(item->childItems());
+    }
+    return widest;
+}
+
+void BM_HomeFirstFrame(benchmark::State& state)
+{
+    const int telescopes = int(state.range(0));
+    ensureTelescopes(telescopes);
+    double rssDeltaKb = 0;
+    int widest = 0;
+    for (auto _ : state) {
+        const long before = residentKb();
+        Page page;
+        state.SetIterationTime(firstFrameMs(page) / 1000.0);
+        widest = settleAndWidestPhoto(page);
+        rssDeltaKb = double(residentKb() - before);
+        page.root->deleteLater();
+        page.window.reset();
+        QCoreApplication::processEvents();
+    }
+    state.counters["rss_delta_MB"] = rssDeltaKb / 1024.0;
+    state.counters["decoded_width_max"] = widest;
+}
+BENCHMARK(BM_HomeFirstFrame)->Arg(0)->Arg(50)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
+
+// Scrolls the full grid of 50 telescopes from top to bottom in 40-px steps, one drawn frame per
+// step; the slowest frame against the 16.7 ms of a 60 Hz display.
+void BM_HomeScroll(benchmark::State& state)
+{
+    ensureTelescopes(50);
+    double slowest = 0;
+    double total = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        Page page;
+        firstFrameMs(page);
+        settleAndWidestPhoto(page);
+        QQuickItem* grid = page.root->findChild<QQuickItem*>(QStringLiteral("grid"));
+        const double end = grid->property("contentHeight").toDouble() - grid->height();
+        for (double y = 0; y <= end; y += 40) {
+            QElapsedTimer timer;
+            timer.start();
+            grid->setProperty("contentY", y);
+            page.window->grabWindow();
+            const double ms = timer.nsecsElapsed() / 1e6;
+            slowest = qMax(slowest, ms);
+            total += ms;
+            ++frames;
+        }
+        page.root->deleteLater();
+        page.window.reset();
+        QCoreApplication::processEvents();
+    }
+    state.counters["frame_ms_max"] = slowest;
+    state.counters["frame_ms_mean"] = frames ? total / frames : 0;
+}
+BENCHMARK(BM_HomeScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    for (const char* var : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
+        qputenv(var, home.filePath(QString::fromLatin1(var)).toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication app(argc, argv);
+    klarvis::test::setApplicationNames();
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    klarvis::AppContext context(&engine, nullptr, klarvis::AppSettings::load());
+    context.registerQmlSingletons();
+    bench().engine = &engine;
+    bench().context = &context;
+    bench().photoDir = home.filePath(QStringLiteral("photos"));
+    QDir().mkpath(bench().photoDir);
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

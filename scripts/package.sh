@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Builds the Debian package "klarVis-<version>-linux-x64.deb" with CPack into build-package/ and,
+# when a signing certificate and key are given, its detached signature "<package>.p7s".
+#
+#   scripts/package.sh [--sign-cert CERT.pem --sign-key KEY.pem [--sign-chain CHAIN.pem]]
+#
+# The signing key never belongs in the repository: pass it from where it is kept.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+cert="" key="" chain=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --sign-cert) cert=$2; shift 2 ;;
+    --sign-key) key=$2; shift 2 ;;
+    --sign-chain) chain=$2; shift 2 ;;
+    *) echo "unbekannte Option: $1" >&2; exit 2 ;;
+  esac
+done
+if { [ -n "$cert" ] && [ -z "$key" ]; } || { [ -z "$cert" ] && [ -n "$key" ]; }; then
+  echo "--sign-cert und --sign-key gehören zusammen" >&2
+  exit 2
+fi
+
+build_dir=${KLARVIS_PACKAGE_DIR:-build-package}
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKLARVIS_BENCHMARKS=OFF
+cmake --build "$build_dir" --target klarvis --parallel "${KLARVIS_JOBS:-3}"
+(cd "$build_dir" && cpack -G DEB)
+
+package=$(ls -t "$build_dir"/klarVis-*-linux-x64.deb | head -n 1)
+if [ -n "$cert" ]; then
+  extra=()
+  [ -n "$chain" ] && extra=(-certfile "$chain")
+  openssl cms -sign -binary -md sha256 -in "$package" -signer "$cert" -inkey "$key" "${extra[@]}" \
+    -outform DER -out "$package.p7s"
+  echo "Signatur: $package.p7s"
+fi
+echo "Paket:    $package"
+echo "Größe:    $(stat -c %s "$package") Bytes"
+echo "SHA-256:  $(sha256sum "$package" | cut -d' ' -f1)"

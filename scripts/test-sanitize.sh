@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the application and its tests in a Debug build with the address and undefined-behaviour
+# sanitizers, in a build folder of its own, and runs the whole suite there once. Exits non-zero
+# on a build error, a failed test or a sanitizer report (undefined behaviour stops the process).
+#   KLARVIS_SANITIZE_BUILD_DIR  build folder (default build-sanitize)
+#   KLARVIS_JOBS                parallel compile and test jobs (default 3)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${KLARVIS_SANITIZE_BUILD_DIR:-build-sanitize}"
+jobs="${KLARVIS_JOBS:-3}"
+sanitizers="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(cd .. && pwd)}"
+fi
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKLARVIS_BENCHMARKS=OFF \
+  -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_C_FLAGS="$sanitizers" "${launcher[@]}"
+nice cmake --build "$build" --parallel "$jobs"
+
+# The crash handler owns the fatal signals (its tests die of them on purpose), so the address
+# sanitizer leaves them alone; memory errors are still reported where they happen. Leak checks
+# are off: Qt and the graphics stack keep one-time allocations until exit.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:handle_abort=0:allow_user_segv_handler=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
+cd "$build"
+ctest --output-on-failure --parallel "$jobs"

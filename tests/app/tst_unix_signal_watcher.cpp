@@ -1,0 +1,122 @@
+#include "fixtures/test_app.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTest>
+
+#include <csignal>
+#include <map>
+
+// The signal watcher in child processes: which signals it takes, and that a hung tear-down can
+// still be ended.
+class TestUnixSignalWatcher : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Output read so far, per child.
+    static inline std::map<const QProcess*, QByteArray> s_seen;
+
+    static std::unique_ptr<QProcess> start(const QString& mode, int ignoredSignal = 0)
+    {
+        auto process = std::make_unique<QProcess>();
+        process->setEnvironment(klarvis::test::childEnvironment());
+        process->setStandardErrorFile(QProcess::nullDevice());
+        if (ignoredSignal != 0)
+            process->setChildProcessModifier([ignoredSignal] { ::signal(ignoredSignal, SIG_IGN); });
+        s_seen[process.get()].clear();
+        process->start(QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_signals"), {mode});
+        return process;
+    }
+
+    // Lines already read stay in the process's `seen` buffer, so a later wait finds them too.
+    static bool waitForLine(QProcess& process, const QByteArray& line)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        QByteArray& seen = s_seen[&process];
+        while (clock.elapsed() < 10000) {
+            seen += process.readAllStandardOutput();
+            if (seen.contains(line + '\n'))
+                return true;
+            process.waitForReadyRead(50);
+        }
+        return false;
+    }
+
+    static void send(QProcess& process, int signal) { ::kill(pid_t(process.processId()), signal); }
+
+private slots:
+    void takenSignalQuitsInOrder_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGHUP") << SIGHUP;
+    }
+
+    void takenSignalQuitsInOrder()
+    {
+        QFETCH(int, signal);
+        auto process = start(QStringLiteral("watch"));
+        QVERIFY(waitForLine(*process, "ready"));
+        send(*process, signal);
+        QVERIFY(waitForLine(*process, "ended"));
+        QVERIFY(process->waitForFinished(5000));
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process->exitCode(), 0);
+    }
+
+    // Under nohup, or as a shell's background job, the signal was ignored when the program
+    // started; it must stay ignored.
+    void ignoredSignalStaysIgnored_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGHUP under nohup") << SIGHUP;
+        QTest::newRow("SIGINT of a background job") << SIGINT;
+    }
+
+    void ignoredSignalStaysIgnored()
+    {
+        QFETCH(int, signal);
+        auto process = start(QStringLiteral("watch"), signal);
+        QVERIFY(waitForLine(*process, "ready"));
+        send(*process, signal);
+        QVERIFY(!process->waitForFinished(700));
+        send(*process, SIGTERM);
+        QVERIFY(process->waitForFinished(5000));
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process->exitCode(), 0);
+    }
+
+    // Once the loop has ended, a termination signal ends the process at once, whether the loop
+    // was ended by a first signal or by itself.
+    void signalEndsAHungTearDown_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("firstSignal");
+        QTest::newRow("second signal") << "slow-teardown" << true;
+        QTest::newRow("after an orderly quit") << "quit-then-hang" << false;
+    }
+
+    void signalEndsAHungTearDown()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, firstSignal);
+        auto process = start(mode);
+        QVERIFY(waitForLine(*process, "ready"));
+        if (firstSignal)
+            send(*process, SIGTERM);
+        QVERIFY(waitForLine(*process, "tearing down"));
+        QElapsedTimer clock;
+        clock.start();
+        send(*process, SIGTERM);
+        QVERIFY(process->waitForFinished(5000));
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(process->exitStatus(), QProcess::CrashExit);
+        QCOMPARE(process->exitCode(), SIGTERM);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUnixSignalWatcher)
+#include "tst_unix_signal_watcher.moc"

@@ -1,0 +1,224 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import QtTest
+import KlarVis
+
+// The crash report of the previous run against the real Support, its crash.txt and a local support
+// service: when the dialog shows, its three ways out, and the route through the bug report form
+// of the main window.
+TestCase {
+    id: testCase
+    name: "CrashRecoveryDialog"
+    when: windowShown
+    visible: true
+    width: 1000
+    height: 900
+
+    readonly property string report: ["klarVis crash report", "Time:          2026-12-13T10:00:00Z",
+                                      "ExceptionCode: 0x0000000B (ACCESS_VIOLATION)",
+                                      "Module:        klarvis+0x1A2B0", "AppVersion:    1.1.1", "",
+                                      "--- Last 50 log lines ---", "2026-12-13 09:59:59.000 [INF] [Kamera] läuft", ""].join("\n")
+
+    Component {
+        id: dialogComponent
+        CrashRecoveryDialog {}
+    }
+
+    Component {
+        id: mainComponent
+        Main {}
+    }
+
+    function initTestCase() {
+        tryCompare(Startup, "ready", true, 15000)
+    }
+
+    function init() {
+        failOnWarning(/.*/)
+        verify(supportServer.attach(1000))
+    }
+
+    function cleanup() {
+        tryVerify(() => !Support.bugReportPending, 5000)
+        wait(50)
+        supportServer.removeCrashReport()
+        Support.clearBugReportState()
+        supportServer.detach()
+    }
+
+    function sameColor(actual, expected) {
+        verify(Qt.colorEqual(actual, expected), actual + " is not " + expected)
+    }
+
+    function part(dialog, name) {
+        const found = findChild(dialog.contentItem, name) ?? findChild(dialog.footer, name)
+        verify(found, name)
+        return found
+    }
+
+    function crashDialog() {
+        const dialog = createTemporaryObject(dialogComponent, testCase)
+        verify(dialog)
+        return dialog
+    }
+
+    function bugRequests() {
+        const found = []
+        for (let i = 0; i < supportServer.requestCount; ++i) {
+            const request = supportServer.request(i)
+            if (request.path === "/api/license/report-bug")
+                found.push(request.json)
+        }
+        return found
+    }
+
+    function test_noReportNoDialog() {
+        const dialog = crashDialog()
+        wait(100)
+        verify(!dialog.visible)
+    }
+
+    function test_shownUntilOneOfItsButtons() {
+        supportServer.writeCrashReport(report)
+        const dialog = crashDialog()
+        tryCompare(dialog, "opened", true)
+        keyClick(Qt.Key_Escape)
+        mouseClick(testCase, 5, 5)
+        wait(100)
+        verify(dialog.visible)
+        dialog.suppressed = true
+        tryCompare(dialog, "visible", false)
+        dialog.suppressed = false
+        tryCompare(dialog, "opened", true)
+    }
+
+    function test_details() {
+        supportServer.writeCrashReport(report)
+        const dialog = crashDialog()
+        tryCompare(dialog, "opened", true)
+        const details = part(dialog, "detailsArea")
+        const button = part(dialog, "expandBtn")
+        verify(!details.visible)
+        compare(button.text, "▶")
+        const heightBefore = dialog.height
+        mouseClick(part(dialog, "toggleLabel"))
+        verify(details.visible)
+        compare(button.text, "▼")
+        compare(part(dialog, "reportText").text, report)
+        tryVerify(() => dialog.height >= heightBefore + 180)
+        mouseClick(button)
+        verify(!details.visible)
+    }
+
+    function test_discardDeletesWithoutSending() {
+        supportServer.writeCrashReport(report)
+        const dialog = crashDialog()
+        tryCompare(dialog, "opened", true)
+        mouseClick(part(dialog, "discardButton"))
+        verify(!Support.hasUnsentCrash)
+        tryCompare(dialog, "visible", false)
+        wait(100)
+        compare(bugRequests().length, 0)
+    }
+
+    function test_send_data() {
+        return [
+            { tag: "success", status: 200, body: "{\"success\":true,\"bugId\":\"C1\"}", kept: false },
+            { tag: "failure", status: 503, body: "{}", kept: true },
+        ]
+    }
+
+    function test_send(data) {
+        supportServer.reply(data.status, data.body, 800)
+        supportServer.writeCrashReport(report)
+        const dialog = crashDialog()
+        tryCompare(dialog, "opened", true)
+        mouseClick(part(dialog, "sendButton"))
+        verify(Support.bugReportPending)
+        tryCompare(dialog, "visible", false)
+        tryVerify(() => bugRequests().length === 1, 5000)
+        const json = bugRequests()[0]
+        compare(json.title, "[Crash] ACCESS_VIOLATION in klarvis+0x1A2B0")
+        compare(json.category, "Crash")
+        compare(json.description, "=== Crash-Report ===\n" + report)
+        tryCompare(Support, "bugReportPending", false, 5000)
+        compare(Support.hasUnsentCrash, data.kept)
+        if (data.kept) {
+            tryCompare(dialog, "opened", true)
+            verify(part(dialog, "sendButton").enabled)
+        } else {
+            wait(100)
+            verify(!dialog.visible)
+            Support.clearBugReportState()
+            verify(!dialog.visible, "the report is gone for the run")
+        }
+    }
+
+    function test_emptyReportCannotBeSentButDiscarded() {
+        supportServer.writeCrashReport("")
+        const dialog = crashDialog()
+        tryCompare(dialog, "opened", true)
+        verify(!part(dialog, "sendButton").enabled)
+        verify(part(dialog, "discardButton").enabled)
+        mouseClick(part(dialog, "discardButton"))
+        tryCompare(dialog, "visible", false)
+        verify(!Support.hasUnsentCrash)
+    }
+
+    function test_themeColours_data() {
+        return [{ tag: "dark", dark: true }, { tag: "light", dark: false }]
+    }
+
+    function test_themeColours(data) {
+        Theme.dark = data.dark
+        supportServer.writeCrashReport(report)
+        const dialog = crashDialog()
+        tryCompare(dialog, "opened", true)
+        sameColor(dialog.background.color, Theme.panelBg)
+        sameColor(dialog.background.border.color, dialog.warningColor)
+        sameColor(dialog.header.background.color, "#3a2410")
+        sameColor(dialog.footer.background.color, Theme.settingsHeaderBg)
+        Theme.dark = true
+    }
+
+    // Start with a report → describe → the bug form of the main window, filled; cancelling brings the
+    // crash dialog back, a successful send from the form ends it for the run.
+    function test_routeThroughTheBugReportForm() {
+        supportServer.writeCrashReport(report)
+        Settings.saveWindowGeometry(100, 80, 1200, 800, false)
+        const w = createTemporaryObject(mainComponent, null)
+        verify(w)
+        Startup.readyChanged()
+        tryVerify(() => w.visible)
+        const crash = findChild(w, "crashRecoveryDialog")
+        const bug = findChild(w, "bugReportDialog")
+        tryCompare(crash, "opened", true)
+
+        mouseClick(part(crash, "describeButton"))
+        tryCompare(bug, "opened", true)
+        tryCompare(crash, "visible", false)
+        compare(bug.reportKind, "bug")
+        compare(findChild(bug.contentItem, "titleField").text, "[Crash] ACCESS_VIOLATION in klarvis+0x1A2B0")
+        compare(findChild(bug.contentItem, "descArea").text, "=== Crash-Report ===\n" + report)
+        compare(bug.selectedCategory, "Crash")
+
+        findChild(bug.footer, "closeButton").clicked()
+        tryCompare(bug, "visible", false)
+        tryCompare(crash, "opened", true)
+        verify(Support.hasUnsentCrash)
+
+        mouseClick(part(crash, "describeButton"))
+        tryCompare(bug, "opened", true)
+        const desc = findChild(bug.contentItem, "descArea")
+        desc.text = "Beim Wechsel der Kamera.\n\n" + desc.text
+        mouseClick(findChild(bug.footer, "sendButton"))
+        tryVerify(() => bugRequests().length === 1, 5000)
+        verify(bugRequests()[0].description.startsWith("Beim Wechsel der Kamera.\n\n=== Crash-Report ===\n"))
+        tryCompare(Support, "bugReportSuccess", true)
+        verify(!Support.hasUnsentCrash)
+        tryCompare(bug, "visible", false, 4000)
+        wait(200)
+        verify(!crash.visible)
+    }
+}

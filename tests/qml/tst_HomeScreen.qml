@@ -1,0 +1,302 @@
+import QtQuick
+import QtTest
+import KlarVis
+
+// The home page against the real profile store: its two faces, the grid as the store changes,
+// the three requests to the window, the removal dialog and the click guard.
+TestCase {
+    id: testCase
+    name: "HomeScreen"
+    when: windowShown
+    visible: true
+    width: 1600
+    height: 832
+
+    Component {
+        id: hostComponent
+        Item {
+            id: host
+            property int probePresses: 0
+            property int probeWheels: 0
+            width: 1600
+            height: 832
+
+            // Stands in for the live view beneath the page.
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.AllButtons
+                onPressed: host.probePresses += 1
+                onWheel: wheel => host.probeWheels += 1
+            }
+
+            HomeScreen {
+                objectName: "home"
+            }
+        }
+    }
+
+    SignalSpy {
+        id: openSpy
+        signalName: "openRequested"
+    }
+
+    SignalSpy {
+        id: createSpy
+        signalName: "createRequested"
+    }
+
+    SignalSpy {
+        id: collimateSpy
+        signalName: "collimateRequested"
+    }
+
+    function removeAllProfiles() {
+        // The list is read again at every access; take the ids first.
+        for (const id of Profiles.list.map(p => p.id))
+            Profiles.removeProfile(id)
+        compare(Profiles.count, 0)
+    }
+
+    function init() {
+        removeAllProfiles()
+        Theme.dark = true
+        failOnWarning(/.*/)
+    }
+
+    function cleanup() {
+        removeAllProfiles()
+        Theme.dark = true
+    }
+
+    function addProfiles(n) {
+        const ids = []
+        for (let i = 0; i < n; ++i)
+            ids.push(Profiles.createProfile({ name: "Teleskop " + (i + 1), apertureMm: 100 + i, focalLengthMm: 900 }))
+        return ids
+    }
+
+    function makeHome(w, h) {
+        const host = createTemporaryObject(hostComponent, testCase, { width: w ?? 1600, height: h ?? 832 })
+        verify(host)
+        const home = findChild(host, "home")
+        openSpy.target = home
+        createSpy.target = home
+        collimateSpy.target = home
+        openSpy.clear()
+        createSpy.clear()
+        collimateSpy.clear()
+        return home
+    }
+
+    function find(parentItem, name) {
+        const item = findChild(parentItem, name)
+        verify(item, name)
+        return item
+    }
+
+    function cardAt(home, index) {
+        const grid = find(home, "grid")
+        let cell = null
+        tryVerify(() => { cell = grid.itemAtIndex(index); return cell !== null })
+        return cell.children[0]
+    }
+
+    function footerButton(dialog, name) {
+        const button = findChild(dialog.footer, name)
+        verify(button, name)
+        return button
+    }
+
+    function test_firstStart() {
+        const home = makeHome()
+        verify(find(home, "firstStart").visible)
+        verify(!find(home, "tileBlock").visible)
+        verify(find(home, "directRow").visible)
+        verify(find(home, "directWarning").visible)
+        mouseClick(find(home, "createButton"))
+        compare(createSpy.count, 1)
+    }
+
+    function test_subtitle_data() {
+        return [
+            { tag: "one", n: 1, text: "Ein Teleskop" },
+            { tag: "two", n: 2, text: "2 Teleskope" },
+            { tag: "twelve", n: 12, text: "12 Teleskope" },
+        ]
+    }
+
+    function test_subtitle(data) {
+        addProfiles(data.n)
+        const home = makeHome()
+        compare(find(home, "subtitle").text, data.text)
+        verify(!find(home, "firstStart").visible)
+    }
+
+    function test_gridGeometryOnThePage_data() {
+        return [
+            { tag: "three on a wide page", w: 1600, h: 832, n: 3, columns: 4, gridWidth: 848, gridHeight: 200 },
+            { tag: "nine on a small page scroll", w: 1024, h: 482, n: 9, columns: 4, gridWidth: 848, gridHeight: 288 },
+            { tag: "one beside the add tile", w: 488, h: 600, n: 1, columns: 2, gridWidth: 424, gridHeight: 200 },
+        ]
+    }
+
+    function test_gridGeometryOnThePage(data) {
+        addProfiles(data.n)
+        const home = makeHome(data.w, data.h)
+        compare(home.columns, data.columns)
+        const grid = find(home, "grid")
+        compare(grid.width, data.gridWidth)
+        compare(grid.height, data.gridHeight)
+        compare(grid.count, data.n + 1)
+        // The block stands in the middle of the page.
+        const block = find(home, "tileBlock")
+        compare(block.x, (data.w - data.gridWidth) / 2)
+        fuzzyCompare(block.y, (data.h - block.height) / 2, 1)
+        // The add tile follows the last telescope.
+        verify(cardAt(home, data.n).addCard)
+        verify(!cardAt(home, 0).addCard)
+        compare(cardAt(home, 0).profile.name, "Teleskop 1")
+        compare(cardAt(home, 0).width, 198)
+    }
+
+    function test_tapsReachTheWindow() {
+        const ids = addProfiles(2)
+        const home = makeHome()
+        mouseClick(cardAt(home, 1), 40, 150)
+        compare(openSpy.count, 1)
+        compare(openSpy.signalArguments[0][0], ids[1])
+        mouseClick(cardAt(home, 2), 99, 93)
+        compare(createSpy.count, 1)
+        compare(openSpy.count, 1)
+    }
+
+    function test_collimationRowAndWarning() {
+        const home = makeHome()
+        const row = find(home, "directRow")
+        mouseMove(row, 5, row.height / 2)
+        tryVerify(() => Qt.colorEqual(find(home, "directLabel").color, Theme.text))
+        mouseClick(row, row.width - 5, row.height / 2)
+        compare(collimateSpy.count, 1)
+
+        // The sign beside the row highlights nothing and starts nothing.
+        const sign = find(home, "directWarning")
+        mouseMove(sign, sign.width / 2, sign.height / 2)
+        tryVerify(() => Qt.colorEqual(find(home, "directLabel").color, Theme.textMuted))
+        mouseClick(sign, sign.width / 2, sign.height / 2)
+        compare(collimateSpy.count, 1)
+    }
+
+    function test_removalThroughTheCross() {
+        const ids = addProfiles(3)
+        const home = makeHome()
+        const dialog = find(home, "deleteDialog")
+        const card = cardAt(home, 1)
+        mouseMove(card, 60, 100)
+        const cross = find(card, "removeButton")
+        tryCompare(cross, "visible", true)
+        mouseMove(cross, 11, 11)
+        mouseClick(cross, 11, 11)
+        tryCompare(dialog, "opened", true)
+        compare(dialog.targetId, ids[1])
+        compare(find(dialog.contentItem, "questionLabel").text, "„Teleskop 2“ wird entfernt.")
+        compare(openSpy.count, 0)
+
+        mouseClick(footerButton(dialog, "primaryButton"))
+        tryCompare(dialog, "visible", false)
+        compare(Profiles.count, 2)
+        compare(Profiles.profile(ids[1]).id, undefined)
+        compare(find(home, "subtitle").text, "2 Teleskope")
+        compare(find(home, "grid").count, 3)
+        compare(home.columns, 3)
+    }
+
+    function test_nothingRemovedWithoutConfirmation_data() {
+        return [
+            { tag: "Abbrechen", how: "cancel" },
+            { tag: "Escape", how: "escape" },
+            { tag: "press outside", how: "outside" },
+        ]
+    }
+
+    function test_nothingRemovedWithoutConfirmation(data) {
+        addProfiles(1)
+        const home = makeHome()
+        const dialog = find(home, "deleteDialog")
+        dialog.askFor(Profiles.list[0])
+        tryCompare(dialog, "opened", true)
+        if (data.how === "cancel")
+            mouseClick(footerButton(dialog, "secondaryButton"))
+        else if (data.how === "escape")
+            keyClick(Qt.Key_Escape)
+        else
+            mouseClick(home, 10, 10)
+        tryCompare(dialog, "visible", false)
+        compare(Profiles.count, 1)
+    }
+
+    function test_askForWithoutEntry() {
+        const ids = addProfiles(2)
+        const home = makeHome()
+        const dialog = find(home, "deleteDialog")
+        dialog.askFor(Profiles.profile(ids[0]))
+        tryCompare(dialog, "opened", true)
+        mouseClick(footerButton(dialog, "secondaryButton"))
+        tryCompare(dialog, "visible", false)
+        dialog.askFor(null)
+        dialog.askFor(undefined)
+        wait(50)
+        verify(!dialog.visible)
+        compare(dialog.targetId, ids[0])
+        compare(dialog.targetName, "Teleskop 1")
+        // Another telescope: the second name, and the second is removed.
+        dialog.askFor(Profiles.profile(ids[1]))
+        compare(find(dialog.contentItem, "questionLabel").text, "„Teleskop 2“ wird entfernt.")
+        tryCompare(dialog, "opened", true)
+        mouseClick(footerButton(dialog, "primaryButton"))
+        tryCompare(dialog, "visible", false)
+        compare(Profiles.list.map(p => p.id), [ids[0]])
+    }
+
+    function test_removingTheLastShowsTheFirstStart() {
+        addProfiles(1)
+        const home = makeHome()
+        const dialog = find(home, "deleteDialog")
+        dialog.askFor(Profiles.list[0])
+        tryCompare(dialog, "opened", true)
+        mouseClick(footerButton(dialog, "primaryButton"))
+        tryCompare(dialog, "visible", false)
+        verify(find(home, "firstStart").visible)
+        verify(!find(home, "tileBlock").visible)
+    }
+
+    function test_addTileOffersNoRemoval() {
+        addProfiles(1)
+        const home = makeHome()
+        const add = cardAt(home, 1)
+        verify(add.addCard)
+        add.removeRequested()
+        wait(50)
+        verify(!find(home, "deleteDialog").visible)
+    }
+
+    function test_clickGuard() {
+        addProfiles(1)
+        const home = makeHome()
+        const host = home.parent
+        mouseClick(home, 20, 20)
+        mouseClick(home, 20, 20, Qt.RightButton)
+        mouseWheel(home, 20, 20, 0, -120)
+        compare(host.probePresses, 0)
+        compare(host.probeWheels, 0)
+    }
+
+    function test_raisedEdgeFollowsTheTheme() {
+        addProfiles(1)
+        const home = makeHome()
+        const title = find(home, "title")
+        compare(title.style, Text.Raised)
+        verify(Qt.colorEqual(title.styleColor, Qt.rgba(0, 0, 0, 0.6)))
+        Theme.dark = false
+        verify(Qt.colorEqual(title.styleColor, Qt.rgba(1, 1, 1, 0.8)))
+    }
+}

@@ -1,0 +1,200 @@
+import QtQuick
+import QtTest
+import KlarVis
+
+// One tile of the home grid: its three forms, their colours by theme and pointer, and which
+// signal a tap gives.
+TestCase {
+    id: testCase
+    name: "TelescopeCard"
+    when: windowShown
+    visible: true
+    width: 400
+    height: 300
+
+    readonly property var plainProfile: ({ id: "a", name: "Dobson", kind: "Newton", apertureMm: 254, focalLengthMm: 1200,
+                                           focalRatio: 1200 / 254, photoUrl: "", cropX: 0.5, cropY: 0.5, cropSize: 1, rotation: 0 })
+
+    Component {
+        id: cardComponent
+        TelescopeCard {
+            width: 198
+            height: 186
+        }
+    }
+
+    SignalSpy {
+        id: clickSpy
+        signalName: "clicked"
+    }
+
+    SignalSpy {
+        id: removeSpy
+        signalName: "removeRequested"
+    }
+
+    function init() {
+        failOnWarning(/.*/)
+        Theme.dark = true
+        mouseMove(testCase, 390, 290)
+    }
+
+    function cleanup() {
+        Theme.dark = true
+    }
+
+    function makeCard(props) {
+        const card = createTemporaryObject(cardComponent, testCase, props)
+        verify(card)
+        clickSpy.clear()
+        removeSpy.clear()
+        clickSpy.target = card
+        removeSpy.target = card
+        return card
+    }
+
+    function colour(actual, expected) {
+        verify(Qt.colorEqual(actual, expected), actual + " is not " + expected)
+    }
+
+    function tryColour(read, expected) {
+        tryVerify(() => Qt.colorEqual(read(), expected), 1000, "colour " + read() + " is not " + expected)
+    }
+
+    function find(card, name) {
+        const item = findChild(card, name)
+        verify(item, name)
+        return item
+    }
+
+    function test_addTile() {
+        const card = makeCard({ addCard: true })
+        colour(card.plateTop, Qt.color("transparent"))
+        colour(card.plateBottom, Qt.color("transparent"))
+        colour(card.border.color, Theme.dividerStrong)
+        verify(find(card, "addLabel").visible)
+        verify(!find(card, "infoBlock").visible)
+        verify(!find(card, "lightEdge").visible)
+        verify(!find(card, "photo").visible)
+
+        mouseMove(card, 100, 100)
+        tryCompare(card, "hot", true)
+        colour(card.plateTop, Qt.color("transparent"))
+        verify(!find(card, "removeButton").visible)
+        tryColour(() => card.border.color, Qt.color("#4A9ECA"))
+        mouseClick(card, 100, 100)
+        compare(clickSpy.count, 1)
+        compare(removeSpy.count, 0)
+    }
+
+    function test_plateColours_data() {
+        return [
+            { tag: "dark at rest", dark: true, hover: false, top: "#272727", bottom: "#1D1D1D", edge: 0.08 },
+            { tag: "dark hovered", dark: true, hover: true, top: "#2E2E2E", bottom: "#212121", edge: 0.08 },
+            { tag: "light at rest", dark: false, hover: false, top: "#FBFBFB", bottom: "#EEEEEE", edge: 0.85 },
+            { tag: "light hovered", dark: false, hover: true, top: "#FFFFFF", bottom: "#F2F2F2", edge: 0.85 },
+        ]
+    }
+
+    function test_plateColours(data) {
+        Theme.dark = data.dark
+        const card = makeCard({ profile: plainProfile })
+        if (data.hover)
+            mouseMove(card, 60, 120)
+        tryCompare(card, "hot", data.hover)
+        colour(card.plateTop, Qt.color(data.top))
+        colour(card.plateBottom, Qt.color(data.bottom))
+        const edge = find(card, "lightEdge")
+        verify(edge.visible)
+        fuzzyCompare(edge.color.a, data.edge, 0.01)
+        tryColour(() => card.border.color, data.hover ? Qt.color("#4A9ECA") : Theme.divider)
+        compare(find(card, "removeButton").visible, data.hover)
+        colour(find(card, "nameLabel").color, Theme.text)
+        colour(find(card, "kindLabel").color, Theme.textSecondary)
+        fuzzyCompare(find(card, "nameLabel").styleColor.a, data.dark ? 0.65 : 0.8, 0.01)
+    }
+
+    function test_captionLines() {
+        const card = makeCard({ profile: plainProfile })
+        compare(find(card, "nameLabel").text, "Dobson")
+        compare(find(card, "specsLabel").text, "254/1200 mm  ·  f/4.7")
+        compare(find(card, "statusLabel").text, "Noch keine Kollimation")
+        card.profile = Object.assign({}, plainProfile, { kind: "", apertureMm: 0, focalLengthMm: 0, focalRatio: 0 })
+        verify(!find(card, "kindLabel").visible)
+        verify(!find(card, "specsLabel").visible)
+        // Without design the figures line stands right under the name.
+        card.profile = Object.assign({}, plainProfile, { kind: "" })
+        const name = find(card, "nameLabel")
+        tryCompare(find(card, "specsLabel"), "y", name.y + name.height + 3)
+    }
+
+    function test_longNameTwoLines() {
+        const card = makeCard({ profile: Object.assign({}, plainProfile,
+                                                       { name: "Ein sehr langer Teleskopname der nicht auf zwei Zeilen passt und weiter geht" }) })
+        const name = find(card, "nameLabel")
+        compare(name.lineCount, 2)
+        verify(name.truncated)
+    }
+
+    function test_photoForm() {
+        const path = testFiles.scratchFolder("card") + "/sky.jpg"
+        verify(testFiles.writeImage(path, 1024, 768))
+        const card = makeCard({ profile: Object.assign({}, plainProfile, { photoUrl: String(testFiles.fileUrl(path)) }) })
+        verify(card.hasPhoto)
+        verify(find(card, "photo").visible)
+        verify(find(card, "veil").visible)
+        verify(!find(card, "lightEdge").visible)
+        colour(find(card, "nameLabel").color, Qt.color("#EDEDED"))
+        colour(find(card, "kindLabel").color, Qt.color("#C4C4C4"))
+        colour(find(card, "statusLabel").color, Qt.color("#9E9E9E"))
+        const info = find(card, "infoBlock")
+        compare(info.y + info.height, card.height - 14)
+        mouseMove(card, 60, 120)
+        tryCompare(find(card, "removeButton"), "visible", true)
+        fuzzyCompare(find(card, "removeButton").color.a, 0.55, 0.01)
+        // The photo is decoded for the tile, not at its full size.
+        tryCompare(find(card, "photo"), "ready", true)
+        compare(find(card, "photo").srcWidth, 512)
+    }
+
+    function test_unloadablePhotoKeepsPhotoForm() {
+        ignoreWarning(/missing\.jpg/)
+        const card = makeCard({ profile: Object.assign({}, plainProfile,
+                                                       { photoUrl: String(testFiles.fileUrl(testFiles.scratchFolder("gone") + "/missing.jpg")) }) })
+        tryVerify(() => find(find(card, "photo"), "img").status === Image.Error)
+        verify(find(card, "veil").visible)
+        verify(!find(card, "lightEdge").visible)
+    }
+
+    function test_tapVersusCross() {
+        const card = makeCard({ profile: plainProfile })
+        mouseMove(card, 60, 120)
+        tryCompare(card, "hot", true)
+        mouseClick(card, 60, 120)
+        compare(clickSpy.count, 1)
+        compare(removeSpy.count, 0)
+
+        const cross = find(card, "removeButton")
+        const cx = cross.x + cross.width / 2
+        const cy = cross.y + cross.height / 2
+        mouseMove(card, cx, cy)
+        tryColour(() => cross.color, Qt.color("#F44336"))
+        colour(cross.border.color, Qt.color("#F44336"))
+        mouseClick(card, cx, cy)
+        compare(removeSpy.count, 1)
+        compare(clickSpy.count, 1)
+
+        // Leaving the tile hides the cross and brings the resting border back.
+        mouseMove(testCase, 390, 290)
+        tryCompare(cross, "visible", false)
+        tryColour(() => card.border.color, Theme.divider)
+    }
+
+    function test_themeSwitchWithoutPointer() {
+        const card = makeCard({ profile: plainProfile })
+        Theme.dark = false
+        colour(card.plateTop, Qt.color("#FBFBFB"))
+        colour(find(card, "nameLabel").color, Theme.text)
+        tryColour(() => card.border.color, Theme.divider)
+    }
+}
