@@ -135,7 +135,7 @@ Rectangle {
             objectName: "progressBar"
             visible: banner.busy
             Layout.fillWidth: true
-            Layout.preferredWidth: 0
+            Layout.preferredWidth: 260
             Layout.maximumWidth: 260
             from: 0
             to: 100
@@ -144,9 +144,12 @@ Rectangle {
             Material.accent: banner.channelColor
         }
 
+        // Takes the width the capped bar leaves, so the cancel button stays at the right end.
         Label {
             objectName: "progressText"
             visible: banner.busy
+            Layout.fillWidth: true
+            Layout.minimumWidth: implicitWidth
             text: banner.verifying ? qsTr("Prüfe Download …") : Updates.download.progressText
             textFormat: Text.PlainText
             font.pixelSize: 11
