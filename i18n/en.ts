@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>klarVis</source>
+        <translation>klarVis</translation>
+    </message>
+    <message>
+        <source>Orvantis — präzise Kamerakollimation</source>
+        <translation>Orvantis — precise camera collimation</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Commit:</source>
+        <translation>Commit:</translation>
+    </message>
+    <message>
+        <source>Build:</source>
+        <translation>Build:</translation>
+    </message>
+    <message>
+        <source>Was ist neu?</source>
+        <translation>What’s new?</translation>
+    </message>
+    <message>
+        <source>Nutzungsbedingungen</source>
+        <translation>Terms of use</translation>
+    </message>
+    <message>
+        <source>Datenschutz</source>
+        <translation>Privacy</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>Authenticode</name>
     <message>
         <source>Datei ist nicht signiert</source>
@@ -926,6 +969,29 @@ Double-click: rename</translation>
     <message>
         <source>Kalibrierung</source>
         <translation>Calibration</translation>
+    </message>
+</context>
+<context>
+    <name>LegalTextDialog</name>
+    <message>
+        <source>Nutzungsbedingungen</source>
+        <translation>Terms of use</translation>
+    </message>
+    <message>
+        <source>Datenschutzerklärung</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>Dieser Rechtstext ist noch nicht auf diesem Rechner gespeichert. Bitte verbinde klarVis einmal mit dem Internet, damit er geladen wird.</source>
+        <translation>This legal text has not been stored on this computer yet. Please connect klarVis to the internet once so that it can be loaded.</translation>
+    </message>
+    <message>
+        <source>%1 (v%2)</source>
+        <translation>%1 (v%2)</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -1862,6 +1928,53 @@ disk when you switch this off.</translation>
     </message>
 </context>
 <context>
+    <name>UpdateBanner</name>
+    <message>
+        <source>Update verfügbar: %1</source>
+        <translation>Update available: %1</translation>
+    </message>
+    <message>
+        <source>BETA</source>
+        <translation>BETA</translation>
+    </message>
+    <message>
+        <source>Was ist neu?</source>
+        <translation>What’s new?</translation>
+    </message>
+    <message>
+        <source>Prüfe Download …</source>
+        <translation>Checking download …</translation>
+    </message>
+    <message>
+        <source>Version %1 geladen und geprüft.</source>
+        <translation>Version %1 downloaded and verified.</translation>
+    </message>
+    <message>
+        <source>Herunterladen</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Jetzt installieren</source>
+        <translation>Install now</translation>
+    </message>
+    <message>
+        <source>Erneut versuchen</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>Im Browser laden</source>
+        <translation>Download in browser</translation>
+    </message>
+    <message>
+        <source>Auf Stable wechseln</source>
+        <translation>Switch to Stable</translation>
+    </message>
+</context>
+<context>
     <name>UpdateDownload</name>
     <message>
         <source>Adresse ist ungültig</source>
@@ -1902,6 +2015,76 @@ disk when you switch this off.</translation>
     <message>
         <source>Server hat keine gültige Prüfsumme geliefert</source>
         <translation>server did not provide a valid checksum</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInstallDialog</name>
+    <message>
+        <source>klarVis wird jetzt beendet und das Programmabbild geöffnet. Ziehe klarVis darin in den Programme-Ordner.</source>
+        <translation>klarVis will now close and the disk image will open. Drag klarVis from there into your Applications folder.</translation>
+    </message>
+    <message>
+        <source>klarVis wird jetzt beendet und der Installationsassistent gestartet.</source>
+        <translation>klarVis will now close and the setup wizard will start.</translation>
+    </message>
+    <message>
+        <source>klarVis wird jetzt beendet und das Paket an die Softwareinstallation deines Systems übergeben.</source>
+        <translation>klarVis will now close and hand the package to your system’s software installer.</translation>
+    </message>
+    <message>
+        <source>Update installieren</source>
+        <translation>Install update</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Wenn du die Installation abbrichst, starte klarVis einfach neu — die geladene Datei bleibt erhalten.</source>
+        <translation>If you cancel the installation, just start klarVis again — the downloaded file is kept.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Beenden und öffnen</source>
+        <translation>Quit and open</translation>
+    </message>
+    <message>
+        <source>Beenden und installieren</source>
+        <translation>Quit and install</translation>
+    </message>
+</context>
+<context>
+    <name>WhatsNewDialog</name>
+    <message>
+        <source>Was ist neu in Version %1?</source>
+        <translation>What’s new in version %1?</translation>
+    </message>
+    <message>
+        <source>Was ist neu?</source>
+        <translation>What’s new?</translation>
+    </message>
+    <message>
+        <source>BETA</source>
+        <translation>BETA</translation>
+    </message>
+    <message>
+        <source>Keine Release-Notes verfügbar.</source>
+        <translation>No release notes available.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Wird geladen …</source>
+        <translation>Downloading …</translation>
+    </message>
+    <message>
+        <source>Herunterladen</source>
+        <translation>Download</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="de">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>klarVis</source>
+        <translation>klarVis</translation>
+    </message>
+    <message>
+        <source>Orvantis — präzise Kamerakollimation</source>
+        <translation>Orvantis — colimación precisa con cámara</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versión:</translation>
+    </message>
+    <message>
+        <source>Commit:</source>
+        <translation>Commit:</translation>
+    </message>
+    <message>
+        <source>Build:</source>
+        <translation>Compilación:</translation>
+    </message>
+    <message>
+        <source>Was ist neu?</source>
+        <translation>¿Qué hay de nuevo?</translation>
+    </message>
+    <message>
+        <source>Nutzungsbedingungen</source>
+        <translation>Condiciones de uso</translation>
+    </message>
+    <message>
+        <source>Datenschutz</source>
+        <translation>Privacidad</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>Authenticode</name>
     <message>
         <source>Datei ist nicht signiert</source>
@@ -926,6 +969,29 @@ Doble clic: renombrar</translation>
     <message>
         <source>Kalibrierung</source>
         <translation>Calibración</translation>
+    </message>
+</context>
+<context>
+    <name>LegalTextDialog</name>
+    <message>
+        <source>Nutzungsbedingungen</source>
+        <translation>Condiciones de uso</translation>
+    </message>
+    <message>
+        <source>Datenschutzerklärung</source>
+        <translation>Política de privacidad</translation>
+    </message>
+    <message>
+        <source>Dieser Rechtstext ist noch nicht auf diesem Rechner gespeichert. Bitte verbinde klarVis einmal mit dem Internet, damit er geladen wird.</source>
+        <translation>Este texto legal aún no está guardado en este equipo. Conecta klarVis a Internet una vez para que se pueda cargar.</translation>
+    </message>
+    <message>
+        <source>%1 (v%2)</source>
+        <translation>%1 (v%2)</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -1862,6 +1928,53 @@ del disco al desactivar la opción.</translation>
     </message>
 </context>
 <context>
+    <name>UpdateBanner</name>
+    <message>
+        <source>Update verfügbar: %1</source>
+        <translation>Actualización disponible: %1</translation>
+    </message>
+    <message>
+        <source>BETA</source>
+        <translation>BETA</translation>
+    </message>
+    <message>
+        <source>Was ist neu?</source>
+        <translation>¿Qué hay de nuevo?</translation>
+    </message>
+    <message>
+        <source>Prüfe Download …</source>
+        <translation>Comprobando la descarga …</translation>
+    </message>
+    <message>
+        <source>Version %1 geladen und geprüft.</source>
+        <translation>Versión %1 descargada y verificada.</translation>
+    </message>
+    <message>
+        <source>Herunterladen</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Jetzt installieren</source>
+        <translation>Instalar ahora</translation>
+    </message>
+    <message>
+        <source>Erneut versuchen</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Im Browser laden</source>
+        <translation>Descargar en el navegador</translation>
+    </message>
+    <message>
+        <source>Auf Stable wechseln</source>
+        <translation>Cambiar a Stable</translation>
+    </message>
+</context>
+<context>
     <name>UpdateDownload</name>
     <message>
         <source>Adresse ist ungültig</source>
@@ -1902,6 +2015,76 @@ del disco al desactivar la opción.</translation>
     <message>
         <source>Server hat keine gültige Prüfsumme geliefert</source>
         <translation>el servidor no proporcionó una suma de comprobación válida</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInstallDialog</name>
+    <message>
+        <source>klarVis wird jetzt beendet und das Programmabbild geöffnet. Ziehe klarVis darin in den Programme-Ordner.</source>
+        <translation>klarVis se cerrará ahora y se abrirá la imagen de disco. Arrastra klarVis desde ahí a la carpeta Aplicaciones.</translation>
+    </message>
+    <message>
+        <source>klarVis wird jetzt beendet und der Installationsassistent gestartet.</source>
+        <translation>klarVis se cerrará ahora y se iniciará el asistente de instalación.</translation>
+    </message>
+    <message>
+        <source>klarVis wird jetzt beendet und das Paket an die Softwareinstallation deines Systems übergeben.</source>
+        <translation>klarVis se cerrará ahora y entregará el paquete al instalador de software de tu sistema.</translation>
+    </message>
+    <message>
+        <source>Update installieren</source>
+        <translation>Instalar actualización</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Wenn du die Installation abbrichst, starte klarVis einfach neu — die geladene Datei bleibt erhalten.</source>
+        <translation>Si cancelas la instalación, vuelve a iniciar klarVis: el archivo descargado se conserva.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Beenden und öffnen</source>
+        <translation>Salir y abrir</translation>
+    </message>
+    <message>
+        <source>Beenden und installieren</source>
+        <translation>Salir e instalar</translation>
+    </message>
+</context>
+<context>
+    <name>WhatsNewDialog</name>
+    <message>
+        <source>Was ist neu in Version %1?</source>
+        <translation>¿Qué hay de nuevo en la versión %1?</translation>
+    </message>
+    <message>
+        <source>Was ist neu?</source>
+        <translation>¿Qué hay de nuevo?</translation>
+    </message>
+    <message>
+        <source>BETA</source>
+        <translation>BETA</translation>
+    </message>
+    <message>
+        <source>Keine Release-Notes verfügbar.</source>
+        <translation>No hay notas de la versión disponibles.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Wird geladen …</source>
+        <translation>Descargando …</translation>
+    </message>
+    <message>
+        <source>Herunterladen</source>
+        <translation>Descargar</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="de">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>klarVis</source>
+        <translation>klarVis</translation>
+    </message>
+    <message>
+        <source>Orvantis — präzise Kamerakollimation</source>
+        <translation>Orvantis — collimation précise par caméra</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version :</translation>
+    </message>
+    <message>
+        <source>Commit:</source>
+        <translation>Commit :</translation>
+    </message>
+    <message>
+        <source>Build:</source>
+        <translation>Build :</translation>
+    </message>
+    <message>
+        <source>Was ist neu?</source>
+        <translation>Quoi de neuf ?</translation>
+    </message>
+    <message>
+        <source>Nutzungsbedingungen</source>
+        <translation>Conditions d’utilisation</translation>
+    </message>
+    <message>
+        <source>Datenschutz</source>
+        <translation>Confidentialité</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>Authenticode</name>
     <message>
         <source>Datei ist nicht signiert</source>
@@ -926,6 +969,29 @@ Double-clic : renommer</translation>
     <message>
         <source>Kalibrierung</source>
         <translation>Calibration</translation>
+    </message>
+</context>
+<context>
+    <name>LegalTextDialog</name>
+    <message>
+        <source>Nutzungsbedingungen</source>
+        <translation>Conditions d’utilisation</translation>
+    </message>
+    <message>
+        <source>Datenschutzerklärung</source>
+        <translation>Politique de confidentialité</translation>
+    </message>
+    <message>
+        <source>Dieser Rechtstext ist noch nicht auf diesem Rechner gespeichert. Bitte verbinde klarVis einmal mit dem Internet, damit er geladen wird.</source>
+        <translation>Ce texte juridique n’est pas encore enregistré sur cet ordinateur. Connectez klarVis une fois à Internet pour qu’il soit chargé.</translation>
+    </message>
+    <message>
+        <source>%1 (v%2)</source>
+        <translation>%1 (v%2)</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1862,6 +1928,53 @@ du disque à la désactivation.</translation>
     </message>
 </context>
 <context>
+    <name>UpdateBanner</name>
+    <message>
+        <source>Update verfügbar: %1</source>
+        <translation>Mise à jour disponible : %1</translation>
+    </message>
+    <message>
+        <source>BETA</source>
+        <translation>BETA</translation>
+    </message>
+    <message>
+        <source>Was ist neu?</source>
+        <translation>Quoi de neuf ?</translation>
+    </message>
+    <message>
+        <source>Prüfe Download …</source>
+        <translation>Vérification du téléchargement …</translation>
+    </message>
+    <message>
+        <source>Version %1 geladen und geprüft.</source>
+        <translation>Version %1 téléchargée et vérifiée.</translation>
+    </message>
+    <message>
+        <source>Herunterladen</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Jetzt installieren</source>
+        <translation>Installer maintenant</translation>
+    </message>
+    <message>
+        <source>Erneut versuchen</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Im Browser laden</source>
+        <translation>Télécharger dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Auf Stable wechseln</source>
+        <translation>Passer à Stable</translation>
+    </message>
+</context>
+<context>
     <name>UpdateDownload</name>
     <message>
         <source>Adresse ist ungültig</source>
@@ -1902,6 +2015,76 @@ du disque à la désactivation.</translation>
     <message>
         <source>Server hat keine gültige Prüfsumme geliefert</source>
         <translation>le serveur n'a pas fourni de somme de contrôle valide</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInstallDialog</name>
+    <message>
+        <source>klarVis wird jetzt beendet und das Programmabbild geöffnet. Ziehe klarVis darin in den Programme-Ordner.</source>
+        <translation>klarVis va se fermer et l’image disque va s’ouvrir. Faites glisser klarVis dans le dossier Applications.</translation>
+    </message>
+    <message>
+        <source>klarVis wird jetzt beendet und der Installationsassistent gestartet.</source>
+        <translation>klarVis va se fermer et l’assistant d’installation va démarrer.</translation>
+    </message>
+    <message>
+        <source>klarVis wird jetzt beendet und das Paket an die Softwareinstallation deines Systems übergeben.</source>
+        <translation>klarVis va se fermer et transmettre le paquet à l’installateur de logiciels de votre système.</translation>
+    </message>
+    <message>
+        <source>Update installieren</source>
+        <translation>Installer la mise à jour</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Wenn du die Installation abbrichst, starte klarVis einfach neu — die geladene Datei bleibt erhalten.</source>
+        <translation>Si vous annulez l’installation, relancez simplement klarVis — le fichier téléchargé est conservé.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Beenden und öffnen</source>
+        <translation>Quitter et ouvrir</translation>
+    </message>
+    <message>
+        <source>Beenden und installieren</source>
+        <translation>Quitter et installer</translation>
+    </message>
+</context>
+<context>
+    <name>WhatsNewDialog</name>
+    <message>
+        <source>Was ist neu in Version %1?</source>
+        <translation>Quoi de neuf dans la version %1 ?</translation>
+    </message>
+    <message>
+        <source>Was ist neu?</source>
+        <translation>Quoi de neuf ?</translation>
+    </message>
+    <message>
+        <source>BETA</source>
+        <translation>BETA</translation>
+    </message>
+    <message>
+        <source>Keine Release-Notes verfügbar.</source>
+        <translation>Aucune note de version disponible.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Wird geladen …</source>
+        <translation>Téléchargement …</translation>
+    </message>
+    <message>
+        <source>Herunterladen</source>
+        <translation>Télécharger</translation>
     </message>
 </context>
 <context>

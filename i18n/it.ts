@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="de">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>klarVis</source>
+        <translation>klarVis</translation>
+    </message>
+    <message>
+        <source>Orvantis — präzise Kamerakollimation</source>
+        <translation>Orvantis — collimazione precisa con fotocamera</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versione:</translation>
+    </message>
+    <message>
+        <source>Commit:</source>
+        <translation>Commit:</translation>
+    </message>
+    <message>
+        <source>Build:</source>
+        <translation>Build:</translation>
+    </message>
+    <message>
+        <source>Was ist neu?</source>
+        <translation>Novità</translation>
+    </message>
+    <message>
+        <source>Nutzungsbedingungen</source>
+        <translation>Condizioni d’uso</translation>
+    </message>
+    <message>
+        <source>Datenschutz</source>
+        <translation>Privacy</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>Authenticode</name>
     <message>
         <source>Datei ist nicht signiert</source>
@@ -926,6 +969,29 @@ Doppio clic: rinomina</translation>
     <message>
         <source>Kalibrierung</source>
         <translation>Calibrazione</translation>
+    </message>
+</context>
+<context>
+    <name>LegalTextDialog</name>
+    <message>
+        <source>Nutzungsbedingungen</source>
+        <translation>Condizioni d’uso</translation>
+    </message>
+    <message>
+        <source>Datenschutzerklärung</source>
+        <translation>Informativa sulla privacy</translation>
+    </message>
+    <message>
+        <source>Dieser Rechtstext ist noch nicht auf diesem Rechner gespeichert. Bitte verbinde klarVis einmal mit dem Internet, damit er geladen wird.</source>
+        <translation>Questo testo legale non è ancora salvato su questo computer. Collega klarVis a Internet una volta perché possa essere caricato.</translation>
+    </message>
+    <message>
+        <source>%1 (v%2)</source>
+        <translation>%1 (v%2)</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -1862,6 +1928,53 @@ dal disco quando si disattiva l'opzione.</translation>
     </message>
 </context>
 <context>
+    <name>UpdateBanner</name>
+    <message>
+        <source>Update verfügbar: %1</source>
+        <translation>Aggiornamento disponibile: %1</translation>
+    </message>
+    <message>
+        <source>BETA</source>
+        <translation>BETA</translation>
+    </message>
+    <message>
+        <source>Was ist neu?</source>
+        <translation>Novità</translation>
+    </message>
+    <message>
+        <source>Prüfe Download …</source>
+        <translation>Verifica del download …</translation>
+    </message>
+    <message>
+        <source>Version %1 geladen und geprüft.</source>
+        <translation>Versione %1 scaricata e verificata.</translation>
+    </message>
+    <message>
+        <source>Herunterladen</source>
+        <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Jetzt installieren</source>
+        <translation>Installa ora</translation>
+    </message>
+    <message>
+        <source>Erneut versuchen</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Im Browser laden</source>
+        <translation>Scarica nel browser</translation>
+    </message>
+    <message>
+        <source>Auf Stable wechseln</source>
+        <translation>Passa a Stable</translation>
+    </message>
+</context>
+<context>
     <name>UpdateDownload</name>
     <message>
         <source>Adresse ist ungültig</source>
@@ -1902,6 +2015,76 @@ dal disco quando si disattiva l'opzione.</translation>
     <message>
         <source>Server hat keine gültige Prüfsumme geliefert</source>
         <translation>il server non ha fornito un checksum valido</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInstallDialog</name>
+    <message>
+        <source>klarVis wird jetzt beendet und das Programmabbild geöffnet. Ziehe klarVis darin in den Programme-Ordner.</source>
+        <translation>klarVis verrà chiuso e si aprirà l’immagine disco. Trascina klarVis nella cartella Applicazioni.</translation>
+    </message>
+    <message>
+        <source>klarVis wird jetzt beendet und der Installationsassistent gestartet.</source>
+        <translation>klarVis verrà chiuso e verrà avviata l’installazione guidata.</translation>
+    </message>
+    <message>
+        <source>klarVis wird jetzt beendet und das Paket an die Softwareinstallation deines Systems übergeben.</source>
+        <translation>klarVis verrà chiuso e il pacchetto verrà passato al programma di installazione del sistema.</translation>
+    </message>
+    <message>
+        <source>Update installieren</source>
+        <translation>Installa aggiornamento</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>Wenn du die Installation abbrichst, starte klarVis einfach neu — die geladene Datei bleibt erhalten.</source>
+        <translation>Se annulli l’installazione, riavvia semplicemente klarVis — il file scaricato viene conservato.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Beenden und öffnen</source>
+        <translation>Esci e apri</translation>
+    </message>
+    <message>
+        <source>Beenden und installieren</source>
+        <translation>Esci e installa</translation>
+    </message>
+</context>
+<context>
+    <name>WhatsNewDialog</name>
+    <message>
+        <source>Was ist neu in Version %1?</source>
+        <translation>Novità della versione %1</translation>
+    </message>
+    <message>
+        <source>Was ist neu?</source>
+        <translation>Novità</translation>
+    </message>
+    <message>
+        <source>BETA</source>
+        <translation>BETA</translation>
+    </message>
+    <message>
+        <source>Keine Release-Notes verfügbar.</source>
+        <translation>Nessuna nota di rilascio disponibile.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Wird geladen …</source>
+        <translation>Download in corso …</translation>
+    </message>
+    <message>
+        <source>Herunterladen</source>
+        <translation>Scarica</translation>
     </message>
 </context>
 <context>

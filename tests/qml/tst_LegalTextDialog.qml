@@ -1,0 +1,173 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import KlarVis
+
+// The legal text viewer shows what the holder has, with a notice in place of a missing text.
+TestCase {
+    id: testCase
+    name: "LegalTextDialog"
+    when: windowShown
+    width: 1280
+    height: 800
+    visible: true
+
+    Component {
+        id: sceneComponent
+        Item {
+            property alias viewer: viewer
+            // Stands in for the holder where a test needs values the real one does not have.
+            property QtObject documents: QtObject {
+                property string eulaVersion: "2.0"
+                property string eulaMarkdown: "# Bedingungen\n\nText der Bedingungen."
+                property string privacyVersion: "1.3"
+                property string privacyMarkdown: "# Datenschutz\n\nText zum Datenschutz."
+            }
+            width: 1280
+            height: 800
+            LegalTextDialog { id: viewer }
+        }
+    }
+
+    function init() {
+        failOnWarning(/.*/)
+    }
+
+    // With `fake` the viewer reads the scene's documents, else LegalDocs.
+    function makeViewer(fake) {
+        const scene = createTemporaryObject(sceneComponent, testCase)
+        if (fake)
+            scene.viewer.documents = scene.documents
+        return scene.viewer
+    }
+
+    function openViewer(viewer) {
+        viewer.open()
+        tryCompare(viewer, "opened", true)
+    }
+
+    function header(viewer) {
+        return findChild(viewer.header, "headerLabel").text
+    }
+
+    // The text as shown, without Markdown marks; an image would be an object character.
+    function body(viewer) {
+        const area = findChild(viewer.contentItem, "legalText")
+        return area.getText(0, area.length)
+    }
+
+    function test_documentChoice_data() {
+        return [
+            { tag: "eula", kind: "eula", header: "Nutzungsbedingungen (v2.0)", body: "Text der Bedingungen." },
+            { tag: "privacy", kind: "privacy", header: "Datenschutzerklärung (v1.3)", body: "Text zum Datenschutz." },
+            { tag: "empty kind", kind: "", header: "Datenschutzerklärung (v1.3)", body: "Text zum Datenschutz." },
+            { tag: "EULA in capitals", kind: "EULA", header: "Datenschutzerklärung (v1.3)", body: "Text zum Datenschutz." },
+        ]
+    }
+
+    function test_documentChoice(data) {
+        const viewer = makeViewer(true)
+        viewer.kind = data.kind
+        openViewer(viewer)
+        compare(header(viewer), data.header)
+        verify(body(viewer).indexOf(data.body) >= 0, body(viewer))
+    }
+
+    function test_versionAndFallback_data() {
+        return [
+            { tag: "no version known: title alone", version: "", markdown: "Text", header: "Nutzungsbedingungen",
+              fallback: false },
+            { tag: "no text: notice, header keeps the version", version: "2.0", markdown: "",
+              header: "Nutzungsbedingungen (v2.0)", fallback: true },
+            { tag: "neither", version: "", markdown: "", header: "Nutzungsbedingungen", fallback: true },
+        ]
+    }
+
+    function test_versionAndFallback(data) {
+        const viewer = makeViewer(true)
+        const documents = viewer.documents
+        documents.eulaVersion = data.version
+        documents.eulaMarkdown = data.markdown
+        openViewer(viewer)
+        compare(header(viewer), data.header)
+        compare(viewer.markdownText === "" ? viewer.fallbackText : viewer.markdownText,
+                data.fallback ? viewer.fallbackText : data.markdown)
+        verify(body(viewer).indexOf(data.fallback ? "noch nicht" : data.markdown) >= 0, body(viewer))
+    }
+
+    function test_followsTheHolderWhileOpen() {
+        const viewer = makeViewer(true)
+        const documents = viewer.documents
+        documents.eulaMarkdown = ""
+        openViewer(viewer)
+        verify(body(viewer).indexOf("noch nicht") >= 0)
+        documents.eulaMarkdown = "Angekommen."
+        verify(body(viewer).indexOf("Angekommen.") >= 0)
+        viewer.kind = "privacy"
+        compare(header(viewer), "Datenschutzerklärung (v1.3)")
+        verify(body(viewer).indexOf("Text zum Datenschutz.") >= 0)
+    }
+
+    function test_readsLegalDocsByDefault() {
+        const viewer = makeViewer(false)
+        compare(viewer.documents, LegalDocs)
+        compare(viewer.versionText, LegalDocs.eulaVersion)
+        compare(viewer.markdownText, LegalDocs.eulaMarkdown)
+    }
+
+    function test_imagesAreNotLoaded() {
+        const viewer = makeViewer(true)
+        viewer.documents.eulaMarkdown = "Vorher ![Zähler](https://tracker.example/p.png) nachher"
+        openViewer(viewer)
+        compare(body(viewer), "Vorher Zähler nachher")
+    }
+
+    function test_size_data() {
+        return [
+            { tag: "1280 x 800", w: 1280, h: 800, width: 720, height: 600 },
+            { tag: "800 x 500", w: 800, h: 500, width: 640, height: 400 },
+            { tag: "500 wide, 0 high", w: 500, h: 0, width: 400, height: 600 },
+        ]
+    }
+
+    function test_size(data) {
+        const viewer = makeViewer(false)
+        viewer.parent.width = data.w
+        viewer.parent.height = data.h
+        compare(viewer.width, data.width)
+        compare(viewer.height, data.height)
+    }
+
+    function test_closing_data() {
+        return [
+            { tag: "escape", how: "escape" },
+            { tag: "press outside", how: "outside" },
+            { tag: "cross", how: "closeCross" },
+            { tag: "close button", how: "closeButton" },
+        ]
+    }
+
+    function test_closing(data) {
+        const viewer = makeViewer(false)
+        viewer.kind = "privacy"
+        openViewer(viewer)
+        if (data.how === "escape") {
+            keyClick(Qt.Key_Escape)
+        } else if (data.how === "outside") {
+            mouseClick(testCase, 10, 10)
+        } else {
+            const button = findChild(viewer.header, data.how) || findChild(viewer.footer, data.how)
+            mouseClick(button)
+        }
+        tryCompare(viewer, "visible", false)
+        compare(viewer.kind, "privacy")
+    }
+
+    function test_pressInsideKeepsItOpen() {
+        const viewer = makeViewer(false)
+        openViewer(viewer)
+        mouseClick(findChild(viewer.header, "headerLabel"))
+        wait(100)
+        verify(viewer.opened)
+    }
+}

@@ -1,0 +1,527 @@
+// The update banner, the install confirmation and the what's-new dialog over a real update
+// controller whose service and download server is a local HTTPS server. The look of the banner
+// is taken at every state change of the downloader, so short states (Verifying) are seen too.
+
+#include "app/app_context.h"
+#include "app/app_identity_provider.h"
+#include "fixtures/test_app.h"
+#include "fixtures/test_code_signing.h"
+#include "fixtures/test_http_server.h"
+#include "service/support_api_client.h"
+#include "service/update_controller.h"
+#include "service/update_downloader.h"
+#include "settings/appsettings.h"
+
+#include <QCryptographicHash>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(KlarVisPlugin)
+
+using namespace klarvis;
+using klarvis::test::ScriptedReply;
+using klarvis::test::TestCertificate;
+using klarvis::test::TestHttpServer;
+using klarvis::test::TestSigningAuthority;
+
+namespace {
+
+const QString kSigner = QStringLiteral("Orvantis Code Signing");
+const QString kPackage = QStringLiteral("klarVis-1.2.0-linux-x64.deb");
+
+// Every item of the banner's row that can show, in row order.
+const QStringList kRowItems = {
+    "channelDot", "titleLabel", "betaTag", "notesLine", "whatsNewLink", "progressBar", "progressText",
+    "readyText", "browserNotice", "errorText", "spacer", "downloadButton", "cancelButton", "installButton",
+    "retryButton", "browserButton", "stableButton", "closeCross"};
+
+const QByteArray kScene = R"(
+import QtQuick
+import QtQuick.Window
+import KlarVis
+
+Window {
+    width: 1100
+    height: 700
+    visible: true
+    property alias banner: banner
+    property alias installDialog: installDialog
+    property alias whatsNew: whatsNew
+    property int installRequests: 0
+    UpdateBanner {
+        id: banner
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        onRequestInstall: { installRequests += 1; installDialog.open() }
+    }
+    UpdateInstallDialog { id: installDialog }
+    WhatsNewDialog { id: whatsNew }
+}
+)";
+
+QByteArray randomBytes(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& byte : bytes)
+        byte = static_cast<char>(QRandomGenerator::global()->bounded(256));
+    return bytes;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct Offer
+{
+    QString version = QStringLiteral("1.2.0");
+    QString channel = QStringLiteral("stable");
+    QString notes = QStringLiteral("Schnellere Kalibrierung\n## Neu\n- Dinge");
+    QString stableVersion = QStringLiteral("1.1.5");
+    QString digest;   // the package's own when empty
+    bool validDigest = true;
+};
+
+} // namespace
+
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+class TestUpdateBanner : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Look
+    {
+        int state;
+        QStringList visible;
+        QString progressText;
+        bool indeterminate;
+    };
+
+    TestCertificate m_tls;
+    std::unique_ptr<TestSigningAuthority> m_ca;
+    TestSigningAuthority::Signer m_signer;
+    QTemporaryDir m_work;
+    QByteArray m_package;
+    QByteArray m_signature;
+    AppContext* m_context = nullptr;
+    AppIdentityProvider m_identity;
+    std::unique_ptr<TestHttpServer> m_server;
+    std::unique_ptr<SupportApiClient> m_client;
+    std::unique_ptr<UpdateController> m_updates;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QObject> m_scene;
+    QList<Look> m_looks;
+    QStringList m_qmlWarnings;
+    UrlRecorder m_recorder;
+
+    QString packageUrl() const { return m_server->baseUrlText() + QStringLiteral("/dl/") + kPackage; }
+
+    QByteArray updateReply(const Offer& offer) const
+    {
+        const QString digest = !offer.validDigest ? QStringLiteral("zz")
+                               : offer.digest.isEmpty()
+                                   ? QString::fromLatin1(QCryptographicHash::hash(m_package, QCryptographicHash::Sha256).toHex())
+                                   : offer.digest;
+        QJsonObject latest{{"version", offer.version},           {"channel", offer.channel},
+                           {"downloadUrl", packageUrl()},         {"sha256", digest},
+                           {"fileSize", double(m_package.size())}, {"releaseNotes", offer.notes}};
+        QJsonObject stable{{"version", offer.stableVersion},
+                           {"downloadUrl", m_server->baseUrlText() + QStringLiteral("/dl/stable.deb")}};
+        QJsonObject reply{{"latest", latest},
+                          {"latestStable", stable},
+                          {"updateAvailable", true},
+                          {"isBetaTester", offer.channel == "beta"},
+                          {"bugReportsEnabled", true},
+                          {"featureRequestsEnabled", true}};
+        return QJsonDocument(reply).toJson(QJsonDocument::Compact);
+    }
+
+    void serve(const QByteArray& package, int trickleMs = 0)
+    {
+        ScriptedReply packageReply;
+        packageReply.body = package;
+        packageReply.trickleMs = trickleMs;
+        packageReply.trickleBytes = 64 * 1024;
+        m_server->setReply(QStringLiteral("/dl/") + kPackage, packageReply);
+        ScriptedReply signatureReply;
+        signatureReply.body = m_signature;
+        m_server->setReply(QStringLiteral("/dl/") + kPackage + QStringLiteral(".p7s"), signatureReply);
+    }
+
+    // A run of the application: a fresh controller and window on the same data folder, whose one
+    // update check gets `offer`.
+    void startRun(const Offer& offer)
+    {
+        m_scene.reset();
+        m_engine.reset();
+        m_updates.reset();
+        m_client = std::make_unique<SupportApiClient>();
+        m_client->setServerUrl(m_server->baseUrlText());
+        ServerConfigData config;
+        config.downloadsBaseUrl = m_server->baseUrlText() + QStringLiteral("/dl");
+        config.productCode = QStringLiteral("KLARVIS");
+        m_updates = std::make_unique<UpdateController>(m_client.get(), &m_identity, config);
+        m_updates->download()->setSignatureTrust(kSigner, m_ca->certificatePem());
+        UpdateController::setInstanceForQml(m_updates.get());
+        m_looks.clear();
+        // stateChanged also announces a new version; one look per state is kept.
+        connect(m_updates->download(), &UpdateDownloader::stateChanged, this, [this] {
+            if (m_looks.isEmpty() || m_looks.last().state != m_updates->download()->state())
+                m_looks.append(look());
+        });
+
+        m_server->setReply(QStringLiteral("/api/license/update-info"), ScriptedReply::json(200, updateReply(offer)));
+        QSignalSpy finished(m_client.get(), &SupportApiClient::updateInfoFinished);
+        m_updates->triggerUpdateCheck();
+        QVERIFY(finished.wait(5000));
+
+        m_engine = std::make_unique<QQmlEngine>();
+        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        connect(m_engine.get(), &QQmlEngine::warnings, this, [this](const QList<QQmlError>& warnings) {
+            for (const QQmlError& warning : warnings)
+                m_qmlWarnings.append(warning.toString());
+        });
+        QQmlComponent component(m_engine.get());
+        component.setData(kScene, QUrl(QStringLiteral("qrc:/tst_update_banner/Scene.qml")));
+        m_scene.reset(component.create());
+        QVERIFY2(m_scene, qPrintable(component.errorString()));
+        // An adopted installer of an earlier run is checked off the GUI thread.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_updates->download()->active(), 15000);
+    }
+
+    QQuickItem* banner() const { return m_scene->property("banner").value<QQuickItem*>(); }
+    QObject* installDialog() const { return m_scene->property("installDialog").value<QObject*>(); }
+    QObject* whatsNew() const { return m_scene->property("whatsNew").value<QObject*>(); }
+
+    QObject* item(const QString& name) const
+    {
+        QObject* found = banner()->findChild<QObject*>(name);
+        if (!found)
+            qWarning("no item %s", qPrintable(name));
+        return found;
+    }
+
+    // Reaches into a popup's header, content and footer, which are not its QObject children.
+    QObject* popupChild(QObject* popup, const QString& name) const
+    {
+        for (const char* part : {"header", "contentItem", "footer"}) {
+            if (auto* partItem = popup->property(part).value<QQuickItem*>()) {
+                if (QObject* found = partItem->findChild<QObject*>(name))
+                    return found;
+            }
+        }
+        return nullptr;
+    }
+
+    static void click(QObject* button) { QVERIFY(QMetaObject::invokeMethod(button, "clicked")); }
+
+    Look look() const
+    {
+        Look result{m_updates->download()->state(), {}, {}, false};
+        for (const QString& name : kRowItems) {
+            if (item(name)->property("visible").toBool())
+                result.visible.append(name);
+        }
+        result.progressText = item("progressText")->property("text").toString();
+        result.indeterminate = item("progressBar")->property("indeterminate").toBool();
+        return result;
+    }
+
+    static QStringList names(const char* list) { return QString::fromLatin1(list).split(' '); }
+
+private slots:
+    void initTestCase()
+    {
+        test::setApplicationNames();
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        test::writeFile(test::dataFolder() + QStringLiteral("/server.json"), "{\"apiBaseUrl\": \"http://127.0.0.1:9\"}");
+        // The other singletons (AppInfo, Settings, ...) as the application registers them.
+        m_context = new AppContext(nullptr, nullptr, AppSettings::load(), this);
+        m_context->registerQmlSingletons();
+
+        m_tls = TestCertificate::create();
+        QVERIFY(!m_tls.isNull());
+        TestCertificate::trust(m_tls.certificate);
+        m_ca = std::make_unique<TestSigningAuthority>();
+        m_signer = m_ca->issue(kSigner);
+        QVERIFY(!m_signer.isNull());
+        m_package = randomBytes(600 * 1024);
+        const QString path = m_work.filePath(kPackage);
+        test::writeFile(path, m_package);
+        QVERIFY(m_ca->sign(path, m_signer));
+        m_signature = readFile(path + QStringLiteral(".p7s"));
+        QVERIFY(!m_signature.isEmpty());
+        for (const char* scheme : {"https", "http", "file"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_recorder, "open");
+    }
+
+    void cleanupTestCase()
+    {
+        for (const char* scheme : {"https", "http", "file"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+
+    void init()
+    {
+        m_server = std::make_unique<TestHttpServer>();
+        QVERIFY(m_server->start(m_tls));
+        serve(m_package);
+        m_recorder.opened.clear();
+        m_qmlWarnings.clear();
+        QFile::remove(UpdateController::updateStatePath());
+        QDir(UpdateDownloader::updatesDirPath()).removeRecursively();
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(m_qmlWarnings.isEmpty(), qPrintable(m_qmlWarnings.join('\n')));
+        m_scene.reset();
+        m_engine.reset();
+        m_updates.reset();
+        m_client.reset();
+        m_server.reset();
+    }
+
+    // Offered → download → verifying → ready → install, with the row of each state.
+    void downloadToInstall()
+    {
+        serve(m_package, 20);
+        startRun(Offer());
+        QVERIFY(banner()->isVisible());
+        QTRY_COMPARE(banner()->height(), item("content")->property("implicitHeight").toReal() + 16);
+        QCOMPARE(item("titleLabel")->property("text").toString(), QStringLiteral("Update verfügbar: 1.2.0"));
+        QCOMPARE(item("notesLine")->property("text").toString(), QStringLiteral("Schnellere Kalibrierung"));
+        QCOMPARE(look().visible, names("channelDot titleLabel notesLine whatsNewLink downloadButton closeCross"));
+
+        click(item("downloadButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_updates->download()->ready(), 20000);
+        QCOMPARE(m_looks.size(), 3);
+        QCOMPARE(m_looks[0].state, int(UpdateDownloader::Downloading));
+        QCOMPARE(m_looks[0].visible, names("channelDot titleLabel progressBar progressText cancelButton"));
+        QCOMPARE(m_looks[1].state, int(UpdateDownloader::Verifying));
+        QCOMPARE(m_looks[1].visible, m_looks[0].visible);
+        QCOMPARE(m_looks[1].progressText, QStringLiteral("Prüfe Download …"));
+        QVERIFY(m_looks[1].indeterminate);
+        QCOMPARE(m_looks[2].state, int(UpdateDownloader::Ready));
+        QCOMPARE(m_looks[2].visible, names("channelDot titleLabel readyText installButton closeCross"));
+        QCOMPARE(item("readyText")->property("text").toString(), QStringLiteral("Version 1.2.0 geladen und geprüft."));
+
+        click(item("installButton"));
+        QCOMPARE(m_scene->property("installRequests").toInt(), 1);
+        QObject* dialog = installDialog();
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QCOMPARE(popupChild(dialog, "versionLine")->property("text").toString(), QStringLiteral("Version 1.2.0"));
+        QVERIFY(popupChild(dialog, "mainText")->property("text").toString().contains(QStringLiteral("Softwareinstallation")));
+        click(popupChild(dialog, "confirmButton"));
+        QVERIFY(!dialog->property("visible").toBool() || !dialog->property("opened").toBool());
+
+        // While the package is handed over, nothing offers a second installation.
+        QVERIFY(m_updates->download()->installing());
+        QVERIFY(!item("installButton")->property("visible").toBool());
+        QVERIFY(!popupChild(dialog, "confirmButton")->property("visible").toBool());
+        click(popupChild(dialog, "confirmButton"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder.opened.size(), 1, 10000);
+        QVERIFY(m_recorder.opened.first().isLocalFile());
+        QTest::qWait(200);
+        QCOMPARE(m_recorder.opened.size(), 1);
+    }
+
+    void cancelReturnsToIdle()
+    {
+        serve(m_package, 200);
+        startRun(Offer());
+        click(item("downloadButton"));
+        QTRY_COMPARE(m_updates->download()->state(), UpdateDownloader::Downloading);
+        QVERIFY(!item("closeCross")->property("visible").toBool());
+        click(item("cancelButton"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_updates->download()->state(), UpdateDownloader::Idle, 5000);
+        QCOMPARE(look().visible, names("channelDot titleLabel notesLine whatsNewLink downloadButton closeCross"));
+        QVERIFY(m_updates->download()->errorText().isEmpty());
+    }
+
+    void failureShowsTheErrorAndRetries_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("otherBytes");
+        QTest::newRow("package missing") << 404 << false;
+        QTest::newRow("digest differs") << 200 << true;
+    }
+
+    void failureShowsTheErrorAndRetries()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, otherBytes);
+        ScriptedReply broken;
+        broken.status = status;
+        broken.body = otherBytes ? randomBytes(m_package.size()) : QByteArray("nicht da");
+        m_server->setReply(QStringLiteral("/dl/") + kPackage, broken);
+        startRun(Offer());
+        click(item("downloadButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_updates->download()->failed(), 20000);
+        const QString error = m_updates->download()->errorText();
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(item("errorText")->property("text").toString(), error);
+        QCOMPARE(m_looks.last().visible,
+                 names("channelDot titleLabel errorText retryButton browserButton closeCross"));
+        QCOMPARE(item("channelDot")->property("color").value<QColor>(), QColor("#E57373"));
+
+        click(item("browserButton"));
+        QCOMPARE(m_recorder.opened, QList<QUrl>{QUrl(packageUrl())});
+        QVERIFY(m_updates->download()->failed());
+
+        serve(m_package);
+        click(item("retryButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_updates->download()->ready(), 20000);
+        QCOMPARE(m_looks.last().visible, names("channelDot titleLabel readyText installButton closeCross"));
+    }
+
+    void refusedDownloadGoesToTheBrowser()
+    {
+        Offer offer;
+        offer.validDigest = false;
+        startRun(offer);
+        click(item("downloadButton"));
+        QCOMPARE(m_recorder.opened, QList<QUrl>{QUrl(packageUrl())});
+        QCOMPARE(m_updates->download()->state(), UpdateDownloader::Idle);
+        QCOMPARE(look().visible,
+                 names("channelDot titleLabel notesLine whatsNewLink browserNotice downloadButton closeCross"));
+        QCOMPARE(item("browserNotice")->property("text").toString(), m_updates->downloadNotice());
+        QVERIFY(item("browserNotice")->property("text").toString().startsWith(QStringLiteral("Das Update wird im Browser")));
+    }
+
+    void channelLook_data()
+    {
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<QString>("stable");
+        QTest::addColumn<bool>("beta");
+        QTest::addColumn<bool>("stableButton");
+        QTest::newRow("beta, other stable") << "beta" << "1.1.5" << true << true;
+        QTest::newRow("beta, stable is the offer") << "beta" << "1.2.0" << true << false;
+        QTest::newRow("beta, no stable") << "beta" << "" << true << false;
+        QTest::newRow("Beta in capitals") << "Beta" << "1.1.5" << false << false;
+        QTest::newRow("empty channel") << "" << "1.1.5" << false << false;
+    }
+
+    void channelLook()
+    {
+        QFETCH(QString, channel);
+        QFETCH(QString, stable);
+        QFETCH(bool, beta);
+        QFETCH(bool, stableButton);
+        Offer offer;
+        offer.channel = channel;
+        offer.stableVersion = stable;
+        offer.notes.clear();
+        startRun(offer);
+        QCOMPARE(item("betaTag")->property("visible").toBool(), beta);
+        QCOMPARE(item("stableButton")->property("visible").toBool(), stableButton);
+        QVERIFY(item("spacer")->property("visible").toBool());
+        QVERIFY(!item("whatsNewLink")->property("visible").toBool());
+        QCOMPARE(item("channelDot")->property("color").value<QColor>(), QColor(beta ? "#FFA726" : "#4A9ECA"));
+        const QColor fill = banner()->property("color").value<QColor>();
+        QCOMPARE(fill.rgb() & 0xFFFFFF, QColor(beta ? "#FFA726" : "#4A9ECA").rgb() & 0xFFFFFF);
+        QCOMPARE(qRound(fill.alphaF() * 100), 12);
+        if (stableButton) {
+            click(item("stableButton"));
+            QCOMPARE(m_recorder.opened.size(), 1);
+            QVERIFY(m_recorder.opened.first().path().endsWith(QStringLiteral("/stable.deb")));
+        }
+    }
+
+    void dismissSurvivesARestart()
+    {
+        startRun(Offer());
+        QVERIFY(banner()->isVisible());
+        click(item("closeCross"));
+        QVERIFY(!banner()->isVisible());
+        QTRY_COMPARE(banner()->height(), 0.0);
+
+        startRun(Offer());
+        QVERIFY(!banner()->isVisible());
+        QCOMPARE(banner()->height(), 0.0);
+
+        Offer newer;
+        newer.version = QStringLiteral("1.2.1");
+        startRun(newer);
+        QVERIFY(banner()->isVisible());
+    }
+
+    // Only the version text marks a pre-release, in lower case; the channel does not count.
+    void whatsNewBetaRule_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("beta");
+        QTest::newRow("beta") << "1.2.0-beta.1" << true;
+        QTest::newRow("rc") << "1.2.0-rc2" << true;
+        QTest::newRow("RC in capitals") << "1.2.0-RC2" << false;
+        QTest::newRow("Beta capitalised") << "1.2.0-Beta" << false;
+        QTest::newRow("release") << "1.2.0" << false;
+    }
+
+    void whatsNewBetaRule()
+    {
+        QFETCH(QString, version);
+        QFETCH(bool, beta);
+        Offer offer;
+        offer.version = version;
+        offer.channel = QStringLiteral("beta");
+        startRun(offer);
+        QObject* dialog = whatsNew();
+        QVERIFY(QMetaObject::invokeMethod(dialog, "open"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QCOMPARE(dialog->property("isBeta").toBool(), beta);
+        QCOMPARE(dialog->property("accentColor").value<QColor>(), QColor(beta ? "#FFA726" : "#4A9ECA"));
+        QCOMPARE(popupChild(dialog, "betaTag")->property("visible").toBool(), beta);
+    }
+
+    void whatsNewDownloadsTheOffer()
+    {
+        serve(m_package, 100);
+        startRun(Offer());
+        QObject* dialog = whatsNew();
+        dialog->setProperty("showInstalled", false);
+        QVERIFY(QMetaObject::invokeMethod(dialog, "open"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QCOMPARE(popupChild(dialog, "titleLabel")->property("text").toString(), QStringLiteral("Was ist neu in Version 1.2.0?"));
+        QObject* download = popupChild(dialog, "downloadButton");
+        QVERIFY(download->property("visible").toBool());
+        QCOMPARE(download->property("text").toString(), QStringLiteral("Herunterladen"));
+        click(download);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QVERIFY(m_updates->download()->active());
+        QCOMPARE(download->property("text").toString(), QStringLiteral("Wird geladen …"));
+        QVERIFY(!download->property("enabled").toBool());
+
+        dialog->setProperty("showInstalled", true);
+        QVERIFY(!download->property("visible").toBool());
+        m_updates->download()->cancel();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_updates->download()->active(), 5000);
+    }
+};
+
+QTEST_MAIN(TestUpdateBanner)
+
+#include "tst_update_banner.moc"
