@@ -71,8 +71,8 @@
         <translation>signer of the signature could not be read</translation>
     </message>
     <message>
-        <source>signiert von "%1", erwartet wird "%2"</source>
-        <translation>signed by "%1", expected "%2"</translation>
+        <source>signiert von &quot;%1&quot;, erwartet wird &quot;%2&quot;</source>
+        <translation>signed by &quot;%1&quot;, expected &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>Wie rund ein Punkt mindestens sein muss. 0 = beliebig, 100 = perfekt rund. Falls keine Zentriermarken erkannt werden, kann dieser Regler etwas verkleinert werden — z.B. auf 80.</source>
-        <translation>How round a point must be. 0 = anything, 100 = perfectly round. If center marks aren't detected, lower this slider a bit — e.g. to 80.</translation>
+        <translation>How round a point must be. 0 = anything, 100 = perfectly round. If center marks aren&apos;t detected, lower this slider a bit — e.g. to 80.</translation>
     </message>
     <message>
         <source>Filter Inertia</source>
@@ -560,8 +560,8 @@
         <translation>Gain</translation>
     </message>
     <message>
-        <source>Verstärkt das Sensorsignal nach der Belichtung. Heller bei kurzer Belichtung, dafür mehr Rauschen — entspricht 'ISO' bei Astrokameras.</source>
-        <translation>Amplifies the sensor signal after exposure. Brighter at short exposures, but more noise — equivalent to 'ISO' on astro cameras.</translation>
+        <source>Verstärkt das Sensorsignal nach der Belichtung. Heller bei kurzer Belichtung, dafür mehr Rauschen — entspricht &apos;ISO&apos; bei Astrokameras.</source>
+        <translation>Amplifies the sensor signal after exposure. Brighter at short exposures, but more noise — equivalent to &apos;ISO&apos; on astro cameras.</translation>
     </message>
     <message>
         <source>Fokus</source>
@@ -609,7 +609,7 @@
     </message>
     <message>
         <source>Verschiebt die Overlays relativ zum Bildmittelpunkt — z.B. wenn die Optik nicht zentriert auf dem Sensor sitzt. Nicht nötig wenn die Kamera mit Optik kalibriert wurde — dann sollten die Werte 0 sein.</source>
-        <translation>Shifts the overlays relative to the image center — e.g. when the optics aren't centered on the sensor. Not needed if camera-with-optics was calibrated; values should be 0 then.</translation>
+        <translation>Shifts the overlays relative to the image center — e.g. when the optics aren&apos;t centered on the sensor. Not needed if camera-with-optics was calibrated; values should be 0 then.</translation>
     </message>
     <message>
         <source>Offset X</source>
@@ -900,10 +900,6 @@ Double-click: rename</translation>
 <context>
     <name>HomeScreen</name>
     <message>
-        <source>Neues Teleskop</source>
-        <translation>New telescope</translation>
-    </message>
-    <message>
         <source>Ohne Profil kollimieren</source>
         <translation>Collimate without a profile</translation>
     </message>
@@ -1098,7 +1094,7 @@ Double-click: rename</translation>
     </message>
     <message>
         <source>Fokus dieser Kamera ist nicht steuerbar.</source>
-        <translation>This camera's focus cannot be controlled.</translation>
+        <translation>This camera&apos;s focus cannot be controlled.</translation>
     </message>
     <message>
         <source>Fokusbereich wird noch ermittelt — bitte kurz warten.</source>
@@ -1589,11 +1585,11 @@ disk when you switch this off.</translation>
     </message>
     <message>
         <source>Du bist als Beta-Tester freigeschaltet — danke fürs Testen!</source>
-        <translation>You're unlocked as a beta tester — thanks for testing!</translation>
+        <translation>You&apos;re unlocked as a beta tester — thanks for testing!</translation>
     </message>
     <message>
         <source>Probleme? Feedback? Wir hören zu — schick uns einen Bug-Report.</source>
-        <translation>Problems? Feedback? We're listening — send us a bug report.</translation>
+        <translation>Problems? Feedback? We&apos;re listening — send us a bug report.</translation>
     </message>
     <message>
         <source>Aktuell installierte Version: %1 (Beta).</source>
@@ -1839,8 +1835,8 @@ disk when you switch this off.</translation>
         <translation>Create your own corrector</translation>
     </message>
     <message>
-        <source>z. B. TS Wynne 3" 0,95×</source>
-        <translation>e.g. TS Wynne 3" 0.95×</translation>
+        <source>z. B. TS Wynne 3&quot; 0,95×</source>
+        <translation>e.g. TS Wynne 3&quot; 0.95×</translation>
     </message>
     <message>
         <source>Brennweiten-Faktor</source>
@@ -1885,14 +1881,6 @@ disk when you switch this off.</translation>
     <message>
         <source>Bilder</source>
         <translation>Images</translation>
-    </message>
-    <message>
-        <source>Foto ausrichten</source>
-        <translation>Align photo</translation>
-    </message>
-    <message>
-        <source>Übernehmen</source>
-        <translation>Apply</translation>
     </message>
     <message>
         <source>Vorhandene Fokus-Presets</source>
@@ -1985,32 +1973,32 @@ disk when you switch this off.</translation>
         <translation>no download host configured</translation>
     </message>
     <message>
-        <source>nur https erlaubt, Adresse nutzt "%1"</source>
-        <translation>only https is allowed, address uses "%1"</translation>
+        <source>nur https erlaubt, Adresse nutzt &quot;%1&quot;</source>
+        <translation>only https is allowed, address uses &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Adresse enthält Benutzerangaben</source>
         <translation>address contains user information</translation>
     </message>
     <message>
-        <source>Host weicht ab: "%1" statt "%2"</source>
-        <translation>host differs: "%1" instead of "%2"</translation>
+        <source>Host weicht ab: &quot;%1&quot; statt &quot;%2&quot;</source>
+        <translation>host differs: &quot;%1&quot; instead of &quot;%2&quot;</translation>
     </message>
     <message>
         <source>Port weicht ab: %1 statt %2</source>
         <translation>port differs: %1 instead of %2</translation>
     </message>
     <message>
-        <source>Pfad enthält ".."</source>
-        <translation>path contains ".."</translation>
+        <source>Pfad enthält &quot;..&quot;</source>
+        <translation>path contains &quot;..&quot;</translation>
     </message>
     <message>
         <source>Pfad enthält einen Backslash oder einen kodierten Schrägstrich</source>
         <translation>path contains a backslash or an encoded slash</translation>
     </message>
     <message>
-        <source>Pfad liegt außerhalb von "%1"</source>
-        <translation>path is outside of "%1"</translation>
+        <source>Pfad liegt außerhalb von &quot;%1&quot;</source>
+        <translation>path is outside of &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Server hat keine gültige Prüfsumme geliefert</source>

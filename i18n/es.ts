@@ -71,8 +71,8 @@
         <translation>no se pudo leer el firmante de la firma</translation>
     </message>
     <message>
-        <source>signiert von "%1", erwartet wird "%2"</source>
-        <translation>firmado por "%1", se esperaba "%2"</translation>
+        <source>signiert von &quot;%1&quot;, erwartet wird &quot;%2&quot;</source>
+        <translation>firmado por &quot;%1&quot;, se esperaba &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -560,8 +560,8 @@
         <translation>Ganancia</translation>
     </message>
     <message>
-        <source>Verstärkt das Sensorsignal nach der Belichtung. Heller bei kurzer Belichtung, dafür mehr Rauschen — entspricht 'ISO' bei Astrokameras.</source>
-        <translation>Amplifica la señal del sensor tras la exposición. Más brillo con exposiciones cortas, pero más ruido; equivale al 'ISO' de las cámaras astronómicas.</translation>
+        <source>Verstärkt das Sensorsignal nach der Belichtung. Heller bei kurzer Belichtung, dafür mehr Rauschen — entspricht &apos;ISO&apos; bei Astrokameras.</source>
+        <translation>Amplifica la señal del sensor tras la exposición. Más brillo con exposiciones cortas, pero más ruido; equivale al &apos;ISO&apos; de las cámaras astronómicas.</translation>
     </message>
     <message>
         <source>Fokus</source>
@@ -899,10 +899,6 @@ Doble clic: renombrar</translation>
 </context>
 <context>
     <name>HomeScreen</name>
-    <message>
-        <source>Neues Teleskop</source>
-        <translation>Nuevo telescopio</translation>
-    </message>
     <message>
         <source>Ohne Profil kollimieren</source>
         <translation>Colimar sin perfil</translation>
@@ -1839,8 +1835,8 @@ del disco al desactivar la opción.</translation>
         <translation>Crear un corrector propio</translation>
     </message>
     <message>
-        <source>z. B. TS Wynne 3" 0,95×</source>
-        <translation>p. ej. TS Wynne 3" 0,95×</translation>
+        <source>z. B. TS Wynne 3&quot; 0,95×</source>
+        <translation>p. ej. TS Wynne 3&quot; 0,95×</translation>
     </message>
     <message>
         <source>Brennweiten-Faktor</source>
@@ -1885,14 +1881,6 @@ del disco al desactivar la opción.</translation>
     <message>
         <source>Bilder</source>
         <translation>Imágenes</translation>
-    </message>
-    <message>
-        <source>Foto ausrichten</source>
-        <translation>Encuadrar foto</translation>
-    </message>
-    <message>
-        <source>Übernehmen</source>
-        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Vorhandene Fokus-Presets</source>
@@ -1985,32 +1973,32 @@ del disco al desactivar la opción.</translation>
         <translation>no hay ningún servidor de descarga configurado</translation>
     </message>
     <message>
-        <source>nur https erlaubt, Adresse nutzt "%1"</source>
-        <translation>solo se permite https, la dirección usa "%1"</translation>
+        <source>nur https erlaubt, Adresse nutzt &quot;%1&quot;</source>
+        <translation>solo se permite https, la dirección usa &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Adresse enthält Benutzerangaben</source>
         <translation>la dirección contiene datos de usuario</translation>
     </message>
     <message>
-        <source>Host weicht ab: "%1" statt "%2"</source>
-        <translation>el servidor difiere: "%1" en lugar de "%2"</translation>
+        <source>Host weicht ab: &quot;%1&quot; statt &quot;%2&quot;</source>
+        <translation>el servidor difiere: &quot;%1&quot; en lugar de &quot;%2&quot;</translation>
     </message>
     <message>
         <source>Port weicht ab: %1 statt %2</source>
         <translation>el puerto difiere: %1 en lugar de %2</translation>
     </message>
     <message>
-        <source>Pfad enthält ".."</source>
-        <translation>la ruta contiene ".."</translation>
+        <source>Pfad enthält &quot;..&quot;</source>
+        <translation>la ruta contiene &quot;..&quot;</translation>
     </message>
     <message>
         <source>Pfad enthält einen Backslash oder einen kodierten Schrägstrich</source>
         <translation>la ruta contiene una barra invertida o una barra codificada</translation>
     </message>
     <message>
-        <source>Pfad liegt außerhalb von "%1"</source>
-        <translation>la ruta está fuera de "%1"</translation>
+        <source>Pfad liegt außerhalb von &quot;%1&quot;</source>
+        <translation>la ruta está fuera de &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Server hat keine gültige Prüfsumme geliefert</source>

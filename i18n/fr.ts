@@ -48,7 +48,7 @@
     <name>Authenticode</name>
     <message>
         <source>Datei ist nicht signiert</source>
-        <translation>le fichier n'est pas signé</translation>
+        <translation>le fichier n&apos;est pas signé</translation>
     </message>
     <message>
         <source>Signaturpruefung fehlgeschlagen (0x%1)</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Zertifikatskette endet nicht bei einer vertrauten Stelle</source>
-        <translation>la chaîne de certificats n'aboutit pas à une autorité de confiance</translation>
+        <translation>la chaîne de certificats n&apos;aboutit pas à une autorité de confiance</translation>
     </message>
     <message>
         <source>Signatur passt nicht zum Inhalt der Datei</source>
@@ -68,11 +68,11 @@
     </message>
     <message>
         <source>Aussteller der Signatur nicht lesbar</source>
-        <translation>le signataire de la signature n'a pas pu être lu</translation>
+        <translation>le signataire de la signature n&apos;a pas pu être lu</translation>
     </message>
     <message>
-        <source>signiert von "%1", erwartet wird "%2"</source>
-        <translation>signé par "%1", attendu "%2"</translation>
+        <source>signiert von &quot;%1&quot;, erwartet wird &quot;%2&quot;</source>
+        <translation>signé par &quot;%1&quot;, attendu &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Kurz: was ist passiert?</source>
-        <translation>En bref : que s'est-il passé ?</translation>
+        <translation>En bref : que s&apos;est-il passé ?</translation>
     </message>
     <message>
         <source>Reproschritte, erwartetes vs. tatsächliches Verhalten …</source>
@@ -135,11 +135,11 @@
     </message>
     <message>
         <source>Datei konnte nicht geladen werden.</source>
-        <translation>Le fichier n'a pas pu être chargé.</translation>
+        <translation>Le fichier n&apos;a pas pu être chargé.</translation>
     </message>
     <message>
         <source>Screenshot auswählen</source>
-        <translation>Choisir une capture d'écran</translation>
+        <translation>Choisir une capture d&apos;écran</translation>
     </message>
     <message>
         <source>Bilder (*.png *.jpg *.jpeg)</source>
@@ -147,11 +147,11 @@
     </message>
     <message>
         <source>Log-Vorschau (so geht es an den Server)</source>
-        <translation>Aperçu du journal (tel qu'il part vers le serveur)</translation>
+        <translation>Aperçu du journal (tel qu&apos;il part vers le serveur)</translation>
     </message>
     <message>
         <source>Bitte keine sensiblen Daten (Passwörter, persönliche Adressen) in der Beschreibung. Der Report wird vom Support gelesen + ggf. lange aufbewahrt.</source>
-        <translation>N'indiquez pas de données sensibles (mots de passe, adresses personnelles) dans la description. Le rapport est lu par le support et peut être conservé longtemps.</translation>
+        <translation>N&apos;indiquez pas de données sensibles (mots de passe, adresses personnelles) dans la description. Le rapport est lu par le support et peut être conservé longtemps.</translation>
     </message>
     <message>
         <source>Titel *</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>Screenshot (optional, max. 5 MB, PNG/JPEG)</source>
-        <translation>Capture d'écran (facultative, 5 Mo max., PNG/JPEG)</translation>
+        <translation>Capture d&apos;écran (facultative, 5 Mo max., PNG/JPEG)</translation>
     </message>
     <message>
         <source>Anderen Screenshot wählen</source>
@@ -560,7 +560,7 @@
         <translation>Gain</translation>
     </message>
     <message>
-        <source>Verstärkt das Sensorsignal nach der Belichtung. Heller bei kurzer Belichtung, dafür mehr Rauschen — entspricht 'ISO' bei Astrokameras.</source>
+        <source>Verstärkt das Sensorsignal nach der Belichtung. Heller bei kurzer Belichtung, dafür mehr Rauschen — entspricht &apos;ISO&apos; bei Astrokameras.</source>
         <translation>Amplifie le signal du capteur après l’exposition. Plus lumineux avec des poses courtes, mais plus de bruit — équivaut à l’« ISO » des caméras astro.</translation>
     </message>
     <message>
@@ -758,11 +758,11 @@
 E-Mail-Adressen und dein Benutzerordner werden vor dem Senden unkenntlich gemacht.</source>
         <translation>Un rapport de plantage a été enregistré. Il contient :
 
-• Ce qui s'est mal passé (code d'erreur + module)
+• Ce qui s&apos;est mal passé (code d&apos;erreur + module)
 • Les dernières lignes du journal avant le plantage (anonymisées)
-• La version de l'application et les infos de compilation
+• La version de l&apos;application et les infos de compilation
 
-Les adresses e-mail et votre dossier personnel sont masqués avant l'envoi.</translation>
+Les adresses e-mail et votre dossier personnel sont masqués avant l&apos;envoi.</translation>
     </message>
     <message>
         <source>Crash-Details anzeigen</source>
@@ -813,7 +813,7 @@ Les adresses e-mail et votre dossier personnel sont masqués avant l'envoi.</tra
     </message>
     <message>
         <source>Schön zu hören!</source>
-        <translation>Ravis de l'entendre !</translation>
+        <translation>Ravis de l&apos;entendre !</translation>
     </message>
     <message>
         <source>Wow — danke!</source>
@@ -837,7 +837,7 @@ Les adresses e-mail et votre dossier personnel sont masqués avant l'envoi.</tra
     </message>
     <message>
         <source>Was gefällt dir? Was würdest du anders machen?</source>
-        <translation>Qu'est-ce qui vous plaît ? Que changeriez-vous ?</translation>
+        <translation>Qu&apos;est-ce qui vous plaît ? Que changeriez-vous ?</translation>
     </message>
     <message>
         <source>Vielen Dank für dein Feedback!</source>
@@ -899,10 +899,6 @@ Double-clic : renommer</translation>
 </context>
 <context>
     <name>HomeScreen</name>
-    <message>
-        <source>Neues Teleskop</source>
-        <translation>Nouveau télescope</translation>
-    </message>
     <message>
         <source>Ohne Profil kollimieren</source>
         <translation>Collimater sans profil</translation>
@@ -1066,7 +1062,7 @@ Double-clic : renommer</translation>
     </message>
     <message>
         <source>Mit drei oder vier Messpunkten schmiegt sich der Kreis so eng an die Punkte, dass Streuung und Genauigkeit nicht mehr aussagekräftig sind — eine Formabweichung verschiebt den Mittelpunkt dann unbemerkt. Das Zentrum ist als Näherung verwendbar. Für eine belastbare Bewertung bitte mit mindestens sechs Positionen messen.</source>
-        <translation>Avec trois ou quatre points de mesure, le cercle épouse les points de si près que la dispersion et la précision ne sont plus significatives — un écart de forme décale alors le centre sans que l'on s'en aperçoive. Le centre est utilisable comme approximation. Pour une évaluation fiable, veuillez mesurer avec au moins six positions.</translation>
+        <translation>Avec trois ou quatre points de mesure, le cercle épouse les points de si près que la dispersion et la précision ne sont plus significatives — un écart de forme décale alors le centre sans que l&apos;on s&apos;en aperçoive. Le centre est utilisable comme approximation. Pour une évaluation fiable, veuillez mesurer avec au moins six positions.</translation>
     </message>
     <message>
         <source>Profil aktualisieren</source>
@@ -1074,7 +1070,7 @@ Double-clic : renommer</translation>
     </message>
     <message>
         <source>Bildmitte ins Kamera-Profil speichern und beim nächsten Verbinden wiederherstellen.</source>
-        <translation>Enregistre le centre de l'image dans le profil de la caméra et le restaure à la prochaine connexion.</translation>
+        <translation>Enregistre le centre de l&apos;image dans le profil de la caméra et le restaure à la prochaine connexion.</translation>
     </message>
     <message>
         <source>Fokussiere…</source>
@@ -1090,15 +1086,15 @@ Double-clic : renommer</translation>
     </message>
     <message>
         <source>Screenshot-Ordner wählen</source>
-        <translation>Choisir le dossier des captures d'écran</translation>
+        <translation>Choisir le dossier des captures d&apos;écran</translation>
     </message>
     <message>
         <source>Keine fokussierbare Struktur gefunden.</source>
-        <translation>Aucune structure permettant la mise au point n'a été trouvée.</translation>
+        <translation>Aucune structure permettant la mise au point n&apos;a été trouvée.</translation>
     </message>
     <message>
         <source>Fokus dieser Kamera ist nicht steuerbar.</source>
-        <translation>La mise au point de cette caméra n'est pas pilotable.</translation>
+        <translation>La mise au point de cette caméra n&apos;est pas pilotable.</translation>
     </message>
     <message>
         <source>Fokusbereich wird noch ermittelt — bitte kurz warten.</source>
@@ -1106,27 +1102,27 @@ Double-clic : renommer</translation>
     </message>
     <message>
         <source>Screenshot — Zielordner erst in den Einstellungen wählen</source>
-        <translation>Capture d'écran — choisissez d'abord un dossier de destination dans les réglages</translation>
+        <translation>Capture d&apos;écran — choisissez d&apos;abord un dossier de destination dans les réglages</translation>
     </message>
     <message>
         <source>Screenshot mit Markierungen speichern
 %1</source>
-        <translation>Enregistrer la capture d'écran avec les repères
+        <translation>Enregistrer la capture d&apos;écran avec les repères
 %1</translation>
     </message>
     <message>
         <source>Screenshot ohne Markierungen speichern
 %1</source>
-        <translation>Enregistrer la capture d'écran sans les repères
+        <translation>Enregistrer la capture d&apos;écran sans les repères
 %1</translation>
     </message>
     <message>
         <source>Screenshot: zuerst in den Einstellungen einen Ordner wählen</source>
-        <translation>Capture d'écran : choisissez d'abord un dossier dans les réglages</translation>
+        <translation>Capture d&apos;écran : choisissez d&apos;abord un dossier dans les réglages</translation>
     </message>
     <message>
         <source>Screenshot fehlgeschlagen — siehe Log</source>
-        <translation>Échec de la capture d'écran — voir le journal</translation>
+        <translation>Échec de la capture d&apos;écran — voir le journal</translation>
     </message>
     <message>
         <source>Einstellungen</source>
@@ -1321,23 +1317,23 @@ Double-clic : renommer</translation>
     <name>SaveFailureToast</name>
     <message>
         <source>Die Einstellungen konnten nicht gespeichert werden.</source>
-        <translation>Les paramètres n'ont pas pu être enregistrés.</translation>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés.</translation>
     </message>
     <message>
         <source>Die Teleskop-Profile konnten nicht gespeichert werden.</source>
-        <translation>Les profils de télescope n'ont pas pu être enregistrés.</translation>
+        <translation>Les profils de télescope n&apos;ont pas pu être enregistrés.</translation>
     </message>
     <message>
         <source>Die Korrektor-Liste konnte nicht gespeichert werden.</source>
-        <translation>La liste des correcteurs n'a pas pu être enregistrée.</translation>
+        <translation>La liste des correcteurs n&apos;a pas pu être enregistrée.</translation>
     </message>
     <message>
         <source>Die Liste der Bauarten konnte nicht gespeichert werden.</source>
-        <translation>La liste des types de télescope n'a pas pu être enregistrée.</translation>
+        <translation>La liste des types de télescope n&apos;a pas pu être enregistrée.</translation>
     </message>
     <message>
         <source>Die Fokus-Presets konnten nicht gespeichert werden.</source>
-        <translation>Les préréglages de mise au point n'ont pas pu être enregistrés.</translation>
+        <translation>Les préréglages de mise au point n&apos;ont pas pu être enregistrés.</translation>
     </message>
 </context>
 <context>
@@ -1364,11 +1360,11 @@ Double-clic : renommer</translation>
     </message>
     <message>
         <source>Titel ist ungültig (max. 200 Zeichen).</source>
-        <translation>Le titre n'est pas valide (200 caractères max.).</translation>
+        <translation>Le titre n&apos;est pas valide (200 caractères max.).</translation>
     </message>
     <message>
         <source>Beschreibung ist ungültig (max. 8000 Zeichen).</source>
-        <translation>La description n'est pas valide (8000 caractères max.).</translation>
+        <translation>La description n&apos;est pas valide (8000 caractères max.).</translation>
     </message>
     <message>
         <source>Bewertung muss zwischen 1 und 5 liegen.</source>
@@ -1380,7 +1376,7 @@ Double-clic : renommer</translation>
     </message>
     <message>
         <source>Screenshot zu groß (max. 5 MB).</source>
-        <translation>Capture d'écran trop volumineuse (5 Mo max.).</translation>
+        <translation>Capture d&apos;écran trop volumineuse (5 Mo max.).</translation>
     </message>
     <message>
         <source>Nur PNG / JPEG erlaubt.</source>
@@ -1388,7 +1384,7 @@ Double-clic : renommer</translation>
     </message>
     <message>
         <source>Screenshot konnte nicht gelesen werden.</source>
-        <translation>Impossible de lire la capture d'écran.</translation>
+        <translation>Impossible de lire la capture d&apos;écran.</translation>
     </message>
     <message>
         <source>Der Datei-Inhalt passt nicht zum Bildformat. Bitte ein anderes PNG oder JPEG wählen.</source>
@@ -1404,7 +1400,7 @@ Double-clic : renommer</translation>
     </message>
     <message>
         <source>Der Server konnte die Meldung nicht speichern. Bitte später erneut versuchen.</source>
-        <translation>Le serveur n'a pas pu enregistrer le message. Veuillez réessayer plus tard.</translation>
+        <translation>Le serveur n&apos;a pas pu enregistrer le message. Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>Rechtstexte konnten nicht geladen werden. Bitte erneut versuchen.</source>
@@ -1451,11 +1447,11 @@ Double-clic : renommer</translation>
     </message>
     <message>
         <source>Kalibrierung wiederherstellen</source>
-        <translation>Restaurer l'étalonnage</translation>
+        <translation>Restaurer l&apos;étalonnage</translation>
     </message>
     <message>
         <source>Gespeicherte Bildmitte:</source>
-        <translation>Centre d'image enregistré :</translation>
+        <translation>Centre d&apos;image enregistré :</translation>
     </message>
     <message>
         <source>noch nicht gespeichert</source>
@@ -1495,7 +1491,7 @@ Double-clic : renommer</translation>
     </message>
     <message>
         <source>Bestimmt nur den Zustand beim App-Start. Während der Session lässt sich das Panel weiter per Pfeil ein-/ausklappen.</source>
-        <translation>Ne détermine que l'état au démarrage de l'application. Pendant la session, le panneau reste repliable avec la flèche.</translation>
+        <translation>Ne détermine que l&apos;état au démarrage de l&apos;application. Pendant la session, le panneau reste repliable avec la flèche.</translation>
     </message>
     <message>
         <source>Ein-/Ausklappen merken</source>
@@ -1503,7 +1499,7 @@ Double-clic : renommer</translation>
     </message>
     <message>
         <source>Parametergruppen mit einem Pfeil vor der Überschrift lassen sich ein- und ausklappen. Ist die Option an, bleibt dieser Zustand beim Beenden erhalten; ist sie aus, starten alle Gruppen wieder im Vorgabezustand.</source>
-        <translation>Les groupes de paramètres précédés d'une flèche peuvent être repliés et dépliés. Option activée, cet état est conservé à la fermeture ; désactivée, tous les groupes redémarrent dans leur état par défaut.</translation>
+        <translation>Les groupes de paramètres précédés d&apos;une flèche peuvent être repliés et dépliés. Option activée, cet état est conservé à la fermeture ; désactivée, tous les groupes redémarrent dans leur état par défaut.</translation>
     </message>
     <message>
         <source>Markierungen (rechts)</source>
@@ -1519,11 +1515,11 @@ Double-clic : renommer</translation>
     </message>
     <message>
         <source>Blendet den Zoom-Regler unten mittig über dem Bild ein/aus.</source>
-        <translation>Affiche ou masque le curseur de zoom en bas au centre de l'image.</translation>
+        <translation>Affiche ou masque le curseur de zoom en bas au centre de l&apos;image.</translation>
     </message>
     <message>
         <source>Screenshots</source>
-        <translation>Captures d'écran</translation>
+        <translation>Captures d&apos;écran</translation>
     </message>
     <message>
         <source>Zielordner</source>
@@ -1556,8 +1552,8 @@ Double-clic : renommer</translation>
     <message>
         <source>Beim Anlegen eines Fokus-Preset werden Kreise und Fadenkreuz mit gespeichert
 und beim Anfahren wiederhergestellt. Aus = nur Fokuswert wird angefahren.</source>
-        <translation>À la création d'un préréglage, les cercles et le réticule sont enregistrés avec lui
-et restaurés à l'application. Désactivé = seule la valeur de mise au point est appliquée.</translation>
+        <translation>À la création d&apos;un préréglage, les cercles et le réticule sont enregistrés avec lui
+et restaurés à l&apos;application. Désactivé = seule la valeur de mise au point est appliquée.</translation>
     </message>
     <message>
         <source>Fokuswert mit anzeigen</source>
@@ -1565,7 +1561,7 @@ et restaurés à l'application. Désactivé = seule la valeur de mise au point e
     </message>
     <message>
         <source>Im Overlay-Chip wird der gespeicherte Fokuswert (f=NNN) eingeblendet.</source>
-        <translation>La valeur de mise au point enregistrée (f=NNN) s'affiche sur la puce de l'incrustation.</translation>
+        <translation>La valeur de mise au point enregistrée (f=NNN) s&apos;affiche sur la puce de l&apos;incrustation.</translation>
     </message>
     <message>
         <source>Presets beim Start wiederherstellen</source>
@@ -1839,8 +1835,8 @@ du disque à la désactivation.</translation>
         <translation>Créer son propre correcteur</translation>
     </message>
     <message>
-        <source>z. B. TS Wynne 3" 0,95×</source>
-        <translation>p. ex. TS Wynne 3" 0,95×</translation>
+        <source>z. B. TS Wynne 3&quot; 0,95×</source>
+        <translation>p. ex. TS Wynne 3&quot; 0,95×</translation>
     </message>
     <message>
         <source>Brennweiten-Faktor</source>
@@ -1885,14 +1881,6 @@ du disque à la désactivation.</translation>
     <message>
         <source>Bilder</source>
         <translation>Images</translation>
-    </message>
-    <message>
-        <source>Foto ausrichten</source>
-        <translation>Cadrer la photo</translation>
-    </message>
-    <message>
-        <source>Übernehmen</source>
-        <translation>Appliquer</translation>
     </message>
     <message>
         <source>Vorhandene Fokus-Presets</source>
@@ -1978,43 +1966,43 @@ du disque à la désactivation.</translation>
     <name>UpdateDownload</name>
     <message>
         <source>Adresse ist ungültig</source>
-        <translation>l'adresse n'est pas valide</translation>
+        <translation>l&apos;adresse n&apos;est pas valide</translation>
     </message>
     <message>
         <source>kein Download-Host konfiguriert</source>
         <translation>aucun hôte de téléchargement configuré</translation>
     </message>
     <message>
-        <source>nur https erlaubt, Adresse nutzt "%1"</source>
-        <translation>seul https est autorisé, l'adresse utilise "%1"</translation>
+        <source>nur https erlaubt, Adresse nutzt &quot;%1&quot;</source>
+        <translation>seul https est autorisé, l&apos;adresse utilise &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Adresse enthält Benutzerangaben</source>
-        <translation>l'adresse contient des informations d'utilisateur</translation>
+        <translation>l&apos;adresse contient des informations d&apos;utilisateur</translation>
     </message>
     <message>
-        <source>Host weicht ab: "%1" statt "%2"</source>
-        <translation>l'hôte diffère : "%1" au lieu de "%2"</translation>
+        <source>Host weicht ab: &quot;%1&quot; statt &quot;%2&quot;</source>
+        <translation>l&apos;hôte diffère : &quot;%1&quot; au lieu de &quot;%2&quot;</translation>
     </message>
     <message>
         <source>Port weicht ab: %1 statt %2</source>
         <translation>le port diffère : %1 au lieu de %2</translation>
     </message>
     <message>
-        <source>Pfad enthält ".."</source>
-        <translation>le chemin contient ".."</translation>
+        <source>Pfad enthält &quot;..&quot;</source>
+        <translation>le chemin contient &quot;..&quot;</translation>
     </message>
     <message>
         <source>Pfad enthält einen Backslash oder einen kodierten Schrägstrich</source>
         <translation>le chemin contient une barre oblique inverse ou une barre oblique encodée</translation>
     </message>
     <message>
-        <source>Pfad liegt außerhalb von "%1"</source>
-        <translation>le chemin est en dehors de "%1"</translation>
+        <source>Pfad liegt außerhalb von &quot;%1&quot;</source>
+        <translation>le chemin est en dehors de &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Server hat keine gültige Prüfsumme geliefert</source>
-        <translation>le serveur n'a pas fourni de somme de contrôle valide</translation>
+        <translation>le serveur n&apos;a pas fourni de somme de contrôle valide</translation>
     </message>
 </context>
 <context>
@@ -2117,11 +2105,11 @@ du disque à la désactivation.</translation>
     </message>
     <message>
         <source>Kamerafehler – bitte Gerät und Verbindung prüfen.</source>
-        <translation>Erreur de caméra – veuillez vérifier l'appareil et la connexion.</translation>
+        <translation>Erreur de caméra – veuillez vérifier l&apos;appareil et la connexion.</translation>
     </message>
     <message>
         <source>Keine passende Kamera gefunden.</source>
-        <translation>Aucune caméra appropriée n'a été trouvée.</translation>
+        <translation>Aucune caméra appropriée n&apos;a été trouvée.</translation>
     </message>
 </context>
 <context>
@@ -2180,15 +2168,15 @@ du disque à la désactivation.</translation>
     </message>
     <message>
         <source>Der Ordner für Updates ließ sich nicht anlegen: %1</source>
-        <translation>Le dossier des mises à jour n'a pas pu être créé : %1</translation>
+        <translation>Le dossier des mises à jour n&apos;a pas pu être créé : %1</translation>
     </message>
     <message>
         <source>Die Datei ließ sich nicht anlegen: %1</source>
-        <translation>Le fichier n'a pas pu être créé : %1</translation>
+        <translation>Le fichier n&apos;a pas pu être créé : %1</translation>
     </message>
     <message>
         <source>Die Signatur der geladenen Datei ist nicht in Ordnung (%1). Die Datei wurde verworfen.</source>
-        <translation>La signature du fichier téléchargé n'est pas valide (%1). Le fichier a été supprimé.</translation>
+        <translation>La signature du fichier téléchargé n&apos;est pas valide (%1). Le fichier a été supprimé.</translation>
     </message>
     <message>
         <source>Signaturdatei ist zu groß</source>
@@ -2196,11 +2184,11 @@ du disque à la désactivation.</translation>
     </message>
     <message>
         <source>Der Download ist größer als vom Server angekündigt.</source>
-        <translation>Le téléchargement est plus volumineux que ce qu'a annoncé le serveur.</translation>
+        <translation>Le téléchargement est plus volumineux que ce qu&apos;a annoncé le serveur.</translation>
     </message>
     <message>
         <source>Die Datei ließ sich nicht schreiben: %1</source>
-        <translation>Le fichier n'a pas pu être écrit : %1</translation>
+        <translation>Le fichier n&apos;a pas pu être écrit : %1</translation>
     </message>
     <message>
         <source>Die Umleitung des Servers wurde abgelehnt: %1.</source>
@@ -2208,7 +2196,7 @@ du disque à la désactivation.</translation>
     </message>
     <message>
         <source>Der Server hat die Datei nicht geliefert (HTTP %1). Bitte später erneut versuchen.</source>
-        <translation>Le serveur n'a pas fourni le fichier (HTTP %1). Veuillez réessayer plus tard.</translation>
+        <translation>Le serveur n&apos;a pas fourni le fichier (HTTP %1). Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>Der Download ist fehlgeschlagen: %1</source>
@@ -2224,19 +2212,19 @@ du disque à la désactivation.</translation>
     </message>
     <message>
         <source>Die geprüfte Datei ließ sich nicht ablegen: %1</source>
-        <translation>Le fichier vérifié n'a pas pu être enregistré : %1</translation>
+        <translation>Le fichier vérifié n&apos;a pas pu être enregistré : %1</translation>
     </message>
     <message>
         <source>Die heruntergeladene Datei ist nicht mehr vorhanden. Bitte lade das Update erneut.</source>
-        <translation>Le fichier téléchargé n'est plus disponible. Veuillez télécharger à nouveau la mise à jour.</translation>
+        <translation>Le fichier téléchargé n&apos;est plus disponible. Veuillez télécharger à nouveau la mise à jour.</translation>
     </message>
     <message>
         <source>Die Signatur der Datei ist nicht mehr in Ordnung (%1). Bitte lade das Update erneut.</source>
-        <translation>La signature du fichier n'est plus valide (%1). Veuillez télécharger à nouveau la mise à jour.</translation>
+        <translation>La signature du fichier n&apos;est plus valide (%1). Veuillez télécharger à nouveau la mise à jour.</translation>
     </message>
     <message>
         <source>Das Setup ließ sich nicht starten. Die Datei liegt unter %1.</source>
-        <translation>L'installation n'a pas pu être lancée. Le fichier se trouve dans %1.</translation>
+        <translation>L&apos;installation n&apos;a pas pu être lancée. Le fichier se trouve dans %1.</translation>
     </message>
 </context>
 </TS>

@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Zertifikatskette endet nicht bei einer vertrauten Stelle</source>
-        <translation>la catena di certificati non termina presso un'autorità attendibile</translation>
+        <translation>la catena di certificati non termina presso un&apos;autorità attendibile</translation>
     </message>
     <message>
         <source>Signatur passt nicht zum Inhalt der Datei</source>
@@ -71,8 +71,8 @@
         <translation>impossibile leggere il firmatario della firma</translation>
     </message>
     <message>
-        <source>signiert von "%1", erwartet wird "%2"</source>
-        <translation>firmato da "%1", previsto "%2"</translation>
+        <source>signiert von &quot;%1&quot;, erwartet wird &quot;%2&quot;</source>
+        <translation>firmato da &quot;%1&quot;, previsto &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Vielen Dank fürs Helfen! Der Report geht direkt an den Support.</source>
-        <translation>Grazie per l'aiuto! La segnalazione va direttamente al supporto.</translation>
+        <translation>Grazie per l&apos;aiuto! La segnalazione va direttamente al supporto.</translation>
     </message>
     <message>
         <source>Kurz: was ist passiert?</source>
@@ -560,8 +560,8 @@
         <translation>Guadagno</translation>
     </message>
     <message>
-        <source>Verstärkt das Sensorsignal nach der Belichtung. Heller bei kurzer Belichtung, dafür mehr Rauschen — entspricht 'ISO' bei Astrokameras.</source>
-        <translation>Amplifica il segnale del sensore dopo l’esposizione. Più luminoso con pose brevi, ma più rumore — equivale all’'ISO' delle camere astronomiche.</translation>
+        <source>Verstärkt das Sensorsignal nach der Belichtung. Heller bei kurzer Belichtung, dafür mehr Rauschen — entspricht &apos;ISO&apos; bei Astrokameras.</source>
+        <translation>Amplifica il segnale del sensore dopo l’esposizione. Più luminoso con pose brevi, ma più rumore — equivale all’&apos;ISO&apos; delle camere astronomiche.</translation>
     </message>
     <message>
         <source>Fokus</source>
@@ -738,7 +738,7 @@
     <name>CrashRecoveryDialog</name>
     <message>
         <source>klarVis ist beim letzten Mal abgestürzt</source>
-        <translation>klarVis si è chiuso in modo anomalo l'ultima volta</translation>
+        <translation>klarVis si è chiuso in modo anomalo l&apos;ultima volta</translation>
     </message>
     <message>
         <source>Verwerfen</source>
@@ -760,9 +760,9 @@ E-Mail-Adressen und dein Benutzerordner werden vor dem Senden unkenntlich gemach
 
 • Cosa è andato storto (codice di errore + modulo)
 • Le ultime righe del log prima del crash (anonimizzate)
-• Versione dell'app e informazioni sulla build
+• Versione dell&apos;app e informazioni sulla build
 
-Gli indirizzi e-mail e la tua cartella utente vengono mascherati prima dell'invio.</translation>
+Gli indirizzi e-mail e la tua cartella utente vengono mascherati prima dell&apos;invio.</translation>
     </message>
     <message>
         <source>Crash-Details anzeigen</source>
@@ -899,10 +899,6 @@ Doppio clic: rinomina</translation>
 </context>
 <context>
     <name>HomeScreen</name>
-    <message>
-        <source>Neues Teleskop</source>
-        <translation>Nuovo telescopio</translation>
-    </message>
     <message>
         <source>Ohne Profil kollimieren</source>
         <translation>Collima senza profilo</translation>
@@ -1074,7 +1070,7 @@ Doppio clic: rinomina</translation>
     </message>
     <message>
         <source>Bildmitte ins Kamera-Profil speichern und beim nächsten Verbinden wiederherstellen.</source>
-        <translation>Salva il centro dell'immagine nel profilo della fotocamera e lo ripristina alla prossima connessione.</translation>
+        <translation>Salva il centro dell&apos;immagine nel profilo della fotocamera e lo ripristina alla prossima connessione.</translation>
     </message>
     <message>
         <source>Fokussiere…</source>
@@ -1102,7 +1098,7 @@ Doppio clic: rinomina</translation>
     </message>
     <message>
         <source>Fokusbereich wird noch ermittelt — bitte kurz warten.</source>
-        <translation>L'intervallo di messa a fuoco è ancora in fase di determinazione — attendi un momento.</translation>
+        <translation>L&apos;intervallo di messa a fuoco è ancora in fase di determinazione — attendi un momento.</translation>
     </message>
     <message>
         <source>Screenshot — Zielordner erst in den Einstellungen wählen</source>
@@ -1329,11 +1325,11 @@ Doppio clic: rinomina</translation>
     </message>
     <message>
         <source>Die Korrektor-Liste konnte nicht gespeichert werden.</source>
-        <translation>Non è stato possibile salvare l'elenco dei correttori.</translation>
+        <translation>Non è stato possibile salvare l&apos;elenco dei correttori.</translation>
     </message>
     <message>
         <source>Die Liste der Bauarten konnte nicht gespeichert werden.</source>
-        <translation>Non è stato possibile salvare l'elenco dei tipi di telescopio.</translation>
+        <translation>Non è stato possibile salvare l&apos;elenco dei tipi di telescopio.</translation>
     </message>
     <message>
         <source>Die Fokus-Presets konnten nicht gespeichert werden.</source>
@@ -1360,7 +1356,7 @@ Doppio clic: rinomina</translation>
     </message>
     <message>
         <source>Du hast in den letzten 24h schon Feedback gesendet — danke! Bitte etwas warten.</source>
-        <translation>Hai già inviato un feedback nelle ultime 24 h — grazie! Attendi un po'.</translation>
+        <translation>Hai già inviato un feedback nelle ultime 24 h — grazie! Attendi un po&apos;.</translation>
     </message>
     <message>
         <source>Titel ist ungültig (max. 200 Zeichen).</source>
@@ -1495,7 +1491,7 @@ Doppio clic: rinomina</translation>
     </message>
     <message>
         <source>Bestimmt nur den Zustand beim App-Start. Während der Session lässt sich das Panel weiter per Pfeil ein-/ausklappen.</source>
-        <translation>Determina solo lo stato all'avvio dell'app. Durante la sessione il pannello si può ancora aprire e chiudere con la freccia.</translation>
+        <translation>Determina solo lo stato all&apos;avvio dell&apos;app. Durante la sessione il pannello si può ancora aprire e chiudere con la freccia.</translation>
     </message>
     <message>
         <source>Ein-/Ausklappen merken</source>
@@ -1503,7 +1499,7 @@ Doppio clic: rinomina</translation>
     </message>
     <message>
         <source>Parametergruppen mit einem Pfeil vor der Überschrift lassen sich ein- und ausklappen. Ist die Option an, bleibt dieser Zustand beim Beenden erhalten; ist sie aus, starten alle Gruppen wieder im Vorgabezustand.</source>
-        <translation>I gruppi di parametri con una freccia prima del titolo si possono aprire e chiudere. Con l'opzione attiva questo stato viene mantenuto all'uscita; disattivata, tutti i gruppi ripartono nello stato predefinito.</translation>
+        <translation>I gruppi di parametri con una freccia prima del titolo si possono aprire e chiudere. Con l&apos;opzione attiva questo stato viene mantenuto all&apos;uscita; disattivata, tutti i gruppi ripartono nello stato predefinito.</translation>
     </message>
     <message>
         <source>Markierungen (rechts)</source>
@@ -1519,7 +1515,7 @@ Doppio clic: rinomina</translation>
     </message>
     <message>
         <source>Blendet den Zoom-Regler unten mittig über dem Bild ein/aus.</source>
-        <translation>Mostra/nasconde il cursore zoom in basso al centro sopra l'immagine.</translation>
+        <translation>Mostra/nasconde il cursore zoom in basso al centro sopra l&apos;immagine.</translation>
     </message>
     <message>
         <source>Screenshots</source>
@@ -1557,7 +1553,7 @@ Doppio clic: rinomina</translation>
         <source>Beim Anlegen eines Fokus-Preset werden Kreise und Fadenkreuz mit gespeichert
 und beim Anfahren wiederhergestellt. Aus = nur Fokuswert wird angefahren.</source>
         <translation>Creando un preset di messa a fuoco vengono salvati anche cerchi e mirino
-e ripristinati all'applicazione. Disattivato = viene applicato solo il valore di fuoco.</translation>
+e ripristinati all&apos;applicazione. Disattivato = viene applicato solo il valore di fuoco.</translation>
     </message>
     <message>
         <source>Fokuswert mit anzeigen</source>
@@ -1569,7 +1565,7 @@ e ripristinati all'applicazione. Disattivato = viene applicato solo il valore di
     </message>
     <message>
         <source>Presets beim Start wiederherstellen</source>
-        <translation>Ripristina i preset all'avvio</translation>
+        <translation>Ripristina i preset all&apos;avvio</translation>
     </message>
     <message>
         <source>Fokus-Presets bleiben über das Beenden hinaus erhalten, getrennt je Teleskop-Profil.
@@ -1577,7 +1573,7 @@ Aus = die Presets gelten nur für die laufende Sitzung und werden beim
 Abschalten von der Platte entfernt.</source>
         <translation>I preset di messa a fuoco restano salvati dopo la chiusura, separati per ogni profilo di telescopio.
 Disattivato = i preset valgono solo per la sessione corrente e vengono rimossi
-dal disco quando si disattiva l'opzione.</translation>
+dal disco quando si disattiva l&apos;opzione.</translation>
     </message>
     <message>
         <source>Support &amp; Feedback</source>
@@ -1839,8 +1835,8 @@ dal disco quando si disattiva l'opzione.</translation>
         <translation>Crea un correttore personale</translation>
     </message>
     <message>
-        <source>z. B. TS Wynne 3" 0,95×</source>
-        <translation>ad es. TS Wynne 3" 0,95×</translation>
+        <source>z. B. TS Wynne 3&quot; 0,95×</source>
+        <translation>ad es. TS Wynne 3&quot; 0,95×</translation>
     </message>
     <message>
         <source>Brennweiten-Faktor</source>
@@ -1885,14 +1881,6 @@ dal disco quando si disattiva l'opzione.</translation>
     <message>
         <source>Bilder</source>
         <translation>Immagini</translation>
-    </message>
-    <message>
-        <source>Foto ausrichten</source>
-        <translation>Inquadra foto</translation>
-    </message>
-    <message>
-        <source>Übernehmen</source>
-        <translation>Applica</translation>
     </message>
     <message>
         <source>Vorhandene Fokus-Presets</source>
@@ -1978,39 +1966,39 @@ dal disco quando si disattiva l'opzione.</translation>
     <name>UpdateDownload</name>
     <message>
         <source>Adresse ist ungültig</source>
-        <translation>l'indirizzo non è valido</translation>
+        <translation>l&apos;indirizzo non è valido</translation>
     </message>
     <message>
         <source>kein Download-Host konfiguriert</source>
         <translation>nessun host di download configurato</translation>
     </message>
     <message>
-        <source>nur https erlaubt, Adresse nutzt "%1"</source>
-        <translation>è consentito solo https, l'indirizzo usa "%1"</translation>
+        <source>nur https erlaubt, Adresse nutzt &quot;%1&quot;</source>
+        <translation>è consentito solo https, l&apos;indirizzo usa &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Adresse enthält Benutzerangaben</source>
-        <translation>l'indirizzo contiene dati utente</translation>
+        <translation>l&apos;indirizzo contiene dati utente</translation>
     </message>
     <message>
-        <source>Host weicht ab: "%1" statt "%2"</source>
-        <translation>l'host è diverso: "%1" invece di "%2"</translation>
+        <source>Host weicht ab: &quot;%1&quot; statt &quot;%2&quot;</source>
+        <translation>l&apos;host è diverso: &quot;%1&quot; invece di &quot;%2&quot;</translation>
     </message>
     <message>
         <source>Port weicht ab: %1 statt %2</source>
         <translation>la porta è diversa: %1 invece di %2</translation>
     </message>
     <message>
-        <source>Pfad enthält ".."</source>
-        <translation>il percorso contiene ".."</translation>
+        <source>Pfad enthält &quot;..&quot;</source>
+        <translation>il percorso contiene &quot;..&quot;</translation>
     </message>
     <message>
         <source>Pfad enthält einen Backslash oder einen kodierten Schrägstrich</source>
         <translation>il percorso contiene una barra rovesciata o una barra codificata</translation>
     </message>
     <message>
-        <source>Pfad liegt außerhalb von "%1"</source>
-        <translation>il percorso è al di fuori di "%1"</translation>
+        <source>Pfad liegt außerhalb von &quot;%1&quot;</source>
+        <translation>il percorso è al di fuori di &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Server hat keine gültige Prüfsumme geliefert</source>
@@ -2161,7 +2149,7 @@ dal disco quando si disattiva l'opzione.</translation>
     <name>klarvis::UpdateController</name>
     <message>
         <source>Das Update wird im Browser geladen (%1).</source>
-        <translation>L'aggiornamento verrà scaricato nel browser (%1).</translation>
+        <translation>L&apos;aggiornamento verrà scaricato nel browser (%1).</translation>
     </message>
 </context>
 <context>
@@ -2228,15 +2216,15 @@ dal disco quando si disattiva l'opzione.</translation>
     </message>
     <message>
         <source>Die heruntergeladene Datei ist nicht mehr vorhanden. Bitte lade das Update erneut.</source>
-        <translation>Il file scaricato non è più disponibile. Scarica di nuovo l'aggiornamento.</translation>
+        <translation>Il file scaricato non è più disponibile. Scarica di nuovo l&apos;aggiornamento.</translation>
     </message>
     <message>
         <source>Die Signatur der Datei ist nicht mehr in Ordnung (%1). Bitte lade das Update erneut.</source>
-        <translation>La firma del file non è più valida (%1). Scarica di nuovo l'aggiornamento.</translation>
+        <translation>La firma del file non è più valida (%1). Scarica di nuovo l&apos;aggiornamento.</translation>
     </message>
     <message>
         <source>Das Setup ließ sich nicht starten. Die Datei liegt unter %1.</source>
-        <translation>Impossibile avviare l'installazione. Il file si trova in %1.</translation>
+        <translation>Impossibile avviare l&apos;installazione. Il file si trova in %1.</translation>
     </message>
 </context>
 </TS>
