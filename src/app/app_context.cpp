@@ -82,6 +82,8 @@ AppContext::AppContext(QQmlEngine* engine, QTranslator* translator, const AppSet
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         m_collimation->stopCamera();
         m_collimation->flushPendingMarkers();
+        // Profile writes run in the background: on disk before the rest of the tear-down.
+        m_profileStore->flushSaves();
         m_settingsStore->flushPendingSave();
     });
 
