@@ -91,6 +91,15 @@ void addScreenshot(QJsonObject& object, const QString& base64, const QString& mi
     object.insert(QStringLiteral("screenshotMime"), mime);
 }
 
+// The installation's identity that every message starts with.
+template <typename Data>
+QJsonObject identityFields(const Data& data)
+{
+    return QJsonObject{{QStringLiteral("appVersion"), data.appVersion},
+                       {QStringLiteral("platform"), data.platform},
+                       {QStringLiteral("operatingSystem"), data.operatingSystem}};
+}
+
 void addIfSet(QJsonObject& object, const char* key, const QString& value)
 {
     if (!value.isEmpty())
@@ -175,10 +184,7 @@ QNetworkReply* SupportApiClient::getFullUrl(const QUrl& url)
 
 quint64 SupportApiClient::reportBug(const BugReportData& data)
 {
-    QJsonObject object;
-    object.insert(QStringLiteral("appVersion"), data.appVersion);
-    object.insert(QStringLiteral("platform"), data.platform);
-    object.insert(QStringLiteral("operatingSystem"), data.operatingSystem);
+    QJsonObject object = identityFields(data);
     object.insert(QStringLiteral("title"), data.title);
     object.insert(QStringLiteral("description"), data.description);
     addIfSet(object, "category", data.category);
@@ -190,10 +196,7 @@ quint64 SupportApiClient::reportBug(const BugReportData& data)
 
 quint64 SupportApiClient::submitFeatureRequest(const FeatureRequestData& data)
 {
-    QJsonObject object;
-    object.insert(QStringLiteral("appVersion"), data.appVersion);
-    object.insert(QStringLiteral("platform"), data.platform);
-    object.insert(QStringLiteral("operatingSystem"), data.operatingSystem);
+    QJsonObject object = identityFields(data);
     object.insert(QStringLiteral("title"), data.title);
     object.insert(QStringLiteral("description"), data.description);
     addIfSet(object, "category", data.category);
@@ -203,10 +206,7 @@ quint64 SupportApiClient::submitFeatureRequest(const FeatureRequestData& data)
 
 quint64 SupportApiClient::submitFeedback(const FeedbackData& data)
 {
-    QJsonObject object;
-    object.insert(QStringLiteral("appVersion"), data.appVersion);
-    object.insert(QStringLiteral("platform"), data.platform);
-    object.insert(QStringLiteral("operatingSystem"), data.operatingSystem);
+    QJsonObject object = identityFields(data);
     object.insert(QStringLiteral("rating"), data.rating);
     addIfSet(object, "comment", data.comment);
     return sendMessage(Message::Feedback, compact(object));

@@ -101,15 +101,22 @@ void SupportController::submitBugReportWithLogs(const QString& title, const QStr
                   includeLogs ? attachedLog(LogManager::tail(kDefaultLogLines)) : QString(), fromCrash);
 }
 
+template <typename Data>
+Data SupportController::withIdentity() const
+{
+    Data data;
+    data.appVersion = m_identity->appVersion();
+    data.platform = m_identity->platform();
+    data.operatingSystem = QSysInfo::prettyProductName();
+    return data;
+}
+
 void SupportController::sendBugReport(const QString& title, const QString& description,
                                       const QString& screenshotBase64, const QString& screenshotMime,
                                       const QString& category, const QString& logs, bool carriesCrash)
 {
     markStarted();
-    SupportApiClient::BugReportData data;
-    data.appVersion = m_identity->appVersion();
-    data.platform = m_identity->platform();
-    data.operatingSystem = QSysInfo::prettyProductName();
+    auto data = withIdentity<SupportApiClient::BugReportData>();
     data.title = title;
     data.description = description;
     data.category = category;
@@ -127,10 +134,7 @@ void SupportController::submitFeatureRequest(const QString& title, const QString
     if (m_pending)
         return;
     markStarted();
-    SupportApiClient::FeatureRequestData data;
-    data.appVersion = m_identity->appVersion();
-    data.platform = m_identity->platform();
-    data.operatingSystem = QSysInfo::prettyProductName();
+    auto data = withIdentity<SupportApiClient::FeatureRequestData>();
     data.title = title;
     data.description = description;
     data.category = category;
@@ -149,10 +153,7 @@ void SupportController::submitFeedback(int rating, const QString& comment)
         return;
     }
     markStarted();
-    SupportApiClient::FeedbackData data;
-    data.appVersion = m_identity->appVersion();
-    data.platform = m_identity->platform();
-    data.operatingSystem = QSysInfo::prettyProductName();
+    auto data = withIdentity<SupportApiClient::FeedbackData>();
     data.rating = rating;
     data.comment = comment;
     const quint64 request = m_client->submitFeedback(data);

@@ -88,6 +88,9 @@ private:
     };
 
     void markStarted();
+    // A message record with the installation's identity filled in.
+    template <typename Data>
+    Data withIdentity() const;
     void sendBugReport(const QString& title, const QString& description, const QString& screenshotBase64,
                        const QString& screenshotMime, const QString& category, const QString& logs,
                        bool carriesCrash);

@@ -216,8 +216,7 @@ private slots:
         QTest::qWait(300);
         const QImage image = m_window->grabWindow();
         QCOMPARE(image.size(), size);
-        auto* drawer = qobject_cast<QObject*>(m_drawer);
-        QVERIFY(drawer->property("height").toDouble() <= size.height() * 0.9 + 0.5);
+        QVERIFY(m_drawer->property("height").toDouble() <= size.height() * 0.9 + 0.5);
         const QString path = QStringLiteral(KLARVIS_TEST_BIN_DIR) + QStringLiteral("/%1.png").arg(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(image.save(path));
     }
