@@ -313,10 +313,12 @@ void referenceAdjustments(cv::Mat& bgr, const CameraSettings& camera)
     }
 }
 
-enum class Adjust { None, Fused, Reference };
+enum class Adjust { None, Fused, TwoPass, Reference };
 
 // The worker's preview path from the camera frame to the published picture, as renderPreviewFrame
-// runs it. "Reference" puts the former adjustments in the fused pass's place, in the same run.
+// runs it (one pass from the camera's YUV). "TwoPass" is the road before it, in the same run:
+// cvtColor into the working copy, then the adjustments fused with the conversion for publishing;
+// "Reference" puts the former HSV round trip in the adjustments' place.
 void BM_PreviewPath(benchmark::State& state, QVideoFrameFormat::PixelFormat pixelFormat, Adjust adjust)
 {
     const QSize size = kSizes[state.range(0)];
@@ -325,12 +327,20 @@ void BM_PreviewPath(benchmark::State& state, QVideoFrameFormat::PixelFormat pixe
     cv::Mat bgr;
     QImage previous;
     timedAgainstCopy(state, size_t(size.width()) * size_t(size.height()) * 4, [&] {
-        toBgrWorkingCopy(frame, bgr);
-        if (adjust == Adjust::Reference) {
+        switch (adjust) {
+        case Adjust::None:
+        case Adjust::Fused:
+            previous = toAdjustedSceneImage(frame, ColorAdjustment(camera), bgr, false, std::move(previous));
+            break;
+        case Adjust::TwoPass:
+            toBgrWorkingCopy(frame, bgr);
+            previous = toAdjustedSceneImage(bgr, ColorAdjustment(camera), false, std::move(previous));
+            break;
+        case Adjust::Reference:
+            toBgrWorkingCopy(frame, bgr);
             referenceAdjustments(bgr, camera);
             previous = toSceneImage(bgr, std::move(previous));
-        } else {
-            previous = toAdjustedSceneImage(bgr, ColorAdjustment(camera), false, std::move(previous));
+            break;
         }
         benchmark::DoNotOptimize(previous.constBits());
     });
@@ -491,9 +501,11 @@ BENCHMARK_CAPTURE(BM_Intake, yuyv, QVideoFrameFormat::Format_YUYV)->DenseRange(0
 BENCHMARK_CAPTURE(BM_IntakeQtToImage, yuyv, QVideoFrameFormat::Format_YUYV)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PreviewPath, yuyv, QVideoFrameFormat::Format_YUYV, Adjust::None)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PreviewPath, yuyv_adjusted, QVideoFrameFormat::Format_YUYV, Adjust::Fused)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewPath, yuyv_adjusted_two_pass, QVideoFrameFormat::Format_YUYV, Adjust::TwoPass)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PreviewPath, yuyv_adjusted_reference, QVideoFrameFormat::Format_YUYV, Adjust::Reference)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PreviewPath, i420, QVideoFrameFormat::Format_YUV420P, Adjust::None)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PreviewPath, i420_adjusted, QVideoFrameFormat::Format_YUV420P, Adjust::Fused)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewPath, i420_adjusted_two_pass, QVideoFrameFormat::Format_YUV420P, Adjust::TwoPass)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PreviewPath, bgrx, QVideoFrameFormat::Format_BGRX8888, Adjust::None)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeCameraMjpeg)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Upload, rgb32, QImage::Format_RGB32)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);

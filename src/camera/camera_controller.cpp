@@ -402,7 +402,7 @@ void CameraController::processAnalysisFrame(QueuedFrame& frame)
     reportFrameSize(bgr.cols, bgr.rows);
     if (m_publishAllowed) {
         // Same buffer pool as the preview: a fresh 8 MP picture per frame would cost the frame rate.
-        const QImage out = toSceneImage(bgr, takeFreePublishedBuffer());
+        const QImage out = toSceneImage(bgr, takeFreePublishedBuffer(QSize(bgr.cols, bgr.rows)));
         emit frameReady(out);
         m_publishedPool.append(out);
     }
@@ -420,21 +420,21 @@ void CameraController::reportFrameSize(int width, int height)
 QImage CameraController::renderPreviewFrame(const QVideoFrame& frame, const AppSettings& settings,
                                             std::uint64_t sweepStamp)
 {
-    prepareWorkingCopy(frame);
-    cv::Mat& bgr = m_workingCopy;
-    toBgrWorkingCopy(frame, bgr);
-    if (bgr.empty())
-        return {};
     std::function<void(cv::Mat&)> probe;
     {
         std::lock_guard lock(m_mailboxMutex);
         probe = m_frameProbe;
     }
-    // Adjusted and converted for publishing in one pass; the working copy gets the adjusted
-    // pixels only when something reads it afterwards.
+    // Converted, adjusted and made ready for publishing in one pass; the working copy is
+    // written only when something reads it afterwards.
     const bool sweeping = m_sweep.active();
-    QImage out = toAdjustedSceneImage(bgr, ColorAdjustment(settings.camera), sweeping || probe,
-                                      takeFreePublishedBuffer());
+    const bool readsWorkingCopy = sweeping || probe;
+    prepareWorkingCopy(frame);
+    cv::Mat& bgr = m_workingCopy;
+    QImage out = toAdjustedSceneImage(frame, ColorAdjustment(settings.camera), bgr, readsWorkingCopy,
+                                      takeFreePublishedBuffer(frame.size()));
+    if (out.isNull())
+        return out;
     if (sweeping)
         m_sweep.measureSharpness(bgr, sweepStamp);
     // Every per-frame analysis reads the adjusted working copy from here on.
@@ -454,13 +454,13 @@ void CameraController::prepareWorkingCopy(const QVideoFrame& frame)
     m_workingMemory = std::move(memory);
 }
 
-QImage CameraController::takeFreePublishedBuffer()
+QImage CameraController::takeFreePublishedBuffer(QSize size)
 {
     // The scene item and lastFrame hold the pictures of the last frames; a picture only they
     // released can carry the next one.
     constexpr int kPoolSize = 4;
     for (qsizetype i = 0; i < m_publishedPool.size(); ++i) {
-        if (m_publishedPool[i].isDetached() && m_publishedPool[i].size() == QSize(m_workingCopy.cols, m_workingCopy.rows))
+        if (m_publishedPool[i].isDetached() && m_publishedPool[i].size() == size)
             return m_publishedPool.takeAt(i);
     }
     if (m_publishedPool.size() >= kPoolSize)

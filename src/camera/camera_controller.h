@@ -151,7 +151,7 @@ private:
     void prepareWorkingCopy(const QVideoFrame& frame);
     CalibrationCallbacks calibrationCallbacks();
     void publishProcessedFrame(const QImage& image);
-    QImage takeFreePublishedBuffer();
+    QImage takeFreePublishedBuffer(QSize size);
 
     QMediaCaptureSession m_captureSession;
     QCamera* m_camera = nullptr;

@@ -42,4 +42,12 @@ QImage toSceneImage(const cv::Mat& bgr, QImage reuse = QImage());
 QImage toAdjustedSceneImage(cv::Mat& bgr, const ColorAdjustment& adjustment, bool adjustWorkingCopy,
                             QImage reuse = QImage());
 
+// Worker: the picture to publish straight from the camera frame. A YUV frame (packed 4:2:2,
+// NV12/NV21, I420/YV12, even size) is converted and adjusted in one pass, a few rows at a time,
+// and with `fillWorkingCopy` the band's adjusted pixels go into the BGR working copy `bgr` too;
+// without, `bgr` is not touched. Other frames go through the working copy as above. Null when
+// the frame cannot be read.
+QImage toAdjustedSceneImage(const QVideoFrame& frame, const ColorAdjustment& adjustment, cv::Mat& bgr,
+                            bool fillWorkingCopy, QImage reuse = QImage());
+
 } // namespace klarvis
