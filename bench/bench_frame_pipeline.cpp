@@ -58,6 +58,9 @@ using Clock = std::chrono::steady_clock;
 const QSize kSizes[] = {{1920, 1080}, {3264, 2448}};
 // Sensor noise of a small camera sensor at moderate gain, in grey levels.
 constexpr double kNoiseSigma = 3.0;
+// Time from the camera start to its first frame that the 30 fps groups grant besides none at
+// all: opening a USB camera and starting its stream takes longer than this.
+constexpr int kCameraOpenMs = 250;
 // The quality at which webcams encode their MJPEG stream.
 constexpr int kCameraJpegQuality = 85;
 
@@ -406,8 +409,10 @@ void BM_UploadSoftware(benchmark::State& state, QImage::Format format)
 // A camera offering `offered` frames at 30 per second through a video sink from its own thread,
 // as the multimedia backend's streaming thread does. `next` makes frame i (decoding, for MJPEG);
 // a frame whose time has passed while the camera thread was still busy is lost at the source.
-// Counts the pictures that reach the GUI thread, as the scene item gets them.
-void runCameraAt30fps(benchmark::State& state, const std::function<QVideoFrame(int)>& next)
+// Counts the pictures that reach the GUI thread, as the scene item gets them, from the first
+// offered frame on. The first frame comes `openMs` after the camera start, the time a camera takes
+// to open and start streaming (0: at once, the hardest case).
+void runCameraAt30fps(benchmark::State& state, QSize size, int openMs, const std::function<QVideoFrame(int)>& next)
 {
     constexpr int kOffered = 90;
     constexpr double kInterval = 1.0 / 30.0;
@@ -415,6 +420,9 @@ void runCameraAt30fps(benchmark::State& state, const std::function<QVideoFrame(i
         CameraController controller(nullptr, nullptr);
         AppSettings settings;
         settings.camera = adjustedCamera();
+        // The resolution the user chose: the controller gets ready for it when the camera starts.
+        settings.camera.cameraResolutionX = size.width();
+        settings.camera.cameraResolutionY = size.height();
         controller.setSettings(settings);
         QVideoSink sink;
         QObject::connect(&sink, &QVideoSink::videoFrameChanged, &controller, &CameraController::onVideoFrame);
@@ -425,21 +433,21 @@ void runCameraAt30fps(benchmark::State& state, const std::function<QVideoFrame(i
         int firstSecond = 0;
         int afterLastOffer = 0;
         std::atomic<bool> cameraDone{false};
-        QElapsedTimer clock;
+        Clock::time_point start;
         QObject::connect(&controller, &CameraController::frameReady, &item, [&](const QImage&) {
             ++delivered;
+            const double ms = seconds(start) * 1000.0;
             if (qEnvironmentVariableIsSet("KLARVIS_BENCH_TRACE"))
-                std::fprintf(stderr, "%lld ", static_cast<long long>(clock.elapsed()));
-            if (clock.elapsed() < 1000)
+                std::fprintf(stderr, "%.0f ", ms);
+            if (ms < 1000.0)
                 ++firstSecond;
             if (cameraDone)
                 ++afterLastOffer;
         });
+        start = Clock::now() + std::chrono::milliseconds(openMs);
         controller.startCamera();
 
         int lostAtSource = 0;
-        clock.start();
-        const auto start = Clock::now();
         std::thread camera([&] {
             for (int i = 0; i < kOffered; ++i) {
                 const auto due = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(i * kInterval));
@@ -463,11 +471,11 @@ void runCameraAt30fps(benchmark::State& state, const std::function<QVideoFrame(i
         loop.exec();
         camera.join();
         // Whatever was still on its way arrives now: a backlog shows here.
+        const double elapsed = seconds(start);
         QElapsedTimer drain;
         drain.start();
         while (drain.elapsed() < 100)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        const double elapsed = double(clock.elapsed() - drain.elapsed()) / 1000.0;
         state.SetIterationTime(elapsed);
         state.counters["offered"] = kOffered - lostAtSource;
         state.counters["lost_at_source"] = lostAtSource;
@@ -484,7 +492,7 @@ void BM_Pipeline30fps(benchmark::State& state)
     std::vector<QVideoFrame> frames;
     for (int variant = 0; variant < 4; ++variant)
         frames.push_back(cameraFrame(size, QVideoFrameFormat::Format_YUYV, variant));
-    runCameraAt30fps(state, [&](int i) { return frames[size_t(i) % frames.size()]; });
+    runCameraAt30fps(state, size, int(state.range(1)), [&](int i) { return frames[size_t(i) % frames.size()]; });
 }
 
 // The MJPEG road: every frame is decoded on the camera thread as the camera pipeline does.
@@ -492,7 +500,7 @@ void BM_Mjpeg30fps(benchmark::State& state)
 {
     const QSize size = kSizes[state.range(0)];
     const std::vector<QByteArray>& jpegs = cameraJpegs(size);
-    runCameraAt30fps(state, [&](int i) { return decodeLikeCameraPipeline(jpegs[size_t(i) % jpegs.size()]); });
+    runCameraAt30fps(state, size, int(state.range(1)), [&](int i) { return decodeLikeCameraPipeline(jpegs[size_t(i) % jpegs.size()]); });
 }
 
 } // namespace
@@ -512,8 +520,8 @@ BENCHMARK_CAPTURE(BM_Upload, rgb32, QImage::Format_RGB32)->DenseRange(0, 1)->Use
 BENCHMARK_CAPTURE(BM_Upload, rgb888, QImage::Format_RGB888)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_UploadSoftware, rgb32, QImage::Format_RGB32)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_UploadSoftware, rgb888, QImage::Format_RGB888)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Pipeline30fps)->DenseRange(0, 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Mjpeg30fps)->DenseRange(0, 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pipeline30fps)->ArgsProduct({{0, 1}, {0, kCameraOpenMs}})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Mjpeg30fps)->ArgsProduct({{0, 1}, {0, kCameraOpenMs}})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

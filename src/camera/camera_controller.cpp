@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace klarvis {
 
@@ -93,6 +94,8 @@ void CameraController::startCamera()
     ++m_generation;
     m_busy = false;
     m_publishAllowed = true;
+    // While the camera opens, the worker gets ready for frames of the size the settings ask for.
+    preparePipeline(QSize(m_settings.camera.cameraResolutionX, m_settings.camera.cameraResolutionY));
     if (m_backend)
         m_backend->refreshDevices();
 
@@ -196,8 +199,10 @@ void CameraController::applyFormat()
     }
     const int best = chooseCameraFormat(candidates, m_settings.camera.cameraResolutionX,
                                         m_settings.camera.cameraResolutionY);
-    if (best >= 0)
+    if (best >= 0) {
         m_camera->setCameraFormat(formats[best]);
+        preparePipeline(formats[best].resolution());
+    }
 }
 
 void CameraController::applyProperties()
@@ -341,20 +346,69 @@ void CameraController::enqueueFrame(const QVideoFrame& frame, const AppSettings&
     m_mailboxCondition.notify_one();
 }
 
+void CameraController::preparePipeline(QSize frameSize)
+{
+    if (frameSize.isEmpty())
+        return;
+    {
+        std::lock_guard lock(m_mailboxMutex);
+        m_pendingPreparation = frameSize;
+    }
+    m_mailboxCondition.notify_one();
+}
+
 void CameraController::processingLoop()
 {
     for (;;) {
         QueuedFrame frame;
+        QSize preparation;
         {
             std::unique_lock lock(m_mailboxMutex);
-            m_mailboxCondition.wait(lock, [this] { return m_stopRequested || m_hasPendingFrame; });
+            m_mailboxCondition.wait(lock, [this] {
+                return m_stopRequested || m_hasPendingFrame || m_pendingPreparation.isValid();
+            });
             if (m_stopRequested)
                 return;
-            frame = std::move(m_pending);
-            m_pending = QueuedFrame();
-            m_hasPendingFrame = false;
+            preparation = std::exchange(m_pendingPreparation, QSize());
+            if (!preparation.isValid()) {
+                frame = std::move(m_pending);
+                m_pending = QueuedFrame();
+                m_hasPendingFrame = false;
+            }
         }
-        processFrame(frame);
+        if (preparation.isValid())
+            prepareForFrames(preparation);
+        else
+            processFrame(frame);
+    }
+}
+
+void CameraController::prepareForFrames(QSize frameSize)
+{
+    // Otherwise the first frames after a start pay for it and miss their time: OpenCV starts
+    // its threads on the first parallel loop, and a fresh picture faults its pages in on first
+    // touch, which at 8 MP takes longer than a frame interval.
+    constexpr int kPreparedPictures = 3;
+    try {
+        cv::parallel_for_(cv::Range(0, std::max(1, cv::getNumThreads())), [](const cv::Range&) {});
+        m_publishedPool.removeIf([&](const QImage& p) { return p.size() != frameSize && p.isDetached(); });
+        auto ready = std::count_if(m_publishedPool.cbegin(), m_publishedPool.cend(),
+                                   [&](const QImage& p) { return p.size() == frameSize; });
+        for (; ready < kPreparedPictures; ++ready) {
+            // A frame that came early goes first; it makes its own pictures as it needs them.
+            {
+                std::lock_guard lock(m_mailboxMutex);
+                if (m_hasPendingFrame || m_stopRequested)
+                    break;
+            }
+            const QImage picture = touchedScenePicture(frameSize);
+            if (picture.isNull())
+                break;
+            m_publishedPool.append(picture);
+        }
+    } catch (const std::exception& e) {
+        // The frames allocate what they need themselves.
+        qWarning().noquote() << "[Processing] Vorbereitung auf die Bilder fehlgeschlagen:" << e.what();
     }
 }
 

@@ -176,6 +176,13 @@ cv::Mat wrap(QImage& scene)
 
 } // namespace
 
+QImage touchedScenePicture(QSize size)
+{
+    QImage picture = sceneBuffer(cv::Size(size.width(), size.height()), QImage());
+    picture.fill(0xff000000u);
+    return picture;
+}
+
 QImage toSceneImage(const cv::Mat& bgr, QImage reuse)
 {
     QImage out = sceneBuffer(bgr.size(), std::move(reuse));

@@ -30,6 +30,9 @@ cv::Mat toBgrWorkingCopy(const QVideoFrame& frame);
 // Worker: the BGR working copy of a picture. Honours padded rows.
 cv::Mat toBgrWorkingCopy(const QImage& image);
 
+// Worker: a picture of the published format whose memory is already touched (opaque black).
+QImage touchedScenePicture(QSize size);
+
 // Worker: a picture that owns its pixels, for publishing. A `reuse` picture of the right size
 // that nobody else holds any more lends its buffer, which spares the page faults of a fresh
 // allocation per frame.
