@@ -9,6 +9,9 @@
 // thread; the pictures are counted where they reach the GUI thread, queued, as the scene item
 // gets them, from the first frame on.
 //
+// Arguments: the size (0: 1920x1080, 1: 3264x2448); for the 30 fps groups the time from the
+// camera start to its first frame in ms; for MJPEG the encoder's quality.
+//
 // One core for the per-frame costs, two for the 30 fps goal:
 //   taskset -c 2 build-rel/bench/bench_frame_pipeline --benchmark_filter='Intake|PreviewPath|Decode'
 //   taskset -c 2,3 build-rel/bench/bench_frame_pipeline --benchmark_filter=30fps
@@ -61,8 +64,11 @@ constexpr double kNoiseSigma = 3.0;
 // Time from the camera start to its first frame that the 30 fps groups grant besides none at
 // all: opening a USB camera and starting its stream takes longer than this.
 constexpr int kCameraOpenMs = 250;
-// The quality at which webcams encode their MJPEG stream.
+// The quality at which webcams encode their MJPEG stream, and the one at which an 8 MP frame of
+// the camera-like scene comes to about 1.3 MB (1.27 MB), what a USB 2.0 camera can send 30 times
+// a second.
 constexpr int kCameraJpegQuality = 85;
+constexpr int kUsb2JpegQuality = 30;
 
 double seconds(Clock::time_point from)
 {
@@ -236,13 +242,13 @@ QVideoFrame decodeLikeCameraPipeline(const QByteArray& jpeg)
     return frame;
 }
 
-const std::vector<QByteArray>& cameraJpegs(QSize size)
+const std::vector<QByteArray>& cameraJpegs(QSize size, int quality)
 {
-    static std::map<int, std::vector<QByteArray>> cache;
-    std::vector<QByteArray>& jpegs = cache[size.width()];
+    static std::map<std::pair<int, int>, std::vector<QByteArray>> cache;
+    std::vector<QByteArray>& jpegs = cache[{size.width(), quality}];
     if (jpegs.empty()) {
         for (int variant = 0; variant < 4; ++variant)
-            jpegs.push_back(encodeCameraJpeg(scene(size, variant), kCameraJpegQuality));
+            jpegs.push_back(encodeCameraJpeg(scene(size, variant), quality));
     }
     return jpegs;
 }
@@ -354,7 +360,7 @@ void BM_PreviewPath(benchmark::State& state, QVideoFrameFormat::PixelFormat pixe
 void BM_DecodeCameraMjpeg(benchmark::State& state)
 {
     const QSize size = kSizes[state.range(0)];
-    const std::vector<QByteArray>& jpegs = cameraJpegs(size);
+    const std::vector<QByteArray>& jpegs = cameraJpegs(size, int(state.range(1)));
     size_t round = 0;
     timedAgainstCopy(state, size_t(size.width()) * size_t(size.height()) * 4, [&] {
         QVideoFrame frame = decodeLikeCameraPipeline(jpegs[round++ % jpegs.size()]);
@@ -499,7 +505,8 @@ void BM_Pipeline30fps(benchmark::State& state)
 void BM_Mjpeg30fps(benchmark::State& state)
 {
     const QSize size = kSizes[state.range(0)];
-    const std::vector<QByteArray>& jpegs = cameraJpegs(size);
+    const std::vector<QByteArray>& jpegs = cameraJpegs(size, int(state.range(2)));
+    state.counters["jpeg_kib"] = double(jpegs.front().size()) / 1024.0;
     runCameraAt30fps(state, size, int(state.range(1)), [&](int i) { return decodeLikeCameraPipeline(jpegs[size_t(i) % jpegs.size()]); });
 }
 
@@ -515,13 +522,13 @@ BENCHMARK_CAPTURE(BM_PreviewPath, i420, QVideoFrameFormat::Format_YUV420P, Adjus
 BENCHMARK_CAPTURE(BM_PreviewPath, i420_adjusted, QVideoFrameFormat::Format_YUV420P, Adjust::Fused)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PreviewPath, i420_adjusted_two_pass, QVideoFrameFormat::Format_YUV420P, Adjust::TwoPass)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PreviewPath, bgrx, QVideoFrameFormat::Format_BGRX8888, Adjust::None)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DecodeCameraMjpeg)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeCameraMjpeg)->ArgsProduct({{0, 1}, {kCameraJpegQuality, kUsb2JpegQuality}})->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Upload, rgb32, QImage::Format_RGB32)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Upload, rgb888, QImage::Format_RGB888)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_UploadSoftware, rgb32, QImage::Format_RGB32)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_UploadSoftware, rgb888, QImage::Format_RGB888)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pipeline30fps)->ArgsProduct({{0, 1}, {0, kCameraOpenMs}})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Mjpeg30fps)->ArgsProduct({{0, 1}, {0, kCameraOpenMs}})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Mjpeg30fps)->ArgsProduct({{0, 1}, {0, kCameraOpenMs}, {kCameraJpegQuality, kUsb2JpegQuality}})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
