@@ -322,30 +322,29 @@ void referenceAdjustments(cv::Mat& bgr, const CameraSettings& camera)
     }
 }
 
-enum class Adjust { None, Fused, TwoPass, Reference };
+enum class Road { OnePass, TwoPass, Reference };
 
 // The worker's preview path from the camera frame to the published picture, as renderPreviewFrame
 // runs it (one pass from the camera's YUV). "TwoPass" is the road before it, in the same run:
 // cvtColor into the working copy, then the adjustments fused with the conversion for publishing;
 // "Reference" puts the former HSV round trip in the adjustments' place.
-void BM_PreviewPath(benchmark::State& state, QVideoFrameFormat::PixelFormat pixelFormat, Adjust adjust)
+void BM_PreviewPath(benchmark::State& state, QVideoFrameFormat::PixelFormat pixelFormat, bool adjusted, Road road)
 {
     const QSize size = kSizes[state.range(0)];
     const QVideoFrame frame = cameraFrame(size, pixelFormat);
-    const CameraSettings camera = adjust == Adjust::None ? CameraSettings() : adjustedCamera();
+    const CameraSettings camera = adjusted ? adjustedCamera() : CameraSettings();
     cv::Mat bgr;
     QImage previous;
     timedAgainstCopy(state, size_t(size.width()) * size_t(size.height()) * 4, [&] {
-        switch (adjust) {
-        case Adjust::None:
-        case Adjust::Fused:
+        switch (road) {
+        case Road::OnePass:
             previous = toAdjustedSceneImage(frame, ColorAdjustment(camera), bgr, false, std::move(previous));
             break;
-        case Adjust::TwoPass:
+        case Road::TwoPass:
             toBgrWorkingCopy(frame, bgr);
             previous = toAdjustedSceneImage(bgr, ColorAdjustment(camera), false, std::move(previous));
             break;
-        case Adjust::Reference:
+        case Road::Reference:
             toBgrWorkingCopy(frame, bgr);
             referenceAdjustments(bgr, camera);
             previous = toSceneImage(bgr, std::move(previous));
@@ -514,14 +513,16 @@ void BM_Mjpeg30fps(benchmark::State& state)
 
 BENCHMARK_CAPTURE(BM_Intake, yuyv, QVideoFrameFormat::Format_YUYV)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_IntakeQtToImage, yuyv, QVideoFrameFormat::Format_YUYV)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PreviewPath, yuyv, QVideoFrameFormat::Format_YUYV, Adjust::None)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PreviewPath, yuyv_adjusted, QVideoFrameFormat::Format_YUYV, Adjust::Fused)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PreviewPath, yuyv_adjusted_two_pass, QVideoFrameFormat::Format_YUYV, Adjust::TwoPass)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PreviewPath, yuyv_adjusted_reference, QVideoFrameFormat::Format_YUYV, Adjust::Reference)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PreviewPath, i420, QVideoFrameFormat::Format_YUV420P, Adjust::None)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PreviewPath, i420_adjusted, QVideoFrameFormat::Format_YUV420P, Adjust::Fused)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PreviewPath, i420_adjusted_two_pass, QVideoFrameFormat::Format_YUV420P, Adjust::TwoPass)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PreviewPath, bgrx, QVideoFrameFormat::Format_BGRX8888, Adjust::None)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewPath, yuyv, QVideoFrameFormat::Format_YUYV, false, Road::OnePass)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewPath, yuyv_two_pass, QVideoFrameFormat::Format_YUYV, false, Road::TwoPass)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewPath, yuyv_adjusted, QVideoFrameFormat::Format_YUYV, true, Road::OnePass)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewPath, yuyv_adjusted_two_pass, QVideoFrameFormat::Format_YUYV, true, Road::TwoPass)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewPath, yuyv_adjusted_reference, QVideoFrameFormat::Format_YUYV, true, Road::Reference)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewPath, i420, QVideoFrameFormat::Format_YUV420P, false, Road::OnePass)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewPath, i420_two_pass, QVideoFrameFormat::Format_YUV420P, false, Road::TwoPass)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewPath, i420_adjusted, QVideoFrameFormat::Format_YUV420P, true, Road::OnePass)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewPath, i420_adjusted_two_pass, QVideoFrameFormat::Format_YUV420P, true, Road::TwoPass)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewPath, bgrx, QVideoFrameFormat::Format_BGRX8888, false, Road::OnePass)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeCameraMjpeg)->ArgsProduct({{0, 1}, {kCameraJpegQuality, kUsb2JpegQuality}})->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Upload, rgb32, QImage::Format_RGB32)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Upload, rgb888, QImage::Format_RGB888)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
