@@ -9,6 +9,9 @@
 // thread; the pictures are counted where they reach the GUI thread, queued, as the scene item
 // gets them, from the first frame on.
 //
+// Arguments: the size (0: 1920x1080, 1: 3264x2448); for the 30 fps groups the time from the
+// camera start to its first frame in ms; for MJPEG the encoder's quality.
+//
 // One core for the per-frame costs, two for the 30 fps goal:
 //   taskset -c 2 build-rel/bench/bench_frame_pipeline --benchmark_filter='Intake|PreviewPath|Decode'
 //   taskset -c 2,3 build-rel/bench/bench_frame_pipeline --benchmark_filter=30fps
@@ -58,8 +61,14 @@ using Clock = std::chrono::steady_clock;
 const QSize kSizes[] = {{1920, 1080}, {3264, 2448}};
 // Sensor noise of a small camera sensor at moderate gain, in grey levels.
 constexpr double kNoiseSigma = 3.0;
-// The quality at which webcams encode their MJPEG stream.
+// Time from the camera start to its first frame that the 30 fps groups grant besides none at
+// all: opening a USB camera and starting its stream takes longer than this.
+constexpr int kCameraOpenMs = 250;
+// The quality at which webcams encode their MJPEG stream, and the one at which an 8 MP frame of
+// the camera-like scene comes to about 1.3 MB (1.27 MB), what a USB 2.0 camera can send 30 times
+// a second.
 constexpr int kCameraJpegQuality = 85;
+constexpr int kUsb2JpegQuality = 30;
 
 double seconds(Clock::time_point from)
 {
@@ -233,13 +242,13 @@ QVideoFrame decodeLikeCameraPipeline(const QByteArray& jpeg)
     return frame;
 }
 
-const std::vector<QByteArray>& cameraJpegs(QSize size)
+const std::vector<QByteArray>& cameraJpegs(QSize size, int quality)
 {
-    static std::map<int, std::vector<QByteArray>> cache;
-    std::vector<QByteArray>& jpegs = cache[size.width()];
+    static std::map<std::pair<int, int>, std::vector<QByteArray>> cache;
+    std::vector<QByteArray>& jpegs = cache[{size.width(), quality}];
     if (jpegs.empty()) {
         for (int variant = 0; variant < 4; ++variant)
-            jpegs.push_back(encodeCameraJpeg(scene(size, variant), kCameraJpegQuality));
+            jpegs.push_back(encodeCameraJpeg(scene(size, variant), quality));
     }
     return jpegs;
 }
@@ -313,24 +322,33 @@ void referenceAdjustments(cv::Mat& bgr, const CameraSettings& camera)
     }
 }
 
-enum class Adjust { None, Fused, Reference };
+enum class Road { OnePass, TwoPass, Reference };
 
 // The worker's preview path from the camera frame to the published picture, as renderPreviewFrame
-// runs it. "Reference" puts the former adjustments in the fused pass's place, in the same run.
-void BM_PreviewPath(benchmark::State& state, QVideoFrameFormat::PixelFormat pixelFormat, Adjust adjust)
+// runs it (one pass from the camera's YUV). "TwoPass" is the road before it, in the same run:
+// cvtColor into the working copy, then the adjustments fused with the conversion for publishing;
+// "Reference" puts the former HSV round trip in the adjustments' place.
+void BM_PreviewPath(benchmark::State& state, QVideoFrameFormat::PixelFormat pixelFormat, bool adjusted, Road road)
 {
     const QSize size = kSizes[state.range(0)];
     const QVideoFrame frame = cameraFrame(size, pixelFormat);
-    const CameraSettings camera = adjust == Adjust::None ? CameraSettings() : adjustedCamera();
+    const CameraSettings camera = adjusted ? adjustedCamera() : CameraSettings();
     cv::Mat bgr;
     QImage previous;
     timedAgainstCopy(state, size_t(size.width()) * size_t(size.height()) * 4, [&] {
-        toBgrWorkingCopy(frame, bgr);
-        if (adjust == Adjust::Reference) {
+        switch (road) {
+        case Road::OnePass:
+            previous = toAdjustedSceneImage(frame, ColorAdjustment(camera), bgr, false, std::move(previous));
+            break;
+        case Road::TwoPass:
+            toBgrWorkingCopy(frame, bgr);
+            previous = toAdjustedSceneImage(bgr, ColorAdjustment(camera), false, std::move(previous));
+            break;
+        case Road::Reference:
+            toBgrWorkingCopy(frame, bgr);
             referenceAdjustments(bgr, camera);
             previous = toSceneImage(bgr, std::move(previous));
-        } else {
-            previous = toAdjustedSceneImage(bgr, ColorAdjustment(camera), false, std::move(previous));
+            break;
         }
         benchmark::DoNotOptimize(previous.constBits());
     });
@@ -341,7 +359,7 @@ void BM_PreviewPath(benchmark::State& state, QVideoFrameFormat::PixelFormat pixe
 void BM_DecodeCameraMjpeg(benchmark::State& state)
 {
     const QSize size = kSizes[state.range(0)];
-    const std::vector<QByteArray>& jpegs = cameraJpegs(size);
+    const std::vector<QByteArray>& jpegs = cameraJpegs(size, int(state.range(1)));
     size_t round = 0;
     timedAgainstCopy(state, size_t(size.width()) * size_t(size.height()) * 4, [&] {
         QVideoFrame frame = decodeLikeCameraPipeline(jpegs[round++ % jpegs.size()]);
@@ -396,8 +414,10 @@ void BM_UploadSoftware(benchmark::State& state, QImage::Format format)
 // A camera offering `offered` frames at 30 per second through a video sink from its own thread,
 // as the multimedia backend's streaming thread does. `next` makes frame i (decoding, for MJPEG);
 // a frame whose time has passed while the camera thread was still busy is lost at the source.
-// Counts the pictures that reach the GUI thread, as the scene item gets them.
-void runCameraAt30fps(benchmark::State& state, const std::function<QVideoFrame(int)>& next)
+// Counts the pictures that reach the GUI thread, as the scene item gets them, from the first
+// offered frame on. The first frame comes `openMs` after the camera start, the time a camera takes
+// to open and start streaming (0: at once, the hardest case).
+void runCameraAt30fps(benchmark::State& state, QSize size, int openMs, const std::function<QVideoFrame(int)>& next)
 {
     constexpr int kOffered = 90;
     constexpr double kInterval = 1.0 / 30.0;
@@ -405,6 +425,9 @@ void runCameraAt30fps(benchmark::State& state, const std::function<QVideoFrame(i
         CameraController controller(nullptr, nullptr);
         AppSettings settings;
         settings.camera = adjustedCamera();
+        // The resolution the user chose: the controller gets ready for it when the camera starts.
+        settings.camera.cameraResolutionX = size.width();
+        settings.camera.cameraResolutionY = size.height();
         controller.setSettings(settings);
         QVideoSink sink;
         QObject::connect(&sink, &QVideoSink::videoFrameChanged, &controller, &CameraController::onVideoFrame);
@@ -415,21 +438,21 @@ void runCameraAt30fps(benchmark::State& state, const std::function<QVideoFrame(i
         int firstSecond = 0;
         int afterLastOffer = 0;
         std::atomic<bool> cameraDone{false};
-        QElapsedTimer clock;
+        Clock::time_point start;
         QObject::connect(&controller, &CameraController::frameReady, &item, [&](const QImage&) {
             ++delivered;
+            const double ms = seconds(start) * 1000.0;
             if (qEnvironmentVariableIsSet("KLARVIS_BENCH_TRACE"))
-                std::fprintf(stderr, "%lld ", static_cast<long long>(clock.elapsed()));
-            if (clock.elapsed() < 1000)
+                std::fprintf(stderr, "%.0f ", ms);
+            if (ms < 1000.0)
                 ++firstSecond;
             if (cameraDone)
                 ++afterLastOffer;
         });
+        start = Clock::now() + std::chrono::milliseconds(openMs);
         controller.startCamera();
 
         int lostAtSource = 0;
-        clock.start();
-        const auto start = Clock::now();
         std::thread camera([&] {
             for (int i = 0; i < kOffered; ++i) {
                 const auto due = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(i * kInterval));
@@ -453,11 +476,11 @@ void runCameraAt30fps(benchmark::State& state, const std::function<QVideoFrame(i
         loop.exec();
         camera.join();
         // Whatever was still on its way arrives now: a backlog shows here.
+        const double elapsed = seconds(start);
         QElapsedTimer drain;
         drain.start();
         while (drain.elapsed() < 100)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        const double elapsed = double(clock.elapsed() - drain.elapsed()) / 1000.0;
         state.SetIterationTime(elapsed);
         state.counters["offered"] = kOffered - lostAtSource;
         state.counters["lost_at_source"] = lostAtSource;
@@ -474,34 +497,39 @@ void BM_Pipeline30fps(benchmark::State& state)
     std::vector<QVideoFrame> frames;
     for (int variant = 0; variant < 4; ++variant)
         frames.push_back(cameraFrame(size, QVideoFrameFormat::Format_YUYV, variant));
-    runCameraAt30fps(state, [&](int i) { return frames[size_t(i) % frames.size()]; });
+    runCameraAt30fps(state, size, int(state.range(1)), [&](int i) { return frames[size_t(i) % frames.size()]; });
 }
 
 // The MJPEG road: every frame is decoded on the camera thread as the camera pipeline does.
 void BM_Mjpeg30fps(benchmark::State& state)
 {
     const QSize size = kSizes[state.range(0)];
-    const std::vector<QByteArray>& jpegs = cameraJpegs(size);
-    runCameraAt30fps(state, [&](int i) { return decodeLikeCameraPipeline(jpegs[size_t(i) % jpegs.size()]); });
+    const std::vector<QByteArray>& jpegs = cameraJpegs(size, int(state.range(2)));
+    state.counters["jpeg_kib"] = double(jpegs.front().size()) / 1024.0;
+    runCameraAt30fps(state, size, int(state.range(1)), [&](int i) { return decodeLikeCameraPipeline(jpegs[size_t(i) % jpegs.size()]); });
 }
 
 } // namespace
 
 BENCHMARK_CAPTURE(BM_Intake, yuyv, QVideoFrameFormat::Format_YUYV)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_IntakeQtToImage, yuyv, QVideoFrameFormat::Format_YUYV)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PreviewPath, yuyv, QVideoFrameFormat::Format_YUYV, Adjust::None)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PreviewPath, yuyv_adjusted, QVideoFrameFormat::Format_YUYV, Adjust::Fused)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PreviewPath, yuyv_adjusted_reference, QVideoFrameFormat::Format_YUYV, Adjust::Reference)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PreviewPath, i420, QVideoFrameFormat::Format_YUV420P, Adjust::None)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PreviewPath, i420_adjusted, QVideoFrameFormat::Format_YUV420P, Adjust::Fused)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PreviewPath, bgrx, QVideoFrameFormat::Format_BGRX8888, Adjust::None)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DecodeCameraMjpeg)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewPath, yuyv, QVideoFrameFormat::Format_YUYV, false, Road::OnePass)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewPath, yuyv_two_pass, QVideoFrameFormat::Format_YUYV, false, Road::TwoPass)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewPath, yuyv_adjusted, QVideoFrameFormat::Format_YUYV, true, Road::OnePass)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewPath, yuyv_adjusted_two_pass, QVideoFrameFormat::Format_YUYV, true, Road::TwoPass)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewPath, yuyv_adjusted_reference, QVideoFrameFormat::Format_YUYV, true, Road::Reference)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewPath, i420, QVideoFrameFormat::Format_YUV420P, false, Road::OnePass)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewPath, i420_two_pass, QVideoFrameFormat::Format_YUV420P, false, Road::TwoPass)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewPath, i420_adjusted, QVideoFrameFormat::Format_YUV420P, true, Road::OnePass)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewPath, i420_adjusted_two_pass, QVideoFrameFormat::Format_YUV420P, true, Road::TwoPass)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewPath, bgrx, QVideoFrameFormat::Format_BGRX8888, false, Road::OnePass)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeCameraMjpeg)->ArgsProduct({{0, 1}, {kCameraJpegQuality, kUsb2JpegQuality}})->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Upload, rgb32, QImage::Format_RGB32)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Upload, rgb888, QImage::Format_RGB888)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_UploadSoftware, rgb32, QImage::Format_RGB32)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_UploadSoftware, rgb888, QImage::Format_RGB888)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Pipeline30fps)->DenseRange(0, 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Mjpeg30fps)->DenseRange(0, 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pipeline30fps)->ArgsProduct({{0, 1}, {0, kCameraOpenMs}})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Mjpeg30fps)->ArgsProduct({{0, 1}, {0, kCameraOpenMs}, {kCameraJpegQuality, kUsb2JpegQuality}})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace klarvis {
 
@@ -93,6 +94,8 @@ void CameraController::startCamera()
     ++m_generation;
     m_busy = false;
     m_publishAllowed = true;
+    // While the camera opens, the worker gets ready for frames of the size the settings ask for.
+    preparePipeline(QSize(m_settings.camera.cameraResolutionX, m_settings.camera.cameraResolutionY));
     if (m_backend)
         m_backend->refreshDevices();
 
@@ -196,8 +199,10 @@ void CameraController::applyFormat()
     }
     const int best = chooseCameraFormat(candidates, m_settings.camera.cameraResolutionX,
                                         m_settings.camera.cameraResolutionY);
-    if (best >= 0)
+    if (best >= 0) {
         m_camera->setCameraFormat(formats[best]);
+        preparePipeline(formats[best].resolution());
+    }
 }
 
 void CameraController::applyProperties()
@@ -341,20 +346,69 @@ void CameraController::enqueueFrame(const QVideoFrame& frame, const AppSettings&
     m_mailboxCondition.notify_one();
 }
 
+void CameraController::preparePipeline(QSize frameSize)
+{
+    if (frameSize.isEmpty())
+        return;
+    {
+        std::lock_guard lock(m_mailboxMutex);
+        m_pendingPreparation = frameSize;
+    }
+    m_mailboxCondition.notify_one();
+}
+
 void CameraController::processingLoop()
 {
     for (;;) {
         QueuedFrame frame;
+        QSize preparation;
         {
             std::unique_lock lock(m_mailboxMutex);
-            m_mailboxCondition.wait(lock, [this] { return m_stopRequested || m_hasPendingFrame; });
+            m_mailboxCondition.wait(lock, [this] {
+                return m_stopRequested || m_hasPendingFrame || m_pendingPreparation.isValid();
+            });
             if (m_stopRequested)
                 return;
-            frame = std::move(m_pending);
-            m_pending = QueuedFrame();
-            m_hasPendingFrame = false;
+            preparation = std::exchange(m_pendingPreparation, QSize());
+            if (!preparation.isValid()) {
+                frame = std::move(m_pending);
+                m_pending = QueuedFrame();
+                m_hasPendingFrame = false;
+            }
         }
-        processFrame(frame);
+        if (preparation.isValid())
+            prepareForFrames(preparation);
+        else
+            processFrame(frame);
+    }
+}
+
+void CameraController::prepareForFrames(QSize frameSize)
+{
+    // Otherwise the first frames after a start pay for it and miss their time: OpenCV starts
+    // its threads on the first parallel loop, and a fresh picture faults its pages in on first
+    // touch, which at 8 MP takes longer than a frame interval.
+    constexpr int kPreparedPictures = 3;
+    try {
+        cv::parallel_for_(cv::Range(0, std::max(1, cv::getNumThreads())), [](const cv::Range&) {});
+        m_publishedPool.removeIf([&](const QImage& p) { return p.size() != frameSize && p.isDetached(); });
+        auto ready = std::count_if(m_publishedPool.cbegin(), m_publishedPool.cend(),
+                                   [&](const QImage& p) { return p.size() == frameSize; });
+        for (; ready < kPreparedPictures; ++ready) {
+            // A frame that came early goes first; it makes its own pictures as it needs them.
+            {
+                std::lock_guard lock(m_mailboxMutex);
+                if (m_hasPendingFrame || m_stopRequested)
+                    break;
+            }
+            const QImage picture = touchedScenePicture(frameSize);
+            if (picture.isNull())
+                break;
+            m_publishedPool.append(picture);
+        }
+    } catch (const std::exception& e) {
+        // The frames allocate what they need themselves.
+        qWarning().noquote() << "[Processing] Vorbereitung auf die Bilder fehlgeschlagen:" << e.what();
     }
 }
 
@@ -402,7 +456,7 @@ void CameraController::processAnalysisFrame(QueuedFrame& frame)
     reportFrameSize(bgr.cols, bgr.rows);
     if (m_publishAllowed) {
         // Same buffer pool as the preview: a fresh 8 MP picture per frame would cost the frame rate.
-        const QImage out = toSceneImage(bgr, takeFreePublishedBuffer());
+        const QImage out = toSceneImage(bgr, takeFreePublishedBuffer(QSize(bgr.cols, bgr.rows)));
         emit frameReady(out);
         m_publishedPool.append(out);
     }
@@ -420,21 +474,21 @@ void CameraController::reportFrameSize(int width, int height)
 QImage CameraController::renderPreviewFrame(const QVideoFrame& frame, const AppSettings& settings,
                                             std::uint64_t sweepStamp)
 {
-    prepareWorkingCopy(frame);
-    cv::Mat& bgr = m_workingCopy;
-    toBgrWorkingCopy(frame, bgr);
-    if (bgr.empty())
-        return {};
     std::function<void(cv::Mat&)> probe;
     {
         std::lock_guard lock(m_mailboxMutex);
         probe = m_frameProbe;
     }
-    // Adjusted and converted for publishing in one pass; the working copy gets the adjusted
-    // pixels only when something reads it afterwards.
+    // Converted, adjusted and made ready for publishing in one pass; the working copy is
+    // written only when something reads it afterwards.
     const bool sweeping = m_sweep.active();
-    QImage out = toAdjustedSceneImage(bgr, ColorAdjustment(settings.camera), sweeping || probe,
-                                      takeFreePublishedBuffer());
+    const bool readsWorkingCopy = sweeping || probe;
+    prepareWorkingCopy(frame);
+    cv::Mat& bgr = m_workingCopy;
+    QImage out = toAdjustedSceneImage(frame, ColorAdjustment(settings.camera), bgr, readsWorkingCopy,
+                                      takeFreePublishedBuffer(frame.size()));
+    if (out.isNull())
+        return out;
     if (sweeping)
         m_sweep.measureSharpness(bgr, sweepStamp);
     // Every per-frame analysis reads the adjusted working copy from here on.
@@ -454,13 +508,13 @@ void CameraController::prepareWorkingCopy(const QVideoFrame& frame)
     m_workingMemory = std::move(memory);
 }
 
-QImage CameraController::takeFreePublishedBuffer()
+QImage CameraController::takeFreePublishedBuffer(QSize size)
 {
     // The scene item and lastFrame hold the pictures of the last frames; a picture only they
     // released can carry the next one.
     constexpr int kPoolSize = 4;
     for (qsizetype i = 0; i < m_publishedPool.size(); ++i) {
-        if (m_publishedPool[i].isDetached() && m_publishedPool[i].size() == QSize(m_workingCopy.cols, m_workingCopy.rows))
+        if (m_publishedPool[i].isDetached() && m_publishedPool[i].size() == size)
             return m_publishedPool.takeAt(i);
     }
     if (m_publishedPool.size() >= kPoolSize)

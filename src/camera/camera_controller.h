@@ -143,6 +143,10 @@ private:
     void enqueueFrame(const QVideoFrame& frame, const AppSettings& settings, bool analysis,
                       std::uint64_t sweepStamp);
     void processingLoop();
+    // GUI: asks the worker to get ready for frames of this size before they come.
+    void preparePipeline(QSize frameSize);
+    // Worker: starts the parallel loops' threads and touches the pictures the first frames use.
+    void prepareForFrames(QSize frameSize);
     void processFrame(QueuedFrame& frame);
     void stopProcessingThread();
     QImage renderPreviewFrame(const QVideoFrame& frame, const AppSettings& settings, std::uint64_t sweepStamp);
@@ -151,7 +155,7 @@ private:
     void prepareWorkingCopy(const QVideoFrame& frame);
     CalibrationCallbacks calibrationCallbacks();
     void publishProcessedFrame(const QImage& image);
-    QImage takeFreePublishedBuffer();
+    QImage takeFreePublishedBuffer(QSize size);
 
     QMediaCaptureSession m_captureSession;
     QCamera* m_camera = nullptr;
@@ -173,6 +177,7 @@ private:
     QueuedFrame m_pending;
     bool m_stopRequested = false;
     bool m_hasPendingFrame = false;
+    QSize m_pendingPreparation;
     std::function<void(cv::Mat&)> m_frameProbe;
     // Worker only: buffers kept from frame to frame (working copy, published pictures).
     cv::Mat m_workingCopy;

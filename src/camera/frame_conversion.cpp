@@ -7,6 +7,7 @@
 #include <sys/mman.h>
 
 #include <cstdlib>
+#include <optional>
 
 namespace klarvis {
 
@@ -154,17 +155,17 @@ cv::Mat toBgrWorkingCopy(const QImage& image)
 
 namespace {
 
-QImage sceneBuffer(const cv::Mat& bgr, QImage reuse)
+QImage sceneBuffer(cv::Size size, QImage reuse)
 {
-    const bool reusable = reuse.format() == QImage::Format_RGB32 && reuse.width() == bgr.cols
-        && reuse.height() == bgr.rows && reuse.isDetached();
+    const bool reusable = reuse.format() == QImage::Format_RGB32 && reuse.width() == size.width
+        && reuse.height() == size.height && reuse.isDetached();
     if (reusable)
         return reuse;
-    const qsizetype bytesPerLine = qsizetype(bgr.cols) * 4;
-    uchar* memory = allocatePictureMemory(size_t(bytesPerLine) * size_t(bgr.rows));
+    const qsizetype bytesPerLine = qsizetype(size.width) * 4;
+    uchar* memory = allocatePictureMemory(size_t(bytesPerLine) * size_t(size.height));
     if (!memory)
-        return QImage(bgr.cols, bgr.rows, QImage::Format_RGB32);
-    return QImage(memory, bgr.cols, bgr.rows, bytesPerLine, QImage::Format_RGB32, [](void* m) { std::free(m); },
+        return QImage(size.width, size.height, QImage::Format_RGB32);
+    return QImage(memory, size.width, size.height, bytesPerLine, QImage::Format_RGB32, [](void* m) { std::free(m); },
                   memory);
 }
 
@@ -175,9 +176,16 @@ cv::Mat wrap(QImage& scene)
 
 } // namespace
 
+QImage touchedScenePicture(QSize size)
+{
+    QImage picture = sceneBuffer(cv::Size(size.width(), size.height()), QImage());
+    picture.fill(0xff000000u);
+    return picture;
+}
+
 QImage toSceneImage(const cv::Mat& bgr, QImage reuse)
 {
-    QImage out = sceneBuffer(bgr, std::move(reuse));
+    QImage out = sceneBuffer(bgr.size(), std::move(reuse));
     if (out.isNull())
         return out;
     cv::Mat wrapped = wrap(out);
@@ -185,18 +193,103 @@ QImage toSceneImage(const cv::Mat& bgr, QImage reuse)
     return out;
 }
 
+namespace {
+
+constexpr int kBandRows = 8;
+
+// Where a mapped YUV frame keeps a row's samples: plane and first byte of each.
+struct YuvPlanes
+{
+    YuvLayout layout = YuvLayout::Planar;
+    int lumaPlane = 0;
+    int lumaOffset = 0;
+    int uPlane = 0;
+    int uOffset = 0;
+    int vPlane = 0;
+    int vOffset = 0;
+    // 4:2:0: one chroma row for every two rows.
+    bool halfHeightChroma = false;
+};
+
+std::optional<YuvPlanes> yuvPlanes(QVideoFrameFormat::PixelFormat format)
+{
+    using enum YuvLayout;
+    switch (format) {
+    case QVideoFrameFormat::Format_YUYV:
+        return YuvPlanes{.layout = Packed, .uOffset = 1, .vOffset = 3};
+    case QVideoFrameFormat::Format_UYVY:
+        return YuvPlanes{.layout = Packed, .lumaOffset = 1, .vOffset = 2};
+    case QVideoFrameFormat::Format_NV12:
+        return YuvPlanes{.layout = SemiPlanar, .uPlane = 1, .vPlane = 1, .vOffset = 1, .halfHeightChroma = true};
+    case QVideoFrameFormat::Format_NV21:
+        return YuvPlanes{.layout = SemiPlanar, .uPlane = 1, .uOffset = 1, .vPlane = 1, .halfHeightChroma = true};
+    case QVideoFrameFormat::Format_YUV420P:
+        return YuvPlanes{.layout = Planar, .uPlane = 1, .vPlane = 2, .halfHeightChroma = true};
+    case QVideoFrameFormat::Format_YV12:
+        return YuvPlanes{.layout = Planar, .uPlane = 2, .vPlane = 1, .halfHeightChroma = true};
+    default:
+        return std::nullopt;
+    }
+}
+
+const uchar* sample(const QVideoFrame& frame, int plane, int row, int offset)
+{
+    return frame.bits(plane) + size_t(row) * size_t(frame.bytesPerLine(plane)) + offset;
+}
+
+} // namespace
+
+QImage toAdjustedSceneImage(const QVideoFrame& source, const ColorAdjustment& adjustment, cv::Mat& bgr,
+                            bool fillWorkingCopy, QImage reuse)
+{
+    const std::optional<YuvPlanes> yuv = yuvPlanes(source.pixelFormat());
+    const int w = source.width();
+    const int h = source.height();
+    QVideoFrame frame = source;
+    if (!yuv || w % 2 != 0 || h % 2 != 0 || w <= 0 || h <= 0 || !frame.map(QVideoFrame::ReadOnly)) {
+        toBgrWorkingCopy(source, bgr);
+        if (bgr.empty())
+            return {};
+        return toAdjustedSceneImage(bgr, adjustment, fillWorkingCopy, std::move(reuse));
+    }
+    QImage out = sceneBuffer(cv::Size(w, h), std::move(reuse));
+    if (!out.isNull()) {
+        if (fillWorkingCopy)
+            bgr.create(h, w, CV_8UC3);
+        cv::Mat wrapped = wrap(out);
+        const int bands = (h + kBandRows - 1) / kBandRows;
+        cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range& range) {
+            for (int i = range.start; i < range.end; ++i) {
+                const cv::Range rows(i * kBandRows, std::min(h, (i + 1) * kBandRows));
+                for (int row = rows.start; row < rows.end; ++row) {
+                    const int chromaRow = yuv->halfHeightChroma ? row / 2 : row;
+                    convertYuvRow(yuv->layout, sample(frame, yuv->lumaPlane, row, yuv->lumaOffset),
+                                  sample(frame, yuv->uPlane, chromaRow, yuv->uOffset),
+                                  sample(frame, yuv->vPlane, chromaRow, yuv->vOffset), w, adjustment,
+                                  wrapped.ptr<std::uint32_t>(row));
+                }
+                if (fillWorkingCopy) {
+                    cv::Mat band = bgr.rowRange(rows);
+                    cv::cvtColor(wrapped.rowRange(rows), band, cv::COLOR_BGRA2BGR);
+                }
+            }
+        });
+    }
+    frame.unmap();
+    return out;
+}
+
 QImage toAdjustedSceneImage(cv::Mat& bgr, const ColorAdjustment& adjustment, bool adjustWorkingCopy, QImage reuse)
 {
     if (adjustment.neutral())
         return toSceneImage(bgr, std::move(reuse));
-    QImage out = sceneBuffer(bgr, std::move(reuse));
+    QImage out = sceneBuffer(bgr.size(), std::move(reuse));
     if (out.isNull())
         return out;
     const cv::Mat wrapped = wrap(out);
     // The band of the published picture is adjusted (its pixels are one word each, which the
     // adjustment handles best) and, where asked, copied back into the working copy while both
     // are cached.
-    constexpr int kBandRows = 8;
     const int bands = (bgr.rows + kBandRows - 1) / kBandRows;
     cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range& range) {
         for (int i = range.start; i < range.end; ++i) {

@@ -30,6 +30,9 @@ cv::Mat toBgrWorkingCopy(const QVideoFrame& frame);
 // Worker: the BGR working copy of a picture. Honours padded rows.
 cv::Mat toBgrWorkingCopy(const QImage& image);
 
+// Worker: a picture of the published format whose memory is already touched (opaque black).
+QImage touchedScenePicture(QSize size);
+
 // Worker: a picture that owns its pixels, for publishing. A `reuse` picture of the right size
 // that nobody else holds any more lends its buffer, which spares the page faults of a fresh
 // allocation per frame.
@@ -41,5 +44,13 @@ QImage toSceneImage(const cv::Mat& bgr, QImage reuse = QImage());
 // keeps the camera's.
 QImage toAdjustedSceneImage(cv::Mat& bgr, const ColorAdjustment& adjustment, bool adjustWorkingCopy,
                             QImage reuse = QImage());
+
+// Worker: the picture to publish straight from the camera frame. A YUV frame (packed 4:2:2,
+// NV12/NV21, I420/YV12, even size) is converted and adjusted in one pass, a few rows at a time,
+// and with `fillWorkingCopy` the band's adjusted pixels go into the BGR working copy `bgr` too;
+// without, `bgr` is not touched. Other frames go through the working copy as above. Null when
+// the frame cannot be read.
+QImage toAdjustedSceneImage(const QVideoFrame& frame, const ColorAdjustment& adjustment, cv::Mat& bgr,
+                            bool fillWorkingCopy, QImage reuse = QImage());
 
 } // namespace klarvis

@@ -23,35 +23,130 @@ inline float clampByte(float v)
     return std::min(std::max(v, 0.0f), 255.0f);
 }
 
+// The adjustment of one pixel's channels (whole numbers 0..255 in, rounded and clamped out).
+template<bool ContrastBrightness, bool Saturation>
+inline void adjustPixel(float& b, float& g, float& r, float alpha, float beta, float factor)
+{
+    if constexpr (ContrastBrightness) {
+        b = roundEven(clampByte(b * alpha + beta));
+        g = roundEven(clampByte(g * alpha + beta));
+        r = roundEven(clampByte(r * alpha + beta));
+    }
+    if constexpr (Saturation) {
+        // Value v = max, saturation s = (v - min) / v, and each channel c = v - v * s * k(hue).
+        // Scaling s by the factor, capped at 1, scales every v - c by min(factor, v / (v - min)).
+        const float v = std::max(b, std::max(g, r));
+        const float spread = v - std::min(b, std::min(g, r));
+        const float scale = std::min(factor, v / std::max(spread, 1.0f));
+        b = roundEven(v - (v - b) * scale);
+        g = roundEven(v - (v - g) * scale);
+        r = roundEven(v - (v - r) * scale);
+    }
+}
+
+inline std::uint32_t packPixel(int b, int g, int r)
+{
+    return 0xff000000u | (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | std::uint32_t(b);
+}
+
 // One pixel is one 32-bit word (B, G, R, X bytes), so the channels come out by shifts and the
 // loop vectorises without shuffles; this file is built with finite, non-trapping float math so
-// that min and max become single instructions. One clone for processors with AVX2 (8 pixels per
-// vector), one for the rest.
+// that min and max become single instructions, and without contracting a multiply and an add
+// into one, so that every clone rounds alike. Clones for processors with AVX-512 (16 pixels
+// per vector), with AVX2 (8) and for the rest.
+#define KLARVIS_PIXEL_CLONES __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
+
 template<bool ContrastBrightness, bool Saturation>
-__attribute__((target_clones("avx2", "default"))) void adjustPixels(std::uint32_t* px, int count, float alpha,
-                                                                    float beta, float factor)
+KLARVIS_PIXEL_CLONES void adjustPixels(std::uint32_t* px, int count, float alpha, float beta, float factor)
 {
     for (int i = 0; i < count; ++i) {
         const std::uint32_t word = px[i];
         float b = float(int(word & 0xffu));
         float g = float(int((word >> 8) & 0xffu));
         float r = float(int((word >> 16) & 0xffu));
-        if constexpr (ContrastBrightness) {
-            b = roundEven(clampByte(b * alpha + beta));
-            g = roundEven(clampByte(g * alpha + beta));
-            r = roundEven(clampByte(r * alpha + beta));
+        adjustPixel<ContrastBrightness, Saturation>(b, g, r, alpha, beta, factor);
+        px[i] = packPixel(int(b), int(g), int(r));
+    }
+}
+
+// OpenCV's conversion from BT.601 video-range YUV (cvtColor's YUV2BGR family), bit for bit:
+// 20-bit fixed point, luma below 16 counts as 16, each channel rounded half up and clamped.
+constexpr int kYuvShift = 20;
+constexpr int kYuvHalf = 1 << (kYuvShift - 1);
+constexpr int kLuma = 1220542;
+constexpr int kBlueU = 2116026;
+constexpr int kGreenU = -409993;
+constexpr int kGreenV = -852492;
+constexpr int kRedV = 1673527;
+
+inline int clampChannel(int v)
+{
+    return std::min(std::max(v, 0), 255);
+}
+
+// Luma and chroma one byte per pixel (each pair's chroma twice) to adjusted pixels.
+template<bool ContrastBrightness, bool Saturation>
+KLARVIS_PIXEL_CLONES void yuvToPixels(const uchar* __restrict luma, const uchar* __restrict u,
+                                      const uchar* __restrict v, std::uint32_t* __restrict px, int count,
+                                      float alpha, float beta, float factor)
+{
+    for (int i = 0; i < count; ++i) {
+        const int y = std::max(int(luma[i]) - 16, 0) * kLuma + kYuvHalf;
+        const int cu = int(u[i]) - 128;
+        const int cv = int(v[i]) - 128;
+        const int bi = clampChannel((y + kBlueU * cu) >> kYuvShift);
+        const int gi = clampChannel((y + kGreenU * cu + kGreenV * cv) >> kYuvShift);
+        const int ri = clampChannel((y + kRedV * cv) >> kYuvShift);
+        if constexpr (!ContrastBrightness && !Saturation) {
+            px[i] = packPixel(bi, gi, ri);
+        } else {
+            float b = float(bi);
+            float g = float(gi);
+            float r = float(ri);
+            adjustPixel<ContrastBrightness, Saturation>(b, g, r, alpha, beta, factor);
+            px[i] = packPixel(int(b), int(g), int(r));
         }
-        if constexpr (Saturation) {
-            // Value v = max, saturation s = (v - min) / v, and each channel c = v - v * s * k(hue).
-            // Scaling s by the factor, capped at 1, scales every v - c by min(factor, v / (v - min)).
-            const float v = std::max(b, std::max(g, r));
-            const float spread = v - std::min(b, std::min(g, r));
-            const float scale = std::min(factor, v / std::max(spread, 1.0f));
-            b = roundEven(v - (v - b) * scale);
-            g = roundEven(v - (v - g) * scale);
-            r = roundEven(v - (v - r) * scale);
+    }
+}
+
+// A stretch of a row as one luma and one chroma byte per pixel, from a layout whose samples lie
+// `LumaStep` and `ChromaStep` bytes apart.
+template<int LumaStep, int ChromaStep>
+KLARVIS_PIXEL_CLONES void spreadYuv(const uchar* __restrict y, const uchar* __restrict u, const uchar* __restrict v,
+                                    uchar* __restrict ys, uchar* __restrict us, uchar* __restrict vs, int pairs)
+{
+    for (int j = 0; j < pairs; ++j) {
+        if constexpr (LumaStep != 1) {
+            ys[2 * j] = y[2 * j * LumaStep];
+            ys[2 * j + 1] = y[(2 * j + 1) * LumaStep];
         }
-        px[i] = 0xff000000u | (std::uint32_t(int(r)) << 16) | (std::uint32_t(int(g)) << 8) | std::uint32_t(int(b));
+        us[2 * j] = us[2 * j + 1] = u[j * ChromaStep];
+        vs[2 * j] = vs[2 * j + 1] = v[j * ChromaStep];
+    }
+}
+
+template<int LumaStep, int ChromaStep>
+void convertYuvRowAs(const uchar* y, const uchar* u, const uchar* v, int width, const ColorAdjustment& a,
+                     std::uint32_t* out)
+{
+    // A stretch at a time, so the spread samples stay in the first-level cache.
+    constexpr int kStretch = 512;
+    uchar ys[kStretch];
+    uchar us[kStretch];
+    uchar vs[kStretch];
+    for (int x = 0; x < width; x += kStretch) {
+        const int n = std::min(kStretch, width - x);
+        spreadYuv<LumaStep, ChromaStep>(y + x * LumaStep, u + x / 2 * ChromaStep, v + x / 2 * ChromaStep, ys, us, vs,
+                                        n / 2);
+        const uchar* luma = LumaStep == 1 ? y + x : ys;
+        if (a.contrastBrightness && a.saturation)
+            yuvToPixels<true, true>(luma, us, vs, out + x, n, a.alpha, a.beta, a.saturationFactor);
+        else if (a.contrastBrightness)
+            yuvToPixels<true, false>(luma, us, vs, out + x, n, a.alpha, a.beta, a.saturationFactor);
+        else if (a.saturation)
+            yuvToPixels<false, true>(luma, us, vs, out + x, n, a.alpha, a.beta, a.saturationFactor);
+        else
+            yuvToPixels<false, false>(luma, us, vs, out + x, n, a.alpha, a.beta, a.saturationFactor);
     }
 }
 
@@ -111,6 +206,23 @@ void applyColorAdjustments(cv::Mat& picture, const ColorAdjustment& adjustment)
 void applyColorAdjustments(cv::Mat& picture, const CameraSettings& camera)
 {
     applyColorAdjustments(picture, ColorAdjustment(camera));
+}
+
+void convertYuvRow(YuvLayout layout, const uchar* y, const uchar* u, const uchar* v, int width,
+                   const ColorAdjustment& adjustment, std::uint32_t* out)
+{
+    CV_Assert(width % 2 == 0);
+    switch (layout) {
+    case YuvLayout::Packed:
+        convertYuvRowAs<2, 4>(y, u, v, width, adjustment, out);
+        break;
+    case YuvLayout::SemiPlanar:
+        convertYuvRowAs<1, 2>(y, u, v, width, adjustment, out);
+        break;
+    case YuvLayout::Planar:
+        convertYuvRowAs<1, 1>(y, u, v, width, adjustment, out);
+        break;
+    }
 }
 
 } // namespace klarvis

@@ -4,6 +4,8 @@
 
 #include <opencv2/core.hpp>
 
+#include <cstdint>
+
 namespace klarvis {
 
 // Software brightness, contrast (neutral 0 and 50) then saturation (neutral 50) in one pass per
@@ -29,5 +31,19 @@ struct ColorAdjustment
 // can adjust a band while it is in the cache.
 void applyColorAdjustments(cv::Mat& picture, const ColorAdjustment& adjustment);
 void applyColorAdjustments(cv::Mat& picture, const CameraSettings& camera);
+
+// Where a camera's YUV row keeps its samples. Every pair of pixels shares one U and one V.
+enum class YuvLayout {
+    Packed, // 4:2:2 words (YUYV, UYVY): luma 2 bytes apart, chroma 4
+    SemiPlanar, // a luma row and an interleaved chroma row (NV12, NV21): chroma 2 bytes apart
+    Planar, // luma, U and V rows of their own (I420, YV12)
+};
+
+// One row of a camera picture from YUV to B, G, R, X words with the adjustments applied on the
+// way, while the pixels are in registers. The conversion is OpenCV's BT.601 one (cvtColor's
+// YUV2BGR family) to the bit, so the result equals cvtColor followed by applyColorAdjustments.
+// `y`, `u` and `v` point at the row's first sample of each; `width` is even.
+void convertYuvRow(YuvLayout layout, const uchar* y, const uchar* u, const uchar* v, int width,
+                   const ColorAdjustment& adjustment, std::uint32_t* out);
 
 } // namespace klarvis
