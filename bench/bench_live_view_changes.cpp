@@ -4,8 +4,9 @@
 // 30 fps: two changes through the panel's slider (the settings push and the overlay repaint
 // they cause), the frame through the camera controller's worker, and the window drawn.
 //
-// The real main window with the real backend; software rendering on the offscreen platform, so
-// the figures are of this machine's CPU only.
+// The real main window with the real backend. By default software rendering on the offscreen
+// platform, so the figures are of this machine's CPU only; with QT_QPA_PLATFORM set (say xcb under
+// xvfb-run) the platform's own renderer draws, usually OpenGL.
 
 #include "app/app_context.h"
 #include "app/startup_status.h"
@@ -215,8 +216,10 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     for (const char* var : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
         qputenv(var, (home.path() + QLatin1Char('/') + QLatin1String(var)).toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
     QGuiApplication app(argc, argv);
     Scene scene;
     if (!buildScene(scene)) {

@@ -148,9 +148,28 @@ Item {
         focusTapMarker.flashAt(px, py)
     }
 
+    // On the GPU the marks get smooth edges from a multisampled layer, which is drawn again whole
+    // on every change; while they move (a wheel burst, a drag) they are drawn directly, and the
+    // layer comes back once they have stood still a moment.
+    property bool smoothEdges: true
+    readonly property var markGeometry: [
+        ovlSrc, ovlDst, width, height,
+        Collimation.circle1Radius, Collimation.circle2Radius, Collimation.circle3Radius, Collimation.crossAngle
+    ]
+
+    onMarkGeometryChanged: {
+        smoothEdges = false
+        settleTimer.restart()
+    }
+
+    Timer {
+        id: settleTimer
+        interval: 150
+        onTriggered: overlayCanvas.smoothEdges = true
+    }
+
     // Circles and arms are scene-graph paths: a change re-tessellates what it changes instead
-    // of rasterising the whole window. The layer gives them smooth edges on the GPU; the
-    // software renderer paints them antialiased directly.
+    // of rasterising the whole window. The software renderer paints them antialiased directly.
     Item {
         id: marks
         objectName: "marks"
@@ -166,7 +185,7 @@ Item {
         height: overlayCanvas.ovlDst.height
         clip: true
         visible: overlayCanvas.running && overlayCanvas.ovlPxScale > 0
-        layer.enabled: visible && GraphicsInfo.api !== GraphicsInfo.Software
+        layer.enabled: visible && overlayCanvas.smoothEdges && GraphicsInfo.api !== GraphicsInfo.Software
         layer.samples: 4
 
         OverlayCircle {
