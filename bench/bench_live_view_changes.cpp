@@ -27,6 +27,7 @@
 #include <QRandomGenerator>
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
@@ -91,8 +92,12 @@ bool buildScene(Scene& s)
     if (s.engine->rootObjects().size() != 1)
         return false;
     s.window = qobject_cast<QQuickWindow*>(s.engine->rootObjects().constFirst());
-    for (int i = 0; i < 1000 && !s.context->startupStatus()->ready(); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // The window opens on the overview once the start is through; the page is chosen after that.
+    if (!QTest::qWaitFor([&s] { return s.context->startupStatus()->ready(); }, 15000))
+        return false;
+    // Hidden, so that each round draws the window exactly once, in grabWindow(); shown, the
+    // render loop would draw it a second time on its own.
+    s.window->setVisibility(QWindow::Hidden);
     s.window->resize(1600, 950);
     s.window->setProperty("page", QStringLiteral("collimation"));
     for (const char* name : {"leftPanel", "rightPanel"})
