@@ -222,13 +222,16 @@ Item {
         }
 
         Repeater {
-            model: Collimation.crossEnabled ? Geo.crossBases(Collimation.crossType) : []
+            // A count, not the list of bases: the controller notifies every overlay change at
+            // once, and a new list would build the arms anew on each.
+            model: Collimation.crossEnabled ? Geo.crossBases(Collimation.crossType).length : 0
 
             Shape {
                 id: arm
 
-                required property int modelData
-                readonly property real direction: Geo.armDirection(modelData, Collimation.crossAngle) * Math.PI / 180
+                required property int index
+                readonly property real direction: Geo.armDirection(Geo.crossBases(Collimation.crossType)[index],
+                                                                   Collimation.crossAngle) * Math.PI / 180
 
                 anchors.fill: parent
                 antialiasing: true
