@@ -168,8 +168,8 @@ Item {
         onTriggered: overlayCanvas.smoothEdges = true
     }
 
-    // Circles and arms are scene-graph paths: a change re-tessellates what it changes instead
-    // of rasterising the whole window. The software renderer paints them antialiased directly.
+    // Circles and arms are scene-graph paths, so a change re-tessellates only what it changes.
+    // The software renderer paints them antialiased directly.
     Item {
         id: marks
         objectName: "marks"
