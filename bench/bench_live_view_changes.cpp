@@ -4,8 +4,9 @@
 // 30 fps: two changes through the panel's slider (the settings push and the overlay repaint
 // they cause), the frame through the camera controller's worker, and the window drawn.
 //
-// The real main window with the real backend; software rendering on the offscreen platform, so
-// the figures are of this machine's CPU only.
+// The real main window with the real backend. By default software rendering on the offscreen
+// platform, so the figures are of this machine's CPU only; with QT_QPA_PLATFORM set (say xcb under
+// xvfb-run) the platform's own renderer draws, usually OpenGL.
 
 #include "app/app_context.h"
 #include "app/startup_status.h"
@@ -26,6 +27,7 @@
 #include <QRandomGenerator>
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
@@ -90,8 +92,12 @@ bool buildScene(Scene& s)
     if (s.engine->rootObjects().size() != 1)
         return false;
     s.window = qobject_cast<QQuickWindow*>(s.engine->rootObjects().constFirst());
-    for (int i = 0; i < 1000 && !s.context->startupStatus()->ready(); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // The window opens on the overview once the start is through; the page is chosen after that.
+    if (!QTest::qWaitFor([&s] { return s.context->startupStatus()->ready(); }, 15000))
+        return false;
+    // Hidden, so that each round draws the window exactly once, in grabWindow(); shown, the
+    // render loop would draw it a second time on its own.
+    s.window->setVisibility(QWindow::Hidden);
     s.window->resize(1600, 950);
     s.window->setProperty("page", QStringLiteral("collimation"));
     for (const char* name : {"leftPanel", "rightPanel"})
@@ -215,8 +221,10 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     for (const char* var : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
         qputenv(var, (home.path() + QLatin1Char('/') + QLatin1String(var)).toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
     QGuiApplication app(argc, argv);
     Scene scene;
     if (!buildScene(scene)) {

@@ -1,11 +1,12 @@
 import QtQuick
+import QtQuick.Shapes
 import KlarVis
 import "LiveViewGeometry.js" as Geo
 
 // Circles and crosshair over the picture, in frame pixels mapped through the video item's
 // rectangles; dragging a circle edge sets its radius, dragging an arm turns the crosshair; in
 // focus-tap mode a click asks the camera to focus there.
-Canvas {
+Item {
     id: overlayCanvas
 
     // The shown part of the frame (frame pixels) and the rectangle it fills (canvas pixels).
@@ -21,21 +22,6 @@ Canvas {
     readonly property real ovlCy: _centre.y
     readonly property real ovlScx: ovlDst.x + (ovlCx - ovlSrc.x) * ovlPxScale
     readonly property real ovlScy: ovlDst.y + (ovlCy - ovlSrc.y) * ovlPxScale
-    readonly property var overlayDeps: [
-        ovlSrc, ovlDst, running,
-        Collimation.resolutionX, Collimation.resolutionY, Collimation.zoom, Collimation.calibrationActive,
-        Collimation.centerX, Collimation.centerY, Collimation.offsetX, Collimation.offsetY,
-        Collimation.offsetEnabled,
-        Collimation.circle1Enabled, Collimation.circle1Radius, Collimation.circle1Color,
-        Collimation.circle1LineWidth, Collimation.circle1LineStyle,
-        Collimation.circle2Enabled, Collimation.circle2Radius, Collimation.circle2Color,
-        Collimation.circle2LineWidth, Collimation.circle2LineStyle,
-        Collimation.circle3Enabled, Collimation.circle3Radius, Collimation.circle3Color,
-        Collimation.circle3LineWidth, Collimation.circle3LineStyle,
-        Collimation.crossEnabled, Collimation.crossAngle, Collimation.crossType, Collimation.crossColor,
-        Collimation.crossLineWidth, Collimation.crossLineStyle
-    ]
-
     // Direct manipulation.
     property int hoverCircle: 0
     property int dragCircle: 0
@@ -162,57 +148,112 @@ Canvas {
         focusTapMarker.flashAt(px, py)
     }
 
-    function strokeCircle(ctx, enabled, radius, color, lineWidth, style) {
-        if (!enabled || radius < 1)
-            return
-        ctx.setLineDash(Geo.dashPattern(style))
-        ctx.beginPath()
-        ctx.arc(ovlScx, ovlScy, radius * ovlPxScale, 0, 2 * Math.PI, false)
-        ctx.strokeStyle = color
-        ctx.lineWidth = lineWidth
-        ctx.stroke()
+    // On the GPU the marks get smooth edges from a multisampled layer, which is drawn again whole
+    // on every change; while they move (a wheel burst, a drag) they are drawn directly, and the
+    // layer comes back once they have stood still a moment.
+    property bool smoothEdges: true
+    readonly property var markGeometry: [
+        ovlSrc, ovlDst, width, height,
+        Collimation.circle1Radius, Collimation.circle2Radius, Collimation.circle3Radius, Collimation.crossAngle
+    ]
+
+    onMarkGeometryChanged: {
+        smoothEdges = false
+        settleTimer.restart()
     }
 
-    function strokeCross(ctx) {
-        if (!Collimation.crossEnabled)
-            return
-        const bases = Geo.crossBases(Collimation.crossType)
-        const len = 2 * Math.max(width, height)
-        ctx.setLineDash(Geo.dashPattern(Collimation.crossLineStyle))
-        ctx.strokeStyle = Collimation.crossColor
-        ctx.lineWidth = Collimation.crossLineWidth
-        ctx.beginPath()
-        for (let i = 0; i < bases.length; ++i) {
-            const t = Geo.armDirection(bases[i], Collimation.crossAngle) * Math.PI / 180
-            ctx.moveTo(ovlScx, ovlScy)
-            ctx.lineTo(ovlScx + Math.sin(t) * len, ovlScy + Math.cos(t) * len)
+    Timer {
+        id: settleTimer
+        interval: 150
+        onTriggered: overlayCanvas.smoothEdges = true
+    }
+
+    // Circles and arms are scene-graph paths, so a change re-tessellates only what it changes.
+    // The software renderer paints them antialiased directly.
+    Item {
+        id: marks
+        objectName: "marks"
+
+        readonly property real cx: overlayCanvas.ovlScx - x
+        readonly property real cy: overlayCanvas.ovlScy - y
+        // From the centre past every corner of the view.
+        readonly property real armLength: 2 * Math.max(overlayCanvas.width, overlayCanvas.height)
+
+        x: overlayCanvas.ovlDst.x
+        y: overlayCanvas.ovlDst.y
+        width: overlayCanvas.ovlDst.width
+        height: overlayCanvas.ovlDst.height
+        clip: true
+        visible: overlayCanvas.running && overlayCanvas.ovlPxScale > 0
+        layer.enabled: visible && overlayCanvas.smoothEdges && GraphicsInfo.api !== GraphicsInfo.Software
+        layer.samples: 4
+
+        OverlayCircle {
+            objectName: "circle1"
+            visible: Collimation.circle1Enabled && Collimation.circle1Radius >= 1
+            cx: marks.cx
+            cy: marks.cy
+            radius: Collimation.circle1Radius * overlayCanvas.ovlPxScale
+            color: Collimation.circle1Color
+            lineWidth: Collimation.circle1LineWidth
+            lineStyle: Collimation.circle1LineStyle
         }
-        ctx.stroke()
-        ctx.setLineDash([])
-    }
 
-    onOverlayDepsChanged: requestPaint()
-    onWidthChanged: requestPaint()
-    onHeightChanged: requestPaint()
+        OverlayCircle {
+            objectName: "circle2"
+            visible: Collimation.circle2Enabled && Collimation.circle2Radius >= 1
+            cx: marks.cx
+            cy: marks.cy
+            radius: Collimation.circle2Radius * overlayCanvas.ovlPxScale
+            color: Collimation.circle2Color
+            lineWidth: Collimation.circle2LineWidth
+            lineStyle: Collimation.circle2LineStyle
+        }
 
-    onPaint: {
-        const ctx = getContext("2d")
-        ctx.reset()
-        ctx.clearRect(0, 0, width, height)
-        if (!running || ovlPxScale <= 0)
-            return
-        ctx.save()
-        ctx.beginPath()
-        ctx.rect(ovlDst.x, ovlDst.y, ovlDst.width, ovlDst.height)
-        ctx.clip()
-        strokeCircle(ctx, Collimation.circle1Enabled, Collimation.circle1Radius, Collimation.circle1Color,
-                     Collimation.circle1LineWidth, Collimation.circle1LineStyle)
-        strokeCircle(ctx, Collimation.circle2Enabled, Collimation.circle2Radius, Collimation.circle2Color,
-                     Collimation.circle2LineWidth, Collimation.circle2LineStyle)
-        strokeCircle(ctx, Collimation.circle3Enabled, Collimation.circle3Radius, Collimation.circle3Color,
-                     Collimation.circle3LineWidth, Collimation.circle3LineStyle)
-        strokeCross(ctx)
-        ctx.restore()
+        OverlayCircle {
+            objectName: "circle3"
+            visible: Collimation.circle3Enabled && Collimation.circle3Radius >= 1
+            cx: marks.cx
+            cy: marks.cy
+            radius: Collimation.circle3Radius * overlayCanvas.ovlPxScale
+            color: Collimation.circle3Color
+            lineWidth: Collimation.circle3LineWidth
+            lineStyle: Collimation.circle3LineStyle
+        }
+
+        Repeater {
+            // A count, not the list of bases: the controller notifies every overlay change at
+            // once, and a new list would build the arms anew on each.
+            model: Collimation.crossEnabled ? Geo.crossBases(Collimation.crossType).length : 0
+
+            Shape {
+                id: arm
+
+                required property int index
+                readonly property real direction: Geo.armDirection(Geo.crossBases(Collimation.crossType)[index],
+                                                                   Collimation.crossAngle) * Math.PI / 180
+
+                anchors.fill: parent
+                antialiasing: true
+
+                ShapePath {
+                    fillColor: "transparent"
+                    strokeColor: Collimation.crossColor
+                    strokeWidth: Collimation.crossLineWidth
+                    strokeStyle: Collimation.crossLineStyle === 0 ? ShapePath.SolidLine : ShapePath.DashLine
+                    dashPattern: Geo.dashPattern(Collimation.crossLineStyle)
+                    capStyle: ShapePath.FlatCap
+                    joinStyle: ShapePath.MiterJoin
+                    startX: marks.cx
+                    startY: marks.cy
+
+                    PathLine {
+                        x: marks.cx + Math.sin(arm.direction) * marks.armLength
+                        y: marks.cy + Math.cos(arm.direction) * marks.armLength
+                    }
+                }
+            }
+        }
     }
 
     HoverHandler {

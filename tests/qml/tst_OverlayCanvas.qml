@@ -15,7 +15,8 @@ TestCase {
 
     readonly property var keys: ["resolutionX", "resolutionY", "centerX", "centerY", "offsetEnabled", "zoom",
         "circle1Enabled", "circle1Radius", "circle1Color", "circle1LineWidth", "circle1LineStyle",
-        "circle2Enabled", "circle2Radius", "circle3Enabled", "circle3Radius", "circle3Color", "circle3LineWidth",
+        "circle2Enabled", "circle2Radius", "circle2Color", "circle2LineWidth", "circle2LineStyle",
+        "circle3Enabled", "circle3Radius", "circle3Color", "circle3LineWidth",
         "crossEnabled", "crossAngle", "crossType", "crossColor", "crossLineWidth", "crossLineStyle"]
     property var saved: ({})
 
@@ -265,6 +266,83 @@ TestCase {
                     fail("drawn beside the picture at " + x + "," + y)
             }
         }
+    }
+
+    // Around circle 2 (112.5 view pixels) alone: the share of the line that is drawn, and how
+    // many dashes, whose lengths count in line widths.
+    function test_lineStyles_data() {
+        return [
+            { tag: "solid", style: 0, share: 1, period: 0 },
+            { tag: "dashed", style: 1, share: 6 / 9, period: 9, dashes: 1 },
+            { tag: "dotted", style: 2, share: 1 / 5, period: 5, dashes: 1 },
+            { tag: "dash-dot", style: 3, share: 7 / 13, period: 13, dashes: 2 },
+        ]
+    }
+
+    function test_lineStyles(data) {
+        Collimation.circle1Enabled = false
+        Collimation.circle3Enabled = false
+        Collimation.crossEnabled = false
+        Collimation.circle2Color = "#FF00FF"
+        Collimation.circle2LineWidth = 4
+        Collimation.circle2LineStyle = data.style
+        const c = makeCanvas()
+        wait(100)
+        const image = grabImage(c)
+        const r = 150 * 0.75
+        const steps = 2880
+        let lit = 0
+        let runs = 0
+        let before = magenta(image.pixel(800 + r, 450))
+        for (let i = 1; i <= steps; ++i) {
+            const a = 2 * Math.PI * i / steps
+            const on = magenta(image.pixel(800 + r * Math.cos(a), 450 + r * Math.sin(a)))
+            lit += on ? 1 : 0
+            runs += on && !before ? 1 : 0
+            before = on
+        }
+        fuzzyCompare(lit / steps, data.share, 0.08)
+        if (data.period > 0)
+            fuzzyCompare(runs, data.dashes * 2 * Math.PI * r / (data.period * 4), 2)
+        else
+            verify(runs <= 1, "unbroken but where the line meets its start: " + runs)
+    }
+
+    function test_crosshairArms_data() {
+        // Directions on screen in degrees, clockwise from the right.
+        return [
+            { tag: "four arms", type: 1, angle: 0, arms: [0, 90, 180, 270], free: [45, 135] },
+            { tag: "three arms", type: 0, angle: 0, arms: [270, 150, 30], free: [90, 210] },
+            { tag: "three arms turned", type: 0, angle: 30, arms: [300, 180, 60], free: [0, 240] },
+        ]
+    }
+
+    function test_crosshairArms(data) {
+        Collimation.circle1Enabled = false
+        Collimation.circle2Enabled = false
+        Collimation.circle3Enabled = false
+        Collimation.crossType = data.type
+        Collimation.crossAngle = data.angle
+        Collimation.crossColor = "#FF00FF"
+        Collimation.crossLineWidth = 4
+        Collimation.crossLineStyle = 0
+        const c = makeCanvas()
+        wait(100)
+        const image = grabImage(c)
+        const at = deg => image.pixel(800 + 300 * Math.cos(deg * Math.PI / 180),
+                                      450 + 300 * Math.sin(deg * Math.PI / 180))
+        for (const deg of data.arms)
+            verify(magenta(at(deg)), "an arm towards " + deg)
+        for (const deg of data.free)
+            verify(!magenta(at(deg)), "no arm towards " + deg)
+    }
+
+    function test_smoothEdgesComeBackAfterAChange() {
+        const c = makeCanvas()
+        tryCompare(c, "smoothEdges", true)
+        Collimation.circle2Radius = 180
+        verify(!c.smoothEdges)
+        tryCompare(c, "smoothEdges", true)
     }
 
     function test_stoppedCameraPaintsNothing() {
