@@ -14,7 +14,9 @@ Rectangle {
     readonly property int cardWidth: Rules.cardWidth
     readonly property int cardHeight: Rules.cardHeight
     readonly property int outerMargin: Rules.outerMargin
-    readonly property var profileList: Profiles.list
+    // One plain copy per change: the store's list read through its property is rebuilt in full at
+    // every access, and each tile reads it.
+    readonly property var profileList: Array.from(Profiles.list)
     readonly property int entryCount: profileList.length + 1
     readonly property int columns: Rules.gridColumns(width, entryCount)
     readonly property int rows: Rules.gridRows(entryCount, columns)
