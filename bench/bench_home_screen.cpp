@@ -175,7 +175,9 @@ void BM_HomeFirstFrame(benchmark::State& state)
         Page page;
         state.SetIterationTime(firstFrameMs(page) / 1000.0);
         widest = settleAndWidestPhoto(page);
-        rssDeltaKb = double(residentKb() - before);
+        // Freed memory mostly stays with the process, so later pages reuse the first one's: the
+        // largest growth is the page's.
+        rssDeltaKb = std::max(rssDeltaKb, double(residentKb() - before));
         page = Page();
         QCoreApplication::processEvents();
     }
@@ -382,6 +384,8 @@ void BM_HomeScroll(benchmark::State& state)
     state.counters["interval_ms_max"] = max(intervals);
 }
 BENCHMARK(BM_HomeScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+
 
 } // namespace
 

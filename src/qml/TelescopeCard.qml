@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import KlarVis
 import "TelescopeRules.js" as Rules
 
@@ -103,7 +102,7 @@ Rectangle {
             ColorAnimation { duration: 120 }
         }
 
-        Label {
+        Text {
             anchors.centerIn: parent
             text: "\u2715"
             font.pixelSize: 11
@@ -129,14 +128,14 @@ Rectangle {
         spacing: 4
         visible: card.addCard
 
-        Label {
+        Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "+"
             font.pixelSize: 32
             color: card.hot ? "#4A9ECA" : Theme.textSecondary
         }
 
-        Label {
+        Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: qsTr("Neues Teleskop")
@@ -162,7 +161,7 @@ Rectangle {
         spacing: 3
         visible: !card.addCard
 
-        Label {
+        Text {
             objectName: "nameLabel"
             width: parent.width
             text: card.profile ? (card.profile.name ?? "") : ""
@@ -176,7 +175,7 @@ Rectangle {
             elide: Text.ElideRight
         }
 
-        Label {
+        Text {
             objectName: "kindLabel"
             width: parent.width
             text: card.profile ? (card.profile.kind ?? "") : ""
@@ -186,7 +185,7 @@ Rectangle {
             elide: Text.ElideRight
         }
 
-        Label {
+        Text {
             objectName: "specsLabel"
             width: parent.width
             text: card.specsLine()
@@ -196,7 +195,7 @@ Rectangle {
             elide: Text.ElideRight
         }
 
-        Label {
+        Text {
             objectName: "statusLabel"
             width: parent.width
             topPadding: 6
