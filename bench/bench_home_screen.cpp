@@ -301,9 +301,13 @@ class BenchApplication : public QGuiApplication
 public:
     using QGuiApplication::QGuiApplication;
 
+    // Image readers and the store's writer deliver events on their own threads; only the GUI
+    // thread's count.
     bool notify(QObject* receiver, QEvent* event) override
     {
-        FrameClock* clock = depth == 0 && QThread::currentThread() == thread() ? runningClock : nullptr;
+        if (QThread::currentThread() != thread())
+            return QGuiApplication::notify(receiver, event);
+        FrameClock* clock = depth == 0 ? runningClock : nullptr;
         if (clock)
             clock->eventStarted();
         ++depth;
@@ -411,6 +415,12 @@ int main(int argc, char** argv)
     bench().context = &context;
     bench().photoDir = home.filePath(QStringLiteral("photos"));
     QDir().mkpath(bench().photoDir);
+
+    // The first window of the process sets up the scene graph and the fonts: not the page's memory.
+    {
+        Page page;
+        firstFrameMs(page);
+    }
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
