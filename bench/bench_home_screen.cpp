@@ -4,6 +4,7 @@
 //
 // Runs on the software scene graph of the offscreen platform, so the figures are those of the
 // CPU path; a GPU renderer draws faster, the decoding and the delegate building cost the same.
+// With QT_QPA_PLATFORM=xcb (under a virtual display) it draws through OpenGL instead.
 #include "app/app_context.h"
 #include "fixtures/test_app.h"
 #include "profiles/telescope_profile_store.h"
@@ -185,37 +186,6 @@ void BM_HomeFirstFrame(benchmark::State& state)
     state.counters["decoded_width_max"] = widest;
 }
 BENCHMARK(BM_HomeFirstFrame)->Arg(0)->Arg(50)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
-
-// The old method, kept for comparison: contentY set in 40-px steps, each step drawn through grabWindow.
-void BM_HomeScrollGrab(benchmark::State& state)
-{
-    ensureTelescopes(50);
-    double slowest = 0;
-    double total = 0;
-    int frames = 0;
-    for (auto _ : state) {
-        Page page;
-        firstFrameMs(page);
-        settleAndWidestPhoto(page);
-        QQuickItem* grid = page.root->findChild<QQuickItem*>(QStringLiteral("grid"));
-        const double end = grid->property("contentHeight").toDouble() - grid->height();
-        for (double y = 0; y <= end; y += 40) {
-            QElapsedTimer timer;
-            timer.start();
-            grid->setProperty("contentY", y);
-            page.window->grabWindow();
-            const double ms = timer.nsecsElapsed() / 1e6;
-            slowest = qMax(slowest, ms);
-            total += ms;
-            ++frames;
-        }
-        page = Page();
-        QCoreApplication::processEvents();
-    }
-    state.counters["frame_ms_max"] = slowest;
-    state.counters["frame_ms_mean"] = frames ? total / frames : 0;
-}
-BENCHMARK(BM_HomeScrollGrab)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // What a user scrolling the grid of 50 telescopes meets: touchpad steps, one per 60-Hz refresh,
 // sent through the window to the grid, down to the end and back up, while the window's own render

@@ -9,6 +9,8 @@ Rectangle {
 
     property bool addCard: false
     property var profile: null
+    // A rounded mask of this tile's size, shared by all tiles of a page.
+    property Item photoMask: null
 
     signal clicked()
     signal removeRequested()
@@ -53,6 +55,7 @@ Rectangle {
         photoRotation: card.profile ? (card.profile.rotation ?? 0) : 0
         cornerRadius: 10
         loadWidth: 512
+        sharedMask: card.photoMask
         saturation: -0.45
         brightness: -0.22
     }
