@@ -16,9 +16,7 @@ Rectangle {
     readonly property int outerMargin: Rules.outerMargin
     // Room around each tile inside its grid cell.
     readonly property int tileInset: 7
-    // One plain copy per change: the store's list read through its property is rebuilt in full at
-    // every access, and each tile reads it.
-    readonly property var profileList: Array.from(Profiles.list)
+    readonly property var profileList: Profiles.list
     readonly property int entryCount: profileList.length + 1
     readonly property int columns: Rules.gridColumns(width, entryCount)
     readonly property int rows: Rules.gridRows(entryCount, columns)
