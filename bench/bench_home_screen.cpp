@@ -4,6 +4,7 @@
 //
 // Runs on the software scene graph of the offscreen platform, so the figures are those of the
 // CPU path; a GPU renderer draws faster, the decoding and the delegate building cost the same.
+// With QT_QPA_PLATFORM=xcb (under a virtual display) it draws through OpenGL instead.
 #include "app/app_context.h"
 #include "fixtures/test_app.h"
 #include "profiles/telescope_profile_store.h"
@@ -15,6 +16,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
+#include <QMutex>
 #include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -23,11 +25,18 @@
 #include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QWheelEvent>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
+#include <numeric>
 
 Q_IMPORT_QML_PLUGIN(KlarVisPlugin)
 
@@ -97,11 +106,13 @@ long residentKb()
     return fields.size() > 1 ? fields.at(1).toLong() * 4 : 0;
 }
 
+// Members go in reverse order: the page before its window. A page left alive would go on
+// answering every change of the store.
 struct Page
 {
     std::unique_ptr<QQuickWindow> window;
     std::unique_ptr<QQmlComponent> component;
-    QQuickItem* root = nullptr;
+    std::unique_ptr<QQuickItem> root;
 };
 
 Page buildPage()
@@ -109,10 +120,12 @@ Page buildPage()
     Page page;
     page.window = std::make_unique<QQuickWindow>();
     page.window->resize(1600, 900);
+    // As the application's window does: delegates beyond the visible rows are built between frames.
+    bench().engine->setIncubationController(page.window->incubationController());
     page.component = std::make_unique<QQmlComponent>(bench().engine);
     page.component->setData("import QtQuick\nimport KlarVis\nItem { anchors.fill: parent; HomeScreen {} }", QUrl());
     QObject* object = page.component->create();
-    page.root = qobject_cast<QQuickItem*>(object);
+    page.root.reset(qobject_cast<QQuickItem*>(object));
     if (!page.root)
         qFatal("home page not built: %s", qPrintable(page.component->errorString()));
     page.root->setParentItem(page.window->contentItem());
@@ -142,7 +155,7 @@ int settleAndWidestPhoto(Page& page)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     int widest = 0;
     // Grid cells are children of the grid's content item, not of the page object: walk the items.
-    QList<QQuickItem*> pending{page.root};
+    QList<QQuickItem*> pending{page.root.get()};
     while (!pending.isEmpty()) {
         QQuickItem* item = pending.takeLast();
         if (item->objectName() == QLatin1String("photo") && item->isVisible())
@@ -163,9 +176,10 @@ void BM_HomeFirstFrame(benchmark::State& state)
         Page page;
         state.SetIterationTime(firstFrameMs(page) / 1000.0);
         widest = settleAndWidestPhoto(page);
-        rssDeltaKb = double(residentKb() - before);
-        page.root->deleteLater();
-        page.window.reset();
+        // Freed memory mostly stays with the process, so later pages reuse the first one's: the
+        // largest growth is the page's.
+        rssDeltaKb = std::max(rssDeltaKb, double(residentKb() - before));
+        page = Page();
         QCoreApplication::processEvents();
     }
     state.counters["rss_delta_MB"] = rssDeltaKb / 1024.0;
@@ -173,38 +187,179 @@ void BM_HomeFirstFrame(benchmark::State& state)
 }
 BENCHMARK(BM_HomeFirstFrame)->Arg(0)->Arg(50)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 
-// Scrolls the full grid of 50 telescopes from top to bottom in 40-px steps, one drawn frame per
-// step; the slowest frame against the 16.7 ms of a 60 Hz display.
+// What a user scrolling the grid of 50 telescopes meets: touchpad steps, one per 60-Hz refresh,
+// sent through the window to the grid, down to the end and back up, while the window's own render
+// loop draws and the idle time between frames builds rows ahead. Frames are counted as they are
+// drawn. A frame's work is all the time the GUI thread spent handling events since the frame
+// before (input, animation, building tiles, drawing); a frame whose work passes one refresh
+// interval is a dropped one. The intervals between drawn frames are reported too; without a
+// display to pace them they also carry the beat between the animation clock and the input.
+constexpr double refreshMs = 1000.0 / 60.0;
+
+class FrameClock
+{
+public:
+    explicit FrameClock(QQuickWindow* window)
+    {
+        clock.start();
+        connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] { swapped(); },
+                                      Qt::DirectConnection);
+    }
+    ~FrameClock() { QObject::disconnect(connection); }
+
+    // Called by the application around every event it hands out on the GUI thread.
+    void eventStarted()
+    {
+        QMutexLocker lock(&mutex);
+        eventStart = clock.nsecsElapsed();
+    }
+    void eventEnded()
+    {
+        QMutexLocker lock(&mutex);
+        busy += clock.nsecsElapsed() - eventStart;
+        eventStart = -1;
+    }
+
+    void startRecording()
+    {
+        QMutexLocker lock(&mutex);
+        recording = true;
+        busy = 0;
+        lastSwap = -1;
+    }
+    void stopRecording()
+    {
+        QMutexLocker lock(&mutex);
+        recording = false;
+    }
+
+    QList<double> work;
+    QList<double> intervals;
+
+private:
+    void swapped()
+    {
+        QMutexLocker lock(&mutex);
+        const qint64 now = clock.nsecsElapsed();
+        qint64 frameWork = busy;
+        if (eventStart >= 0) {
+            frameWork += now - eventStart;
+            eventStart = now;
+        }
+        busy = 0;
+        if (recording) {
+            work.append(frameWork / 1e6);
+            if (lastSwap >= 0)
+                intervals.append((now - lastSwap) / 1e6);
+            lastSwap = now;
+        }
+    }
+
+    QMetaObject::Connection connection;
+    QElapsedTimer clock;
+    QMutex mutex;
+    bool recording = false;
+    qint64 eventStart = -1;
+    qint64 busy = 0;
+    qint64 lastSwap = -1;
+};
+
+FrameClock* runningClock = nullptr;
+
+class BenchApplication : public QGuiApplication
+{
+public:
+    using QGuiApplication::QGuiApplication;
+
+    // Image readers and the store's writer deliver events on their own threads; only the GUI
+    // thread's count.
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (QThread::currentThread() != thread())
+            return QGuiApplication::notify(receiver, event);
+        FrameClock* clock = depth == 0 ? runningClock : nullptr;
+        if (clock)
+            clock->eventStarted();
+        ++depth;
+        const bool handled = QGuiApplication::notify(receiver, event);
+        --depth;
+        if (clock && clock == runningClock)
+            clock->eventEnded();
+        return handled;
+    }
+
+private:
+    int depth = 0;
+};
+
 void BM_HomeScroll(benchmark::State& state)
 {
     ensureTelescopes(50);
-    double slowest = 0;
-    double total = 0;
-    int frames = 0;
+    const int stepPx = 12;
+    QList<double> work;
+    QList<double> intervals;
+    double travelled = 0;
     for (auto _ : state) {
         Page page;
         firstFrameMs(page);
         settleAndWidestPhoto(page);
         QQuickItem* grid = page.root->findChild<QQuickItem*>(QStringLiteral("grid"));
-        const double end = grid->property("contentHeight").toDouble() - grid->height();
-        for (double y = 0; y <= end; y += 40) {
-            QElapsedTimer timer;
-            timer.start();
-            grid->setProperty("contentY", y);
-            page.window->grabWindow();
-            const double ms = timer.nsecsElapsed() / 1e6;
-            slowest = qMax(slowest, ms);
-            total += ms;
-            ++frames;
-        }
-        page.root->deleteLater();
-        page.window.reset();
+        const QPointF at = grid->mapToScene(QPointF(grid->width() / 2, grid->height() / 2));
+
+        FrameClock frames(page.window.get());
+        QEventLoop loop;
+        QElapsedTimer started;
+        int step = 0;
+        bool down = true;
+        bool wasDown = true;
+        double lastY = 0;
+        std::function<void()> tick = [&] {
+            const double y = grid->property("contentY").toDouble();
+            travelled += std::abs(y - lastY);
+            lastY = y;
+            if (down && grid->property("atYEnd").toBool())
+                down = false;
+            if ((!down && grid->property("atYBeginning").toBool()) || step == 2000) {
+                loop.quit();
+                return;
+            }
+            const int delta = down ? -stepPx : stepPx;
+            const Qt::ScrollPhase phase = step == 0 || down != wasDown ? Qt::ScrollBegin : Qt::ScrollUpdate;
+            wasDown = down;
+            QWheelEvent wheel(at, page.window->mapToGlobal(at), QPoint(0, delta), QPoint(0, delta), Qt::NoButton,
+                              Qt::NoModifier, phase, false);
+            QCoreApplication::sendEvent(page.window.get(), &wheel);
+            ++step;
+            const double next = step * refreshMs - started.nsecsElapsed() / 1e6;
+            QTimer::singleShot(std::max(0, int(std::lround(next))), Qt::PreciseTimer, &loop, tick);
+        };
+        runningClock = &frames;
+        frames.startRecording();
+        started.start();
+        QTimer::singleShot(0, &loop, tick);
+        loop.exec();
+        frames.stopRecording();
+        runningClock = nullptr;
+        work += frames.work;
+        intervals += frames.intervals;
+        page = Page();
         QCoreApplication::processEvents();
     }
-    state.counters["frame_ms_max"] = slowest;
-    state.counters["frame_ms_mean"] = frames ? total / frames : 0;
+    const auto mean = [](const QList<double>& v) {
+        return v.isEmpty() ? 0.0 : std::accumulate(v.begin(), v.end(), 0.0) / v.size();
+    };
+    const auto max = [](const QList<double>& v) { return v.isEmpty() ? 0.0 : *std::max_element(v.begin(), v.end()); };
+    state.counters["frames"] = double(work.size()) / state.iterations();
+    state.counters["px_per_frame"] = work.isEmpty() ? 0 : travelled / work.size();
+    state.counters["frame_ms_mean"] = mean(work);
+    state.counters["frame_ms_max"] = max(work);
+    state.counters["dropped"] =
+        double(std::count_if(work.begin(), work.end(), [](double ms) { return ms > refreshMs; })) / state.iterations();
+    state.counters["interval_ms_max"] = max(intervals);
 }
 BENCHMARK(BM_HomeScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+
 
 } // namespace
 
@@ -213,9 +368,12 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     for (const char* var : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
         qputenv(var, home.filePath(QString::fromLatin1(var)).toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    QGuiApplication app(argc, argv);
+    // The CPU path unless a platform is asked for (xcb under a virtual display draws through GL).
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+    BenchApplication app(argc, argv);
     klarvis::test::setApplicationNames();
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
@@ -227,6 +385,12 @@ int main(int argc, char** argv)
     bench().context = &context;
     bench().photoDir = home.filePath(QStringLiteral("photos"));
     QDir().mkpath(bench().photoDir);
+
+    // The first window of the process sets up the scene graph and the fonts: not the page's memory.
+    {
+        Page page;
+        firstFrameMs(page);
+    }
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

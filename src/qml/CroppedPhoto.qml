@@ -18,6 +18,9 @@ Item {
     property real saturation: 0
     property real brightness: 0
     property int loadWidth: 512
+    // A mask of this frame's size and corner radius that many frames of one size can share, so
+    // each need not draw its own.
+    property Item sharedMask: null
 
     readonly property bool needsLayer: cornerRadius > 0 || saturation !== 0 || brightness !== 0
     readonly property bool ready: img.status === Image.Ready && img.implicitWidth > 0 && img.implicitHeight > 0
@@ -38,7 +41,7 @@ Item {
         layer.effect: MultiEffect {
             objectName: "photoEffect"
             maskEnabled: frame.cornerRadius > 0
-            maskSource: cornerMask
+            maskSource: frame.sharedMask ?? cornerMask
             saturation: frame.saturation
             brightness: frame.brightness
         }
@@ -88,6 +91,6 @@ Item {
         anchors.fill: parent
         radius: frame.cornerRadius
         visible: false
-        layer.enabled: true
+        layer.enabled: frame.cornerRadius > 0 && !frame.sharedMask
     }
 }

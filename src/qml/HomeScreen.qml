@@ -14,6 +14,8 @@ Rectangle {
     readonly property int cardWidth: Rules.cardWidth
     readonly property int cardHeight: Rules.cardHeight
     readonly property int outerMargin: Rules.outerMargin
+    // Room around each tile inside its grid cell.
+    readonly property int tileInset: 7
     readonly property var profileList: Profiles.list
     readonly property int entryCount: profileList.length + 1
     readonly property int columns: Rules.gridColumns(width, entryCount)
@@ -92,7 +94,8 @@ Rectangle {
 
                 TelescopeCard {
                     anchors.fill: parent
-                    anchors.margins: 7
+                    anchors.margins: homeScreen.tileInset
+                    photoMask: tileMask
                     addCard: cell.isAddCard
                     profile: cell.entry
                     onClicked: {
@@ -108,6 +111,16 @@ Rectangle {
                 }
             }
         }
+    }
+
+    // The photo tiles' rounded corners, drawn once for all of them.
+    Rectangle {
+        id: tileMask
+        width: homeScreen.cardWidth - 2 * homeScreen.tileInset
+        height: homeScreen.cardHeight - 2 * homeScreen.tileInset
+        radius: 10
+        visible: false
+        layer.enabled: true
     }
 
     ColumnLayout {

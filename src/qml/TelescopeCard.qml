@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import KlarVis
 import "TelescopeRules.js" as Rules
 
@@ -10,6 +9,8 @@ Rectangle {
 
     property bool addCard: false
     property var profile: null
+    // A rounded mask of this tile's size, shared by all tiles of a page.
+    property Item photoMask: null
 
     signal clicked()
     signal removeRequested()
@@ -54,6 +55,7 @@ Rectangle {
         photoRotation: card.profile ? (card.profile.rotation ?? 0) : 0
         cornerRadius: 10
         loadWidth: 512
+        sharedMask: card.photoMask
         saturation: -0.45
         brightness: -0.22
     }
@@ -103,7 +105,7 @@ Rectangle {
             ColorAnimation { duration: 120 }
         }
 
-        Label {
+        Text {
             anchors.centerIn: parent
             text: "\u2715"
             font.pixelSize: 11
@@ -129,14 +131,14 @@ Rectangle {
         spacing: 4
         visible: card.addCard
 
-        Label {
+        Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "+"
             font.pixelSize: 32
             color: card.hot ? "#4A9ECA" : Theme.textSecondary
         }
 
-        Label {
+        Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: qsTr("Neues Teleskop")
@@ -162,7 +164,7 @@ Rectangle {
         spacing: 3
         visible: !card.addCard
 
-        Label {
+        Text {
             objectName: "nameLabel"
             width: parent.width
             text: card.profile ? (card.profile.name ?? "") : ""
@@ -176,7 +178,7 @@ Rectangle {
             elide: Text.ElideRight
         }
 
-        Label {
+        Text {
             objectName: "kindLabel"
             width: parent.width
             text: card.profile ? (card.profile.kind ?? "") : ""
@@ -186,7 +188,7 @@ Rectangle {
             elide: Text.ElideRight
         }
 
-        Label {
+        Text {
             objectName: "specsLabel"
             width: parent.width
             text: card.specsLine()
@@ -196,7 +198,7 @@ Rectangle {
             elide: Text.ElideRight
         }
 
-        Label {
+        Text {
             objectName: "statusLabel"
             width: parent.width
             topPadding: 6
