@@ -197,6 +197,18 @@ namespace {
 
 constexpr int kBandRows = 8;
 
+// Runs `work` on every band of a few rows, in parallel: a band's pixels stay in the cache from
+// the first step to the last.
+template<typename Work>
+void forEachBand(int rows, const Work& work)
+{
+    const int bands = (rows + kBandRows - 1) / kBandRows;
+    cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range& range) {
+        for (int i = range.start; i < range.end; ++i)
+            work(cv::Range(i * kBandRows, std::min(rows, (i + 1) * kBandRows)));
+    });
+}
+
 // Where a mapped YUV frame keeps a row's samples: plane and first byte of each.
 struct YuvPlanes
 {
@@ -257,21 +269,17 @@ QImage toAdjustedSceneImage(const QVideoFrame& source, const ColorAdjustment& ad
         if (fillWorkingCopy)
             bgr.create(h, w, CV_8UC3);
         cv::Mat wrapped = wrap(out);
-        const int bands = (h + kBandRows - 1) / kBandRows;
-        cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range& range) {
-            for (int i = range.start; i < range.end; ++i) {
-                const cv::Range rows(i * kBandRows, std::min(h, (i + 1) * kBandRows));
-                for (int row = rows.start; row < rows.end; ++row) {
-                    const int chromaRow = yuv->halfHeightChroma ? row / 2 : row;
-                    convertYuvRow(yuv->layout, sample(frame, yuv->lumaPlane, row, yuv->lumaOffset),
-                                  sample(frame, yuv->uPlane, chromaRow, yuv->uOffset),
-                                  sample(frame, yuv->vPlane, chromaRow, yuv->vOffset), w, adjustment,
-                                  wrapped.ptr<std::uint32_t>(row));
-                }
-                if (fillWorkingCopy) {
-                    cv::Mat band = bgr.rowRange(rows);
-                    cv::cvtColor(wrapped.rowRange(rows), band, cv::COLOR_BGRA2BGR);
-                }
+        forEachBand(h, [&](const cv::Range& rows) {
+            for (int row = rows.start; row < rows.end; ++row) {
+                const int chromaRow = yuv->halfHeightChroma ? row / 2 : row;
+                convertYuvRow(yuv->layout, sample(frame, yuv->lumaPlane, row, yuv->lumaOffset),
+                              sample(frame, yuv->uPlane, chromaRow, yuv->uOffset),
+                              sample(frame, yuv->vPlane, chromaRow, yuv->vOffset), w, adjustment,
+                              wrapped.ptr<std::uint32_t>(row));
+            }
+            if (fillWorkingCopy) {
+                cv::Mat band = bgr.rowRange(rows);
+                cv::cvtColor(wrapped.rowRange(rows), band, cv::COLOR_BGRA2BGR);
             }
         });
     }
@@ -290,17 +298,13 @@ QImage toAdjustedSceneImage(cv::Mat& bgr, const ColorAdjustment& adjustment, boo
     // The band of the published picture is adjusted (its pixels are one word each, which the
     // adjustment handles best) and, where asked, copied back into the working copy while both
     // are cached.
-    const int bands = (bgr.rows + kBandRows - 1) / kBandRows;
-    cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range& range) {
-        for (int i = range.start; i < range.end; ++i) {
-            const cv::Range rows(i * kBandRows, std::min(bgr.rows, (i + 1) * kBandRows));
-            cv::Mat source = bgr.rowRange(rows);
-            cv::Mat scene = wrapped.rowRange(rows);
-            cv::cvtColor(source, scene, cv::COLOR_BGR2BGRA);
-            applyColorAdjustments(scene, adjustment);
-            if (adjustWorkingCopy)
-                cv::cvtColor(scene, source, cv::COLOR_BGRA2BGR);
-        }
+    forEachBand(bgr.rows, [&](const cv::Range& rows) {
+        cv::Mat source = bgr.rowRange(rows);
+        cv::Mat scene = wrapped.rowRange(rows);
+        cv::cvtColor(source, scene, cv::COLOR_BGR2BGRA);
+        applyColorAdjustments(scene, adjustment);
+        if (adjustWorkingCopy)
+            cv::cvtColor(scene, source, cv::COLOR_BGRA2BGR);
     });
     return out;
 }
