@@ -1,5 +1,6 @@
 # The Linux update artefact: a Debian package "klarVis-<version>-linux-x64.deb" (scripts/package.sh).
 install(TARGETS klarvis RUNTIME DESTINATION bin)
+include(cmake/DesktopIntegration.cmake)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME klarvis)

@@ -26,6 +26,8 @@ packages=(
   libssl-dev openssl
   # fonts, desktop integration
   fonts-dejavu-core xdg-utils
+  # rendering the icon sizes of the package
+  librsvg2-bin
   # tests, benchmarks, screenshots
   libbenchmark-dev libjpeg-dev xvfb xauth imagemagick libgl1-mesa-dri libegl-mesa0 x11-utils
 )
