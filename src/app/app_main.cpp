@@ -1,6 +1,7 @@
 #include "app/app_main.h"
 
 #include "app/app_context.h"
+#include "app/desktop_identity.h"
 #include "app/unix_signal_watcher.h"
 #include "log/crash_handler.h"
 #include "log/log_manager.h"
@@ -178,6 +179,7 @@ int reportUnusableDataFolder(int argc, char** argv, const QString& dataFolder)
 {
     QGuiApplication app(argc, argv);
     setNames();
+    applyDesktopIdentity();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QTranslator translator;
     installTranslation(&translator, AppSettings::loadWithResult().settings.language);
@@ -230,6 +232,7 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
 
     auto* app = new QGuiApplication(argc, argv);
     setNames();
+    applyDesktopIdentity();
     app->setQuitOnLastWindowClosed(false);
     QQuickStyle::setStyle(QStringLiteral("Material"));
     // Before the context: it lets go of the signals when the loop ends, ahead of the context's

@@ -1,0 +1,132 @@
+#include "app/desktop_identity.h"
+#include "fixtures/test_app.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace klarvis;
+
+namespace {
+
+const QString kDesktopSources = QStringLiteral(KLARVIS_SOURCE_DIR "/packaging/linux/");
+
+// The keys of the [Desktop Entry] group, untranslated values only.
+QMap<QString, QString> readDesktopEntry(const QString& path)
+{
+    QMap<QString, QString> entry;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return entry;
+    bool inMainGroup = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(QLatin1Char('[')))
+            inMainGroup = line == QLatin1String("[Desktop Entry]");
+        const int equals = line.indexOf(QLatin1Char('='));
+        if (inMainGroup && equals > 0)
+            entry.insert(line.left(equals), line.mid(equals + 1));
+    }
+    return entry;
+}
+
+QString readText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+// The program, its desktop entry, its icon and its AppStream metainfo must use one id, or the
+// desktop shows a generic icon and lists the running window apart from its menu entry.
+class TestDesktopIdentity : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        test::setApplicationNames();
+        applyDesktopIdentity();
+    }
+
+    void namesTheDesktopEntryItShipsWith()
+    {
+        const QString id = QGuiApplication::desktopFileName();
+        QCOMPARE(id, QString::fromLatin1(kDesktopId));
+
+        const QMap<QString, QString> entry = readDesktopEntry(kDesktopSources + id + QStringLiteral(".desktop"));
+        QVERIFY2(!entry.isEmpty(), qPrintable(kDesktopSources + id + QStringLiteral(".desktop")));
+        QCOMPARE(entry.value(QStringLiteral("Icon")), id);
+        QCOMPARE(entry.value(QStringLiteral("Name")), QStringLiteral("klarVis"));
+
+        const QString metainfo = readText(kDesktopSources + id + QStringLiteral(".metainfo.xml.in"));
+        QVERIFY(metainfo.contains(QStringLiteral("<id>%1</id>").arg(id)));
+        QVERIFY(metainfo.contains(QStringLiteral("<launchable type=\"desktop-id\">%1.desktop</launchable>").arg(id)));
+    }
+
+    void windowIconIsTheRoundPlate_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("menu 16") << 16;
+        QTest::newRow("task bar 48") << 48;
+        QTest::newRow("switcher 256") << 256;
+    }
+
+    // Drawn from the embedded SVG at any size: opaque in the middle, transparent in the corners.
+    void windowIconIsTheRoundPlate()
+    {
+        QFETCH(int, size);
+        const QIcon icon = QGuiApplication::windowIcon();
+        QVERIFY(!icon.isNull());
+        const QImage image = icon.pixmap(QSize(size, size)).toImage();
+        QCOMPARE(image.size(), QSize(size, size));
+        QCOMPARE(image.pixelColor(size / 2, size / 2).alpha(), 255);
+        QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+        QCOMPARE(image.pixelColor(size - 1, size - 1).alpha(), 0);
+    }
+
+    // The real program's first window on an X server: task bars match it to the menu entry by
+    // its class (StartupWMClass) and draw the icon it carries (_NET_WM_ICON).
+    void x11WindowCarriesTheEntrysClassAndIcon()
+    {
+        const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+        QVERIFY2(!xvfbRun.isEmpty(), "xvfb-run fehlt (scripts/install-deps.sh)");
+        const QMap<QString, QString> entry =
+            readDesktopEntry(kDesktopSources + QLatin1String(kDesktopId) + QStringLiteral(".desktop"));
+
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        environment.insert(QStringLiteral("LIBGL_ALWAYS_SOFTWARE"), QStringLiteral("1"));
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        // A display number of its own, so parallel runs seldom race for the same one.
+        const QString display = QString::number(100 + QCoreApplication::applicationPid() % 20000);
+        process.start(xvfbRun, {QStringLiteral("-a"), QStringLiteral("-n"), display, QStringLiteral("-s"),
+                                QStringLiteral("-screen 0 1600x1000x24"), QStringLiteral("bash"),
+                                QStringLiteral(KLARVIS_SOURCE_DIR "/tests/app/first_window_on_x11.sh"),
+                                QStringLiteral(KLARVIS_BINARY)});
+        QVERIFY(process.waitForFinished(60000));
+        const QString output = QString::fromLocal8Bit(process.readAll());
+
+        static const QRegularExpression wmClass(QStringLiteral("WM_CLASS\\(STRING\\) = \"([^\"]*)\", \"([^\"]*)\""));
+        const QRegularExpressionMatch classMatch = wmClass.match(output);
+        QVERIFY2(classMatch.hasMatch(), qPrintable(output));
+        QCOMPARE(classMatch.captured(2), entry.value(QStringLiteral("StartupWMClass")));
+
+        static const QRegularExpression icon(QStringLiteral("_NET_WM_ICON\\(CARDINAL\\) =\\s+Icon \\(\\d+ x \\d+\\)"));
+        QVERIFY2(icon.match(output).hasMatch(), qPrintable(output));
+    }
+};
+
+QTEST_MAIN(TestDesktopIdentity)
+#include "tst_desktop_identity.moc"
