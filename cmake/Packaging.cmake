@@ -12,8 +12,11 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Orvantis")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
-# The runtime pieces a user needs beside the program itself (see scripts/install-deps.sh).
+# Depends: the libraries the program links come from dpkg-shlibdeps; what it loads at run time
+# (QML modules, Qt and GStreamer plugins, fonts, the URL opener) cannot be seen there and is listed
+# here. Each QML import of src/qml must be covered (scripts/check-package.sh checks it).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libqt6core6, libqt6gui6, libqt6network6, libqt6qml6, libqt6quick6, libqt6quickcontrols2-6, libqt6multimedia6, libqt6svg6, libssl3, libopencv-core406, libopencv-imgproc406, libopencv-features2d406, qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, qml6-module-qtquick-layouts, qml6-module-qtquick-dialogs, qml6-module-qtquick-shapes, qml6-module-qtquick-window, qml6-module-qt5compat-graphicaleffects, qml6-module-qt-labs-folderlistmodel, qml6-module-qtmultimedia, qml6-module-qtcore, qt6-qpa-plugins, qt6-image-formats-plugins, gstreamer1.0-plugins-good, fonts-dejavu-core, xdg-utils")
+  "qml6-module-qtqml, qml6-module-qtqml-models, qml6-module-qtqml-workerscript, qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, qml6-module-qtquick-layouts, qml6-module-qtquick-dialogs, qml6-module-qt-labs-folderlistmodel, qml6-module-qtquick-shapes, qml6-module-qtquick-window, qml6-module-qtcore, qt6-qpa-plugins, qt6-image-formats-plugins, gstreamer1.0-plugins-good, fonts-dejavu-core, xdg-utils")
 
 include(CPack)
