@@ -26,8 +26,8 @@ packages=(
   libssl-dev openssl
   # fonts, desktop integration
   fonts-dejavu-core xdg-utils
-  # rendering the icon sizes of the package
-  librsvg2-bin
+  # desktop entry, icon and metainfo of the package: rendering and validation
+  librsvg2-bin desktop-file-utils appstream
   # tests, benchmarks, screenshots
   libbenchmark-dev libjpeg-dev xvfb xauth imagemagick libgl1-mesa-dri libegl-mesa0 x11-utils
 )

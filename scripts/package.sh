@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package "klarVis-<version>-linux-x64.deb" with CPack into build-package/ and,
-# when a signing certificate and key are given, its detached signature "<package>.p7s".
+# Builds the Debian package "klarVis-<version>-linux-x64.deb" with CPack into build-package/,
+# checks it (scripts/check-package.sh), prints its file list and, when a signing certificate and
+# key are given, writes its detached signature "<package>.p7s".
 #
 #   scripts/package.sh [--sign-cert CERT.pem --sign-key KEY.pem [--sign-chain CHAIN.pem]]
 #
@@ -28,6 +29,10 @@ cmake --build "$build_dir" --target klarvis klarvis_desktop_icons --parallel "${
 (cd "$build_dir" && cpack -G DEB)
 
 package=$(ls -t "$build_dir"/klarVis-*-linux-x64.deb | head -n 1)
+scripts/check-package.sh "$package"
+echo "Inhalt:"
+dpkg-deb -c "$package"
+echo "Depends:  $(dpkg-deb -f "$package" Depends)"
 if [ -n "$cert" ]; then
   extra=()
   [ -n "$chain" ] && extra=(-certfile "$chain")
