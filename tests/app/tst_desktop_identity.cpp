@@ -17,7 +17,7 @@ namespace {
 
 const QString kDesktopSources = QStringLiteral(KLARVIS_SOURCE_DIR "/packaging/linux/");
 
-// The keys of the [Desktop Entry] group, untranslated values only.
+// The keys of the [Desktop Entry] group as written (a translated key keeps its "[de]").
 QMap<QString, QString> readDesktopEntry(const QString& path)
 {
     QMap<QString, QString> entry;
