@@ -100,15 +100,8 @@ void CalibrationAnalysis::start(int positions)
         // Under the lock, so a worker that is finishing a position cannot advance the new run.
         std::lock_guard lock(m_mutex);
         m_totalPositions = std::max(3, positions);
-        m_guideIndex = 0;
-        m_measuredFrames = 0;
-        m_sumX = m_sumY = 0.0;
-        m_measurements.clear();
-        m_lastBlobCount = -1;
-        m_blobInSector = false;
-        m_sectorAlignment = 0.0;
+        clearRun();
         m_detectorDirty = true;
-        m_measuring = false;
         m_active = true;
     }
     call(m_callbacks.guideIndexChanged, 0, m_totalPositions.load());
@@ -121,18 +114,23 @@ void CalibrationAnalysis::cancel()
     {
         std::lock_guard lock(m_mutex);
         m_active = false;
-        m_measuring = false;
-        m_guideIndex = 0;
-        m_measuredFrames = 0;
-        m_sumX = m_sumY = 0.0;
-        m_measurements.clear();
-        m_lastBlobCount = -1;
-        m_blobInSector = false;
-        m_sectorAlignment = 0.0;
+        clearRun();
     }
     call(m_callbacks.measureProgressChanged, 0, 0);
     call(m_callbacks.blobInSectorChanged, false);
     call(m_callbacks.blobSectorAlignmentChanged, 0.0);
+}
+
+void CalibrationAnalysis::clearRun()
+{
+    m_measuring = false;
+    m_guideIndex = 0;
+    m_measuredFrames = 0;
+    m_sumX = m_sumY = 0.0;
+    m_measurements.clear();
+    m_lastBlobCount = -1;
+    m_blobInSector = false;
+    m_sectorAlignment = 0.0;
 }
 
 void CalibrationAnalysis::measure(int measureFrames)

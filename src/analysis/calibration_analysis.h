@@ -97,6 +97,8 @@ private:
     };
     Guidance guide(const cv::KeyPoint& blob, const QPointF& center, int width, int height) const;
     void report(const Guidance& guidance);
+    // The position, the measurements and the guidance of a run back to nothing; under m_mutex.
+    void clearRun();
     void finishRun(cv::Mat& frame, int width, int height);
 
     CalibrationCallbacks m_callbacks;

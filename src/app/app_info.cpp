@@ -1,5 +1,7 @@
 #include "app/app_info.h"
 
+#include "app/build_identity.h"
+
 namespace klarvis {
 
 AppInfo::AppInfo(QObject* parent)
@@ -9,17 +11,17 @@ AppInfo::AppInfo(QObject* parent)
 
 QString AppInfo::version()
 {
-    return QStringLiteral(KLARVIS_VERSION);
+    return QString::fromUtf8(buildIdentity::version);
 }
 
 QString AppInfo::commitSha()
 {
-    return QStringLiteral(KLARVIS_COMMIT_SHA);
+    return QString::fromUtf8(buildIdentity::commitSha);
 }
 
 QString AppInfo::buildTime()
 {
-    return QStringLiteral(KLARVIS_BUILD_TIME);
+    return QString::fromUtf8(buildIdentity::buildTime);
 }
 
 QString AppInfo::docsUrl() const

@@ -4,7 +4,6 @@
 #include "camera/camera_device_choice.h"
 #include "camera/camera_format_choice.h"
 #include "camera/camera_identity.h"
-#include "camera/frame_conversion.h"
 #include "camera/picture_adjustments.h"
 #include "log/crash_handler.h"
 
@@ -53,6 +52,7 @@ CameraController::CameraController(std::unique_ptr<ICameraBackend> backend, QObj
                                       m_settings.camera.focusValue = focusValue;
                                       emit focusSweepFinished(focusValue, outcome);
                                   }})
+    , m_pipeline(pipelineCallbacks())
 {
     qRegisterMetaType<CameraCapabilities>();
     if (m_backend)
@@ -67,16 +67,12 @@ CameraController::CameraController(std::unique_ptr<ICameraBackend> backend, QObj
     });
     m_captureSession.setVideoSink(&m_videoSink);
     connect(&m_videoSink, &QVideoSink::videoFrameChanged, this, &CameraController::onVideoFrame);
-    m_workerThread = std::thread([this] {
-        CrashHandler::prepareThread();
-        processingLoop();
-    });
 }
 
 CameraController::~CameraController()
 {
     // The worker goes first: it emits, and the blocking below must not be written while it reads it.
-    stopProcessingThread();
+    m_pipeline.stop();
     // Receivers may be half torn down with their owner; the end of the camera is not news.
     blockSignals(true);
     stopCamera();
@@ -91,11 +87,9 @@ void CameraController::startCamera()
     if (m_capabilityThread.joinable())
         m_capabilityThread.join();
     m_capabilityQueryStarted = false;
-    ++m_generation;
-    m_busy = false;
-    m_publishAllowed = true;
+    m_pipeline.open();
     // While the camera opens, the worker gets ready for frames of the size the settings ask for.
-    preparePipeline(QSize(m_settings.camera.cameraResolutionX, m_settings.camera.cameraResolutionY));
+    m_pipeline.prepare(QSize(m_settings.camera.cameraResolutionX, m_settings.camera.cameraResolutionY));
     if (m_backend)
         m_backend->refreshDevices();
 
@@ -123,14 +117,7 @@ void CameraController::startCamera()
 void CameraController::stopCamera()
 {
     cancelFocusSweep();
-    m_publishAllowed = false;
-    ++m_generation;
-    {
-        std::lock_guard lock(m_mailboxMutex);
-        m_hasPendingFrame = false;
-        m_pending.frame = QVideoFrame();
-    }
-    m_busy = false;
+    m_pipeline.close();
     // A late capability result belongs to this camera and must not reach the next one.
     ++m_cameraSession;
     m_capabilitiesPending = false;
@@ -142,8 +129,6 @@ void CameraController::stopCamera()
         // Whether the multimedia backend reports the deactivation depends on it; report it here.
         emit runningChanged(false);
     }
-    m_actualWidth = -1;
-    m_actualHeight = -1;
     m_calibration.resetBlobCount();
 }
 
@@ -201,7 +186,7 @@ void CameraController::applyFormat()
                                         m_settings.camera.cameraResolutionY);
     if (best >= 0) {
         m_camera->setCameraFormat(formats[best]);
-        preparePipeline(formats[best].resolution());
+        m_pipeline.prepare(formats[best].resolution());
     }
 }
 
@@ -323,234 +308,15 @@ void CameraController::onVideoFrame(const QVideoFrame& frame)
     if (!frame.isValid())
         return;
     const bool analysis = m_calibration.active();
-    bool idle = false;
-    if (!m_busy.compare_exchange_strong(idle, true))
+    if (!m_pipeline.claim())
         return;
-    // The frame travels as it came (shared, not copied); the worker converts it. The stamp lets
-    // the sweep ignore frames taken before its latest focus move.
-    enqueueFrame(frame, m_settings, analysis, m_sweep.stampFrame());
-}
-
-void CameraController::enqueueFrame(const QVideoFrame& frame, const AppSettings& settings, bool analysis,
-                                    std::uint64_t sweepStamp)
-{
-    {
-        std::lock_guard lock(m_mailboxMutex);
-        m_pending.frame = frame;
-        m_pending.settings = settings;
-        m_pending.generation = m_generation;
-        m_pending.analysis = analysis;
-        m_pending.sweepStamp = sweepStamp;
-        m_hasPendingFrame = true;
-    }
-    m_mailboxCondition.notify_one();
-}
-
-void CameraController::preparePipeline(QSize frameSize)
-{
-    if (frameSize.isEmpty())
-        return;
-    {
-        std::lock_guard lock(m_mailboxMutex);
-        m_pendingPreparation = frameSize;
-    }
-    m_mailboxCondition.notify_one();
-}
-
-void CameraController::processingLoop()
-{
-    for (;;) {
-        QueuedFrame frame;
-        QSize preparation;
-        {
-            std::unique_lock lock(m_mailboxMutex);
-            m_mailboxCondition.wait(lock, [this] {
-                return m_stopRequested || m_hasPendingFrame || m_pendingPreparation.isValid();
-            });
-            if (m_stopRequested)
-                return;
-            preparation = std::exchange(m_pendingPreparation, QSize());
-            if (!preparation.isValid()) {
-                frame = std::move(m_pending);
-                m_pending = QueuedFrame();
-                m_hasPendingFrame = false;
-            }
-        }
-        if (preparation.isValid())
-            prepareForFrames(preparation);
-        else
-            processFrame(frame);
-    }
-}
-
-void CameraController::prepareForFrames(QSize frameSize)
-{
-    // Otherwise the first frames after a start pay for it and miss their time: OpenCV starts
-    // its threads on the first parallel loop, and a fresh picture faults its pages in on first
-    // touch, which at 8 MP takes longer than a frame interval.
-    constexpr int kPreparedPictures = 3;
-    try {
-        cv::parallel_for_(cv::Range(0, std::max(1, cv::getNumThreads())), [](const cv::Range&) {});
-        m_publishedPool.removeIf([&](const QImage& p) { return p.size() != frameSize && p.isDetached(); });
-        auto ready = std::count_if(m_publishedPool.cbegin(), m_publishedPool.cend(),
-                                   [&](const QImage& p) { return p.size() == frameSize; });
-        for (; ready < kPreparedPictures; ++ready) {
-            // A frame that came early goes first; it makes its own pictures as it needs them.
-            {
-                std::lock_guard lock(m_mailboxMutex);
-                if (m_hasPendingFrame || m_stopRequested)
-                    break;
-            }
-            const QImage picture = touchedScenePicture(frameSize);
-            if (picture.isNull())
-                break;
-            m_publishedPool.append(picture);
-        }
-    } catch (const std::exception& e) {
-        // The frames allocate what they need themselves.
-        qWarning().noquote() << "[Processing] Vorbereitung auf die Bilder fehlgeschlagen:" << e.what();
-    }
-}
-
-void CameraController::processFrame(QueuedFrame& frame)
-{
-    try {
-        if (frame.analysis) {
-            processAnalysisFrame(frame);
-        } else {
-            const QImage out = renderPreviewFrame(frame.frame, frame.settings, frame.sweepStamp);
-            // Hand the camera its buffer back before publishing.
-            frame.frame = QVideoFrame();
-            if (!out.isNull() && frame.generation == m_generation)
-                publishProcessedFrame(out);
-            if (!out.isNull())
-                m_publishedPool.append(out);
-        }
-    } catch (const cv::Exception& e) {
-        qWarning().noquote() << "[Processing] OpenCV-Fehler im Frame-Worker, Frame verworfen:" << e.what();
-    } catch (const std::exception& e) {
-        qWarning().noquote() << "[Processing] Ausnahme im Frame-Worker, Frame verworfen:" << e.what();
-    } catch (...) {
-        qWarning().noquote() << "[Processing] Unbekannte Ausnahme im Frame-Worker — Frame verworfen";
-    }
-    m_busy = false;
-}
-
-void CameraController::processAnalysisFrame(QueuedFrame& frame)
-{
-    prepareWorkingCopy(frame.frame);
-    cv::Mat& bgr = m_workingCopy;
-    toBgrWorkingCopy(frame.frame, bgr);
-    frame.frame = QVideoFrame();
-    if (bgr.empty())
-        return;
-    applyColorAdjustments(bgr, frame.settings.camera);
-
-    CalibrationFrameParams params;
-    params.detector = frame.settings.blob.toOpenCvParams();
-    params.effectiveCenter = effectiveCenter(frame.settings.camera);
-    params.measureFrames = frame.settings.calibrationMeasureFrames;
-    m_calibration.processFrame(bgr, params);
-
-    // An analysed frame is shown whatever its generation, and never becomes the screenshot.
-    reportFrameSize(bgr.cols, bgr.rows);
-    if (m_publishAllowed) {
-        // Same buffer pool as the preview: a fresh 8 MP picture per frame would cost the frame rate.
-        const QImage out = toSceneImage(bgr, takeFreePublishedBuffer(QSize(bgr.cols, bgr.rows)));
-        emit frameReady(out);
-        m_publishedPool.append(out);
-    }
-}
-
-void CameraController::reportFrameSize(int width, int height)
-{
-    const int oldW = m_actualWidth.exchange(width);
-    const int oldH = m_actualHeight.exchange(height);
-    if (oldW != width || oldH != height)
-        emit actualResolutionChanged(width, height);
-    emit frameInfoChanged(QStringLiteral("%1 x %2").arg(width).arg(height));
-}
-
-QImage CameraController::renderPreviewFrame(const QVideoFrame& frame, const AppSettings& settings,
-                                            std::uint64_t sweepStamp)
-{
-    std::function<void(cv::Mat&)> probe;
-    {
-        std::lock_guard lock(m_mailboxMutex);
-        probe = m_frameProbe;
-    }
-    // Converted, adjusted and made ready for publishing in one pass; the working copy is
-    // written only when something reads it afterwards.
-    const bool sweeping = m_sweep.active();
-    const bool readsWorkingCopy = sweeping || probe;
-    prepareWorkingCopy(frame);
-    cv::Mat& bgr = m_workingCopy;
-    QImage out = toAdjustedSceneImage(frame, ColorAdjustment(settings.camera), bgr, readsWorkingCopy,
-                                      takeFreePublishedBuffer(frame.size()));
-    if (out.isNull())
-        return out;
-    if (sweeping)
-        m_sweep.measureSharpness(bgr, sweepStamp);
-    // Every per-frame analysis reads the adjusted working copy from here on.
-    if (probe)
-        probe(bgr);
-    return out;
-}
-
-void CameraController::prepareWorkingCopy(const QVideoFrame& frame)
-{
-    if (m_workingCopy.cols == frame.width() && m_workingCopy.rows == frame.height() && m_workingCopy.type() == CV_8UC3)
-        return;
-    // The matrix lets go of the old memory before it is freed.
-    decltype(m_workingMemory) memory(allocatePictureMemory(size_t(frame.width()) * size_t(frame.height()) * 3),
-                                     &std::free);
-    m_workingCopy = memory ? cv::Mat(frame.height(), frame.width(), CV_8UC3, memory.get()) : cv::Mat();
-    m_workingMemory = std::move(memory);
-}
-
-QImage CameraController::takeFreePublishedBuffer(QSize size)
-{
-    // The scene item and lastFrame hold the pictures of the last frames; a picture only they
-    // released can carry the next one.
-    constexpr int kPoolSize = 4;
-    for (qsizetype i = 0; i < m_publishedPool.size(); ++i) {
-        if (m_publishedPool[i].isDetached() && m_publishedPool[i].size() == size)
-            return m_publishedPool.takeAt(i);
-    }
-    if (m_publishedPool.size() >= kPoolSize)
-        m_publishedPool.removeFirst();
-    return {};
-}
-
-void CameraController::publishProcessedFrame(const QImage& image)
-{
-    if (!m_publishAllowed)
-        return;
-    reportFrameSize(image.width(), image.height());
-    {
-        std::lock_guard lock(m_lastFrameMutex);
-        m_lastFrame = image;
-    }
-    emit frameReady(image);
+    // The stamp lets the sweep ignore frames taken before its latest focus move.
+    m_pipeline.enqueue(frame, m_settings, analysis, m_sweep.stampFrame());
 }
 
 QImage CameraController::lastFrameSnapshot() const
 {
-    std::lock_guard lock(m_lastFrameMutex);
-    return m_lastFrame;
-}
-
-void CameraController::stopProcessingThread()
-{
-    {
-        std::lock_guard lock(m_mailboxMutex);
-        m_stopRequested = true;
-        m_hasPendingFrame = false;
-        m_pending.frame = QVideoFrame();
-    }
-    m_mailboxCondition.notify_one();
-    if (m_workerThread.joinable())
-        m_workerThread.join();
+    return m_pipeline.lastFrame();
 }
 
 void CameraController::applyColorAdjustments(cv::Mat& bgr, const CameraSettings& camera)
@@ -579,16 +345,29 @@ CalibrationCallbacks CameraController::calibrationCallbacks()
     return c;
 }
 
+FramePipelineCallbacks CameraController::pipelineCallbacks()
+{
+    // Called on the worker thread; the signals reach the GUI thread queued.
+    FramePipelineCallbacks c;
+    c.frameReady = [this](const QImage& image) { emit frameReady(image); };
+    c.frameInfoChanged = [this](const QString& info) { emit frameInfoChanged(info); };
+    c.actualResolutionChanged = [this](int width, int height) { emit actualResolutionChanged(width, height); };
+    c.analyseFrame = [this](cv::Mat& bgr, const AppSettings& settings) {
+        CalibrationFrameParams params;
+        params.detector = settings.blob.toOpenCvParams();
+        params.effectiveCenter = effectiveCenter(settings.camera);
+        params.measureFrames = settings.calibrationMeasureFrames;
+        m_calibration.processFrame(bgr, params);
+    };
+    c.sweepActive = [this] { return m_sweep.active(); };
+    c.measureSharpness = [this](const cv::Mat& bgr, std::uint64_t stamp) { m_sweep.measureSharpness(bgr, stamp); };
+    return c;
+}
+
 void CameraController::startCalibration(int positions)
 {
     // Nothing taken before the start may still be shown or analysed.
-    ++m_generation;
-    {
-        std::lock_guard lock(m_mailboxMutex);
-        m_hasPendingFrame = false;
-        m_pending.frame = QVideoFrame();
-    }
-    m_busy = false;
+    m_pipeline.discardQueued();
     m_calibration.start(positions);
 }
 
@@ -674,8 +453,7 @@ void CameraController::SweepDevice::setFocusValue(int value)
 
 void CameraController::setFrameProbe(std::function<void(cv::Mat&)> probe)
 {
-    std::lock_guard lock(m_mailboxMutex);
-    m_frameProbe = std::move(probe);
+    m_pipeline.setFrameProbe(std::move(probe));
 }
 
 } // namespace klarvis

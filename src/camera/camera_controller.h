@@ -4,6 +4,7 @@
 #include "analysis/focus_sweep.h"
 #include "camera/camera_capabilities.h"
 #include "camera/camera_control_writer.h"
+#include "camera/frame_pipeline.h"
 #include "camera/i_camera_backend.h"
 #include "settings/appsettings.h"
 
@@ -19,18 +20,16 @@
 #include <opencv2/core.hpp>
 
 #include <atomic>
-#include <condition_variable>
-#include <cstdlib>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <thread>
 
 namespace klarvis {
 
-// The camera session and its frame pipeline. Lives on the GUI thread, where every public
-// operation runs. The worker thread reads the mailbox (mailboxMutex), `busy`, `publishAllowed`
-// and `generation`, and writes `lastFrame` (lastFrameMutex) and the actual size; the capability
+// The camera session: the camera, its controls and capabilities, the calibration and the focus
+// sweep; the frames go through the frame pipeline it owns. Lives on the GUI thread, where every
+// public operation runs. The pipeline's worker emits the frame signals and runs the
+// calibration's frame analysis and the sweep's measurement (see FramePipeline); the capability
 // thread reads `backend` and a copy of the camera settings, and clears `capabilitiesPending`;
 // the control writer's thread applies copies of the camera settings through `backend`.
 class CameraController : public QObject
@@ -108,16 +107,6 @@ private slots:
     void handleCameraError(QCamera::Error error, const QString& errorString);
 
 private:
-    struct QueuedFrame
-    {
-        QVideoFrame frame;
-        AppSettings settings;
-        quint64 generation = 0;
-        // Taken while a calibration ran: analysed instead of previewed.
-        bool analysis = false;
-        std::uint64_t sweepStamp = 0;
-    };
-
     // The sweep reaches the camera through this view of the controller.
     class SweepDevice : public IFocusDevice
     {
@@ -140,22 +129,8 @@ private:
     void runCapabilityQuery(const CameraSettings& camera, quint64 session);
     void deliverCapabilities(const CameraCapabilities& caps, quint64 session);
 
-    void enqueueFrame(const QVideoFrame& frame, const AppSettings& settings, bool analysis,
-                      std::uint64_t sweepStamp);
-    void processingLoop();
-    // GUI: asks the worker to get ready for frames of this size before they come.
-    void preparePipeline(QSize frameSize);
-    // Worker: starts the parallel loops' threads and touches the pictures the first frames use.
-    void prepareForFrames(QSize frameSize);
-    void processFrame(QueuedFrame& frame);
-    void stopProcessingThread();
-    QImage renderPreviewFrame(const QVideoFrame& frame, const AppSettings& settings, std::uint64_t sweepStamp);
-    void processAnalysisFrame(QueuedFrame& frame);
-    void reportFrameSize(int width, int height);
-    void prepareWorkingCopy(const QVideoFrame& frame);
     CalibrationCallbacks calibrationCallbacks();
-    void publishProcessedFrame(const QImage& image);
-    QImage takeFreePublishedBuffer(QSize size);
+    FramePipelineCallbacks pipelineCallbacks();
 
     QMediaCaptureSession m_captureSession;
     QCamera* m_camera = nullptr;
@@ -171,27 +146,6 @@ private:
     quint64 m_cameraSession = 0;
     std::thread m_capabilityThread;
 
-    std::thread m_workerThread;
-    mutable std::mutex m_mailboxMutex;
-    std::condition_variable m_mailboxCondition;
-    QueuedFrame m_pending;
-    bool m_stopRequested = false;
-    bool m_hasPendingFrame = false;
-    QSize m_pendingPreparation;
-    std::function<void(cv::Mat&)> m_frameProbe;
-    // Worker only: buffers kept from frame to frame (working copy, published pictures).
-    cv::Mat m_workingCopy;
-    std::unique_ptr<uchar, decltype(&std::free)> m_workingMemory{nullptr, &std::free};
-    QList<QImage> m_publishedPool;
-
-    std::atomic<bool> m_busy{false};
-    std::atomic<bool> m_publishAllowed{false};
-    std::atomic<quint64> m_generation{0};
-    std::atomic<int> m_actualWidth{-1};
-    std::atomic<int> m_actualHeight{-1};
-    mutable std::mutex m_lastFrameMutex;
-    QImage m_lastFrame;
-
     // Calibration state lives in the analysis under its own mutex; it runs on the worker.
     CalibrationAnalysis m_calibration;
     // The sweep's lists and timer are GUI-thread state; the worker only measures sharpness.
@@ -199,6 +153,9 @@ private:
     FocusSweep m_sweep;
     QTimer m_sweepTimer;
     CameraSettings m_sweepSavedCamera;
+
+    // Declared last: its worker reads the calibration and the sweep, so it ends before them.
+    FramePipeline m_pipeline;
 };
 
 } // namespace klarvis

@@ -6,29 +6,14 @@
 #include "settings/app_settings_store.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDebug>
-#include <QDir>
 #include <QJSEngine>
 #include <QQmlEngine>
-#include <QUrl>
 
 #include <algorithm>
 #include <utility>
 
 namespace klarvis {
-
-namespace {
-
-// A folder chosen in a QML dialog may arrive as a file URL.
-QString localFolder(const QString& pathOrUrl)
-{
-    if (pathOrUrl.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
-        return QUrl(pathOrUrl).toLocalFile();
-    return pathOrUrl;
-}
-
-} // namespace
 
 void CollimationController::setDeviceEnumerator(DeviceEnumerator enumerator)
 {
@@ -46,6 +31,8 @@ CollimationController::CollimationController(IProfileMarkers* profileMarkers, Ap
     , m_markers(profileMarkers, settingsStore)
     , m_presetStore(presetStore)
     , m_presets(presetStore)
+    , m_focusTap(&m_camera)
+    , m_screenshots(settingsStore->settings())
     , m_engine(engine)
     , m_startupTranslator(translator)
 {
@@ -74,6 +61,7 @@ CollimationController::CollimationController(IProfileMarkers* profileMarkers, Ap
 
     connectCameraSignals();
     connectCalibrationSignals();
+    connectFocusTapSignals();
     connect(&m_deviceWatcher, &QMediaDevices::videoInputsChanged, this,
             &CollimationController::refreshCameraListInternal);
     refreshCameraListInternal();
@@ -135,19 +123,6 @@ void CollimationController::connectCameraSignals()
         emit cameraSettingsChanged();
         emit cameraListChanged();
     });
-    connect(c, &CameraController::focusSweepStarted, this, [this] {
-        m_focusSweepFraction = 0.0;
-        emit focusSweepProgressChanged();
-        if (!m_focusSweepActive) {
-            m_focusSweepActive = true;
-            emit focusSweepChanged();
-        }
-    });
-    connect(c, &CameraController::focusSweepProgress, this, [this](int measured, int total) {
-        m_focusSweepFraction = total > 0 ? std::clamp(double(measured) / double(total), 0.0, 1.0) : 0.0;
-        emit focusSweepProgressChanged();
-    });
-    connect(c, &CameraController::focusSweepFinished, this, &CollimationController::onFocusSweepFinished);
     connect(c, &CameraController::cameraCapabilitiesDetected, this, &CollimationController::onCapabilitiesDetected);
 }
 
@@ -162,17 +137,23 @@ void CollimationController::connectCalibrationSignals()
     connect(w, &CalibrationWorkflow::measureProgressChanged, this, &CollimationController::measureProgressChanged);
 }
 
+void CollimationController::connectFocusTapSignals()
+{
+    const FocusTap* t = &m_focusTap;
+    connect(t, &FocusTap::modeChanged, this, &CollimationController::focusTapModeChanged);
+    connect(t, &FocusTap::sweepChanged, this, &CollimationController::focusSweepChanged);
+    connect(t, &FocusTap::sweepProgressChanged, this, &CollimationController::focusSweepProgressChanged);
+    connect(t, &FocusTap::tapRequested, this, &CollimationController::focusTapRequested);
+    connect(t, &FocusTap::focusFound, this, &CollimationController::onFocusFound);
+    connect(t, &FocusTap::sweepFinished, this, &CollimationController::focusSweepFeedback);
+}
+
 void CollimationController::onRunningChanged(bool running)
 {
     emit runningChanged();
     if (!running) {
         m_calibration.cameraStopped();
-        if (m_focusTapMode) {
-            m_focusTapMode = false;
-            if (m_camera.focusSweepActive())
-                m_camera.cancelFocusSweep();
-            emit focusTapModeChanged();
-        }
+        m_focusTap.setModeActive(false);
         // A restored calibration stays armed: the next start of the same camera and resolution
         // (pressed again before the camera came up, or a restart) marks it when it is active.
         cam().focusRangeMin = 0;
@@ -700,86 +681,38 @@ void CollimationController::resetBlobSettings()
 
 void CollimationController::setFocusTapModeActive(bool on)
 {
-    if (on == m_focusTapMode)
-        return;
-    m_focusTapMode = on;
-    if (!on && m_camera.focusSweepActive())
-        m_camera.cancelFocusSweep();
-    emit focusTapModeChanged();
+    m_focusTap.setModeActive(on);
 }
 
 void CollimationController::requestFocusTap(double frameX, double frameY)
 {
-    const int w = cam().cameraResolutionX;
-    const int h = cam().cameraResolutionY;
-    // A sweep moves the focus under a running calibration's measurement, so taps wait for its end.
-    if (!m_focusTapMode || m_camera.focusSweepActive() || m_calibration.active() || w < 1 || h < 1)
-        return;
-    const double x = std::min(double(w - 1), frameX < 0 ? 0.0 : frameX);
-    const double y = std::min(double(h - 1), frameY < 0 ? 0.0 : frameY);
-    qInfo().nospace() << "[FocusTap] Ziel = (" << x << ", " << y << ") von " << w << "x" << h;
-    emit focusTapRequested(x, y);
-    m_camera.startFocusSweep(x, y);
+    m_focusTap.request(frameX, frameY, QSize(cam().cameraResolutionX, cam().cameraResolutionY),
+                       m_calibration.active());
 }
 
-void CollimationController::onFocusSweepFinished(int focusValue, int outcome)
+void CollimationController::onFocusFound(int focusValue)
 {
-    if (m_focusSweepActive) {
-        m_focusSweepActive = false;
-        emit focusSweepChanged();
-    }
-    if (outcome == 0) {
-        if (focusValue != cam().focusValue) {
-            cam().focusValue = focusValue;
-            pushSettings();
-            emit cameraSettingsChanged();
-            scheduleSave();
-        }
-        if (m_focusTapMode) {
-            m_focusTapMode = false;
-            emit focusTapModeChanged();
-        }
-    }
-    emit focusSweepFeedback(outcome);
+    if (focusValue == cam().focusValue)
+        return;
+    cam().focusValue = focusValue;
+    pushSettings();
+    emit cameraSettingsChanged();
+    scheduleSave();
 }
 
 QString CollimationController::nextScreenshotFilePath()
 {
-    const QString folder = localFolder(settings().screenshotPath);
-    if (folder.isEmpty()) {
-        qInfo() << "Screenshot: kein Zielordner gesetzt";
-        return {};
-    }
-    QDir dir(folder);
-    if (!dir.exists() && !QDir().mkpath(folder)) {
-        qWarning() << "Screenshot: Zielordner konnte nicht erzeugt werden:" << folder;
-        return {};
-    }
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss_zzz"));
-    return dir.filePath(QStringLiteral("klarvis_%1.png").arg(stamp));
+    return m_screenshots.nextFilePath();
 }
 
 QString CollimationController::captureScreenshot()
 {
-    const QImage picture = m_camera.lastFrameSnapshot();
-    if (picture.isNull()) {
-        qInfo() << "Screenshot: kein Frame verfügbar (Kamera nicht aktiv?)";
-        return {};
-    }
-    const QString path = nextScreenshotFilePath();
-    if (path.isEmpty())
-        return {};
-    if (!picture.save(path, "PNG")) {
-        qWarning() << "Screenshot: Speichern fehlgeschlagen:" << path;
-        return {};
-    }
-    qInfo() << "Screenshot gespeichert:" << path;
-    return path;
+    return m_screenshots.save(m_camera.lastFrameSnapshot());
 }
 
 void CollimationController::noteScreenshotSaved(const QString& fullPath)
 {
-    qInfo() << "Screenshot gespeichert:" << fullPath;
+    ScreenshotWriter::noteSaved(fullPath);
 }
 
 void CollimationController::loadTranslator(const QString& language)

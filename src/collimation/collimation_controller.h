@@ -9,7 +9,9 @@
 #include "collimation/camera_choice.h"
 #include "collimation/camera_profiles.h"
 #include "collimation/focus_preset_list.h"
+#include "collimation/focus_tap.h"
 #include "collimation/overlay_markers.h"
+#include "collimation/screenshot_writer.h"
 #include "settings/appsettings.h"
 
 #include <QColor>
@@ -30,9 +32,9 @@ class FocusPresetStore;
 class IProfileMarkers;
 
 // What QML sees as Collimation: camera choice, overlay, calibration workflow, camera profiles,
-// markers, focus presets, screenshots and the language switch. A facade: each concern is a class
-// of its own that it owns and forwards to (CameraChoice, CalibrationWorkflow, CameraProfiles,
-// OverlayMarkers, FocusPresetList); it keeps the relays of the camera controller, the
+// markers, focus presets, focus tap, screenshots and the language switch. A facade: each concern
+// is a class of its own that it owns and forwards to (CameraChoice, CalibrationWorkflow,
+// CameraProfiles, OverlayMarkers, FocusPresetList, FocusTap, ScreenshotWriter); it keeps the relays of the camera controller, the
 // settings-backed setters and the signals QML binds to. Reads and writes the one settings record
 // held by the settings store and hands a copy to the camera controller after each change. Lives
 // on the GUI thread; the camera controller's worker-thread signals reach it queued.
@@ -194,10 +196,10 @@ public:
     QString frameInfo() const { return m_frameInfo; }
     int blobCount() const { return m_blobCount; }
     bool calibrationActive() const { return m_calibration.active(); }
-    bool focusTapModeActive() const { return m_focusTapMode; }
+    bool focusTapModeActive() const { return m_focusTap.modeActive(); }
     void setFocusTapModeActive(bool on);
-    bool focusSweepActive() const { return m_focusSweepActive; }
-    double focusSweepFraction() const { return m_focusSweepFraction; }
+    bool focusSweepActive() const { return m_focusTap.sweepActive(); }
+    double focusSweepFraction() const { return m_focusTap.sweepFraction(); }
     int currentGuideIndex() const { return m_calibration.guideIndex(); }
     int totalGuidePositions() const { return m_calibration.totalGuidePositions(); }
     bool blobInSector() const { return m_calibration.blobInSector(); }
@@ -467,6 +469,7 @@ private:
 
     void connectCameraSignals();
     void connectCalibrationSignals();
+    void connectFocusTapSignals();
     void pushSettings();
     void scheduleSave();
 
@@ -484,7 +487,7 @@ private:
 
     void onRunningChanged(bool running);
     void onCapabilitiesDetected(const CameraCapabilities& caps);
-    void onFocusSweepFinished(int focusValue, int outcome);
+    void onFocusFound(int focusValue);
 
     void refreshCameraListInternal();
     void resetPictureValuesForOtherCamera();
@@ -507,14 +510,13 @@ private:
     OverlayMarkers m_markers;
     FocusPresetStore* m_presetStore = nullptr;
     FocusPresetList m_presets;
+    FocusTap m_focusTap;
+    ScreenshotWriter m_screenshots;
     CameraCapabilities m_caps;
     QMediaDevices m_deviceWatcher;
     QString m_status;
     QString m_frameInfo;
     int m_blobCount = 0;
-    bool m_focusTapMode = false;
-    bool m_focusSweepActive = false;
-    double m_focusSweepFraction = 0.0;
     QTranslator m_translator;
     QQmlEngine* m_engine = nullptr;
     QTranslator* m_startupTranslator = nullptr;

@@ -273,11 +273,11 @@ void SupportApiClient::finishMessage(Message message, QNetworkReply* reply, quin
 void SupportApiClient::getUpdateInfo(const QString& productCode, const QString& currentVersion,
                                      const QString& platform)
 {
-    QJsonObject object;
-    object.insert(QStringLiteral("productCode"), productCode);
-    object.insert(QStringLiteral("currentVersion"), currentVersion);
-    object.insert(QStringLiteral("platform"), platform);
-    QNetworkReply* reply = post(QStringLiteral("/api/license/update-info"), compact(object));
+    QJsonObject request;
+    request.insert(QStringLiteral("productCode"), productCode);
+    request.insert(QStringLiteral("currentVersion"), currentVersion);
+    request.insert(QStringLiteral("platform"), platform);
+    QNetworkReply* reply = post(QStringLiteral("/api/license/update-info"), compact(request));
     if (!reply) {
         QTimer::singleShot(0, this, [this, refusal = refusalText(m_serverUrl)] {
             emit updateInfoFinished(false, UpdateInfo(), refusal);

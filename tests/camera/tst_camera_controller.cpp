@@ -2,6 +2,7 @@
 
 #include "fixtures/fake_camera_backend.h"
 #include "fixtures/video_frames.h"
+#include "fixtures/worker_gate.h"
 
 #include <QMediaDevices>
 #include <QRegularExpression>
@@ -12,43 +13,11 @@
 #include <opencv2/core.hpp>
 
 #include <atomic>
-#include <condition_variable>
-#include <mutex>
 
 using namespace klarvis;
 using namespace klarvis::test;
 
 namespace {
-
-// Holds the worker inside a frame until released.
-class WorkerGate
-{
-public:
-    void enterAndWait()
-    {
-        std::unique_lock lock(m_mutex);
-        m_entered = true;
-        m_condition.notify_all();
-        m_condition.wait(lock, [this] { return m_open; });
-    }
-    bool waitEntered()
-    {
-        std::unique_lock lock(m_mutex);
-        return m_condition.wait_for(lock, std::chrono::seconds(5), [this] { return m_entered; });
-    }
-    void open()
-    {
-        std::lock_guard lock(m_mutex);
-        m_open = true;
-        m_condition.notify_all();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_condition;
-    bool m_entered = false;
-    bool m_open = false;
-};
 
 struct Fixture
 {

@@ -1,0 +1,68 @@
+#include "collimation/screenshot_writer.h"
+
+#include "settings/appsettings.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QImage>
+#include <QUrl>
+
+namespace klarvis {
+
+namespace {
+
+// A folder chosen in a QML dialog may arrive as a file URL.
+QString localFolder(const QString& pathOrUrl)
+{
+    if (pathOrUrl.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+        return QUrl(pathOrUrl).toLocalFile();
+    return pathOrUrl;
+}
+
+} // namespace
+
+ScreenshotWriter::ScreenshotWriter(const AppSettings& settings)
+    : m_settings(settings)
+{
+}
+
+QString ScreenshotWriter::nextFilePath() const
+{
+    const QString folder = localFolder(m_settings.screenshotPath);
+    if (folder.isEmpty()) {
+        qInfo() << "Screenshot: kein Zielordner gesetzt";
+        return {};
+    }
+    QDir dir(folder);
+    if (!dir.exists() && !QDir().mkpath(folder)) {
+        qWarning() << "Screenshot: Zielordner konnte nicht erzeugt werden:" << folder;
+        return {};
+    }
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss_zzz"));
+    return dir.filePath(QStringLiteral("klarvis_%1.png").arg(stamp));
+}
+
+QString ScreenshotWriter::save(const QImage& picture) const
+{
+    if (picture.isNull()) {
+        qInfo() << "Screenshot: kein Frame verfügbar (Kamera nicht aktiv?)";
+        return {};
+    }
+    const QString path = nextFilePath();
+    if (path.isEmpty())
+        return {};
+    if (!picture.save(path, "PNG")) {
+        qWarning() << "Screenshot: Speichern fehlgeschlagen:" << path;
+        return {};
+    }
+    qInfo() << "Screenshot gespeichert:" << path;
+    return path;
+}
+
+void ScreenshotWriter::noteSaved(const QString& path)
+{
+    qInfo() << "Screenshot gespeichert:" << path;
+}
+
+} // namespace klarvis

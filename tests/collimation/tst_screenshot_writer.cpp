@@ -1,0 +1,128 @@
+#include "collimation/screenshot_writer.h"
+#include "fixtures/test_app.h"
+#include "settings/appsettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+using namespace klarvis;
+
+// Screenshot files: where they go, what they are called, and when none is written.
+class TestScreenshotWriter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void paths_data()
+    {
+        QTest::addColumn<QString>("folderKind");
+        QTest::addColumn<bool>("expectPath");
+        QTest::newRow("existing folder") << "existing" << true;
+        QTest::newRow("missing folders are made") << "missing" << true;
+        QTest::newRow("folder given as file URL") << "url" << true;
+        QTest::newRow("no folder configured") << "none" << false;
+        QTest::newRow("folder blocked by a file") << "blocked" << false;
+    }
+
+    void paths()
+    {
+        QFETCH(QString, folderKind);
+        QFETCH(bool, expectPath);
+        QTemporaryDir tmp;
+        const QString folder = tmp.filePath(QStringLiteral("bilder/neu"));
+        AppSettings settings;
+        if (folderKind == "existing") {
+            QVERIFY(QDir().mkpath(folder));
+            settings.screenshotPath = folder;
+        } else if (folderKind == "missing") {
+            settings.screenshotPath = folder;
+        } else if (folderKind == "url") {
+            settings.screenshotPath = QUrl::fromLocalFile(folder).toString();
+        } else if (folderKind == "blocked") {
+            test::writeFile(tmp.filePath(QStringLiteral("bilder")), "kein Ordner");
+            settings.screenshotPath = folder;
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Screenshot: Zielordner konnte nicht erzeugt werden:"));
+        }
+        const ScreenshotWriter writer(settings);
+        const QString path = writer.nextFilePath();
+        QCOMPARE(!path.isEmpty(), expectPath);
+        if (!expectPath)
+            return;
+        QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(folder).absoluteFilePath());
+        QVERIFY(QRegularExpression(QStringLiteral("^klarvis_\\d{8}_\\d{6}_\\d{3}\\.png$"))
+                    .match(QFileInfo(path).fileName())
+                    .hasMatch());
+        QVERIFY(!QFileInfo::exists(path));
+    }
+
+    // The folder is read at every shot, so a folder chosen later is the one written to.
+    void followsTheChosenFolder()
+    {
+        QTemporaryDir tmp;
+        AppSettings settings;
+        const ScreenshotWriter writer(settings);
+        QVERIFY(writer.nextFilePath().isEmpty());
+        settings.screenshotPath = tmp.path();
+        QCOMPARE(QFileInfo(writer.nextFilePath()).absolutePath(), QFileInfo(tmp.path()).absoluteFilePath());
+    }
+
+    void savesThePictureAsPng()
+    {
+        QTemporaryDir tmp;
+        AppSettings settings;
+        settings.screenshotPath = tmp.filePath(QStringLiteral("neu"));
+        const ScreenshotWriter writer(settings);
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(qRgb(255, 0, 0));
+        picture.setPixel(63, 47, qRgb(0, 0, 255));
+
+        const QString path = writer.save(picture);
+        QVERIFY(!path.isEmpty());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(8).startsWith("\x89PNG"));
+        const QImage written(path);
+        QCOMPARE(written.convertToFormat(QImage::Format_RGB32), picture);
+    }
+
+    void writesNothingWithoutAPictureOrAPlace_data()
+    {
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("no picture yet") << false << "tmp" << QString();
+        QTest::newRow("no folder") << true << "" << QString();
+        // Even for the superuser nothing can be made inside /proc.
+        QTest::newRow("file cannot be written") << true << "/proc" << "^Screenshot: Speichern fehlgeschlagen:";
+    }
+
+    void writesNothingWithoutAPictureOrAPlace()
+    {
+        QFETCH(bool, picture);
+        QFETCH(QString, folder);
+        QFETCH(QString, warning);
+        QTemporaryDir tmp;
+        AppSettings settings;
+        settings.screenshotPath = folder == "tmp" ? tmp.path() : folder;
+        const ScreenshotWriter writer(settings);
+        QImage image;
+        if (picture) {
+            image = QImage(8, 8, QImage::Format_RGB32);
+            image.fill(Qt::white);
+        }
+        if (!warning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+        QCOMPARE(writer.save(image), QString());
+        QVERIFY(QDir(tmp.path()).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestScreenshotWriter)
+#include "tst_screenshot_writer.moc"
