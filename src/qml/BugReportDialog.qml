@@ -7,6 +7,7 @@ import QtQuick.Layouts
 import KlarVis
 import "CrashPrefill.js" as CrashPrefill
 import "FileUrl.js" as FileUrl
+import "PopupLayers.js" as PopupLayers
 
 // The one form for bug reports and feature requests. `reportKind` chooses texts, accent, categories
 // and whether the log may go along; sending, its progress and its result belong to Support, whose
@@ -122,6 +123,20 @@ Dialog {
         screenshotFileName = path.slice(path.lastIndexOf("/") + 1)
     }
 
+    // The chooser is a popup of its own at z 0, which would open behind this raised dialog: what
+    // the opening adds to the window's overlay is lifted above the dialog.
+    function chooseScreenshot() {
+        const overlay = Overlay.overlay
+        const before = []
+        for (let i = 0; overlay && i < overlay.children.length; ++i)
+            before.push(overlay.children[i])
+        pickScreenshotDlg.open()
+        for (let i = 0; overlay && i < overlay.children.length; ++i) {
+            if (before.indexOf(overlay.children[i]) < 0)
+                overlay.children[i].z = dialog.z + 1
+        }
+    }
+
     function showLogPreview() {
         logPreviewText.text = Support.getLogTail(200)
         logPreviewDialog.open()
@@ -228,6 +243,8 @@ Dialog {
         id: logPreviewDialog
         objectName: "logPreviewDialog"
         parent: Overlay.overlay
+        // Parented to the overlay, it is not raised with the dialog that opens it.
+        z: dialog.z + 1
         anchors.centerIn: parent
         width: 640
         height: 480
@@ -395,6 +412,7 @@ Dialog {
                     font.pixelSize: 12
                     enabled: dialog.formEnabled
                     model: dialog.categoryList
+                    popup.z: PopupLayers.transientZ
                     textRole: "label"
                     valueRole: "value"
                     // The chosen value decides; a new model resets the box by itself otherwise.
@@ -492,7 +510,7 @@ Dialog {
                         enabled: dialog.formEnabled
                         onClicked: {
                             screenshotErrorLabel.text = ""
-                            pickScreenshotDlg.open()
+                            dialog.chooseScreenshot()
                         }
                     }
 

@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import KlarVis
 import "NumberText.js" as NumberText
+import "PopupLayers.js" as PopupLayers
 
 // Picks one entry of a catalogue (built-in entries plus the user's own) by name. Nothing can be
 // typed into the box, so one device does not collect several spellings: a new name is added once
@@ -83,6 +84,7 @@ Item {
             model: root.catalog ? root.catalog.list : []
             textRole: "name"
             valueRole: "name"
+            popup.z: PopupLayers.transientZ
 
             onModelChanged: root.syncFromName()
             onCountChanged: root.syncFromName()

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import KlarVis
+import "PopupLayers.js" as PopupLayers
 
 // One to five stars and an optional comment for the support service. Sending, its progress and its
 // result belong to Support, whose shared state the dialog only shows.
@@ -142,6 +143,8 @@ Dialog {
                         model: 5
 
                         ToolButton {
+                            id: star
+
                             required property int index
 
                             objectName: "star" + (index + 1)
@@ -153,9 +156,15 @@ Dialog {
                             icon.color: index < dialog.rating ? dialog.starColor : dialog.starInactive
                             icon.width: 32
                             icon.height: 32
-                            ToolTip.visible: hovered && Settings.showTooltips
-                            ToolTip.text: dialog.starName(index)
                             onClicked: dialog.rating = index + 1
+
+                            // The window's shared tool tip lies beneath this raised dialog.
+                            ToolTip {
+                                objectName: "starTip"
+                                z: PopupLayers.transientZ
+                                text: dialog.starName(star.index)
+                                visible: star.hovered && Settings.showTooltips
+                            }
                         }
                     }
                 }

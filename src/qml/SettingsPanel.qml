@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import KlarVis
+import "PopupLayers.js" as PopupLayers
 
 // The settings drawer from the top edge. Every control acts at once on the live backend member it
 // shows; the drawer itself keeps nothing but `profileContext` and only emits signals for the
@@ -374,6 +375,7 @@ Drawer {
                         font.pixelSize: settingsPanel.valueSize
                         textRole: "label"
                         valueRole: "code"
+                        popup.z: PopupLayers.transientZ
                         // Each language is named in its own language, whatever the interface speaks.
                         model: [
                             { code: "de", label: "Deutsch" },
