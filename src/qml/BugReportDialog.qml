@@ -164,6 +164,7 @@ Dialog {
     anchors.centerIn: parent
     width: 560
     modal: true
+    Overlay.modal: Rectangle { color: Theme.scrim }
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     // The style's own dialog paddings would open gaps between the bands and the body.
     padding: 0
@@ -172,7 +173,7 @@ Dialog {
     Material.accent: accentColor
 
     background: Rectangle {
-        color: Theme.panelBg
+        color: Theme.dialogBg
         radius: dialog.frameRadius
         border.width: dialog.frameBorder
         border.color: dialog.accentColor
@@ -249,12 +250,13 @@ Dialog {
         width: 640
         height: 480
         modal: true
+        Overlay.modal: Rectangle { color: Theme.scrim }
         title: qsTr("Log-Vorschau (so geht es an den Server)")
         standardButtons: Dialog.Close
         Material.accent: dialog.accentColor
 
         background: Rectangle {
-            color: Theme.panelBg
+            color: Theme.dialogBg
             radius: 6
             border.width: 1
             border.color: dialog.accentColor
@@ -309,7 +311,7 @@ Dialog {
 
     contentItem: Pane {
         padding: 20
-        background: Rectangle { color: Theme.panelBg }
+        background: Rectangle { color: Theme.dialogBg }
 
         ColumnLayout {
             anchors.fill: parent

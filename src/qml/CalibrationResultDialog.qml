@@ -33,6 +33,7 @@ Dialog {
     width: 440
     title: qsTranslate("Main", "Kalibrierung abgeschlossen")
     modal: true
+    Overlay.modal: Rectangle { color: Theme.scrim }
     standardButtons: Dialog.Yes | Dialog.No
 
     onAccepted: {

@@ -388,6 +388,7 @@ Pane {
         anchors.centerIn: parent
         width: 400
         modal: true
+        Overlay.modal: Rectangle { color: Theme.scrim }
         focus: true
         // Only its buttons and Escape close it; a press outside does not.
         closePolicy: Popup.CloseOnEscape
@@ -396,7 +397,7 @@ Pane {
         bottomPadding: 20
 
         background: Rectangle {
-            color: Theme.panelBg
+            color: Theme.dialogBg
             radius: 8
         }
 

@@ -252,10 +252,11 @@ Item {
         y: parent ? Math.round((parent.height - height) / 2) : 0
         width: 440
         modal: true
+        Overlay.modal: Rectangle { color: Theme.scrim }
         closePolicy: Popup.CloseOnEscape
 
         background: Rectangle {
-            color: Theme.panelBg
+            color: Theme.dialogBg
             radius: 8
             border.width: 1
             border.color: root.accentColor
@@ -291,7 +292,7 @@ Item {
 
         contentItem: Pane {
             padding: 20
-            background: Rectangle { color: Theme.panelBg }
+            background: Rectangle { color: Theme.dialogBg }
             contentItem: ColumnLayout {
                 spacing: 12
 

@@ -53,6 +53,7 @@ Dialog {
     anchors.centerIn: parent
     width: 480
     modal: true
+    Overlay.modal: Rectangle { color: Theme.scrim }
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     // The style's own dialog paddings would open gaps between the bands and the body.
     padding: 0
@@ -61,7 +62,7 @@ Dialog {
     Material.accent: accentColor
 
     background: Rectangle {
-        color: Theme.panelBg
+        color: Theme.dialogBg
         radius: dialog.frameRadius
         border.width: dialog.frameBorder
         border.color: dialog.accentColor
@@ -114,7 +115,7 @@ Dialog {
 
     contentItem: Pane {
         padding: 24
-        background: Rectangle { color: Theme.panelBg }
+        background: Rectangle { color: Theme.dialogBg }
 
         ColumnLayout {
             anchors.fill: parent

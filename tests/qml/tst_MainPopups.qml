@@ -4,7 +4,7 @@ import QtTest
 import KlarVis
 
 // The popups of the real main window: lists, tool tips and nested dialogs open above the raised
-// dialog or drawer that opens them.
+// dialog or drawer that opens them, and a dialog's body hides what lies beneath it.
 TestCase {
     id: testCase
     name: "MainPopups"
@@ -25,6 +25,7 @@ TestCase {
 
     function cleanup() {
         Settings.language = "de"
+        Settings.darkMode = false
         Settings.showTooltips = true
     }
 
@@ -165,5 +166,70 @@ TestCase {
         mouseClick(findIn(about, "eulaButton"))
         tryCompare(about.legalViewer, "opened", true)
         compare(topmostAt(about.legalViewer.contentItem), popupItemOf(about.legalViewer))
+    }
+
+    // A spot of the body where nothing but the body's ground is drawn.
+    function bodySpot(dialog) {
+        const body = dialog.contentItem
+        return body.mapToItem(dialog.Overlay.overlay.parent, 3, 3)
+    }
+
+    function test_dialogBodyHidesWhatLiesBeneath_data() {
+        const rows = []
+        for (const dark of [true, false]) {
+            const theme = dark ? "dark" : "light"
+            rows.push({ tag: "about, " + theme, dark: dark, dialog: "aboutDialog" })
+            rows.push({ tag: "what's new, " + theme, dark: dark, dialog: "whatsNewDialog" })
+            rows.push({ tag: "legal text over about, " + theme, dark: dark, dialog: "legalViewer" })
+            rows.push({ tag: "bug report, " + theme, dark: dark, dialog: "bugReportDialog" })
+            rows.push({ tag: "feedback, " + theme, dark: dark, dialog: "feedbackDialog" })
+            rows.push({ tag: "update install, " + theme, dark: dark, dialog: "updateInstallDialog" })
+        }
+        return rows
+    }
+
+    function test_dialogBodyHidesWhatLiesBeneath(data) {
+        Settings.darkMode = data.dark
+        const w = openMain()
+        w.page = "collimation"
+        let dialog
+        if (data.dialog === "legalViewer") {
+            const about = findIn(w, "aboutDialog")
+            about.open()
+            tryCompare(about, "opened", true)
+            dialog = about.legalViewer
+        } else {
+            dialog = findIn(w, data.dialog)
+        }
+        dialog.open()
+        tryCompare(dialog, "opened", true)
+        wait(50)
+        const spot = bodySpot(dialog)
+        const shot = grabImage(w.contentItem)
+        const seen = shot.pixel(Math.round(spot.x), Math.round(spot.y))
+        const ground = Theme.dialogBg
+        verify(Math.abs(seen.r - ground.r) < 0.02 && Math.abs(seen.g - ground.g) < 0.02
+               && Math.abs(seen.b - ground.b) < 0.02,
+               "body shows " + seen + ", its ground is " + ground)
+    }
+
+    function test_scrimDimsThePage_data() {
+        return [{ tag: "dark", dark: true }, { tag: "light", dark: false }]
+    }
+
+    // Around a dialog the page gets darker in both themes, never lighter.
+    function test_scrimDimsThePage(data) {
+        Settings.darkMode = data.dark
+        const w = openMain()
+        w.page = "collimation"
+        wait(50)
+        const spot = Qt.point(w.width / 2, w.height - 8)
+        const bare = grabImage(w.contentItem).pixel(spot.x, spot.y)
+        const about = findIn(w, "aboutDialog")
+        about.open()
+        tryCompare(about, "opened", true)
+        const dimmed = grabImage(w.contentItem).pixel(spot.x, spot.y)
+        verify(dimmed.hslLightness < bare.hslLightness,
+               "page " + bare + " under the scrim " + dimmed)
     }
 }
