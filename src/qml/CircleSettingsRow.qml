@@ -137,7 +137,9 @@ ColumnLayout {
                 objectName: "styleBox"
                 Layout.fillWidth: true
                 model: [qsTr("Durchgehend"), qsTr("Gestrichelt"), qsTr("Gepunktet"), qsTr("Strich-Punkt")]
-                currentIndex: circleRow.ls
+                // A language switch builds the translated list anew, which resets the box to its
+                // first entry; naming the list here takes the stored choice again.
+                currentIndex: model.length > 0 ? circleRow.ls : -1
                 onActivated: index => circleRow.setLs(index)
             }
         }

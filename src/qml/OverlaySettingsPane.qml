@@ -106,7 +106,9 @@ Pane {
                     objectName: "typeBox"
                     Layout.fillWidth: true
                     model: [qsTr("Lines (3)"), qsTr("Kreuz (4)")]
-                    currentIndex: Collimation.crossType
+                    // A language switch builds the translated list anew, which resets the box to
+                    // its first entry; naming the list here takes the stored choice again.
+                    currentIndex: model.length > 0 ? Collimation.crossType : -1
                     onActivated: index => Collimation.crossType = index
                 }
             }
@@ -126,7 +128,9 @@ Pane {
                     objectName: "crossStyleBox"
                     Layout.fillWidth: true
                     model: [qsTr("Durchgehend"), qsTr("Gestrichelt"), qsTr("Gepunktet"), qsTr("Strich-Punkt")]
-                    currentIndex: Collimation.crossLineStyle
+                    // A language switch builds the translated list anew, which resets the box to
+                    // its first entry; naming the list here takes the stored choice again.
+                    currentIndex: model.length > 0 ? Collimation.crossLineStyle : -1
                     onActivated: index => Collimation.crossLineStyle = index
                 }
             }
