@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import KlarVis
+import "LabelColumn.js" as LabelColumn
 
 // The overlay tab: three measuring circles and the crosshair. Every control shows a property of
 // Collimation and assigns it only on a user action, so changes from the live view or a preset
@@ -96,7 +97,7 @@ Pane {
                 enabled: Collimation.crossEnabled
 
                 Label {
-                    Layout.preferredWidth: 100
+                    Layout.preferredWidth: LabelColumn.narrow
                     text: qsTr("Typ")
                     font.pixelSize: 12
                     color: Collimation.crossEnabled ? Theme.rowLabelEnabled : Theme.rowLabel
@@ -118,7 +119,7 @@ Pane {
                 enabled: Collimation.crossEnabled
 
                 Label {
-                    Layout.preferredWidth: 100
+                    Layout.preferredWidth: LabelColumn.narrow
                     text: qsTr("Stil")
                     font.pixelSize: 12
                     color: Collimation.crossEnabled ? Theme.rowLabelEnabled : Theme.rowLabel
