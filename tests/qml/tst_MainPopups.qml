@@ -62,6 +62,13 @@ TestCase {
         }
     }
 
+    function collectLists(item, found) {
+        if (item.popup && item.popup.z !== undefined)
+            found.push(item.popup)
+        for (let i = 0; i < item.children.length; ++i)
+            collectLists(item.children[i], found)
+    }
+
     // The item that a popup shows itself in.
     function popupItemOf(popup) {
         return popup.contentItem.parent
@@ -154,6 +161,12 @@ TestCase {
             const top = topmostAt(dialog.contentItem)
             verify(top !== ownItem, "the report dialog still lies on top")
             verify(top.z > dialog.z, "z " + top.z)
+            // Its filter box opens its list above it.
+            const lists = []
+            collectLists(top, lists)
+            verify(lists.length > 0, "the chooser has a box")
+            for (const list of lists)
+                verify(list.z > top.z, "list at z " + list.z)
             chooser.close()
         }
     }
