@@ -425,8 +425,8 @@ Dialog {
                     enabled: dialog.formEnabled
                     model: dialog.categoryList
                     popup.z: PopupLayers.transientZ
-                    // Below the box: laid over it, the list would light up the entry under the pointer
-                    // instead of the current one.
+                    // Below the box: laid over it, the list would light up the entry under the
+                    // pointer instead of the current one.
                     popup.y: height
                     textRole: "label"
                     valueRole: "value"

@@ -85,8 +85,8 @@ Item {
             textRole: "name"
             valueRole: "name"
             popup.z: PopupLayers.transientZ
-            // Below the box: laid over it, the list would light up the entry under the pointer
-            // instead of the current one.
+            // Below the box: laid over it, the list would light up the entry under the
+            // pointer instead of the current one.
             popup.y: height
 
             onModelChanged: root.syncFromName()

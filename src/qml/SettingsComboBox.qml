@@ -10,7 +10,7 @@ ComboBox {
     topInset: 0
     bottomInset: 0
     popup.z: PopupLayers.transientZ
-    // Below the box: laid over it, the list would light up the entry under the pointer
-    // instead of the current one.
+    // Below the box: laid over it, the list would light up the entry under the
+    // pointer instead of the current one.
     popup.y: height
 }

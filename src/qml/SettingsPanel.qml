@@ -52,8 +52,9 @@ Drawer {
     }
 
     // The pointer over a control with a tool tip. The tip waits until the pointer moves on the
-    // control, so a list that closes above the control leaves no tip over its own box; and a press
-    // puts it away until the pointer leaves, so it does not stay behind the dialog the press opens.
+    // control: a list that closes leaves the pointer resting on whatever lay beneath it, and a tip
+    // coming up there would cover the box just chosen in. A press puts the tip away until the
+    // pointer leaves, so it does not stay behind the dialog that the press opens.
     component TipHover: HoverHandler {
         property point restingAt
         property bool moved: false
@@ -411,8 +412,8 @@ Drawer {
                         textRole: "label"
                         valueRole: "code"
                         popup.z: PopupLayers.transientZ
-                        // Below the box: laid over it, the list would light up the entry under the pointer
-                        // instead of the current one.
+                        // Below the box: laid over it, the list would light up the entry under the
+                        // pointer instead of the current one.
                         popup.y: height
                         // Each language is named in its own language, whatever the interface speaks.
                         model: [
