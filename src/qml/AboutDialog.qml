@@ -25,10 +25,11 @@ Dialog {
     width: 640
     anchors.centerIn: parent
     modal: true
+    Overlay.modal: Rectangle { color: Theme.scrim }
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     background: Rectangle {
-        color: Theme.panelBg
+        color: Theme.dialogBg
         radius: aboutDialog.frameRadius
         border.width: aboutDialog.frameBorder
         border.color: aboutDialog.accentColor
@@ -93,7 +94,7 @@ Dialog {
 
     contentItem: Pane {
         padding: 22
-        background: Rectangle { color: Theme.panelBg }
+        background: Rectangle { color: Theme.dialogBg }
 
         ColumnLayout {
             anchors.left: parent.left

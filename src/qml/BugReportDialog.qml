@@ -7,6 +7,7 @@ import QtQuick.Layouts
 import KlarVis
 import "CrashPrefill.js" as CrashPrefill
 import "FileUrl.js" as FileUrl
+import "PopupLayers.js" as PopupLayers
 
 // The one form for bug reports and feature requests. `reportKind` chooses texts, accent, categories
 // and whether the log may go along; sending, its progress and its result belong to Support, whose
@@ -122,6 +123,30 @@ Dialog {
         screenshotFileName = path.slice(path.lastIndexOf("/") + 1)
     }
 
+    // The chooser is a popup of its own at z 0, which would open behind this raised dialog: what
+    // the opening adds to the window's overlay is lifted above the dialog, and the lists of the
+    // chooser's own boxes above the chooser.
+    function chooseScreenshot() {
+        const overlay = Overlay.overlay
+        const before = []
+        for (let i = 0; overlay && i < overlay.children.length; ++i)
+            before.push(overlay.children[i])
+        pickScreenshotDlg.open()
+        for (let i = 0; overlay && i < overlay.children.length; ++i) {
+            if (before.indexOf(overlay.children[i]) < 0) {
+                overlay.children[i].z = dialog.z + 1
+                liftLists(overlay.children[i])
+            }
+        }
+    }
+
+    function liftLists(item) {
+        if (item.popup && item.popup.z !== undefined)
+            item.popup.z = PopupLayers.transientZ
+        for (let i = 0; i < item.children.length; ++i)
+            liftLists(item.children[i])
+    }
+
     function showLogPreview() {
         logPreviewText.text = Support.getLogTail(200)
         logPreviewDialog.open()
@@ -149,6 +174,7 @@ Dialog {
     anchors.centerIn: parent
     width: 560
     modal: true
+    Overlay.modal: Rectangle { color: Theme.scrim }
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     // The style's own dialog paddings would open gaps between the bands and the body.
     padding: 0
@@ -157,7 +183,7 @@ Dialog {
     Material.accent: accentColor
 
     background: Rectangle {
-        color: Theme.panelBg
+        color: Theme.dialogBg
         radius: dialog.frameRadius
         border.width: dialog.frameBorder
         border.color: dialog.accentColor
@@ -228,16 +254,19 @@ Dialog {
         id: logPreviewDialog
         objectName: "logPreviewDialog"
         parent: Overlay.overlay
+        // Parented to the overlay, it is not raised with the dialog that opens it.
+        z: dialog.z + 1
         anchors.centerIn: parent
         width: 640
         height: 480
         modal: true
+        Overlay.modal: Rectangle { color: Theme.scrim }
         title: qsTr("Log-Vorschau (so geht es an den Server)")
         standardButtons: Dialog.Close
         Material.accent: dialog.accentColor
 
         background: Rectangle {
-            color: Theme.panelBg
+            color: Theme.dialogBg
             radius: 6
             border.width: 1
             border.color: dialog.accentColor
@@ -292,7 +321,7 @@ Dialog {
 
     contentItem: Pane {
         padding: 20
-        background: Rectangle { color: Theme.panelBg }
+        background: Rectangle { color: Theme.dialogBg }
 
         ColumnLayout {
             anchors.fill: parent
@@ -395,6 +424,10 @@ Dialog {
                     font.pixelSize: 12
                     enabled: dialog.formEnabled
                     model: dialog.categoryList
+                    popup.z: PopupLayers.transientZ
+                    // Below the box: laid over it, the list would light up the entry under the
+                    // pointer instead of the current one.
+                    popup.y: height
                     textRole: "label"
                     valueRole: "value"
                     // The chosen value decides; a new model resets the box by itself otherwise.
@@ -492,7 +525,7 @@ Dialog {
                         enabled: dialog.formEnabled
                         onClicked: {
                             screenshotErrorLabel.text = ""
-                            pickScreenshotDlg.open()
+                            dialog.chooseScreenshot()
                         }
                     }
 

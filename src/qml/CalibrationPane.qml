@@ -6,6 +6,7 @@ import KlarVis
 import "NumberText.js" as NumberText
 import "CalibrationRun.js" as CalibrationRun
 import "CalibrationQuality.js" as CalibrationQuality
+import "LabelColumn.js" as LabelColumn
 
 // The calibration tab: run controls with their guidance, the blob detector's parameters, the
 // measured points, the circle fit and its quality verdict with the residual plot. Everything
@@ -246,6 +247,7 @@ Pane {
 
             SettingsSlider {
                 objectName: "minThresholdSlider"
+                labelWidth: LabelColumn.wide
                 label: qsTr("Min Threshold")
                 tooltipText: qsTr("Untere Helligkeits-Grenze für die Punkt-Erkennung. Pixel darunter werden ignoriert.")
                 from: 1
@@ -256,6 +258,7 @@ Pane {
             }
             SettingsSlider {
                 objectName: "maxThresholdSlider"
+                labelWidth: LabelColumn.wide
                 label: qsTr("Max Threshold")
                 tooltipText: qsTr("Obere Helligkeits-Grenze für die Punkt-Erkennung. Pixel darüber werden ignoriert.")
                 from: 21
@@ -286,6 +289,7 @@ Pane {
             }
             SettingsSlider {
                 objectName: "minAreaSlider"
+                labelWidth: LabelColumn.wide
                 label: qsTr("Min Area")
                 tooltipText: qsTr("Kleinste bzw. größte erlaubte Pixelfläche eines erkannten Punkts.")
                 from: 20
@@ -297,6 +301,7 @@ Pane {
             }
             SettingsSlider {
                 objectName: "maxAreaSlider"
+                labelWidth: LabelColumn.wide
                 label: qsTr("Max Area")
                 tooltipText: qsTr("Kleinste bzw. größte erlaubte Pixelfläche eines erkannten Punkts.")
                 from: 50
@@ -329,6 +334,7 @@ Pane {
             // The detector keeps both minima as fractions; the sliders work in percent.
             SettingsSlider {
                 objectName: "minCircularitySlider"
+                labelWidth: LabelColumn.wide
                 label: qsTr("Min Circularity")
                 tooltipText: qsTr("Wie rund ein Punkt mindestens sein muss. 0 = beliebig, 100 = perfekt rund. Falls keine Zentriermarken erkannt werden, kann dieser Regler etwas verkleinert werden — z.B. auf 80.")
                 from: 0
@@ -360,6 +366,7 @@ Pane {
             }
             SettingsSlider {
                 objectName: "minInertiaSlider"
+                labelWidth: LabelColumn.wide
                 label: qsTr("Min Inertia")
                 tooltipText: qsTr("Wie symmetrisch ein Punkt mindestens sein muss. 0 = beliebig, 100 = perfekt symmetrisch.")
                 from: 0

@@ -33,6 +33,7 @@ Dialog {
     width: 440
     title: qsTranslate("Main", "Kalibrierung abgeschlossen")
     modal: true
+    Overlay.modal: Rectangle { color: Theme.scrim }
     standardButtons: Dialog.Yes | Dialog.No
 
     onAccepted: {
@@ -204,6 +205,9 @@ Dialog {
             CheckBox {
                 id: updateProfileCheck
                 objectName: "updateProfileCheck"
+                // As wide as the dialog: sized by its text alone, the box kept the width of the
+                // language it was first laid out in and cut a longer text after a switch.
+                Layout.fillWidth: true
                 Layout.leftMargin: -8
                 text: qsTranslate("Main", "Profil aktualisieren")
                 font.pixelSize: 13

@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import KlarVis
 import "CameraPaneRules.js" as Rules
 import "PaneIcons.js" as Icons
+import "LabelColumn.js" as LabelColumn
 
 // The camera tab: camera and capture size, the camera's picture controls, and the centre, offset
 // and zoom of the overlay. Every value lives in Collimation; a control writes only on a user
@@ -151,6 +152,7 @@ Pane {
 
             SettingsSlider {
                 objectName: "exposureSlider"
+                labelWidth: LabelColumn.wide
                 label: qsTr("Belichtung")
                 tooltipText: qsTr("Wie lange der Sensor pro Frame Licht sammelt. Länger = heller, aber empfindlicher für Bewegung. AUTO = Treiber wählt selbst.")
                 editable: true
@@ -166,6 +168,7 @@ Pane {
 
             SettingsSlider {
                 objectName: "brightnessSlider"
+                labelWidth: LabelColumn.wide
                 label: qsTr("Helligkeit")
                 tooltipText: qsTr("Verschiebt das ganze Bild heller oder dunkler, ohne die Belichtung zu ändern. Praktisch um Schatten anzuheben.")
                 editable: true
@@ -181,6 +184,7 @@ Pane {
 
             SettingsSlider {
                 objectName: "contrastSlider"
+                labelWidth: LabelColumn.wide
                 label: qsTr("Kontrast")
                 tooltipText: qsTr("Spreizt helle und dunkle Bereiche auseinander. Feine Strukturen werden sichtbarer, das Rauschen aber auch.")
                 editable: true
@@ -196,6 +200,7 @@ Pane {
 
             SettingsSlider {
                 objectName: "saturationSlider"
+                labelWidth: LabelColumn.wide
                 label: qsTr("Sättigung")
                 tooltipText: qsTr("Wie kräftig die Farben sind. 0 = Schwarz-Weiß, hoch = bunter. Hat keinen Effekt auf Mono-Kameras.")
                 editable: true
@@ -212,6 +217,7 @@ Pane {
             // No fallback range: a control that does nothing is not shown.
             SettingsSlider {
                 objectName: "gainSlider"
+                labelWidth: LabelColumn.wide
                 label: qsTr("Gain")
                 tooltipText: qsTr("Verstärkt das Sensorsignal nach der Belichtung. Heller bei kurzer Belichtung, dafür mehr Rauschen — entspricht 'ISO' bei Astrokameras.")
                 editable: true
@@ -227,6 +233,7 @@ Pane {
 
             SettingsSlider {
                 objectName: "focusSlider"
+                labelWidth: LabelColumn.wide
                 label: qsTr("Fokus")
                 tooltipText: qsTr("Stellt die Linse manuell ein. Bei den meisten USB-Webcams: Wert 0 = Autofokus.")
                 editable: true
@@ -283,6 +290,7 @@ Pane {
 
             SettingsSlider {
                 objectName: "centerXSlider"
+                labelWidth: LabelColumn.wide
                 label: qsTr("Zentrum X")
                 tooltipText: qsTr("X-Position des Bildmittelpunkts in Pixeln. Bezugspunkt für alle Overlay-Kreise und das Fadenkreuz. Hier können auch Zentrierwerte anderer Hersteller eingegeben werden (bspw. OCAL).")
                 editable: true
@@ -298,6 +306,7 @@ Pane {
 
             SettingsSlider {
                 objectName: "centerYSlider"
+                labelWidth: LabelColumn.wide
                 label: qsTr("Zentrum Y")
                 tooltipText: qsTr("Y-Position des Bildmittelpunkts in Pixeln. Bezugspunkt für alle Overlay-Kreise und das Fadenkreuz. Hier können auch Zentrierwerte anderer Hersteller eingegeben werden (bspw. OCAL).")
                 editable: true
@@ -337,6 +346,7 @@ Pane {
 
             SettingsSlider {
                 objectName: "offsetXSlider"
+                labelWidth: LabelColumn.wide
                 label: qsTr("Offset X")
                 tooltipText: qsTr("Horizontale bzw. vertikale Verschiebung der Overlays gegen das Zentrum, in Pixeln.")
                 editable: true
@@ -350,6 +360,7 @@ Pane {
 
             SettingsSlider {
                 objectName: "offsetYSlider"
+                labelWidth: LabelColumn.wide
                 label: qsTr("Offset Y")
                 tooltipText: qsTr("Horizontale bzw. vertikale Verschiebung der Overlays gegen das Zentrum, in Pixeln.")
                 editable: true
@@ -364,6 +375,7 @@ Pane {
             SettingsSlider {
                 id: zoomSlider
                 objectName: "zoomSlider"
+                labelWidth: LabelColumn.wide
 
                 readonly property real zoomInternalMin: 1.0
                 readonly property real zoomInternalMax: 5.0
@@ -388,6 +400,7 @@ Pane {
         anchors.centerIn: parent
         width: 400
         modal: true
+        Overlay.modal: Rectangle { color: Theme.scrim }
         focus: true
         // Only its buttons and Escape close it; a press outside does not.
         closePolicy: Popup.CloseOnEscape
@@ -396,7 +409,7 @@ Pane {
         bottomPadding: 20
 
         background: Rectangle {
-            color: Theme.panelBg
+            color: Theme.dialogBg
             radius: 8
         }
 

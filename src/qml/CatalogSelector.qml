@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import KlarVis
 import "NumberText.js" as NumberText
+import "PopupLayers.js" as PopupLayers
 
 // Picks one entry of a catalogue (built-in entries plus the user's own) by name. Nothing can be
 // typed into the box, so one device does not collect several spellings: a new name is added once
@@ -83,6 +84,10 @@ Item {
             model: root.catalog ? root.catalog.list : []
             textRole: "name"
             valueRole: "name"
+            popup.z: PopupLayers.transientZ
+            // Below the box: laid over it, the list would light up the entry under the
+            // pointer instead of the current one.
+            popup.y: height
 
             onModelChanged: root.syncFromName()
             onCountChanged: root.syncFromName()
@@ -250,10 +255,11 @@ Item {
         y: parent ? Math.round((parent.height - height) / 2) : 0
         width: 440
         modal: true
+        Overlay.modal: Rectangle { color: Theme.scrim }
         closePolicy: Popup.CloseOnEscape
 
         background: Rectangle {
-            color: Theme.panelBg
+            color: Theme.dialogBg
             radius: 8
             border.width: 1
             border.color: root.accentColor
@@ -289,7 +295,7 @@ Item {
 
         contentItem: Pane {
             padding: 20
-            background: Rectangle { color: Theme.panelBg }
+            background: Rectangle { color: Theme.dialogBg }
             contentItem: ColumnLayout {
                 spacing: 12
 

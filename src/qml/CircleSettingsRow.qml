@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import KlarVis
+import "LabelColumn.js" as LabelColumn
 
 // The settings group of one overlay circle: switch and colour in the header, radius, width and
 // line style below. Values pass through unchanged to the circle `circleIndex` selects.
@@ -127,7 +128,7 @@ ColumnLayout {
             enabled: circleRow.en
 
             Label {
-                Layout.preferredWidth: 100
+                Layout.preferredWidth: LabelColumn.narrow
                 text: qsTr("Stil")
                 font.pixelSize: 12
                 color: circleRow.en ? Theme.rowLabelEnabled : Theme.rowLabel
@@ -137,7 +138,9 @@ ColumnLayout {
                 objectName: "styleBox"
                 Layout.fillWidth: true
                 model: [qsTr("Durchgehend"), qsTr("Gestrichelt"), qsTr("Gepunktet"), qsTr("Strich-Punkt")]
-                currentIndex: circleRow.ls
+                // A language switch builds the translated list anew, which resets the box to its
+                // first entry; naming the list here takes the stored choice again.
+                currentIndex: model.length > 0 ? circleRow.ls : -1
                 onActivated: index => circleRow.setLs(index)
             }
         }

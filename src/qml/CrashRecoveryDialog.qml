@@ -25,6 +25,7 @@ Dialog {
     anchors.centerIn: parent
     width: 540
     modal: true
+    Overlay.modal: Rectangle { color: Theme.scrim }
     closePolicy: Popup.NoAutoClose
     visible: Support.hasUnsentCrash && !Support.bugReportPending && !Support.bugReportSuccess && !suppressed
     // The style's own dialog paddings would open gaps between the bands and the body.
@@ -33,7 +34,7 @@ Dialog {
     bottomPadding: 0
 
     background: Rectangle {
-        color: Theme.panelBg
+        color: Theme.dialogBg
         radius: dialog.frameRadius
         border.width: dialog.frameBorder
         border.color: dialog.warningColor
@@ -91,7 +92,7 @@ Dialog {
 
     contentItem: Pane {
         padding: 22
-        background: Rectangle { color: Theme.panelBg }
+        background: Rectangle { color: Theme.dialogBg }
 
         ColumnLayout {
             anchors.fill: parent

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import KlarVis
+import "PopupLayers.js" as PopupLayers
 
 // One to five stars and an optional comment for the support service. Sending, its progress and its
 // result belong to Support, whose shared state the dialog only shows.
@@ -52,6 +53,7 @@ Dialog {
     anchors.centerIn: parent
     width: 480
     modal: true
+    Overlay.modal: Rectangle { color: Theme.scrim }
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     // The style's own dialog paddings would open gaps between the bands and the body.
     padding: 0
@@ -60,7 +62,7 @@ Dialog {
     Material.accent: accentColor
 
     background: Rectangle {
-        color: Theme.panelBg
+        color: Theme.dialogBg
         radius: dialog.frameRadius
         border.width: dialog.frameBorder
         border.color: dialog.accentColor
@@ -113,7 +115,7 @@ Dialog {
 
     contentItem: Pane {
         padding: 24
-        background: Rectangle { color: Theme.panelBg }
+        background: Rectangle { color: Theme.dialogBg }
 
         ColumnLayout {
             anchors.fill: parent
@@ -142,6 +144,8 @@ Dialog {
                         model: 5
 
                         ToolButton {
+                            id: star
+
                             required property int index
 
                             objectName: "star" + (index + 1)
@@ -153,9 +157,15 @@ Dialog {
                             icon.color: index < dialog.rating ? dialog.starColor : dialog.starInactive
                             icon.width: 32
                             icon.height: 32
-                            ToolTip.visible: hovered && Settings.showTooltips
-                            ToolTip.text: dialog.starName(index)
                             onClicked: dialog.rating = index + 1
+
+                            // The window's shared tool tip lies beneath this raised dialog.
+                            ToolTip {
+                                objectName: "starTip"
+                                z: PopupLayers.transientZ
+                                text: dialog.starName(star.index)
+                                visible: star.hovered && Settings.showTooltips
+                            }
                         }
                     }
                 }

@@ -19,6 +19,8 @@ Dialog {
     signal primaryClicked()
 
     modal: true
+
+    Overlay.modal: Rectangle { color: Theme.scrim }
     anchors.centerIn: parent
     // The body pane brings its own padding; the style's would frame it as a second box.
     padding: 0
@@ -27,7 +29,7 @@ Dialog {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     background: Rectangle {
-        color: Theme.panelBg
+        color: Theme.dialogBg
         radius: 8
         border.width: 1
         border.color: dialog.signalColor
@@ -54,7 +56,7 @@ Dialog {
     contentItem: Pane {
         padding: 20
         background: Rectangle {
-            color: Theme.panelBg
+            color: Theme.dialogBg
         }
 
         ColumnLayout {

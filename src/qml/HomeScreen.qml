@@ -46,6 +46,7 @@ Rectangle {
         visible: !Profiles.isEmpty
 
         Column {
+            id: heading
             width: parent.width
             spacing: 3
 
@@ -258,6 +259,13 @@ Rectangle {
             open()
         }
 
+        // Across the middle of the page, but never over the heading: centred above a single row of
+        // tiles it would hide "Meine Teleskope" half.
+        anchors.centerIn: undefined
+        x: (homeScreen.width - width) / 2
+        y: Math.max(0, Math.min(Math.max((homeScreen.height - height) / 2,
+                                         tileBlock.y + heading.y + heading.height + 16),
+                                homeScreen.height - height))
         width: 420
         signalColor: "#F44336"
         title: qsTr("Teleskop entfernen?")

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import KlarVis
+import "LabelColumn.js" as LabelColumn
 
 // The overlay tab: three measuring circles and the crosshair. Every control shows a property of
 // Collimation and assigns it only on a user action, so changes from the live view or a preset
@@ -96,7 +97,7 @@ Pane {
                 enabled: Collimation.crossEnabled
 
                 Label {
-                    Layout.preferredWidth: 100
+                    Layout.preferredWidth: LabelColumn.narrow
                     text: qsTr("Typ")
                     font.pixelSize: 12
                     color: Collimation.crossEnabled ? Theme.rowLabelEnabled : Theme.rowLabel
@@ -106,7 +107,9 @@ Pane {
                     objectName: "typeBox"
                     Layout.fillWidth: true
                     model: [qsTr("Lines (3)"), qsTr("Kreuz (4)")]
-                    currentIndex: Collimation.crossType
+                    // A language switch builds the translated list anew, which resets the box to
+                    // its first entry; naming the list here takes the stored choice again.
+                    currentIndex: model.length > 0 ? Collimation.crossType : -1
                     onActivated: index => Collimation.crossType = index
                 }
             }
@@ -116,7 +119,7 @@ Pane {
                 enabled: Collimation.crossEnabled
 
                 Label {
-                    Layout.preferredWidth: 100
+                    Layout.preferredWidth: LabelColumn.narrow
                     text: qsTr("Stil")
                     font.pixelSize: 12
                     color: Collimation.crossEnabled ? Theme.rowLabelEnabled : Theme.rowLabel
@@ -126,7 +129,9 @@ Pane {
                     objectName: "crossStyleBox"
                     Layout.fillWidth: true
                     model: [qsTr("Durchgehend"), qsTr("Gestrichelt"), qsTr("Gepunktet"), qsTr("Strich-Punkt")]
-                    currentIndex: Collimation.crossLineStyle
+                    // A language switch builds the translated list anew, which resets the box to
+                    // its first entry; naming the list here takes the stored choice again.
+                    currentIndex: model.length > 0 ? Collimation.crossLineStyle : -1
                     onActivated: index => Collimation.crossLineStyle = index
                 }
             }

@@ -72,12 +72,14 @@ Dialog {
     }
 
     modal: true
+
+    Overlay.modal: Rectangle { color: Theme.scrim }
     closePolicy: Popup.CloseOnEscape
     width: viewport.size + 60
     padding: 0
 
     background: Rectangle {
-        color: Theme.panelBg
+        color: Theme.dialogBg
         radius: dialog.frameRadius
         border.width: 1
         border.color: dialog.accentColor
@@ -119,7 +121,7 @@ Dialog {
                 anchors.fill: parent
                 anchors.leftMargin: 1
                 anchors.rightMargin: 1
-                color: Theme.panelBg
+                color: Theme.dialogBg
             }
         }
         contentItem: ColumnLayout {

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import KlarVis
+import "PopupLayers.js" as PopupLayers
 
 // The settings drawer from the top edge. Every control acts at once on the live backend member it
 // shows; the drawer itself keeps nothing but `profileContext` and only emits signals for the
@@ -50,6 +51,27 @@ Drawer {
         }
     }
 
+    // The pointer over a control with a tool tip. The tip waits until the pointer moves on the
+    // control: a list that closes leaves the pointer resting on whatever lay beneath it, and a tip
+    // coming up there would cover the box just chosen in. A press puts the tip away until the
+    // pointer leaves, so it does not stay behind the dialog that the press opens.
+    component TipHover: HoverHandler {
+        property point restingAt
+        property bool moved: false
+        property bool dismissed: false
+        readonly property bool showTip: hovered && moved && !dismissed
+
+        onHoveredChanged: {
+            restingAt = point.position
+            moved = false
+            dismissed = false
+        }
+        onPointChanged: {
+            if (hovered && (point.position.x !== restingAt.x || point.position.y !== restingAt.y))
+                moved = true
+        }
+    }
+
     // The check boxes of the columns: on exactly while their member is true. A click sets
     // `checked` from C++, which keeps the binding, so a change made elsewhere still shows.
     component OptionCheckBox: CheckBox {
@@ -59,9 +81,14 @@ Drawer {
         Layout.leftMargin: -8
         font.pixelSize: settingsPanel.valueSize
         hoverEnabled: true
+        onPressed: optionTip.dismissed = true
         ToolTip.text: tooltip
         ToolTip.delay: 0
-        ToolTip.visible: tooltip !== "" && hovered && Settings.showTooltips
+        ToolTip.visible: tooltip !== "" && optionTip.showTip && Settings.showTooltips
+
+        TipHover {
+            id: optionTip
+        }
     }
 
     component ColumnDivider: Rectangle {
@@ -155,8 +182,13 @@ Drawer {
                         Material.foreground: "#4A9ECA"
                         hoverEnabled: true
                         ToolTip.text: qsTr("Online-Dokumentation im Browser öffnen")
-                        ToolTip.visible: hovered && Settings.showTooltips
+                        ToolTip.visible: manualTip.showTip && Settings.showTooltips
+                        onPressed: manualTip.dismissed = true
                         onClicked: Qt.openUrlExternally(AppInfo.docsUrl)
+
+                        TipHover {
+                            id: manualTip
+                        }
                     }
 
                     ToolButton {
@@ -188,8 +220,13 @@ Drawer {
                         }
                         hoverEnabled: true
                         ToolTip.text: qsTr("Über klarVis — Build-Info anzeigen")
-                        ToolTip.visible: hovered && Settings.showTooltips
+                        ToolTip.visible: aboutTip.showTip && Settings.showTooltips
+                        onPressed: aboutTip.dismissed = true
                         onClicked: settingsPanel.openAboutDialog()
+
+                        TipHover {
+                            id: aboutTip
+                        }
                     }
 
                     ToolButton {
@@ -374,6 +411,10 @@ Drawer {
                         font.pixelSize: settingsPanel.valueSize
                         textRole: "label"
                         valueRole: "code"
+                        popup.z: PopupLayers.transientZ
+                        // Below the box: laid over it, the list would light up the entry under the
+                        // pointer instead of the current one.
+                        popup.y: height
                         // Each language is named in its own language, whatever the interface speaks.
                         model: [
                             { code: "de", label: "Deutsch" },
@@ -492,8 +533,13 @@ Drawer {
                             hoverEnabled: true
                             ToolTip.text: qsTr("Ordner wählen…")
                             ToolTip.delay: 0
-                            ToolTip.visible: hovered && Settings.showTooltips
+                            ToolTip.visible: folderTip.showTip && Settings.showTooltips
+                            onPressed: folderTip.dismissed = true
                             onClicked: settingsPanel.openScreenshotPathDialog()
+
+                            TipHover {
+                                id: folderTip
+                            }
                         }
                     }
 

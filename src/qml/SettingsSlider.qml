@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import KlarVis
 import "SliderValues.js" as SliderValues
+import "LabelColumn.js" as LabelColumn
 
 // One number of a settings pane: label, value line and −/slider/+ row. The row never writes
 // `value`; every user input ends in `moved` and the caller's write comes back through `value`.
@@ -21,6 +22,8 @@ RowLayout {
     property bool editable: false
     property string zeroLabel: ""
     property string atMinLabel: ""
+    // The rows of one pane share it, so their labels and sliders line up.
+    property int labelWidth: LabelColumn.narrow
 
     signal moved(real newValue)
 
@@ -33,7 +36,7 @@ RowLayout {
 
         // A nested layout fills by default; the label column keeps its fixed width.
         Layout.fillWidth: false
-        Layout.preferredWidth: 100
+        Layout.preferredWidth: root.labelWidth
         Layout.alignment: Qt.AlignVCenter
         spacing: 6
 

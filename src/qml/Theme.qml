@@ -23,6 +23,12 @@ QtObject {
     readonly property color topBarBg: dark ? "#1A1A1A" : "#EAEAEA"
     readonly property color panelBg: dark ? Qt.rgba(0.145, 0.145, 0.145, 0.82)
                                           : Qt.rgba(0.94, 0.94, 0.94, 0.93)
+    // The panels' grey without the see-through: a dialog's frame and body must hide what lies
+    // beneath them, the page and any dialog they open over.
+    readonly property color dialogBg: dark ? "#252525" : "#F0F0F0"
+    // The veil over the window behind a modal dialog. It darkens in both palettes; the style's own
+    // veil would turn a dark page light grey.
+    readonly property color scrim: dark ? Qt.rgba(0, 0, 0, 0.6) : "#99303030"
     readonly property color settingsPanelBg: dark ? "#1C1C1C" : "#F5F5F5"
     readonly property color settingsHeaderBg: dark ? "#141414" : "#E8E8E8"
     readonly property color tableBg: dark ? "#2A2A2A" : "#E8E8E8"

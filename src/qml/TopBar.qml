@@ -133,6 +133,9 @@ Rectangle {
             objectName: "cameraStatus"
             visible: topBar._onCollimation
             Layout.maximumWidth: 260
+            // A report longer than the room goes on in a second line rather than losing its end.
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             textFormat: Text.PlainText
             font.pixelSize: 12

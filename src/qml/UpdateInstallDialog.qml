@@ -24,11 +24,12 @@ Dialog {
     width: 460
     anchors.centerIn: parent
     modal: true
+    Overlay.modal: Rectangle { color: Theme.scrim }
     closePolicy: Popup.CloseOnEscape
     title: ""
 
     background: Rectangle {
-        color: Theme.panelBg
+        color: Theme.dialogBg
         radius: root.frameRadius
         border.width: root.frameBorder
         border.color: root.accentColor

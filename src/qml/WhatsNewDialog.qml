@@ -32,11 +32,12 @@ Dialog {
     width: parent && parent.width > 0 ? Math.min(parent.width * 0.8, 720) : 720
     height: parent && parent.height > 0 ? Math.min(parent.height * 0.8, 600) : 600
     modal: true
+    Overlay.modal: Rectangle { color: Theme.scrim }
     title: ""
     Material.accent: "#4A9ECA"
 
     background: Rectangle {
-        color: Theme.panelBg
+        color: Theme.dialogBg
         radius: whatsNewDialog.frameRadius
         border.width: whatsNewDialog.frameBorder
         border.color: whatsNewDialog.accentColor
@@ -100,7 +101,7 @@ Dialog {
 
     contentItem: Pane {
         padding: 0
-        background: Rectangle { color: Theme.panelBg }
+        background: Rectangle { color: Theme.dialogBg }
 
         ColumnLayout {
             anchors.fill: parent

@@ -17,6 +17,7 @@
 #include "fixtures/qml_support_server.h"
 #include "fixtures/test_app.h"
 #include "log/log_manager.h"
+#include "settings/app_settings_store.h"
 #include "settings/appsettings.h"
 
 #include <QDesktopServices>
@@ -99,6 +100,10 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("testFiles"), m_files);
         engine->rootContext()->setContextProperty(QStringLiteral("openedUrls"), &m_urls);
         engine->rootContext()->setContextProperty(QStringLiteral("supportServer"), m_supportServer);
+        // The application's collimation controller retranslates its engine after a language
+        // switch; each test file's engine follows the switch the same way.
+        QObject::connect(m_context->settingsStore(), &klarvis::AppSettingsStore::languageChangeRequested,
+                         engine, &QQmlEngine::retranslate);
     }
 
     void cleanupTestCase()

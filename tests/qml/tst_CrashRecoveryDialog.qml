@@ -175,7 +175,7 @@ TestCase {
         supportServer.writeCrashReport(report)
         const dialog = crashDialog()
         tryCompare(dialog, "opened", true)
-        sameColor(dialog.background.color, Theme.panelBg)
+        sameColor(dialog.background.color, Theme.dialogBg)
         sameColor(dialog.background.border.color, dialog.warningColor)
         sameColor(dialog.header.background.color, "#3a2410")
         sameColor(dialog.footer.background.color, Theme.settingsHeaderBg)

@@ -78,7 +78,7 @@ TestCase {
     function test_starTexts(data) {
         const dialog = openDialog()
         const star = part(dialog, "star" + data.star)
-        compare(star.ToolTip.text, data.name)
+        compare(findChild(star, "starTip").text, data.name)
         verify(!part(dialog, "ratingCaption").visible)
         mouseClick(star)
         compare(dialog.rating, data.star)
@@ -110,7 +110,7 @@ TestCase {
         const star = part(dialog, "star3")
         mouseMove(star)
         tryCompare(star, "hovered", true)
-        compare(star.ToolTip.visible, data.show)
+        tryCompare(findChild(star, "starTip"), "visible", data.show)
     }
 
     function test_commentLimit_data() {

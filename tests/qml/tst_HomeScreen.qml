@@ -234,6 +234,29 @@ TestCase {
         compare(Profiles.count, 1)
     }
 
+    function test_removalQuestionLeavesTheHeadingInSight_data() {
+        return [
+            { tag: "one row", count: 1, width: 1600, height: 832 },
+            { tag: "two rows", count: 5, width: 1600, height: 832 },
+            { tag: "one row on a small screen", count: 2, width: 1366, height: 650 },
+            { tag: "many rows", count: 11, width: 1600, height: 832 },
+        ]
+    }
+
+    function test_removalQuestionLeavesTheHeadingInSight(data) {
+        addProfiles(data.count)
+        const home = makeHome(data.width, data.height)
+        const dialog = find(home, "deleteDialog")
+        dialog.askFor(Profiles.list[0])
+        tryCompare(dialog, "opened", true)
+        const subtitle = find(home, "subtitle")
+        const headingBottom = subtitle.mapToItem(home, 0, subtitle.height).y
+        const frame = dialog.background.mapToItem(home, 0, 0)
+        verify(frame.y >= headingBottom, "dialog at " + frame.y + ", heading down to " + headingBottom)
+        verify(frame.y + dialog.height <= home.height, "dialog reaches " + (frame.y + dialog.height))
+        fuzzyCompare(frame.x + dialog.width / 2, home.width / 2, 1)
+    }
+
     function test_askForWithoutEntry() {
         const ids = addProfiles(2)
         const home = makeHome()

@@ -309,6 +309,89 @@ TestCase {
         verify(!dark.ToolTip.visible)
     }
 
+    // The list opens with the current language lit, and no entry lies under the pointer resting on
+    // the box (the offscreen test platform shows no hover, so the place of the list is checked).
+    function test_languageListLightsTheCurrentEntry() {
+        Settings.language = "en"
+        const host = openDrawer()
+        const combo = child(host, "languageCombo")
+        mouseMove(combo, combo.width / 2, combo.height / 2)
+        mouseClick(combo)
+        tryCompare(combo.popup, "opened", true)
+        mouseMove(combo, combo.width / 2 + 1, combo.height / 2)
+        wait(50)
+        compare(combo.currentText, "English")
+        compare(combo.highlightedIndex, combo.currentIndex)
+        const list = combo.popup.contentItem
+        for (let i = 0; i < combo.count; ++i) {
+            const entry = list.itemAtIndex(i)
+            verify(!entry.contains(entry.mapFromItem(combo, combo.width / 2, combo.height / 2)),
+                   combo.textAt(i) + " lies under the pointer")
+        }
+    }
+
+    // A choice leaves the pointer over whatever lay under the list: no tip comes up there until
+    // the pointer moves.
+    function test_noTipOverTheLanguageBoxAfterAChoice() {
+        Settings.showTooltips = true
+        const host = openDrawer()
+        const combo = child(host, "languageCombo")
+        mouseClick(combo)
+        tryCompare(combo.popup, "opened", true)
+        const list = combo.popup.contentItem
+        tryVerify(() => list.itemAtIndex(4) !== null)
+        let entry = null
+        let spot = null
+        let under = null
+        for (let i = 0; i < 5 && !under; ++i) {
+            entry = list.itemAtIndex(i)
+            spot = entry.mapToItem(host, entry.width / 2, entry.height / 2)
+            for (const name of ["cameraPanelBox", "rememberSectionsBox", "overlayPanelBox"]) {
+                const box = child(host, name)
+                if (box.contains(box.mapFromItem(host, spot.x, spot.y)))
+                    under = box
+            }
+        }
+        verify(under, "a box with a tip lies under an entry")
+        mouseMove(entry)
+        mouseClick(entry)
+        tryCompare(combo.popup, "visible", false)
+        wait(100)
+        verify(!under.ToolTip.visible, "the tip of " + under.objectName + " came up")
+        mouseMove(host, spot.x + 3, spot.y)
+        tryCompare(under.ToolTip, "visible", true)
+    }
+
+    // A tip goes when its control is pressed and stays away until the pointer leaves it.
+    function test_pressPutsTheTipAway_data() {
+        return [
+            { tag: "about", name: "aboutButton" },
+            { tag: "folder", name: "screenshotFolderButton" },
+            { tag: "option", name: "cameraPanelBox" },
+        ]
+    }
+
+    function test_pressPutsTheTipAway(data) {
+        const panelAtStart = Settings.cameraPanelExpandedAtStart
+        Settings.showTooltips = true
+        const host = openDrawer()
+        const control = child(host, data.name)
+        mouseMove(control, 4, 4)
+        mouseMove(control, control.width / 2, control.height / 2)
+        tryCompare(control.ToolTip, "visible", true)
+        mousePress(control, control.width / 2, control.height / 2)
+        tryCompare(control.ToolTip, "visible", false)
+        mouseRelease(control, control.width / 2, control.height / 2)
+        mouseMove(control, control.width / 2 + 1, control.height / 2)
+        wait(100)
+        verify(!control.ToolTip.visible)
+        mouseMove(host, 5, host.drawer.height - 5)
+        mouseMove(control, 4, 4)
+        mouseMove(control, control.width / 2, control.height / 2)
+        tryCompare(control.ToolTip, "visible", true)
+        Settings.cameraPanelExpandedAtStart = panelAtStart
+    }
+
     function test_languageComboFollowsWithoutWriting() {
         const host = openDrawer()
         const combo = child(host, "languageCombo")

@@ -19,6 +19,8 @@ TestCase {
         return [
             { tag: "topBarBg", dark: "#1A1A1A", light: "#EAEAEA" },
             { tag: "panelBg", dark: Qt.rgba(0.145, 0.145, 0.145, 0.82), light: Qt.rgba(0.94, 0.94, 0.94, 0.93) },
+            { tag: "dialogBg", dark: "#252525", light: "#F0F0F0" },
+            { tag: "scrim", dark: Qt.rgba(0, 0, 0, 0.6), light: Qt.rgba(0x30 / 255, 0x30 / 255, 0x30 / 255, 0.6) },
             { tag: "settingsPanelBg", dark: "#1C1C1C", light: "#F5F5F5" },
             { tag: "settingsHeaderBg", dark: "#141414", light: "#E8E8E8" },
             { tag: "tableBg", dark: "#2A2A2A", light: "#E8E8E8" },

@@ -1,0 +1,6 @@
+.pragma library
+
+// Where the short-lived popups stand among the window's popups. The dialogs stack between z 0 and
+// 31; a list, menu or tool tip opened inside one of them must lie above it, or its entries would
+// sit behind the dialog that opened it. They are open only while the user works with them.
+var transientZ = 100

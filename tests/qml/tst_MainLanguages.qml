@@ -1,0 +1,178 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import KlarVis
+
+// The real main window through the real language switch: every choice box keeps showing what is
+// stored, and no label of the panels, the drawer or the dialogs is cut, in any of the languages.
+TestCase {
+    id: testCase
+    name: "MainLanguages"
+    when: windowShown
+
+    readonly property var languages: ["en", "es", "fr", "it", "de"]
+    property var window: null
+
+    Component {
+        id: mainComponent
+        Main {}
+    }
+
+    function initTestCase() {
+        tryCompare(Startup, "ready", true, 15000)
+    }
+
+    function init() {
+        failOnWarning(/.*/)
+    }
+
+    function cleanup() {
+        Settings.language = "de"
+    }
+
+    function openMain(width, height) {
+        Settings.saveWindowGeometry(0, 0, width, height, false)
+        const w = createTemporaryObject(mainComponent, null)
+        verify(w)
+        Startup.readyChanged()
+        tryVerify(() => w.visible)
+        window = w
+        return w
+    }
+
+    function findIn(parent, name) {
+        const o = findChild(parent, name)
+        verify(o, name)
+        return o
+    }
+
+    function test_choiceBoxesShowTheStoredChoice() {
+        const before = [Collimation.crossType, Collimation.crossLineStyle, Collimation.circle1LineStyle,
+                        Collimation.circle2LineStyle, Collimation.circle3LineStyle]
+        const w = openMain(1600, 950)
+        w.page = "collimation"
+        Collimation.crossType = 1
+        Collimation.crossLineStyle = 1
+        Collimation.circle1LineStyle = 2
+        Collimation.circle2LineStyle = 3
+        Collimation.circle3LineStyle = 1
+        const bug = findIn(w, "bugReportDialog")
+        bug.open()
+        tryCompare(bug, "opened", true)
+        bug.selectedCategory = "GUI"
+
+        const boxes = [
+            { box: findIn(w, "typeBox"), stored: () => Collimation.crossType },
+            { box: findIn(w, "crossStyleBox"), stored: () => Collimation.crossLineStyle },
+            { box: findIn(findIn(w, "circleRow1"), "styleBox"), stored: () => Collimation.circle1LineStyle },
+            { box: findIn(findIn(w, "circleRow2"), "styleBox"), stored: () => Collimation.circle2LineStyle },
+            { box: findIn(findIn(w, "circleRow3"), "styleBox"), stored: () => Collimation.circle3LineStyle },
+            { box: findIn(w, "cameraBox"), stored: () => Collimation.selectedCameraIndex },
+            { box: findIn(w, "resolutionBox"), stored: () => Collimation.selectedResolutionIndex },
+            { box: findIn(w, "languageCombo"), stored: () => ["de", "en", "fr", "es", "it"].indexOf(Settings.language) },
+            { box: findIn(bug, "categoryCombo"), stored: () => bug.categoryList.findIndex(e => e.value === "GUI") },
+        ]
+        for (const language of languages) {
+            Settings.language = language
+            for (const entry of boxes) {
+                const box = entry.box
+                const where = language + ", " + box.objectName
+                compare(box.currentIndex, entry.stored(), where)
+                compare(box.displayText, box.textAt(entry.stored()), where)
+            }
+        }
+        compare(findIn(w, "typeBox").displayText, "Kreuz (4)")
+        compare(findIn(w, "crossStyleBox").displayText, "Gestrichelt")
+
+        Collimation.crossType = before[0]
+        Collimation.crossLineStyle = before[1]
+        Collimation.circle1LineStyle = before[2]
+        Collimation.circle2LineStyle = before[3]
+        Collimation.circle3LineStyle = before[4]
+    }
+
+    // Every text below `item` that shows cut off.
+    function cutTexts(item, found) {
+        if (!item || !item.visible)
+            return found
+        if (item.truncated === true)
+            found.push(JSON.stringify(item.text) + " (" + Math.round(item.width) + " of "
+                       + Math.round(item.implicitWidth) + " px)")
+        for (let i = 0; i < item.children.length; ++i)
+            cutTexts(item.children[i], found)
+        return found
+    }
+
+    // Layouts take their sizes before the next frame: only a drawn frame shows what is cut.
+    function settle() {
+        window.update()
+        waitForRendering(window.contentItem)
+    }
+
+    function expectNoCut(where, item) {
+        settle()
+        const cut = cutTexts(item, [])
+        compare(cut.length, 0, Settings.language + ", " + where + ": " + cut.join(", "))
+    }
+
+    // A popup shows itself in the item that holds its content.
+    function expectNoCutIn(where, popup) {
+        popup.open()
+        tryCompare(popup, "opened", true)
+        expectNoCut(where, popup.contentItem.parent)
+        popup.close()
+        tryCompare(popup, "visible", false)
+    }
+
+    function test_noLabelIsCut_data() {
+        return languages.map(language => ({ tag: language, language: language }))
+    }
+
+    function test_noLabelIsCut(data) {
+        const w = openMain(1600, 950)
+        w.page = "collimation"
+        settle()
+        Settings.language = data.language
+
+        const left = findIn(w, "leftPanel")
+        left.currentTab = 0
+        expectNoCut("camera tab", left)
+        left.currentTab = 1
+        expectNoCut("calibration tab", left)
+        left.currentTab = 0
+        expectNoCut("overlay tab", findIn(w, "rightPanel"))
+        expectNoCut("top bar", findIn(w, "topBar"))
+        expectNoCut("footer", findIn(w, "footerBar"))
+
+        for (const name of ["settingsPanel", "bugReportDialog", "feedbackDialog", "aboutDialog",
+                            "whatsNewDialog", "updateInstallDialog", "centerDialog"])
+            expectNoCutIn(name, findIn(w, name))
+        const bug = findIn(w, "bugReportDialog")
+        bug.reportKind = "feature"
+        expectNoCutIn("feature request", bug)
+        const about = findIn(w, "aboutDialog")
+        about.legalViewer.kind = "privacy"
+        expectNoCutIn("legal text", about.legalViewer)
+        expectNoCutIn("centre question", findIn(w, "mitteUebernehmen"))
+    }
+
+    // The texts the camera controller can report stand in the top bar, in every language.
+    function test_cameraStatusIsNotCut_data() {
+        return languages.map(language => ({ tag: language, language: language }))
+    }
+
+    function test_cameraStatusIsNotCut(data) {
+        const w = openMain(1600, 950)
+        w.page = "collimation"
+        Settings.language = data.language
+        const status = findIn(w, "cameraStatus")
+        for (const report of ["Keine passende Kamera gefunden.",
+                              "Kamerafehler – bitte Gerät und Verbindung prüfen.",
+                              "Kalibrierungszentrum konnte nicht berechnet werden."]) {
+            Collimation.controller.errorOccurred(report)
+            verify(status.text !== report || data.language === "de", "translated: " + status.text)
+            expectNoCut("camera status", findIn(w, "topBar"))
+        }
+        Collimation.controller.statusChanged("")
+    }
+}

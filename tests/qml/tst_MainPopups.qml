@@ -1,0 +1,248 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import KlarVis
+
+// The popups of the real main window: lists, tool tips and nested dialogs open above the raised
+// dialog or drawer that opens them, and a dialog's body hides what lies beneath it.
+TestCase {
+    id: testCase
+    name: "MainPopups"
+    when: windowShown
+
+    Component {
+        id: mainComponent
+        Main {}
+    }
+
+    function initTestCase() {
+        tryCompare(Startup, "ready", true, 15000)
+    }
+
+    function init() {
+        failOnWarning(/.*/)
+    }
+
+    function cleanup() {
+        Settings.language = "de"
+        Settings.darkMode = false
+        Settings.showTooltips = true
+    }
+
+    function openMain() {
+        Settings.saveWindowGeometry(0, 0, 1600, 950, false)
+        const w = createTemporaryObject(mainComponent, null)
+        verify(w)
+        Startup.readyChanged()
+        tryVerify(() => w.visible)
+        return w
+    }
+
+    function findIn(parent, name) {
+        const o = findChild(parent, name)
+        verify(o, name)
+        return o
+    }
+
+    // The item of the overlay layer that lies on top at the centre of `item`.
+    function topmostAt(item) {
+        const overlay = item.Overlay.overlay
+        const p = item.mapToItem(overlay, item.width / 2, item.height / 2)
+        return overlay.childAt(p.x, p.y)
+    }
+
+    // Scrolls the page that holds `item` so that the item is in view.
+    function scrollIntoView(item) {
+        for (let p = item.parent; p; p = p.parent) {
+            if (p.contentY !== undefined && p.contentHeight !== undefined && p.contentItem) {
+                const y = item.mapToItem(p.contentItem, 0, 0).y
+                p.contentY = Math.max(0, Math.min(y - 40, p.contentHeight - p.height))
+                return
+            }
+        }
+    }
+
+    function collectLists(item, found) {
+        if (item.popup && item.popup.z !== undefined)
+            found.push(item.popup)
+        for (let i = 0; i < item.children.length; ++i)
+            collectLists(item.children[i], found)
+    }
+
+    // The item that a popup shows itself in.
+    function popupItemOf(popup) {
+        return popup.contentItem.parent
+    }
+
+    function test_listOpensAboveItsHostAndTakesTheClick_data() {
+        return [
+            { tag: "bug report category", dialog: "bugReportDialog", box: "categoryCombo", entry: 2 },
+            { tag: "feature request category", dialog: "bugReportDialog", kind: "feature", box: "categoryCombo",
+              entry: 1 },
+            { tag: "language in the drawer", dialog: "settingsPanel", box: "languageCombo", entry: 1 },
+            { tag: "crosshair type", page: "collimation", box: "typeBox", entry: 1 },
+            { tag: "crosshair line style", page: "collimation", box: "crossStyleBox", entry: 3 },
+            { tag: "circle line style", page: "collimation", box: "styleBox", entry: 2 },
+            { tag: "design in the sheet", page: "telescope", box: "kindField", entry: 1 },
+        ]
+    }
+
+    function test_listOpensAboveItsHostAndTakesTheClick(data) {
+        const w = openMain()
+        const before = [Collimation.crossType, Collimation.crossLineStyle, Collimation.circle1LineStyle]
+        if (data.page)
+            w.page = data.page
+        if (data.dialog) {
+            const host = findIn(w, data.dialog)
+            if (data.kind)
+                host.reportKind = data.kind
+            host.open()
+            tryCompare(host, "opened", true)
+        }
+        let box = findIn(w, data.box)
+        // The catalogue selector holds its box inside.
+        if (!box.popup)
+            box = findIn(box, "auswahl")
+        scrollIntoView(box)
+        waitForRendering(w.contentItem)
+        mouseClick(box)
+        tryCompare(box.popup, "opened", true)
+        compare(topmostAt(box.popup.contentItem), popupItemOf(box.popup))
+
+        const list = box.popup.contentItem
+        tryVerify(() => list.itemAtIndex(data.entry) !== null)
+        const entry = list.itemAtIndex(data.entry)
+        mouseClick(entry)
+        tryCompare(box.popup, "visible", false)
+        compare(box.currentIndex, data.entry)
+        compare(box.displayText, box.textAt(data.entry))
+
+        Collimation.crossType = before[0]
+        Collimation.crossLineStyle = before[1]
+        Collimation.circle1LineStyle = before[2]
+    }
+
+    function test_starTipShowsAboveTheFeedbackDialog() {
+        const w = openMain()
+        const dialog = findIn(w, "feedbackDialog")
+        dialog.open()
+        tryCompare(dialog, "opened", true)
+        const star = findIn(dialog.contentItem, "star3")
+        mouseMove(star)
+        const tip = findIn(star, "starTip")
+        tryCompare(tip, "opened", true)
+        compare(topmostAt(tip.contentItem), popupItemOf(tip))
+    }
+
+    function test_nestedDialogOpensAboveItsOwner_data() {
+        return [
+            { tag: "log preview", button: "logPreviewButton", opens: "logPreviewDialog" },
+            { tag: "screenshot chooser", button: "screenshotButton" },
+        ]
+    }
+
+    function test_nestedDialogOpensAboveItsOwner(data) {
+        const w = openMain()
+        const dialog = findIn(w, "bugReportDialog")
+        dialog.open()
+        tryCompare(dialog, "opened", true)
+        const ownItem = popupItemOf(dialog)
+        mouseClick(findIn(dialog.contentItem, data.button))
+        if (data.opens) {
+            const nested = findIn(dialog, data.opens)
+            tryCompare(nested, "opened", true)
+            compare(topmostAt(nested.contentItem), popupItemOf(nested))
+            nested.close()
+        } else {
+            // The chooser is the toolkit's own; whatever it shows lies above the report dialog.
+            const chooser = findIn(dialog, "pickScreenshotDlg")
+            tryCompare(chooser, "visible", true)
+            wait(100)
+            const top = topmostAt(dialog.contentItem)
+            verify(top !== ownItem, "the report dialog still lies on top")
+            verify(top.z > dialog.z, "z " + top.z)
+            // Its filter box opens its list above it.
+            const lists = []
+            collectLists(top, lists)
+            verify(lists.length > 0, "the chooser has a box")
+            for (const list of lists)
+                verify(list.z > top.z, "list at z " + list.z)
+            chooser.close()
+        }
+    }
+
+    function test_legalViewerOpensAboveTheAboutDialog() {
+        const w = openMain()
+        const about = findIn(w, "aboutDialog")
+        about.open()
+        tryCompare(about, "opened", true)
+        mouseClick(findIn(about, "eulaButton"))
+        tryCompare(about.legalViewer, "opened", true)
+        compare(topmostAt(about.legalViewer.contentItem), popupItemOf(about.legalViewer))
+    }
+
+    // A spot of the body where nothing but the body's ground is drawn.
+    function bodySpot(dialog) {
+        const body = dialog.contentItem
+        return body.mapToItem(dialog.Overlay.overlay.parent, 3, 3)
+    }
+
+    function test_dialogBodyHidesWhatLiesBeneath_data() {
+        const rows = []
+        for (const dark of [true, false]) {
+            const theme = dark ? "dark" : "light"
+            rows.push({ tag: "about, " + theme, dark: dark, dialog: "aboutDialog" })
+            rows.push({ tag: "what's new, " + theme, dark: dark, dialog: "whatsNewDialog" })
+            rows.push({ tag: "legal text over about, " + theme, dark: dark, dialog: "legalViewer" })
+            rows.push({ tag: "bug report, " + theme, dark: dark, dialog: "bugReportDialog" })
+            rows.push({ tag: "feedback, " + theme, dark: dark, dialog: "feedbackDialog" })
+            rows.push({ tag: "update install, " + theme, dark: dark, dialog: "updateInstallDialog" })
+        }
+        return rows
+    }
+
+    function test_dialogBodyHidesWhatLiesBeneath(data) {
+        Settings.darkMode = data.dark
+        const w = openMain()
+        w.page = "collimation"
+        let dialog
+        if (data.dialog === "legalViewer") {
+            const about = findIn(w, "aboutDialog")
+            about.open()
+            tryCompare(about, "opened", true)
+            dialog = about.legalViewer
+        } else {
+            dialog = findIn(w, data.dialog)
+        }
+        dialog.open()
+        tryCompare(dialog, "opened", true)
+        wait(50)
+        const spot = bodySpot(dialog)
+        const shot = grabImage(w.contentItem)
+        const seen = shot.pixel(Math.round(spot.x), Math.round(spot.y))
+        const ground = Theme.dialogBg
+        verify(Math.abs(seen.r - ground.r) < 0.02 && Math.abs(seen.g - ground.g) < 0.02
+               && Math.abs(seen.b - ground.b) < 0.02,
+               "body shows " + seen + ", its ground is " + ground)
+    }
+
+    function test_scrimDimsThePage_data() {
+        return [{ tag: "dark", dark: true }, { tag: "light", dark: false }]
+    }
+
+    // Around a dialog the page gets darker in both themes, never lighter.
+    function test_scrimDimsThePage(data) {
+        Settings.darkMode = data.dark
+        const w = openMain()
+        w.page = "collimation"
+        wait(50)
+        const spot = Qt.point(w.width / 2, w.height - 8)
+        const bare = grabImage(w.contentItem).pixel(spot.x, spot.y)
+        const about = findIn(w, "aboutDialog")
+        about.open()
+        tryCompare(about, "opened", true)
+        const dimmed = grabImage(w.contentItem).pixel(spot.x, spot.y)
+        verify(dimmed.hslLightness < bare.hslLightness,
+               "page " + bare + " under the scrim " + dimmed)
+    }
+}
