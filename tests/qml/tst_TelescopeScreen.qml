@@ -526,7 +526,8 @@ TestCase {
         sheet.beginEdit()
         const path = testFiles.scratchFolder("broken") + "/broken.jpg"
         verify(testFiles.writeText(path, "not a picture"))
-        ignoreWarning(/Error decoding.*broken\.jpg/)
+        // Qt words its own warning in the interface's language.
+        ignoreWarning(/(Error decoding|Fehler beim Dekodieren).*broken\.jpg/)
         ignoreWarning(/Bild nicht lesbar/)
         chooseFile(sheet, testFiles.fileUrl(path))
         tryVerify(() => find(find(sheet, "headPhoto"), "img").status === Image.Error)
