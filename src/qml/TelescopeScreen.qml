@@ -181,6 +181,9 @@ Rectangle {
         Layout.rightMargin: visible ? 48 : 0
 
         Label {
+            objectName: "valueLabel"
+            // A corrector's name is a value too: plain text, never markup.
+            textFormat: Text.PlainText
             text: parent.value
             font.pixelSize: 21
             color: Theme.text
@@ -536,6 +539,8 @@ Rectangle {
                             objectName: "nameHeading"
                             Layout.fillWidth: true
                             visible: !screen.editing
+                            // The user's own text: plain, never markup.
+                            textFormat: Text.PlainText
                             text: screen.profile ? (screen.profile.name ?? "") : ""
                             font.pixelSize: 26
                             font.bold: true
@@ -624,6 +629,7 @@ Rectangle {
                         objectName: "subtitleLabel"
                         Layout.fillWidth: true
                         visible: !screen.editing && text !== ""
+                        textFormat: Text.PlainText
                         text: screen.subtitleText
                         font.pixelSize: 13
                         color: Theme.textSecondary

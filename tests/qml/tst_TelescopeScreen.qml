@@ -667,4 +667,28 @@ TestCase {
         // can bring the folder back.
         verify(Collimation.workingWithoutProfile, "working profile still names the removed telescope")
     }
+
+    // --- values the form will not keep, names as text, dates, hints and the buttons' places ---
+
+    TextMetrics {
+        id: literal
+    }
+
+    // The label draws `raw` character for character, not as markup.
+    function showsLiterally(label, raw) {
+        verify(label.text.indexOf(raw) >= 0, label.text)
+        literal.font = label.font
+        literal.text = label.text
+        verify(Math.abs(label.contentWidth - literal.advanceWidth) < 2,
+               "drawn " + label.contentWidth + " wide, the text is " + literal.advanceWidth)
+    }
+
+    function test_namesAreShownAsText() {
+        const id = Profiles.createProfile({ name: "<b>Dobson</b>", kind: "<i>Newton</i>", notes: "<u>Spiegel</u>",
+                                            correctorPresent: true, correctorName: "<b>Reducer</b>" })
+        const sheet = openSheet(id).sheet
+        showsLiterally(find(sheet, "nameHeading"), "<b>Dobson</b>")
+        showsLiterally(find(sheet, "subtitleLabel"), "<i>Newton</i>")
+        showsLiterally(find(find(sheet, "figure_corrector"), "valueLabel"), "<b>Reducer</b>")
+    }
 }
