@@ -211,7 +211,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: field.hint
             font: field.font
-            color: Theme.textMuted
+            color: Theme.hintText
             visible: field.text.length === 0
         }
     }

@@ -261,7 +261,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: field.hint
             font: field.font
-            color: Theme.textMuted
+            color: Theme.hintText
             visible: field.text === ""
         }
     }
@@ -584,7 +584,7 @@ Rectangle {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: qsTr("Name des Teleskops")
                                 font: nameField.font
-                                color: Theme.textMuted
+                                color: Theme.hintText
                                 visible: nameField.text === ""
                             }
                         }

@@ -691,4 +691,36 @@ TestCase {
         showsLiterally(find(sheet, "subtitleLabel"), "<i>Newton</i>")
         showsLiterally(find(find(sheet, "figure_corrector"), "valueLabel"), "<b>Reducer</b>")
     }
+
+    // CIE lightness of a colour on a 0..100 scale.
+    function lightness(c) {
+        const lin = v => v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        const y = 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b)
+        return y > 216 / 24389 ? 116 * Math.cbrt(y) - 16 : y * 24389 / 27
+    }
+
+    function test_hintsReadAsHints_data() {
+        return [
+            { tag: "dark", dark: true },
+            { tag: "light", dark: false },
+        ]
+    }
+
+    function test_hintsReadAsHints(data) {
+        const sheet = openSheet("").sheet
+        const before = Theme.dark
+        Theme.dark = data.dark
+        try {
+            for (const name of ["nameField", "apertureField", "focalField", "ratioField", "secondaryField"]) {
+                const field = find(sheet, name)
+                const hint = find(field, "hintLabel")
+                const l = lightness(hint.color)
+                // Nearer the field's ground than the typed text: a hint never passes for a value.
+                verify(Math.abs(l - lightness(field.background.color)) < Math.abs(l - lightness(field.color)),
+                       name + " hint " + hint.color + " reads like text " + field.color)
+            }
+        } finally {
+            Theme.dark = before
+        }
+    }
 }
