@@ -683,7 +683,10 @@ Rectangle {
                     Layout.alignment: Qt.AlignBottom
                     readonly property var created: screen.profile ? screen.profile.createdAt : undefined
                     visible: created instanceof Date && !isNaN(created.getTime())
-                    text: visible ? qsTr("Angelegt") + "  " + created.toLocaleDateString(Qt.locale(), Locale.ShortFormat) : ""
+                    // In the interface's language, not the system's.
+                    text: visible ? qsTr("Angelegt") + "  "
+                                    + created.toLocaleDateString(Qt.locale(Settings.language), Locale.ShortFormat)
+                                  : ""
                     font.pixelSize: 11
                     color: Theme.textMuted
                 }

@@ -692,6 +692,29 @@ TestCase {
         showsLiterally(find(find(sheet, "figure_corrector"), "valueLabel"), "<b>Reducer</b>")
     }
 
+    function test_createdDateInTheChosenLanguage_data() {
+        return [
+            { tag: "de", language: "de", format: "dd.MM.yy" },
+            { tag: "en", language: "en", format: "M/d/yy" },
+            { tag: "es", language: "es", format: "d/M/yy" },
+            { tag: "fr", language: "fr", format: "dd/MM/yyyy" },
+            { tag: "it", language: "it", format: "dd/MM/yy" },
+        ]
+    }
+
+    function test_createdDateInTheChosenLanguage(data) {
+        const id = Profiles.createProfile({ name: "Datiert" })
+        const created = Profiles.profile(id).createdAt
+        const label = find(openSheet(id).sheet, "createdLabel")
+        try {
+            Settings.language = data.language
+            verify(label.text.endsWith("  " + Qt.formatDate(created, data.format)), label.text)
+        } finally {
+            Settings.language = "de"
+        }
+        compare(label.text, "Angelegt  " + Qt.formatDate(created, "dd.MM.yy"))
+    }
+
     // CIE lightness of a colour on a 0..100 scale.
     function lightness(c) {
         const lin = v => v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
