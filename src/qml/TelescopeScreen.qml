@@ -589,14 +589,8 @@ Rectangle {
                             }
                         }
 
-                        Button {
-                            objectName: "editButton"
-                            flat: true
-                            visible: !screen.editing
-                            text: qsTr("Bearbeiten")
-                            onClicked: screen.beginEdit()
-                        }
-
+                        // "Löschen" stands left of where the form's two buttons were, so a
+                        // double click on "Speichern" or "Abbrechen" never reaches it.
                         Button {
                             objectName: "deleteButton"
                             flat: true
@@ -606,7 +600,24 @@ Rectangle {
                             onClicked: deleteDialog.open()
                         }
 
+                        Item {
+                            objectName: "deleteGap"
+                            visible: !screen.editing
+                            Layout.preferredWidth: Math.max(0, cancelButton.implicitWidth + saveButton.implicitWidth
+                                                               - editButton.implicitWidth)
+                        }
+
                         Button {
+                            id: editButton
+                            objectName: "editButton"
+                            flat: true
+                            visible: !screen.editing
+                            text: qsTr("Bearbeiten")
+                            onClicked: screen.beginEdit()
+                        }
+
+                        Button {
+                            id: cancelButton
                             objectName: "cancelButton"
                             flat: true
                             visible: screen.editing
@@ -615,6 +626,7 @@ Rectangle {
                         }
 
                         Button {
+                            id: saveButton
                             objectName: "saveButton"
                             visible: screen.editing
                             enabled: screen.nameOk

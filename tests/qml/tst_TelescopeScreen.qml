@@ -746,4 +746,32 @@ TestCase {
             Theme.dark = before
         }
     }
+
+    function test_aDoubleClickThatSavesNeverReachesDelete_data() {
+        return [
+            { tag: "Speichern", button: "saveButton" },
+            { tag: "Abbrechen", button: "cancelButton" },
+        ]
+    }
+
+    function test_aDoubleClickThatSavesNeverReachesDelete(data) {
+        const id = Profiles.createProfile({ name: "Doppelklick" })
+        const sheet = openSheet(id).sheet
+        const dialog = find(sheet, "deleteDialog")
+        sheet.beginEdit()
+        const button = find(sheet, data.button)
+        wait(30)
+        const spot = button.mapToItem(testCase, button.width / 2, button.height / 2)
+        const left = button.mapToItem(testCase, 0, 0)
+        mouseClick(testCase, spot.x, spot.y)
+        verify(!sheet.editing)
+        // The second click of a double click, once the view has been laid out.
+        wait(30)
+        mouseClick(testCase, spot.x, spot.y)
+        wait(30)
+        verify(!dialog.opened && !dialog.visible, "the removal question opened")
+        const del = find(sheet, "deleteButton")
+        verify(del.mapToItem(testCase, del.width, 0).x < left.x, "Löschen reaches under " + data.tag)
+        compare(Profiles.count, 1)
+    }
 }
