@@ -142,6 +142,53 @@ function focalText(apertureText, ratioText) {
     return a > 0 && r > 0 ? String(roundHalfUp(a * r)) : null
 }
 
+// Why the form would not keep a typed figure as it stands, or "" when it keeps it. The store
+// keeps only figures above 0, takes a ratio only as the focal length it gives with an aperture,
+// and bounds the secondary mirror by 5 mm and the aperture and the factor by 0.2 and 5.
+function typedButNotPositive(text) {
+    return String(text).trim() !== "" && parseNumber(text) <= 0
+}
+
+function notPositiveText() {
+    return qsTranslate("TelescopeScreen", "Nur Werte über 0 werden gespeichert.")
+}
+
+function sizeProblem(text) {
+    return typedButNotPositive(text) ? notPositiveText() : ""
+}
+
+function ratioProblem(ratioText, apertureText) {
+    if (String(ratioText).trim() === "")
+        return ""
+    if (typedButNotPositive(ratioText))
+        return notPositiveText()
+    if (parseNumber(apertureText) <= 0)
+        return qsTranslate("TelescopeScreen", "Ohne Öffnung wird das Öffnungsverhältnis nicht gespeichert.")
+    return ""
+}
+
+function secondaryProblem(secondaryText, apertureText) {
+    if (String(secondaryText).trim() === "")
+        return ""
+    if (typedButNotPositive(secondaryText))
+        return notPositiveText()
+    const s = parseNumber(secondaryText)
+    const a = parseNumber(apertureText)
+    const upper = Math.max(5, a > 0 ? a : 1000)
+    if (s >= 5 && s <= upper)
+        return ""
+    return qsTranslate("TelescopeScreen", "Gespeichert werden %1 bis %2 mm.").arg(5).arg(shortest(upper))
+}
+
+function factorProblem(correctorTicked, factorText) {
+    if (!correctorTicked || String(factorText).trim() === "")
+        return ""
+    const f = parseNumber(factorText)
+    if (f >= 0.2 && f <= 5)
+        return ""
+    return qsTranslate("TelescopeScreen", "Gespeichert wird ein Faktor von %1 bis %2.").arg("0.2").arg(5)
+}
+
 // A stored figure as the edit form shows it: 0 (not given) is an empty field.
 function fieldText(value) {
     return (value ?? 0) > 0 ? shortest(value) : ""

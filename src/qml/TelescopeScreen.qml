@@ -54,6 +54,12 @@ Rectangle {
     readonly property bool nameOk: nameField.text.trim() !== ""
     readonly property bool nameTaken: Profiles.list.length >= 0 && Profiles.nameExists(nameField.text.trim(), profileId)
     readonly property string subtitleText: Rules.sheetSubtitle(profile)
+    // Why a typed figure would not be kept as it stands; shown under its field, empty when it is.
+    readonly property string apertureProblem: Rules.sizeProblem(apertureField.text)
+    readonly property string focalProblem: Rules.sizeProblem(focalField.text)
+    readonly property string ratioProblem: Rules.ratioProblem(ratioField.text, apertureField.text)
+    readonly property string secondaryProblem: Rules.secondaryProblem(secondaryField.text, apertureField.text)
+    readonly property string factorProblem: Rules.factorProblem(correctorCheck.checked, correctorFactorField.text)
 
     signal collimateRequested()
     signal closed()
@@ -211,6 +217,7 @@ Rectangle {
     component FormRow: RowLayout {
         property string label: ""
         default property alias content: holder.data
+        readonly property real fieldX: holder.x
 
         Layout.fillWidth: true
         spacing: 12
@@ -229,6 +236,19 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 40
         }
+    }
+
+    // The line under a field that says why its value would not be kept.
+    component FieldProblem: Label {
+        property FormRow row
+
+        Layout.fillWidth: true
+        Layout.leftMargin: row ? row.fieldX : 0
+        Layout.topMargin: -8
+        visible: text !== ""
+        font.pixelSize: 11
+        color: screen.warnColor
+        wrapMode: Text.WordWrap
     }
 
     component SheetField: TextField {
@@ -727,6 +747,7 @@ Rectangle {
                 }
 
                 FormRow {
+                    id: apertureRow
                     label: qsTr("Öffnung (mm)")
                     SheetField {
                         id: apertureField
@@ -739,7 +760,14 @@ Rectangle {
                     }
                 }
 
+                FieldProblem {
+                    objectName: "apertureProblem"
+                    row: apertureRow
+                    text: screen.apertureProblem
+                }
+
                 FormRow {
+                    id: focalRow
                     label: qsTr("Brennweite (mm)")
                     SheetField {
                         id: focalField
@@ -752,7 +780,14 @@ Rectangle {
                     }
                 }
 
+                FieldProblem {
+                    objectName: "focalProblem"
+                    row: focalRow
+                    text: screen.focalProblem
+                }
+
                 FormRow {
+                    id: ratioRow
                     label: qsTr("Öffnungsverhältnis")
                     SheetField {
                         id: ratioField
@@ -765,7 +800,14 @@ Rectangle {
                     }
                 }
 
+                FieldProblem {
+                    objectName: "ratioProblem"
+                    row: ratioRow
+                    text: screen.ratioProblem
+                }
+
                 FormRow {
+                    id: secondaryRow
                     label: qsTr("Fangspiegel (mm)")
                     RowLayout {
                         anchors.fill: parent
@@ -790,6 +832,12 @@ Rectangle {
                             elide: Text.ElideRight
                         }
                     }
+                }
+
+                FieldProblem {
+                    objectName: "secondaryProblem"
+                    row: secondaryRow
+                    text: screen.secondaryProblem
                 }
 
                 Rectangle {
@@ -835,6 +883,7 @@ Rectangle {
                 }
 
                 FormRow {
+                    id: factorRow
                     label: qsTr("Brennweiten-Faktor")
                     RowLayout {
                         anchors.fill: parent
@@ -866,6 +915,12 @@ Rectangle {
                             elide: Text.ElideRight
                         }
                     }
+                }
+
+                FieldProblem {
+                    objectName: "factorProblem"
+                    row: factorRow
+                    text: screen.factorProblem
                 }
 
                 Rectangle {

@@ -670,6 +670,67 @@ TestCase {
 
     // --- values the form will not keep, names as text, dates, hints and the buttons' places ---
 
+    function test_valuesTheFormWillNotKeep_data() {
+        const positive = "Nur Werte über 0 werden gespeichert."
+        return [
+            { tag: "aperture 0", typed: { apertureField: "0" }, line: "apertureProblem", text: positive },
+            { tag: "focal length 0,0", typed: { focalField: "0,0" }, line: "focalProblem", text: positive },
+            { tag: "ratio without aperture", typed: { focalField: "1200", ratioField: "5" }, line: "ratioProblem",
+              text: "Ohne Öffnung wird das Öffnungsverhältnis nicht gespeichert." },
+            { tag: "ratio 0", typed: { apertureField: "200", ratioField: "0" }, line: "ratioProblem", text: positive },
+            { tag: "secondary below 5 mm", typed: { secondaryField: "3" }, line: "secondaryProblem",
+              text: "Gespeichert werden 5 bis 1000 mm." },
+            { tag: "secondary above the aperture", typed: { apertureField: "80.5", secondaryField: "90" },
+              line: "secondaryProblem", text: "Gespeichert werden 5 bis 80.5 mm." },
+            { tag: "factor above 5", corrector: true, typed: { correctorFactorField: "7" }, line: "factorProblem",
+              text: "Gespeichert wird ein Faktor von 0.2 bis 5." },
+            { tag: "factor 0", corrector: true, typed: { correctorFactorField: "0" }, line: "factorProblem",
+              text: "Gespeichert wird ein Faktor von 0.2 bis 5." },
+        ]
+    }
+
+    function test_valuesTheFormWillNotKeep(data) {
+        const host = openSheet("")
+        const sheet = host.sheet
+        const lines = ["apertureProblem", "focalProblem", "ratioProblem", "secondaryProblem", "factorProblem"]
+        for (const name of lines)
+            verify(!find(sheet, name).visible, name)
+        typeInto(find(sheet, "nameField"), "Testfall")
+        if (data.corrector)
+            mouseClick(find(sheet, "correctorCheck"))
+        for (const field in data.typed)
+            typeInto(find(sheet, field), data.typed[field])
+
+        const line = find(sheet, data.line)
+        verify(line.visible)
+        compare(line.text, data.text)
+        for (const name of lines)
+            compare(find(sheet, name).visible, name === data.line, name)
+        // The line stands under the field it speaks of, flush with it.
+        wait(30)
+        const field = find(sheet, Object.keys(data.typed).pop())
+        const fieldPos = field.mapToItem(sheet, 0, 0)
+        const linePos = line.mapToItem(sheet, 0, 0)
+        compare(linePos.x, fieldPos.x)
+        verify(linePos.y >= fieldPos.y + field.height, "under the field")
+        verify(linePos.y < fieldPos.y + field.height + 12, "close under the field")
+        // It only says so: saving is still possible and stores what the store keeps.
+        verify(find(sheet, "saveButton").enabled)
+    }
+
+    function test_keptValuesShowNoLine() {
+        const host = openSheet("")
+        const sheet = host.sheet
+        mouseClick(find(sheet, "correctorCheck"))
+        typeInto(find(sheet, "apertureField"), "254")
+        typeInto(find(sheet, "ratioField"), "4,7")
+        typeInto(find(sheet, "secondaryField"), "63")
+        typeInto(find(sheet, "correctorFactorField"), "0.2")
+        compare(find(sheet, "focalField").text, "1194")
+        for (const name of ["apertureProblem", "focalProblem", "ratioProblem", "secondaryProblem", "factorProblem"])
+            verify(!find(sheet, name).visible, name)
+    }
+
     TextMetrics {
         id: literal
     }
