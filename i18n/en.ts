@@ -1951,6 +1951,10 @@ disk when you switch this off.</translation>
         <source>Gespeichert wird ein Faktor von %1 bis %2.</source>
         <translation>Only a factor from %1 to %2 is saved.</translation>
     </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>All files</translation>
+    </message>
 </context>
 <context>
     <name>UpdateBanner</name>

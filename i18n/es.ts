@@ -1951,6 +1951,10 @@ del disco al desactivar la opción.</translation>
         <source>Gespeichert wird ein Faktor von %1 bis %2.</source>
         <translation>Solo se guarda un factor de %1 a %2.</translation>
     </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>Todos los archivos</translation>
+    </message>
 </context>
 <context>
     <name>UpdateBanner</name>

@@ -1951,6 +1951,10 @@ du disque à la désactivation.</translation>
         <source>Gespeichert wird ein Faktor von %1 bis %2.</source>
         <translation>Seul un facteur de %1 à %2 est enregistré.</translation>
     </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>Tous les fichiers</translation>
+    </message>
 </context>
 <context>
     <name>UpdateBanner</name>

@@ -1951,6 +1951,10 @@ dal disco quando si disattiva l&apos;opzione.</translation>
         <source>Gespeichert wird ein Faktor von %1 bis %2.</source>
         <translation>Viene salvato solo un fattore da %1 a %2.</translation>
     </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>Tutti i file</translation>
+    </message>
 </context>
 <context>
     <name>UpdateBanner</name>

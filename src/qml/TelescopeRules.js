@@ -194,18 +194,18 @@ function fieldText(value) {
     return (value ?? 0) > 0 ? shortest(value) : ""
 }
 
-// Photo file patterns, in both letter cases: cameras write IMG_0001.JPG, and the file dialog
-// compares names case-sensitively on Linux.
-const photoExtensions = ["png", "jpg", "jpeg", "bmp", "webp"]
+// The photo dialog's filter box shows about thirty characters, so its photo filter names the usual
+// formats only: JPEG and JPG, also as cameras write them (IMG_0001.JPG; the dialog compares
+// names case-sensitively on Linux), and PNG. Every other picture is one "all files" away; one that
+// cannot be read is reported when the sheet saves.
+const photoPatternList = ["*.jp*g", "*.JP*G", "*.png"]
 
 function photoPatterns() {
-    const lower = photoExtensions.map(e => "*." + e)
-    const upper = photoExtensions.map(e => "*." + e.toUpperCase())
-    return lower.concat(upper)
+    return photoPatternList.slice()
 }
 
-// The name filter of the photo dialog: only the label is translated, so a translation cannot
+// The name filters of the photo dialog: only the labels are translated, so a translation cannot
 // change which files are offered.
-function photoNameFilter(label) {
-    return label + " (" + photoPatterns().join(" ") + ")"
+function photoNameFilters(photoLabel, allFilesLabel) {
+    return [photoLabel + " (" + photoPatterns().join(" ") + ")", allFilesLabel + " (*)"]
 }

@@ -1015,7 +1015,7 @@ Rectangle {
         objectName: "bildDialog"
         title: qsTr("Foto des Teleskops wählen")
         fileMode: FileDialog.OpenFile
-        nameFilters: [Rules.photoNameFilter(qsTr("Bilder"))]
+        nameFilters: Rules.photoNameFilters(qsTr("Bilder"), qsTr("Alle Dateien"))
         onAccepted: {
             screen.pendingPhoto = selectedFile
             screen.photoCleared = false

@@ -541,22 +541,46 @@ TestCase {
         verify(!hint.visible)
     }
 
-    function test_upperCaseExtensionsAreOffered() {
+    function test_photoDialogOffersPhotos() {
         const folder = testFiles.scratchFolder("camera-card")
-        verify(testFiles.writeImage(folder + "/IMG_0001.JPG", 64, 48))
-        verify(testFiles.writeImage(folder + "/scan.png", 64, 48))
+        for (const name of ["IMG_0001.JPG", "IMG_0002.jpeg", "scan.png"])
+            verify(testFiles.writeImage(folder + "/" + name, 64, 48))
         verify(testFiles.writeText(folder + "/notes.txt", "-"))
         const host = openSheet("")
         const dialog = find(host.sheet, "bildDialog")
-        compare(dialog.nameFilters.length, 1)
-        compare(dialog.nameFilters[0], Rules.photoNameFilter("Bilder"))
+        compare(dialog.nameFilters, Rules.photoNameFilters("Bilder", "Alle Dateien"))
         const model = createTemporaryQmlObject("import Qt.labs.folderlistmodel; FolderListModel { showDirs: false }", testCase)
         model.nameFilters = Rules.photoPatterns()
         model.folder = testFiles.fileUrl(folder)
         tryCompare(model, "status", FolderListModel.Ready)
-        tryCompare(model, "count", 2)
-        const names = [model.get(0, "fileName"), model.get(1, "fileName")].sort()
-        compare(names, ["IMG_0001.JPG", "scan.png"])
+        tryCompare(model, "count", 3)
+        const names = [0, 1, 2].map(i => model.get(i, "fileName")).sort()
+        compare(names, ["IMG_0001.JPG", "IMG_0002.jpeg", "scan.png"])
+    }
+
+    TextMetrics {
+        id: filterText
+        // The font of the filter box in Qt's file dialog.
+        font.pixelSize: 16
+    }
+
+    // In German, whose buttons are the widest, the filter box of Qt's file dialog leaves about
+    // 248 px for its text; every language's photo filter must be readable in it.
+    function test_photoFilterFitsTheDialog_data() {
+        return ["de", "en", "es", "fr", "it"].map(l => ({ tag: l, language: l }))
+    }
+
+    function test_photoFilterFitsTheDialog(data) {
+        try {
+            Settings.language = data.language
+            const dialog = find(openSheet("").sheet, "bildDialog")
+            for (const filter of dialog.nameFilters) {
+                filterText.text = filter
+                verify(filterText.advanceWidth <= 246, filter + " is " + filterText.advanceWidth + " px wide")
+            }
+        } finally {
+            Settings.language = "de"
+        }
     }
 
     function test_legacyQuestionOnce_data() {
