@@ -215,13 +215,16 @@ Dialog {
         onTriggered: dialog.close()
     }
 
-    FileDialog {
-        id: pickScreenshotDlg
-        objectName: "pickScreenshotDlg"
-        title: qsTr("Screenshot auswählen")
-        fileMode: FileDialog.OpenFile
-        nameFilters: [qsTr("Bilder (*.png *.jpg *.jpeg)")]
-        onAccepted: dialog.takeScreenshot(selectedFile)
+    QtDialogHolder {
+        id: pickScreenshotHolder
+        parentWindow: dialog.contentItem.Window.window
+        delegate: FileDialog {
+            objectName: "pickScreenshotDlg"
+            title: qsTr("Screenshot auswählen")
+            fileMode: FileDialog.OpenFile
+            nameFilters: [qsTr("Bilder (*.png *.jpg *.jpeg)")]
+            onAccepted: dialog.takeScreenshot(selectedFile)
+        }
     }
 
     Dialog {
@@ -492,7 +495,7 @@ Dialog {
                         enabled: dialog.formEnabled
                         onClicked: {
                             screenshotErrorLabel.text = ""
-                            pickScreenshotDlg.open()
+                            pickScreenshotHolder.object.open()
                         }
                     }
 

@@ -340,7 +340,7 @@ ApplicationWindow {
         }
         onOpenFeedbackDialog: feedbackDialog.open()
         onOpenAboutDialog: aboutDialog.open()
-        onOpenScreenshotPathDialog: screenshotPathDialog.open()
+        onOpenScreenshotPathDialog: screenshotPathHolder.object.open()
     }
 
     CalibrationResultDialog {
@@ -350,12 +350,15 @@ ApplicationWindow {
         onCameraTabRequested: leftPanel.switchToCamera()
     }
 
-    FolderDialog {
-        id: screenshotPathDialog
-        objectName: "screenshotPathDialog"
-        title: qsTr("Screenshot-Ordner wählen")
-        currentFolder: FileUrl.fromLocalFile(Settings.screenshotPath)
-        onAccepted: window._takeScreenshotFolder(selectedFolder)
+    QtDialogHolder {
+        id: screenshotPathHolder
+        parentWindow: window
+        delegate: FolderDialog {
+            objectName: "screenshotPathDialog"
+            title: qsTr("Screenshot-Ordner wählen")
+            currentFolder: FileUrl.fromLocalFile(Settings.screenshotPath)
+            onAccepted: window._takeScreenshotFolder(selectedFolder)
+        }
     }
 
     BugReportDialog {

@@ -500,7 +500,7 @@ Rectangle {
                         TapHandler {
                             objectName: "photoTap"
                             enabled: screen.editing
-                            onTapped: bildDialog.open()
+                            onTapped: bildDialogHolder.object.open()
                         }
                     }
 
@@ -1010,15 +1010,18 @@ Rectangle {
         }
     }
 
-    FileDialog {
-        id: bildDialog
-        objectName: "bildDialog"
-        title: qsTr("Foto des Teleskops wählen")
-        fileMode: FileDialog.OpenFile
-        nameFilters: Rules.photoNameFilters(qsTr("Bilder"), qsTr("Alle Dateien"))
-        onAccepted: {
-            screen.pendingPhoto = selectedFile
-            screen.photoCleared = false
+    QtDialogHolder {
+        id: bildDialogHolder
+        parentWindow: screen.Window.window
+        delegate: FileDialog {
+            objectName: "bildDialog"
+            title: qsTr("Foto des Teleskops wählen")
+            fileMode: FileDialog.OpenFile
+            nameFilters: Rules.photoNameFilters(qsTr("Bilder"), qsTr("Alle Dateien"))
+            onAccepted: {
+                screen.pendingPhoto = selectedFile
+                screen.photoCleared = false
+            }
         }
     }
 
