@@ -131,7 +131,7 @@ Dialog {
         const before = []
         for (let i = 0; overlay && i < overlay.children.length; ++i)
             before.push(overlay.children[i])
-        pickScreenshotDlg.open()
+        pickScreenshotHolder.object.open()
         for (let i = 0; overlay && i < overlay.children.length; ++i) {
             if (before.indexOf(overlay.children[i]) < 0) {
                 overlay.children[i].z = dialog.z + 1
@@ -213,7 +213,7 @@ Dialog {
             visible: field.text.length === 0
             text: field.hint
             font: field.font
-            color: Theme.textMuted
+            color: Theme.hintText
         }
 
         background: Rectangle {
@@ -241,13 +241,16 @@ Dialog {
         onTriggered: dialog.close()
     }
 
-    FileDialog {
-        id: pickScreenshotDlg
-        objectName: "pickScreenshotDlg"
-        title: qsTr("Screenshot auswählen")
-        fileMode: FileDialog.OpenFile
-        nameFilters: [qsTr("Bilder (*.png *.jpg *.jpeg)")]
-        onAccepted: dialog.takeScreenshot(selectedFile)
+    QtDialogHolder {
+        id: pickScreenshotHolder
+        parentWindow: dialog.contentItem.Window.window
+        delegate: FileDialog {
+            objectName: "pickScreenshotDlg"
+            title: qsTr("Screenshot auswählen")
+            fileMode: FileDialog.OpenFile
+            nameFilters: [qsTr("Bilder (*.png *.jpg *.jpeg)")]
+            onAccepted: dialog.takeScreenshot(selectedFile)
+        }
     }
 
     Dialog {
@@ -490,7 +493,7 @@ Dialog {
                             visible: descArea.text.length === 0
                             text: dialog.cfg.descPlaceholder
                             font: descArea.font
-                            color: Theme.textMuted
+                            color: Theme.hintText
                         }
 
                         background: Rectangle {

@@ -14,8 +14,9 @@ Rectangle {
     function openDialog() {
         // A dialog cancelled after a change keeps that change as its selection; it opens again
         // on the colour the swatch shows.
-        colorDialog.selectedColor = pickedColor
-        colorDialog.open()
+        const dialog = colorDialogHolder.object
+        dialog.selectedColor = pickedColor
+        dialog.open()
     }
 
     width: 32
@@ -35,10 +36,13 @@ Rectangle {
         onClicked: colorButton.openDialog()
     }
 
-    ColorDialog {
-        id: colorDialog
-        objectName: "colorDialog"
-        selectedColor: colorButton.pickedColor
-        onAccepted: colorButton.colorPicked(selectedColor)
+    QtDialogHolder {
+        id: colorDialogHolder
+        parentWindow: colorButton.Window.window
+        delegate: ColorDialog {
+            objectName: "colorDialog"
+            selectedColor: colorButton.pickedColor
+            onAccepted: colorButton.colorPicked(selectedColor)
+        }
     }
 }

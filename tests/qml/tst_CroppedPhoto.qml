@@ -84,7 +84,7 @@ TestCase {
     }
 
     function test_missingFile() {
-        ignoreWarning(/Cannot open/)
+        ignoreWarning(/(Cannot open|Fehlschlag beim Öffnen)/) // Qt words it in the interface language
         const p = createTemporaryObject(photoComponent, testCase,
                                         { width: 100, height: 100, source: FileUrl.fromLocalFile(testDataFolder + "/none.jpg") })
         tryCompare(findChild(p, "img"), "status", Image.Error)

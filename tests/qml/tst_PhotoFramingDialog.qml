@@ -232,7 +232,7 @@ TestCase {
 
     function test_whileLoadingOnlyDragIsIdle() {
         const d = makeDialog()
-        ignoreWarning(/Cannot open/)
+        ignoreWarning(/(Cannot open|Fehlschlag beim Öffnen)/) // Qt words it in the interface language
         openOn(d, FileUrl.fromLocalFile(testDataFolder + "/missing.jpg"), 0.2, 0.2, 0.5, 0)
         const preview = child(d, "preview")
         tryCompare(findChild(preview, "img"), "status", Image.Error)
