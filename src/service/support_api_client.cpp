@@ -13,7 +13,9 @@
 #include <QSysInfo>
 #include <QTimer>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace klarvis {
@@ -147,8 +149,14 @@ SupportApiClient::ReleaseInfo parseReleaseInfo(const QJsonObject& object)
     release.releaseNotes = text(object, "releaseNotes");
     release.releasedAt = text(object, "releasedAt");
     const QJsonValue size = object.value(QLatin1String("fileSize"));
-    if (size.isDouble())
-        release.fileSize = static_cast<qint64>(size.toDouble());
+    if (size.isDouble()) {
+        // 2^63 and beyond do not fit the integer: such a size is implausible, not "no size".
+        constexpr double kBeyond = 9223372036854775808.0;
+        const double value = size.toDouble();
+        release.fileSize = std::isfinite(value) && value > -kBeyond && value < kBeyond
+            ? static_cast<qint64>(value)
+            : std::numeric_limits<qint64>::max();
+    }
     release.valid = !release.version.isEmpty() && !release.downloadUrl.isEmpty();
     return release;
 }

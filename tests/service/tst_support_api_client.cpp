@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <limits>
 
 using namespace klarvis;
 using klarvis::test::ScriptedReply;
@@ -440,6 +441,18 @@ private slots:
         QTest::newRow("size as text, no address")
             << 200 << QByteArray(R"({"latest":{"version":"2.0","fileSize":"99"}})") << true << "" << "2.0" << false
             << qint64(0) << false << true;
+        // Sizes that no 64-bit integer holds are implausible, never "no size".
+        const qint64 implausible = std::numeric_limits<qint64>::max();
+        QTest::newRow("size of 2^63") << 200 << QByteArray(R"({"latest":{"version":"2.0","fileSize":9223372036854775808}})")
+                                      << true << "" << "2.0" << false << implausible << false << true;
+        QTest::newRow("size far beyond") << 200 << QByteArray(R"({"latest":{"version":"2.0","fileSize":1e300}})")
+                                         << true << "" << "2.0" << false << implausible << false << true;
+        QTest::newRow("negative size far beyond")
+            << 200 << QByteArray(R"({"latest":{"version":"2.0","fileSize":-1e19}})") << true << "" << "2.0" << false
+            << implausible << false << true;
+        QTest::newRow("largest size that fits")
+            << 200 << QByteArray(R"({"latest":{"version":"2.0","fileSize":9223372036854774784}})") << true << ""
+            << "2.0" << false << qint64(9223372036854774784) << false << true;
     }
 
     void updateInfoReplies()

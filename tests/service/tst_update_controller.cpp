@@ -296,6 +296,28 @@ private slots:
         QCOMPARE(m_recorder.opened.size(), opened ? 2 : 1);
     }
 
+    // A size beyond any 64-bit integer is implausible: the download is refused before it starts.
+    void sizeBeyondAnyIntegerIsImplausible()
+    {
+        ServerConfigData config;
+        config.downloadsBaseUrl = m_server->baseUrlText().replace(QStringLiteral("http:"), QStringLiteral("https:"));
+        m_updates = std::make_unique<UpdateController>(m_client.get(), &m_identity, config);
+        QJsonObject reply = QJsonDocument::fromJson(updateReply(true, "1.2.0", config.downloadsBaseUrl + "/x.deb")).object();
+        QJsonObject latest = reply.value("latest").toObject();
+        latest.insert("fileSize", 9223372036854775808.0);
+        reply.insert("latest", latest);
+        answerWith(QJsonDocument(reply).toJson(QJsonDocument::Compact));
+        check();
+        QVERIFY(m_updates->updateBannerVisible());
+
+        m_updates->startUpdateDownload();
+        QCOMPARE(m_updates->download()->state(), UpdateDownloader::Failed);
+        QVERIFY2(m_updates->download()->errorText().startsWith(QStringLiteral("Der Server meldet eine unplausible Dateigröße (")),
+                 qPrintable(m_updates->download()->errorText()));
+        QTest::qWait(100);
+        QCOMPARE(m_server->requests().size(), 1);
+    }
+
     void installedReleaseNotes()
     {
         const QString notes = m_updates->installedReleaseNotes();
