@@ -135,6 +135,11 @@ void UpdateController::startUpdateDownload()
 
 void UpdateController::openUpdateDownload()
 {
+    // What this application refused on its digest or signature is not offered another way.
+    if (m_downloader->packageRefused()) {
+        qWarning().noquote() << "[UpdateBanner] Paket wurde abgelehnt - Browser bleibt zu";
+        return;
+    }
     openExternalHttpUrl(m_info.latest.downloadUrl);
 }
 

@@ -212,10 +212,11 @@ void UpdateDownloader::setState(DownloadState state)
     emit stateChanged();
 }
 
-void UpdateDownloader::fail(const QString& userText, const QString& logText)
+void UpdateDownloader::fail(const QString& userText, const QString& logText, Failure kind)
 {
     qWarning().noquote() << "[UpdateDownload] Fehlgeschlagen:" << (logText.isEmpty() ? userText : logText);
     m_errorText = userText;
+    m_packageRefused = kind == Failure::Refused;
     emit errorTextChanged();
     setState(Failed);
 }
@@ -285,6 +286,7 @@ void UpdateDownloader::continueStart(const PendingStart& pending)
     m_cancelRequested = false;
     m_ownAbort = false;
     m_errorText.clear();
+    m_packageRefused = false;
     emit errorTextChanged();
     m_progressTimer.start();
     m_packageUrl = pending.url;
@@ -315,12 +317,12 @@ QNetworkReply* UpdateDownloader::sendRequest(const QUrl& url)
     return reply;
 }
 
-void UpdateDownloader::abortWithFailure(const QString& userText, const QString& logText)
+void UpdateDownloader::abortWithFailure(const QString& userText, const QString& logText, Failure kind)
 {
     m_ownAbort = true;
     if (m_reply)
         m_reply->abort();
-    fail(userText, logText);
+    fail(userText, logText, kind);
 }
 
 void UpdateDownloader::onReadyRead()
@@ -334,7 +336,7 @@ void UpdateDownloader::onReadyRead()
         if (m_signature.size() + block.size() > kMaxSignatureSize) {
             abortWithFailure(tr("Die Signatur der geladenen Datei ist nicht in Ordnung (%1). Die Datei wurde verworfen.")
                                  .arg(tr("Signaturdatei ist zu groß")),
-                             QStringLiteral("Signatur groesser als %1 Bytes").arg(kMaxSignatureSize));
+                             QStringLiteral("Signatur groesser als %1 Bytes").arg(kMaxSignatureSize), Failure::Refused);
             return;
         }
         m_signature += block;
@@ -459,7 +461,8 @@ void UpdateDownloader::finishPackage(QNetworkReply::NetworkError error, const QS
         qWarning().noquote() << "[UpdateDownload] Pruefsumme weicht ab. Erwartet:" << m_expectedDigest
                              << "Berechnet:" << actual;
         emit hashMismatchDetected(m_expectedDigest, actual);
-        fail(tr("Die Prüfsumme der geladenen Datei stimmt nicht mit der Angabe des Servers überein. Die Datei wurde verworfen."));
+        fail(tr("Die Prüfsumme der geladenen Datei stimmt nicht mit der Angabe des Servers überein. Die Datei wurde verworfen."),
+             {}, Failure::Refused);
         return;
     }
     // The detached signature comes next, under the same policy; the package keeps its temporary
@@ -473,7 +476,8 @@ void UpdateDownloader::finishSignature(QNetworkReply::NetworkError error, const 
 {
     const auto refuseSignature = [this](const QString& reason) {
         qWarning().noquote() << "[UpdateDownload] Signatur abgelehnt:" << reason << "- Datei geloescht";
-        fail(tr("Die Signatur der geladenen Datei ist nicht in Ordnung (%1). Die Datei wurde verworfen.").arg(reason));
+        fail(tr("Die Signatur der geladenen Datei ist nicht in Ordnung (%1). Die Datei wurde verworfen.").arg(reason),
+             {}, Failure::Refused);
     };
     if (error != QNetworkReply::NoError) {
         discardSaveFile();
@@ -689,6 +693,7 @@ void UpdateDownloader::reset()
     if (active() || m_installing)
         return;
     m_errorText.clear();
+    m_packageRefused = false;
     emit errorTextChanged();
     m_bytesReceived = 0;
     m_bytesTotal = 0;
@@ -718,7 +723,8 @@ void UpdateDownloader::installAndQuit()
         if (!result.signatureOk) {
             removeInstaller(m_filePath);
             m_installing = false;
-            fail(tr("Die Signatur der Datei ist nicht mehr in Ordnung (%1). Bitte lade das Update erneut.").arg(result.reason));
+            fail(tr("Die Signatur der Datei ist nicht mehr in Ordnung (%1). Bitte lade das Update erneut.").arg(result.reason),
+                 {}, Failure::Refused);
             emit stateChanged();
             return;
         }

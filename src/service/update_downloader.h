@@ -42,6 +42,7 @@ class UpdateDownloader : public QObject
     Q_PROPERTY(int progressPercent READ progressPercent NOTIFY progressChanged)
     Q_PROPERTY(QString progressText READ progressText NOTIFY progressChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
+    Q_PROPERTY(bool packageRefused READ packageRefused NOTIFY errorTextChanged)
 
 public:
     enum DownloadState { Idle = 0, Downloading = 1, Verifying = 2, Ready = 3, Failed = 4 };
@@ -71,6 +72,9 @@ public:
     int progressPercent() const;
     QString progressText() const;
     QString errorText() const { return m_errorText; }
+    // The last failure refused the package itself (its digest or its signature): no other way, the
+    // browser included, may offer it.
+    bool packageRefused() const { return m_packageRefused; }
 
     // The download policy: the digest has the right form and the URL passes the URL policy.
     bool canDownload(const QUrl& url, const QString& sha256, QString* reason = nullptr) const;
@@ -105,6 +109,7 @@ signals:
 
 private:
     enum class Fetch { Package, Signature };
+    enum class Failure { Other, Refused };
     struct CheckResult;
     struct PendingStart
     {
@@ -119,9 +124,9 @@ private:
     void onRedirected(const QUrl& url);
     void onFinished();
     void cleanupReply();
-    void fail(const QString& userText, const QString& logText = {});
+    void fail(const QString& userText, const QString& logText = {}, Failure kind = Failure::Other);
     void setState(DownloadState state);
-    void abortWithFailure(const QString& userText, const QString& logText);
+    void abortWithFailure(const QString& userText, const QString& logText, Failure kind = Failure::Other);
 
     QNetworkReply* sendRequest(const QUrl& url);
     void finishPackage(QNetworkReply::NetworkError error, const QString& errorString, int status);
@@ -152,6 +157,7 @@ private:
     qint64 m_expectedSize = 0;
     qint64 m_bytesReceived = 0;
     qint64 m_bytesTotal = 0;
+    bool m_packageRefused = false;
     QUrl m_packageUrl;
     bool m_cancelRequested = false;
     bool m_ownAbort = false;
