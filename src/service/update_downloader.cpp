@@ -2,6 +2,7 @@
 
 #include "app/app_info.h"
 #include "service/installer_signature.h"
+#include "service/release_version.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -144,6 +145,11 @@ QString UpdateDownloader::signatureFileNameFor(const QString& packageFileName)
     return packageFileName + QStringLiteral(".p7s");
 }
 
+bool UpdateDownloader::isNewerThanInstalled(const QString& version)
+{
+    return ReleaseVersion::isNewer(version, AppInfo::version());
+}
+
 bool UpdateDownloader::isWellFormedDigest(const QString& sha256)
 {
     static const QRegularExpression form(QStringLiteral("\\A[0-9a-fA-F]{64}\\z"));
@@ -221,6 +227,14 @@ void UpdateDownloader::fail(const QString& userText, const QString& logText, Fai
     setState(Failed);
 }
 
+void UpdateDownloader::refuseVersion(const QString& version)
+{
+    const QString installed = AppInfo::version();
+    fail(tr("Die angebotene Version %1 ist nicht neuer als die installierte Version %2.").arg(version, installed),
+         QStringLiteral("Version %1 ist nicht neuer als die installierte %2 - abgelehnt").arg(version, installed),
+         Failure::Refused);
+}
+
 void UpdateDownloader::start(const QUrl& url, const QString& sha256, qint64 fileSize, const QString& version)
 {
     if (active()) {
@@ -235,6 +249,11 @@ void UpdateDownloader::start(const QUrl& url, const QString& sha256, qint64 file
     }
     if (setupFileNameFor(version).isEmpty()) {
         fail(tr("Die Versionsangabe des Servers ist unbrauchbar."), QStringLiteral("Version unbrauchbar: %1").arg(version));
+        return;
+    }
+    // An older or the same version would be a step back, however well it is signed.
+    if (!isNewerThanInstalled(version)) {
+        refuseVersion(version);
         return;
     }
     const PendingStart pending{url, sha256, fileSize, version};
@@ -556,6 +575,11 @@ void UpdateDownloader::prepareFor(const QString& version, const QString& sha256,
 {
     if (active() || m_installing)
         return;
+    if (!isNewerThanInstalled(version)) {
+        qWarning() << "[UpdateDownload] Version" << version << "ist nicht neuer als die installierte"
+                   << AppInfo::version() << "- nicht uebernommen";
+        return;
+    }
     const QString fileName = setupFileNameFor(version);
     QDir dir(updatesDirPath());
     if (fileName.isEmpty() || !dir.exists())
@@ -705,6 +729,10 @@ void UpdateDownloader::installAndQuit()
 {
     if (m_state != Ready || m_installing)
         return;
+    if (!isNewerThanInstalled(m_version)) {
+        refuseVersion(m_version);
+        return;
+    }
     const QFileInfo info(m_filePath);
     if (!info.isFile() || (m_expectedSize >= 1 && info.size() != m_expectedSize)) {
         fail(tr("Die heruntergeladene Datei ist nicht mehr vorhanden. Bitte lade das Update erneut."),

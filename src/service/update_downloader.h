@@ -72,8 +72,8 @@ public:
     int progressPercent() const;
     QString progressText() const;
     QString errorText() const { return m_errorText; }
-    // The last failure refused the package itself (its digest or its signature): no other way, the
-    // browser included, may offer it.
+    // The last failure refused the package itself (its digest, its signature, or a version that is
+    // not newer than the installed one): no other way, the browser included, may offer it.
     bool packageRefused() const { return m_packageRefused; }
 
     // The download policy: the digest has the right form and the URL passes the URL policy.
@@ -85,6 +85,8 @@ public:
     static QString setupFileNameFor(const QString& version);
     static QString signatureFileNameFor(const QString& packageFileName);
     static QString updatesDirPath();
+    // Only a version newer than the installed one is downloaded, adopted or installed.
+    static bool isNewerThanInstalled(const QString& version);
 
     void start(const QUrl& url, const QString& sha256, qint64 fileSize, const QString& version);
     void prepareFor(const QString& version, const QString& sha256, qint64 fileSize);
@@ -127,6 +129,7 @@ private:
     void fail(const QString& userText, const QString& logText = {}, Failure kind = Failure::Other);
     void setState(DownloadState state);
     void abortWithFailure(const QString& userText, const QString& logText, Failure kind = Failure::Other);
+    void refuseVersion(const QString& version);
 
     QNetworkReply* sendRequest(const QUrl& url);
     void finishPackage(QNetworkReply::NetworkError error, const QString& errorString, int status);

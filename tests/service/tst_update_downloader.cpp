@@ -325,6 +325,12 @@ private slots:
         QTest::newRow("server error") << "http 503" << "Der Server hat die Datei nicht geliefert (HTTP 503)." << false;
         QTest::newRow("unusable version") << "version" << "Die Versionsangabe des Servers ist unbrauchbar." << false;
         QTest::newRow("implausible size") << "size" << "Der Server meldet eine unplausible Dateigröße (" << false;
+        QTest::newRow("the installed version") << "1.1.1"
+                                               << "Die angebotene Version 1.1.1 ist nicht neuer als die installierte Version 1.1.1." << true;
+        QTest::newRow("an older version") << "1.0.0"
+                                          << "Die angebotene Version 1.0.0 ist nicht neuer als die installierte Version 1.1.1." << true;
+        QTest::newRow("a pre-release of the installed version")
+            << "1.1.1-rc1" << "Die angebotene Version 1.1.1-rc1 ist nicht neuer als die installierte Version 1.1.1." << true;
     }
 
     void refusals()
@@ -370,6 +376,8 @@ private slots:
             version = QStringLiteral(" / ");
         } else if (kind == QLatin1String("size")) {
             size = UpdateDownloader::kMaxFileSize + 1;
+        } else if (kind.front().isDigit()) {
+            version = kind;
         }
         serve(package, signature);
         if (kind == QLatin1String("unsigned"))
@@ -399,10 +407,30 @@ private slots:
         // A refused redirect target never receives a request.
         for (const auto& request : m_server->requests())
             QVERIFY(request.header("Host").startsWith("127.0.0.1"));
+        if (kind.front().isDigit())
+            QVERIFY(m_server->requests().isEmpty());
         QSignalSpy errorChanged(m_downloader.get(), &UpdateDownloader::errorTextChanged);
         m_downloader->reset();
         QVERIFY(!m_downloader->packageRefused());
         QCOMPARE(errorChanged.size(), 1);
+    }
+
+    // A verified package of a version that is not newer than the installed one lies in the
+    // folder: it is neither taken up nor installed.
+    void olderPackageIsNotTakenUp()
+    {
+        const QString older = QStringLiteral("1.0.0");
+        const QString path = QDir(UpdateDownloader::updatesDirPath()).filePath(UpdateDownloader::setupFileNameFor(older));
+        test::writeFile(path, m_package);
+        test::writeFile(path + QStringLiteral(".p7s"), m_signature);
+        QTest::ignoreMessage(QtWarningMsg, "[UpdateDownload] Version \"1.0.0\" ist nicht neuer als die installierte "
+                                           "\"1.1.1\" - nicht uebernommen");
+        m_downloader->prepareFor(older, sha256(m_package), m_package.size());
+        waitUntilSettled();
+        QCOMPARE(m_downloader->state(), UpdateDownloader::Idle);
+        m_downloader->installAndQuit();
+        QCOMPARE(m_downloader->state(), UpdateDownloader::Idle);
+        QVERIFY(m_recorder.opened.isEmpty());
     }
 
     void cancelHalfway()
