@@ -328,6 +328,7 @@ QNetworkReply* UpdateDownloader::sendRequest(const QUrl& url)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setMaximumRedirectsAllowed(kMaxRedirects);
     m_redirects = 0;
+    m_errorBodyBytes = 0;
     QNetworkReply* reply = m_network->get(request);
     connect(reply, &QNetworkReply::readyRead, this, &UpdateDownloader::onReadyRead);
     connect(reply, &QNetworkReply::downloadProgress, this, &UpdateDownloader::onDownloadProgress);
@@ -351,6 +352,14 @@ void UpdateDownloader::onReadyRead()
     const QByteArray block = m_reply->readAll();
     if (block.isEmpty())
         return;
+    if (m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 400) {
+        // An error page is neither package nor signature: it is only counted, and cut off at its
+        // bound; the finish reports the status as for any error page.
+        m_errorBodyBytes += block.size();
+        if (m_errorBodyBytes > kMaxErrorBodySize)
+            m_reply->abort();
+        return;
+    }
     if (m_fetch == Fetch::Signature) {
         if (m_signature.size() + block.size() > kMaxSignatureSize) {
             abortWithFailure(tr("Die Signatur der geladenen Datei ist nicht in Ordnung (%1). Die Datei wurde verworfen.")

@@ -50,6 +50,8 @@ public:
 
     static constexpr qint64 kMaxFileSize = 524288000;      // 500 MiB
     static constexpr qint64 kMaxSignatureSize = 64 * 1024;
+    // An error page is only counted, never kept; past this the transfer is cut off.
+    static constexpr qint64 kMaxErrorBodySize = 1024 * 1024;
     static constexpr int kTransferTimeoutMs = 30000;
     static constexpr int kQuitDelayMs = 1500;
     static constexpr int kMaxRedirects = 5;
@@ -160,6 +162,7 @@ private:
     qint64 m_expectedSize = 0;
     qint64 m_bytesReceived = 0;
     qint64 m_bytesTotal = 0;
+    qint64 m_errorBodyBytes = 0;
     bool m_packageRefused = false;
     QUrl m_packageUrl;
     bool m_cancelRequested = false;

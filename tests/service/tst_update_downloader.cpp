@@ -312,6 +312,8 @@ private slots:
         QTest::newRow("expired certificate") << "expired" << "Die Signatur der geladenen Datei ist nicht in Ordnung (Zertifikat ist abgelaufen)." << true;
         QTest::newRow("wrong signer name") << "wrong signer" << "Die Signatur der geladenen Datei ist nicht in Ordnung (signiert von \"Fremde Firma\"" << true;
         QTest::newRow("signature too large") << "huge signature" << "Die Signatur der geladenen Datei ist nicht in Ordnung (Signaturdatei ist zu groß)." << true;
+        QTest::newRow("endless signature error page") << "endless signature page"
+                                                      << "Die Signatur der geladenen Datei ist nicht in Ordnung (Datei ist nicht signiert)." << true;
         QTest::newRow("oversize") << "oversize" << "Der Download ist größer als vom Server angekündigt." << false;
         QTest::newRow("undersize") << "undersize" << "Der Download ist unvollständig (" << false;
         QTest::newRow("wrong digest") << "wrong digest" << "Die Prüfsumme der geladenen Datei stimmt nicht mit der Angabe des Servers überein." << true;
@@ -323,6 +325,8 @@ private slots:
         QTest::newRow("signature redirect to another host") << "signature redirect" << "Die Umleitung des Servers wurde abgelehnt: Host weicht ab" << false;
         QTest::newRow("stall") << "stall" << "Der Download ist fehlgeschlagen: " << false;
         QTest::newRow("server error") << "http 503" << "Der Server hat die Datei nicht geliefert (HTTP 503)." << false;
+        // An error page is only counted, and cut off at its bound, whatever size was announced.
+        QTest::newRow("endless error page") << "endless page" << "Der Server hat die Datei nicht geliefert (HTTP 404)." << false;
         QTest::newRow("unusable version") << "version" << "Die Versionsangabe des Servers ist unbrauchbar." << false;
         QTest::newRow("implausible size") << "size" << "Der Server meldet eine unplausible Dateigröße (" << false;
         QTest::newRow("the installed version") << "1.1.1"
@@ -397,6 +401,13 @@ private slots:
         }
         if (kind == QLatin1String("http 503"))
             m_server->setReply(QStringLiteral("/dl/") + kPackage, ScriptedReply::json(503, "{}"));
+        ScriptedReply endlessPage;
+        endlessPage.status = 404;
+        endlessPage.endless = true;
+        if (kind == QLatin1String("endless page"))
+            m_server->setReply(QStringLiteral("/dl/") + kPackage, endlessPage);
+        if (kind == QLatin1String("endless signature page"))
+            m_server->setReply(QStringLiteral("/dl/") + kPackage + QStringLiteral(".p7s"), endlessPage);
 
         m_downloader->start(url, digest, size, version);
         waitUntilSettled();
