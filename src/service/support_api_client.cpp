@@ -11,10 +11,10 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSysInfo>
+#include <QThread>
 #include <QTimer>
 
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <memory>
 
@@ -59,45 +59,7 @@ int httpStatus(QNetworkReply* reply)
     return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 
-// The network layer buffers at most this much of a reply that has not been read yet, so a reply
-// cut off at its bound never held much more than the bound.
-constexpr qint64 kReadStep = 64 * 1024;
-
-// The body of one reply as far as it was read; never more than its bound.
-struct ReplyBody
-{
-    QByteArray bytes;
-    bool tooLarge = false;
-};
-
-// The largest body a reply may have, given its HTTP status (0 while none is known).
-using BodyBound = std::function<qint64(int status)>;
-
-// Takes what has arrived; past the bound the reply is aborted and its body marked too large.
-void take(QNetworkReply* reply, ReplyBody& body, const BodyBound& bound)
-{
-    // An aborted or timed-out reply is closed and has nothing more to give.
-    if (body.tooLarge || !reply->isOpen())
-        return;
-    body.bytes += reply->readAll();
-    const qint64 limit = bound(httpStatus(reply));
-    if (body.bytes.size() > limit) {
-        body.bytes.truncate(limit);
-        body.tooLarge = true;
-        reply->abort();
-    }
-}
-
-// Reads the reply's body while it arrives, rather than all of it at the end.
-std::shared_ptr<ReplyBody> readBounded(QNetworkReply* reply, BodyBound bound)
-{
-    auto body = std::make_shared<ReplyBody>();
-    reply->setReadBufferSize(kReadStep);
-    QObject::connect(reply, &QNetworkReply::readyRead, reply,
-                     [reply, body, bound = std::move(bound)] { take(reply, *body, bound); });
-    return body;
-}
-
+// What every JSON answer may be at most.
 qint64 jsonBound(int)
 {
     return SupportApiClient::kMaxReplyBytes;
@@ -114,14 +76,15 @@ QString loggedStart(const QByteArray& bytes)
     return QString::fromUtf8(bytes.left(size));
 }
 
-// The start of a body for the log, with a note when more came.
-QString bodyForLog(const ReplyBody& body)
+// The start of a body for the log, with a note when more came; `bound` is what it passed when
+// it was too large.
+QString bodyForLog(const QByteArray& body, bool tooLarge, qint64 bound)
 {
-    QString logged = loggedStart(body.bytes);
-    if (body.tooLarge)
-        logged += QStringLiteral(" \u2026 [gek\u00fcrzt, mehr als %1 Bytes]").arg(body.bytes.size());
-    else if (body.bytes.size() > SupportApiClient::kLoggedBodyBytes)
-        logged += QStringLiteral(" \u2026 [gek\u00fcrzt, %1 Bytes gesamt]").arg(body.bytes.size());
+    QString logged = loggedStart(body);
+    if (tooLarge)
+        logged += QStringLiteral(" \u2026 [gek\u00fcrzt, mehr als %1 Bytes]").arg(bound);
+    else if (body.size() > SupportApiClient::kLoggedBodyBytes)
+        logged += QStringLiteral(" \u2026 [gek\u00fcrzt, %1 Bytes gesamt]").arg(body.size());
     return logged;
 }
 
@@ -186,12 +149,33 @@ void addIfSet(QJsonObject& object, const char* key, const QString& value)
 
 } // namespace
 
+struct SupportApiClient::Answer
+{
+    int status = 0;                // 0 when the reply carries none
+    QString errorString;           // the network layer's own text
+    bool transportFailure = false; // no answer of the service came back
+    QByteArray body;               // as far as it was read
+    bool tooLarge = false;         // the body passed its bound and the reply was aborted
+};
+
 SupportApiClient::SupportApiClient(QObject* parent)
     : QObject(parent)
-    , m_network(new QNetworkAccessManager(this))
+    , m_networkThread(new QThread(this))
+    , m_network(new QNetworkAccessManager)
 {
     qRegisterMetaType<UpdateInfo>();
     qRegisterMetaType<LegalDocument>();
+    m_networkThread->setObjectName(QStringLiteral("SupportApiClient network"));
+    m_network->moveToThread(m_networkThread);
+    m_networkThread->start();
+}
+
+SupportApiClient::~SupportApiClient()
+{
+    // The replies go with their manager, on their own thread; nothing is handed back after this.
+    QMetaObject::invokeMethod(m_network, [network = m_network] { delete network; }, Qt::BlockingQueuedConnection);
+    m_networkThread->quit();
+    m_networkThread->wait();
 }
 
 void SupportApiClient::setServerUrl(const QString& url)
@@ -234,35 +218,72 @@ QString SupportApiClient::tooLargeText(qint64 bound)
     return QStringLiteral("Antwort zu gro\u00df: mehr als %1 Bytes, abgebrochen").arg(bound);
 }
 
-QNetworkReply* SupportApiClient::send(QNetworkRequest request, const QByteArray* body)
+bool SupportApiClient::send(QNetworkRequest request, const QByteArray* body, BodyBound bound, AnswerHandler handler)
 {
     if (!isAllowedServiceUrl(request.url())) {
         qWarning().noquote() << "[SupportApi]" << refusalText(request.url().toDisplayString());
-        return nullptr;
+        return false;
     }
     request.setRawHeader("User-Agent", klarvisUserAgent());
     request.setTransferTimeout(m_transferTimeoutMs);
-    if (!body)
-        return m_network->get(request);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    // A report carries logs and screenshots: it never follows a redirect to another host.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    return m_network->post(request, *body);
+    if (body) {
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        // A report carries logs and screenshots: it never follows a redirect to another host.
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    }
+    const bool isPost = body != nullptr;
+    const QByteArray payload = isPost ? *body : QByteArray();
+    // On the network thread: the body is taken as it arrives and the reply aborted once it passes
+    // its bound; the answer comes back to this object's thread as a value.
+    QMetaObject::invokeMethod(m_network, [this, request, isPost, payload, bound, handler] {
+        QNetworkReply* reply = isPost ? m_network->post(request, payload) : m_network->get(request);
+        const auto answer = std::make_shared<Answer>();
+        const auto take = [reply, answer, bound] {
+            // An aborted or timed-out reply is closed and has nothing more to give.
+            if (answer->tooLarge || !reply->isOpen())
+                return;
+            answer->body += reply->readAll();
+            const qint64 limit = bound(httpStatus(reply));
+            if (answer->body.size() > limit) {
+                answer->body.truncate(limit);
+                answer->tooLarge = true;
+                reply->abort();
+            }
+        };
+        // A reply that announces more than its bound is cut off before its body.
+        connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, answer, bound] {
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            if (!answer->tooLarge && length.isValid() && length.toLongLong() > bound(httpStatus(reply))) {
+                answer->tooLarge = true;
+                reply->abort();
+            }
+        });
+        connect(reply, &QNetworkReply::readyRead, reply, take);
+        connect(reply, &QNetworkReply::finished, reply, [this, reply, answer, take, handler] {
+            take();
+            answer->status = httpStatus(reply);
+            answer->errorString = reply->errorString();
+            answer->transportFailure = !answer->tooLarge && isTransportFailure(reply);
+            reply->deleteLater();
+            QMetaObject::invokeMethod(this, [handler, result = *answer] { handler(result); }, Qt::QueuedConnection);
+        });
+    }, Qt::QueuedConnection);
+    return true;
 }
 
-QNetworkReply* SupportApiClient::post(const QString& path, const QByteArray& body)
+bool SupportApiClient::post(const QString& path, const QByteArray& body, AnswerHandler handler)
 {
-    return send(QNetworkRequest(QUrl(m_serverUrl + path, QUrl::TolerantMode)), &body);
+    return send(QNetworkRequest(QUrl(m_serverUrl + path, QUrl::TolerantMode)), &body, jsonBound, std::move(handler));
 }
 
-QNetworkReply* SupportApiClient::get(const QString& path)
+bool SupportApiClient::get(const QString& path, BodyBound bound, AnswerHandler handler)
 {
-    return getFullUrl(QUrl(m_serverUrl + path, QUrl::TolerantMode));
+    return getFullUrl(QUrl(m_serverUrl + path, QUrl::TolerantMode), std::move(bound), std::move(handler));
 }
 
-QNetworkReply* SupportApiClient::getFullUrl(const QUrl& url)
+bool SupportApiClient::getFullUrl(const QUrl& url, BodyBound bound, AnswerHandler handler)
 {
-    return send(QNetworkRequest(url), nullptr);
+    return send(QNetworkRequest(url), nullptr, std::move(bound), std::move(handler));
 }
 
 quint64 SupportApiClient::reportBug(const BugReportData& data)
@@ -300,8 +321,9 @@ quint64 SupportApiClient::sendMessage(Message message, const QByteArray& body)
     static const char* const kPaths[] = {"/api/license/report-bug", "/api/license/feature-request",
                                          "/api/license/feedback"};
     const quint64 id = m_nextRequestId++;
-    QNetworkReply* reply = post(QLatin1String(kPaths[static_cast<int>(message)]), body);
-    if (!reply) {
+    const bool sent = post(QLatin1String(kPaths[static_cast<int>(message)]), body,
+                           [this, message, id](const Answer& answer) { finishMessage(message, answer, id); });
+    if (!sent) {
         // Still asynchronous, like every other result.
         QTimer::singleShot(0, this, [this, message, refusal = refusalText(m_serverUrl), id] {
             switch (message) {
@@ -310,32 +332,23 @@ quint64 SupportApiClient::sendMessage(Message message, const QByteArray& body)
             case Message::Feedback: emit feedbackFinished(false, {}, refusal, {}, id); break;
             }
         });
-        return id;
     }
-    const auto answer = readBounded(reply, jsonBound);
-    connect(reply, &QNetworkReply::finished, this, [this, message, reply, id, answer] {
-        take(reply, *answer, jsonBound);
-        finishMessage(message, reply, answer->bytes, answer->tooLarge, id);
-    });
     return id;
 }
 
-void SupportApiClient::finishMessage(Message message, QNetworkReply* reply, const QByteArray& body, bool tooLarge,
-                                     quint64 id)
+void SupportApiClient::finishMessage(Message message, const Answer& answer, quint64 id)
 {
-    reply->deleteLater();
-    const int status = httpStatus(reply);
-
+    const int status = answer.status;
     bool success = false;
     QString identifier;
     QString text;
     QString errorCode;
-    if (tooLarge) {
+    if (answer.tooLarge) {
         text = tooLargeText(kMaxReplyBytes);
-    } else if (isTransportFailure(reply)) {
-        text = reply->errorString();
+    } else if (answer.transportFailure) {
+        text = answer.errorString;
     } else {
-        const QJsonObject object = bodyObject(body);
+        const QJsonObject object = bodyObject(answer.body);
         static const char* const kIdKeys[] = {"bugId", "requestId", "feedbackId"};
         success = flag(object, "success", false);
         identifier = klarvis::text(object, kIdKeys[static_cast<int>(message)]);
@@ -367,35 +380,25 @@ void SupportApiClient::getUpdateInfo(const QString& productCode, const QString& 
     object.insert(QStringLiteral("productCode"), productCode);
     object.insert(QStringLiteral("currentVersion"), currentVersion);
     object.insert(QStringLiteral("platform"), platform);
-    QNetworkReply* reply = post(QStringLiteral("/api/license/update-info"), compact(object));
-    if (!reply) {
-        QTimer::singleShot(0, this, [this, refusal = refusalText(m_serverUrl)] {
-            emit updateInfoFinished(false, UpdateInfo(), refusal);
-        });
-        return;
-    }
-    const auto body = readBounded(reply, jsonBound);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, body] {
-        reply->deleteLater();
-        take(reply, *body, jsonBound);
-        if (body->tooLarge) {
+    const bool sent = post(QStringLiteral("/api/license/update-info"), compact(object), [this](const Answer& answer) {
+        if (answer.tooLarge) {
             emit updateInfoFinished(false, UpdateInfo(), tooLargeText(kMaxReplyBytes));
             return;
         }
-        if (isTransportFailure(reply)) {
-            emit updateInfoFinished(false, UpdateInfo(), reply->errorString());
+        if (answer.transportFailure) {
+            emit updateInfoFinished(false, UpdateInfo(), answer.errorString);
             return;
         }
-        const int status = httpStatus(reply);
-        if (status == 200)
-            qDebug() << "[UpdateInfo] HTTP" << status << "Antwort:" << body->bytes.size() << "Bytes";
+        if (answer.status == 200)
+            qDebug() << "[UpdateInfo] HTTP" << answer.status << "Antwort:" << answer.body.size() << "Bytes";
         else
-            qDebug().noquote() << "[UpdateInfo] HTTP" << status << "Antwort:" << LogText::oneLine(bodyForLog(*body));
+            qDebug().noquote() << "[UpdateInfo] HTTP" << answer.status << "Antwort:"
+                               << LogText::oneLine(bodyForLog(answer.body, false, kMaxReplyBytes));
 
-        const QJsonDocument document = QJsonDocument::fromJson(body->bytes);
+        const QJsonDocument document = QJsonDocument::fromJson(answer.body);
         if (!document.isObject()) {
             qDebug().noquote() << "[UpdateInfo] Antwort ist kein JSON-Objekt, Rohtext:"
-                               << LogText::oneLine(loggedStart(body->bytes));
+                               << LogText::oneLine(loggedStart(answer.body));
             emit updateInfoFinished(false, UpdateInfo(), QStringLiteral("Ungültige JSON-Antwort von /update-info"));
             return;
         }
@@ -409,41 +412,33 @@ void SupportApiClient::getUpdateInfo(const QString& productCode, const QString& 
         info.featureRequestsEnabled = flag(object, "featureRequestsEnabled", true);
         emit updateInfoFinished(true, info, QString());
     });
+    if (!sent) {
+        QTimer::singleShot(0, this, [this, refusal = refusalText(m_serverUrl)] {
+            emit updateInfoFinished(false, UpdateInfo(), refusal);
+        });
+    }
 }
 
 void SupportApiClient::getLegalDocument(const QString& kind, const QString& overrideUrl)
 {
-    QNetworkReply* reply = overrideUrl.isEmpty()
-        ? get(QStringLiteral("/api/license/legal/") + QString::fromLatin1(QUrl::toPercentEncoding(kind)))
-        : getFullUrl(QUrl(overrideUrl, QUrl::TolerantMode));
-    if (!reply) {
-        const QString refusal = refusalText(overrideUrl.isEmpty() ? m_serverUrl : overrideUrl);
-        QTimer::singleShot(0, this, [this, kind, refusal] {
-            emit legalDocumentFinished(false, kind, LegalDocument(), refusal);
-        });
-        return;
-    }
     // An error body is as small as any other answer; only the text itself may be larger.
     const BodyBound bound = [](int status) { return status >= 400 ? kMaxReplyBytes : kMaxLegalTextBytes; };
-    const auto body = readBounded(reply, bound);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, kind, body, bound] {
-        reply->deleteLater();
-        take(reply, *body, bound);
-        const int status = httpStatus(reply);
-        if (!body->tooLarge && isTransportFailure(reply)) {
-            emit legalDocumentFinished(false, kind, LegalDocument(), reply->errorString());
+    const AnswerHandler handler = [this, kind](const Answer& answer) {
+        if (answer.transportFailure) {
+            emit legalDocumentFinished(false, kind, LegalDocument(), answer.errorString);
             return;
         }
-        if (status >= 400) {
-            qWarning() << "[LegalDoc]" << kind << "HTTP" << status << bodyForLog(*body);
-            emit legalDocumentFinished(false, kind, LegalDocument(), QStringLiteral("HTTP %1").arg(status));
+        if (answer.status >= 400) {
+            qWarning() << "[LegalDoc]" << kind << "HTTP" << answer.status
+                       << bodyForLog(answer.body, answer.tooLarge, kMaxReplyBytes);
+            emit legalDocumentFinished(false, kind, LegalDocument(), QStringLiteral("HTTP %1").arg(answer.status));
             return;
         }
-        if (body->tooLarge) {
+        if (answer.tooLarge) {
             emit legalDocumentFinished(false, kind, LegalDocument(), tooLargeText(kMaxLegalTextBytes));
             return;
         }
-        const QJsonObject object = bodyObject(body->bytes);
+        const QJsonObject object = bodyObject(answer.body);
         LegalDocument doc;
         doc.kind = text(object, "kind");
         doc.version = text(object, "version");
@@ -455,7 +450,16 @@ void SupportApiClient::getLegalDocument(const QString& kind, const QString& over
             emit legalDocumentFinished(true, kind, doc, QString());
         else
             emit legalDocumentFinished(false, kind, doc, QStringLiteral("Leerer Markdown-Inhalt"));
-    });
+    };
+    const bool sent = overrideUrl.isEmpty()
+        ? get(QStringLiteral("/api/license/legal/") + QString::fromLatin1(QUrl::toPercentEncoding(kind)), bound, handler)
+        : getFullUrl(QUrl(overrideUrl, QUrl::TolerantMode), bound, handler);
+    if (!sent) {
+        const QString refusal = refusalText(overrideUrl.isEmpty() ? m_serverUrl : overrideUrl);
+        QTimer::singleShot(0, this, [this, kind, refusal] {
+            emit legalDocumentFinished(false, kind, LegalDocument(), refusal);
+        });
+    }
 }
 
 } // namespace klarvis

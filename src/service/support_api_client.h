@@ -5,14 +5,18 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 class QNetworkAccessManager;
-class QNetworkReply;
 class QNetworkRequest;
+class QThread;
 
 namespace klarvis {
 
 // The one way to the maker's support and update service: JSON POSTs and GETs of legal documents,
-// every result only as a signal (exactly one per request). GUI thread; requests may overlap.
+// every result only as a signal (exactly one per request). Lives on the GUI thread; the network
+// access manager and its replies live on a thread of their own, which reads each reply while it
+// arrives and hands back the answer as a value. Requests may overlap.
 class SupportApiClient : public QObject
 {
     Q_OBJECT
@@ -97,6 +101,8 @@ public:
     };
 
     explicit SupportApiClient(QObject* parent = nullptr);
+    // Requests still in flight are abandoned: no signal follows for them.
+    ~SupportApiClient() override;
 
     void setServerUrl(const QString& url);
     QString serverUrl() const { return m_serverUrl; }
@@ -128,19 +134,27 @@ signals:
 
 private:
     enum class Message { BugReport, FeatureRequest, Feedback };
+    // What came back for one request.
+    struct Answer;
+    // The largest body a reply may have, given its HTTP status (0 while none is known).
+    using BodyBound = std::function<qint64(int status)>;
+    using AnswerHandler = std::function<void(const Answer&)>;
 
-    QNetworkReply* post(const QString& path, const QByteArray& body);
-    QNetworkReply* get(const QString& path);
-    QNetworkReply* getFullUrl(const QUrl& url);
-    // Null (and logged) when the address may not be used; a GET without a body.
-    QNetworkReply* send(QNetworkRequest request, const QByteArray* body);
+    // False (and logged) when the address may not be used; otherwise `handler` runs on this
+    // object's thread with the answer. A GET when `body` is null.
+    bool send(QNetworkRequest request, const QByteArray* body, BodyBound bound, AnswerHandler handler);
+    bool post(const QString& path, const QByteArray& body, AnswerHandler handler);
+    bool get(const QString& path, BodyBound bound, AnswerHandler handler);
+    bool getFullUrl(const QUrl& url, BodyBound bound, AnswerHandler handler);
     static QString refusalText(const QString& url);
     static QString tooLargeText(qint64 bound);
     quint64 sendMessage(Message message, const QByteArray& body);
-    // `body` as far as it was read; `tooLarge` when it passed its bound and the reply was aborted.
-    void finishMessage(Message message, QNetworkReply* reply, const QByteArray& body, bool tooLarge, quint64 id);
+    void finishMessage(Message message, const Answer& answer, quint64 id);
 
-    QNetworkAccessManager* m_network = nullptr;
+    // A reply is read on its own thread, so it is cut off at its bound even while the GUI thread
+    // is busy (drawing the window, say) and could not take the bytes as fast as they come.
+    QThread* m_networkThread = nullptr;
+    QNetworkAccessManager* m_network = nullptr; // lives on m_networkThread
     QString m_serverUrl;
     quint64 m_nextRequestId = 1;
     int m_transferTimeoutMs = kTransferTimeoutMs;

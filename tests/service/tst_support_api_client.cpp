@@ -633,8 +633,12 @@ private slots:
         const QByteArray large = QByteArray(2000, 'x') + QByteArray(SupportApiClient::kMaxReplyBytes - 2000, 'y');
         QTest::newRow("large legal error page")
             << "legal" << large << QString(2000, 'x') + QStringLiteral(" … [gekürzt, %1 Bytes gesamt]").arg(large.size());
-        QTest::newRow("legal error page past its bound")
-            << "legal" << large + "zz"
+        // One that announces more than its bound is cut off before its body; one that does not
+        // announce its size is cut off once it passes the bound.
+        QTest::newRow("legal error page announced past its bound")
+            << "legal" << large + "zz" << QStringLiteral(" … [gekürzt, mehr als %1 Bytes]").arg(SupportApiClient::kMaxReplyBytes);
+        QTest::newRow("endless legal error page")
+            << "legal" << QByteArray("endless")
             << QString(2000, 'x') + QStringLiteral(" … [gekürzt, mehr als %1 Bytes]").arg(SupportApiClient::kMaxReplyBytes);
         // A multi-byte character is not cut in half.
         QTest::newRow("cut at a character boundary")
@@ -650,6 +654,10 @@ private slots:
         ScriptedReply reply;
         reply.status = request == QLatin1String("update") ? 500 : 404;
         reply.body = body;
+        if (body == "endless") {
+            reply.endless = true;
+            reply.body = QByteArray(64 * 1024, 'x');
+        }
         m_server->setDefaultReply(reply);
         auto client = makeClient();
         if (request == QLatin1String("update")) {
