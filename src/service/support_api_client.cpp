@@ -1,6 +1,7 @@
 #include "service/support_api_client.h"
 
 #include "app/app_info.h"
+#include "log/log_text.h"
 
 #include <QDebug>
 #include <QHostAddress>
@@ -10,7 +11,12 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSysInfo>
+#include <QThread>
 #include <QTimer>
+
+#include <cmath>
+#include <limits>
+#include <memory>
 
 namespace klarvis {
 
@@ -53,6 +59,35 @@ int httpStatus(QNetworkReply* reply)
     return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 
+// What every JSON answer may be at most.
+qint64 jsonBound(int)
+{
+    return SupportApiClient::kMaxReplyBytes;
+}
+
+// The first bytes of a body as text for the log, cut at a character boundary.
+QString loggedStart(const QByteArray& bytes)
+{
+    qsizetype size = qMin(bytes.size(), SupportApiClient::kLoggedBodyBytes);
+    if (size < bytes.size()) {
+        while (size > 0 && (static_cast<unsigned char>(bytes.at(size)) & 0xC0) == 0x80)
+            --size;
+    }
+    return QString::fromUtf8(bytes.left(size));
+}
+
+// The start of a body for the log, with a note when more came; `bound` is what it passed when
+// it was too large.
+QString bodyForLog(const QByteArray& body, bool tooLarge, qint64 bound)
+{
+    QString logged = loggedStart(body);
+    if (tooLarge)
+        logged += QStringLiteral(" \u2026 [gek\u00fcrzt, mehr als %1 Bytes]").arg(bound);
+    else if (body.size() > SupportApiClient::kLoggedBodyBytes)
+        logged += QStringLiteral(" \u2026 [gek\u00fcrzt, %1 Bytes gesamt]").arg(body.size());
+    return logged;
+}
+
 // No answer of the service came back: the network failed, or a redirect was refused (its body
 // belongs to the redirect, not to the service's answer).
 bool isTransportFailure(QNetworkReply* reply)
@@ -77,8 +112,14 @@ SupportApiClient::ReleaseInfo parseReleaseInfo(const QJsonObject& object)
     release.releaseNotes = text(object, "releaseNotes");
     release.releasedAt = text(object, "releasedAt");
     const QJsonValue size = object.value(QLatin1String("fileSize"));
-    if (size.isDouble())
-        release.fileSize = static_cast<qint64>(size.toDouble());
+    if (size.isDouble()) {
+        // 2^63 and beyond do not fit the integer: such a size is implausible, not "no size".
+        constexpr double kBeyond = 9223372036854775808.0;
+        const double value = size.toDouble();
+        release.fileSize = std::isfinite(value) && value > -kBeyond && value < kBeyond
+            ? static_cast<qint64>(value)
+            : std::numeric_limits<qint64>::max();
+    }
     release.valid = !release.version.isEmpty() && !release.downloadUrl.isEmpty();
     return release;
 }
@@ -108,12 +149,33 @@ void addIfSet(QJsonObject& object, const char* key, const QString& value)
 
 } // namespace
 
+struct SupportApiClient::Answer
+{
+    int status = 0;                // 0 when the reply carries none
+    QString errorString;           // the network layer's own text
+    bool transportFailure = false; // no answer of the service came back
+    QByteArray body;               // as far as it was read
+    bool tooLarge = false;         // the body passed its bound and the reply was aborted
+};
+
 SupportApiClient::SupportApiClient(QObject* parent)
     : QObject(parent)
-    , m_network(new QNetworkAccessManager(this))
+    , m_networkThread(new QThread(this))
+    , m_network(new QNetworkAccessManager)
 {
     qRegisterMetaType<UpdateInfo>();
     qRegisterMetaType<LegalDocument>();
+    m_networkThread->setObjectName(QStringLiteral("SupportApiClient network"));
+    m_network->moveToThread(m_networkThread);
+    m_networkThread->start();
+}
+
+SupportApiClient::~SupportApiClient()
+{
+    // The replies go with their manager, on their own thread; nothing is handed back after this.
+    QMetaObject::invokeMethod(m_network, [network = m_network] { delete network; }, Qt::BlockingQueuedConnection);
+    m_networkThread->quit();
+    m_networkThread->wait();
 }
 
 void SupportApiClient::setServerUrl(const QString& url)
@@ -151,35 +213,77 @@ QString SupportApiClient::refusalText(const QString& url)
     return tr("Adresse nicht erlaubt (nur HTTPS): %1").arg(url);
 }
 
-QNetworkReply* SupportApiClient::send(QNetworkRequest request, const QByteArray* body)
+QString SupportApiClient::tooLargeText(qint64 bound)
+{
+    return QStringLiteral("Antwort zu gro\u00df: mehr als %1 Bytes, abgebrochen").arg(bound);
+}
+
+bool SupportApiClient::send(QNetworkRequest request, const QByteArray* body, BodyBound bound, AnswerHandler handler)
 {
     if (!isAllowedServiceUrl(request.url())) {
         qWarning().noquote() << "[SupportApi]" << refusalText(request.url().toDisplayString());
-        return nullptr;
+        return false;
     }
     request.setRawHeader("User-Agent", klarvisUserAgent());
     request.setTransferTimeout(m_transferTimeoutMs);
-    if (!body)
-        return m_network->get(request);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    // A report carries logs and screenshots: it never follows a redirect to another host.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    return m_network->post(request, *body);
+    if (body) {
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        // A report carries logs and screenshots: it never follows a redirect to another host.
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    }
+    const bool isPost = body != nullptr;
+    const QByteArray payload = isPost ? *body : QByteArray();
+    // On the network thread: the body is taken as it arrives and the reply aborted once it passes
+    // its bound; the answer comes back to this object's thread as a value.
+    QMetaObject::invokeMethod(m_network, [this, request, isPost, payload, bound, handler] {
+        QNetworkReply* reply = isPost ? m_network->post(request, payload) : m_network->get(request);
+        const auto answer = std::make_shared<Answer>();
+        const auto take = [reply, answer, bound] {
+            // An aborted or timed-out reply is closed and has nothing more to give.
+            if (answer->tooLarge || !reply->isOpen())
+                return;
+            answer->body += reply->readAll();
+            const qint64 limit = bound(httpStatus(reply));
+            if (answer->body.size() > limit) {
+                answer->body.truncate(limit);
+                answer->tooLarge = true;
+                reply->abort();
+            }
+        };
+        // A reply that announces more than its bound is cut off before its body.
+        connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, answer, bound] {
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            if (!answer->tooLarge && length.isValid() && length.toLongLong() > bound(httpStatus(reply))) {
+                answer->tooLarge = true;
+                reply->abort();
+            }
+        });
+        connect(reply, &QNetworkReply::readyRead, reply, take);
+        connect(reply, &QNetworkReply::finished, reply, [this, reply, answer, take, handler] {
+            take();
+            answer->status = httpStatus(reply);
+            answer->errorString = reply->errorString();
+            answer->transportFailure = !answer->tooLarge && isTransportFailure(reply);
+            reply->deleteLater();
+            QMetaObject::invokeMethod(this, [handler, result = *answer] { handler(result); }, Qt::QueuedConnection);
+        });
+    }, Qt::QueuedConnection);
+    return true;
 }
 
-QNetworkReply* SupportApiClient::post(const QString& path, const QByteArray& body)
+bool SupportApiClient::post(const QString& path, const QByteArray& body, AnswerHandler handler)
 {
-    return send(QNetworkRequest(QUrl(m_serverUrl + path, QUrl::TolerantMode)), &body);
+    return send(QNetworkRequest(QUrl(m_serverUrl + path, QUrl::TolerantMode)), &body, jsonBound, std::move(handler));
 }
 
-QNetworkReply* SupportApiClient::get(const QString& path)
+bool SupportApiClient::get(const QString& path, BodyBound bound, AnswerHandler handler)
 {
-    return getFullUrl(QUrl(m_serverUrl + path, QUrl::TolerantMode));
+    return getFullUrl(QUrl(m_serverUrl + path, QUrl::TolerantMode), std::move(bound), std::move(handler));
 }
 
-QNetworkReply* SupportApiClient::getFullUrl(const QUrl& url)
+bool SupportApiClient::getFullUrl(const QUrl& url, BodyBound bound, AnswerHandler handler)
 {
-    return send(QNetworkRequest(url), nullptr);
+    return send(QNetworkRequest(url), nullptr, std::move(bound), std::move(handler));
 }
 
 quint64 SupportApiClient::reportBug(const BugReportData& data)
@@ -217,8 +321,9 @@ quint64 SupportApiClient::sendMessage(Message message, const QByteArray& body)
     static const char* const kPaths[] = {"/api/license/report-bug", "/api/license/feature-request",
                                          "/api/license/feedback"};
     const quint64 id = m_nextRequestId++;
-    QNetworkReply* reply = post(QLatin1String(kPaths[static_cast<int>(message)]), body);
-    if (!reply) {
+    const bool sent = post(QLatin1String(kPaths[static_cast<int>(message)]), body,
+                           [this, message, id](const Answer& answer) { finishMessage(message, answer, id); });
+    if (!sent) {
         // Still asynchronous, like every other result.
         QTimer::singleShot(0, this, [this, message, refusal = refusalText(m_serverUrl), id] {
             switch (message) {
@@ -227,25 +332,23 @@ quint64 SupportApiClient::sendMessage(Message message, const QByteArray& body)
             case Message::Feedback: emit feedbackFinished(false, {}, refusal, {}, id); break;
             }
         });
-        return id;
     }
-    connect(reply, &QNetworkReply::finished, this, [this, message, reply, id] { finishMessage(message, reply, id); });
     return id;
 }
 
-void SupportApiClient::finishMessage(Message message, QNetworkReply* reply, quint64 id)
+void SupportApiClient::finishMessage(Message message, const Answer& answer, quint64 id)
 {
-    reply->deleteLater();
-    const int status = httpStatus(reply);
-
+    const int status = answer.status;
     bool success = false;
     QString identifier;
     QString text;
     QString errorCode;
-    if (isTransportFailure(reply)) {
-        text = reply->errorString();
+    if (answer.tooLarge) {
+        text = tooLargeText(kMaxReplyBytes);
+    } else if (answer.transportFailure) {
+        text = answer.errorString;
     } else {
-        const QJsonObject object = bodyObject(reply->readAll());
+        const QJsonObject object = bodyObject(answer.body);
         static const char* const kIdKeys[] = {"bugId", "requestId", "feedbackId"};
         success = flag(object, "success", false);
         identifier = klarvis::text(object, kIdKeys[static_cast<int>(message)]);
@@ -277,35 +380,25 @@ void SupportApiClient::getUpdateInfo(const QString& productCode, const QString& 
     request.insert(QStringLiteral("productCode"), productCode);
     request.insert(QStringLiteral("currentVersion"), currentVersion);
     request.insert(QStringLiteral("platform"), platform);
-    QNetworkReply* reply = post(QStringLiteral("/api/license/update-info"), compact(request));
-    if (!reply) {
-        QTimer::singleShot(0, this, [this, refusal = refusalText(m_serverUrl)] {
-            emit updateInfoFinished(false, UpdateInfo(), refusal);
-        });
-        return;
-    }
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        reply->deleteLater();
-        if (isTransportFailure(reply)) {
-            emit updateInfoFinished(false, UpdateInfo(), reply->errorString());
+    const bool sent = post(QStringLiteral("/api/license/update-info"), compact(request), [this](const Answer& answer) {
+        if (answer.tooLarge) {
+            emit updateInfoFinished(false, UpdateInfo(), tooLargeText(kMaxReplyBytes));
             return;
         }
-        const int status = httpStatus(reply);
-        const QByteArray body = reply->readAll();
-        constexpr qsizetype kLoggedBytes = 2000;
-        if (status == 200) {
-            qDebug() << "[UpdateInfo] HTTP" << status << "Antwort:" << body.size() << "Bytes";
-        } else {
-            QString logged = QString::fromUtf8(body.left(kLoggedBytes));
-            if (body.size() > kLoggedBytes)
-                logged += QStringLiteral(" \u2026 [gek\u00fcrzt, %1 Bytes gesamt]").arg(body.size());
-            qDebug().noquote() << "[UpdateInfo] HTTP" << status << "Antwort:" << logged;
+        if (answer.transportFailure) {
+            emit updateInfoFinished(false, UpdateInfo(), answer.errorString);
+            return;
         }
+        if (answer.status == 200)
+            qDebug() << "[UpdateInfo] HTTP" << answer.status << "Antwort:" << answer.body.size() << "Bytes";
+        else
+            qDebug().noquote() << "[UpdateInfo] HTTP" << answer.status << "Antwort:"
+                               << LogText::oneLine(bodyForLog(answer.body, false, kMaxReplyBytes));
 
-        const QJsonDocument document = QJsonDocument::fromJson(body);
+        const QJsonDocument document = QJsonDocument::fromJson(answer.body);
         if (!document.isObject()) {
             qDebug().noquote() << "[UpdateInfo] Antwort ist kein JSON-Objekt, Rohtext:"
-                               << QString::fromUtf8(body.left(kLoggedBytes));
+                               << LogText::oneLine(loggedStart(answer.body));
             emit updateInfoFinished(false, UpdateInfo(), QStringLiteral("Ungültige JSON-Antwort von /update-info"));
             return;
         }
@@ -319,34 +412,33 @@ void SupportApiClient::getUpdateInfo(const QString& productCode, const QString& 
         info.featureRequestsEnabled = flag(object, "featureRequestsEnabled", true);
         emit updateInfoFinished(true, info, QString());
     });
+    if (!sent) {
+        QTimer::singleShot(0, this, [this, refusal = refusalText(m_serverUrl)] {
+            emit updateInfoFinished(false, UpdateInfo(), refusal);
+        });
+    }
 }
 
 void SupportApiClient::getLegalDocument(const QString& kind, const QString& overrideUrl)
 {
-    QNetworkReply* reply = overrideUrl.isEmpty()
-        ? get(QStringLiteral("/api/license/legal/") + QString::fromLatin1(QUrl::toPercentEncoding(kind)))
-        : getFullUrl(QUrl(overrideUrl, QUrl::TolerantMode));
-    if (!reply) {
-        const QString refusal = refusalText(overrideUrl.isEmpty() ? m_serverUrl : overrideUrl);
-        QTimer::singleShot(0, this, [this, kind, refusal] {
-            emit legalDocumentFinished(false, kind, LegalDocument(), refusal);
-        });
-        return;
-    }
-    connect(reply, &QNetworkReply::finished, this, [this, reply, kind] {
-        reply->deleteLater();
-        if (isTransportFailure(reply)) {
-            emit legalDocumentFinished(false, kind, LegalDocument(), reply->errorString());
+    // An error body is as small as any other answer; only the text itself may be larger.
+    const BodyBound bound = [](int status) { return status >= 400 ? kMaxReplyBytes : kMaxLegalTextBytes; };
+    const AnswerHandler handler = [this, kind](const Answer& answer) {
+        if (answer.transportFailure) {
+            emit legalDocumentFinished(false, kind, LegalDocument(), answer.errorString);
             return;
         }
-        const int status = httpStatus(reply);
-        const QByteArray body = reply->readAll();
-        if (status >= 400) {
-            qWarning() << "[LegalDoc]" << kind << "HTTP" << status << QString::fromUtf8(body);
-            emit legalDocumentFinished(false, kind, LegalDocument(), QStringLiteral("HTTP %1").arg(status));
+        if (answer.status >= 400) {
+            qWarning() << "[LegalDoc]" << kind << "HTTP" << answer.status
+                       << bodyForLog(answer.body, answer.tooLarge, kMaxReplyBytes);
+            emit legalDocumentFinished(false, kind, LegalDocument(), QStringLiteral("HTTP %1").arg(answer.status));
             return;
         }
-        const QJsonObject object = bodyObject(body);
+        if (answer.tooLarge) {
+            emit legalDocumentFinished(false, kind, LegalDocument(), tooLargeText(kMaxLegalTextBytes));
+            return;
+        }
+        const QJsonObject object = bodyObject(answer.body);
         LegalDocument doc;
         doc.kind = text(object, "kind");
         doc.version = text(object, "version");
@@ -358,7 +450,16 @@ void SupportApiClient::getLegalDocument(const QString& kind, const QString& over
             emit legalDocumentFinished(true, kind, doc, QString());
         else
             emit legalDocumentFinished(false, kind, doc, QStringLiteral("Leerer Markdown-Inhalt"));
-    });
+    };
+    const bool sent = overrideUrl.isEmpty()
+        ? get(QStringLiteral("/api/license/legal/") + QString::fromLatin1(QUrl::toPercentEncoding(kind)), bound, handler)
+        : getFullUrl(QUrl(overrideUrl, QUrl::TolerantMode), bound, handler);
+    if (!sent) {
+        const QString refusal = refusalText(overrideUrl.isEmpty() ? m_serverUrl : overrideUrl);
+        QTimer::singleShot(0, this, [this, kind, refusal] {
+            emit legalDocumentFinished(false, kind, LegalDocument(), refusal);
+        });
+    }
 }
 
 } // namespace klarvis

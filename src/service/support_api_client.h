@@ -5,14 +5,18 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 class QNetworkAccessManager;
-class QNetworkReply;
 class QNetworkRequest;
+class QThread;
 
 namespace klarvis {
 
 // The one way to the maker's support and update service: JSON POSTs and GETs of legal documents,
-// every result only as a signal (exactly one per request). GUI thread; requests may overlap.
+// every result only as a signal (exactly one per request). Lives on the GUI thread; the network
+// access manager and its replies live on a thread of their own, which reads each reply while it
+// arrives and hands back the answer as a value. Requests may overlap.
 class SupportApiClient : public QObject
 {
     Q_OBJECT
@@ -22,6 +26,12 @@ public:
     static constexpr int kTransferTimeoutMs = 10000;
     // Longer log texts are cut at a line start, with a note of the full length.
     static constexpr qsizetype kMaxLogExcerpt = 30720;
+    // A reply is aborted as soon as its body passes its bound: JSON answers and error bodies are
+    // small, a legal text may be a few MiB. The bytes are counted while they arrive.
+    static constexpr qint64 kMaxReplyBytes = 1024 * 1024;
+    static constexpr qint64 kMaxLegalTextBytes = 4 * 1024 * 1024;
+    // This much of a body goes into the log.
+    static constexpr qsizetype kLoggedBodyBytes = 2000;
 
     struct BugReportData
     {
@@ -91,6 +101,8 @@ public:
     };
 
     explicit SupportApiClient(QObject* parent = nullptr);
+    // Requests still in flight are abandoned: no signal follows for them.
+    ~SupportApiClient() override;
 
     void setServerUrl(const QString& url);
     QString serverUrl() const { return m_serverUrl; }
@@ -122,17 +134,27 @@ signals:
 
 private:
     enum class Message { BugReport, FeatureRequest, Feedback };
+    // What came back for one request.
+    struct Answer;
+    // The largest body a reply may have, given its HTTP status (0 while none is known).
+    using BodyBound = std::function<qint64(int status)>;
+    using AnswerHandler = std::function<void(const Answer&)>;
 
-    QNetworkReply* post(const QString& path, const QByteArray& body);
-    QNetworkReply* get(const QString& path);
-    QNetworkReply* getFullUrl(const QUrl& url);
-    // Null (and logged) when the address may not be used; a GET without a body.
-    QNetworkReply* send(QNetworkRequest request, const QByteArray* body);
+    // False (and logged) when the address may not be used; otherwise `handler` runs on this
+    // object's thread with the answer. A GET when `body` is null.
+    bool send(QNetworkRequest request, const QByteArray* body, BodyBound bound, AnswerHandler handler);
+    bool post(const QString& path, const QByteArray& body, AnswerHandler handler);
+    bool get(const QString& path, BodyBound bound, AnswerHandler handler);
+    bool getFullUrl(const QUrl& url, BodyBound bound, AnswerHandler handler);
     static QString refusalText(const QString& url);
+    static QString tooLargeText(qint64 bound);
     quint64 sendMessage(Message message, const QByteArray& body);
-    void finishMessage(Message message, QNetworkReply* reply, quint64 id);
+    void finishMessage(Message message, const Answer& answer, quint64 id);
 
-    QNetworkAccessManager* m_network = nullptr;
+    // A reply is read on its own thread, so it is cut off at its bound even while the GUI thread
+    // is busy (drawing the window, say) and could not take the bytes as fast as they come.
+    QThread* m_networkThread = nullptr;
+    QNetworkAccessManager* m_network = nullptr; // lives on m_networkThread
     QString m_serverUrl;
     quint64 m_nextRequestId = 1;
     int m_transferTimeoutMs = kTransferTimeoutMs;

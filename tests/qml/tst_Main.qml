@@ -294,6 +294,7 @@ TestCase {
             { tag: "profiles", store: Profiles, text: "Teleskop-Profile" },
             { tag: "correctors", store: Correctors, text: "Korrektor" },
             { tag: "telescope types", store: TelescopeTypes, text: "Bauarten" },
+            { tag: "legal texts", store: LegalDocs, text: "Rechtstexte" },
         ]
     }
 
