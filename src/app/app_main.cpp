@@ -272,6 +272,7 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
     // Before the context: it lets go of the signals when the loop ends, ahead of the context's
     // own tear-down, so a second signal can end a hung one.
     auto* signalWatcher = new UnixSignalWatcher(app);
+    signalWatcher->setImmediateEndFiles(LogManager::currentLogPath(), lockFile->fileName());
     QObject::connect(signalWatcher, &UnixSignalWatcher::quitRequested, app, [] { QCoreApplication::quit(); });
 
     // The settings file is read once per start; the store gets this same record.
