@@ -30,6 +30,9 @@ struct sigaction g_previous[std::size(kSignals)];
 bool g_taken[std::size(kSignals)] = {};
 // Whether a signal goes to the event loop; otherwise it ends the process at once.
 std::atomic<bool> g_toLoop{false};
+// The two paths are read by the handler only while this is set, so it never sees one half
+// written (and removes a file of that name).
+std::atomic<bool> g_filesReady{false};
 char g_logFile[PATH_MAX];
 char g_lockFile[PATH_MAX];
 
@@ -93,7 +96,8 @@ void endAtOnce(int signal)
 {
     char line[256];
     const std::size_t size = formatEndLine(line, sizeof line, signal);
-    if (g_logFile[0]) {
+    const bool files = g_filesReady.load();
+    if (files && g_logFile[0]) {
         const int fd = ::open(g_logFile, O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd >= 0) {
             writeAll(fd, line, size);
@@ -101,7 +105,7 @@ void endAtOnce(int signal)
         }
     }
     writeAll(STDERR_FILENO, line, size);
-    if (g_lockFile[0])
+    if (files && g_lockFile[0])
         ::unlink(g_lockFile);
 
     struct sigaction action = {};
@@ -130,8 +134,7 @@ UnixSignalWatcher::UnixSignalWatcher(QObject* parent)
     : QObject(parent)
 {
     g_toLoop = false;
-    g_logFile[0] = '\0';
-    g_lockFile[0] = '\0';
+    g_filesReady = false;
     if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         qWarning() << "[main] Signal-Pipe konnte nicht angelegt werden";
         g_pipe[0] = g_pipe[1] = -1;
@@ -172,6 +175,7 @@ UnixSignalWatcher::~UnixSignalWatcher()
 {
     releaseSignals();
     g_toLoop = false;
+    g_filesReady = false;
     delete m_notifier;
     if (g_pipe[0] >= 0) {
         ::close(g_pipe[0]);
@@ -182,8 +186,10 @@ UnixSignalWatcher::~UnixSignalWatcher()
 
 void UnixSignalWatcher::setImmediateEndFiles(const QString& logFile, const QString& lockFile)
 {
+    g_filesReady = false;
     copyPath(g_logFile, logFile);
     copyPath(g_lockFile, lockFile);
+    g_filesReady = true;
 }
 
 void UnixSignalWatcher::takeSignalsInLoop()
