@@ -2,10 +2,12 @@
 
 #include "app/app_context.h"
 #include "app/desktop_identity.h"
+#include "app/save_leftovers.h"
 #include "app/unix_signal_watcher.h"
 #include "log/crash_handler.h"
 #include "log/log_manager.h"
 #include "settings/appsettings.h"
+#include "settings/json_data_file.h"
 
 #include <QDebug>
 #include <QDir>
@@ -146,7 +148,9 @@ LockOutcome acquireLock(QLockFile& lockFile)
         : LockOutcome::Unusable;
 }
 
-// Why the data folder cannot hold the lock file, in the system's words.
+// Why the data folder cannot hold the lock file, in the system's words. The lock file is
+// written as the lock writes it, so a full disk names itself instead of passing for a
+// permission problem.
 QString dataFolderProblem(const QString& dataFolder)
 {
     const QByteArray folder = QFile::encodeName(dataFolder);
@@ -156,14 +160,42 @@ QString dataFolderProblem(const QString& dataFolder)
     if (!S_ISDIR(info.st_mode))
         return QString::fromLocal8Bit(std::strerror(ENOTDIR));
     const QByteArray lock = QFile::encodeName(dataFolder + QStringLiteral("/klarvis.lock"));
-    const bool existed = ::access(lock.constData(), F_OK) == 0;
-    const int fd = ::open(lock.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    struct stat lockInfo = {};
+    const bool existed = ::lstat(lock.constData(), &lockInfo) == 0;
+    if (existed && !S_ISREG(lockInfo.st_mode))
+        return QString::fromLocal8Bit(std::strerror(S_ISDIR(lockInfo.st_mode) ? EISDIR : EEXIST));
+    // Non-blocking and without following a link: only a file of our own is written to.
+    const int fd = ::open(lock.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0)
         return QString::fromLocal8Bit(std::strerror(errno));
+    int error = 0;
+    if (!existed) {
+        const QByteArray probe = QByteArray::number(qint64(::getpid())) + '\n';
+        if (::write(fd, probe.constData(), size_t(probe.size())) != probe.size() || ::fsync(fd) != 0)
+            error = errno;
+    }
     ::close(fd);
     if (!existed)
         ::unlink(lock.constData());
-    return QString::fromLocal8Bit(std::strerror(EACCES));
+    return QString::fromLocal8Bit(std::strerror(error != 0 ? error : EACCES));
+}
+
+// The log appends to its current file and reads its older ones for reports: something other
+// than a file in their place (a pipe) would hold the start or a report for good. Such entries
+// are moved aside before the log opens; the names are returned to be logged once it does.
+QStringList setAsideForeignLogFiles()
+{
+    QStringList movedAside;
+    const QString current = LogManager::currentLogPath();
+    for (int index = 0; index <= 3; ++index) {
+        const QString path = index == 0 ? current : current + QStringLiteral(".%1").arg(index);
+        const QFileInfo info(path);
+        if ((!info.exists() && !info.isSymLink()) || datafile::isRegularFile(path))
+            continue;
+        if (datafile::moveAsideQuietly(path))
+            movedAside.append(path);
+    }
+    return movedAside;
 }
 
 // True when the translation of `language` was loaded and installed; German needs none.
@@ -227,8 +259,13 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
         return reportUnusableDataFolder(argc, argv, dataFolder);
     }
 
+    const QStringList foreignLogFiles = setAsideForeignLogFiles();
     LogManager::install();
+    for (const QString& path : foreignLogFiles)
+        qWarning() << "[main] Unlesbare Log-Datei beiseitegelegt:" << path + QStringLiteral(".kaputt");
     CrashHandler::install();
+    // Before anything is saved, and while the lock keeps any other instance out.
+    removeSaveLeftovers();
 
     auto* app = new QGuiApplication(argc, argv);
     setNames();
@@ -238,6 +275,7 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
     // Before the context: it lets go of the signals when the loop ends, ahead of the context's
     // own tear-down, so a second signal can end a hung one.
     auto* signalWatcher = new UnixSignalWatcher(app);
+    signalWatcher->setImmediateEndFiles(LogManager::currentLogPath(), lockFile->fileName());
     QObject::connect(signalWatcher, &UnixSignalWatcher::quitRequested, app, [] { QCoreApplication::quit(); });
 
     // The settings file is read once per start; the store gets this same record.

@@ -1,7 +1,8 @@
 #include "app/server_config.h"
 
+#include "settings/json_data_file.h"
+
 #include <QDebug>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
@@ -9,6 +10,9 @@
 namespace klarvis {
 
 namespace {
+
+// Three addresses and a product code; anything near this size is not such a file.
+constexpr qint64 kMaxFileBytes = 64 * 1024;
 
 // A key that is missing, empty or not a string keeps the built-in value.
 void overrideFrom(const QJsonObject& object, const char* key, QString& value)
@@ -44,19 +48,20 @@ ServerConfigData ServerConfig::loadFrom(const QString& path)
 {
     ServerConfigData data = builtIn();
 
-    QFile file(path);
-    if (!file.exists()) {
+    // The program never writes this file, so one it cannot use is left where it is.
+    const datafile::FileBytes file = datafile::readRegularFile(path, kMaxFileBytes);
+    if (file.status == datafile::ReadStatus::Missing) {
         qDebug() << "[ServerConfig] keine server.json gefunden, Defaults aktiv:" << data.apiBaseUrl;
         return data;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (file.status != datafile::ReadStatus::Ok) {
         qWarning() << "[ServerConfig] server.json existiert, ist aber nicht lesbar:" << path
                    << "→ Defaults werden verwendet";
         return data;
     }
 
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(file.bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         qWarning() << "[ServerConfig] server.json ist kein gültiges JSON-Objekt:" << path
                    << "→ Defaults werden verwendet";

@@ -1,10 +1,20 @@
 #include "app/unix_signal_watcher.h"
 
+#include "log/civil_time.h"
+
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFile>
 #include <QSocketNotifier>
+#include <QThread>
+#include <QTimer>
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <climits>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -18,12 +28,103 @@ int g_pipe[2] = {-1, -1};
 // The actions the signals had before; restored when the watcher lets go of them.
 struct sigaction g_previous[std::size(kSignals)];
 bool g_taken[std::size(kSignals)] = {};
+// Whether a signal goes to the event loop; otherwise it ends the process at once.
+std::atomic<bool> g_toLoop{false};
+// The two paths are read by the handler only while this is set, so it never sees one half
+// written (and removes a file of that name).
+std::atomic<bool> g_filesReady{false};
+char g_logFile[PATH_MAX];
+char g_lockFile[PATH_MAX];
+
+void copyPath(char (&target)[PATH_MAX], const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    // A path that does not fit is left out rather than cut to another file's name.
+    if (native.isEmpty() || std::size_t(native.size()) >= sizeof target) {
+        target[0] = '\0';
+        return;
+    }
+    std::memcpy(target, native.constData(), std::size_t(native.size()));
+    target[native.size()] = '\0';
+}
+
+void writeAll(int fd, const char* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return;
+        data += written;
+        size -= std::size_t(written);
+    }
+}
+
+// The log's line for this end, formatted by hand: "<time> [WRN] [main] Signal <n> ...".
+std::size_t formatEndLine(char* line, std::size_t capacity, int signal)
+{
+    char time[24];
+    CivilTime::now().formatLogTime(time);
+    std::size_t size = 0;
+    const auto append = [&](const char* text) {
+        while (*text && size < capacity)
+            line[size++] = *text++;
+    };
+    char number[8];
+    int digits = 0;
+    unsigned value = unsigned(signal);
+    do {
+        number[digits++] = char('0' + value % 10);
+        value /= 10;
+    } while (value != 0 && digits < int(sizeof number) - 1);
+    char ordered[8];
+    for (int i = 0; i < digits; ++i)
+        ordered[i] = number[digits - 1 - i];
+    ordered[digits] = '\0';
+
+    append(time);
+    append(" [WRN] [main] Signal ");
+    append(ordered);
+    append(" ohne laufende Ereignisschleife empfangen — Programm endet sofort\n");
+    return size;
+}
+
+// The end that needs no event loop: the line in the log and on standard error, the lock
+// removed, then the signal's default action (its exit status, as the caller expects).
+void endAtOnce(int signal)
+{
+    char line[256];
+    const std::size_t size = formatEndLine(line, sizeof line, signal);
+    const bool files = g_filesReady.load();
+    if (files && g_logFile[0]) {
+        const int fd = ::open(g_logFile, O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd >= 0) {
+            writeAll(fd, line, size);
+            ::close(fd);
+        }
+    }
+    writeAll(STDERR_FILENO, line, size);
+    if (files && g_lockFile[0])
+        ::unlink(g_lockFile);
+
+    struct sigaction action = {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(signal, &action, nullptr);
+    // Blocked while this handler runs; delivered, with the default action, when it returns.
+    ::raise(signal);
+}
 
 void onTerminationSignal(int signal)
 {
     const int savedErrno = errno;
-    const unsigned char byte = static_cast<unsigned char>(signal);
-    [[maybe_unused]] const ssize_t written = ::write(g_pipe[1], &byte, 1);
+    if (g_toLoop.load()) {
+        const unsigned char byte = static_cast<unsigned char>(signal);
+        [[maybe_unused]] const ssize_t written = ::write(g_pipe[1], &byte, 1);
+    } else {
+        endAtOnce(signal);
+    }
     errno = savedErrno;
 }
 
@@ -32,21 +133,28 @@ void onTerminationSignal(int signal)
 UnixSignalWatcher::UnixSignalWatcher(QObject* parent)
     : QObject(parent)
 {
+    g_toLoop = false;
+    g_filesReady = false;
     if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         qWarning() << "[main] Signal-Pipe konnte nicht angelegt werden";
-        return;
-    }
-    m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, [this] {
-        unsigned char byte = 0;
-        while (::read(g_pipe[0], &byte, 1) == 1) {
-            qInfo() << "[main] Signal" << int(byte) << "empfangen — Anwendung wird beendet";
-            releaseSignals();
-            emit quitRequested(byte);
+        g_pipe[0] = g_pipe[1] = -1;
+    } else {
+        m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
+        connect(m_notifier, &QSocketNotifier::activated, this, [this] {
+            unsigned char byte = 0;
+            while (::read(g_pipe[0], &byte, 1) == 1) {
+                qInfo() << "[main] Signal" << int(byte) << "empfangen — Anwendung wird beendet";
+                // A further signal must not wait for a quit that may hang.
+                g_toLoop = false;
+                emit quitRequested(byte);
+            }
+        });
+        if (QCoreApplication::instance()) {
+            // The tear-down after the loop has no loop to read the pipe.
+            connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [] { g_toLoop = false; });
+            QTimer::singleShot(0, this, &UnixSignalWatcher::takeSignalsInLoop);
         }
-    });
-    if (QCoreApplication::instance())
-        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &UnixSignalWatcher::releaseSignals);
+    }
 
     struct sigaction action = {};
     action.sa_handler = onTerminationSignal;
@@ -66,10 +174,34 @@ UnixSignalWatcher::UnixSignalWatcher(QObject* parent)
 UnixSignalWatcher::~UnixSignalWatcher()
 {
     releaseSignals();
+    g_toLoop = false;
+    g_filesReady = false;
     delete m_notifier;
-    ::close(g_pipe[0]);
-    ::close(g_pipe[1]);
+    if (g_pipe[0] >= 0) {
+        ::close(g_pipe[0]);
+        ::close(g_pipe[1]);
+    }
     g_pipe[0] = g_pipe[1] = -1;
+}
+
+void UnixSignalWatcher::setImmediateEndFiles(const QString& logFile, const QString& lockFile)
+{
+    g_filesReady = false;
+    copyPath(g_logFile, logFile);
+    copyPath(g_lockFile, lockFile);
+    g_filesReady = true;
+}
+
+void UnixSignalWatcher::takeSignalsInLoop()
+{
+    // Events handled before the loop runs (a processEvents during the start) do not count:
+    // a quit asked for then would be lost when the loop starts.
+    if (QThread::currentThread()->loopLevel() < 1) {
+        QTimer::singleShot(0, this, &UnixSignalWatcher::takeSignalsInLoop);
+        return;
+    }
+    if (!m_released && QCoreApplication::instance() && !QCoreApplication::closingDown())
+        g_toLoop = true;
 }
 
 void UnixSignalWatcher::releaseSignals()

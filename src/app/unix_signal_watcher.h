@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class QSocketNotifier;
 
@@ -8,9 +9,11 @@ namespace klarvis {
 
 // Turns SIGTERM, SIGINT and SIGHUP (log-out, kill) into an orderly quit of the event loop, so
 // pending settings are written and the lock file is released. A signal that was ignored at
-// start (nohup, a shell's background job) stays ignored. Once a signal has asked for the quit,
-// or the event loop has ended, the signals get their former actions back: a second one ends a
-// hung tear-down at once. GUI thread; the signal handler only writes one byte to a pipe.
+// start (nohup, a shell's background job) stays ignored. Only a running event loop can quit in
+// order: a signal that arrives before it runs (a start that hangs), after a first signal asked
+// for the quit, or once the loop has ended (a tear-down that hangs) ends the process at once,
+// after the steps that need no event loop (see setImmediateEndFiles). GUI thread; the signal
+// handler uses only what the watcher prepared, and only async-signal-safe calls.
 class UnixSignalWatcher : public QObject
 {
     Q_OBJECT
@@ -19,10 +22,17 @@ public:
     explicit UnixSignalWatcher(QObject* parent = nullptr);
     ~UnixSignalWatcher() override;
 
+    // A signal that ends the process at once first appends a line to `logFile` (when not
+    // empty) and removes `lockFile`, the single-instance lock this process holds (when not
+    // empty), so the next start finds neither a silent end nor a lock in its way.
+    void setImmediateEndFiles(const QString& logFile, const QString& lockFile);
+
 signals:
     void quitRequested(int signal);
 
 private:
+    // Called once the event loop runs; from then on signals go to the loop.
+    void takeSignalsInLoop();
     void releaseSignals();
 
     QSocketNotifier* m_notifier = nullptr;

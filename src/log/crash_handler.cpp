@@ -1,7 +1,9 @@
 #include "log/crash_handler.h"
 
 #include "app/app_info.h"
+#include "log/civil_time.h"
 #include "log/log_manager.h"
+#include "settings/json_data_file.h"
 
 #include <QDebug>
 #include <QDir>
@@ -168,40 +170,6 @@ private:
     std::size_t m_size = 0;
 };
 
-struct CivilTime
-{
-    std::int64_t year;
-    unsigned month, day, hour, minute, second, millisecond;
-};
-
-// Days since 1970-01-01 to a Gregorian date (H. Hinnant's algorithm); no locale, no allocation.
-CivilTime civilTime(const timespec& now)
-{
-    CivilTime t{};
-    const std::int64_t seconds = now.tv_sec;
-    std::int64_t days = seconds / 86400;
-    std::int64_t rest = seconds % 86400;
-    if (rest < 0) {
-        rest += 86400;
-        --days;
-    }
-    t.hour = unsigned(rest / 3600);
-    t.minute = unsigned(rest % 3600 / 60);
-    t.second = unsigned(rest % 60);
-    t.millisecond = unsigned(now.tv_nsec / 1000000);
-
-    days += 719468;
-    const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-    const std::int64_t dayOfEra = days - era * 146097;
-    const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const std::int64_t mp = (5 * dayOfYear + 2) / 153;
-    t.day = unsigned(dayOfYear - (153 * mp + 2) / 5 + 1);
-    t.month = unsigned(mp < 10 ? mp + 3 : mp - 9);
-    t.year = yearOfEra + era * 400 + (t.month <= 2 ? 1 : 0);
-    return t;
-}
-
 void registers(const void* context, std::uintptr_t& ip, std::uintptr_t& sp)
 {
     const auto* uc = static_cast<const ucontext_t*>(context);
@@ -329,15 +297,14 @@ void writeModuleLine(LineWriter& line, std::uintptr_t address)
 
 void writeReport(const ExceptionKind& kind, std::uintptr_t address)
 {
-    const int fd = ::open(g_reportPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Non-blocking: a pipe in the report's place must not hold the dying process.
+    const int fd = ::open(g_reportPath, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
     if (fd < 0)
         return;
     LineWriter line(fd);
     line.text("=== klarVis Crash Report ===").end();
 
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    const CivilTime t = civilTime(now);
+    const CivilTime t = CivilTime::now();
     line.text("Timestamp:     ")
         .dec(std::uint64_t(t.year), 4)
         .text("-")
@@ -479,6 +446,18 @@ QString dataFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
+// Something other than a file in the report's place (a pipe, a folder) is moved aside, so the
+// next crash can write its report and no start waits on it.
+void setAsideForeignReport()
+{
+    const QString path = CrashHandler::crashFilePath();
+    if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
+        return;
+    if (datafile::isRegularFile(path))
+        return;
+    datafile::moveAside(path, QStringLiteral("CrashHandler"));
+}
+
 } // namespace
 
 void CrashHandler::install()
@@ -487,6 +466,7 @@ void CrashHandler::install()
         return;
 
     QDir().mkpath(dataFolder());
+    setAsideForeignReport();
     const QByteArray path = QFile::encodeName(crashFilePath());
     // A path that does not fit is not cut to another file's name; the report is left out.
     if (std::size_t(path.size()) < sizeof g_reportPath) {
@@ -560,15 +540,25 @@ void CrashHandler::prepareThread()
 
 bool CrashHandler::hasUnsentCrash()
 {
-    return QFileInfo(crashFilePath()).isFile();
+    return datafile::isRegularFile(crashFilePath());
 }
 
 QString CrashHandler::readCrashReport()
 {
-    QFile file(crashFilePath());
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    const datafile::FileBytes file = datafile::readRegularFile(crashFilePath(), kMaxReportBytes, true);
+    if (file.status != datafile::ReadStatus::Ok)
         return QString();
-    return QString::fromUtf8(file.readAll());
+    QByteArray bytes = file.bytes;
+    if (file.cut) {
+        // Whole lines only, and a mark that says the rest is missing.
+        const qsizetype lastLineEnd = bytes.lastIndexOf('\n');
+        if (lastLineEnd >= 0)
+            bytes.truncate(lastLineEnd + 1);
+        bytes += "--- gekuerzt: der Bericht ist groesser als " + QByteArray::number(kMaxReportBytes / 1024)
+            + " KiB ---\n";
+    }
+    // Read as text: the report's CR LF line ends become LF.
+    return QString::fromUtf8(bytes.replace('\r', QByteArray()));
 }
 
 void CrashHandler::clearCrashReport()

@@ -17,6 +17,11 @@ public:
     // thread is reported too. For long-lived threads (the frame worker); freed at thread exit.
     static void prepareThread();
 
+    // A report is read up to this size; a larger one is cut, with a mark at the end. The
+    // handler's own reports stay far below it.
+    static constexpr qint64 kMaxReportBytes = 256 * 1024;
+
+    // A regular file in the report's place; anything else was never written by the handler.
     static bool hasUnsentCrash();
     // The report with LF line ends; "" when there is none or it cannot be read.
     static QString readCrashReport();

@@ -67,6 +67,16 @@ const QRegularExpression& emailRx()
     return rx;
 }
 
+QString sourceFileName(const char* path)
+{
+    const char* name = path;
+    for (const char* p = path; *p; ++p) {
+        if (*p == '/' || *p == '\\')
+            name = p + 1;
+    }
+    return QString::fromUtf8(name);
+}
+
 const char* levelName(QtMsgType type)
 {
     switch (type) {
@@ -140,8 +150,9 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
         QString line = QStringLiteral("%1 [%2] %3")
                            .arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")),
                                 QLatin1String(levelName(type)), text);
+        // The file name alone: the folder is the build machine's, of no use and not to be sent.
         if (context.file && context.line >= 1)
-            line += QStringLiteral(" (%1:%2)").arg(QString::fromUtf8(context.file)).arg(context.line);
+            line += QStringLiteral(" (%1:%2)").arg(sourceFileName(context.file)).arg(context.line);
         line = LogManager::redact(line);
         const QByteArray utf8 = line.toUtf8();
 

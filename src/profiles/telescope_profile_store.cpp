@@ -456,7 +456,7 @@ void TelescopeProfileStore::load()
     m_fileUnreadable = false;
 
     const QString path = filePath();
-    const datafile::ReadResult read = datafile::readObject(path);
+    const datafile::ReadResult read = datafile::readObject(path, datafile::kMaxProfilesFileBytes);
     switch (read.status) {
     case datafile::ReadStatus::Missing:
         qInfo() << "[Profile] Noch keine Profile vorhanden";

@@ -166,7 +166,8 @@ Dialog {
                             objectName: "reportText"
                             readOnly: true
                             wrapMode: TextEdit.NoWrap
-                            text: Support.lastCrashReport
+                            // Laid out only while the details are shown, not with the dialog.
+                            text: detailsArea.visible ? Support.lastCrashReport : ""
                             font.family: Theme.monoFont
                             font.pixelSize: 10
                             color: Theme.textMuted

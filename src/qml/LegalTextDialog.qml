@@ -102,9 +102,11 @@ Dialog {
                     font.pixelSize: 12
                     padding: 16
                     background: null
-                    // Links are shown but lead nowhere from here.
-                    text: root.markdownText.length > 0 ? ServerMarkdown.withoutResources(root.markdownText)
-                                                       : root.fallbackText
+                    // Links are shown but lead nowhere from here. The text is laid out only while
+                    // the dialog shows, not when its owner is built at start.
+                    text: !root.visible ? ""
+                          : root.markdownText.length > 0 ? ServerMarkdown.withoutResources(root.markdownText)
+                                                         : root.fallbackText
                 }
             }
         }

@@ -22,8 +22,12 @@ ApplicationWindow {
     // The stored geometry is taken once, at creation (frozen in the completion handler): all
     // settings share one change signal, and re-applying size or visibility on any of them would
     // undo the user's maximizing or resizing.
-    property int startWidth: WindowGeometry.startSide(Settings.savedWindowWidth, 1600, Screen.desktopAvailableWidth)
-    property int startHeight: WindowGeometry.startSide(Settings.savedWindowHeight, 950, Screen.desktopAvailableHeight)
+    readonly property int _roomWidth: WindowGeometry.windowRoom(Screen.width, Screen.desktopAvailableWidth,
+                                                                WindowGeometry.frameAllowance.width)
+    readonly property int _roomHeight: WindowGeometry.windowRoom(Screen.height, Screen.desktopAvailableHeight,
+                                                                 WindowGeometry.frameAllowance.height)
+    property int startWidth: WindowGeometry.startSide(Settings.savedWindowWidth, 1600, _roomWidth)
+    property int startHeight: WindowGeometry.startSide(Settings.savedWindowHeight, 950, _roomHeight)
     property bool _startMaximized: Settings.savedWindowMaximized
     property bool readyToShow: false
     property int _normalW: 0
@@ -132,7 +136,7 @@ ApplicationWindow {
         const target = WindowGeometry.targetPosition(
             Qt.rect(Settings.savedWindowX, Settings.savedWindowY,
                     Settings.savedWindowWidth, Settings.savedWindowHeight),
-            _screenRect(), startWidth, startHeight)
+            _screenRect(), startWidth, startHeight, Qt.size(_roomWidth, _roomHeight))
         // The platform places a maximized window itself; moving it would push it off its dock.
         if (!_startMaximized) {
             x = target.x

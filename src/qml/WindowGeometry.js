@@ -21,21 +21,48 @@ function safeY(py, screenY, screenHeight) {
     return roundHalfUp(clamp(py, screenY, screenY + screenHeight - 80))
 }
 
-// A saved side is bounded by the screen's available room: a hand-edited or foreign value must
-// not open a window larger than every screen, which would then be saved back.
-function startSide(saved, fallback, available) {
-    if (saved <= 0)
-        return fallback
-    return available > 0 ? Math.min(saved, available) : saved
+// What the platform adds around a window (title bar, borders) and must fit on the screen too.
+const frameAllowance = { width: 32, height: 64 }
+
+// The room a window's content has on one axis: its screen's side less what the desktop keeps
+// for itself (panels, task bar; the desktop's figure spans all screens, so neither alone will
+// do) and less the window's frame. 0 when nothing is known.
+function windowRoom(screenSide, desktopAvailable, allowance) {
+    const available = screenSide > 0 && desktopAvailable > 0 ? Math.min(screenSide, desktopAvailable)
+                                                            : Math.max(screenSide, desktopAvailable, 0)
+    return available > 0 ? Math.max(available - allowance, 1) : 0
+}
+
+// A side is bounded by the room, the default one as well as a saved one: a small laptop screen
+// must not get a window larger than itself, and a hand-edited or foreign value must not open
+// one larger than every screen, which would then be saved back.
+function startSide(saved, fallback, room) {
+    const side = saved > 0 ? saved : fallback
+    return room > 0 ? Math.min(side, room) : side
+}
+
+// One axis of the start position. A saved place is kept on the screen (`bounded`) when the saved
+// side was taken as it was; a window whose side is new (nothing saved, or a saved side that did
+// not fit) is centred on the screen, within its room.
+function startCoordinate(saved, savedSide, screenStart, screenSide, side, room, allowance, bounded) {
+    if (savedSide > 0 && savedSide === side)
+        return bounded(saved)
+    const centred = roundHalfUp(screenStart + (screenSide - side) / 2)
+    if (room <= 0)
+        return centred
+    const margin = Math.floor(allowance / 2)
+    return clamp(centred, screenStart + margin, screenStart + room + allowance - margin - side)
 }
 
 // Where the window opens before it is shown: the saved place kept on the screen, or centred.
-function targetPosition(saved, screen, startWidth, startHeight) {
-    if (saved.width > 0)
-        return Qt.point(safeX(saved.x, screen.x, screen.width, startWidth),
-                        safeY(saved.y, screen.y, screen.height))
-    return Qt.point(roundHalfUp(screen.x + (screen.width - startWidth) / 2),
-                    roundHalfUp(screen.y + (screen.height - startHeight) / 2))
+// `room` is the window's room of `windowRoom` on both axes (a zero side: not known).
+function targetPosition(saved, screen, startWidth, startHeight, room) {
+    const known = room || Qt.size(0, 0)
+    return Qt.point(
+        startCoordinate(saved.x, saved.width, screen.x, screen.width, startWidth, known.width,
+                        frameAllowance.width, x => safeX(x, screen.x, screen.width, startWidth)),
+        startCoordinate(saved.y, saved.width > 0 ? saved.height : 0, screen.y, screen.height, startHeight,
+                        known.height, frameAllowance.height, y => safeY(y, screen.y, screen.height)))
 }
 
 // The splash centres itself with whole pixels cut toward zero.

@@ -12,6 +12,8 @@ namespace klarvis {
 namespace {
 
 constexpr auto kLogTag = "LegalDocumentCache";
+// Two documents of some hundred KiB at most; a larger file is set aside like a damaged one.
+constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
 
 QString textOf(const QJsonObject& object, const char* key)
 {
@@ -29,7 +31,7 @@ QString LegalDocumentCache::cachePath()
 bool LegalDocumentCache::load(LegalDocuments& docs)
 {
     const QString path = cachePath();
-    const datafile::ReadResult read = datafile::readObject(path);
+    const datafile::ReadResult read = datafile::readObject(path, kMaxFileBytes);
     if (read.status == datafile::ReadStatus::Missing)
         return false;
     if (read.status != datafile::ReadStatus::Ok) {

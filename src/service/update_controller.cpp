@@ -2,6 +2,7 @@
 
 #include "service/identity_provider.h"
 #include "service/release_version.h"
+#include "settings/json_data_file.h"
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -29,8 +30,21 @@ void openExternalHttpUrl(const QString& text)
     QDesktopServices::openUrl(url);
 }
 
+// One key; anything near this size is not the program's file.
+constexpr qint64 kMaxStateFileBytes = 64 * 1024;
+
+// The settings reader would wait on a pipe in the file's place and read a file of any size, so
+// such a file is set aside before it is read or replaced.
+void setAsideUnusableStateFile()
+{
+    const QString path = UpdateController::updateStatePath();
+    if (datafile::readRegularFile(path, kMaxStateFileBytes).status == datafile::ReadStatus::Unopenable)
+        datafile::moveAside(path, QStringLiteral("UpdateCheck"));
+}
+
 QString readDismissedVersion()
 {
+    setAsideUnusableStateFile();
     QSettings state(UpdateController::updateStatePath(), QSettings::IniFormat);
     return state.value(QStringLiteral("dismissedVersion")).toString();
 }
@@ -115,6 +129,7 @@ void UpdateController::dismissUpdateBanner()
     if (m_downloader->active() || !m_bannerVisible)
         return;
     m_bannerVisible = false;
+    setAsideUnusableStateFile();
     QSettings state(updateStatePath(), QSettings::IniFormat);
     state.setValue(QStringLiteral("dismissedVersion"), m_info.latest.version);
     state.sync();

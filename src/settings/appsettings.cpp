@@ -47,13 +47,16 @@ constexpr int kCurrentVersion = 1;
 constexpr int kMinPositions = 3;
 constexpr int kMaxPositions = 15;
 
-// Reads a file that must hold one JSON object; the error text says why not.
-bool leseObjekt(const QString& path, QJsonObject& object, QString& error)
+// Reads a file that must hold one JSON object; the error text says why not. `text` receives
+// the bytes that were read, when given.
+bool leseObjekt(const QString& path, QJsonObject& object, QString& error, QByteArray* text = nullptr)
 {
     const datafile::ReadResult read = datafile::readObject(path);
     switch (read.status) {
     case datafile::ReadStatus::Ok:
         object = read.object;
+        if (text)
+            *text = read.text;
         return true;
     case datafile::ReadStatus::Missing:
         error = QStringLiteral("nicht vorhanden");
@@ -185,10 +188,13 @@ AppSettingsLoadResult AppSettings::loadWithResult()
 
     QJsonObject object;
     QString error;
-    if (leseObjekt(path, object, error)) {
+    QByteArray text;
+    if (leseObjekt(path, object, error, &text)) {
         AppSettingsLoadResult result{fromJson(object, defaults), false};
-        QFile::remove(backupPath);
-        if (!QFile::copy(path, backupPath))
+        // The bytes just read become the backup; the old backup is replaced only once the new
+        // one is whole, so a full disk keeps it.
+        const datafile::WriteResult backup = datafile::writeBytes(backupPath, text);
+        if (!backup.ok())
             qWarning() << "[Settings] Sicherung nicht anlegbar:" << backupPath;
         return result;
     }

@@ -1,30 +1,56 @@
 #pragma once
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 namespace klarvis::datafile {
 
 // Reading and writing the JSON data files of the data folder. Each store logs with its own
 // texts, so these functions report what happened and leave the wording to the caller.
 
+// Upper bounds of what is read from a data file. Anything larger is no file the program wrote
+// and would only cost the start its time and memory.
+constexpr qint64 kMaxDataFileBytes = 4 * 1024 * 1024;
+constexpr qint64 kMaxProfilesFileBytes = 16 * 1024 * 1024;
+
 enum class ReadStatus {
     Missing,    // no file: a first start
-    Unopenable, // exists but cannot be opened (a folder in its place, no permission)
-    Broken,     // opened, but not JSON or the top level is no object
+    Unopenable, // exists but cannot be read: a folder, pipe or device in its place, no
+                // permission, or larger than its bound
+    Broken,     // read, but not JSON or the top level is no object
     Ok,
 };
+
+struct FileBytes
+{
+    ReadStatus status = ReadStatus::Missing; // never Broken
+    QByteArray bytes;
+    // The file holds more than the bound; `bytes` is its beginning.
+    bool cut = false;
+    QString error;
+};
+
+// Reads at most `maxBytes` of a regular file (a symbolic link to one counts). Anything else in
+// its place is not opened at all, so a pipe or a device never blocks or floods the caller.
+// With `allowCut` a larger file gives its beginning; without, it is Unopenable.
+FileBytes readRegularFile(const QString& path, qint64 maxBytes, bool allowCut = false);
+// Whether `path` is a regular file or a symbolic link to one.
+bool isRegularFile(const QString& path);
 
 struct ReadResult
 {
     ReadStatus status = ReadStatus::Missing;
     QJsonObject object;
+    // The text that was parsed, for a caller that keeps a copy of a good file.
+    QByteArray text;
     QString error;
     // Where parsing stopped, for a broken file.
     int offset = 0;
 };
 
-ReadResult readObject(const QString& path);
+ReadResult readObject(const QString& path, qint64 maxBytes = kMaxDataFileBytes);
 
 // Moves an existing file that could not be read to "<path>.kaputt" so that the next save does
 // not destroy what the user may still want back. True when nothing is left in the way.
@@ -49,5 +75,12 @@ struct WriteResult
 
 // Indented JSON through a save file; the old file stays whole unless the commit succeeds.
 WriteResult writeObject(const QString& path, const QJsonObject& object);
+// The same for bytes as they are.
+WriteResult writeBytes(const QString& path, const QByteArray& bytes);
+
+// Removes what an interrupted save of `fileName` left in `folder`: the save file's temporaries
+// "<fileName>.XXXXXX" (six letters or digits, never ".kaputt"), regular files only. Returns the
+// names removed.
+QStringList removeSaveLeftovers(const QString& folder, const QString& fileName);
 
 } // namespace klarvis::datafile

@@ -1,9 +1,13 @@
-// The termination-signal watcher in a bare event loop, for the signal tests. Prints "ready" once
-// the watcher is installed and "tearing down" when the tear-down after the loop begins.
+// The termination-signal watcher in a bare event loop, for the signal tests. Prints "ready"
+// once the event loop runs (in block-start: once the watcher is installed) and "tearing down"
+// when the tear-down after the loop begins.
 //   watch           quits on a termination signal, exits 0
 //   slow-teardown   as watch, but a handler of the loop's end (connected before the watcher,
 //                   as the application context's is) takes 20 s
 //   quit-then-hang  the loop ends by itself; the tear-down after it takes 20 s
+//   block-start     the start takes 20 s before the loop runs (a start that hangs)
+// Optional second and third arguments: the log file and the lock file that an immediate end
+// writes to and removes.
 
 #include "app/unix_signal_watcher.h"
 
@@ -39,8 +43,15 @@ int main(int argc, char** argv)
         QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, hang);
 
     klarvis::UnixSignalWatcher watcher;
+    if (argc > 3)
+        watcher.setImmediateEndFiles(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     QObject::connect(&watcher, &klarvis::UnixSignalWatcher::quitRequested, &app, [] { QCoreApplication::quit(); });
-    say("ready");
+    if (std::strcmp(mode, "block-start") == 0) {
+        say("ready");
+        std::this_thread::sleep_for(std::chrono::seconds(20));
+    } else {
+        QTimer::singleShot(0, &app, [] { say("ready"); });
+    }
     if (std::strcmp(mode, "quit-then-hang") == 0) {
         QTimer::singleShot(0, &app, [] { QCoreApplication::quit(); });
         const int code = app.exec();

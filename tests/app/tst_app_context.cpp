@@ -55,7 +55,6 @@ private slots:
     void damagedDataFilesDoNotStopTheStart()
     {
         test::writeFile(test::dataFolder() + QStringLiteral("/appsettings.json"), "{ nicht json");
-        test::writeFile(test::dataFolder() + QStringLiteral("/server.json"), "[1,2");
         test::writeFile(test::dataFolder() + QStringLiteral("/profiles/profiles.json"), "\x01\x02");
         QQmlEngine engine;
         AppContext context(&engine, nullptr, AppSettings::load());

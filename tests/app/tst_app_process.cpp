@@ -8,7 +8,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
+#include <QSize>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,7 +43,11 @@ class TestAppProcess : public QObject
 private:
     QTemporaryDir m_roots;
 
-    std::unique_ptr<QProcess> startWithRoot(const QString& name, const QByteArray& qml)
+    qint64 m_usualStartMs = -1;
+
+    // `screen`: the size of the one screen the child gets, else the test's own screen.
+    std::unique_ptr<QProcess> startWithRoot(const QString& name, const QByteArray& qml, const QSize& screen = {},
+                                            const QProcessEnvironment& extra = {})
     {
         const QString root = m_roots.filePath(name);
         test::writeFile(root, qml);
@@ -48,9 +56,65 @@ private:
         // The test's root window reads the data files back through a file URL.
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QML_XHR_ALLOW_FILE_READ"), QStringLiteral("1"));
+        if (screen.isValid()) {
+            const QString screens = m_roots.filePath(QStringLiteral("screens-%1x%2.json").arg(screen.width()).arg(screen.height()));
+            test::writeFile(screens, QStringLiteral(R"({ "screens": [ { "name": "laptop", "x": 0, "y": 0, "width": %1,
+                "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })")
+                                         .arg(screen.width())
+                                         .arg(screen.height())
+                                         .toUtf8());
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + screens);
+        }
+        for (const QString& key : extra.keys())
+            environment.insert(key, extra.value(key));
         process->setProcessEnvironment(environment);
         process->start(QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_broken_main"), {root});
         return process;
+    }
+
+    // The real window, which says when it shows.
+    static QByteArray shownWindowRoot()
+    {
+        return R"(
+import QtQuick
+import KlarVis
+
+Main {
+    onVisibleChanged: if (visible) console.warn("window shown")
+}
+)";
+    }
+
+    // Starts the real window and gives the milliseconds until it showed, -1 when it did not
+    // within `ms`. The child runs on, for the caller to end.
+    qint64 timeToWindow(std::unique_ptr<QProcess>& process, QByteArray& seen, int ms,
+                        const QProcessEnvironment& extra = {})
+    {
+        QElapsedTimer clock;
+        clock.start();
+        process = startWithRoot(QStringLiteral("shown.qml"), shownWindowRoot(), {}, extra);
+        return waitForOutput(*process, seen, "window shown", ms) ? clock.elapsed() : -1;
+    }
+
+    // How long the start takes with nothing damaged, measured once.
+    qint64 usualStartMs()
+    {
+        if (m_usualStartMs < 0) {
+            std::unique_ptr<QProcess> process;
+            QByteArray seen;
+            m_usualStartMs = timeToWindow(process, seen, 30000);
+            endWithSigterm(*process, seen);
+            test::resetDataFolder();
+        }
+        return m_usualStartMs;
+    }
+
+    static bool endWithSigterm(QProcess& process, QByteArray& seen)
+    {
+        ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+        const bool ended = process.waitForFinished(5000);
+        seen += process.readAllStandardError();
+        return ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     }
 
     static bool waitForOutput(QProcess& process, QByteArray& seen, const QByteArray& text, int ms)
@@ -70,8 +134,7 @@ private slots:
 
     void init()
     {
-        QDir(test::dataFolder()).removeRecursively();
-        test::dataFolder();
+        test::resetDataFolder();
         QFile::remove(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
                       + QStringLiteral("/OV-KlarVis-SingleInstance"));
     }
@@ -127,6 +190,185 @@ QtObject {
 
         const QJsonObject saved = readJson(TelescopeProfileStore::filePath()).value("profiles").toArray().at(0).toObject();
         QCOMPARE(saved.value("markers").toObject().value("circle1").toObject().value("radius").toDouble(), 321.0);
+    }
+
+    // No file in the data folder holds the start: what is not a regular file (a pipe would be
+    // waited on for good) is not read, and what is far larger than its kind is not read whole
+    // or laid out at start. The window shows in the usual time, and SIGTERM ends the program.
+    void damagedFileDoesNotHoldTheStart_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("server.json is a pipe") << "server.json" << "pipe";
+        QTest::newRow("appsettings.json is a pipe") << "appsettings.json" << "pipe";
+        QTest::newRow("crash.txt is a pipe") << "crash.txt" << "pipe";
+        QTest::newRow("profiles.json is a pipe") << "profiles/profiles.json" << "pipe";
+        QTest::newRow("legal-docs.json is a pipe") << "legal-docs.json" << "pipe";
+        QTest::newRow("the log is a pipe") << "logs/klarvis.log" << "pipe";
+        QTest::newRow("crash.txt of 53 MB") << "crash.txt" << "large";
+        QTest::newRow("legal-docs.json of 60 MB") << "legal-docs.json" << "large";
+    }
+
+    void damagedFileDoesNotHoldTheStart()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, kind);
+        const qint64 usual = usualStartMs();
+        QVERIFY(usual > 0);
+        const QString path = test::dataFolder() + QLatin1Char('/') + file;
+        QProcessEnvironment extra;
+        if (file == QLatin1String("server.json")) {
+            QFile::remove(path);
+            // Without a usable server.json the built-in service addresses apply; their lookup is
+            // refused in the child.
+            extra.insert(QStringLiteral("KLARVIS_TEST_MAKERS_HOST"), QStringLiteral("refuse"));
+        }
+        if (kind == QLatin1String("pipe")) {
+            test::makePipe(path);
+        } else if (file == QLatin1String("crash.txt")) {
+            QByteArray report = "=== klarVis Crash Report ===\r\nExceptionCode: 0xC0000005 (ACCESS_VIOLATION)\r\n";
+            const QByteArray line = "2026-01-01 00:00:00.000 [INF] [Kamera] eine Zeile aus dem Log des Absturzes\r\n";
+            report.reserve(54 * 1024 * 1024);
+            while (report.size() < 53 * 1000 * 1000)
+                report += line;
+            test::writeFile(path, report);
+        } else {
+            QByteArray text = QByteArray("Ein Absatz der Bedingungen, lang genug zum Umbrechen. ").repeated(64) + "\\n\\n";
+            text = text.repeated(60 * 1000 * 1000 / text.size());
+            test::writeFile(path, "{\"eulaVersion\": \"2.0\", \"privacyVersion\": \"1.0\", \"privacyMarkdown\": "
+                                  "\"# Datenschutz\", \"eulaMarkdown\": \"" + text + "\"}");
+        }
+
+        std::unique_ptr<QProcess> process;
+        QByteArray seen;
+        const qint64 shownAfter = timeToWindow(process, seen, int(usual + 1000), extra);
+        QVERIFY2(shownAfter >= 0, qPrintable(QStringLiteral("no window within %1 ms (usually %2 ms)\n%3")
+                                                  .arg(usual + 1000)
+                                                  .arg(usual)
+                                                  .arg(QString::fromUtf8(seen.right(2000)))));
+        QVERIFY2(endWithSigterm(*process, seen), seen.right(2000).constData());
+    }
+
+    // A start that hangs has no event loop to read a termination signal: the signal ends the
+    // process at once, after a line in the log and the removal of the lock file.
+    void terminationSignalWhileTheStartHangs()
+    {
+        auto process = startWithRoot(QStringLiteral("hanging.qml"), R"(
+import QtQuick
+
+QtObject {
+    Component.onCompleted: {
+        console.warn("start hangs")
+        const end = Date.now() + 20000
+        while (Date.now() < end) {}
+    }
+}
+)");
+        QByteArray seen;
+        QVERIFY2(waitForOutput(*process, seen, "start hangs", 20000), seen.constData());
+        const QString lock = test::dataFolder() + QStringLiteral("/klarvis.lock");
+        QVERIFY(QFileInfo::exists(lock));
+        QElapsedTimer clock;
+        clock.start();
+        ::kill(static_cast<pid_t>(process->processId()), SIGTERM);
+        QVERIFY2(process->waitForFinished(5000) && clock.elapsed() < 3000, seen.constData());
+        QCOMPARE(process->exitStatus(), QProcess::CrashExit);
+        QCOMPARE(process->exitCode(), SIGTERM);
+        QVERIFY(!QFileInfo::exists(lock));
+        QFile log(test::dataFolder() + QStringLiteral("/logs/klarvis.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray lines = log.readAll();
+        QVERIFY2(lines.endsWith("[WRN] [main] Signal 15 ohne laufende Ereignisschleife empfangen — Programm endet sofort\n"),
+                 lines.right(500).constData());
+    }
+
+    // What saves killed half-way left behind goes at the next start: the save file's
+    // temporaries of the program's own files, in their own folders; nothing else.
+    void startRemovesSaveLeftovers()
+    {
+        const QString data = test::dataFolder();
+        const QString scope = data + QStringLiteral("/profiles/") + kScope;
+        const QStringList leftovers = {data + "/appsettings.json.Ab3xYz", data + "/appsettings.json.bak.q1W2e3",
+                                       data + "/focus_presets.json.000aaa", data + "/correctors.json.ZZZZZZ",
+                                       data + "/profiles/profiles.json.Qw12Er", scope + "/presets.json.Zz9Yy8"};
+        const QStringList kept = {data + "/appsettings.json.kaputt", data + "/notes.txt.Ab3xYz",
+                                  data + "/profiles/profiles.json.kaputt", data + "/profiles/fremd/presets.json.Ab3xYz",
+                                  data + "/appsettings.json.Ab3xYz7", data + "/logs/klarvis.log.Ab3xYz"};
+        for (const QString& path : leftovers + kept)
+            test::writeFile(path, "{\"halb\": ");
+
+        auto process = startWithRoot(QStringLiteral("quit.qml"), R"(
+import QtQuick
+
+QtObject {
+    property Timer quit: Timer {
+        running: true
+        interval: 0
+        onTriggered: Qt.quit()
+    }
+}
+)");
+        QVERIFY(process->waitForFinished(20000));
+        QCOMPARE(process->exitCode(), 0);
+        for (const QString& path : leftovers)
+            QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+        for (const QString& path : kept)
+            QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+    }
+
+    // The first start on a laptop screen opens the window on it, title bar and edges included;
+    // a saved place off the screen (left by an earlier start) is brought back onto it.
+    void startOnASmallScreen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QByteArray>("settings");
+        QTest::newRow("1366 x 768, first start") << QSize(1366, 768) << QByteArray();
+        QTest::newRow("1280 x 800, first start") << QSize(1280, 800) << QByteArray();
+        QTest::newRow("1366 x 768, saved off the screen")
+            << QSize(1366, 768)
+            << QByteArray(R"({"settingsVersion": 1, "windowWidth": 1600, "windowHeight": 950, "windowX": -100,
+                             "windowY": -25, "windowMaximized": false})");
+    }
+
+    void startOnASmallScreen()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QByteArray, settings);
+        if (!settings.isEmpty())
+            test::writeFile(AppSettings::storagePath(), settings);
+        auto process = startWithRoot(QStringLiteral("small.qml"), R"(
+import QtQuick
+import KlarVis
+
+Main {
+    id: main
+    Timer {
+        running: main.visible
+        interval: 400
+        onTriggered: {
+            console.warn("geometry " + main.x + " " + main.y + " " + main.width + " " + main.height)
+            main.close()
+        }
+    }
+}
+)", screen);
+        QByteArray seen;
+        QVERIFY2(waitForOutput(*process, seen, "geometry", 20000), seen.constData());
+        QVERIFY(process->waitForFinished(10000));
+        seen += process->readAllStandardError();
+        QCOMPARE(process->exitCode(), 0);
+
+        const QRegularExpressionMatch shown = QRegularExpression(QStringLiteral("geometry (-?\\d+) (-?\\d+) (\\d+) (\\d+)"))
+                                                  .match(QString::fromUtf8(seen));
+        QVERIFY2(shown.hasMatch(), seen.constData());
+        const QRect window(shown.captured(1).toInt(), shown.captured(2).toInt(), shown.captured(3).toInt(),
+                           shown.captured(4).toInt());
+        QVERIFY2(QRect(QPoint(0, 0), screen).contains(window), seen.constData());
+        // What the closing stores opens the same way next time.
+        const QJsonObject saved = readJson(AppSettings::storagePath());
+        const QRect stored(saved.value("windowX").toInt(), saved.value("windowY").toInt(),
+                           saved.value("windowWidth").toInt(), saved.value("windowHeight").toInt());
+        QVERIFY2(QRect(QPoint(0, 0), screen).contains(stored), QJsonDocument(saved).toJson().constData());
     }
 
     // A window size from the settings file larger than every screen opens within the screen,

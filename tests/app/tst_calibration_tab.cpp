@@ -10,6 +10,7 @@
 #include "fixtures/video_frames.h"
 #include "settings/appsettings.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -136,6 +137,29 @@ private:
         return image;
     }
 
+    // After a change of the theme the colours fade and the canvases paint in later frames, the
+    // more so on a busy machine: the picture is taken once it shows what `drawn` asks for and
+    // two grabs in a row agree. False when that does not happen within ten seconds.
+    template<typename Drawn>
+    bool settledGrab(const QString& name, Drawn drawn)
+    {
+        QImage previous;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 10000) {
+            QTest::qWait(100);
+            const QImage image = m_window->grabWindow();
+            if (drawn(image) && image == previous) {
+                const QString path = QStringLiteral(KLARVIS_TEST_BIN_DIR) + QStringLiteral("/calibration-tab-%1.png").arg(name);
+                image.save(path);
+                qInfo().noquote() << "written" << path;
+                return true;
+            }
+            previous = image;
+        }
+        return false;
+    }
+
     // Pushes the frame into the pipeline until `done` holds, or fails after 200 frames.
     template<typename Done>
     bool pushUntil(const QImage& frame, Done done)
@@ -258,9 +282,12 @@ private slots:
         QCOMPARE(m_window->height(), int(std::ceil(m_pane->implicitHeight())) + 8);
         for (const bool dark : {true, false}) {
             m_window->setProperty("darkMode", dark);
-            const QImage image = grab(dark ? QStringLiteral("dark") : QStringLiteral("light"));
-            QVERIFY(countColour(image, sceneRect("centerPlot"), QColor("#E91E63")) > 20);
-            QVERIFY(countColour(image, sceneRect("roundnessPlot"), QColor("#4A9ECA")) > 50);
+            const QRect centre = sceneRect("centerPlot");
+            const QRect roundness = sceneRect("roundnessPlot");
+            QVERIFY(settledGrab(dark ? QStringLiteral("dark") : QStringLiteral("light"), [&](const QImage& image) {
+                return countColour(image, centre, QColor("#E91E63")) > 20
+                    && countColour(image, roundness, QColor("#4A9ECA")) > 50;
+            }));
         }
         m_window->setProperty("darkMode", true);
 

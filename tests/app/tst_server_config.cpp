@@ -2,6 +2,7 @@
 #include "fixtures/test_app.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -55,12 +56,32 @@ private slots:
         QTEST(data.loadedFromFile, "loadedFromFile");
     }
 
+    // Nothing but a regular file of a sensible size is read: a pipe in its place (which would
+    // hold the start for good) is not even opened.
+    void unreadableFileKeepsDefaults_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("far too large") << "large";
+    }
+
     void unreadableFileKeepsDefaults()
     {
+        QFETCH(QString, kind);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("server.json"));
-        QVERIFY(QDir().mkpath(path)); // a folder in its place cannot be read as a file
-        const ServerConfigData data = ServerConfig::loadFrom(path);
+        if (kind == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == "pipe") {
+            test::makePipe(path);
+        } else {
+            // Valid JSON, but no configuration is a megabyte long.
+            test::writeFile(path, "{\"apiBaseUrl\": \"https://x\", \"pad\": \"" + QByteArray(1024 * 1024, 'p') + "\"}");
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(R"(^\[ServerConfig\] server.json existiert, ist aber nicht lesbar:)"));
+        ServerConfigData data;
+        QVERIFY(test::returnsWithoutWaitingOnPipe(path, [&] { data = ServerConfig::loadFrom(path); }));
         QCOMPARE(data.apiBaseUrl, ServerConfig::builtIn().apiBaseUrl);
         QVERIFY(!data.loadedFromFile);
     }

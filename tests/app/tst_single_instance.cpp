@@ -1,3 +1,4 @@
+#include "fixtures/file_size_limit.h"
 #include "fixtures/test_app.h"
 
 #include <QDir>
@@ -12,9 +13,19 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// The exit status of a child that could not get a file system of its own.
+constexpr int kNoMountExit = 77;
+
+} // namespace
 
 // The real program in child processes: one instance per user, hand-over to the running one, and
 // an orderly end on SIGTERM.
@@ -52,6 +63,16 @@ private:
             seen += process.readAllStandardError();
         }
         return seen.contains(text);
+    }
+
+    // The error window quits on SIGTERM with status 1; a signal that comes before its event
+    // loop runs (a slow machine) ends the process at once, of the signal. Either way the start
+    // did not pass for a good one.
+    static bool endedWithFailureAfterSigterm(const QProcess& process)
+    {
+        if (process.exitStatus() == QProcess::CrashExit)
+            return process.exitCode() == SIGTERM;
+        return process.exitCode() == 1;
     }
 
     // The inode of the socket file, 0 when there is none.
@@ -247,8 +268,77 @@ private slots:
         QVERIFY(!process->waitForFinished(500));
         ::kill(static_cast<pid_t>(process->processId()), SIGTERM);
         QVERIFY(process->waitForFinished(5000));
-        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process->exitCode(), 1);
+        QVERIFY(endedWithFailureAfterSigterm(*process));
+    }
+
+    // A full disk names itself: the start says that there is no room (not that it lacks the
+    // right), and the backup of the settings stays as it was, whole.
+    void fullDiskIsNamed_data()
+    {
+        QTest::addColumn<QString>("disk");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("files cannot grow") << "limit" << QString::fromLocal8Bit(std::strerror(EFBIG));
+        QTest::newRow("file system full") << "tmpfs" << QString::fromLocal8Bit(std::strerror(ENOSPC));
+    }
+
+    void fullDiskIsNamed()
+    {
+        QFETCH(QString, disk);
+        QFETCH(QString, reason);
+        QTemporaryDir home;
+        const QString folder = home.filePath(QStringLiteral("Orvantis/KlarVis"));
+        const QByteArray settings = "{\"settingsVersion\": 1, \"language\": \"de\", \"darkMode\": true}";
+        const QByteArray backup = "{\"settingsVersion\": 1, \"language\": \"de\", \"darkMode\": false}";
+        klarvis::test::writeFile(folder + QStringLiteral("/appsettings.json"), settings);
+        klarvis::test::writeFile(folder + QStringLiteral("/appsettings.json.bak"), backup);
+        klarvis::test::writeFile(folder + QStringLiteral("/server.json"), klarvis::test::hermeticServerConfig());
+
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::SeparateChannels);
+        // Prepared here: between fork and exec only system calls may run.
+        const QByteArray mountPoint = QFile::encodeName(folder);
+        const QByteArray filler = mountPoint + "/filler";
+        if (disk == QLatin1String("limit")) {
+            process.setChildProcessModifier([] { klarvis::test::limitFileSizeInChild(0); });
+        } else {
+            // A small file system of the child's own, filled up; it goes with the child.
+            process.setChildProcessModifier([mountPoint, filler] {
+                if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+                    || ::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=16k") != 0)
+                    ::_exit(kNoMountExit);
+                const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+                static const char block[4096] = {};
+                while (fd >= 0 && ::write(fd, block, sizeof block) > 0) {
+                }
+                if (fd >= 0)
+                    ::close(fd);
+            });
+        }
+        process.start(QStringLiteral(KLARVIS_BINARY));
+        QByteArray output;
+        const bool reported = waitForOutput(process, output, "KlarVis kann nicht starten", 10000);
+        if (!reported && (process.error() == QProcess::FailedToStart || process.exitCode() == kNoMountExit))
+            QSKIP("No file system of its own for a child here (mount namespaces are not allowed)");
+        QVERIFY2(reported, output.constData());
+        QVERIFY2(waitForOutput(process, output, ").", 1000), output.constData());
+        QVERIFY2(output.contains(QStringLiteral("(%1)").arg(reason).toUtf8()), output.constData());
+        QVERIFY2(!output.contains(std::strerror(EACCES)), output.constData());
+        // The window waits for the user.
+        QVERIFY(!process.waitForFinished(500));
+        ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+        QVERIFY(process.waitForFinished(5000));
+        QVERIFY(endedWithFailureAfterSigterm(process));
+
+        if (disk == QLatin1String("limit")) {
+            QFile kept(folder + QStringLiteral("/appsettings.json.bak"));
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), backup);
+            QCOMPARE(QDir(folder).entryList({QStringLiteral("appsettings.json*")}, QDir::Files, QDir::Name),
+                     QStringList({QStringLiteral("appsettings.json"), QStringLiteral("appsettings.json.bak")}));
+        }
     }
 
     void foreignFileAtSocketPathIsKept()

@@ -1,7 +1,11 @@
 #include "fixtures/test_app.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <csignal>
@@ -17,7 +21,7 @@ private:
     // Output read so far, per child.
     static inline std::map<const QProcess*, QByteArray> s_seen;
 
-    static std::unique_ptr<QProcess> start(const QString& mode, int ignoredSignal = 0)
+    static std::unique_ptr<QProcess> start(const QString& mode, int ignoredSignal = 0, const QStringList& files = {})
     {
         auto process = std::make_unique<QProcess>();
         process->setEnvironment(klarvis::test::childEnvironment());
@@ -25,7 +29,7 @@ private:
         if (ignoredSignal != 0)
             process->setChildProcessModifier([ignoredSignal] { ::signal(ignoredSignal, SIG_IGN); });
         s_seen[process.get()].clear();
-        process->start(QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_signals"), {mode});
+        process->start(QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_signals"), QStringList{mode} + files);
         return process;
     }
 
@@ -115,6 +119,50 @@ private slots:
         QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(process->exitStatus(), QProcess::CrashExit);
         QCOMPARE(process->exitCode(), SIGTERM);
+    }
+
+    // A start that hangs has no event loop to read the signal: the signal ends the process at
+    // once, with its own exit status, after a line in the log and the removal of the lock.
+    void signalBeforeTheLoopEndsAtOnce_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGHUP") << SIGHUP;
+    }
+
+    void signalBeforeTheLoopEndsAtOnce()
+    {
+        QFETCH(int, signal);
+        const QString folder = klarvis::test::dataFolder();
+        const QString log = folder + QStringLiteral("/signal.log");
+        const QString lock = folder + QStringLiteral("/signal.lock");
+        QFile::remove(log);
+        klarvis::test::writeFile(log, "erste Zeile\n");
+        klarvis::test::writeFile(lock, "4711\n");
+        auto process = start(QStringLiteral("block-start"), 0, {log, lock});
+        QVERIFY(waitForLine(*process, "ready"));
+        QElapsedTimer clock;
+        clock.start();
+        send(*process, signal);
+        QVERIFY(process->waitForFinished(5000));
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(process->exitStatus(), QProcess::CrashExit);
+        QCOMPARE(process->exitCode(), signal);
+        QVERIFY(!QFileInfo::exists(lock));
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.at(0), QByteArray("erste Zeile"));
+        const QString line = QString::fromUtf8(lines.at(1));
+        const QRegularExpression expected(
+            QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} \\[WRN\\] \\[main\\] Signal %1 ohne "
+                           "laufende Ereignisschleife empfangen — Programm endet sofort$")
+                .arg(signal));
+        QVERIFY2(expected.match(line).hasMatch(), qPrintable(line));
+        const QDateTime stamp = QDateTime::fromString(line.left(23), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+        QVERIFY(qAbs(QDateTime(stamp.date(), stamp.time(), Qt::UTC).secsTo(QDateTime::currentDateTimeUtc())) < 60);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "app/app_info.h"
+#include "fixtures/file_size_limit.h"
 #include "fixtures/test_app.h"
 #include "log/crash_handler.h"
 
@@ -6,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -15,6 +17,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,10 +32,12 @@ struct ChildResult
     qint64 elapsedMs = 0;
 };
 
-ChildResult runHelper(const QString& mode)
+ChildResult runHelper(const QString& mode, const std::function<void()>& childModifier = {})
 {
     QProcess process;
     process.setEnvironment(test::childEnvironment());
+    if (childModifier)
+        process.setChildProcessModifier(childModifier);
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer timer;
@@ -66,7 +71,11 @@ private slots:
     void crashWhileAnotherThreadLogsEndsPromptly();
     void secondSignalWaitsForTheReport();
     void unwritableReportStillEndsWithTheSignal();
+    void foreignReportSetAside_data();
+    void foreignReportSetAside();
     void reportFunctions();
+    void reportReadWithinItsBound_data();
+    void reportReadWithinItsBound();
 };
 
 void TestCrashHandler::writesReportAndDiesOfTheSignal_data()
@@ -208,11 +217,41 @@ void TestCrashHandler::secondSignalWaitsForTheReport()
 
 void TestCrashHandler::unwritableReportStillEndsWithTheSignal()
 {
-    QVERIFY(QDir().mkpath(CrashHandler::crashFilePath()));
-    const ChildResult child = runHelper(QStringLiteral("segv"));
-    QVERIFY(QDir().rmdir(CrashHandler::crashFilePath()));
+    // A disk with no room: the report cannot take a byte.
+    const ChildResult child = runHelper(QStringLiteral("segv"), [] { test::limitFileSizeInChild(0); });
     QCOMPARE(child.status, QProcess::CrashExit);
     QCOMPARE(child.exitCode, SIGSEGV);
+}
+
+// Something else in the report's place (a pipe would hold the dying process for good) is moved
+// aside when the handler is installed, so the crash still gets its report.
+void TestCrashHandler::foreignReportSetAside_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pipe") << "pipe";
+    QTest::newRow("folder") << "folder";
+}
+
+void TestCrashHandler::foreignReportSetAside()
+{
+    QFETCH(QString, kind);
+    const QString aside = CrashHandler::crashFilePath() + QStringLiteral(".kaputt");
+    if (kind == "pipe")
+        test::makePipe(CrashHandler::crashFilePath());
+    else
+        QVERIFY(QDir().mkpath(CrashHandler::crashFilePath()));
+    const ChildResult child = runHelper(QStringLiteral("segv"));
+    QCOMPARE(child.status, QProcess::CrashExit);
+    QCOMPARE(child.exitCode, SIGSEGV);
+    QVERIFY2(child.elapsedMs < 10000, qPrintable(QString::number(child.elapsedMs)));
+    QVERIFY(CrashHandler::hasUnsentCrash());
+    QVERIFY(CrashHandler::readCrashReport().startsWith(QStringLiteral("=== klarVis Crash Report ===\n")));
+    QCOMPARE(QFileInfo(aside).isDir(), kind == "folder");
+    QVERIFY(QFileInfo::exists(aside));
+    if (kind == "folder")
+        QVERIFY(QDir().rmdir(aside));
+    else
+        QVERIFY(QFile::remove(aside));
 }
 
 void TestCrashHandler::reportFunctions()
@@ -230,6 +269,43 @@ void TestCrashHandler::reportFunctions()
     QVERIFY(!CrashHandler::hasUnsentCrash());
     CrashHandler::clearCrashReport();
     QVERIFY(!CrashHandler::hasUnsentCrash());
+}
+
+// The report is read up to its bound, never waiting on a pipe in its place: a report larger
+// than the bound shows its beginning, in whole lines, and a mark that it was cut.
+void TestCrashHandler::reportReadWithinItsBound_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pipe") << "pipe";
+    QTest::newRow("larger than the bound") << "large";
+}
+
+void TestCrashHandler::reportReadWithinItsBound()
+{
+    QFETCH(QString, kind);
+    const QString path = CrashHandler::crashFilePath();
+    if (kind == "pipe") {
+        test::makePipe(path);
+        QString report = QStringLiteral("not read");
+        QVERIFY(test::returnsWithoutWaitingOnPipe(path, [&report] { report = CrashHandler::readCrashReport(); }));
+        QCOMPARE(report, QString());
+        QVERIFY(!CrashHandler::hasUnsentCrash());
+        QVERIFY(QFile::remove(path));
+        return;
+    }
+    const QByteArray line = "2026-01-01 00:00:00.000 [INF] [Test] eine Zeile des Logs\r\n";
+    QByteArray text = "=== klarVis Crash Report ===\r\n";
+    while (text.size() < 2 * 1024 * 1024)
+        text += line;
+    test::writeFile(path, text);
+    QVERIFY(CrashHandler::hasUnsentCrash());
+    const QString report = CrashHandler::readCrashReport();
+    QVERIFY(report.startsWith(QStringLiteral("=== klarVis Crash Report ===\n")));
+    QVERIFY(report.size() <= CrashHandler::kMaxReportBytes + 100);
+    QStringList lines = report.split(QLatin1Char('\n'));
+    QCOMPARE(lines.takeLast(), QString());
+    QCOMPARE(lines.takeLast(), QStringLiteral("--- gekuerzt: der Bericht ist groesser als 256 KiB ---"));
+    QCOMPARE(lines.last(), QString::fromUtf8(line).trimmed());
 }
 
 QTEST_GUILESS_MAIN(TestCrashHandler)

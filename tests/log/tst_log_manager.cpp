@@ -193,26 +193,33 @@ void TestLogManager::lineFormat_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("level");
+    QTest::addColumn<QByteArray>("sourceFile");
     QTest::addColumn<int>("sourceLine");
     QTest::addColumn<QString>("suffix");
 
-    QTest::newRow("debug") << int(QtDebugMsg) << "DBG" << 0 << "";
-    QTest::newRow("info") << int(QtInfoMsg) << "INF" << 0 << "";
-    QTest::newRow("warning") << int(QtWarningMsg) << "WRN" << 0 << "";
-    QTest::newRow("critical") << int(QtCriticalMsg) << "ERR" << 0 << "";
-    QTest::newRow("with source location") << int(QtInfoMsg) << "INF" << 42 << " (kamera.cpp:42)";
+    QTest::newRow("debug") << int(QtDebugMsg) << "DBG" << QByteArray() << 0 << "";
+    QTest::newRow("info") << int(QtInfoMsg) << "INF" << QByteArray() << 0 << "";
+    QTest::newRow("warning") << int(QtWarningMsg) << "WRN" << QByteArray() << 0 << "";
+    QTest::newRow("critical") << int(QtCriticalMsg) << "ERR" << QByteArray() << 0 << "";
+    QTest::newRow("with source location") << int(QtInfoMsg) << "INF" << QByteArray("kamera.cpp") << 42
+                                          << " (kamera.cpp:42)";
+    // Debug builds name the source as the compiler saw it: the build machine's folders stay out.
+    QTest::newRow("source in a folder") << int(QtInfoMsg) << "INF"
+                                        << QByteArray("/home/builder/klarvis/src/camera/kamera.cpp") << 42
+                                        << " (kamera.cpp:42)";
 }
 
 void TestLogManager::lineFormat()
 {
     QFETCH(int, type);
     QFETCH(QString, level);
+    QFETCH(QByteArray, sourceFile);
     QFETCH(int, sourceLine);
     QFETCH(QString, suffix);
 
     const QString text = QStringLiteral("[Test] Zeile mit Umlaut ä");
     QTest::ignoreMessage(QtMsgType(type), qPrintable(text));
-    const QMessageLogger logger(sourceLine > 0 ? "kamera.cpp" : nullptr, sourceLine, nullptr);
+    const QMessageLogger logger(sourceLine > 0 ? sourceFile.constData() : nullptr, sourceLine, nullptr);
     switch (QtMsgType(type)) {
     case QtDebugMsg:
         logger.debug("%s", qPrintable(text));

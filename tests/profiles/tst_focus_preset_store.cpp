@@ -75,8 +75,7 @@ class TestFocusPresetStore : public QObject
 private slots:
     void init()
     {
-        QDir(test::dataFolder()).removeRecursively();
-        test::dataFolder();
+        test::resetDataFolder();
     }
 
     void presetRecord_data()

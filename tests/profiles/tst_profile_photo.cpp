@@ -93,7 +93,7 @@ private:
 private slots:
     void init()
     {
-        QDir(test::dataFolder()).removeRecursively();
+        test::resetDataFolder();
         m_sources = test::dataFolder() + "/quellen mit leerzeichen";
     }
 

@@ -27,8 +27,7 @@ private:
 private slots:
     void init()
     {
-        QDir(test::dataFolder()).removeRecursively();
-        test::dataFolder();
+        test::resetDataFolder();
     }
 
     void profilesFromJavaScript()

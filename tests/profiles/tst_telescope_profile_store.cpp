@@ -53,8 +53,7 @@ class TestTelescopeProfileStore : public QObject
 private slots:
     void init()
     {
-        QDir(test::dataFolder()).removeRecursively();
-        test::dataFolder();
+        test::resetDataFolder();
     }
 
     // What a hand-edited or older file turns into when it is read.

@@ -47,8 +47,7 @@ class TestTypeCatalog : public QObject
 private slots:
     void init()
     {
-        QDir(test::dataFolder()).removeRecursively();
-        test::dataFolder();
+        test::resetDataFolder();
     }
 
     void builtInLists()

@@ -101,6 +101,8 @@ TestCase {
         const button = part(dialog, "expandBtn")
         verify(!details.visible)
         compare(button.text, "▶")
+        // The report is laid out only when the details are shown, not when the dialog opens.
+        compare(part(dialog, "reportText").text, "")
         const heightBefore = dialog.height
         mouseClick(part(dialog, "toggleLabel"))
         verify(details.visible)

@@ -108,6 +108,18 @@ TestCase {
         verify(body(viewer).indexOf("Text zum Datenschutz.") >= 0)
     }
 
+    // Nothing is laid out before the viewer opens: its owner builds it at start, and a text can
+    // be long.
+    function test_textLaidOutOnlyWhileOpen() {
+        const viewer = makeViewer(true)
+        compare(body(viewer), "")
+        openViewer(viewer)
+        verify(body(viewer).indexOf("Text der Bedingungen.") >= 0, body(viewer))
+        viewer.close()
+        tryCompare(viewer, "visible", false)
+        compare(body(viewer), "")
+    }
+
     function test_readsLegalDocsByDefault() {
         const viewer = makeViewer(false)
         compare(viewer.documents, LegalDocs)

@@ -30,11 +30,41 @@ TestCase {
               size: [1200, 800], expected: Qt.point(200, 1000) },
             { tag: "second screen left of the first", saved: Qt.rect(-1500, 50, 1200, 800),
               screen: Qt.rect(-1920, 0, 1920, 1080), size: [1200, 800], expected: Qt.point(-1500, 50) },
+            // With the window's room known (the screen less the desktop's panels and the frame).
+            { tag: "first start on a small screen: centred in the room", saved: Qt.rect(0, 0, 0, 0),
+              screen: Qt.rect(0, 0, 1366, 768), size: [1334, 704], room: Qt.size(1334, 704), expected: Qt.point(16, 32) },
+            { tag: "first start on full HD: centred as without", saved: Qt.rect(0, 0, 0, 0), screen: fullHd,
+              size: [1600, 950], room: Qt.size(1888, 1016), expected: Qt.point(160, 65) },
+            { tag: "task bar below: centred, but clear of it", saved: Qt.rect(0, 0, 0, 0), screen: fullHd,
+              size: [1600, 950], room: Qt.size(1888, 976), expected: Qt.point(160, 58) },
+            { tag: "saved off-screen and too large: centred in the room", saved: Qt.rect(-100, -25, 1600, 950),
+              screen: Qt.rect(0, 0, 1366, 768), size: [1334, 704], room: Qt.size(1334, 704), expected: Qt.point(16, 32) },
+            { tag: "too large on a second screen: centred on it", saved: Qt.rect(1800, 50, 1600, 950),
+              screen: Qt.rect(1920, 0, 1366, 768), size: [1334, 704], room: Qt.size(1334, 704),
+              expected: Qt.point(1936, 32) },
+            { tag: "saved size that fits: its place, kept on the screen", saved: Qt.rect(-100, -25, 1200, 700),
+              screen: Qt.rect(0, 0, 1366, 768), size: [1200, 700], room: Qt.size(1334, 704), expected: Qt.point(-100, 0) },
+            { tag: "only the height did not fit: x kept, y centred", saved: Qt.rect(300, 500, 1000, 900),
+              screen: Qt.rect(0, 0, 1366, 768), size: [1000, 704], room: Qt.size(1334, 704), expected: Qt.point(300, 32) },
         ]
     }
 
     function test_targetPosition(data) {
-        compare(WindowGeometry.targetPosition(data.saved, data.screen, data.size[0], data.size[1]), data.expected)
+        compare(WindowGeometry.targetPosition(data.saved, data.screen, data.size[0], data.size[1], data.room),
+                data.expected)
+    }
+
+    function test_windowRoom_data() {
+        return [
+            { tag: "one screen less its panel and the frame", screen: 768, desktop: 740, expected: 676 },
+            { tag: "desktop of two screens: the screen", screen: 1366, desktop: 3286, expected: 1302 },
+            { tag: "desktop not known", screen: 1366, desktop: 0, expected: 1302 },
+            { tag: "nothing known", screen: 0, desktop: 0, expected: 0 },
+        ]
+    }
+
+    function test_windowRoom(data) {
+        compare(WindowGeometry.windowRoom(data.screen, data.desktop, 64), data.expected)
     }
 
     function test_splashPosition_data() {
@@ -104,6 +134,7 @@ TestCase {
     function test_startSide_data() {
         return [
             { tag: "nothing saved: the default", saved: 0, available: 1080, expected: 950 },
+            { tag: "nothing saved on a small screen: the screen's room", saved: 0, available: 768, expected: 768 },
             { tag: "saved side within the screen", saved: 700, available: 1080, expected: 700 },
             { tag: "absurd side: the screen's room", saved: 99999999, available: 1040, expected: 1040 },
             { tag: "no screen known: as saved", saved: 1200, available: 0, expected: 1200 },

@@ -476,7 +476,7 @@ private slots:
         qInfo() << "Zeile B";
         const QString tail = m_support->getLogTail(2);
         QCOMPARE(tail.count(QLatin1Char('\n')), 1);
-        QVERIFY(tail.endsWith(QLatin1String("Zeile B")));
+        QVERIFY2(test::withoutLogLocation(tail).endsWith(QLatin1String("Zeile B")), qPrintable(tail));
         QVERIFY(m_support->getLogTail().split(QLatin1Char('\n')).size() <= 200);
     }
 

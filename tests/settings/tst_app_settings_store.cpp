@@ -1,3 +1,4 @@
+#include "fixtures/file_size_limit.h"
 #include "fixtures/test_app.h"
 #include "settings/app_settings_store.h"
 
@@ -54,12 +55,12 @@ private slots:
     void foldedSections();
     void foldedSectionsNotWrittenWhileForgotten();
     void failedSaveSignalled();
+    void geometryOnAFullDisk();
 };
 
 void TestAppSettingsStore::init()
 {
-    QDir(test::dataFolder()).removeRecursively();
-    test::dataFolder();
+    test::resetDataFolder();
     QTest::failOnWarning(QRegularExpression(".*"));
 }
 
@@ -271,7 +272,7 @@ void TestAppSettingsStore::failedSaveSignalled()
     QVERIFY(store.darkMode());
 
     QTest::ignoreMessage(QtWarningMsg, saveWarning);
-    QTest::ignoreMessage(QtInfoMsg, QRegularExpression(R"(^\[Window\] Geometrie gespeichert)"));
+    QTest::ignoreMessage(QtWarningMsg, "[Window] Geometrie nicht gespeichert: 900x900 @ (0,0) maximized=false");
     store.saveWindowGeometry(0, 0, 900, 900, false);
     QCOMPARE(failed.count(), 2);
 
@@ -282,6 +283,32 @@ void TestAppSettingsStore::failedSaveSignalled()
     QCOMPARE(failed.count(), 2);
     QCOMPARE(fileObject().value("darkMode").toBool(), true);
     QCOMPARE(fileObject().value("windowWidth").toInt(), 900);
+}
+
+// The geometry written on closing, with the disk full: the log says it was not saved, the file
+// keeps the geometry of before, whole, and the failure is signalled.
+void TestAppSettingsStore::geometryOnAFullDisk()
+{
+    AppSettingsStore store(withWindow());
+    store.setDarkMode(true);
+    store.flushPendingSave();
+    const QByteArray before = [] {
+        QFile file(AppSettings::storagePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    QVERIFY(before.size() > 1024);
+    QSignalSpy failed(&store, &AppSettingsStore::saveFailed);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(R"(^\[Settings\] unvollstaendig geschrieben:)"));
+    QTest::ignoreMessage(QtWarningMsg, "[Window] Geometrie nicht gespeichert: 1200x800 @ (30,40) maximized=false");
+    {
+        // Room for a part of the file only, like the last few KiB of a disk.
+        test::FileSizeLimit fullDisk(1024);
+        store.saveWindowGeometry(30, 40, 1200, 800, false);
+    }
+    QCOMPARE(failed.count(), 1);
+    QFile file(AppSettings::storagePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
 }
 
 QTEST_GUILESS_MAIN(TestAppSettingsStore)

@@ -1,16 +1,15 @@
+#include "fixtures/file_size_limit.h"
 #include "fixtures/test_app.h"
 #include "settings/app_settings_store.h"
 #include "settings/appsettings.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace klarvis;
 
@@ -74,6 +73,9 @@ private slots:
     void unreadableFile();
     void loadRefreshesBackup();
     void backupNotWritable();
+    void backupSurvivesAFullDisk();
+    void foreignFileSetAside_data();
+    void foreignFileSetAside();
     void brokenFileWithBackup();
     void brokenFileSurvivesTwoStarts_data();
     void brokenFileSurvivesTwoStarts();
@@ -85,8 +87,7 @@ private slots:
 
 void TestAppSettings::init()
 {
-    QDir(test::dataFolder()).removeRecursively();
-    test::dataFolder();
+    test::resetDataFolder();
     QTest::failOnWarning(QRegularExpression(".*"));
 }
 
@@ -248,6 +249,66 @@ void TestAppSettings::backupNotWritable()
     QVERIFY(!loaded.restoredFromBackup);
 }
 
+// A full disk while the backup is refreshed: the backup of before stays, whole, and no half
+// copy is left beside it.
+void TestAppSettings::backupSurvivesAFullDisk()
+{
+    const QByteArray oldBackup = QJsonDocument(parse(R"({"settingsVersion":1,"language":"it"})")).toJson();
+    test::writeFile(backupPath(), oldBackup);
+    test::writeFile(settingsPath(), goodSettings());
+    QVERIFY(goodSettings().size() > 1024);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(R"(^\[Settings\] Sicherung nicht anlegbar: ".*\.bak"$)"));
+    AppSettings loaded;
+    {
+        test::FileSizeLimit fullDisk(1024);
+        loaded = AppSettings::load();
+    }
+    QCOMPARE(loaded.language, QString("fr"));
+    QCOMPARE(readBytes(backupPath()), oldBackup);
+    QCOMPARE(QDir(test::dataFolder()).entryList({"appsettings.json*"}, QDir::Files, QDir::Name),
+             QStringList({"appsettings.json", "appsettings.json.bak"}));
+}
+
+// What is not a settings file the program could have written is never read: a pipe (which
+// would hold the start for good), a device, a file far larger than any settings. It is set
+// aside like a broken file, and the backup stands in.
+void TestAppSettings::foreignFileSetAside_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("pipe") << "pipe" << "keine gewoehnliche Datei";
+    QTest::newRow("link to a device") << "device" << "keine gewoehnliche Datei";
+    QTest::newRow("far too large") << "large" << "groesser als 4194304 Bytes";
+}
+
+void TestAppSettings::foreignFileSetAside()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, error);
+    test::writeFile(backupPath(), goodSettings());
+    if (kind == "pipe") {
+        test::makePipe(settingsPath());
+    } else if (kind == "device") {
+        QVERIFY(QFile::link("/dev/null", settingsPath()));
+    } else {
+        test::writeFile(settingsPath(), "{}");
+        QFile file(settingsPath());
+        QVERIFY(file.resize(5 * 1024 * 1024));
+    }
+
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(R"(^\[Settings\] ".*appsettings\.json" ist unlesbar \(")" + error
+                                            + R"("\)\. Die Datei liegt jetzt als \.kaputt daneben\.$)"));
+    QTest::ignoreMessage(QtWarningMsg, "[Settings] Stand aus der Sicherung des letzten Starts wiederhergestellt.");
+    AppSettingsLoadResult loaded;
+    QVERIFY(test::returnsWithoutWaitingOnPipe(settingsPath(), [&loaded] { loaded = AppSettings::loadWithResult(); }));
+    QVERIFY(loaded.restoredFromBackup);
+    QCOMPARE(loaded.settings.language, QString("fr"));
+    QVERIFY(!QFileInfo::exists(settingsPath()));
+    QVERIFY(QFileInfo(brokenPath()).isSymLink() || QFileInfo::exists(brokenPath()));
+}
+
 void TestAppSettings::brokenFileWithBackup()
 {
     test::writeFile(settingsPath(), kBrokenText);
@@ -359,24 +420,18 @@ void TestAppSettings::shortWriteKeepsFile()
     const QByteArray old = QJsonDocument(parse(R"({"settingsVersion":1,"language":"es"})")).toJson();
     test::writeFile(settingsPath(), old);
 
-    rlimit saved {};
-    QVERIFY(::getrlimit(RLIMIT_FSIZE, &saved) == 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 512;
-    QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
-
     AppSettings s;
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(R"(^\[Settings\] unvollstaendig geschrieben: ".*"$)"));
-    const bool savedOk = s.save();
-
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    bool savedOk = true;
+    {
+        test::FileSizeLimit fullDisk(512);
+        savedOk = s.save();
+    }
 
     QVERIFY(!savedOk);
     QCOMPARE(readBytes(settingsPath()), old);
-    QCOMPARE(QDir(test::dataFolder()).entryList(QDir::Files), QStringList("appsettings.json"));
+    QCOMPARE(QDir(test::dataFolder()).entryList({"appsettings.json*"}, QDir::Files), QStringList("appsettings.json"));
 }
 
 QTEST_GUILESS_MAIN(TestAppSettings)

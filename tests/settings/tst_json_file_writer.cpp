@@ -32,8 +32,7 @@ class TestJsonFileWriter : public QObject
 private slots:
     void init()
     {
-        QDir(test::dataFolder()).removeRecursively();
-        test::dataFolder();
+        test::resetDataFolder();
     }
 
     // Writes run one after another in the order asked; a waited-for write sees every earlier

@@ -1,0 +1,55 @@
+#include "app/save_leftovers.h"
+
+#include "profiles/focus_preset_store.h"
+#include "profiles/telescope_profile.h"
+#include "profiles/telescope_profile_store.h"
+#include "service/legal_document_cache.h"
+#include "service/update_controller.h"
+#include "settings/appsettings.h"
+#include "settings/json_data_file.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace klarvis {
+
+namespace {
+
+void removeBeside(const QString& filePath, QStringList& removed)
+{
+    const QFileInfo file(filePath);
+    const QString folder = file.absolutePath();
+    for (const QString& name : datafile::removeSaveLeftovers(folder, file.fileName()))
+        removed.append(folder + QLatin1Char('/') + name);
+}
+
+} // namespace
+
+QStringList removeSaveLeftovers()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QStringList removed;
+    removeBeside(AppSettings::storagePath(), removed);
+    removeBeside(AppSettings::storagePath() + QStringLiteral(".bak"), removed);
+    removeBeside(FocusPresetStore::filePathFor(QString()), removed);
+    // The user's own catalogue entries.
+    removeBeside(data + QStringLiteral("/telescope_types.json"), removed);
+    removeBeside(data + QStringLiteral("/correctors.json"), removed);
+    removeBeside(LegalDocumentCache::cachePath(), removed);
+    removeBeside(UpdateController::updateStatePath(), removed);
+    removeBeside(TelescopeProfileStore::filePath(), removed);
+    // Each telescope's presets, in the folders named by profile ids only.
+    const QStringList profiles = QDir(TelescopeProfileStore::directoryPath())
+                                     .entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QString& id : profiles) {
+        if (isCanonicalProfileId(id))
+            removeBeside(FocusPresetStore::filePathFor(id), removed);
+    }
+    for (const QString& path : removed)
+        qInfo() << "[main] Rest eines abgebrochenen Speicherns entfernt:" << path;
+    return removed;
+}
+
+} // namespace klarvis
