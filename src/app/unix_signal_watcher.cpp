@@ -200,8 +200,11 @@ void UnixSignalWatcher::takeSignalsInLoop()
         QTimer::singleShot(0, this, &UnixSignalWatcher::takeSignalsInLoop);
         return;
     }
-    if (!m_released && QCoreApplication::instance() && !QCoreApplication::closingDown())
-        g_toLoop = true;
+    if (m_released || !QCoreApplication::instance() || QCoreApplication::closingDown())
+        return;
+    g_toLoop = true;
+    // Marks the end of the start in the log: a log without it tells of a start that hung.
+    qInfo() << "[main] Ereignisschleife laeuft — Signale beenden die Anwendung geordnet";
 }
 
 void UnixSignalWatcher::releaseSignals()

@@ -65,16 +65,6 @@ private:
         return seen.contains(text);
     }
 
-    // The error window quits on SIGTERM with status 1; a signal that comes before its event
-    // loop runs (a slow machine) ends the process at once, of the signal. Either way the start
-    // did not pass for a good one.
-    static bool endedWithFailureAfterSigterm(const QProcess& process)
-    {
-        if (process.exitStatus() == QProcess::CrashExit)
-            return process.exitCode() == SIGTERM;
-        return process.exitCode() == 1;
-    }
-
     // The inode of the socket file, 0 when there is none.
     static ino_t socketInode(const QString& path)
     {
@@ -103,8 +93,16 @@ private:
         return listening();
     }
 
-    static void terminate(QProcess& process)
+    // A signal ends the program in order only once its event loop runs (before, at once), and
+    // a listening server or a shown message does not yet mean that it does.
+    static bool waitForEventLoop(QProcess& process, QByteArray& seen)
     {
+        return waitForOutput(process, seen, "[main] Ereignisschleife laeuft", 30000);
+    }
+
+    static void terminate(QProcess& process, QByteArray& seen)
+    {
+        QVERIFY2(waitForEventLoop(process, seen), seen.constData());
         ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
         QVERIFY(process.waitForFinished(5000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
@@ -143,7 +141,7 @@ private slots:
         QVERIFY(waitForOutput(*first, firstOutput, "Hauptfenster wird aktiviert", 2000));
         QVERIFY(first->state() == QProcess::Running);
 
-        terminate(*first);
+        terminate(*first, firstOutput);
         QVERIFY2(!QFileInfo::exists(lockPath()), "the lock is released on an orderly end");
     }
 
@@ -185,7 +183,7 @@ private slots:
             secondOutput += second->readAllStandardError();
         }
         QCOMPARE(secondOutput.count("Hauptfenster wird aktiviert"), 2);
-        terminate(*second);
+        terminate(*second, secondOutput);
     }
 
     // A lock file that names no owner (its writing was cut short) holds nothing.
@@ -195,7 +193,7 @@ private slots:
         auto first = start();
         QByteArray output;
         QVERIFY2(waitForListening(*first, output), output.constData());
-        terminate(*first);
+        terminate(*first, output);
     }
 
     // Without a usable runtime folder the socket goes into a private folder of the data folder,
@@ -228,7 +226,7 @@ private slots:
         QVERIFY(second->waitForFinished(5000));
         QCOMPARE(second->exitCode(), 0);
         QVERIFY(waitForOutput(*first, output, "Hauptfenster wird aktiviert", 2000));
-        terminate(*first);
+        terminate(*first, output);
         QDir(privateFolder).removeRecursively();
     }
 
@@ -265,10 +263,11 @@ private slots:
         QVERIFY2(waitForOutput(*process, output, QStringLiteral("„%1“").arg(folder).toUtf8(), 1000), output.constData());
         QVERIFY2(output.contains(reason.toUtf8()), output.constData());
         // The window waits for the user.
-        QVERIFY(!process->waitForFinished(500));
+        QVERIFY2(waitForEventLoop(*process, output), output.constData());
         ::kill(static_cast<pid_t>(process->processId()), SIGTERM);
         QVERIFY(process->waitForFinished(5000));
-        QVERIFY(endedWithFailureAfterSigterm(*process));
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process->exitCode(), 1);
     }
 
     // A full disk names itself: the start says that there is no room (not that it lacks the
@@ -327,10 +326,11 @@ private slots:
         QVERIFY2(output.contains(QStringLiteral("(%1)").arg(reason).toUtf8()), output.constData());
         QVERIFY2(!output.contains(std::strerror(EACCES)), output.constData());
         // The window waits for the user.
-        QVERIFY(!process.waitForFinished(500));
+        QVERIFY2(waitForEventLoop(process, output), output.constData());
         ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
         QVERIFY(process.waitForFinished(5000));
-        QVERIFY(endedWithFailureAfterSigterm(process));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
 
         if (disk == QLatin1String("limit")) {
             QFile kept(folder + QStringLiteral("/appsettings.json.bak"));
@@ -349,7 +349,7 @@ private slots:
         QVERIFY(waitForOutput(*first, output, "QLocalServer konnte nicht starten", 10000));
         QVERIFY(!first->waitForFinished(500));
         QVERIFY(QFileInfo(socketPath()).isFile());
-        terminate(*first);
+        terminate(*first, output);
     }
 
     void rootWindowFailingToLoadExitsWithMinusOne()
