@@ -44,11 +44,19 @@ TestCase {
         return o
     }
 
-    // The item of the overlay layer that lies on top at the centre of `item`.
+    // The item of the overlay layer that lies on top at the centre of `item`: the highest z, and
+    // of equal z the one added last (childAt would look at the order alone).
     function topmostAt(item) {
         const overlay = item.Overlay.overlay
         const p = item.mapToItem(overlay, item.width / 2, item.height / 2)
-        return overlay.childAt(p.x, p.y)
+        let top = null
+        for (let i = 0; i < overlay.children.length; ++i) {
+            const child = overlay.children[i]
+            if (child.visible && child.contains(child.mapFromItem(overlay, p.x, p.y))
+                    && (top === null || child.z >= top.z))
+                top = child
+        }
+        return top
     }
 
     // Scrolls the page that holds `item` so that the item is in view.
@@ -72,6 +80,12 @@ TestCase {
     // The item that a popup shows itself in.
     function popupItemOf(popup) {
         return popup.contentItem.parent
+    }
+
+    function expectOnTop(popup) {
+        const top = topmostAt(popup.contentItem)
+        verify(top === popupItemOf(popup), "on top lies " + top + " at z " + (top ? top.z : "-")
+               + ", not the popup at z " + popup.z)
     }
 
     function test_listOpensAboveItsHostAndTakesTheClick_data() {
@@ -107,7 +121,7 @@ TestCase {
         waitForRendering(w.contentItem)
         mouseClick(box)
         tryCompare(box.popup, "opened", true)
-        compare(topmostAt(box.popup.contentItem), popupItemOf(box.popup))
+        expectOnTop(box.popup)
 
         const list = box.popup.contentItem
         tryVerify(() => list.itemAtIndex(data.entry) !== null)
@@ -131,7 +145,7 @@ TestCase {
         mouseMove(star)
         const tip = findIn(star, "starTip")
         tryCompare(tip, "opened", true)
-        compare(topmostAt(tip.contentItem), popupItemOf(tip))
+        expectOnTop(tip)
     }
 
     function test_nestedDialogOpensAboveItsOwner_data() {
@@ -151,7 +165,7 @@ TestCase {
         if (data.opens) {
             const nested = findIn(dialog, data.opens)
             tryCompare(nested, "opened", true)
-            compare(topmostAt(nested.contentItem), popupItemOf(nested))
+            expectOnTop(nested)
             nested.close()
         } else {
             // The chooser is the toolkit's own; whatever it shows lies above the report dialog.
@@ -178,7 +192,7 @@ TestCase {
         tryCompare(about, "opened", true)
         mouseClick(findIn(about, "eulaButton"))
         tryCompare(about.legalViewer, "opened", true)
-        compare(topmostAt(about.legalViewer.contentItem), popupItemOf(about.legalViewer))
+        expectOnTop(about.legalViewer)
     }
 
     // A spot of the body where nothing but the body's ground is drawn.
@@ -220,7 +234,10 @@ TestCase {
         const spot = bodySpot(dialog)
         const shot = grabImage(w.contentItem)
         const seen = shot.pixel(Math.round(spot.x), Math.round(spot.y))
-        const ground = Theme.dialogBg
+        // A body without a ground of its own shows the dialog's frame.
+        const body = dialog.contentItem.background
+        const ground = body && body.color !== undefined ? body.color : dialog.background.color
+        verify(ground.a === 1, "the body's ground lets through what lies beneath: " + ground)
         verify(Math.abs(seen.r - ground.r) < 0.02 && Math.abs(seen.g - ground.g) < 0.02
                && Math.abs(seen.b - ground.b) < 0.02,
                "body shows " + seen + ", its ground is " + ground)
