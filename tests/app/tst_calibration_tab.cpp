@@ -137,17 +137,25 @@ private:
         return image;
     }
 
-    // After a change of the theme the colours fade and the canvases paint in later frames, the
-    // more so on a busy machine: the picture is taken once it shows what `drawn` asks for and
-    // two grabs in a row agree. False when that does not happen within ten seconds.
+    // The window follows the pane's height, so the picture holds the whole tab. After a change
+    // of the theme the colours fade, sections open and the canvases paint in later frames, the
+    // more so on a busy machine: the picture is taken once the window fits the pane, it shows
+    // what `drawn` asks for and two grabs in a row agree. False when that does not happen
+    // within twenty seconds.
     template<typename Drawn>
     bool settledGrab(const QString& name, Drawn drawn)
     {
         QImage previous;
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 10000) {
+        while (clock.elapsed() < 20000) {
             QTest::qWait(100);
+            const int wanted = int(std::ceil(m_pane->implicitHeight())) + 8;
+            if (m_window->height() != wanted) {
+                m_window->setHeight(wanted);
+                previous = QImage();
+                continue;
+            }
             const QImage image = m_window->grabWindow();
             if (drawn(image) && image == previous) {
                 const QString path = QStringLiteral(KLARVIS_TEST_BIN_DIR) + QStringLiteral("/calibration-tab-%1.png").arg(name);
@@ -269,24 +277,12 @@ private slots:
         QVERIFY(qAbs(centrePlot->property("offX").toDouble() - (kPivot.x - kFrameW / 2.0)) < 0.3);
         QVERIFY(qAbs(centrePlot->property("offY").toDouble() - (kPivot.y - kFrameH / 2.0)) < 0.3);
 
-        // The whole tab in one picture: the window follows the pane's height until it stays put.
-        int last = -1;
-        for (int i = 0; i < 20; ++i) {
-            const int wanted = int(std::ceil(m_pane->implicitHeight())) + 8;
-            if (wanted == last && m_window->height() == wanted)
-                break;
-            last = wanted;
-            m_window->setHeight(wanted);
-            QTest::qWait(150);
-        }
-        QCOMPARE(m_window->height(), int(std::ceil(m_pane->implicitHeight())) + 8);
+        // The whole tab in one picture, in each palette.
         for (const bool dark : {true, false}) {
             m_window->setProperty("darkMode", dark);
-            const QRect centre = sceneRect("centerPlot");
-            const QRect roundness = sceneRect("roundnessPlot");
-            QVERIFY(settledGrab(dark ? QStringLiteral("dark") : QStringLiteral("light"), [&](const QImage& image) {
-                return countColour(image, centre, QColor("#E91E63")) > 20
-                    && countColour(image, roundness, QColor("#4A9ECA")) > 50;
+            QVERIFY(settledGrab(dark ? QStringLiteral("dark") : QStringLiteral("light"), [this](const QImage& image) {
+                return countColour(image, sceneRect("centerPlot"), QColor("#E91E63")) > 20
+                    && countColour(image, sceneRect("roundnessPlot"), QColor("#4A9ECA")) > 50;
             }));
         }
         m_window->setProperty("darkMode", true);
