@@ -8,11 +8,12 @@ mkdir -p "$root/data" "$root/cache" "$root/config" "$root/runtime"
 chmod 700 "$root/runtime"
 export XDG_DATA_HOME="$root/data" XDG_CACHE_HOME="$root/cache" XDG_CONFIG_HOME="$root/config"
 export XDG_RUNTIME_DIR="$root/runtime" HOME="$root"
-# The service at an address that never resolves, so nothing a test starts can reach the maker's
-# service (test::resetDataFolder writes the same after a test empties the folder).
+# The service at a closed port of this machine: nothing a test starts, the real program included,
+# looks up a name or leaves 127.0.0.1 (test::resetDataFolder writes the same after a test empties
+# the folder).
 mkdir -p "$root/data/Orvantis/KlarVis"
 cat >"$root/data/Orvantis/KlarVis/server.json" <<'JSON'
-{ "apiBaseUrl": "https://service.klarvis.invalid", "downloadsBaseUrl": "https://downloads.klarvis.invalid" }
+{ "apiBaseUrl": "https://127.0.0.1:9", "downloadsBaseUrl": "https://127.0.0.1:9" }
 JSON
 # One full-HD screen: the offscreen default of 800 x 600 is smaller than the main window's
 # minimum, so geometry bounded by the screen could not be tested on it.
