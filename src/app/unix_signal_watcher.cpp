@@ -1,6 +1,7 @@
 #include "app/unix_signal_watcher.h"
 
 #include "log/civil_time.h"
+#include "log/signal_safe_io.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -48,19 +49,6 @@ void copyPath(char (&target)[PATH_MAX], const QString& path)
     target[native.size()] = '\0';
 }
 
-void writeAll(int fd, const char* data, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return;
-        data += written;
-        size -= std::size_t(written);
-    }
-}
-
 // The log's line for this end, formatted by hand: "<time> [WRN] [main] Signal <n> ...".
 std::size_t formatEndLine(char* line, std::size_t capacity, int signal)
 {
@@ -71,21 +59,9 @@ std::size_t formatEndLine(char* line, std::size_t capacity, int signal)
         while (*text && size < capacity)
             line[size++] = *text++;
     };
-    char number[8];
-    int digits = 0;
-    unsigned value = unsigned(signal);
-    do {
-        number[digits++] = char('0' + value % 10);
-        value /= 10;
-    } while (value != 0 && digits < int(sizeof number) - 1);
-    char ordered[8];
-    for (int i = 0; i < digits; ++i)
-        ordered[i] = number[digits - 1 - i];
-    ordered[digits] = '\0';
-
     append(time);
     append(" [WRN] [main] Signal ");
-    append(ordered);
+    appendNumber(line, size, capacity, unsigned(signal), 10, 1);
     append(" ohne laufende Ereignisschleife empfangen — Programm endet sofort\n");
     return size;
 }

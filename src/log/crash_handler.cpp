@@ -2,6 +2,7 @@
 
 #include "app/app_info.h"
 #include "log/civil_time.h"
+#include "log/signal_safe_io.h"
 #include "log/log_manager.h"
 #include "settings/json_data_file.h"
 
@@ -104,19 +105,6 @@ const char* baseName(const char* path)
     return name;
 }
 
-void writeAll(int fd, const char* data, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return;
-        data += written;
-        size -= std::size_t(written);
-    }
-}
-
 // One report line, formatted by hand into a fixed buffer and cut at 511 characters.
 class LineWriter
 {
@@ -133,23 +121,17 @@ public:
         return *this;
     }
 
-    LineWriter& number(std::uint64_t value, unsigned base, int minDigits)
+    LineWriter& hex(std::uint64_t value, int minDigits)
     {
-        char digits[24];
-        int count = 0;
-        do {
-            digits[count++] = "0123456789ABCDEF"[value % base];
-            value /= base;
-        } while (value != 0);
-        while (count < minDigits && count < int(sizeof digits))
-            digits[count++] = '0';
-        while (count > 0 && m_size < kLineLimit)
-            m_line[m_size++] = digits[--count];
+        appendNumber(m_line, m_size, kLineLimit, value, 16, minDigits);
         return *this;
     }
 
-    LineWriter& hex(std::uint64_t value, int minDigits) { return number(value, 16, minDigits); }
-    LineWriter& dec(std::uint64_t value, int minDigits) { return number(value, 10, minDigits); }
+    LineWriter& dec(std::uint64_t value, int minDigits)
+    {
+        appendNumber(m_line, m_size, kLineLimit, value, 10, minDigits);
+        return *this;
+    }
 
     // A line that came out empty is left out together with its line end.
     void end()
