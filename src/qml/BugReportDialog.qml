@@ -123,28 +123,8 @@ Dialog {
         screenshotFileName = path.slice(path.lastIndexOf("/") + 1)
     }
 
-    // The chooser is a popup of its own at z 0, which would open behind this raised dialog: what
-    // the opening adds to the window's overlay is lifted above the dialog, and the lists of the
-    // chooser's own boxes above the chooser.
     function chooseScreenshot() {
-        const overlay = Overlay.overlay
-        const before = []
-        for (let i = 0; overlay && i < overlay.children.length; ++i)
-            before.push(overlay.children[i])
-        pickScreenshotHolder.object.open()
-        for (let i = 0; overlay && i < overlay.children.length; ++i) {
-            if (before.indexOf(overlay.children[i]) < 0) {
-                overlay.children[i].z = dialog.z + 1
-                liftLists(overlay.children[i])
-            }
-        }
-    }
-
-    function liftLists(item) {
-        if (item.popup && item.popup.z !== undefined)
-            item.popup.z = PopupLayers.transientZ
-        for (let i = 0; i < item.children.length; ++i)
-            liftLists(item.children[i])
+        pickScreenshotHolder.openAbove(dialog.z, Overlay.overlay)
     }
 
     function showLogPreview() {

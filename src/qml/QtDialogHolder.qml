@@ -1,5 +1,6 @@
 import QtQuick
 import KlarVis
+import "PopupLayers.js" as PopupLayers
 
 // Holds one of Qt's own dialogs (file, folder or colour dialog), reached as `object`, and builds
 // it anew when the interface language changes: those dialogs take their buttons' texts when they
@@ -15,6 +16,30 @@ Instantiator {
         active = false
         active = true
     }
+    // A dialog opened from a raised dialog: Qt's dialog is a popup of its own at z 0, which would
+    // open behind it. What the opening adds to the window's `overlay` (the caller's, since this
+    // holder is no item) is lifted above `ownerZ`, and the lists of the dialog's own boxes above
+    // the dialog.
+    function openAbove(ownerZ, overlay) {
+        const before = []
+        for (let i = 0; overlay && i < overlay.children.length; ++i)
+            before.push(overlay.children[i])
+        holder.object.open()
+        for (let i = 0; overlay && i < overlay.children.length; ++i) {
+            if (before.indexOf(overlay.children[i]) < 0) {
+                overlay.children[i].z = ownerZ + 1
+                liftLists(overlay.children[i])
+            }
+        }
+    }
+
+    function liftLists(item) {
+        if (item.popup && item.popup.z !== undefined)
+            item.popup.z = PopupLayers.transientZ
+        for (let i = 0; i < item.children.length; ++i)
+            liftLists(item.children[i])
+    }
+
     onObjectAdded: (index, dialog) => dialog.parentWindow = holder.parentWindow
     onParentWindowChanged: {
         if (object)
