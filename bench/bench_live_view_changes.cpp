@@ -88,7 +88,7 @@ bool buildScene(Scene& s)
     s.context->registerQmlSingletons();
     s.engine = new QQmlApplicationEngine;
     s.engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    s.engine->load(QUrl(QStringLiteral("qrc:/qt/qml/KlarVis/Main.qml")));
+    s.engine->load(QUrl(QStringLiteral("qrc:/qt/qml/KlarVis/window/Main.qml")));
     if (s.engine->rootObjects().size() != 1)
         return false;
     s.window = qobject_cast<QQuickWindow*>(s.engine->rootObjects().constFirst());

@@ -229,7 +229,7 @@ int reportUnusableDataFolder(int argc, char** argv, const QString& dataFolder)
     QQmlApplicationEngine engine;
     engine.setInitialProperties({{QStringLiteral("folder"), QDir::toNativeSeparators(dataFolder)},
                                  {QStringLiteral("reason"), reason}});
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/KlarVis/StartupErrorWindow.qml")));
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/KlarVis/window/StartupErrorWindow.qml")));
     if (!engine.rootObjects().isEmpty())
         app.exec();
     return 1;
@@ -239,7 +239,7 @@ int reportUnusableDataFolder(int argc, char** argv, const QString& dataFolder)
 
 QUrl defaultMainUrl()
 {
-    return QUrl(QStringLiteral("qrc:/qt/qml/KlarVis/Main.qml"));
+    return QUrl(QStringLiteral("qrc:/qt/qml/KlarVis/window/Main.qml"));
 }
 
 int runApplication(int argc, char** argv, const QUrl& mainUrl)

@@ -97,7 +97,7 @@ private slots:
         m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         m_context = new AppContext(m_engine, nullptr, AppSettings::load(), this);
         m_context->registerQmlSingletons();
-        m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/KlarVis/Main.qml")));
+        m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/KlarVis/window/Main.qml")));
         QCOMPARE(m_engine->rootObjects().size(), 1);
         m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
         QVERIFY(m_window);

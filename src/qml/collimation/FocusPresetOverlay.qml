@@ -1,0 +1,479 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import KlarVis
+import "../js/PresetStripRules.js" as Rules
+
+// The strip over the top-left corner of the picture: add a focus preset, switch tap-to-focus,
+// and the presets of the current camera as chips (apply, remove, update, rename in place). Each
+// group sits on its own plate, so the picture shows between them. The presets are the backend's;
+// the strip keeps only which field is open.
+Item {
+    id: strip
+
+    readonly property int minWidth: Rules.minWidth
+    readonly property int maxWidth: Rules.maxWidth
+    readonly property int chipHeight: 30
+    readonly property int iconSize: 22
+    readonly property int platePadding: 7
+    readonly property color plateColor: Qt.rgba(0, 0, 0, 0.55)
+    readonly property color plateBorder: Qt.rgba(1, 1, 1, 0.15)
+    property int renamingIndex: -1
+    property bool adding: false
+
+    // The chips are rebuilt from this copy, after an open rename has been closed: a rebuilt list
+    // may hold another preset at the renamed index, and Enter must never rename that one.
+    property var presets: []
+
+    function startAdding() {
+        adding = true
+        namingField.text = ""
+        namingField.forceActiveFocus()
+    }
+
+    function _takePresets() {
+        renamingIndex = -1
+        presets = Collimation.focusPresets
+    }
+
+    width: Rules.stripWidth(layoutCol.implicitWidth)
+    implicitHeight: layoutCol.implicitHeight
+    height: implicitHeight
+
+    Component.onCompleted: presets = Collimation.focusPresets
+
+    Connections {
+        target: Collimation
+        function onFocusPresetsChanged() {
+            strip._takePresets()
+        }
+    }
+
+    ColumnLayout {
+        id: layoutCol
+        objectName: "layoutCol"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        spacing: 4
+
+        Row {
+            id: headerRow
+            spacing: 6
+
+            Item {
+                id: addButton
+                objectName: "addButton"
+                width: 40
+                height: 40
+                opacity: strip.adding || addMouse.containsMouse ? 1.0 : 0.8
+
+                Behavior on opacity {
+                    NumberAnimation { duration: 150 }
+                }
+
+                ContrastPlate {
+                    anchors.fill: parent
+                    active: strip.adding
+                    restColor: strip.plateColor
+                }
+
+                Image {
+                    anchors.centerIn: parent
+                    width: 30
+                    height: 30
+                    sourceSize: Qt.size(60, 60)
+                    smooth: true
+                    source: "qrc:/icon_target_plus.svg"
+                }
+
+                MouseArea {
+                    id: addMouse
+                    objectName: "addMouse"
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: strip.startAdding()
+
+                    ToolTip.text: qsTr("Fokus-Preset anlegen")
+                    ToolTip.visible: containsMouse && Settings.showTooltips && !strip.adding
+                }
+            }
+
+            Item {
+                id: focusToggle
+                objectName: "focusToggle"
+                width: 40
+                height: 40
+                // Taps wait for the end of a calibration; a lit toggle stays lit, dimmed.
+                enabled: !Collimation.calibrationActive
+                opacity: !enabled ? 0.3 : (Collimation.focusTapModeActive || focusMouse.containsMouse ? 1.0 : 0.8)
+
+                Behavior on opacity {
+                    NumberAnimation { duration: 150 }
+                }
+
+                ContrastPlate {
+                    anchors.fill: parent
+                    active: Collimation.focusTapModeActive
+                    restColor: strip.plateColor
+                }
+
+                Image {
+                    anchors.centerIn: parent
+                    width: 28
+                    height: 28
+                    sourceSize: Qt.size(56, 56)
+                    smooth: true
+                    source: "qrc:/icon_focus_frame.svg"
+                }
+
+                Rectangle {
+                    id: ledGlow
+                    objectName: "ledGlow"
+                    anchors.centerIn: led
+                    width: 15
+                    height: 15
+                    radius: 7.5
+                    color: "transparent"
+                    border.width: 2
+                    border.color: Qt.rgba(55 / 255, 208 / 255, 103 / 255, 0.35)
+                    visible: Collimation.focusTapModeActive
+                }
+
+                Rectangle {
+                    id: led
+                    objectName: "led"
+                    anchors.top: parent.top
+                    anchors.right: parent.right
+                    anchors.topMargin: 3
+                    anchors.rightMargin: 3
+                    width: 9
+                    height: 9
+                    radius: 4.5
+                    color: Collimation.focusTapModeActive ? "#37D067" : "#555555"
+                    border.width: 1
+                    border.color: Qt.rgba(0, 0, 0, 0.5)
+
+                    Behavior on color {
+                        ColorAnimation { duration: 120 }
+                    }
+                }
+
+                MouseArea {
+                    id: focusMouse
+                    objectName: "focusMouse"
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: Collimation.focusTapModeActive = !Collimation.focusTapModeActive
+
+                    ToolTip.text: Collimation.focusTapModeActive
+                        ? qsTr("Fokus-Antippen aktiv – ins Bild auf eine Struktur klicken stellt dort scharf.\nKlick hier zum Deaktivieren.")
+                        : qsTr("Fokus-Antippen aktivieren – danach ins Bild auf eine Struktur klicken, um dort scharfzustellen.")
+                    ToolTip.visible: containsMouse && Settings.showTooltips
+                }
+            }
+        }
+
+        TextField {
+            id: namingField
+            objectName: "namingField"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 30
+            implicitWidth: strip.minWidth
+            visible: strip.adding
+            placeholderText: qsTr("Name (Enter)")
+            color: "white"
+            font.pixelSize: 12
+            leftPadding: 8
+            rightPadding: 8
+            topPadding: 0
+            bottomPadding: 0
+            topInset: 0
+            bottomInset: 0
+            verticalAlignment: TextInput.AlignVCenter
+            background: Rectangle {
+                color: Qt.rgba(0, 0, 0, 0.7)
+                radius: 4
+                border.width: 1
+                border.color: Qt.rgba(74 / 255, 158 / 255, 202 / 255, 0.6)
+            }
+
+            onAccepted: {
+                const name = text
+                strip.adding = false
+                text = ""
+                Collimation.addFocusPreset(name)
+            }
+            Keys.onEscapePressed: {
+                strip.adding = false
+                text = ""
+            }
+            // A field that holds text stays open without focus, for Enter or Escape later.
+            onActiveFocusChanged: {
+                if (!activeFocus && strip.adding && text.length === 0)
+                    strip.adding = false
+            }
+        }
+
+        Item {
+            Layout.preferredHeight: 4
+            visible: strip.presets.length > 0
+        }
+
+        Item {
+            id: presetBox
+            objectName: "presetBox"
+            Layout.fillWidth: true
+            implicitWidth: presetCol.implicitWidth + 2 * strip.platePadding
+            implicitHeight: presetCol.implicitHeight + 2 * strip.platePadding
+            visible: strip.presets.length > 0
+
+            ContrastPlate {
+                anchors.fill: parent
+                restColor: strip.plateColor
+            }
+
+            ColumnLayout {
+                id: presetCol
+                objectName: "presetCol"
+                anchors.fill: parent
+                anchors.margins: strip.platePadding
+                spacing: 2
+
+                Repeater {
+                    id: chipRepeater
+                    objectName: "chipRepeater"
+                    model: strip.presets
+
+                    Item {
+                        id: chip
+                        objectName: "chip" + index
+
+                        required property int index
+                        required property var modelData
+                        readonly property bool renaming: strip.renamingIndex === index
+                        readonly property bool showsUpdate:
+                            Rules.showsUpdate(index, Collimation.activeFocusPresetIndex,
+                                              Collimation.activeFocusPresetDirty)
+
+                        function openRename() {
+                            strip.renamingIndex = index
+                            renameField.text = modelData.name
+                            renameField.forceActiveFocus()
+                            renameField.selectAll()
+                        }
+
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: strip.chipHeight
+                        implicitWidth: Rules.chipWidth(
+                            [18].concat(showsUpdate ? [strip.iconSize] : [])
+                                .concat([strip.iconSize, nameLabel.implicitWidth])
+                                .concat(valuePill.visible ? [valueLabel.implicitWidth + 10] : []))
+                        implicitHeight: strip.chipHeight
+
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 6
+                            color: chipMouse.containsMouse ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
+
+                            Behavior on color {
+                                ColorAnimation { duration: 100 }
+                            }
+                        }
+
+                        // The leftmost 24 px belong to the remove button.
+                        MouseArea {
+                            id: chipMouse
+                            objectName: "chipMouse"
+                            anchors.fill: parent
+                            anchors.leftMargin: 24
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            enabled: !chip.renaming
+                            onClicked: Collimation.applyFocusPreset(chip.index)
+                            onDoubleClicked: chip.openRename()
+
+                            ToolTip.text: chip.modelData.hasMarkers
+                                ? qsTr("Klick: Fokus + Markierungen anfahren\nDoppelklick: umbenennen")
+                                : qsTr("Klick: nur Fokus anfahren\nDoppelklick: umbenennen")
+                            ToolTip.visible: containsMouse && Settings.showTooltips && !chip.renaming
+                        }
+
+                        RowLayout {
+                            id: chipRow
+                            objectName: "chipRow"
+                            anchors.fill: parent
+                            anchors.leftMargin: 2
+                            anchors.rightMargin: 6
+                            spacing: 4
+                            visible: !chip.renaming
+
+                            Rectangle {
+                                id: removeButton
+                                objectName: "removeButton"
+                                Layout.preferredWidth: 18
+                                Layout.preferredHeight: 18
+                                Layout.alignment: Qt.AlignVCenter
+                                radius: 9
+                                color: removeMouse.containsMouse ? "#E53935" : "transparent"
+
+                                Behavior on color {
+                                    ColorAnimation { duration: 100 }
+                                }
+
+                                Label {
+                                    anchors.centerIn: parent
+                                    text: "\u00D7"
+                                    font.pixelSize: 15
+                                    font.bold: true
+                                    color: removeMouse.containsMouse ? "white" : "#E57373"
+                                }
+
+                                MouseArea {
+                                    id: removeMouse
+                                    objectName: "removeMouse"
+                                    anchors.fill: parent
+                                    hoverEnabled: true
+                                    cursorShape: Qt.PointingHandCursor
+                                    onClicked: Collimation.removeFocusPreset(chip.index)
+
+                                    ToolTip.text: qsTr("Preset entfernen")
+                                    ToolTip.visible: containsMouse && Settings.showTooltips
+                                }
+                            }
+
+                            Rectangle {
+                                id: updateButton
+                                objectName: "updateButton"
+                                Layout.preferredWidth: strip.iconSize
+                                Layout.preferredHeight: strip.iconSize
+                                Layout.alignment: Qt.AlignVCenter
+                                radius: width / 2
+                                visible: chip.showsUpdate
+                                color: updateMouse.containsMouse ? Qt.rgba(74 / 255, 158 / 255, 202 / 255, 0.9)
+                                                                 : "transparent"
+
+                                Behavior on color {
+                                    ColorAnimation { duration: 100 }
+                                }
+
+                                Label {
+                                    anchors.centerIn: parent
+                                    text: "\u21BB"
+                                    font.pixelSize: 16
+                                    font.bold: true
+                                    color: updateMouse.containsMouse ? "white" : "#4A9ECA"
+                                }
+
+                                MouseArea {
+                                    id: updateMouse
+                                    objectName: "updateMouse"
+                                    anchors.fill: parent
+                                    hoverEnabled: true
+                                    cursorShape: Qt.PointingHandCursor
+                                    onClicked: Collimation.updateFocusPreset(chip.index)
+
+                                    ToolTip.text: qsTr("Preset mit aktuellem Stand aktualisieren")
+                                    ToolTip.visible: containsMouse && Settings.showTooltips
+                                }
+                            }
+
+                            Image {
+                                Layout.preferredWidth: strip.iconSize
+                                Layout.preferredHeight: strip.iconSize
+                                Layout.alignment: Qt.AlignVCenter
+                                sourceSize: Qt.size(44, 44)
+                                smooth: true
+                                opacity: 0.85
+                                source: "qrc:/icon_focus_frame.svg"
+                            }
+
+                            Label {
+                                id: nameLabel
+                                objectName: "nameLabel"
+                                Layout.fillWidth: true
+                                Layout.alignment: Qt.AlignVCenter
+                                // The user's own text: plain, never markup.
+                                textFormat: Text.PlainText
+                                text: chip.modelData.name
+                                color: "white"
+                                font.pixelSize: 12
+                                font.bold: true
+                                elide: Text.ElideRight
+                            }
+
+                            Rectangle {
+                                id: valuePill
+                                objectName: "valuePill"
+                                Layout.alignment: Qt.AlignVCenter
+                                Layout.preferredWidth: valueLabel.implicitWidth + 10
+                                Layout.preferredHeight: valueLabel.implicitHeight + 4
+                                radius: 4
+                                color: Qt.rgba(1, 1, 1, 0.10)
+                                visible: Settings.focusPresetShowValue
+
+                                Label {
+                                    id: valueLabel
+                                    objectName: "valueLabel"
+                                    anchors.centerIn: parent
+                                    text: Rules.valueText(chip.modelData.focusValue)
+                                    color: "#C8C8C8"
+                                    font.pixelSize: 11
+                                    font.family: Theme.monoFont
+                                }
+                            }
+                        }
+
+                        TextField {
+                            id: renameField
+                            objectName: "renameField"
+                            anchors.fill: parent
+                            anchors.leftMargin: 24 + strip.iconSize + 4
+                            anchors.rightMargin: 4
+                            anchors.topMargin: 2
+                            anchors.bottomMargin: 2
+                            visible: chip.renaming
+                            color: "white"
+                            font.pixelSize: 12
+                            leftPadding: 6
+                            rightPadding: 6
+                            topPadding: 0
+                            bottomPadding: 0
+                            topInset: 0
+                            bottomInset: 0
+                            verticalAlignment: TextInput.AlignVCenter
+                            background: Rectangle {
+                                color: Qt.rgba(0, 0, 0, 0.85)
+                                radius: 4
+                                border.width: 1
+                                border.color: Qt.rgba(74 / 255, 158 / 255, 202 / 255, 0.6)
+                            }
+
+                            // The field is closed before the backend is called: the call rebuilds
+                            // the chips, this one included.
+                            onAccepted: {
+                                const i = chip.index
+                                const name = text
+                                strip.renamingIndex = -1
+                                Collimation.renameFocusPreset(i, name)
+                            }
+                            Keys.onEscapePressed: strip.renamingIndex = -1
+                            // Moving the focus elsewhere keeps the edit; a blank one is dropped.
+                            onActiveFocusChanged: {
+                                if (activeFocus || strip.renamingIndex !== chip.index)
+                                    return
+                                const i = chip.index
+                                const name = text
+                                strip.renamingIndex = -1
+                                if (name.trim() !== "")
+                                    Collimation.renameFocusPreset(i, name)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

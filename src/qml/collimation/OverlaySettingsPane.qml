@@ -1,0 +1,140 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import KlarVis
+import "../js/LabelColumn.js" as LabelColumn
+
+// The overlay tab: three measuring circles and the crosshair. Every control shows a property of
+// Collimation and assigns it only on a user action, so changes from the live view or a preset
+// show here without being written back.
+Pane {
+    id: overlayPane
+
+    padding: 16
+    background: Item {}
+    contentHeight: overlayCol.implicitHeight
+
+    ColumnLayout {
+        id: overlayCol
+        objectName: "overlayCol"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        spacing: 4
+
+        SectionLabel {
+            text: qsTr("Messkreise")
+        }
+
+        CircleSettingsRow {
+            objectName: "circleRow1"
+            circleIndex: 1
+            separator: false
+            Layout.topMargin: 6
+        }
+
+        CircleSettingsRow {
+            objectName: "circleRow2"
+            circleIndex: 2
+        }
+
+        CircleSettingsRow {
+            objectName: "circleRow3"
+            circleIndex: 3
+        }
+
+        CollapsibleSection {
+            id: crossSection
+            objectName: "crossSection"
+            Layout.fillWidth: true
+            title: qsTr("Fadenkreuz")
+            persistKey: "crosshair"
+
+            headerRight: [
+                Switch {
+                    objectName: "crossSwitch"
+                    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                    Material.accent: "#4A9ECA"
+                    checked: Collimation.crossEnabled
+                    onToggled: Collimation.crossEnabled = checked
+                },
+                ColorButton {
+                    objectName: "crossColor"
+                    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                    pickedColor: Collimation.crossColor
+                    enabled: Collimation.crossEnabled
+                    onColorPicked: newColor => Collimation.crossColor = newColor
+                }
+            ]
+
+            SettingsSlider {
+                objectName: "angleSlider"
+                label: qsTr("Winkel")
+                editable: true
+                enabled: Collimation.crossEnabled
+                from: 0
+                to: 360
+                stepSize: 1
+                value: Collimation.crossAngle
+                onMoved: v => Collimation.crossAngle = v
+            }
+
+            SettingsSlider {
+                objectName: "crossWidthSlider"
+                label: qsTr("Breite")
+                editable: true
+                enabled: Collimation.crossEnabled
+                from: 1
+                to: 10
+                stepSize: 0.5
+                decimals: 1
+                value: Collimation.crossLineWidth
+                onMoved: v => Collimation.crossLineWidth = v
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                enabled: Collimation.crossEnabled
+
+                Label {
+                    Layout.preferredWidth: LabelColumn.narrow
+                    text: qsTr("Typ")
+                    font.pixelSize: 12
+                    color: Collimation.crossEnabled ? Theme.rowLabelEnabled : Theme.rowLabel
+                }
+
+                SettingsComboBox {
+                    objectName: "typeBox"
+                    Layout.fillWidth: true
+                    model: [qsTr("Lines (3)"), qsTr("Kreuz (4)")]
+                    // A language switch builds the translated list anew, which resets the box to
+                    // its first entry; naming the list here takes the stored choice again.
+                    currentIndex: model.length > 0 ? Collimation.crossType : -1
+                    onActivated: index => Collimation.crossType = index
+                }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                enabled: Collimation.crossEnabled
+
+                Label {
+                    Layout.preferredWidth: LabelColumn.narrow
+                    text: qsTr("Stil")
+                    font.pixelSize: 12
+                    color: Collimation.crossEnabled ? Theme.rowLabelEnabled : Theme.rowLabel
+                }
+
+                SettingsComboBox {
+                    objectName: "crossStyleBox"
+                    Layout.fillWidth: true
+                    model: [qsTr("Durchgehend"), qsTr("Gestrichelt"), qsTr("Gepunktet"), qsTr("Strich-Punkt")]
+                    // A language switch builds the translated list anew, which resets the box to
+                    // its first entry; naming the list here takes the stored choice again.
+                    currentIndex: model.length > 0 ? Collimation.crossLineStyle : -1
+                    onActivated: index => Collimation.crossLineStyle = index
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,127 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import KlarVis
+import "../js/LiveViewGeometry.js" as Geo
+
+// The zoom bar over the picture: minus, slider, plus and the zoom as 0 to 100.
+Rectangle {
+    id: zoomControl
+
+    property bool running: Collimation.running
+    readonly property real zoomInternalMin: Geo.zoomMin
+    readonly property real zoomInternalMax: Geo.zoomMax
+    readonly property real zoomUiValue: Geo.zoomToUi(Collimation.zoom)
+
+    function setZoomUi(v) {
+        Collimation.zoom = Geo.uiToZoom(v)
+    }
+
+    width: 420
+    height: 38
+    radius: 19
+    color: zoomHover.hovered ? Qt.rgba(0, 0, 0, 0.50) : Qt.rgba(0, 0, 0, 0.28)
+    visible: running && !Collimation.calibrationActive && Settings.showZoomOverlay
+
+    Behavior on color {
+        ColorAnimation { duration: 150 }
+    }
+
+    HoverHandler {
+        id: zoomHover
+    }
+
+    // Chrome over the picture: presses and wheel between the bar's controls stay with the bar
+    // (a press there would reach the overlay's drag or a focus tap, a wheel would zoom).
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        onWheel: wheel => wheel.accepted = true
+    }
+
+    Row {
+        id: zoomRow
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 18
+        anchors.rightMargin: 18
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 12
+
+        // Drawn signs sit on the bar's middle with every font; glyphs would sit low.
+        Item {
+            id: minusButton
+            objectName: "zoomMinus"
+            width: 14
+            height: zoomSlider.height
+
+            Rectangle {
+                anchors.centerIn: parent
+                width: 13
+                height: 2
+                radius: 1
+                color: "white"
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: zoomControl.setZoomUi(Geo.roundHalfUp(zoomControl.zoomUiValue) - 1)
+            }
+        }
+
+        Slider {
+            id: zoomSlider
+            objectName: "zoomSlider"
+            width: zoomRow.width - 3 * zoomRow.spacing - minusButton.width - plusButton.width - valueLabel.width
+            anchors.verticalCenter: parent.verticalCenter
+            from: 0
+            to: 100
+            stepSize: 1
+            value: zoomControl.zoomUiValue
+            Material.accent: "#4A9ECA"
+            onMoved: zoomControl.setZoomUi(value)
+        }
+
+        Item {
+            id: plusButton
+            objectName: "zoomPlus"
+            width: 14
+            height: zoomSlider.height
+
+            Rectangle {
+                anchors.centerIn: parent
+                width: 13
+                height: 2
+                radius: 1
+                color: "white"
+            }
+
+            Rectangle {
+                anchors.centerIn: parent
+                width: 2
+                height: 13
+                radius: 1
+                color: "white"
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: zoomControl.setZoomUi(Geo.roundHalfUp(zoomControl.zoomUiValue) + 1)
+            }
+        }
+
+        Text {
+            id: valueLabel
+            objectName: "zoomValueLabel"
+            width: 26
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignRight
+            text: String(Geo.roundHalfUp(zoomControl.zoomUiValue))
+            color: "white"
+            font.pixelSize: 12
+            font.family: Theme.monoFont
+        }
+    }
+}

@@ -1,0 +1,48 @@
+import QtQuick
+import KlarVis
+import "../js/PopupLayers.js" as PopupLayers
+
+// Holds one of Qt's own dialogs (file, folder or colour dialog), reached as `object`, and builds
+// it anew when the interface language changes: those dialogs take their buttons' texts when they
+// are built and would go on speaking the language they were built in. A dialog built here has no
+// window of its own to find, so it is given `parentWindow`.
+Instantiator {
+    id: holder
+
+    property var parentWindow: null
+    readonly property string language: Settings.language
+
+    onLanguageChanged: {
+        active = false
+        active = true
+    }
+    // A dialog opened from a raised dialog: Qt's dialog is a popup of its own at z 0, which would
+    // open behind it. What the opening adds to the window's `overlay` (the caller's, since this
+    // holder is no item) is lifted above `ownerZ`, and the lists of the dialog's own boxes above
+    // the dialog.
+    function openAbove(ownerZ, overlay) {
+        const before = []
+        for (let i = 0; overlay && i < overlay.children.length; ++i)
+            before.push(overlay.children[i])
+        holder.object.open()
+        for (let i = 0; overlay && i < overlay.children.length; ++i) {
+            if (before.indexOf(overlay.children[i]) < 0) {
+                overlay.children[i].z = ownerZ + 1
+                liftLists(overlay.children[i])
+            }
+        }
+    }
+
+    function liftLists(item) {
+        if (item.popup && item.popup.z !== undefined)
+            item.popup.z = PopupLayers.transientZ
+        for (let i = 0; i < item.children.length; ++i)
+            liftLists(item.children[i])
+    }
+
+    onObjectAdded: (index, dialog) => dialog.parentWindow = holder.parentWindow
+    onParentWindowChanged: {
+        if (object)
+            object.parentWindow = parentWindow
+    }
+}

@@ -1,0 +1,298 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import KlarVis
+import "../js/TelescopeRules.js" as Rules
+
+// The overview of all telescopes: a centred grid of tiles with an add tile after the last one, or
+// the first-start prompt while there is none, and the way to collimate without a profile. Keeps no
+// data: reads Profiles, removes through it, and reports everything else to the window.
+Rectangle {
+    id: homeScreen
+
+    readonly property int cardWidth: Rules.cardWidth
+    readonly property int cardHeight: Rules.cardHeight
+    readonly property int outerMargin: Rules.outerMargin
+    // Room around each tile inside its grid cell.
+    readonly property int tileInset: 7
+    readonly property var profileList: Profiles.list
+    readonly property int entryCount: profileList.length + 1
+    readonly property int columns: Rules.gridColumns(width, entryCount)
+    readonly property int rows: Rules.gridRows(entryCount, columns)
+
+    signal openRequested(string profileId)
+    signal createRequested()
+    signal collimateRequested()
+
+    anchors.fill: parent
+    color: Theme.settingsPanelBg
+
+    // Takes every press that no control takes, so nothing reaches the live view beneath.
+    MouseArea {
+        objectName: "clickGuard"
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.AllButtons
+        onWheel: wheel => wheel.accepted = true
+    }
+
+    Column {
+        id: tileBlock
+        objectName: "tileBlock"
+        anchors.centerIn: parent
+        width: homeScreen.columns * homeScreen.cardWidth
+        spacing: 20
+        visible: !Profiles.isEmpty
+
+        Column {
+            id: heading
+            width: parent.width
+            spacing: 3
+
+            Label {
+                objectName: "title"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTr("Meine Teleskope")
+                font.pixelSize: 22
+                font.bold: true
+                color: Theme.text
+                style: Text.Raised
+                styleColor: Theme.dark ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(1, 1, 1, 0.8)
+            }
+
+            Label {
+                objectName: "subtitle"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: Profiles.count === 1 ? qsTr("Ein Teleskop") : qsTr("%1 Teleskope").arg(Profiles.count)
+                font.pixelSize: 12
+                color: Theme.textSecondary
+            }
+        }
+
+        GridView {
+            id: grid
+            objectName: "grid"
+            width: parent.width
+            height: Rules.gridHeight(homeScreen.rows, homeScreen.height)
+            clip: true
+            cellWidth: homeScreen.cardWidth
+            cellHeight: homeScreen.cardHeight
+            model: homeScreen.entryCount
+            boundsBehavior: Flickable.StopAtBounds
+
+            delegate: Item {
+                id: cell
+
+                required property int index
+                readonly property bool isAddCard: index >= homeScreen.profileList.length
+                readonly property var entry: isAddCard ? null : homeScreen.profileList[index]
+
+                width: grid.cellWidth
+                height: grid.cellHeight
+
+                TelescopeCard {
+                    anchors.fill: parent
+                    anchors.margins: homeScreen.tileInset
+                    photoMask: tileMask
+                    addCard: cell.isAddCard
+                    profile: cell.entry
+                    onClicked: {
+                        if (cell.isAddCard)
+                            homeScreen.createRequested()
+                        else
+                            homeScreen.openRequested(cell.entry.id)
+                    }
+                    onRemoveRequested: {
+                        if (!cell.isAddCard)
+                            deleteDialog.askFor(cell.entry)
+                    }
+                }
+            }
+        }
+    }
+
+    // The photo tiles' rounded corners, drawn once for all of them.
+    Rectangle {
+        id: tileMask
+        width: homeScreen.cardWidth - 2 * homeScreen.tileInset
+        height: homeScreen.cardHeight - 2 * homeScreen.tileInset
+        radius: 10
+        visible: false
+        layer.enabled: true
+    }
+
+    ColumnLayout {
+        id: firstStart
+        objectName: "firstStart"
+        anchors.centerIn: parent
+        width: Math.min(460, homeScreen.width - 64)
+        spacing: 14
+        visible: Profiles.isEmpty
+
+        Label {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTr("Willkommen bei klarVis")
+            font.pixelSize: 26
+            font.bold: true
+            color: Theme.text
+            style: Text.Raised
+            styleColor: Theme.dark ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(1, 1, 1, 0.8)
+        }
+
+        Label {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTr("Lege zuerst dein Teleskop an. Daran hängen später deine Fokus-Presets und die gespeicherten Kollimationen — so bleibt getrennt, was zu verschiedenen Geräten gehört.")
+            font.pixelSize: 13
+            color: Theme.textSecondary
+            wrapMode: Text.WordWrap
+        }
+
+        Label {
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTr("Der Name genügt. Öffnung, Brennweite und Bauart kannst du jederzeit nachtragen.")
+            font.pixelSize: 12
+            color: Theme.textMuted
+            wrapMode: Text.WordWrap
+        }
+
+        Button {
+            objectName: "createButton"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 10
+            text: qsTr("Teleskop anlegen")
+            Material.background: "#4A9ECA"
+            Material.foreground: "white"
+            onClicked: homeScreen.createRequested()
+        }
+    }
+
+    Row {
+        id: directRow
+        objectName: "directRow"
+
+        readonly property bool hot: directHover.hovered
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 26
+        spacing: 8
+
+        Item {
+            width: 15
+            height: 15
+            anchors.verticalCenter: parent.verticalCenter
+
+            Image {
+                id: targetIcon
+                anchors.fill: parent
+                source: "qrc:/icon_target.svg"
+                sourceSize.width: 15
+                sourceSize.height: 15
+                smooth: true
+                visible: false
+            }
+
+            MultiEffect {
+                objectName: "targetEffect"
+                anchors.fill: parent
+                source: targetIcon
+                colorization: 1.0
+                colorizationColor: directRow.hot ? "#4A9ECA" : Theme.textMuted
+
+                Behavior on colorizationColor {
+                    ColorAnimation { duration: 150 }
+                }
+            }
+        }
+
+        Label {
+            objectName: "directLabel"
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Ohne Profil kollimieren")
+            font.pixelSize: 12
+            color: directRow.hot ? Theme.text : Theme.textMuted
+
+            Behavior on color {
+                ColorAnimation { duration: 150 }
+            }
+        }
+
+        HoverHandler {
+            id: directHover
+            cursorShape: Qt.PointingHandCursor
+        }
+
+        TapHandler {
+            onTapped: homeScreen.collimateRequested()
+        }
+    }
+
+    InfoTooltip {
+        objectName: "directWarning"
+        anchors.left: directRow.right
+        anchors.leftMargin: 8
+        anchors.verticalCenter: directRow.verticalCenter
+        glyph: "!"
+        iconSize: 15
+        text: qsTr("Fokus-Presets bleiben erhalten, getrennt von den Teleskopen. Messergebnisse, Bilder und Verlauf werden nicht gespeichert — öffne ein Teleskop, wenn du behalten willst, was du misst.")
+    }
+
+    FramedDialog {
+        id: deleteDialog
+        objectName: "deleteDialog"
+
+        property string targetId: ""
+        property string targetName: ""
+
+        function askFor(entry) {
+            if (entry === null || entry === undefined)
+                return
+            targetId = entry.id
+            targetName = entry.name
+            open()
+        }
+
+        // Across the middle of the page, but never over the heading: centred above a single row of
+        // tiles it would hide "Meine Teleskope" half.
+        anchors.centerIn: undefined
+        x: (homeScreen.width - width) / 2
+        y: Math.max(0, Math.min(Math.max((homeScreen.height - height) / 2,
+                                         tileBlock.y + heading.y + heading.height + 16),
+                                homeScreen.height - height))
+        width: 420
+        signalColor: "#F44336"
+        title: qsTr("Teleskop entfernen?")
+        secondaryText: qsTr("Abbrechen")
+        primaryText: qsTr("Entfernen")
+        onSecondaryClicked: close()
+        onPrimaryClicked: {
+            Profiles.removeProfile(targetId)
+            close()
+        }
+
+        Label {
+            objectName: "questionLabel"
+            Layout.fillWidth: true
+            text: qsTr("„%1“ wird entfernt.").arg(deleteDialog.targetName)
+            textFormat: Text.PlainText
+            font.pixelSize: 13
+            color: Theme.text
+            wrapMode: Text.WordWrap
+        }
+
+        Label {
+            Layout.fillWidth: true
+            text: qsTr("Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.")
+            font.pixelSize: 12
+            color: Theme.textSecondary
+            wrapMode: Text.WordWrap
+        }
+    }
+}

@@ -1,0 +1,413 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Dialogs
+import QtQuick.Window
+import KlarVis
+import "../js/Navigation.js" as Navigation
+import "../js/BreadcrumbRules.js" as BreadcrumbRules
+import "../js/WindowGeometry.js" as WindowGeometry
+import "../js/FileUrl.js" as FileUrl
+
+ApplicationWindow {
+    id: window
+
+    // Page model. `page`, not `screen`: the window's own `screen` is the display it stands on.
+    property string page: "home"
+    property string openTelescopeId: ""
+    property bool withoutProfile: false
+    readonly property string breadcrumbName: BreadcrumbRules.name(withoutProfile, page, openTelescopeId,
+                                                                  Profiles.activeName)
+
+    // The stored geometry is taken once, at creation (frozen in the completion handler): all
+    // settings share one change signal, and re-applying size or visibility on any of them would
+    // undo the user's maximizing or resizing.
+    readonly property int _roomWidth: WindowGeometry.windowRoom(Screen.width, Screen.desktopAvailableWidth,
+                                                                WindowGeometry.frameAllowance.width)
+    readonly property int _roomHeight: WindowGeometry.windowRoom(Screen.height, Screen.desktopAvailableHeight,
+                                                                 WindowGeometry.frameAllowance.height)
+    property int startWidth: WindowGeometry.startSide(Settings.savedWindowWidth, 1600, _roomWidth)
+    property int startHeight: WindowGeometry.startSide(Settings.savedWindowHeight, 950, _roomHeight)
+    property bool _startMaximized: Settings.savedWindowMaximized
+    property bool readyToShow: false
+    property int _normalW: 0
+    property int _normalH: 0
+    property int _normalX: 0
+    property int _normalY: 0
+    property Window splashWindow: null
+
+    title: "klarVis"
+    minimumWidth: 1024
+    minimumHeight: 600
+    width: startWidth
+    height: startHeight
+    // The only thing that shows the window; `visible` is never written, since writing it after a
+    // maximized visibility would turn the window back into a windowed one.
+    visibility: readyToShow ? (_startMaximized ? Window.Maximized : Window.Windowed) : Window.Hidden
+    color: Theme.dark ? "#333333" : "#E8E8E8"
+
+    Material.theme: Settings.darkMode ? Material.Dark : Material.Light
+    Material.accent: "#4A9ECA"
+
+    function goHome() {
+        Navigation.goHome(window, Collimation)
+    }
+
+    function openTelescope(profileId) {
+        Navigation.openTelescope(window, Collimation, Profiles, profileId)
+    }
+
+    function startCollimation() {
+        Navigation.startCollimation(window)
+    }
+
+    function collimateDirectly() {
+        Navigation.collimateDirectly(window, Collimation)
+    }
+
+    function newTelescope() {
+        Navigation.newTelescope(window, Collimation)
+    }
+
+    function _applyWorkingProfile() {
+        Navigation.applyWorkingProfile(window, Collimation)
+    }
+
+    // The application always opens on the overview; no page is remembered between runs.
+    function _chooseFirstScreen() {
+        page = "home"
+    }
+
+    function _checkReady() {
+        if (!Startup.ready)
+            return
+        if (!readyToShow)
+            _chooseFirstScreen()
+        readyToShow = true
+    }
+
+    function _takeScreenshotFolder(folderUrl) {
+        Settings.screenshotPath = FileUrl.toLocalFile(folderUrl)
+    }
+
+    function _screenRect() {
+        return Qt.rect(Screen.virtualX, Screen.virtualY, Screen.width, Screen.height)
+    }
+
+    function safeX(px) {
+        return WindowGeometry.safeX(px, Screen.virtualX, Screen.width, width)
+    }
+
+    function safeY(py) {
+        return WindowGeometry.safeY(py, Screen.virtualY, Screen.height)
+    }
+
+    // The platform changes the geometry before the visibility when maximizing; waiting lets the
+    // maximized size go by instead of being taken as the normal one.
+    function _commitNormalGeometry() {
+        if (visibility !== Window.Windowed)
+            return
+        _normalW = width
+        _normalH = height
+        _normalX = x
+        _normalY = y
+    }
+
+    onWidthChanged: normalGeometryCommit.restart()
+    onHeightChanged: normalGeometryCommit.restart()
+    onXChanged: normalGeometryCommit.restart()
+    onYChanged: normalGeometryCommit.restart()
+    onVisibilityChanged: normalGeometryCommit.restart()
+
+    onClosing: {
+        WindowGeometry.closeWindow(Collimation, Settings, () => Qt.quit(),
+                                   visibility === Window.Maximized || visibility === Window.FullScreen,
+                                   Qt.rect(_normalX, _normalY, _normalW, _normalH),
+                                   Qt.rect(x, y, width, height), startWidth, startHeight)
+    }
+
+    Component.onCompleted: {
+        // A parentless top-level window: a window declared inside this hidden one would stay
+        // hidden with it.
+        splashWindow = splashComponent.createObject(null)
+        startWidth = startWidth
+        startHeight = startHeight
+        _startMaximized = _startMaximized
+        const target = WindowGeometry.targetPosition(
+            Qt.rect(Settings.savedWindowX, Settings.savedWindowY,
+                    Settings.savedWindowWidth, Settings.savedWindowHeight),
+            _screenRect(), startWidth, startHeight, Qt.size(_roomWidth, _roomHeight))
+        // The platform places a maximized window itself; moving it would push it off its dock.
+        if (!_startMaximized) {
+            x = target.x
+            y = target.y
+        }
+        _normalW = startWidth
+        _normalH = startHeight
+        _normalX = target.x
+        _normalY = target.y
+    }
+
+    Timer {
+        id: normalGeometryCommit
+        interval: 300
+        onTriggered: window._commitNormalGeometry()
+    }
+
+    Connections {
+        target: Startup
+        function onReadyChanged() {
+            window._checkReady()
+        }
+    }
+
+    Binding {
+        target: Theme
+        property: "dark"
+        value: Settings.darkMode
+        restoreMode: Binding.RestoreNone
+    }
+
+    Component {
+        id: splashComponent
+        SplashWindow {}
+    }
+
+    Component {
+        id: homeScreenComponent
+        HomeScreen {
+            onOpenRequested: profileId => window.openTelescope(profileId)
+            onCreateRequested: window.newTelescope()
+            onCollimateRequested: window.collimateDirectly()
+        }
+    }
+
+    Component {
+        id: telescopeScreenComponent
+        TelescopeScreen {
+            profileId: window.openTelescopeId
+            onCollimateRequested: window.startCollimation()
+            onClosed: window.goHome()
+            onCreatedProfile: profileId => window.openTelescope(profileId)
+        }
+    }
+
+    // Content, bottom to top. Items of equal z stack in the order declared here.
+
+    // Background, picture with overlay and guide sector, watermark.
+    LiveView {
+        id: collimationView
+        objectName: "collimationView"
+        anchors.fill: parent
+    }
+
+    TopBar {
+        id: topBar
+        objectName: "topBar"
+        anchors.top: updateBanner.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        page: window.page
+        withoutProfile: window.withoutProfile
+        breadcrumbName: window.breadcrumbName
+        onOverviewTapped: window.goHome()
+        onNameTapped: window.openTelescope(Profiles.activeId)
+        onSettingsTapped: settingsPanel.open()
+    }
+
+    FooterBar {
+        id: footerBar
+        objectName: "footerBar"
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        page: window.page
+    }
+
+    LeftSettingsPanel {
+        id: leftPanel
+        objectName: "leftPanel"
+        anchors.left: parent.left
+        anchors.top: topBar.bottom
+        anchors.topMargin: 16
+        anchors.bottom: footerBar.top
+        anchors.bottomMargin: 16
+    }
+
+    RightOverlayPanel {
+        id: rightPanel
+        objectName: "rightPanel"
+        anchors.right: parent.right
+        anchors.top: topBar.bottom
+        anchors.topMargin: 16
+        anchors.bottom: footerBar.top
+        anchors.bottomMargin: 16
+    }
+
+    UpdateBanner {
+        id: updateBanner
+        objectName: "updateBanner"
+        z: 5
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        onOpenWhatsNew: {
+            whatsNewDialog.showInstalled = false
+            whatsNewDialog.open()
+        }
+        onRequestInstall: updateInstallDialog.open()
+    }
+
+    FocusPresetOverlay {
+        id: focusPresetOverlay
+        objectName: "focusPresetOverlay"
+        z: 6
+        anchors.top: topBar.bottom
+        anchors.topMargin: 12
+        anchors.left: leftPanel.right
+        anchors.leftMargin: 12
+        visible: Collimation.running
+    }
+
+    // The zoom bar and the screenshot button (z 6) of the live view belong here, below the page
+    // Loader, so the home and telescope pages cover them.
+    ZoomControl {
+        id: zoomControl
+        objectName: "zoomControl"
+        z: 6
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: footerBar.top
+        anchors.bottomMargin: 12
+        running: collimationView.running
+    }
+
+    ScreenshotButton {
+        id: screenshotButton
+        objectName: "screenshotButton"
+        z: 6
+        anchors.top: topBar.bottom
+        anchors.topMargin: 12
+        anchors.right: rightPanel.left
+        anchors.rightMargin: 12
+        running: collimationView.running
+        captureArea: collimationView.captureArea
+        onFailed: screenshotHintToast.show()
+    }
+
+    Loader {
+        id: screenLoader
+        objectName: "screenLoader"
+        z: 6
+        anchors.top: topBar.bottom
+        anchors.bottom: footerBar.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        active: window.page !== "collimation"
+        sourceComponent: window.page === "home" ? homeScreenComponent : telescopeScreenComponent
+    }
+
+    // The screenshot hint (z 7) lies above the page Loader.
+    ScreenshotHintToast {
+        id: screenshotHintToast
+        objectName: "screenshotHintToast"
+        z: 7
+        anchors.top: topBar.bottom
+        anchors.topMargin: 16
+        anchors.horizontalCenter: parent.horizontalCenter
+    }
+
+    // Every store's failed write shows here, above the pages like the screenshot hint.
+    SaveFailureToast {
+        objectName: "saveFailureToast"
+        z: 7
+        anchors.top: topBar.bottom
+        anchors.topMargin: 60
+        anchors.horizontalCenter: parent.horizontalCenter
+    }
+
+    // Popups of the overlay layer: stacked among themselves by z.
+
+    SettingsPanel {
+        id: settingsPanel
+        objectName: "settingsPanel"
+        z: 0
+        // Only with one particular telescope in front is the camera profile unambiguous.
+        profileContext: window.page === "collimation"
+                        || (window.page === "telescope" && window.openTelescopeId !== "")
+        onOpenBugReportDialog: {
+            bugReportDialog.reportKind = "bug"
+            bugReportDialog.open()
+        }
+        onOpenFeatureRequestDialog: {
+            bugReportDialog.reportKind = "feature"
+            bugReportDialog.open()
+        }
+        onOpenFeedbackDialog: feedbackDialog.open()
+        onOpenAboutDialog: aboutDialog.open()
+        onOpenScreenshotPathDialog: screenshotPathHolder.object.open()
+    }
+
+    CalibrationResultDialog {
+        id: centerDialog
+        objectName: "centerDialog"
+        z: 0
+        onCameraTabRequested: leftPanel.switchToCamera()
+    }
+
+    QtDialogHolder {
+        id: screenshotPathHolder
+        parentWindow: window
+        delegate: FolderDialog {
+            objectName: "screenshotPathDialog"
+            title: qsTr("Screenshot-Ordner wählen")
+            currentFolder: FileUrl.fromLocalFile(Settings.screenshotPath)
+            onAccepted: window._takeScreenshotFolder(selectedFolder)
+        }
+    }
+
+    BugReportDialog {
+        id: bugReportDialog
+        objectName: "bugReportDialog"
+        z: 22
+    }
+
+    FeedbackDialog {
+        id: feedbackDialog
+        objectName: "feedbackDialog"
+        z: 22
+    }
+
+    AboutDialog {
+        id: aboutDialog
+        objectName: "aboutDialog"
+        z: 23
+        onOpenWhatsNew: {
+            whatsNewDialog.showInstalled = true
+            whatsNewDialog.open()
+        }
+    }
+
+    WhatsNewDialog {
+        id: whatsNewDialog
+        objectName: "whatsNewDialog"
+        z: 30
+    }
+
+    CrashRecoveryDialog {
+        id: crashRecoveryDialog
+        objectName: "crashRecoveryDialog"
+        z: 30
+        // The crash dialog would lie above the bug dialog it hands over to.
+        suppressed: bugReportDialog.visible
+        onOpenBugReportWithCrashDetails: {
+            bugReportDialog.open()
+            bugReportDialog.prefillFromCrash()
+        }
+    }
+
+    UpdateInstallDialog {
+        id: updateInstallDialog
+        objectName: "updateInstallDialog"
+        z: 31
+    }
+}

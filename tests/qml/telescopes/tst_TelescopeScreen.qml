@@ -1,0 +1,862 @@
+import QtQuick
+import QtTest
+import Qt.labs.folderlistmodel
+import KlarVis
+import "qrc:/qt/qml/KlarVis/js/Navigation.js" as Navigation
+import "qrc:/qt/qml/KlarVis/js/TelescopeRules.js" as Rules
+
+// The profile sheet in a navigation host that answers its signals as the main window does, against
+// the real stores: the New / Viewing / Editing machine, the form, the pending photo and framing,
+// the question about older focus presets, the work areas and the removal.
+TestCase {
+    id: testCase
+    name: "TelescopeScreen"
+    when: windowShown
+    visible: true
+    width: 1200
+    height: 900
+
+    property bool persistedBefore: false
+
+    Component {
+        id: hostComponent
+        Item {
+            id: host
+
+            property string page: "telescope"
+            property string openTelescopeId: ""
+            property bool withoutProfile: false
+            property int collimations: 0
+            readonly property var sheet: page === "telescope" ? loader.item : null
+
+            function openTelescope(profileId) {
+                Navigation.openTelescope(host, Collimation, Profiles, profileId)
+            }
+
+            width: 1200
+            height: 900
+
+            Loader {
+                id: loader
+                anchors.fill: parent
+                active: host.page !== "collimation"
+                sourceComponent: host.page === "home" ? homeComponent : sheetComponent
+            }
+
+            Component {
+                id: homeComponent
+                Item {}
+            }
+
+            Component {
+                id: sheetComponent
+                TelescopeScreen {
+                    profileId: host.openTelescopeId
+                    onCollimateRequested: {
+                        host.collimations += 1
+                        Navigation.startCollimation(host)
+                    }
+                    onClosed: Navigation.goHome(host, Collimation)
+                    onCreatedProfile: profileId => host.openTelescope(profileId)
+                }
+            }
+        }
+    }
+
+    SignalSpy {
+        id: profilesSpy
+        target: Profiles
+        signalName: "profilesChanged"
+    }
+
+    function removeAllProfiles() {
+        Collimation.setWorkingProfile("")
+        // The list is read again at every access; take the ids first.
+        for (const id of Profiles.list.map(p => p.id))
+            Profiles.removeProfile(id)
+    }
+
+    function initTestCase() {
+        persistedBefore = Collimation.focusPresetsPersisted
+    }
+
+    function cleanupTestCase() {
+        Collimation.focusPresetsPersisted = persistedBefore
+    }
+
+    function init() {
+        removeAllProfiles()
+        failOnWarning(/.*/)
+    }
+
+    function cleanup() {
+        Collimation.keepLegacyPresetsUnassigned()
+        removeAllProfiles()
+    }
+
+    // A host showing a new sheet (empty id) or the sheet of `profileId`.
+    function openSheet(profileId) {
+        const host = createTemporaryObject(hostComponent, testCase, { page: profileId ? "home" : "telescope" })
+        verify(host)
+        if (profileId)
+            host.openTelescope(profileId)
+        verify(host.sheet)
+        return host
+    }
+
+    function find(parentItem, name) {
+        const item = findChild(parentItem, name)
+        verify(item, name)
+        return item
+    }
+
+    function footerButton(dialog, name) {
+        const button = findChild(dialog.footer, name)
+        verify(button, name)
+        return button
+    }
+
+    // Layouts settle on the next frame; a click before that lands where a button was.
+    function click(item) {
+        wait(30)
+        mouseClick(item)
+    }
+
+    function typeInto(field, text) {
+        field.forceActiveFocus()
+        field.selectAll()
+        if (text === "")
+            keyClick(Qt.Key_Delete)
+        for (const ch of text)
+            keyClick(ch)
+    }
+
+    function photoFile(name, w, h) {
+        const path = testFiles.scratchFolder("sheet-" + name) + "/" + name
+        verify(testFiles.writeImage(path, w ?? 800, h ?? 600))
+        return testFiles.fileUrl(path)
+    }
+
+    function chooseFile(sheet, url) {
+        const dialog = findChild(sheet, "bildDialog")
+        dialog.selectedFile = url
+        dialog.accepted()
+    }
+
+    // Older focus presets waiting for a decision, raised the way a start does: the file for work
+    // without a telescope is read while it holds presets of the older format.
+    function makeLegacyPending() {
+        Collimation.focusPresetsPersisted = true
+        const helper = Profiles.createProfile({ name: "Hilfsprofil" })
+        Collimation.setWorkingProfile(helper)
+        verify(testFiles.writeText(dataFolderPath() + "/focus_presets.json",
+                                   JSON.stringify({ formatVersion: 1,
+                                                    presets: [{ name: "Alt", cameraId: "cam-0", focusValue: 12 }] })))
+        Collimation.setWorkingProfile("")
+        Profiles.removeProfile(helper)
+        verify(Collimation.legacyPresetsPending)
+    }
+
+    function dataFolderPath() {
+        return testDataFolder
+    }
+
+    function test_newSheet() {
+        const host = openSheet("")
+        const sheet = host.sheet
+        verify(sheet.creating)
+        verify(sheet.editing)
+        const nameField = find(sheet, "nameField")
+        tryCompare(nameField, "activeFocus", true)
+        for (const name of ["nameField", "apertureField", "focalField", "ratioField", "secondaryField", "notesField"])
+            compare(find(sheet, name).text, "", name)
+        compare(find(sheet, "correctorFactorField").text, "1.0")
+        compare(find(sheet, "correctorCheck").checked, false)
+        verify(!find(sheet, "deleteButton").visible)
+        verify(!find(sheet, "workAreas").visible)
+        const save = find(sheet, "saveButton")
+        compare(save.text, "Anlegen")
+        verify(!save.enabled)
+        typeInto(nameField, "   ")
+        verify(!save.enabled)
+        keyClick(Qt.Key_Return)
+        compare(Profiles.count, 0)
+        typeInto(nameField, " x")
+        verify(save.enabled)
+    }
+
+    function test_newSaveView() {
+        const host = openSheet("")
+        const sheet = host.sheet
+        typeInto(find(sheet, "nameField"), "  Dobson 10  ")
+        typeInto(find(sheet, "apertureField"), "254")
+        typeInto(find(sheet, "focalField"), "1200")
+        keyClick(Qt.Key_Return)
+        find(sheet, "nameField").forceActiveFocus()
+        keyClick(Qt.Key_Return)
+
+        compare(Profiles.count, 1)
+        const p = Profiles.list[0]
+        compare(p.name, "Dobson 10")
+        compare(p.apertureMm, 254)
+        // The same sheet now shows the new telescope, no longer in the form.
+        compare(host.sheet, sheet)
+        compare(sheet.profileId, p.id)
+        verify(!sheet.creating)
+        verify(!sheet.editing)
+        compare(find(sheet, "nameHeading").text, "Dobson 10")
+        compare(find(sheet, "figure_aperture").value, "254 mm")
+        compare(find(sheet, "figure_ratio").value, "f/4.7")
+        verify(find(sheet, "workAreas").visible)
+        verify(find(sheet, "deleteButton").visible)
+        compare(Profiles.activeId, p.id)
+    }
+
+    function test_cancelNewWritesNothing() {
+        const host = openSheet("")
+        const sheet = host.sheet
+        typeInto(find(sheet, "nameField"), "Refraktor")
+        chooseFile(sheet, photoFile("new.jpg"))
+        find(sheet, "framingDialog").framingChosen(0.2, 0.2, 0.5, 90)
+        profilesSpy.clear()
+        click(find(sheet, "cancelButton"))
+        compare(host.page, "home")
+        compare(Profiles.count, 0)
+        compare(profilesSpy.count, 0)
+    }
+
+    function test_editCancelKeepsTheStoredValues() {
+        const id = Profiles.createProfile({ name: "SCT", apertureMm: 203, focalLengthMm: 2032, correctorPresent: true,
+                                            correctorName: "Reducer", correctorFactor: 0.63 })
+        const host = openSheet(id)
+        const sheet = host.sheet
+        verify(!sheet.editing)
+        click(find(sheet, "editButton"))
+        verify(sheet.editing)
+        compare(find(sheet, "saveButton").text, "Speichern")
+        compare(find(sheet, "nameField").text, "SCT")
+        compare(find(sheet, "apertureField").text, "203")
+        compare(find(sheet, "ratioField").text, "10.0")
+        compare(find(sheet, "correctorFactorField").text, "0.63")
+        typeInto(find(sheet, "nameField"), "Anders")
+        typeInto(find(sheet, "apertureField"), "100")
+        click(find(sheet, "correctorCheck"))
+        compare(find(sheet, "correctorFactorField").text, "1.0")
+        click(find(sheet, "cancelButton"))
+
+        verify(!sheet.editing)
+        compare(Profiles.profile(id).name, "SCT")
+        compare(Profiles.profile(id).apertureMm, 203)
+        compare(find(sheet, "nameHeading").text, "SCT")
+        // The next edit refills every field, the cleared corrector box included.
+        sheet.beginEdit()
+        compare(find(sheet, "nameField").text, "SCT")
+        compare(find(sheet, "apertureField").text, "203")
+        compare(find(sheet, "correctorCheck").checked, true)
+        compare(find(sheet, "correctorNameField").selectedName, "Reducer")
+        compare(find(sheet, "correctorFactorField").text, "0.63")
+    }
+
+    function test_editSaveUpdates() {
+        const id = Profiles.createProfile({ name: "Newton", apertureMm: 150 })
+        const host = openSheet(id)
+        const sheet = host.sheet
+        sheet.beginEdit()
+        typeInto(find(sheet, "focalField"), "750")
+        compare(find(sheet, "ratioField").text, "5.0")
+        typeInto(find(sheet, "notesField"), " Selbstbau ")
+        click(find(sheet, "saveButton"))
+        verify(!sheet.editing)
+        compare(Profiles.profile(id).focalLengthMm, 750)
+        compare(Profiles.profile(id).notes, "Selbstbau")
+        compare(find(sheet, "subtitleLabel").text, "Selbstbau")
+    }
+
+    function test_duplicateNameOnlyHints_data() {
+        return [
+            { tag: "other letter case and blanks", typed: "  dobson ", hint: true },
+            { tag: "own name does not count", typed: "Refraktor", hint: false },
+            { tag: "a new name", typed: "Mak", hint: false },
+        ]
+    }
+
+    function test_duplicateNameOnlyHints(data) {
+        Profiles.createProfile({ name: "Dobson" })
+        const own = Profiles.createProfile({ name: "Refraktor" })
+        const host = openSheet(own)
+        const sheet = host.sheet
+        sheet.beginEdit()
+        typeInto(find(sheet, "nameField"), data.typed)
+        compare(find(sheet, "duplicateHint").visible, data.hint)
+        verify(find(sheet, "saveButton").enabled)
+        click(find(sheet, "saveButton"))
+        compare(Profiles.profile(own).name, data.typed.trim())
+        compare(Profiles.count, 2)
+    }
+
+    function test_duplicateWhileCreatingIsStored() {
+        Profiles.createProfile({ name: "Dobson" })
+        const host = openSheet("")
+        typeInto(find(host.sheet, "nameField"), "DOBSON")
+        verify(find(host.sheet, "duplicateHint").visible)
+        keyClick(Qt.Key_Return)
+        compare(Profiles.count, 2)
+    }
+
+    function test_focalAndRatioCoupling() {
+        const host = openSheet("")
+        const sheet = host.sheet
+        const aperture = find(sheet, "apertureField")
+        const focal = find(sheet, "focalField")
+        const ratio = find(sheet, "ratioField")
+        // A ratio before the aperture changes nothing.
+        typeInto(ratio, "5")
+        compare(focal.text, "")
+        typeInto(aperture, "80")
+        compare(ratio.text, "")
+        typeInto(focal, "480")
+        compare(ratio.text, "6.0")
+        typeInto(ratio, "5")
+        compare(focal.text, "400")
+        typeInto(aperture, "100")
+        compare(ratio.text, "4.0")
+        typeInto(aperture, "200")
+        typeInto(ratio, "4,7")
+        compare(focal.text, "940")
+    }
+
+    function test_correctorBoxAndReadout() {
+        const host = openSheet("")
+        const sheet = host.sheet
+        const check = find(sheet, "correctorCheck")
+        const factor = find(sheet, "correctorFactorField")
+        const readout = find(sheet, "factorReadout")
+        const selector = find(sheet, "correctorNameField")
+        verify(!factor.enabled)
+        verify(!selector.enabled)
+        compare(readout.text, "kein Korrektor im Strahlengang")
+        mouseClick(check)
+        verify(factor.enabled)
+        compare(readout.text, "1,0 = ändert die Brennweite nicht")
+        verify(Qt.colorEqual(readout.color, Theme.textMuted))
+
+        typeInto(find(sheet, "apertureField"), "200")
+        typeInto(find(sheet, "focalField"), "1000")
+        typeInto(factor, "0,8")
+        compare(sheet.typedFactor, 0.8)
+        compare(readout.text, "wirksam: 800 mm  ·  f/4.0")
+        verify(Qt.colorEqual(readout.color, sheet.accentColor))
+        typeInto(find(sheet, "apertureField"), "")
+        compare(readout.text, "1,0 = ändert die Brennweite nicht")
+        verify(Qt.colorEqual(readout.color, sheet.accentColor))
+
+        selector.factorChosen(0.95)
+        compare(factor.text, "0.95")
+        mouseClick(check)
+        compare(factor.text, "1.0")
+        compare(selector.selectedName, "")
+        mouseClick(check)
+        compare(factor.text, "1.0")
+    }
+
+    function test_sheetFieldFrameAndHint() {
+        const host = openSheet("")
+        const sheet = host.sheet
+        const aperture = find(sheet, "apertureField")
+        const focal = find(sheet, "focalField")
+        const hint = find(aperture, "hintLabel")
+        aperture.forceActiveFocus()
+        compare(aperture.background.border.width, 2)
+        verify(Qt.colorEqual(aperture.background.border.color, "#4A9ECA"))
+        verify(hint.visible)
+        keyClick("1")
+        verify(!hint.visible)
+        keyClick(Qt.Key_Backspace)
+        verify(hint.visible)
+        focal.forceActiveFocus()
+        compare(aperture.background.border.width, 1)
+        verify(Qt.colorEqual(aperture.background.border.color, Theme.separatorLine))
+        compare(hint.x, 12)
+    }
+
+    function test_viewFigures() {
+        const id = Profiles.createProfile({ name: "Astrograph", apertureMm: 150, focalLengthMm: 600, correctorPresent: true,
+                                            correctorName: "Reducer", correctorFactor: 0.887, secondaryMinorAxisMm: 63 })
+        const host = openSheet(id)
+        const sheet = host.sheet
+        compare(find(sheet, "figure_focal").value, "532 mm")
+        compare(find(sheet, "figure_focal").footnote, "nativ 600 mm")
+        compare(find(sheet, "figure_ratio").value, "f/3.5")
+        compare(find(sheet, "figure_corrector").footnote, "Faktor 0.89")
+        compare(find(sheet, "figure_secondary").value, "63 mm")
+        verify(find(sheet, "createdLabel").visible)
+        verify(find(sheet, "createdLabel").text.startsWith("Angelegt  "))
+
+        const bare = Profiles.createProfile({ name: "Nur Name" })
+        host.openTelescope(bare)
+        for (const key of ["aperture", "focal", "ratio", "secondary", "corrector"])
+            verify(!find(host.sheet, "figure_" + key).visible, key)
+        verify(find(host.sheet, "createdLabel").visible)
+    }
+
+    // Photo: pending until the save, shown at once, stored photo first and framing second.
+    function test_newPhotoShownWithTheFramingItWillGet() {
+        const id = Profiles.createProfile({ name: "Mit Foto" })
+        verify(Profiles.setProfilePhoto(id, photoFile("old.jpg")))
+        Profiles.setProfileFraming(id, 0.1, 0.2, 0.5, 90)
+        const host = openSheet(id)
+        const sheet = host.sheet
+        compare(sheet.shownCropSize, 0.5)
+        compare(sheet.shownRotation, 90)
+        sheet.beginEdit()
+        const fresh = photoFile("fresh.jpg")
+        chooseFile(sheet, fresh)
+        compare(sheet.shownPhoto, String(fresh))
+        compare([sheet.shownCropX, sheet.shownCropY, sheet.shownCropSize, sheet.shownRotation], [0.5, 0.5, 1, 0])
+        const oldUrl = Profiles.profile(id).photoUrl
+        profilesSpy.clear()
+        click(find(sheet, "saveButton"))
+        const p = Profiles.profile(id)
+        verify(p.photoUrl !== oldUrl)
+        compare([p.cropX, p.cropY, p.cropSize, p.rotation], [0.5, 0.5, 1, 0])
+        compare([sheet.shownCropX, sheet.shownCropY, sheet.shownCropSize, sheet.shownRotation], [0.5, 0.5, 1, 0])
+        compare(sheet.shownPhoto, p.photoUrl)
+        verify(!testFiles.exists(testFiles.profileFolder(id) + "/" + oldUrl.split("/").pop()))
+    }
+
+    function test_framingBeforeAnotherPhotoIsStoredWithIt() {
+        const id = Profiles.createProfile({ name: "Rahmen" })
+        verify(Profiles.setProfilePhoto(id, photoFile("first.jpg")))
+        const host = openSheet(id)
+        const sheet = host.sheet
+        sheet.beginEdit()
+        const framing = find(sheet, "framingDialog")
+        framing.framingChosen(0.25, 0.75, 0.4, 270)
+        compare([sheet.shownCropX, sheet.shownCropY, sheet.shownCropSize, sheet.shownRotation], [0.25, 0.75, 0.4, 270])
+        chooseFile(sheet, photoFile("second.png"))
+        compare(sheet.shownCropSize, 0.4)
+        click(find(sheet, "saveButton"))
+        const p = Profiles.profile(id)
+        compare([p.cropX, p.cropY, p.cropSize, p.rotation], [0.25, 0.75, 0.4, 270])
+        verify(p.photoUrl.endsWith(".jpg"))
+    }
+
+    function test_createWithPhotoAndFraming() {
+        makeLegacyPending()
+        const host = openSheet("")
+        const sheet = host.sheet
+        const legacy = find(sheet, "legacyPresetDialog")
+        typeInto(find(sheet, "nameField"), "Neu mit Bild")
+        chooseFile(sheet, photoFile("create.jpg"))
+        verify(find(sheet, "photoButtons").visible)
+        find(sheet, "framingDialog").framingChosen(0.3, 0.6, 0.7, 180)
+        verify(!legacy.visible)
+        let editingAtCreated = null
+        const onCreated = () => { editingAtCreated = sheet.editing }
+        sheet.createdProfile.connect(onCreated)
+        keyClick(Qt.Key_Return)
+        sheet.createdProfile.disconnect(onCreated)
+
+        compare(editingAtCreated, false)
+        const p = Profiles.list[0]
+        verify(p.photoUrl !== "")
+        compare([p.cropX, p.cropY, p.cropSize, p.rotation], [0.3, 0.6, 0.7, 180])
+        compare(sheet.shownPhoto, p.photoUrl)
+        // The question comes once the new telescope is shown, and names it.
+        tryCompare(legacy, "opened", true)
+        compare(find(legacy.contentItem, "legacyQuestion").text,
+                "Es gibt Fokus-Presets aus der Zeit, in der es noch keine Teleskope gab. Sollen sie zu „Neu mit Bild“ gehören?")
+        click(footerButton(legacy, "primaryButton"))
+        tryCompare(legacy, "visible", false)
+        verify(!Collimation.legacyPresetsPending)
+        verify(testFiles.exists(testFiles.profileFolder(p.id) + "/presets.json"))
+    }
+
+    function test_removePhoto() {
+        const id = Profiles.createProfile({ name: "Ohne Bild bald" })
+        verify(Profiles.setProfilePhoto(id, photoFile("keep.jpg")))
+        const stored = Profiles.profile(id).photoUrl
+        const host = openSheet(id)
+        const sheet = host.sheet
+        sheet.beginEdit()
+        click(find(sheet, "removePhotoButton"))
+        compare(sheet.shownPhoto, "")
+        compare(find(sheet, "photoHint").text, "Foto vom Aufbau wählen")
+        click(find(sheet, "cancelButton"))
+        compare(sheet.shownPhoto, stored)
+
+        // Removing and then choosing a file replaces the photo instead of clearing it.
+        sheet.beginEdit()
+        click(find(sheet, "removePhotoButton"))
+        chooseFile(sheet, photoFile("instead.jpg"))
+        verify(!sheet.photoCleared)
+        click(find(sheet, "saveButton"))
+        const replaced = Profiles.profile(id).photoUrl
+        verify(replaced !== "" && replaced !== stored)
+
+        sheet.beginEdit()
+        find(sheet, "framingDialog").framingChosen(0.1, 0.1, 0.5, 0)
+        click(find(sheet, "removePhotoButton"))
+        click(find(sheet, "saveButton"))
+        const p = Profiles.profile(id)
+        compare(p.photoUrl, "")
+        compare(p.cropSize, 1)
+        compare(find(sheet, "photoHint").text, "Kein Foto hinterlegt")
+    }
+
+    function test_saveWithoutPhotoChangeMakesNoPhotoCall() {
+        const id = Profiles.createProfile({ name: "Ruhig" })
+        verify(Profiles.setProfilePhoto(id, photoFile("calm.jpg")))
+        Profiles.setProfileFraming(id, 0.2, 0.3, 0.6, 90)
+        const host = openSheet(id)
+        host.sheet.beginEdit()
+        profilesSpy.clear()
+        click(find(host.sheet, "saveButton"))
+        compare(profilesSpy.count, 1)
+        const p = Profiles.profile(id)
+        compare([p.cropX, p.cropY, p.cropSize, p.rotation], [0.2, 0.3, 0.6, 90])
+    }
+
+    function test_unreadablePhotoIsReported() {
+        const id = Profiles.createProfile({ name: "Kaputtes Bild" })
+        const host = openSheet(id)
+        const sheet = host.sheet
+        const hint = find(sheet, "photoFailedHint")
+        verify(!hint.visible)
+        sheet.beginEdit()
+        const path = testFiles.scratchFolder("broken") + "/broken.jpg"
+        verify(testFiles.writeText(path, "not a picture"))
+        // Qt words its own warning in the interface's language.
+        ignoreWarning(/(Error decoding|Fehler beim Dekodieren).*broken\.jpg/)
+        ignoreWarning(/Bild nicht lesbar/)
+        chooseFile(sheet, testFiles.fileUrl(path))
+        tryVerify(() => find(find(sheet, "headPhoto"), "img").status === Image.Error)
+        click(find(sheet, "saveButton"))
+        verify(!sheet.editing)
+        compare(Profiles.profile(id).photoUrl, "")
+        verify(hint.visible)
+        compare(sheet.shownPhoto, "")
+        // The next edit starts clean.
+        sheet.beginEdit()
+        verify(!hint.visible)
+    }
+
+    function test_photoDialogOffersPhotos() {
+        const folder = testFiles.scratchFolder("camera-card")
+        for (const name of ["IMG_0001.JPG", "IMG_0002.jpeg", "scan.png"])
+            verify(testFiles.writeImage(folder + "/" + name, 64, 48))
+        verify(testFiles.writeText(folder + "/notes.txt", "-"))
+        const host = openSheet("")
+        const dialog = find(host.sheet, "bildDialog")
+        compare(dialog.nameFilters, Rules.photoNameFilters("Bilder", "Alle Dateien"))
+        const model = createTemporaryQmlObject("import Qt.labs.folderlistmodel; FolderListModel { showDirs: false }", testCase)
+        model.nameFilters = Rules.photoPatterns()
+        model.folder = testFiles.fileUrl(folder)
+        tryCompare(model, "status", FolderListModel.Ready)
+        tryCompare(model, "count", 3)
+        const names = [0, 1, 2].map(i => model.get(i, "fileName")).sort()
+        compare(names, ["IMG_0001.JPG", "IMG_0002.jpeg", "scan.png"])
+    }
+
+    TextMetrics {
+        id: filterText
+        // The font of the filter box in Qt's file dialog.
+        font.pixelSize: 16
+    }
+
+    // In German, whose buttons are the widest, the filter box of Qt's file dialog leaves about
+    // 248 px for its text; every language's photo filter must be readable in it.
+    function test_photoFilterFitsTheDialog_data() {
+        return ["de", "en", "es", "fr", "it"].map(l => ({ tag: l, language: l }))
+    }
+
+    function test_photoFilterFitsTheDialog(data) {
+        try {
+            Settings.language = data.language
+            const dialog = find(openSheet("").sheet, "bildDialog")
+            for (const filter of dialog.nameFilters) {
+                filterText.text = filter
+                verify(filterText.advanceWidth <= 246, filter + " is " + filterText.advanceWidth + " px wide")
+            }
+        } finally {
+            Settings.language = "de"
+        }
+    }
+
+    function test_legacyQuestionOnce_data() {
+        return [
+            { tag: "keep unassigned", button: "secondaryButton" },
+            { tag: "assign", button: "primaryButton" },
+        ]
+    }
+
+    function test_legacyQuestionOnce(data) {
+        const a = Profiles.createProfile({ name: "A" })
+        const b = Profiles.createProfile({ name: "B" })
+        makeLegacyPending()
+        const host = openSheet(a)
+        const legacy = find(host.sheet, "legacyPresetDialog")
+        tryCompare(legacy, "opened", true)
+        // Neither Escape nor a press beside it closes the question.
+        keyClick(Qt.Key_Escape)
+        mouseClick(host.sheet, 5, 5)
+        wait(50)
+        verify(legacy.visible)
+        click(footerButton(legacy, data.button))
+        tryCompare(legacy, "visible", false)
+        verify(!Collimation.legacyPresetsPending)
+        compare(testFiles.exists(testFiles.profileFolder(a) + "/presets.json"), data.button === "primaryButton")
+
+        host.openTelescope(b)
+        const host2 = openSheet(b)
+        wait(50)
+        verify(!find(host2.sheet, "legacyPresetDialog").visible)
+        verify(!testFiles.exists(testFiles.profileFolder(b) + "/presets.json"))
+    }
+
+    function test_noQuestionWithoutOlderPresets() {
+        const id = Profiles.createProfile({ name: "Ruhe" })
+        verify(!Collimation.legacyPresetsPending)
+        const host = openSheet(id)
+        wait(50)
+        verify(!find(host.sheet, "legacyPresetDialog").visible)
+    }
+
+    function test_workAreas() {
+        const id = Profiles.createProfile({ name: "Arbeit" })
+        const host = openSheet(id)
+        const sheet = host.sheet
+        const flats = find(sheet, "flatsTile")
+        compare(flats.opacity, 0.45)
+        verify(find(flats, "badge").visible)
+        mouseMove(flats, 40, 40)
+        wait(200)
+        verify(!flats.hot)
+        mouseClick(flats, 40, 40)
+        click(find(sheet, "starsTile"), 40, 40)
+        compare(host.collimations, 0)
+        compare(host.page, "telescope")
+
+        sheet.beginEdit()
+        verify(!find(sheet, "workAreas").visible)
+        verify(!find(sheet, "workAreasLabel").visible)
+        click(find(sheet, "cancelButton"))
+
+        const tile = find(sheet, "collimateTile")
+        mouseMove(tile, 40, 40)
+        tryCompare(tile, "hot", true)
+        tryVerify(() => Qt.colorEqual(tile.border.color, "#4A9ECA"))
+        mouseClick(tile, 40, 40)
+        compare(host.collimations, 1)
+        compare(host.page, "collimation")
+    }
+
+    function test_removalFromTheSheet() {
+        const keep = Profiles.createProfile({ name: "Bleibt" })
+        const id = Profiles.createProfile({ name: "Geht \"weg\"" })
+        verify(Profiles.setProfilePhoto(id, photoFile("gone.jpg")))
+        const folder = testFiles.profileFolder(id)
+        verify(testFiles.writeText(folder + "/presets.json", JSON.stringify({ formatVersion: 2, presets: [] })))
+        testFiles.addCameraProfile(id + "/cam-0")
+        testFiles.addCameraProfile(keep + "/cam-0")
+        const host = openSheet(id)
+        const sheet = host.sheet
+        compare(Profiles.activeId, id)
+        verify(!Collimation.workingWithoutProfile)
+
+        const dialog = find(sheet, "deleteDialog")
+        click(find(sheet, "deleteButton"))
+        tryCompare(dialog, "opened", true)
+        compare(find(dialog.contentItem, "questionLabel").text, "„Geht \"weg\"“ wird entfernt.")
+        click(footerButton(dialog, "secondaryButton"))
+        tryCompare(dialog, "visible", false)
+        compare(Profiles.count, 2)
+        verify(testFiles.exists(folder + "/presets.json"))
+        compare(host.page, "telescope")
+
+        click(find(sheet, "deleteButton"))
+        tryCompare(dialog, "opened", true)
+        click(footerButton(dialog, "primaryButton"))
+
+        compare(host.page, "home")
+        compare(Profiles.list.map(p => p.id), [keep])
+        compare(Profiles.activeId, keep)
+        verify(!testFiles.exists(folder))
+        compare(testFiles.cameraProfileKeys().filter(k => k.startsWith(id)), [])
+        compare(testFiles.cameraProfileKeys().filter(k => k.startsWith(keep)).length, 1)
+        wait(100)
+        verify(!testFiles.exists(folder))
+
+        // The collimation controller lets go of the removed telescope, so nothing it writes later
+        // can bring the folder back.
+        verify(Collimation.workingWithoutProfile, "working profile still names the removed telescope")
+    }
+
+    // --- values the form will not keep, names as text, dates, hints and the buttons' places ---
+
+    function test_valuesTheFormWillNotKeep_data() {
+        const positive = "Nur Werte über 0 werden gespeichert."
+        return [
+            { tag: "aperture 0", typed: { apertureField: "0" }, line: "apertureProblem", text: positive },
+            { tag: "focal length 0,0", typed: { focalField: "0,0" }, line: "focalProblem", text: positive },
+            { tag: "ratio without aperture", typed: { focalField: "1200", ratioField: "5" }, line: "ratioProblem",
+              text: "Ohne Öffnung wird das Öffnungsverhältnis nicht gespeichert." },
+            { tag: "ratio 0", typed: { apertureField: "200", ratioField: "0" }, line: "ratioProblem", text: positive },
+            { tag: "secondary below 5 mm", typed: { secondaryField: "3" }, line: "secondaryProblem",
+              text: "Gespeichert werden 5 bis 1000 mm." },
+            { tag: "secondary above the aperture", typed: { apertureField: "80.5", secondaryField: "90" },
+              line: "secondaryProblem", text: "Gespeichert werden 5 bis 80.5 mm." },
+            { tag: "factor above 5", corrector: true, typed: { correctorFactorField: "7" }, line: "factorProblem",
+              text: "Gespeichert wird ein Faktor von 0.2 bis 5." },
+            { tag: "factor 0", corrector: true, typed: { correctorFactorField: "0" }, line: "factorProblem",
+              text: "Gespeichert wird ein Faktor von 0.2 bis 5." },
+        ]
+    }
+
+    function test_valuesTheFormWillNotKeep(data) {
+        const host = openSheet("")
+        const sheet = host.sheet
+        const lines = ["apertureProblem", "focalProblem", "ratioProblem", "secondaryProblem", "factorProblem"]
+        for (const name of lines)
+            verify(!find(sheet, name).visible, name)
+        typeInto(find(sheet, "nameField"), "Testfall")
+        if (data.corrector)
+            mouseClick(find(sheet, "correctorCheck"))
+        for (const field in data.typed)
+            typeInto(find(sheet, field), data.typed[field])
+
+        const line = find(sheet, data.line)
+        verify(line.visible)
+        compare(line.text, data.text)
+        for (const name of lines)
+            compare(find(sheet, name).visible, name === data.line, name)
+        // The line stands under the field it speaks of, flush with it.
+        wait(30)
+        const field = find(sheet, Object.keys(data.typed).pop())
+        const fieldPos = field.mapToItem(sheet, 0, 0)
+        const linePos = line.mapToItem(sheet, 0, 0)
+        compare(linePos.x, fieldPos.x)
+        verify(linePos.y >= fieldPos.y + field.height, "under the field")
+        verify(linePos.y < fieldPos.y + field.height + 12, "close under the field")
+        // It only says so: saving is still possible and stores what the store keeps.
+        verify(find(sheet, "saveButton").enabled)
+    }
+
+    function test_keptValuesShowNoLine() {
+        const host = openSheet("")
+        const sheet = host.sheet
+        mouseClick(find(sheet, "correctorCheck"))
+        typeInto(find(sheet, "apertureField"), "254")
+        typeInto(find(sheet, "ratioField"), "4,7")
+        typeInto(find(sheet, "secondaryField"), "63")
+        typeInto(find(sheet, "correctorFactorField"), "0.2")
+        compare(find(sheet, "focalField").text, "1194")
+        for (const name of ["apertureProblem", "focalProblem", "ratioProblem", "secondaryProblem", "factorProblem"])
+            verify(!find(sheet, name).visible, name)
+    }
+
+    TextMetrics {
+        id: literal
+    }
+
+    // The label draws `raw` character for character, not as markup.
+    function showsLiterally(label, raw) {
+        verify(label.text.indexOf(raw) >= 0, label.text)
+        literal.font = label.font
+        literal.text = label.text
+        verify(Math.abs(label.contentWidth - literal.advanceWidth) < 2,
+               "drawn " + label.contentWidth + " wide, the text is " + literal.advanceWidth)
+    }
+
+    function test_namesAreShownAsText() {
+        const id = Profiles.createProfile({ name: "<b>Dobson</b>", kind: "<i>Newton</i>", notes: "<u>Spiegel</u>",
+                                            correctorPresent: true, correctorName: "<b>Reducer</b>" })
+        const sheet = openSheet(id).sheet
+        showsLiterally(find(sheet, "nameHeading"), "<b>Dobson</b>")
+        showsLiterally(find(sheet, "subtitleLabel"), "<i>Newton</i>")
+        showsLiterally(find(find(sheet, "figure_corrector"), "valueLabel"), "<b>Reducer</b>")
+    }
+
+    function test_createdDateInTheChosenLanguage_data() {
+        return [
+            { tag: "de", language: "de", format: "dd.MM.yy" },
+            { tag: "en", language: "en", format: "M/d/yy" },
+            { tag: "es", language: "es", format: "d/M/yy" },
+            { tag: "fr", language: "fr", format: "dd/MM/yyyy" },
+            { tag: "it", language: "it", format: "dd/MM/yy" },
+        ]
+    }
+
+    function test_createdDateInTheChosenLanguage(data) {
+        const id = Profiles.createProfile({ name: "Datiert" })
+        const created = Profiles.profile(id).createdAt
+        const label = find(openSheet(id).sheet, "createdLabel")
+        try {
+            Settings.language = data.language
+            verify(label.text.endsWith("  " + Qt.formatDate(created, data.format)), label.text)
+        } finally {
+            Settings.language = "de"
+        }
+        compare(label.text, "Angelegt  " + Qt.formatDate(created, "dd.MM.yy"))
+    }
+
+    // CIE lightness of a colour on a 0..100 scale.
+    function lightness(c) {
+        const lin = v => v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        const y = 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b)
+        return y > 216 / 24389 ? 116 * Math.cbrt(y) - 16 : y * 24389 / 27
+    }
+
+    function test_hintsReadAsHints_data() {
+        return [
+            { tag: "dark", dark: true },
+            { tag: "light", dark: false },
+        ]
+    }
+
+    function test_hintsReadAsHints(data) {
+        const sheet = openSheet("").sheet
+        const before = Theme.dark
+        Theme.dark = data.dark
+        try {
+            for (const name of ["nameField", "apertureField", "focalField", "ratioField", "secondaryField"]) {
+                const field = find(sheet, name)
+                const hint = find(field, "hintLabel")
+                const l = lightness(hint.color)
+                // Nearer the field's ground than the typed text: a hint never passes for a value.
+                verify(Math.abs(l - lightness(field.background.color)) < Math.abs(l - lightness(field.color)),
+                       name + " hint " + hint.color + " reads like text " + field.color)
+            }
+        } finally {
+            Theme.dark = before
+        }
+    }
+
+    function test_aDoubleClickThatSavesNeverReachesDelete_data() {
+        return [
+            { tag: "Speichern", button: "saveButton" },
+            { tag: "Abbrechen", button: "cancelButton" },
+        ]
+    }
+
+    function test_aDoubleClickThatSavesNeverReachesDelete(data) {
+        const id = Profiles.createProfile({ name: "Doppelklick" })
+        const sheet = openSheet(id).sheet
+        const dialog = find(sheet, "deleteDialog")
+        sheet.beginEdit()
+        const button = find(sheet, data.button)
+        wait(30)
+        const spot = button.mapToItem(testCase, button.width / 2, button.height / 2)
+        const left = button.mapToItem(testCase, 0, 0)
+        mouseClick(testCase, spot.x, spot.y)
+        verify(!sheet.editing)
+        // The second click of a double click, once the view has been laid out.
+        wait(30)
+        mouseClick(testCase, spot.x, spot.y)
+        wait(30)
+        verify(!dialog.opened && !dialog.visible, "the removal question opened")
+        const del = find(sheet, "deleteButton")
+        verify(del.mapToItem(testCase, del.width, 0).x < left.x, "Löschen reaches under " + data.tag)
+        compare(Profiles.count, 1)
+    }
+}

@@ -1,0 +1,141 @@
+import QtQuick
+import QtTest
+import KlarVis
+import "qrc:/qt/qml/KlarVis/js/FileUrl.js" as FileUrl
+
+// The screenshot button and its hint: a grab of the capture area written to the folder, the
+// check-mark flash, and the failures that end in the hint.
+TestCase {
+    id: testCase
+    name: "ScreenshotButton"
+    when: windowShown
+    visible: true
+    width: 400
+    height: 300
+
+    property string savedPath: ""
+    property bool savedOverlays: true
+
+    Rectangle {
+        id: area
+        width: 200
+        height: 150
+        color: "#3060A0"
+    }
+
+    Component {
+        id: buttonComponent
+        ScreenshotButton {
+            x: 300
+            y: 20
+            running: true
+            captureArea: area
+        }
+    }
+
+    Component {
+        id: toastComponent
+        ScreenshotHintToast {}
+    }
+
+    Component {
+        id: imageComponent
+        Image {}
+    }
+
+    SignalSpy {
+        id: failedSpy
+        signalName: "failed"
+    }
+
+    function initTestCase() {
+        savedPath = Settings.screenshotPath
+        savedOverlays = Settings.screenshotIncludeOverlays
+    }
+
+    function cleanupTestCase() {
+        Settings.screenshotPath = savedPath
+        Settings.screenshotIncludeOverlays = savedOverlays
+    }
+
+    function init() {
+        failOnWarning(/.*/)
+        Settings.screenshotIncludeOverlays = true
+    }
+
+    function makeButton() {
+        const b = createTemporaryObject(buttonComponent, testCase)
+        verify(b)
+        failedSpy.target = b
+        failedSpy.clear()
+        return b
+    }
+
+    function test_savesTheCaptureArea() {
+        Settings.screenshotPath = testDataFolder + "/shots/new"
+        const b = makeButton()
+        compare(b.tooltipText(), "Screenshot mit Markierungen speichern\n" + Settings.screenshotPath)
+        mouseClick(b)
+        tryVerify(() => b.flashing)
+        compare(failedSpy.count, 0)
+        verify(findChild(b, "screenshotIcon").source.toString().endsWith("icon_check.svg"))
+        tryVerify(() => !b.flashing, 2000)
+        verify(findChild(b, "screenshotIcon").source.toString().endsWith("icon_camera.svg"))
+    }
+
+    function test_failures_data() {
+        return [
+            { tag: "no folder, with markings", path: "", overlays: true,
+              hint: "Screenshot: zuerst in den Einstellungen einen Ordner wählen" },
+            { tag: "no folder, bare frame", path: "", overlays: false,
+              hint: "Screenshot: zuerst in den Einstellungen einen Ordner wählen" },
+            { tag: "folder cannot be created", path: "blocked", overlays: true,
+              hint: "Screenshot fehlgeschlagen — siehe Log" },
+        ]
+    }
+
+    function test_failures(data) {
+        let path = data.path
+        if (path === "blocked") {
+            // A file (this test) where a folder would have to be.
+            path = FileUrl.toLocalFile(Qt.resolvedUrl("tst_ScreenshotButton.qml")) + "/sub"
+            ignoreWarning(/Zielordner konnte nicht erzeugt werden/)
+        }
+        Settings.screenshotPath = path
+        Settings.screenshotIncludeOverlays = data.overlays
+        const b = makeButton()
+        const toast = createTemporaryObject(toastComponent, testCase)
+        b.failed.connect(toast.show)
+        mouseClick(b)
+        compare(failedSpy.count, 1)
+        verify(!b.flashing)
+        compare(findChild(toast, "hintLabel").text, data.hint)
+        tryVerify(() => toast.opacity > 0.5)
+    }
+
+    function test_tooltips() {
+        const b = makeButton()
+        Settings.screenshotPath = ""
+        compare(b.tooltipText(), "Screenshot — Zielordner erst in den Einstellungen wählen")
+        Settings.screenshotPath = "/tmp/x"
+        Settings.screenshotIncludeOverlays = false
+        compare(b.tooltipText(), "Screenshot ohne Markierungen speichern\n/tmp/x")
+    }
+
+    function test_checkMarkIsLight() {
+        // The check mark must read on the dark plate.
+        const img = createTemporaryObject(imageComponent, testCase,
+                                          { source: "qrc:/icon_check.svg", sourceSize: Qt.size(64, 64) })
+        tryCompare(img, "status", Image.Ready)
+        const shot = grabImage(img)
+        let light = 0
+        for (let x = 0; x < 64; ++x) {
+            for (let y = 0; y < 64; ++y) {
+                const p = shot.pixel(x, y)
+                if (p.a > 0.9 && p.r > 0.85 && p.g > 0.85 && p.b > 0.85)
+                    ++light
+            }
+        }
+        verify(light > 100, "light pixels: " + light)
+    }
+}
