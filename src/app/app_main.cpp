@@ -198,6 +198,17 @@ QStringList setAsideForeignLogFiles()
     return movedAside;
 }
 
+// The lock reads a lock file it cannot create to learn its owner: a pipe in its place would hold
+// the start for good. Anything but a file or a folder there (a folder is reported as such) is
+// no lock of ours and is moved aside first. True when something was moved.
+bool setAsideForeignLockFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if ((!info.exists() && !info.isSymLink()) || datafile::isRegularFile(path) || info.isDir())
+        return false;
+    return datafile::moveAsideQuietly(path);
+}
+
 // True when the translation of `language` was loaded and installed; German needs none.
 bool installTranslation(QTranslator* translator, const QString& language)
 {
@@ -248,6 +259,7 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(dataFolder);
 
+    const bool foreignLockFile = setAsideForeignLockFile(dataFolder + QStringLiteral("/klarvis.lock"));
     auto* lockFile = new QLockFile(dataFolder + QStringLiteral("/klarvis.lock"));
     // A lock whose process is gone is taken over at once, however young it is.
     lockFile->setStaleLockTime(0);
@@ -263,6 +275,8 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
     LogManager::install();
     for (const QString& path : foreignLogFiles)
         qWarning() << "[main] Unlesbare Log-Datei beiseitegelegt:" << path + QStringLiteral(".kaputt");
+    if (foreignLockFile)
+        qWarning() << "[main] Fremde Datei statt der Sperrdatei beiseitegelegt:" << lockFile->fileName() + QStringLiteral(".kaputt");
     CrashHandler::install();
     // Before anything is saved, and while the lock keeps any other instance out.
     removeSaveLeftovers();

@@ -205,6 +205,7 @@ QtObject {
         QTest::newRow("profiles.json is a pipe") << "profiles/profiles.json" << "pipe";
         QTest::newRow("legal-docs.json is a pipe") << "legal-docs.json" << "pipe";
         QTest::newRow("the log is a pipe") << "logs/klarvis.log" << "pipe";
+        QTest::newRow("the lock file is a pipe") << "klarvis.lock" << "pipe";
         QTest::newRow("crash.txt of 53 MB") << "crash.txt" << "large";
         QTest::newRow("legal-docs.json of 60 MB") << "legal-docs.json" << "large";
     }
