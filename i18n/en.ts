@@ -1335,6 +1335,10 @@ Double-click: rename</translation>
         <source>Die Fokus-Presets konnten nicht gespeichert werden.</source>
         <translation>The focus presets could not be saved.</translation>
     </message>
+    <message>
+        <source>Die Rechtstexte konnten nicht gespeichert werden.</source>
+        <translation>The legal texts could not be saved.</translation>
+    </message>
 </context>
 <context>
     <name>ServerError</name>
@@ -1961,6 +1965,10 @@ disk when you switch this off.</translation>
         <source>Auf Stable wechseln</source>
         <translation>Switch to Stable</translation>
     </message>
+    <message>
+        <source>Paket abgelehnt</source>
+        <translation>Package refused</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>
@@ -2225,6 +2233,10 @@ disk when you switch this off.</translation>
     <message>
         <source>Das Setup ließ sich nicht starten. Die Datei liegt unter %1.</source>
         <translation>The setup could not be started. The file is located at %1.</translation>
+    </message>
+    <message>
+        <source>Die angebotene Version %1 ist nicht neuer als die installierte Version %2.</source>
+        <translation>The offered version %1 is not newer than the installed version %2.</translation>
     </message>
 </context>
 </TS>

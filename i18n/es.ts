@@ -1335,6 +1335,10 @@ Doble clic: renombrar</translation>
         <source>Die Fokus-Presets konnten nicht gespeichert werden.</source>
         <translation>No se pudieron guardar los preajustes de enfoque.</translation>
     </message>
+    <message>
+        <source>Die Rechtstexte konnten nicht gespeichert werden.</source>
+        <translation>No se pudieron guardar los textos legales.</translation>
+    </message>
 </context>
 <context>
     <name>ServerError</name>
@@ -1961,6 +1965,10 @@ del disco al desactivar la opción.</translation>
         <source>Auf Stable wechseln</source>
         <translation>Cambiar a Stable</translation>
     </message>
+    <message>
+        <source>Paket abgelehnt</source>
+        <translation>Paquete rechazado</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>
@@ -2225,6 +2233,10 @@ del disco al desactivar la opción.</translation>
     <message>
         <source>Das Setup ließ sich nicht starten. Die Datei liegt unter %1.</source>
         <translation>No se pudo iniciar la instalación. El archivo se encuentra en %1.</translation>
+    </message>
+    <message>
+        <source>Die angebotene Version %1 ist nicht neuer als die installierte Version %2.</source>
+        <translation>La versión ofrecida %1 no es más reciente que la versión instalada %2.</translation>
     </message>
 </context>
 </TS>

@@ -1335,6 +1335,10 @@ Double-clic : renommer</translation>
         <source>Die Fokus-Presets konnten nicht gespeichert werden.</source>
         <translation>Les préréglages de mise au point n&apos;ont pas pu être enregistrés.</translation>
     </message>
+    <message>
+        <source>Die Rechtstexte konnten nicht gespeichert werden.</source>
+        <translation>Les textes juridiques n’ont pas pu être enregistrés.</translation>
+    </message>
 </context>
 <context>
     <name>ServerError</name>
@@ -1961,6 +1965,10 @@ du disque à la désactivation.</translation>
         <source>Auf Stable wechseln</source>
         <translation>Passer à Stable</translation>
     </message>
+    <message>
+        <source>Paket abgelehnt</source>
+        <translation>Paquet refusé</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>
@@ -2225,6 +2233,10 @@ du disque à la désactivation.</translation>
     <message>
         <source>Das Setup ließ sich nicht starten. Die Datei liegt unter %1.</source>
         <translation>L&apos;installation n&apos;a pas pu être lancée. Le fichier se trouve dans %1.</translation>
+    </message>
+    <message>
+        <source>Die angebotene Version %1 ist nicht neuer als die installierte Version %2.</source>
+        <translation>La version proposée %1 n’est pas plus récente que la version installée %2.</translation>
     </message>
 </context>
 </TS>

@@ -1335,6 +1335,10 @@ Doppio clic: rinomina</translation>
         <source>Die Fokus-Presets konnten nicht gespeichert werden.</source>
         <translation>Non è stato possibile salvare i preset di messa a fuoco.</translation>
     </message>
+    <message>
+        <source>Die Rechtstexte konnten nicht gespeichert werden.</source>
+        <translation>Non è stato possibile salvare i testi legali.</translation>
+    </message>
 </context>
 <context>
     <name>ServerError</name>
@@ -1961,6 +1965,10 @@ dal disco quando si disattiva l&apos;opzione.</translation>
         <source>Auf Stable wechseln</source>
         <translation>Passa a Stable</translation>
     </message>
+    <message>
+        <source>Paket abgelehnt</source>
+        <translation>Pacchetto rifiutato</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownload</name>
@@ -2225,6 +2233,10 @@ dal disco quando si disattiva l&apos;opzione.</translation>
     <message>
         <source>Das Setup ließ sich nicht starten. Die Datei liegt unter %1.</source>
         <translation>Impossibile avviare l&apos;installazione. Il file si trova in %1.</translation>
+    </message>
+    <message>
+        <source>Die angebotene Version %1 ist nicht neuer als die installierte Version %2.</source>
+        <translation>La versione offerta %1 non è più recente della versione installata %2.</translation>
     </message>
 </context>
 </TS>

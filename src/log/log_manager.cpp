@@ -1,5 +1,7 @@
 #include "log/log_manager.h"
 
+#include "log/log_text.h"
+
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -132,24 +134,29 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
     ++t_handlerDepth;
     const bool nested = t_handlerDepth > 1;
 
+    // One message is one line of bounded length, whatever it carries from outside.
+    const QString text = LogText::oneLine(message);
     if (!nested) {
         QString line = QStringLiteral("%1 [%2] %3")
                            .arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")),
-                                QLatin1String(levelName(type)), message);
+                                QLatin1String(levelName(type)), text);
         if (context.file && context.line >= 1)
             line += QStringLiteral(" (%1:%2)").arg(QString::fromUtf8(context.file)).arg(context.line);
         line = LogManager::redact(line);
         const QByteArray utf8 = line.toUtf8();
 
         std::lock_guard lock(g_mutex);
+        const QByteArray record = utf8 + '\n';
+        // A file is rotated before a line would take it past its limit, so no line ever makes a
+        // file larger than that.
+        if (g_file && g_currentSize > 0 && g_currentSize + record.size() > g_maxFileSize)
+            rotate();
         if (g_file) {
-            const qint64 written = g_file->write(utf8 + '\n');
+            const qint64 written = g_file->write(record);
             if (written > 0) {
                 g_currentSize += written;
                 g_file->flush();
             }
-            if (g_currentSize >= g_maxFileSize)
-                rotate();
         }
         g_ring[g_ringHead] = line;
         g_ringHead = (g_ringHead + 1) % LogManager::kRingSize;
@@ -160,7 +167,7 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 
     // Only the redacted text leaves the process, so a masked address never reaches stderr.
     if (g_defaultHandler)
-        g_defaultHandler(type, context, LogManager::redact(message));
+        g_defaultHandler(type, context, LogManager::redact(text));
     --t_handlerDepth;
 }
 

@@ -254,6 +254,8 @@ Dialog {
                 Layout.topMargin: 4
                 visible: Support.bugReportError !== ""
                 text: Support.bugReportError
+                // May carry the service's own message: shown as it is, never as markup.
+                textFormat: Text.PlainText
                 font.pixelSize: 12
                 color: dialog.errorColor
                 wrapMode: Text.WordWrap

@@ -58,6 +58,8 @@ Dialog {
                 // The holder reports an empty version while it knows none: then the title alone.
                 text: root.versionText.length > 0 ? qsTr("%1 (v%2)").arg(root.titleText).arg(root.versionText)
                                                   : root.titleText
+                // The version comes from the service: shown as it is, never as markup.
+                textFormat: Text.PlainText
                 font.pixelSize: 16
                 font.bold: true
                 color: root.accentColor
@@ -100,7 +102,7 @@ Dialog {
                     padding: 16
                     background: null
                     // Links are shown but lead nowhere from here.
-                    text: root.markdownText.length > 0 ? ServerMarkdown.withoutImages(root.markdownText)
+                    text: root.markdownText.length > 0 ? ServerMarkdown.withoutResources(root.markdownText)
                                                        : root.fallbackText
                 }
             }

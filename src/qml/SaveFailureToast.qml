@@ -45,6 +45,12 @@ Rectangle {
         }
     }
     Connections {
+        target: LegalDocs
+        function onSaveFailed() {
+            saveFailureToast.show(qsTr("Die Rechtstexte konnten nicht gespeichert werden."))
+        }
+    }
+    Connections {
         target: Collimation
         function onFocusPresetsSaveFailed() {
             saveFailureToast.show(qsTr("Die Fokus-Presets konnten nicht gespeichert werden."))

@@ -10,11 +10,18 @@ function isAllowedLink(link) {
     return /^https:\/\/[^\/?#\\\x00-\x20]+([\/?#][^\x00-\x20]*)?$/i.test(String(link))
 }
 
-// The text view loads the images of Markdown and of inline HTML by itself. An image becomes a
-// link with its alternative text (which opens only through isAllowedLink), and an <img> tag is
-// shown as text. Code spans are not told apart: an image written inside one loses its "!".
-function withoutImages(markdown) {
-    return String(markdown)
-        .replace(/(\\*)!\[/g, (match, slashes) => slashes.length % 2 === 0 ? slashes + "[" : match)
-        .replace(/<(\s*img\b)/gi, "&lt;$1")
+// The text as the view may render it. Raw HTML loads what its tags, styles and attributes name
+// (img, background-image, table background), so it is shown as text: every "<" becomes the
+// entity "&lt;", and without a "<" the Markdown reader finds no tag, comment or autolink at all.
+// An image becomes a link with its alternative text, which opens only through isAllowedLink.
+// Escapes are honoured as the reader sees them; inside code a "<" shows as "&lt;".
+function withoutResources(markdown) {
+    return String(markdown).replace(/\\[\s\S]|<|!(?=\[)/g, (match, offset, text) => {
+        if (match === "<" || match === "\\<")
+            return "&lt;"
+        if (match === "!")
+            // Dropping the mark would join a "!" just before it to the "[": that one stays, escaped.
+            return offset > 0 && text[offset - 1] === "!" ? "\\!" : ""
+        return match
+    })
 }

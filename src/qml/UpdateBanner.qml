@@ -181,6 +181,16 @@ Rectangle {
             elide: Text.ElideRight
         }
 
+        // A package refused on its digest or signature is named as such; the error says why.
+        Label {
+            objectName: "refusedLabel"
+            visible: banner.failed && Updates.download.packageRefused
+            text: qsTr("Paket abgelehnt")
+            font.pixelSize: 11
+            font.bold: true
+            color: banner.errorColor
+        }
+
         Label {
             objectName: "errorText"
             visible: banner.failed
@@ -242,9 +252,10 @@ Rectangle {
             }
         }
 
+        // Only where the own download could not run; never for a package it refused.
         Button {
             objectName: "browserButton"
-            visible: banner.failed
+            visible: banner.failed && !Updates.download.packageRefused
             flat: true
             text: qsTr("Im Browser laden")
             font.pixelSize: 11

@@ -122,7 +122,7 @@ Dialog {
                     font.pixelSize: 12
                     padding: 16
                     background: null
-                    text: whatsNewDialog.notes.length > 0 ? ServerMarkdown.withoutImages(whatsNewDialog.notes)
+                    text: whatsNewDialog.notes.length > 0 ? ServerMarkdown.withoutResources(whatsNewDialog.notes)
                                                           : qsTr("Keine Release-Notes verfügbar.")
                     onLinkActivated: link => whatsNewDialog.openLink(link)
 

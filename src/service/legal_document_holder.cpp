@@ -79,7 +79,11 @@ void LegalDocumentHolder::onDocument(bool success, const QString& kind, const Su
         docs.privacyVersion = m_privacyVersion;
         docs.privacyMarkdown = m_privacyMarkdown;
         docs.fetchedAt = QDateTime::currentDateTimeUtc();
-        LegalDocumentCache::save(docs);
+        const bool saved = LegalDocumentCache::save(docs);
+        emit legalDocsChanged();
+        if (!saved)
+            emit saveFailed();
+        return;
     }
     emit legalDocsChanged();
 }

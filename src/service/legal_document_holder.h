@@ -43,6 +43,8 @@ public:
 
 signals:
     void legalDocsChanged();
+    // The texts arrived but the cache file could not be written; they stay shown for this run.
+    void saveFailed();
 
 private:
     void onDocument(bool success, const QString& kind, const SupportApiClient::LegalDocument& doc,

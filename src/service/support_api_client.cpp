@@ -1,6 +1,7 @@
 #include "service/support_api_client.h"
 
 #include "app/app_info.h"
+#include "log/log_text.h"
 
 #include <QDebug>
 #include <QHostAddress>
@@ -11,6 +12,11 @@
 #include <QNetworkRequest>
 #include <QSysInfo>
 #include <QTimer>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
 
 namespace klarvis {
 
@@ -53,6 +59,72 @@ int httpStatus(QNetworkReply* reply)
     return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 
+// The network layer buffers at most this much of a reply that has not been read yet, so a reply
+// cut off at its bound never held much more than the bound.
+constexpr qint64 kReadStep = 64 * 1024;
+
+// The body of one reply as far as it was read; never more than its bound.
+struct ReplyBody
+{
+    QByteArray bytes;
+    bool tooLarge = false;
+};
+
+// The largest body a reply may have, given its HTTP status (0 while none is known).
+using BodyBound = std::function<qint64(int status)>;
+
+// Takes what has arrived; past the bound the reply is aborted and its body marked too large.
+void take(QNetworkReply* reply, ReplyBody& body, const BodyBound& bound)
+{
+    // An aborted or timed-out reply is closed and has nothing more to give.
+    if (body.tooLarge || !reply->isOpen())
+        return;
+    body.bytes += reply->readAll();
+    const qint64 limit = bound(httpStatus(reply));
+    if (body.bytes.size() > limit) {
+        body.bytes.truncate(limit);
+        body.tooLarge = true;
+        reply->abort();
+    }
+}
+
+// Reads the reply's body while it arrives, rather than all of it at the end.
+std::shared_ptr<ReplyBody> readBounded(QNetworkReply* reply, BodyBound bound)
+{
+    auto body = std::make_shared<ReplyBody>();
+    reply->setReadBufferSize(kReadStep);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply,
+                     [reply, body, bound = std::move(bound)] { take(reply, *body, bound); });
+    return body;
+}
+
+qint64 jsonBound(int)
+{
+    return SupportApiClient::kMaxReplyBytes;
+}
+
+// The first bytes of a body as text for the log, cut at a character boundary.
+QString loggedStart(const QByteArray& bytes)
+{
+    qsizetype size = qMin(bytes.size(), SupportApiClient::kLoggedBodyBytes);
+    if (size < bytes.size()) {
+        while (size > 0 && (static_cast<unsigned char>(bytes.at(size)) & 0xC0) == 0x80)
+            --size;
+    }
+    return QString::fromUtf8(bytes.left(size));
+}
+
+// The start of a body for the log, with a note when more came.
+QString bodyForLog(const ReplyBody& body)
+{
+    QString logged = loggedStart(body.bytes);
+    if (body.tooLarge)
+        logged += QStringLiteral(" \u2026 [gek\u00fcrzt, mehr als %1 Bytes]").arg(body.bytes.size());
+    else if (body.bytes.size() > SupportApiClient::kLoggedBodyBytes)
+        logged += QStringLiteral(" \u2026 [gek\u00fcrzt, %1 Bytes gesamt]").arg(body.bytes.size());
+    return logged;
+}
+
 // No answer of the service came back: the network failed, or a redirect was refused (its body
 // belongs to the redirect, not to the service's answer).
 bool isTransportFailure(QNetworkReply* reply)
@@ -77,8 +149,14 @@ SupportApiClient::ReleaseInfo parseReleaseInfo(const QJsonObject& object)
     release.releaseNotes = text(object, "releaseNotes");
     release.releasedAt = text(object, "releasedAt");
     const QJsonValue size = object.value(QLatin1String("fileSize"));
-    if (size.isDouble())
-        release.fileSize = static_cast<qint64>(size.toDouble());
+    if (size.isDouble()) {
+        // 2^63 and beyond do not fit the integer: such a size is implausible, not "no size".
+        constexpr double kBeyond = 9223372036854775808.0;
+        const double value = size.toDouble();
+        release.fileSize = std::isfinite(value) && value > -kBeyond && value < kBeyond
+            ? static_cast<qint64>(value)
+            : std::numeric_limits<qint64>::max();
+    }
     release.valid = !release.version.isEmpty() && !release.downloadUrl.isEmpty();
     return release;
 }
@@ -149,6 +227,11 @@ QString SupportApiClient::logExcerpt(const QString& logs)
 QString SupportApiClient::refusalText(const QString& url)
 {
     return tr("Adresse nicht erlaubt (nur HTTPS): %1").arg(url);
+}
+
+QString SupportApiClient::tooLargeText(qint64 bound)
+{
+    return QStringLiteral("Antwort zu gro\u00df: mehr als %1 Bytes, abgebrochen").arg(bound);
 }
 
 QNetworkReply* SupportApiClient::send(QNetworkRequest request, const QByteArray* body)
@@ -229,11 +312,16 @@ quint64 SupportApiClient::sendMessage(Message message, const QByteArray& body)
         });
         return id;
     }
-    connect(reply, &QNetworkReply::finished, this, [this, message, reply, id] { finishMessage(message, reply, id); });
+    const auto answer = readBounded(reply, jsonBound);
+    connect(reply, &QNetworkReply::finished, this, [this, message, reply, id, answer] {
+        take(reply, *answer, jsonBound);
+        finishMessage(message, reply, answer->bytes, answer->tooLarge, id);
+    });
     return id;
 }
 
-void SupportApiClient::finishMessage(Message message, QNetworkReply* reply, quint64 id)
+void SupportApiClient::finishMessage(Message message, QNetworkReply* reply, const QByteArray& body, bool tooLarge,
+                                     quint64 id)
 {
     reply->deleteLater();
     const int status = httpStatus(reply);
@@ -242,10 +330,12 @@ void SupportApiClient::finishMessage(Message message, QNetworkReply* reply, quin
     QString identifier;
     QString text;
     QString errorCode;
-    if (isTransportFailure(reply)) {
+    if (tooLarge) {
+        text = tooLargeText(kMaxReplyBytes);
+    } else if (isTransportFailure(reply)) {
         text = reply->errorString();
     } else {
-        const QJsonObject object = bodyObject(reply->readAll());
+        const QJsonObject object = bodyObject(body);
         static const char* const kIdKeys[] = {"bugId", "requestId", "feedbackId"};
         success = flag(object, "success", false);
         identifier = klarvis::text(object, kIdKeys[static_cast<int>(message)]);
@@ -284,28 +374,28 @@ void SupportApiClient::getUpdateInfo(const QString& productCode, const QString& 
         });
         return;
     }
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+    const auto body = readBounded(reply, jsonBound);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, body] {
         reply->deleteLater();
+        take(reply, *body, jsonBound);
+        if (body->tooLarge) {
+            emit updateInfoFinished(false, UpdateInfo(), tooLargeText(kMaxReplyBytes));
+            return;
+        }
         if (isTransportFailure(reply)) {
             emit updateInfoFinished(false, UpdateInfo(), reply->errorString());
             return;
         }
         const int status = httpStatus(reply);
-        const QByteArray body = reply->readAll();
-        constexpr qsizetype kLoggedBytes = 2000;
-        if (status == 200) {
-            qDebug() << "[UpdateInfo] HTTP" << status << "Antwort:" << body.size() << "Bytes";
-        } else {
-            QString logged = QString::fromUtf8(body.left(kLoggedBytes));
-            if (body.size() > kLoggedBytes)
-                logged += QStringLiteral(" \u2026 [gek\u00fcrzt, %1 Bytes gesamt]").arg(body.size());
-            qDebug().noquote() << "[UpdateInfo] HTTP" << status << "Antwort:" << logged;
-        }
+        if (status == 200)
+            qDebug() << "[UpdateInfo] HTTP" << status << "Antwort:" << body->bytes.size() << "Bytes";
+        else
+            qDebug().noquote() << "[UpdateInfo] HTTP" << status << "Antwort:" << LogText::oneLine(bodyForLog(*body));
 
-        const QJsonDocument document = QJsonDocument::fromJson(body);
+        const QJsonDocument document = QJsonDocument::fromJson(body->bytes);
         if (!document.isObject()) {
             qDebug().noquote() << "[UpdateInfo] Antwort ist kein JSON-Objekt, Rohtext:"
-                               << QString::fromUtf8(body.left(kLoggedBytes));
+                               << LogText::oneLine(loggedStart(body->bytes));
             emit updateInfoFinished(false, UpdateInfo(), QStringLiteral("Ungültige JSON-Antwort von /update-info"));
             return;
         }
@@ -333,20 +423,27 @@ void SupportApiClient::getLegalDocument(const QString& kind, const QString& over
         });
         return;
     }
-    connect(reply, &QNetworkReply::finished, this, [this, reply, kind] {
+    // An error body is as small as any other answer; only the text itself may be larger.
+    const BodyBound bound = [](int status) { return status >= 400 ? kMaxReplyBytes : kMaxLegalTextBytes; };
+    const auto body = readBounded(reply, bound);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, kind, body, bound] {
         reply->deleteLater();
-        if (isTransportFailure(reply)) {
+        take(reply, *body, bound);
+        const int status = httpStatus(reply);
+        if (!body->tooLarge && isTransportFailure(reply)) {
             emit legalDocumentFinished(false, kind, LegalDocument(), reply->errorString());
             return;
         }
-        const int status = httpStatus(reply);
-        const QByteArray body = reply->readAll();
         if (status >= 400) {
-            qWarning() << "[LegalDoc]" << kind << "HTTP" << status << QString::fromUtf8(body);
+            qWarning() << "[LegalDoc]" << kind << "HTTP" << status << bodyForLog(*body);
             emit legalDocumentFinished(false, kind, LegalDocument(), QStringLiteral("HTTP %1").arg(status));
             return;
         }
-        const QJsonObject object = bodyObject(body);
+        if (body->tooLarge) {
+            emit legalDocumentFinished(false, kind, LegalDocument(), tooLargeText(kMaxLegalTextBytes));
+            return;
+        }
+        const QJsonObject object = bodyObject(body->bytes);
         LegalDocument doc;
         doc.kind = text(object, "kind");
         doc.version = text(object, "version");

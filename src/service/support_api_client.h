@@ -22,6 +22,12 @@ public:
     static constexpr int kTransferTimeoutMs = 10000;
     // Longer log texts are cut at a line start, with a note of the full length.
     static constexpr qsizetype kMaxLogExcerpt = 30720;
+    // A reply is aborted as soon as its body passes its bound: JSON answers and error bodies are
+    // small, a legal text may be a few MiB. The bytes are counted while they arrive.
+    static constexpr qint64 kMaxReplyBytes = 1024 * 1024;
+    static constexpr qint64 kMaxLegalTextBytes = 4 * 1024 * 1024;
+    // This much of a body goes into the log.
+    static constexpr qsizetype kLoggedBodyBytes = 2000;
 
     struct BugReportData
     {
@@ -129,8 +135,10 @@ private:
     // Null (and logged) when the address may not be used; a GET without a body.
     QNetworkReply* send(QNetworkRequest request, const QByteArray* body);
     static QString refusalText(const QString& url);
+    static QString tooLargeText(qint64 bound);
     quint64 sendMessage(Message message, const QByteArray& body);
-    void finishMessage(Message message, QNetworkReply* reply, quint64 id);
+    // `body` as far as it was read; `tooLarge` when it passed its bound and the reply was aborted.
+    void finishMessage(Message message, QNetworkReply* reply, const QByteArray& body, bool tooLarge, quint64 id);
 
     QNetworkAccessManager* m_network = nullptr;
     QString m_serverUrl;

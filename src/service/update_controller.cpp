@@ -1,6 +1,7 @@
 #include "service/update_controller.h"
 
 #include "service/identity_provider.h"
+#include "service/release_version.h"
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -85,7 +86,13 @@ void UpdateController::onUpdateInfoResult(bool ok, const SupportApiClient::Updat
         return;
     }
     m_info = info;
-    m_updateAvailable = info.updateAvailable && info.latest.valid;
+    const bool offered = info.updateAvailable && info.latest.valid;
+    // Only a newer version is an update: an older one, however well signed, would be a step back.
+    const bool newer = ReleaseVersion::isNewer(info.latest.version, m_identity->appVersion());
+    if (offered && !newer)
+        qWarning() << "[UpdateCheck] angebotene Version" << info.latest.version << "ist nicht neuer als die installierte"
+                   << m_identity->appVersion() << "- abgelehnt";
+    m_updateAvailable = offered && newer;
     emit supportServerFlagsChanged(info.bugReportsEnabled, info.featureRequestsEnabled);
 
     m_dismissedVersion = readDismissedVersion();
@@ -117,6 +124,10 @@ void UpdateController::dismissUpdateBanner()
 
 void UpdateController::startUpdateDownload()
 {
+    if (!m_updateAvailable) {
+        qWarning().noquote() << "[UpdateDownload] kein Update angeboten - nichts zu laden";
+        return;
+    }
     const QUrl url(m_info.latest.downloadUrl, QUrl::TolerantMode);
     QString reason;
     if (m_downloader->canDownload(url, m_info.latest.sha256, &reason)) {
@@ -135,6 +146,15 @@ void UpdateController::startUpdateDownload()
 
 void UpdateController::openUpdateDownload()
 {
+    if (!m_updateAvailable) {
+        qWarning().noquote() << "[UpdateBanner] kein Update angeboten - Browser bleibt zu";
+        return;
+    }
+    // What this application refused on its digest or signature is not offered another way.
+    if (m_downloader->packageRefused()) {
+        qWarning().noquote() << "[UpdateBanner] Paket wurde abgelehnt - Browser bleibt zu";
+        return;
+    }
     openExternalHttpUrl(m_info.latest.downloadUrl);
 }
 

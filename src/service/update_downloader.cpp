@@ -2,6 +2,7 @@
 
 #include "app/app_info.h"
 #include "service/installer_signature.h"
+#include "service/release_version.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -144,6 +145,11 @@ QString UpdateDownloader::signatureFileNameFor(const QString& packageFileName)
     return packageFileName + QStringLiteral(".p7s");
 }
 
+bool UpdateDownloader::isNewerThanInstalled(const QString& version)
+{
+    return ReleaseVersion::isNewer(version, AppInfo::version());
+}
+
 bool UpdateDownloader::isWellFormedDigest(const QString& sha256)
 {
     static const QRegularExpression form(QStringLiteral("\\A[0-9a-fA-F]{64}\\z"));
@@ -212,12 +218,21 @@ void UpdateDownloader::setState(DownloadState state)
     emit stateChanged();
 }
 
-void UpdateDownloader::fail(const QString& userText, const QString& logText)
+void UpdateDownloader::fail(const QString& userText, const QString& logText, Failure kind)
 {
     qWarning().noquote() << "[UpdateDownload] Fehlgeschlagen:" << (logText.isEmpty() ? userText : logText);
     m_errorText = userText;
+    m_packageRefused = kind == Failure::Refused;
     emit errorTextChanged();
     setState(Failed);
+}
+
+void UpdateDownloader::refuseVersion(const QString& version)
+{
+    const QString installed = AppInfo::version();
+    fail(tr("Die angebotene Version %1 ist nicht neuer als die installierte Version %2.").arg(version, installed),
+         QStringLiteral("Version %1 ist nicht neuer als die installierte %2 - abgelehnt").arg(version, installed),
+         Failure::Refused);
 }
 
 void UpdateDownloader::start(const QUrl& url, const QString& sha256, qint64 fileSize, const QString& version)
@@ -234,6 +249,11 @@ void UpdateDownloader::start(const QUrl& url, const QString& sha256, qint64 file
     }
     if (setupFileNameFor(version).isEmpty()) {
         fail(tr("Die Versionsangabe des Servers ist unbrauchbar."), QStringLiteral("Version unbrauchbar: %1").arg(version));
+        return;
+    }
+    // An older or the same version would be a step back, however well it is signed.
+    if (!isNewerThanInstalled(version)) {
+        refuseVersion(version);
         return;
     }
     const PendingStart pending{url, sha256, fileSize, version};
@@ -285,6 +305,7 @@ void UpdateDownloader::continueStart(const PendingStart& pending)
     m_cancelRequested = false;
     m_ownAbort = false;
     m_errorText.clear();
+    m_packageRefused = false;
     emit errorTextChanged();
     m_progressTimer.start();
     m_packageUrl = pending.url;
@@ -307,6 +328,7 @@ QNetworkReply* UpdateDownloader::sendRequest(const QUrl& url)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setMaximumRedirectsAllowed(kMaxRedirects);
     m_redirects = 0;
+    m_errorBodyBytes = 0;
     QNetworkReply* reply = m_network->get(request);
     connect(reply, &QNetworkReply::readyRead, this, &UpdateDownloader::onReadyRead);
     connect(reply, &QNetworkReply::downloadProgress, this, &UpdateDownloader::onDownloadProgress);
@@ -315,12 +337,12 @@ QNetworkReply* UpdateDownloader::sendRequest(const QUrl& url)
     return reply;
 }
 
-void UpdateDownloader::abortWithFailure(const QString& userText, const QString& logText)
+void UpdateDownloader::abortWithFailure(const QString& userText, const QString& logText, Failure kind)
 {
     m_ownAbort = true;
     if (m_reply)
         m_reply->abort();
-    fail(userText, logText);
+    fail(userText, logText, kind);
 }
 
 void UpdateDownloader::onReadyRead()
@@ -330,11 +352,19 @@ void UpdateDownloader::onReadyRead()
     const QByteArray block = m_reply->readAll();
     if (block.isEmpty())
         return;
+    if (m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 400) {
+        // An error page is neither package nor signature: it is only counted, and cut off at its
+        // bound; the finish reports the status as for any error page.
+        m_errorBodyBytes += block.size();
+        if (m_errorBodyBytes > kMaxErrorBodySize)
+            m_reply->abort();
+        return;
+    }
     if (m_fetch == Fetch::Signature) {
         if (m_signature.size() + block.size() > kMaxSignatureSize) {
             abortWithFailure(tr("Die Signatur der geladenen Datei ist nicht in Ordnung (%1). Die Datei wurde verworfen.")
                                  .arg(tr("Signaturdatei ist zu groß")),
-                             QStringLiteral("Signatur groesser als %1 Bytes").arg(kMaxSignatureSize));
+                             QStringLiteral("Signatur groesser als %1 Bytes").arg(kMaxSignatureSize), Failure::Refused);
             return;
         }
         m_signature += block;
@@ -459,7 +489,8 @@ void UpdateDownloader::finishPackage(QNetworkReply::NetworkError error, const QS
         qWarning().noquote() << "[UpdateDownload] Pruefsumme weicht ab. Erwartet:" << m_expectedDigest
                              << "Berechnet:" << actual;
         emit hashMismatchDetected(m_expectedDigest, actual);
-        fail(tr("Die Prüfsumme der geladenen Datei stimmt nicht mit der Angabe des Servers überein. Die Datei wurde verworfen."));
+        fail(tr("Die Prüfsumme der geladenen Datei stimmt nicht mit der Angabe des Servers überein. Die Datei wurde verworfen."),
+             {}, Failure::Refused);
         return;
     }
     // The detached signature comes next, under the same policy; the package keeps its temporary
@@ -473,7 +504,8 @@ void UpdateDownloader::finishSignature(QNetworkReply::NetworkError error, const 
 {
     const auto refuseSignature = [this](const QString& reason) {
         qWarning().noquote() << "[UpdateDownload] Signatur abgelehnt:" << reason << "- Datei geloescht";
-        fail(tr("Die Signatur der geladenen Datei ist nicht in Ordnung (%1). Die Datei wurde verworfen.").arg(reason));
+        fail(tr("Die Signatur der geladenen Datei ist nicht in Ordnung (%1). Die Datei wurde verworfen.").arg(reason),
+             {}, Failure::Refused);
     };
     if (error != QNetworkReply::NoError) {
         discardSaveFile();
@@ -552,6 +584,11 @@ void UpdateDownloader::prepareFor(const QString& version, const QString& sha256,
 {
     if (active() || m_installing)
         return;
+    if (!isNewerThanInstalled(version)) {
+        qWarning() << "[UpdateDownload] Version" << version << "ist nicht neuer als die installierte"
+                   << AppInfo::version() << "- nicht uebernommen";
+        return;
+    }
     const QString fileName = setupFileNameFor(version);
     QDir dir(updatesDirPath());
     if (fileName.isEmpty() || !dir.exists())
@@ -689,6 +726,7 @@ void UpdateDownloader::reset()
     if (active() || m_installing)
         return;
     m_errorText.clear();
+    m_packageRefused = false;
     emit errorTextChanged();
     m_bytesReceived = 0;
     m_bytesTotal = 0;
@@ -700,6 +738,10 @@ void UpdateDownloader::installAndQuit()
 {
     if (m_state != Ready || m_installing)
         return;
+    if (!isNewerThanInstalled(m_version)) {
+        refuseVersion(m_version);
+        return;
+    }
     const QFileInfo info(m_filePath);
     if (!info.isFile() || (m_expectedSize >= 1 && info.size() != m_expectedSize)) {
         fail(tr("Die heruntergeladene Datei ist nicht mehr vorhanden. Bitte lade das Update erneut."),
@@ -718,7 +760,8 @@ void UpdateDownloader::installAndQuit()
         if (!result.signatureOk) {
             removeInstaller(m_filePath);
             m_installing = false;
-            fail(tr("Die Signatur der Datei ist nicht mehr in Ordnung (%1). Bitte lade das Update erneut.").arg(result.reason));
+            fail(tr("Die Signatur der Datei ist nicht mehr in Ordnung (%1). Bitte lade das Update erneut.").arg(result.reason),
+                 {}, Failure::Refused);
             emit stateChanged();
             return;
         }

@@ -42,6 +42,7 @@ class UpdateDownloader : public QObject
     Q_PROPERTY(int progressPercent READ progressPercent NOTIFY progressChanged)
     Q_PROPERTY(QString progressText READ progressText NOTIFY progressChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
+    Q_PROPERTY(bool packageRefused READ packageRefused NOTIFY errorTextChanged)
 
 public:
     enum DownloadState { Idle = 0, Downloading = 1, Verifying = 2, Ready = 3, Failed = 4 };
@@ -49,6 +50,8 @@ public:
 
     static constexpr qint64 kMaxFileSize = 524288000;      // 500 MiB
     static constexpr qint64 kMaxSignatureSize = 64 * 1024;
+    // An error page is only counted, never kept; past this the transfer is cut off.
+    static constexpr qint64 kMaxErrorBodySize = 1024 * 1024;
     static constexpr int kTransferTimeoutMs = 30000;
     static constexpr int kQuitDelayMs = 1500;
     static constexpr int kMaxRedirects = 5;
@@ -71,6 +74,9 @@ public:
     int progressPercent() const;
     QString progressText() const;
     QString errorText() const { return m_errorText; }
+    // The last failure refused the package itself (its digest, its signature, or a version that is
+    // not newer than the installed one): no other way, the browser included, may offer it.
+    bool packageRefused() const { return m_packageRefused; }
 
     // The download policy: the digest has the right form and the URL passes the URL policy.
     bool canDownload(const QUrl& url, const QString& sha256, QString* reason = nullptr) const;
@@ -81,6 +87,8 @@ public:
     static QString setupFileNameFor(const QString& version);
     static QString signatureFileNameFor(const QString& packageFileName);
     static QString updatesDirPath();
+    // Only a version newer than the installed one is downloaded, adopted or installed.
+    static bool isNewerThanInstalled(const QString& version);
 
     void start(const QUrl& url, const QString& sha256, qint64 fileSize, const QString& version);
     void prepareFor(const QString& version, const QString& sha256, qint64 fileSize);
@@ -105,6 +113,7 @@ signals:
 
 private:
     enum class Fetch { Package, Signature };
+    enum class Failure { Other, Refused };
     struct CheckResult;
     struct PendingStart
     {
@@ -119,9 +128,10 @@ private:
     void onRedirected(const QUrl& url);
     void onFinished();
     void cleanupReply();
-    void fail(const QString& userText, const QString& logText = {});
+    void fail(const QString& userText, const QString& logText = {}, Failure kind = Failure::Other);
     void setState(DownloadState state);
-    void abortWithFailure(const QString& userText, const QString& logText);
+    void abortWithFailure(const QString& userText, const QString& logText, Failure kind = Failure::Other);
+    void refuseVersion(const QString& version);
 
     QNetworkReply* sendRequest(const QUrl& url);
     void finishPackage(QNetworkReply::NetworkError error, const QString& errorString, int status);
@@ -152,6 +162,8 @@ private:
     qint64 m_expectedSize = 0;
     qint64 m_bytesReceived = 0;
     qint64 m_bytesTotal = 0;
+    qint64 m_errorBodyBytes = 0;
+    bool m_packageRefused = false;
     QUrl m_packageUrl;
     bool m_cancelRequested = false;
     bool m_ownAbort = false;

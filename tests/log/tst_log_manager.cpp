@@ -1,5 +1,6 @@
 #include "fixtures/test_app.h"
 #include "log/log_manager.h"
+#include "log/log_text.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -65,6 +66,10 @@ private slots:
     void cleanup() { LogManager::setMaxFileSize(LogManager::kDefaultMaxFileSize); }
 
     void startLineAndCountingOnFromExistingFile();
+    void lineBreaksAndControlCharactersAreEscaped_data();
+    void lineBreaksAndControlCharactersAreEscaped();
+    void longMessagesAreCutWithAMark();
+    void hugeMessagesKeepTheOlderFiles();
     void lineFormat_data();
     void lineFormat();
     void redaction_data();
@@ -81,8 +86,8 @@ private slots:
 
 void TestLogManager::initTestCase()
 {
-    // A run starts with a current file just below the limit: the start line takes it over the
-    // limit, ends that file and the next line goes to a new one.
+    // A run starts with a current file just below the limit: the start line would take it over
+    // the limit, so that file is ended first and the start line begins a new one.
     QDir(logFolder()).removeRecursively();
     test::writeFile(logPath(0), QByteArray(kSmallLimit - 20, 'x') + '\n');
     LogManager::setMaxFileSize(kSmallLimit);
@@ -97,13 +102,11 @@ void TestLogManager::startLineAndCountingOnFromExistingFile()
                                   .arg(LogManager::currentLogPath());
     QCOMPARE(LogManager::currentLogPath(), logPath(0));
 
-    const QByteArray rotated = readAll(logPath(1));
-    QVERIFY(rotated.startsWith(QByteArray(kSmallLimit - 20, 'x') + '\n'));
-    QVERIFY(rotated.endsWith('\n'));
-    QVERIFY(test::withoutLogLocation(QString::fromUtf8(rotated.chopped(1))).endsWith(startLine));
-    QVERIFY(rotated.size() >= kSmallLimit);
-    QVERIFY(QFileInfo::exists(logPath(0)));
-    QCOMPARE(QFileInfo(logPath(0)).size(), 0);
+    QCOMPARE(readAll(logPath(1)), QByteArray(kSmallLimit - 20, 'x') + '\n');
+    const QByteArray current = readAll(logPath(0));
+    QVERIFY(current.endsWith('\n'));
+    QCOMPARE(current.count('\n'), 1);
+    QVERIFY(test::withoutLogLocation(QString::fromUtf8(current.chopped(1))).endsWith(startLine));
 
     // A second install writes no second start line and installs no second handler.
     const QString before = LogManager::tail(0);
@@ -113,6 +116,78 @@ void TestLogManager::startLineAndCountingOnFromExistingFile()
     QVERIFY(test::withoutLogLocation(LogManager::tail(1)).endsWith(QStringLiteral("[INF] einmal 1")));
     QCOMPARE(readAll(logPath(0)).count("einmal 1"), 1);
 }
+
+void TestLogManager::lineBreaksAndControlCharactersAreEscaped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("line feed with a forged line")
+        << QStringLiteral("[Test] Antwort: x\n2024-01-01 00:00:00.000 [INF] [UpdateDownload] Fertig")
+        << QStringLiteral("[Test] Antwort: x\\n2024-01-01 00:00:00.000 [INF] [UpdateDownload] Fertig");
+    QTest::newRow("carriage return and tab") << QStringLiteral("[Test] a\r\nb\tc") << QStringLiteral("[Test] a\\r\\nb\\tc");
+    QTest::newRow("terminal escape and nul") << QStringLiteral("[Test] \x1b[2J") + QChar(0) + QStringLiteral("!")
+                                             << QStringLiteral("[Test] \\x1b[2J\\x00!");
+    QTest::newRow("line separators") << QStringLiteral("[Test] a\u2028b\u2029c\u0085d")
+                                     << QStringLiteral("[Test] a\\u2028b\\u2029c\\x85d");
+    QTest::newRow("direction override") << QStringLiteral("[Test] \u202Egnp.exe") << QStringLiteral("[Test] \\u202egnp.exe");
+    QTest::newRow("umlauts and a backslash stay") << QStringLiteral("[Test] Größe C:\\x ✓")
+                                                  << QStringLiteral("[Test] Größe C:\\x ✓");
+}
+
+void TestLogManager::lineBreaksAndControlCharactersAreEscaped()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, stored);
+    QTest::ignoreMessage(QtInfoMsg, qPrintable(stored));
+    qInfo().noquote() << text;
+
+    const QString line = test::withoutLogLocation(LogManager::tail(1));
+    QVERIFY2(line.endsWith(QStringLiteral("[INF] ") + stored), qPrintable(line));
+    QVERIFY(readAll(logPath(0)).endsWith((LogManager::tail(1) + QLatin1Char('\n')).toUtf8()));
+}
+
+void TestLogManager::longMessagesAreCutWithAMark()
+{
+    const QString text = QStringLiteral("[Test] ") + QString(100000, QLatin1Char('a'));
+    const QString stored = text.left(LogText::kMaxLineChars)
+        + QStringLiteral(" … [gekürzt, %1 Zeichen gesamt]").arg(text.size());
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(stored));
+    qWarning().noquote() << text;
+    QVERIFY(test::withoutLogLocation(LogManager::tail(1)).endsWith(QStringLiteral("[WRN] ") + stored));
+
+    // Escapes count towards the length, and a character outside the basic plane is never split.
+    const QString wide = QString(LogText::kMaxLineChars - 1, QLatin1Char('b')) + QStringLiteral("😀");
+    QCOMPARE(LogText::oneLine(wide), QString(LogText::kMaxLineChars - 1, QLatin1Char('b'))
+                                         + QStringLiteral(" … [gekürzt, %1 Zeichen gesamt]").arg(wide.size()));
+    QCOMPARE(LogText::oneLine(QStringLiteral("\n\n\n"), 5), QStringLiteral("\\n\\n … [gekürzt, 3 Zeichen gesamt]"));
+    QCOMPARE(LogText::oneLine(QString(10, QLatin1Char('c')), 10), QString(10, QLatin1Char('c')));
+}
+
+void TestLogManager::hugeMessagesKeepTheOlderFiles()
+{
+    // The user's history: three older files and a current one with room left.
+    for (int index = 1; index <= 3; ++index)
+        test::writeFile(logPath(index), QByteArray("Datei ") + QByteArray::number(index) + '\n');
+    LogManager::setMaxFileSize(kSmallLimit * 1024);
+    logNumbered(QStringLiteral("vorher"), 1);
+    const QByteArray before = readAll(logPath(0));
+
+    // Two error pages of several MB each, as a server might send them.
+    const QString page = QStringLiteral("[LegalDoc] Fehlerseite ") + QString(5 * 1000 * 1000, QLatin1Char('z'));
+    for (int i = 0; i < 2; ++i) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[LegalDoc\\] Fehlerseite z+ … \\[gekürzt")));
+        qWarning().noquote() << page;
+    }
+
+    for (int index = 1; index <= 3; ++index)
+        QCOMPARE(readAll(logPath(index)), QByteArray("Datei ") + QByteArray::number(index) + '\n');
+    const QByteArray current = readAll(logPath(0));
+    QVERIFY(current.startsWith(before));
+    QCOMPARE(current.count('\n'), before.count('\n') + 2);
+    QVERIFY(current.size() - before.size() < 2 * (LogText::kMaxLineChars + 200));
+}
+
 
 void TestLogManager::lineFormat_data()
 {
@@ -246,13 +321,16 @@ void TestLogManager::rotationKeepsFourFilesInOrder()
     QStringList files = QDir(logFolder()).entryList(QDir::Files);
     files.sort();
     QCOMPARE(files, QStringList({"klarvis.log", "klarvis.log.1", "klarvis.log.2", "klarvis.log.3"}));
-    for (int index = 1; index <= 3; ++index) {
+    qsizetype lineSize = 0;
+    for (const QString& line : LogManager::loadFromDisk(0).split(QLatin1Char('\n')))
+        lineSize = qMax(lineSize, line.toUtf8().size() + 1);
+    for (int index = 0; index <= 3; ++index) {
         const QByteArray bytes = readAll(logPath(index));
-        // The line that reached the limit is the last line of its file.
-        QVERIFY(bytes.size() >= kSmallLimit);
+        // No line takes a file past its limit; a file is ended when the next line would not fit.
+        QVERIFY2(bytes.size() <= kSmallLimit, qPrintable(QString::number(index)));
         QVERIFY(bytes.endsWith('\n'));
-        const qsizetype lastLineStart = bytes.lastIndexOf('\n', bytes.size() - 2) + 1;
-        QVERIFY2(lastLineStart < kSmallLimit, qPrintable(QString::number(index)));
+        if (index > 0)
+            QVERIFY2(bytes.size() + lineSize > kSmallLimit, qPrintable(QString::number(index)));
     }
 
     // Oldest file first and nothing lost between the kept files.

@@ -291,6 +291,21 @@ TestCase {
         verify(dialog.visible)
     }
 
+    // The service's own message is shown as it is: markup in it is text and loads nothing.
+    function test_serviceMessageIsPlainText() {
+        const message = "Abgelehnt <img src=\"" + supportServer.url() + "/message.png\"> <b>fett</b>"
+        supportServer.reply(400, JSON.stringify({ success: false, errorCode: "UNKNOWN_CODE", message: message }))
+        const dialog = openDialog("bug")
+        fill(dialog, "Titel", okDescription, "GUI")
+        mouseClick(part(dialog, "sendButton"))
+        tryCompare(Support, "bugReportPending", false, 5000)
+        compare(Support.bugReportError, message)
+        compare(part(dialog, "errorLabel").text, message)
+        compare(part(dialog, "errorLabel").textFormat, Text.PlainText)
+        wait(500)
+        verify(requestTo("/message.png") === null)
+    }
+
     // A reply to the form closed during its send must not mark the reopened one as sent.
     function test_slowReplyAfterReopening() {
         supportServer.reply(200, "{\"success\":true,\"bugId\":\"B9\"}", 800)

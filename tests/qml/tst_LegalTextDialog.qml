@@ -122,6 +122,41 @@ TestCase {
         compare(body(viewer), "Vorher Zähler nachher")
     }
 
+    // Nothing the service writes makes the viewer fetch from anywhere: not raw HTML with a style,
+    // a table background or an image in the text, not an image tag in the version. Each would
+    // reach the local server if it were loaded.
+    function test_serviceTextLoadsNothing_data() {
+        return [
+            { tag: "style with a background image",
+              markdown: "<div style=\"background-image:url(%1/style.png)\">Bedingungen</div>", shown: "Bedingungen" },
+            { tag: "table background",
+              markdown: "<table background=\"%1/table.png\"><tr><td>Zelle</td></tr></table>", shown: "Zelle" },
+            { tag: "image tag", markdown: "Vorher <img src=\"%1/img.png\"> nachher", shown: "nachher" },
+            { tag: "Markdown image", markdown: "Vorher ![Zähler](%1/md.png) nachher", shown: "Vorher Zähler nachher" },
+            { tag: "image tag in the version", version: "2.0<img src=\"%1/version.png\">",
+              markdown: "Text von %1", shown: "Text" },
+        ]
+    }
+
+    function test_serviceTextLoadsNothing(data) {
+        verify(supportServer.attach(1000))
+        try {
+            const url = supportServer.url()
+            const viewer = makeViewer(true)
+            viewer.documents.eulaMarkdown = data.markdown.arg(url)
+            if (data.version !== undefined)
+                viewer.documents.eulaVersion = data.version.arg(url)
+            openViewer(viewer)
+            verify(body(viewer).indexOf(data.shown) >= 0, body(viewer))
+            if (data.version !== undefined)
+                compare(header(viewer), "Nutzungsbedingungen (v" + data.version.arg(url) + ")")
+            wait(500)
+            compare(supportServer.requestCount, 0)
+        } finally {
+            supportServer.detach()
+        }
+    }
+
     function test_size_data() {
         return [
             { tag: "1280 x 800", w: 1280, h: 800, width: 720, height: 600 },

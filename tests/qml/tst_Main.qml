@@ -292,6 +292,7 @@ TestCase {
             { tag: "profiles", store: Profiles, text: "Teleskop-Profile" },
             { tag: "correctors", store: Correctors, text: "Korrektor" },
             { tag: "telescope types", store: TelescopeTypes, text: "Bauarten" },
+            { tag: "legal texts", store: LegalDocs, text: "Rechtstexte" },
         ]
     }
 

@@ -43,7 +43,7 @@ const QString kPackage = QStringLiteral("klarVis-1.2.0-linux-x64.deb");
 // Every item of the banner's row that can show, in row order.
 const QStringList kRowItems = {
     "channelDot", "titleLabel", "betaTag", "notesLine", "whatsNewLink", "progressBar", "progressText",
-    "readyText", "browserNotice", "errorText", "spacer", "downloadButton", "cancelButton", "installButton",
+    "readyText", "browserNotice", "refusedLabel", "errorText", "spacer", "downloadButton", "cancelButton", "installButton",
     "retryButton", "browserButton", "stableButton", "closeCross"};
 
 const QByteArray kScene = R"(
@@ -364,20 +364,31 @@ private slots:
 
     void failureShowsTheErrorAndRetries_data()
     {
-        QTest::addColumn<int>("status");
-        QTest::addColumn<bool>("otherBytes");
-        QTest::newRow("package missing") << 404 << false;
-        QTest::newRow("digest differs") << 200 << true;
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("package missing") << "missing" << false;
+        QTest::newRow("digest differs") << "digest" << true;
+        QTest::newRow("not signed") << "unsigned" << true;
     }
 
+    // A failed download offers the browser only when the own download could not fetch the
+    // package; a package it refused on its digest or signature is named as refused, with no way
+    // to fetch it elsewhere.
     void failureShowsTheErrorAndRetries()
     {
-        QFETCH(int, status);
-        QFETCH(bool, otherBytes);
+        QFETCH(QString, failure);
+        QFETCH(bool, refused);
         ScriptedReply broken;
-        broken.status = status;
-        broken.body = otherBytes ? randomBytes(m_package.size()) : QByteArray("nicht da");
-        m_server->setReply(QStringLiteral("/dl/") + kPackage, broken);
+        if (failure == QLatin1String("missing")) {
+            broken.status = 404;
+            broken.body = "nicht da";
+            m_server->setReply(QStringLiteral("/dl/") + kPackage, broken);
+        } else if (failure == QLatin1String("digest")) {
+            broken.body = randomBytes(m_package.size());
+            m_server->setReply(QStringLiteral("/dl/") + kPackage, broken);
+        } else {
+            m_server->setReply(QStringLiteral("/dl/") + kPackage + QStringLiteral(".p7s"), ScriptedReply::json(404, "{}"));
+        }
         startRun(Offer());
         click(item("downloadButton"));
         QTRY_VERIFY_WITH_TIMEOUT(m_updates->download()->failed(), 20000);
@@ -385,11 +396,20 @@ private slots:
         QVERIFY(!error.isEmpty());
         QCOMPARE(item("errorText")->property("text").toString(), error);
         QCOMPARE(m_looks.last().visible,
-                 names("channelDot titleLabel errorText retryButton browserButton closeCross"));
+                 refused ? names("channelDot titleLabel refusedLabel errorText retryButton closeCross")
+                         : names("channelDot titleLabel errorText retryButton browserButton closeCross"));
         QCOMPARE(item("channelDot")->property("color").value<QColor>(), QColor("#E57373"));
+        if (refused)
+            QCOMPARE(item("refusedLabel")->property("text").toString(), QStringLiteral("Paket abgelehnt"));
 
-        click(item("browserButton"));
-        QCOMPARE(m_recorder.opened, QList<QUrl>{QUrl(packageUrl())});
+        if (refused) {
+            // Asked directly, the browser stays shut for a refused package as well.
+            QTest::ignoreMessage(QtWarningMsg, "[UpdateBanner] Paket wurde abgelehnt - Browser bleibt zu");
+            m_updates->openUpdateDownload();
+        } else {
+            click(item("browserButton"));
+        }
+        QCOMPARE(m_recorder.opened, refused ? QList<QUrl>{} : QList<QUrl>{QUrl(packageUrl())});
         QVERIFY(m_updates->download()->failed());
 
         serve(m_package);

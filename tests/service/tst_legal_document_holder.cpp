@@ -233,6 +233,27 @@ private slots:
         QVERIFY(!LegalDocumentCache::save(docs));
         QVERIFY(QDir(LegalDocumentCache::cachePath()).removeRecursively());
     }
+
+    // Texts that arrived but could not be stored are reported as every store reports a failed
+    // save; they stay shown for this run.
+    void unwritableCacheAfterAFetchIsReported()
+    {
+        answer(ScriptedReply::json(200, documentReply("2.0", "E")), ScriptedReply::json(200, documentReply("3.0", "P")));
+        auto holder = makeHolder();
+        QVERIFY(QDir().mkpath(LegalDocumentCache::cachePath())); // a folder in the file's place
+        QSignalSpy saveFailed(holder.get(), &LegalDocumentHolder::saveFailed);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kann legal-docs.json nicht schreiben"));
+        fetch(*holder);
+        QCOMPARE(saveFailed.size(), 1);
+        QVERIFY(holder->legalDocsReady());
+        QCOMPARE(holder->eulaMarkdown(), QStringLiteral("E"));
+        QVERIFY(QDir(LegalDocumentCache::cachePath()).removeRecursively());
+
+        // A save that reaches the disk reports nothing.
+        fetch(*holder);
+        QCOMPARE(saveFailed.size(), 1);
+        QCOMPARE(cacheFile().value("privacyMarkdown").toString(), QStringLiteral("P"));
+    }
 };
 
 QTEST_MAIN(TestLegalDocumentHolder)

@@ -1,6 +1,7 @@
 #include "app/app_info.h"
 #include "fixtures/test_app.h"
 #include "fixtures/test_http_server.h"
+#include "log/log_manager.h"
 #include "service/support_api_client.h"
 
 #include <QJsonDocument>
@@ -8,6 +9,9 @@
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTest>
+
+#include <algorithm>
+#include <limits>
 
 using namespace klarvis;
 using klarvis::test::ScriptedReply;
@@ -59,6 +63,8 @@ private slots:
     void initTestCase()
     {
         test::setApplicationNames();
+        // What the replies leave in the log is part of what is tested.
+        LogManager::install();
         m_cert = TestCertificate::create();
         QVERIFY(!m_cert.isNull());
         TestCertificate::trust(m_cert.certificate);
@@ -435,6 +441,18 @@ private slots:
         QTest::newRow("size as text, no address")
             << 200 << QByteArray(R"({"latest":{"version":"2.0","fileSize":"99"}})") << true << "" << "2.0" << false
             << qint64(0) << false << true;
+        // Sizes that no 64-bit integer holds are implausible, never "no size".
+        const qint64 implausible = std::numeric_limits<qint64>::max();
+        QTest::newRow("size of 2^63") << 200 << QByteArray(R"({"latest":{"version":"2.0","fileSize":9223372036854775808}})")
+                                      << true << "" << "2.0" << false << implausible << false << true;
+        QTest::newRow("size far beyond") << 200 << QByteArray(R"({"latest":{"version":"2.0","fileSize":1e300}})")
+                                         << true << "" << "2.0" << false << implausible << false << true;
+        QTest::newRow("negative size far beyond")
+            << 200 << QByteArray(R"({"latest":{"version":"2.0","fileSize":-1e19}})") << true << "" << "2.0" << false
+            << implausible << false << true;
+        QTest::newRow("largest size that fits")
+            << 200 << QByteArray(R"({"latest":{"version":"2.0","fileSize":9223372036854774784}})") << true << ""
+            << "2.0" << false << qint64(9223372036854774784) << false << true;
     }
 
     void updateInfoReplies()
@@ -506,6 +524,155 @@ private slots:
         QCOMPARE(QString::fromLatin1(request.target), expectedTarget);
         QVERIFY(request.header("content-type").isEmpty());
         QVERIFY(request.header("user-agent").startsWith("klarVis/"));
+    }
+
+    // A reply is cut off once its body passes the bound of its kind, counted while it arrives;
+    // the request then fails as it would for any reply that does not answer.
+    void oversizedRepliesAreCutOff_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<qint64>("size"); // -1: the body never ends
+        QTest::addColumn<QString>("error");
+
+        const QString tooLarge = QStringLiteral("Antwort zu groß: mehr als %1 Bytes, abgebrochen");
+        const QString jsonBound = tooLarge.arg(SupportApiClient::kMaxReplyBytes);
+        QTest::newRow("endless update information") << "update" << 200 << qint64(-1) << jsonBound;
+        QTest::newRow("endless update error page") << "update" << 500 << qint64(-1) << jsonBound;
+        QTest::newRow("update information one byte over")
+            << "update" << 200 << SupportApiClient::kMaxReplyBytes + 1 << jsonBound;
+        QTest::newRow("endless bug report answer") << "bug" << 200 << qint64(-1) << jsonBound;
+        QTest::newRow("endless legal text") << "legal" << 200 << qint64(-1)
+                                            << tooLarge.arg(SupportApiClient::kMaxLegalTextBytes);
+        QTest::newRow("legal text one byte over") << "legal" << 200 << SupportApiClient::kMaxLegalTextBytes + 1
+                                                  << tooLarge.arg(SupportApiClient::kMaxLegalTextBytes);
+        // An error page is no text: its bound is that of any answer, and its status is the failure.
+        QTest::newRow("large legal error page") << "legal" << 404 << 3 * SupportApiClient::kMaxReplyBytes << "HTTP 404";
+        QTest::newRow("endless legal error page") << "legal" << 404 << qint64(-1) << "HTTP 404";
+    }
+
+    void oversizedRepliesAreCutOff()
+    {
+        QFETCH(QString, request);
+        QFETCH(int, status);
+        QFETCH(qint64, size);
+        QFETCH(QString, error);
+        ScriptedReply reply;
+        reply.status = status;
+        if (size < 0) {
+            reply.endless = true;
+            reply.body = QByteArray(64 * 1024, ' ');
+        } else if (request == QLatin1String("legal")) {
+            // Valid JSON of exactly `size` bytes, so only its size can refuse it.
+            const QByteArray head = "{\"version\":\"1\",\"contentMarkdown\":\"";
+            reply.body = head + QByteArray(size - head.size() - 2, 'a') + "\"}";
+        } else {
+            const QByteArray head = R"({"latest":{},)";
+            const QByteArray tail = R"("x":1})";
+            reply.body = head + QByteArray(size - head.size() - tail.size(), ' ') + tail;
+        }
+        QCOMPARE(size < 0 || reply.body.size() == size, true);
+        m_server->setDefaultReply(reply);
+        auto client = makeClient(5000);
+
+        bool success = true;
+        QString text;
+        if (request == QLatin1String("update")) {
+            QSignalSpy spy(client.get(), &SupportApiClient::updateInfoFinished);
+            client->getUpdateInfo(QStringLiteral("KLARVIS"), QStringLiteral("1.1.1"), QStringLiteral("linux-x64"));
+            QVERIFY(spy.wait(10000));
+            success = spy.first().at(0).toBool();
+            text = spy.first().at(2).toString();
+        } else if (request == QLatin1String("bug")) {
+            QSignalSpy spy(client.get(), &SupportApiClient::bugReportFinished);
+            client->reportBug({});
+            QVERIFY(spy.wait(10000));
+            success = spy.first().at(0).toBool();
+            text = spy.first().at(2).toString();
+        } else {
+            if (status >= 400)
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[LegalDoc\\] \"eula\" HTTP 404"));
+            QSignalSpy spy(client.get(), &SupportApiClient::legalDocumentFinished);
+            client->getLegalDocument(QStringLiteral("eula"));
+            QVERIFY(spy.wait(10000));
+            success = spy.first().at(0).toBool();
+            text = spy.first().at(3).toString();
+        }
+        QVERIFY(!success);
+        QCOMPARE(text, error);
+    }
+
+    void legalTextsOfAFewMebibytesArrive()
+    {
+        const QByteArray markdown(3 * 1024 * 1024, 'a');
+        m_server->setDefaultReply(
+            ScriptedReply::json(200, "{\"version\":\"7\",\"contentMarkdown\":\"" + markdown + "\"}"));
+        auto client = makeClient();
+        QSignalSpy spy(client.get(), &SupportApiClient::legalDocumentFinished);
+        client->getLegalDocument(QStringLiteral("privacy"));
+        QVERIFY(spy.wait(10000));
+        QVERIFY(spy.first().at(0).toBool());
+        QCOMPARE(spy.first().at(2).value<SupportApiClient::LegalDocument>().contentMarkdown.size(), markdown.size());
+    }
+
+    // What a reply carries into the log stays within one line of bounded length: line breaks and
+    // control characters are escapes, and a long body is cut with a note of its size.
+    void repliesInTheLogStayOneLine_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("logged"); // what the reply's line carries of the body
+
+        const QByteArray forged = "kaputt\n2024-01-01 00:00:00.000 [INF] [UpdateDownload] Fertig, geprueft und "
+                                  "signiert von Orvantis Code Signing\r\n\x1b[2J";
+        const QString escaped = QStringLiteral("kaputt\\n2024-01-01 00:00:00.000 [INF] [UpdateDownload] Fertig, "
+                                               "geprueft und signiert von Orvantis Code Signing\\r\\n\\x1b[2J");
+        QTest::newRow("update error page with forged lines") << "update" << forged << escaped;
+        // The legal line quotes the body, as the logging stream writes text values.
+        QTest::newRow("legal error page with forged lines") << "legal" << forged << escaped.left(escaped.indexOf("\\x1b"));
+        const QByteArray large = QByteArray(2000, 'x') + QByteArray(SupportApiClient::kMaxReplyBytes - 2000, 'y');
+        QTest::newRow("large legal error page")
+            << "legal" << large << QString(2000, 'x') + QStringLiteral(" … [gekürzt, %1 Bytes gesamt]").arg(large.size());
+        QTest::newRow("legal error page past its bound")
+            << "legal" << large + "zz"
+            << QString(2000, 'x') + QStringLiteral(" … [gekürzt, mehr als %1 Bytes]").arg(SupportApiClient::kMaxReplyBytes);
+        // A multi-byte character is not cut in half.
+        QTest::newRow("cut at a character boundary")
+            << "update" << QByteArray(1999, 'x') + QByteArray("ü") + "rest"
+            << QString(1999, 'x') + QStringLiteral(" … [gekürzt, 2005 Bytes gesamt]");
+    }
+
+    void repliesInTheLogStayOneLine()
+    {
+        QFETCH(QString, request);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, logged);
+        ScriptedReply reply;
+        reply.status = request == QLatin1String("update") ? 500 : 404;
+        reply.body = body;
+        m_server->setDefaultReply(reply);
+        auto client = makeClient();
+        if (request == QLatin1String("update")) {
+            QSignalSpy spy(client.get(), &SupportApiClient::updateInfoFinished);
+            client->getUpdateInfo(QStringLiteral("KLARVIS"), QStringLiteral("1.1.1"), QStringLiteral("linux-x64"));
+            QVERIFY(spy.wait(10000));
+        } else {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[LegalDoc\\] \"eula\" HTTP 404"));
+            QSignalSpy spy(client.get(), &SupportApiClient::legalDocumentFinished);
+            client->getLegalDocument(QStringLiteral("eula"));
+            QVERIFY(spy.wait(10000));
+        }
+
+        const QStringList lines = LogManager::tail(20).split(QLatin1Char('\n'));
+        const QString tag = request == QLatin1String("update") ? QStringLiteral("[UpdateInfo] HTTP 500 Antwort: ")
+                                                               : QStringLiteral("[LegalDoc] \"eula\" HTTP 404 \"");
+        const auto line = std::find_if(lines.rbegin(), lines.rend(), [&](const QString& l) { return l.contains(tag); });
+        QVERIFY2(line != lines.rend(), qPrintable(lines.join(QLatin1Char('\n'))));
+        QVERIFY2(line->contains(tag + logged), qPrintable(*line));
+        // Nothing the server sent starts a line of its own.
+        for (const QString& each : lines)
+            QVERIFY2(!each.startsWith(QLatin1String("2024-01-01")) && !each.contains(QChar(0x1b)), qPrintable(each));
+        QVERIFY(line->size() < 3000);
     }
 
     void overlappingRequestsEachGetTheirOwnResult()

@@ -296,6 +296,69 @@ private slots:
         QCOMPARE(m_recorder.opened.size(), opened ? 2 : 1);
     }
 
+    // An offer of the installed version or an older one is no update, however well it is signed:
+    // no banner, nothing downloaded, nothing opened, and the refusal is logged.
+    void notNewerOffersAreRefused_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::newRow("the installed version") << "1.1.1";
+        QTest::newRow("older") << "1.0.9";
+        QTest::newRow("older, numbers not text") << "1.1.0";
+        QTest::newRow("pre-release of the installed version") << "1.1.1-rc1";
+        QTest::newRow("written with a v") << "v1.1.1";
+        QTest::newRow("no version at all") << "neueste";
+    }
+
+    void notNewerOffersAreRefused()
+    {
+        QFETCH(QString, version);
+        QCOMPARE(m_identity.appVersion(), QStringLiteral("1.1.1"));
+        // The package of that version lies ready from an earlier run: it is not taken up either.
+        const QString earlier = UpdateDownloader::updatesDirPath()
+            + QStringLiteral("/%1").arg(UpdateDownloader::setupFileNameFor(version));
+        test::writeFile(earlier, "alt");
+        answerWith(updateReply(true, version, m_packageUrl));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^\\[UpdateCheck\\] angebotene Version \"%1\" ist nicht "
+                                                               "neuer als die installierte \"1.1.1\" - abgelehnt$")
+                                                    .arg(QRegularExpression::escape(version))));
+        check();
+        QVERIFY(!m_updates->updateAvailable());
+        QVERIFY(!m_updates->updateBannerVisible());
+        QVERIFY(!QFile::exists(earlier));
+
+        QTest::ignoreMessage(QtWarningMsg, "[UpdateDownload] kein Update angeboten - nichts zu laden");
+        m_updates->startUpdateDownload();
+        QTest::ignoreMessage(QtWarningMsg, "[UpdateBanner] kein Update angeboten - Browser bleibt zu");
+        m_updates->openUpdateDownload();
+        QCOMPARE(m_updates->download()->state(), UpdateDownloader::Idle);
+        QVERIFY(m_updates->downloadNotice().isEmpty());
+        QVERIFY(m_recorder.opened.isEmpty());
+        QCOMPARE(m_server->requests().size(), 1);
+    }
+
+    // A size beyond any 64-bit integer is implausible: the download is refused before it starts.
+    void sizeBeyondAnyIntegerIsImplausible()
+    {
+        ServerConfigData config;
+        config.downloadsBaseUrl = m_server->baseUrlText().replace(QStringLiteral("http:"), QStringLiteral("https:"));
+        m_updates = std::make_unique<UpdateController>(m_client.get(), &m_identity, config);
+        QJsonObject reply = QJsonDocument::fromJson(updateReply(true, "1.2.0", config.downloadsBaseUrl + "/x.deb")).object();
+        QJsonObject latest = reply.value("latest").toObject();
+        latest.insert("fileSize", 9223372036854775808.0);
+        reply.insert("latest", latest);
+        answerWith(QJsonDocument(reply).toJson(QJsonDocument::Compact));
+        check();
+        QVERIFY(m_updates->updateBannerVisible());
+
+        m_updates->startUpdateDownload();
+        QCOMPARE(m_updates->download()->state(), UpdateDownloader::Failed);
+        QVERIFY2(m_updates->download()->errorText().startsWith(QStringLiteral("Der Server meldet eine unplausible Dateigröße (")),
+                 qPrintable(m_updates->download()->errorText()));
+        QTest::qWait(100);
+        QCOMPARE(m_server->requests().size(), 1);
+    }
+
     void installedReleaseNotes()
     {
         const QString notes = m_updates->installedReleaseNotes();

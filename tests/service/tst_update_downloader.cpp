@@ -302,33 +302,46 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("errorText"); // a prefix
+        // The package itself was refused: nothing may offer it another way.
+        QTest::addColumn<bool>("packageRefused");
 
-        QTest::newRow("tampered package") << "tampered" << "Die Signatur der geladenen Datei ist nicht in Ordnung (Signatur passt nicht zum Inhalt der Datei).";
-        QTest::newRow("unsigned") << "unsigned" << "Die Signatur der geladenen Datei ist nicht in Ordnung (Datei ist nicht signiert).";
+        QTest::newRow("tampered package") << "tampered" << "Die Signatur der geladenen Datei ist nicht in Ordnung (Signatur passt nicht zum Inhalt der Datei)." << true;
+        QTest::newRow("unsigned") << "unsigned" << "Die Signatur der geladenen Datei ist nicht in Ordnung (Datei ist nicht signiert)." << true;
         QTest::newRow("other certificate") << "other certificate"
-                                           << "Die Signatur der geladenen Datei ist nicht in Ordnung (Zertifikatskette endet nicht bei einer vertrauten Stelle).";
-        QTest::newRow("expired certificate") << "expired" << "Die Signatur der geladenen Datei ist nicht in Ordnung (Zertifikat ist abgelaufen).";
-        QTest::newRow("wrong signer name") << "wrong signer" << "Die Signatur der geladenen Datei ist nicht in Ordnung (signiert von \"Fremde Firma\"";
-        QTest::newRow("signature too large") << "huge signature" << "Die Signatur der geladenen Datei ist nicht in Ordnung (Signaturdatei ist zu groß).";
-        QTest::newRow("oversize") << "oversize" << "Der Download ist größer als vom Server angekündigt.";
-        QTest::newRow("undersize") << "undersize" << "Der Download ist unvollständig (";
-        QTest::newRow("wrong digest") << "wrong digest" << "Die Prüfsumme der geladenen Datei stimmt nicht mit der Angabe des Servers überein.";
-        QTest::newRow("off host") << "off host" << "Der Download wurde abgelehnt: Host weicht ab";
-        QTest::newRow("off path") << "off path" << "Der Download wurde abgelehnt: Pfad liegt außerhalb von \"/dl\".";
-        QTest::newRow("http") << "http" << "Der Download wurde abgelehnt: nur https erlaubt, Adresse nutzt \"http\".";
-        QTest::newRow("user info") << "user info" << "Der Download wurde abgelehnt: Adresse enthält Benutzerangaben.";
-        QTest::newRow("redirect to another host") << "redirect" << "Die Umleitung des Servers wurde abgelehnt: Host weicht ab";
-        QTest::newRow("signature redirect to another host") << "signature redirect" << "Die Umleitung des Servers wurde abgelehnt: Host weicht ab";
-        QTest::newRow("stall") << "stall" << "Der Download ist fehlgeschlagen: ";
-        QTest::newRow("server error") << "http 503" << "Der Server hat die Datei nicht geliefert (HTTP 503).";
-        QTest::newRow("unusable version") << "version" << "Die Versionsangabe des Servers ist unbrauchbar.";
-        QTest::newRow("implausible size") << "size" << "Der Server meldet eine unplausible Dateigröße (";
+                                           << "Die Signatur der geladenen Datei ist nicht in Ordnung (Zertifikatskette endet nicht bei einer vertrauten Stelle)." << true;
+        QTest::newRow("expired certificate") << "expired" << "Die Signatur der geladenen Datei ist nicht in Ordnung (Zertifikat ist abgelaufen)." << true;
+        QTest::newRow("wrong signer name") << "wrong signer" << "Die Signatur der geladenen Datei ist nicht in Ordnung (signiert von \"Fremde Firma\"" << true;
+        QTest::newRow("signature too large") << "huge signature" << "Die Signatur der geladenen Datei ist nicht in Ordnung (Signaturdatei ist zu groß)." << true;
+        QTest::newRow("endless signature error page") << "endless signature page"
+                                                      << "Die Signatur der geladenen Datei ist nicht in Ordnung (Datei ist nicht signiert)." << true;
+        QTest::newRow("oversize") << "oversize" << "Der Download ist größer als vom Server angekündigt." << false;
+        QTest::newRow("undersize") << "undersize" << "Der Download ist unvollständig (" << false;
+        QTest::newRow("wrong digest") << "wrong digest" << "Die Prüfsumme der geladenen Datei stimmt nicht mit der Angabe des Servers überein." << true;
+        QTest::newRow("off host") << "off host" << "Der Download wurde abgelehnt: Host weicht ab" << false;
+        QTest::newRow("off path") << "off path" << "Der Download wurde abgelehnt: Pfad liegt außerhalb von \"/dl\"." << false;
+        QTest::newRow("http") << "http" << "Der Download wurde abgelehnt: nur https erlaubt, Adresse nutzt \"http\"." << false;
+        QTest::newRow("user info") << "user info" << "Der Download wurde abgelehnt: Adresse enthält Benutzerangaben." << false;
+        QTest::newRow("redirect to another host") << "redirect" << "Die Umleitung des Servers wurde abgelehnt: Host weicht ab" << false;
+        QTest::newRow("signature redirect to another host") << "signature redirect" << "Die Umleitung des Servers wurde abgelehnt: Host weicht ab" << false;
+        QTest::newRow("stall") << "stall" << "Der Download ist fehlgeschlagen: " << false;
+        QTest::newRow("server error") << "http 503" << "Der Server hat die Datei nicht geliefert (HTTP 503)." << false;
+        // An error page is only counted, and cut off at its bound, whatever size was announced.
+        QTest::newRow("endless error page") << "endless page" << "Der Server hat die Datei nicht geliefert (HTTP 404)." << false;
+        QTest::newRow("unusable version") << "version" << "Die Versionsangabe des Servers ist unbrauchbar." << false;
+        QTest::newRow("implausible size") << "size" << "Der Server meldet eine unplausible Dateigröße (" << false;
+        QTest::newRow("the installed version") << "1.1.1"
+                                               << "Die angebotene Version 1.1.1 ist nicht neuer als die installierte Version 1.1.1." << true;
+        QTest::newRow("an older version") << "1.0.0"
+                                          << "Die angebotene Version 1.0.0 ist nicht neuer als die installierte Version 1.1.1." << true;
+        QTest::newRow("a pre-release of the installed version")
+            << "1.1.1-rc1" << "Die angebotene Version 1.1.1-rc1 ist nicht neuer als die installierte Version 1.1.1." << true;
     }
 
     void refusals()
     {
         QFETCH(QString, kind);
         QFETCH(QString, errorText);
+        QFETCH(bool, packageRefused);
 
         QByteArray package = m_package;
         QByteArray signature = m_signature;
@@ -367,6 +380,8 @@ private slots:
             version = QStringLiteral(" / ");
         } else if (kind == QLatin1String("size")) {
             size = UpdateDownloader::kMaxFileSize + 1;
+        } else if (kind.front().isDigit()) {
+            version = kind;
         }
         serve(package, signature);
         if (kind == QLatin1String("unsigned"))
@@ -386,15 +401,47 @@ private slots:
         }
         if (kind == QLatin1String("http 503"))
             m_server->setReply(QStringLiteral("/dl/") + kPackage, ScriptedReply::json(503, "{}"));
+        ScriptedReply endlessPage;
+        endlessPage.status = 404;
+        endlessPage.endless = true;
+        if (kind == QLatin1String("endless page"))
+            m_server->setReply(QStringLiteral("/dl/") + kPackage, endlessPage);
+        if (kind == QLatin1String("endless signature page"))
+            m_server->setReply(QStringLiteral("/dl/") + kPackage + QStringLiteral(".p7s"), endlessPage);
 
         m_downloader->start(url, digest, size, version);
         waitUntilSettled();
         QCOMPARE(m_downloader->state(), UpdateDownloader::Failed);
         QVERIFY2(m_downloader->errorText().startsWith(errorText), qPrintable(m_downloader->errorText()));
+        QCOMPARE(m_downloader->packageRefused(), packageRefused);
         QVERIFY2(updatesFolder().isEmpty(), qPrintable(updatesFolder().join(QLatin1Char(' '))));
         // A refused redirect target never receives a request.
         for (const auto& request : m_server->requests())
             QVERIFY(request.header("Host").startsWith("127.0.0.1"));
+        if (kind.front().isDigit())
+            QVERIFY(m_server->requests().isEmpty());
+        QSignalSpy errorChanged(m_downloader.get(), &UpdateDownloader::errorTextChanged);
+        m_downloader->reset();
+        QVERIFY(!m_downloader->packageRefused());
+        QCOMPARE(errorChanged.size(), 1);
+    }
+
+    // A verified package of a version that is not newer than the installed one lies in the
+    // folder: it is neither taken up nor installed.
+    void olderPackageIsNotTakenUp()
+    {
+        const QString older = QStringLiteral("1.0.0");
+        const QString path = QDir(UpdateDownloader::updatesDirPath()).filePath(UpdateDownloader::setupFileNameFor(older));
+        test::writeFile(path, m_package);
+        test::writeFile(path + QStringLiteral(".p7s"), m_signature);
+        QTest::ignoreMessage(QtWarningMsg, "[UpdateDownload] Version \"1.0.0\" ist nicht neuer als die installierte "
+                                           "\"1.1.1\" - nicht uebernommen");
+        m_downloader->prepareFor(older, sha256(m_package), m_package.size());
+        waitUntilSettled();
+        QCOMPARE(m_downloader->state(), UpdateDownloader::Idle);
+        m_downloader->installAndQuit();
+        QCOMPARE(m_downloader->state(), UpdateDownloader::Idle);
+        QVERIFY(m_recorder.opened.isEmpty());
     }
 
     void cancelHalfway()
@@ -495,14 +542,15 @@ private slots:
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("errorText");
+        QTest::addColumn<bool>("packageRefused");
         QTest::newRow("package deleted") << "deleted"
-                                         << "Die heruntergeladene Datei ist nicht mehr vorhanden. Bitte lade das Update erneut.";
+                                         << "Die heruntergeladene Datei ist nicht mehr vorhanden. Bitte lade das Update erneut." << false;
         QTest::newRow("package resized") << "resized"
-                                         << "Die heruntergeladene Datei ist nicht mehr vorhanden. Bitte lade das Update erneut.";
+                                         << "Die heruntergeladene Datei ist nicht mehr vorhanden. Bitte lade das Update erneut." << false;
         QTest::newRow("package altered") << "altered"
-                                         << "Die Signatur der Datei ist nicht mehr in Ordnung (Signatur passt nicht zum Inhalt der Datei). Bitte lade das Update erneut.";
+                                         << "Die Signatur der Datei ist nicht mehr in Ordnung (Signatur passt nicht zum Inhalt der Datei). Bitte lade das Update erneut." << true;
         QTest::newRow("signature deleted") << "unsigned"
-                                           << "Die Signatur der Datei ist nicht mehr in Ordnung (Datei ist nicht signiert). Bitte lade das Update erneut.";
+                                           << "Die Signatur der Datei ist nicht mehr in Ordnung (Datei ist nicht signiert). Bitte lade das Update erneut." << true;
     }
 
     void installRechecks()
@@ -529,6 +577,7 @@ private slots:
         m_downloader->installAndQuit();
         QTRY_COMPARE_WITH_TIMEOUT(m_downloader->state(), UpdateDownloader::Failed, 10000);
         QCOMPARE(m_downloader->errorText(), errorText);
+        QTEST(m_downloader->packageRefused(), "packageRefused");
         QVERIFY(!m_downloader->installing());
         QVERIFY(m_recorder.opened.isEmpty());
         if (change == QLatin1String("altered") || change == QLatin1String("unsigned"))
