@@ -29,7 +29,8 @@ public:
     // This much of a body goes into the log.
     static constexpr qsizetype kLoggedBodyBytes = 2000;
 
-    struct BugReportData
+    // What a bug report and a feature request both carry.
+    struct ReportData
     {
         QString appVersion;
         QString platform;
@@ -37,21 +38,17 @@ public:
         QString title;
         QString description;
         QString category;
-        QString logs;
         QString screenshotBase64;
         QString screenshotMime;
     };
 
-    struct FeatureRequestData
+    struct BugReportData : ReportData
     {
-        QString appVersion;
-        QString platform;
-        QString operatingSystem;
-        QString title;
-        QString description;
-        QString category;
-        QString screenshotBase64;
-        QString screenshotMime;
+        QString logs;
+    };
+
+    struct FeatureRequestData : ReportData
+    {
     };
 
     struct FeedbackData
@@ -137,6 +134,8 @@ private:
     static QString refusalText(const QString& url);
     static QString tooLargeText(qint64 bound);
     quint64 sendMessage(Message message, const QByteArray& body);
+    // A bug report or a feature request; `logs` is sent only when it is not empty.
+    quint64 sendReport(Message message, const ReportData& data, const QString& logs);
     // `body` as far as it was read; `tooLarge` when it passed its bound and the reply was aborted.
     void finishMessage(Message message, QNetworkReply* reply, const QByteArray& body, bool tooLarge, quint64 id);
 
