@@ -5,8 +5,10 @@
 #include "app/app_context.h"
 #include "app/app_identity_provider.h"
 #include "fixtures/test_app.h"
+#include "fixtures/test_bytes.h"
 #include "fixtures/test_code_signing.h"
 #include "fixtures/test_http_server.h"
+#include "fixtures/url_recorder.h"
 #include "service/support_api_client.h"
 #include "service/update_controller.h"
 #include "service/update_downloader.h"
@@ -30,6 +32,9 @@
 Q_IMPORT_QML_PLUGIN(KlarVisPlugin)
 
 using namespace klarvis;
+using klarvis::test::randomBytes;
+using klarvis::test::readFile;
+using klarvis::test::UrlRecorder;
 using klarvis::test::ScriptedReply;
 using klarvis::test::TestCertificate;
 using klarvis::test::TestHttpServer;
@@ -71,20 +76,6 @@ Window {
 }
 )";
 
-QByteArray randomBytes(int size)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char& byte : bytes)
-        byte = static_cast<char>(QRandomGenerator::global()->bounded(256));
-    return bytes;
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 struct Offer
 {
     QString version = QStringLiteral("1.2.0");
@@ -96,15 +87,6 @@ struct Offer
 };
 
 } // namespace
-
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 class TestUpdateBanner : public QObject
 {
