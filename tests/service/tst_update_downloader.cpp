@@ -1,6 +1,6 @@
+#include "fixtures/signed_update.h"
 #include "fixtures/test_app.h"
 #include "fixtures/test_bytes.h"
-#include "fixtures/test_code_signing.h"
 #include "fixtures/test_http_server.h"
 #include "fixtures/url_recorder.h"
 #include "service/download_policy.h"
@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -20,7 +19,7 @@ using klarvis::test::randomBytes;
 using klarvis::test::readFile;
 using klarvis::test::UrlRecorder;
 using klarvis::test::ScriptedReply;
-using klarvis::test::TestCertificate;
+using klarvis::test::SignedUpdate;
 using klarvis::test::TestHttpServer;
 using klarvis::test::TestSigningAuthority;
 
@@ -48,13 +47,8 @@ class TestUpdateDownloader : public QObject
     Q_OBJECT
 
 private:
-    TestCertificate m_tls;
-    std::unique_ptr<TestSigningAuthority> m_ca;
+    SignedUpdate m_update;
     std::unique_ptr<TestSigningAuthority> m_otherCa;
-    TestSigningAuthority::Signer m_signer;
-    QTemporaryDir m_work;
-    QByteArray m_package;
-    QByteArray m_signature;
     std::unique_ptr<TestHttpServer> m_server;
     std::unique_ptr<UpdateDownloader> m_downloader;
     UrlRecorder m_recorder;
@@ -66,22 +60,12 @@ private:
         return url;
     }
 
-    // `bytes` signed by `signer` of `ca`: the signature file's bytes.
-    QByteArray signatureOf(const QByteArray& bytes, TestSigningAuthority& ca, const TestSigningAuthority::Signer& signer)
-    {
-        const QString path = m_work.filePath(QStringLiteral("to-sign-%1").arg(QRandomGenerator::global()->generate()));
-        test::writeFile(path, bytes);
-        if (!ca.sign(path, signer))
-            return {};
-        return readFile(path + QStringLiteral(".p7s"));
-    }
-
     void makeDownloader()
     {
         ServerConfigData config;
         config.downloadsBaseUrl = m_server->baseUrlText() + QStringLiteral("/dl");
         m_downloader = std::make_unique<UpdateDownloader>(config);
-        m_downloader->setSignatureTrust(kSigner, m_ca->certificatePem());
+        m_downloader->setSignatureTrust(kSigner, m_update.ca->certificatePem());
         m_downloader->setTransferTimeout(1000);
     }
 
@@ -112,16 +96,8 @@ private slots:
     void initTestCase()
     {
         test::setApplicationNames();
-        m_tls = TestCertificate::create();
-        QVERIFY(!m_tls.isNull());
-        TestCertificate::trust(m_tls.certificate);
-        m_ca = std::make_unique<TestSigningAuthority>();
+        QVERIFY(m_update.create(300 * 1024));
         m_otherCa = std::make_unique<TestSigningAuthority>(QStringLiteral("Other CA"));
-        m_signer = m_ca->issue(kSigner);
-        QVERIFY(!m_signer.isNull());
-        m_package = randomBytes(300 * 1024);
-        m_signature = signatureOf(m_package, *m_ca, m_signer);
-        QVERIFY(!m_signature.isEmpty());
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_recorder, "open");
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_recorder, "open");
     }
@@ -135,7 +111,7 @@ private slots:
     void init()
     {
         m_server = std::make_unique<TestHttpServer>();
-        QVERIFY(m_server->start(m_tls));
+        QVERIFY(m_server->start(m_update.tls));
         makeDownloader();
         m_recorder.opened.clear();
         QDir(UpdateDownloader::updatesDirPath()).removeRecursively();
@@ -149,9 +125,9 @@ private slots:
 
     void downloadsVerifiesAndHandsOver()
     {
-        serve(m_package, m_signature);
+        serve(m_update.package, m_update.signature);
         QSignalSpy progress(m_downloader.get(), &UpdateDownloader::progressChanged);
-        m_downloader->start(packageUrl(), sha256(m_package).toUpper(), m_package.size(), kVersion);
+        m_downloader->start(packageUrl(), sha256(m_update.package).toUpper(), m_update.package.size(), kVersion);
         QCOMPARE(m_downloader->state(), UpdateDownloader::Downloading);
         QCOMPARE(m_downloader->version(), kVersion);
         waitUntilSettled();
@@ -162,8 +138,8 @@ private slots:
 
         const QString path = m_downloader->filePath();
         QCOMPARE(QFileInfo(path).fileName(), kPackage);
-        QCOMPARE(readFile(path), m_package);
-        QCOMPARE(readFile(path + QStringLiteral(".p7s")), m_signature);
+        QCOMPARE(readFile(path), m_update.package);
+        QCOMPARE(readFile(path + QStringLiteral(".p7s")), m_update.signature);
         QCOMPARE(QFileInfo(UpdateDownloader::updatesDirPath()).permissions(),
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser
                      | QFileDevice::WriteUser | QFileDevice::ExeUser);
@@ -228,10 +204,10 @@ private slots:
         QFETCH(QString, errorText);
         QFETCH(bool, packageRefused);
 
-        QByteArray package = m_package;
-        QByteArray signature = m_signature;
-        QString digest = sha256(m_package);
-        qint64 size = m_package.size();
+        QByteArray package = m_update.package;
+        QByteArray signature = m_update.signature;
+        QString digest = sha256(m_update.package);
+        qint64 size = m_update.package.size();
         QUrl url = packageUrl();
         QString version = kVersion;
         if (kind == QLatin1String("tampered")) {
@@ -240,11 +216,11 @@ private slots:
         } else if (kind == QLatin1String("unsigned")) {
             signature.clear();
         } else if (kind == QLatin1String("other certificate")) {
-            signature = signatureOf(package, *m_otherCa, m_otherCa->issue(kSigner));
+            signature = m_update.signatureOf(package, *m_otherCa, m_otherCa->issue(kSigner));
         } else if (kind == QLatin1String("expired")) {
-            signature = signatureOf(package, *m_ca, m_ca->issue(kSigner, TestSigningAuthority::Validity::Expired));
+            signature = m_update.signatureOf(package, *m_update.ca, m_update.ca->issue(kSigner, TestSigningAuthority::Validity::Expired));
         } else if (kind == QLatin1String("wrong signer")) {
-            signature = signatureOf(package, *m_ca, m_ca->issue(QStringLiteral("Fremde Firma")));
+            signature = m_update.signatureOf(package, *m_update.ca, m_update.ca->issue(QStringLiteral("Fremde Firma")));
         } else if (kind == QLatin1String("huge signature")) {
             signature = randomBytes(UpdateDownloader::kMaxSignatureSize + 1);
         } else if (kind == QLatin1String("oversize")) {
@@ -317,11 +293,11 @@ private slots:
     {
         const QString older = QStringLiteral("1.0.0");
         const QString path = QDir(UpdateDownloader::updatesDirPath()).filePath(setupFileNameFor(older));
-        test::writeFile(path, m_package);
-        test::writeFile(path + QStringLiteral(".p7s"), m_signature);
+        test::writeFile(path, m_update.package);
+        test::writeFile(path + QStringLiteral(".p7s"), m_update.signature);
         QTest::ignoreMessage(QtWarningMsg, "[UpdateDownload] Version \"1.0.0\" ist nicht neuer als die installierte "
                                            "\"1.1.1\" - nicht uebernommen");
-        m_downloader->prepareFor(older, sha256(m_package), m_package.size());
+        m_downloader->prepareFor(older, sha256(m_update.package), m_update.package.size());
         waitUntilSettled();
         QCOMPARE(m_downloader->state(), UpdateDownloader::Idle);
         m_downloader->installAndQuit();
@@ -332,11 +308,11 @@ private slots:
     void cancelHalfway()
     {
         ScriptedReply slow;
-        slow.body = m_package;
+        slow.body = m_update.package;
         slow.trickleMs = 10;
         slow.trickleBytes = 4096;
         m_server->setReply(QStringLiteral("/dl/") + kPackage, slow);
-        m_downloader->start(packageUrl(), sha256(m_package), m_package.size(), kVersion);
+        m_downloader->start(packageUrl(), sha256(m_update.package), m_update.package.size(), kVersion);
         QTRY_VERIFY_WITH_TIMEOUT(m_downloader->bytesReceived() > 20000, 10000);
         QSignalSpy errors(m_downloader.get(), &UpdateDownloader::errorTextChanged);
         m_downloader->cancel();
@@ -362,14 +338,14 @@ private slots:
     {
         QFETCH(QString, earlier);
         QFETCH(bool, adopted);
-        QByteArray package = m_package;
-        QByteArray signature = m_signature;
+        QByteArray package = m_update.package;
+        QByteArray signature = m_update.signature;
         if (earlier == QLatin1String("tampered"))
             package[5] = static_cast<char>(package[5] ^ 1);
         if (earlier == QLatin1String("short"))
             package.chop(1);
         if (earlier == QLatin1String("other signer"))
-            signature = signatureOf(package, *m_ca, m_ca->issue(QStringLiteral("Fremde Firma")));
+            signature = m_update.signatureOf(package, *m_update.ca, m_update.ca->issue(QStringLiteral("Fremde Firma")));
         leaveEarlierDownload(package, signature);
         if (earlier == QLatin1String("unsigned"))
             QFile::remove(QDir(UpdateDownloader::updatesDirPath()).filePath(kPackage + QStringLiteral(".p7s")));
@@ -378,15 +354,15 @@ private slots:
         test::writeFile(updates + QStringLiteral("/klarVis-1.1.0-linux-x64.deb.p7s"), "alt");
         test::writeFile(updates + QStringLiteral("/notizen.txt"), "bleibt");
 
-        m_downloader->prepareFor(kVersion, sha256(m_package), m_package.size());
+        m_downloader->prepareFor(kVersion, sha256(m_update.package), m_update.package.size());
         waitUntilSettled();
         QCOMPARE(m_downloader->state(), adopted ? UpdateDownloader::Ready : UpdateDownloader::Idle);
         QStringList expected{QStringLiteral("notizen.txt")};
         if (adopted) {
             expected << kPackage << kPackage + QStringLiteral(".p7s");
             QCOMPARE(m_downloader->version(), kVersion);
-            QCOMPARE(m_downloader->bytesReceived(), m_package.size());
-            QCOMPARE(m_downloader->bytesTotal(), m_package.size());
+            QCOMPARE(m_downloader->bytesReceived(), m_update.package.size());
+            QCOMPARE(m_downloader->bytesTotal(), m_update.package.size());
         }
         QStringList present = updatesFolder();
         present.sort();
@@ -394,8 +370,8 @@ private slots:
         QCOMPARE(present, expected);
 
         // A start then needs no request when the package is already here.
-        serve(m_package, m_signature);
-        m_downloader->start(packageUrl(), sha256(m_package), m_package.size(), kVersion);
+        serve(m_update.package, m_update.signature);
+        m_downloader->start(packageUrl(), sha256(m_update.package), m_update.package.size(), kVersion);
         waitUntilSettled();
         QCOMPARE(m_downloader->state(), UpdateDownloader::Ready);
         QCOMPARE(m_server->requests().size(), adopted ? 0 : 2);
@@ -403,8 +379,8 @@ private slots:
 
     void discardAll()
     {
-        leaveEarlierDownload(m_package, m_signature);
-        m_downloader->prepareFor(kVersion, sha256(m_package), m_package.size());
+        leaveEarlierDownload(m_update.package, m_update.signature);
+        m_downloader->prepareFor(kVersion, sha256(m_update.package), m_update.package.size());
         waitUntilSettled();
         QCOMPARE(m_downloader->state(), UpdateDownloader::Ready);
         m_downloader->discardAll();
@@ -416,7 +392,7 @@ private slots:
         // In Failed the files go, the failure stays.
         m_downloader->start(packageUrl(), QStringLiteral("kaputt"), 1, kVersion);
         QCOMPARE(m_downloader->state(), UpdateDownloader::Failed);
-        leaveEarlierDownload(m_package, m_signature);
+        leaveEarlierDownload(m_update.package, m_update.signature);
         m_downloader->discardAll();
         QCOMPARE(m_downloader->state(), UpdateDownloader::Failed);
         QVERIFY(!m_downloader->errorText().isEmpty());
@@ -442,8 +418,8 @@ private slots:
     {
         QFETCH(QString, change);
         QFETCH(QString, errorText);
-        leaveEarlierDownload(m_package, m_signature);
-        m_downloader->prepareFor(kVersion, sha256(m_package), m_package.size());
+        leaveEarlierDownload(m_update.package, m_update.signature);
+        m_downloader->prepareFor(kVersion, sha256(m_update.package), m_update.package.size());
         waitUntilSettled();
         QCOMPARE(m_downloader->state(), UpdateDownloader::Ready);
         const QString path = m_downloader->filePath();
@@ -452,7 +428,7 @@ private slots:
         if (change == QLatin1String("resized"))
             test::writeFile(path, "klein");
         if (change == QLatin1String("altered")) {
-            QByteArray altered = m_package;
+            QByteArray altered = m_update.package;
             altered[7] = static_cast<char>(altered[7] ^ 1);
             test::writeFile(path, altered);
         }
