@@ -4,6 +4,7 @@
 // (verifyInstallerSignature) is measured too: that is what a worker thread spends.
 #include "fixtures/test_code_signing.h"
 #include "service/installer_signature.h"
+#include "service/download_policy.h"
 #include "service/update_downloader.h"
 
 #include <QCryptographicHash>
@@ -54,7 +55,7 @@ const Package& package(int mebibytes)
     QDir().mkpath(UpdateDownloader::updatesDirPath());
     Package result;
     const QString version = QStringLiteral("9.%1").arg(mebibytes);
-    result.path = QDir(UpdateDownloader::updatesDirPath()).filePath(UpdateDownloader::setupFileNameFor(version));
+    result.path = QDir(UpdateDownloader::updatesDirPath()).filePath(klarvis::setupFileNameFor(version));
     QFile file(result.path);
     file.open(QIODevice::WriteOnly);
     std::mt19937_64 random(mebibytes);

@@ -2,6 +2,8 @@
 
 #include "app/build_identity.h"
 
+#include <QSysInfo>
+
 namespace klarvis {
 
 AppInfo::AppInfo(QObject* parent)
@@ -22,6 +24,14 @@ QString AppInfo::commitSha()
 QString AppInfo::buildTime()
 {
     return QString::fromUtf8(buildIdentity::buildTime);
+}
+
+QByteArray AppInfo::userAgent()
+{
+    static const QByteArray value = QStringLiteral("klarVis/%1 (Qt; %2)")
+                                        .arg(version(), QSysInfo::prettyProductName())
+                                        .toUtf8();
+    return value;
 }
 
 QString AppInfo::docsUrl() const

@@ -2,6 +2,7 @@
 
 #include "app/qml_singleton.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -23,6 +24,8 @@ public:
     static QString version();
     static QString commitSha();
     static QString buildTime();
+    // How every request of this program names itself to a server.
+    static QByteArray userAgent();
 
     QString appVersion() const { return version(); }
     QString appCommitSha() const { return commitSha(); }

@@ -10,7 +10,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSysInfo>
 #include <QThread>
 #include <QTimer>
 
@@ -21,14 +20,6 @@
 namespace klarvis {
 
 namespace {
-
-QByteArray klarvisUserAgent()
-{
-    static const QByteArray value = QStringLiteral("klarVis/%1 (Qt; %2)")
-                                        .arg(AppInfo::version(), QSysInfo::prettyProductName())
-                                        .toUtf8();
-    return value;
-}
 
 QByteArray compact(const QJsonObject& object)
 {
@@ -224,7 +215,7 @@ bool SupportApiClient::send(QNetworkRequest request, const QByteArray* body, Bod
         qWarning().noquote() << "[SupportApi]" << refusalText(request.url().toDisplayString());
         return false;
     }
-    request.setRawHeader("User-Agent", klarvisUserAgent());
+    request.setRawHeader("User-Agent", AppInfo::userAgent());
     request.setTransferTimeout(m_transferTimeoutMs);
     if (body) {
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
@@ -288,24 +279,24 @@ bool SupportApiClient::getFullUrl(const QUrl& url, BodyBound bound, AnswerHandle
 
 quint64 SupportApiClient::reportBug(const BugReportData& data)
 {
-    QJsonObject object = identityFields(data);
-    object.insert(QStringLiteral("title"), data.title);
-    object.insert(QStringLiteral("description"), data.description);
-    addIfSet(object, "category", data.category);
-    if (!data.logs.isEmpty())
-        object.insert(QStringLiteral("logsExcerpt"), logExcerpt(data.logs));
-    addScreenshot(object, data.screenshotBase64, data.screenshotMime);
-    return sendMessage(Message::BugReport, compact(object));
+    return sendReport(Message::BugReport, data, data.logs);
 }
 
 quint64 SupportApiClient::submitFeatureRequest(const FeatureRequestData& data)
+{
+    return sendReport(Message::FeatureRequest, data, {});
+}
+
+quint64 SupportApiClient::sendReport(Message message, const ReportData& data, const QString& logs)
 {
     QJsonObject object = identityFields(data);
     object.insert(QStringLiteral("title"), data.title);
     object.insert(QStringLiteral("description"), data.description);
     addIfSet(object, "category", data.category);
+    if (!logs.isEmpty())
+        object.insert(QStringLiteral("logsExcerpt"), logExcerpt(logs));
     addScreenshot(object, data.screenshotBase64, data.screenshotMime);
-    return sendMessage(Message::FeatureRequest, compact(object));
+    return sendMessage(message, compact(object));
 }
 
 quint64 SupportApiClient::submitFeedback(const FeedbackData& data)

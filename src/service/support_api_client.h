@@ -33,7 +33,8 @@ public:
     // This much of a body goes into the log.
     static constexpr qsizetype kLoggedBodyBytes = 2000;
 
-    struct BugReportData
+    // What a bug report and a feature request both carry.
+    struct ReportData
     {
         QString appVersion;
         QString platform;
@@ -41,21 +42,17 @@ public:
         QString title;
         QString description;
         QString category;
-        QString logs;
         QString screenshotBase64;
         QString screenshotMime;
     };
 
-    struct FeatureRequestData
+    struct BugReportData : ReportData
     {
-        QString appVersion;
-        QString platform;
-        QString operatingSystem;
-        QString title;
-        QString description;
-        QString category;
-        QString screenshotBase64;
-        QString screenshotMime;
+        QString logs;
+    };
+
+    struct FeatureRequestData : ReportData
+    {
     };
 
     struct FeedbackData
@@ -149,6 +146,8 @@ private:
     static QString refusalText(const QString& url);
     static QString tooLargeText(qint64 bound);
     quint64 sendMessage(Message message, const QByteArray& body);
+    // A bug report or a feature request; `logs` is sent only when it is not empty.
+    quint64 sendReport(Message message, const ReportData& data, const QString& logs);
     void finishMessage(Message message, const Answer& answer, quint64 id);
 
     // A reply is read on its own thread, so it is cut off at its bound even while the GUI thread

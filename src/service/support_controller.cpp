@@ -111,20 +111,28 @@ Data SupportController::withIdentity() const
     return data;
 }
 
+template <typename Data>
+Data SupportController::reportWith(const QString& title, const QString& description, const QString& screenshotBase64,
+                                   const QString& screenshotMime, const QString& category) const
+{
+    auto data = withIdentity<Data>();
+    data.title = title;
+    data.description = description;
+    data.category = category;
+    data.screenshotBase64 = screenshotBase64;
+    data.screenshotMime = screenshotMime;
+    return data;
+}
+
 void SupportController::sendBugReport(const QString& title, const QString& description,
                                       const QString& screenshotBase64, const QString& screenshotMime,
                                       const QString& category, const QString& logs, bool carriesCrash)
 {
     markStarted();
-    auto data = withIdentity<SupportApiClient::BugReportData>();
-    data.title = title;
-    data.description = description;
-    data.category = category;
+    auto data = reportWith<SupportApiClient::BugReportData>(title, description, screenshotBase64, screenshotMime,
+                                                            category);
     data.logs = logs;
-    data.screenshotBase64 = screenshotBase64;
-    data.screenshotMime = screenshotMime;
-    const quint64 request = m_client->reportBug(data);
-    m_inFlight.insert(request, {Kind::BugReport, m_generation, carriesCrash});
+    m_inFlight.insert(m_client->reportBug(data), {Kind::BugReport, m_generation, carriesCrash});
 }
 
 void SupportController::submitFeatureRequest(const QString& title, const QString& description,
@@ -134,14 +142,9 @@ void SupportController::submitFeatureRequest(const QString& title, const QString
     if (m_pending)
         return;
     markStarted();
-    auto data = withIdentity<SupportApiClient::FeatureRequestData>();
-    data.title = title;
-    data.description = description;
-    data.category = category;
-    data.screenshotBase64 = screenshotBase64;
-    data.screenshotMime = screenshotMime;
-    const quint64 request = m_client->submitFeatureRequest(data);
-    m_inFlight.insert(request, {Kind::FeatureRequest, m_generation, false});
+    const auto data = reportWith<SupportApiClient::FeatureRequestData>(title, description, screenshotBase64,
+                                                                       screenshotMime, category);
+    m_inFlight.insert(m_client->submitFeatureRequest(data), {Kind::FeatureRequest, m_generation, false});
 }
 
 void SupportController::submitFeedback(int rating, const QString& comment)

@@ -91,6 +91,10 @@ private:
     // A message record with the installation's identity filled in.
     template <typename Data>
     Data withIdentity() const;
+    // A bug report or feature request record with identity and the user's texts filled in.
+    template <typename Data>
+    Data reportWith(const QString& title, const QString& description, const QString& screenshotBase64,
+                    const QString& screenshotMime, const QString& category) const;
     void sendBugReport(const QString& title, const QString& description, const QString& screenshotBase64,
                        const QString& screenshotMime, const QString& category, const QString& logs,
                        bool carriesCrash);

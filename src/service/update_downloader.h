@@ -19,9 +19,10 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 class QSaveFile;
-class QTimer;
 
 namespace klarvis {
+
+class InstallerHandover;
 
 // Fetches the installer package that the update service offers into the cache's "updates" folder,
 // hashes it while the bytes arrive, fetches its detached signature "<package>.p7s", verifies both
@@ -53,7 +54,6 @@ public:
     // An error page is only counted, never kept; past this the transfer is cut off.
     static constexpr qint64 kMaxErrorBodySize = 1024 * 1024;
     static constexpr int kTransferTimeoutMs = 30000;
-    static constexpr int kQuitDelayMs = 1500;
     static constexpr int kMaxRedirects = 5;
     // The common name of the certificate that signs the packages.
     static const QString kExpectedSigner;
@@ -78,14 +78,8 @@ public:
     // not newer than the installed one): no other way, the browser included, may offer it.
     bool packageRefused() const { return m_packageRefused; }
 
-    // The download policy: the digest has the right form and the URL passes the URL policy.
+    // The download policy against this downloader's base URL.
     bool canDownload(const QUrl& url, const QString& sha256, QString* reason = nullptr) const;
-    // First failing check of the download-URL policy against the downloads base URL.
-    static bool isAllowedDownloadUrl(const QUrl& url, const QUrl& base, QString* reason = nullptr);
-    static bool isWellFormedDigest(const QString& sha256);
-    // Empty when the version leaves nothing to name a file with.
-    static QString setupFileNameFor(const QString& version);
-    static QString signatureFileNameFor(const QString& packageFileName);
     static QString updatesDirPath();
     // Only a version newer than the installed one is downloaded, adopted or installed.
     static bool isNewerThanInstalled(const QString& version);
@@ -174,7 +168,7 @@ private:
     int m_redirects = 0;
     quint64 m_checkGeneration = 0;
     QElapsedTimer m_progressTimer;
-    QTimer* m_quitTimer;
+    InstallerHandover* m_handover;
     QString m_expectedSigner;
     QByteArray m_trustedPem;
 };

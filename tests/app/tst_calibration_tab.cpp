@@ -6,15 +6,13 @@
 #include "app/app_context.h"
 #include "collimation/collimation_controller.h"
 #include "fixtures/disc_generator.h"
+#include "fixtures/main_window.h"
 #include "fixtures/test_app.h"
 #include "fixtures/video_frames.h"
-#include "settings/appsettings.h"
 
 #include <QElapsedTimer>
 #include <QImage>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -95,7 +93,7 @@ class TestCalibrationTab : public QObject
 
 private:
     AppContext* m_context = nullptr;
-    QQmlApplicationEngine* m_engine = nullptr;
+    test::MainWindow m_main;
     QQuickWindow* m_window = nullptr;
     QQuickItem* m_pane = nullptr;
 
@@ -182,16 +180,9 @@ private:
 private slots:
     void initTestCase()
     {
-        test::setApplicationNames();
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        m_engine = new QQmlApplicationEngine(this);
-        m_context = new AppContext(m_engine, nullptr, AppSettings::load(), this);
-        m_context->registerQmlSingletons();
-        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        m_engine->loadData(kScene, QUrl(QStringLiteral("qrc:/tst_calibration_tab/Scene.qml")));
-        QCOMPARE(m_engine->rootObjects().size(), 1);
-        m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
-        QVERIFY(m_window);
+        QVERIFY(m_main.start(kScene, QUrl(QStringLiteral("qrc:/tst_calibration_tab/Scene.qml"))));
+        m_context = m_main.context;
+        m_window = m_main.window;
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         m_pane = m_window->findChild<QQuickItem*>(QStringLiteral("calibrationPane"));
         QVERIFY(m_pane);
@@ -212,8 +203,7 @@ private slots:
     void cleanupTestCase()
     {
         collimation()->controller()->stopCamera();
-        delete m_engine;
-        m_engine = nullptr;
+        m_main.stop();
     }
 
     void runOfSixPositions()

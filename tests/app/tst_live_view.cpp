@@ -7,16 +7,14 @@
 #include "app/app_context.h"
 #include "app/startup_status.h"
 #include "collimation/collimation_controller.h"
+#include "fixtures/main_window.h"
 #include "fixtures/test_app.h"
 #include "fixtures/video_frames.h"
-#include "settings/appsettings.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QQmlApplicationEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -101,8 +99,8 @@ class TestLiveView : public QObject
     Q_OBJECT
 
 private:
+    test::MainWindow m_main;
     AppContext* m_context = nullptr;
-    QQmlApplicationEngine* m_engine = nullptr;
     QQuickWindow* m_window = nullptr;
     QQuickItem* m_liveView = nullptr;
     QQuickItem* m_overlay = nullptr;
@@ -174,16 +172,9 @@ private:
 private slots:
     void initTestCase()
     {
-        test::setApplicationNames();
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        m_context = new AppContext(nullptr, nullptr, AppSettings::load(), this);
-        m_context->registerQmlSingletons();
-        m_engine = new QQmlApplicationEngine(this);
-        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/KlarVis/window/Main.qml")));
-        QCOMPARE(m_engine->rootObjects().size(), 1);
-        m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
-        QVERIFY(m_window);
+        QVERIFY(m_main.start());
+        m_context = m_main.context;
+        m_window = m_main.window;
 
         QTRY_VERIFY_WITH_TIMEOUT(m_context->startupStatus()->ready(), 15000);
         QTRY_VERIFY(m_window->isVisible());
@@ -243,8 +234,7 @@ private slots:
     void cleanupTestCase()
     {
         collimation()->controller()->stopCamera();
-        delete m_engine;
-        m_engine = nullptr;
+        m_main.stop();
     }
 
     void zoomOneWithSector()

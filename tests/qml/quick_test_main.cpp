@@ -16,6 +16,7 @@
 #include "fixtures/qml_test_files.h"
 #include "fixtures/qml_support_server.h"
 #include "fixtures/test_app.h"
+#include "fixtures/url_recorder.h"
 #include "log/log_manager.h"
 #include "settings/app_settings_store.h"
 #include "settings/appsettings.h"
@@ -29,34 +30,6 @@
 #include <QtQuickTest/quicktest.h>
 
 Q_IMPORT_QML_PLUGIN(KlarVisPlugin)
-
-// Stands in for the desktop's URL handler.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QStringList urls READ urls NOTIFY urlsChanged)
-
-public:
-    QStringList urls() const { return m_urls; }
-    Q_INVOKABLE void clear()
-    {
-        m_urls.clear();
-        emit urlsChanged();
-    }
-
-signals:
-    void urlsChanged();
-
-public slots:
-    void open(const QUrl& url)
-    {
-        m_urls.append(url.toString());
-        emit urlsChanged();
-    }
-
-private:
-    QStringList m_urls;
-};
 
 class Setup : public QObject
 {
@@ -116,7 +89,7 @@ private:
     klarvis::AppContext* m_context = nullptr;
     klarvis::test::QmlTestFiles* m_files = nullptr;
     klarvis::test::QmlSupportServer* m_supportServer = nullptr;
-    UrlRecorder m_urls;
+    klarvis::test::UrlRecorder m_urls;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(klarvis_qml_tests, Setup)

@@ -1,3 +1,4 @@
+#include "fixtures/test_bytes.h"
 #include "fixtures/test_code_signing.h"
 #include "service/installer_signature.h"
 
@@ -7,19 +8,12 @@
 #include <QTest>
 
 using namespace klarvis;
+using klarvis::test::randomBytes;
 using klarvis::test::TestSigningAuthority;
 
 namespace {
 
 const QString kSigner = QStringLiteral("Orvantis Code Signing");
-
-QByteArray randomBytes(int size)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char& byte : bytes)
-        byte = static_cast<char>(QRandomGenerator::global()->bounded(256));
-    return bytes;
-}
 
 } // namespace
 

@@ -1,6 +1,8 @@
 #include "app/installation_identity.h"
 #include "fixtures/test_app.h"
 #include "fixtures/test_http_server.h"
+#include "fixtures/url_recorder.h"
+#include "service/download_policy.h"
 #include "service/support_api_client.h"
 #include "service/update_controller.h"
 #include "service/update_downloader.h"
@@ -15,6 +17,7 @@
 #include <QTest>
 
 using namespace klarvis;
+using klarvis::test::UrlRecorder;
 using klarvis::test::ScriptedReply;
 using klarvis::test::TestHttpServer;
 
@@ -49,15 +52,6 @@ void writeDismissed(const QString& version)
 }
 
 } // namespace
-
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 class TestUpdateController : public QObject
 {
@@ -315,7 +309,7 @@ private slots:
         QCOMPARE(m_identity.appVersion(), QStringLiteral("1.1.1"));
         // The package of that version lies ready from an earlier run: it is not taken up either.
         const QString earlier = UpdateDownloader::updatesDirPath()
-            + QStringLiteral("/%1").arg(UpdateDownloader::setupFileNameFor(version));
+            + QStringLiteral("/%1").arg(setupFileNameFor(version));
         test::writeFile(earlier, "alt");
         answerWith(updateReply(true, version, m_packageUrl));
         QTest::ignoreMessage(QtWarningMsg,

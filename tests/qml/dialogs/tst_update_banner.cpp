@@ -4,9 +4,11 @@
 
 #include "app/app_context.h"
 #include "app/installation_identity.h"
+#include "fixtures/signed_update.h"
 #include "fixtures/test_app.h"
-#include "fixtures/test_code_signing.h"
+#include "fixtures/test_bytes.h"
 #include "fixtures/test_http_server.h"
+#include "fixtures/url_recorder.h"
 #include "service/support_api_client.h"
 #include "service/update_controller.h"
 #include "service/update_downloader.h"
@@ -22,7 +24,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
-#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -30,10 +31,11 @@
 Q_IMPORT_QML_PLUGIN(KlarVisPlugin)
 
 using namespace klarvis;
+using klarvis::test::randomBytes;
+using klarvis::test::UrlRecorder;
 using klarvis::test::ScriptedReply;
-using klarvis::test::TestCertificate;
+using klarvis::test::SignedUpdate;
 using klarvis::test::TestHttpServer;
-using klarvis::test::TestSigningAuthority;
 
 namespace {
 
@@ -71,20 +73,6 @@ Window {
 }
 )";
 
-QByteArray randomBytes(int size)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char& byte : bytes)
-        byte = static_cast<char>(QRandomGenerator::global()->bounded(256));
-    return bytes;
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 struct Offer
 {
     QString version = QStringLiteral("1.2.0");
@@ -96,15 +84,6 @@ struct Offer
 };
 
 } // namespace
-
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 class TestUpdateBanner : public QObject
 {
@@ -119,12 +98,7 @@ private:
         bool indeterminate;
     };
 
-    TestCertificate m_tls;
-    std::unique_ptr<TestSigningAuthority> m_ca;
-    TestSigningAuthority::Signer m_signer;
-    QTemporaryDir m_work;
-    QByteArray m_package;
-    QByteArray m_signature;
+    SignedUpdate m_update;
     AppContext* m_context = nullptr;
     InstallationIdentity m_identity;
     std::unique_ptr<TestHttpServer> m_server;
@@ -142,11 +116,11 @@ private:
     {
         const QString digest = !offer.validDigest ? QStringLiteral("zz")
                                : offer.digest.isEmpty()
-                                   ? QString::fromLatin1(QCryptographicHash::hash(m_package, QCryptographicHash::Sha256).toHex())
+                                   ? QString::fromLatin1(QCryptographicHash::hash(m_update.package, QCryptographicHash::Sha256).toHex())
                                    : offer.digest;
         QJsonObject latest{{"version", offer.version},           {"channel", offer.channel},
                            {"downloadUrl", packageUrl()},         {"sha256", digest},
-                           {"fileSize", double(m_package.size())}, {"releaseNotes", offer.notes}};
+                           {"fileSize", double(m_update.package.size())}, {"releaseNotes", offer.notes}};
         QJsonObject stable{{"version", offer.stableVersion},
                            {"downloadUrl", m_server->baseUrlText() + QStringLiteral("/dl/stable.deb")}};
         QJsonObject reply{{"latest", latest},
@@ -166,7 +140,7 @@ private:
         packageReply.trickleBytes = 64 * 1024;
         m_server->setReply(QStringLiteral("/dl/") + kPackage, packageReply);
         ScriptedReply signatureReply;
-        signatureReply.body = m_signature;
+        signatureReply.body = m_update.signature;
         m_server->setReply(QStringLiteral("/dl/") + kPackage + QStringLiteral(".p7s"), signatureReply);
     }
 
@@ -183,7 +157,7 @@ private:
         config.downloadsBaseUrl = m_server->baseUrlText() + QStringLiteral("/dl");
         config.productCode = QStringLiteral("KLARVIS");
         m_updates = std::make_unique<UpdateController>(m_client.get(), &m_identity, config);
-        m_updates->download()->setSignatureTrust(kSigner, m_ca->certificatePem());
+        m_updates->download()->setSignatureTrust(kSigner, m_update.ca->certificatePem());
         UpdateController::setInstanceForQml(m_updates.get());
         m_looks.clear();
         // stateChanged also announces a new version; one look per state is kept.
@@ -262,18 +236,7 @@ private slots:
         m_context = new AppContext(nullptr, nullptr, AppSettings::load(), this);
         m_context->registerQmlSingletons();
 
-        m_tls = TestCertificate::create();
-        QVERIFY(!m_tls.isNull());
-        TestCertificate::trust(m_tls.certificate);
-        m_ca = std::make_unique<TestSigningAuthority>();
-        m_signer = m_ca->issue(kSigner);
-        QVERIFY(!m_signer.isNull());
-        m_package = randomBytes(600 * 1024);
-        const QString path = m_work.filePath(kPackage);
-        test::writeFile(path, m_package);
-        QVERIFY(m_ca->sign(path, m_signer));
-        m_signature = readFile(path + QStringLiteral(".p7s"));
-        QVERIFY(!m_signature.isEmpty());
+        QVERIFY(m_update.create(600 * 1024));
         for (const char* scheme : {"https", "http", "file"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_recorder, "open");
     }
@@ -287,8 +250,8 @@ private slots:
     void init()
     {
         m_server = std::make_unique<TestHttpServer>();
-        QVERIFY(m_server->start(m_tls));
-        serve(m_package);
+        QVERIFY(m_server->start(m_update.tls));
+        serve(m_update.package);
         m_recorder.opened.clear();
         m_qmlWarnings.clear();
         QFile::remove(UpdateController::updateStatePath());
@@ -308,7 +271,7 @@ private slots:
     // Offered → download → verifying → ready → install, with the row of each state.
     void downloadToInstall()
     {
-        serve(m_package, 20);
+        serve(m_update.package, 20);
         startRun(Offer());
         QVERIFY(banner()->isVisible());
         QTRY_COMPARE(banner()->height(), item("content")->property("implicitHeight").toReal() + 16);
@@ -351,7 +314,7 @@ private slots:
 
     void cancelReturnsToIdle()
     {
-        serve(m_package, 200);
+        serve(m_update.package, 200);
         startRun(Offer());
         click(item("downloadButton"));
         QTRY_COMPARE(m_updates->download()->state(), UpdateDownloader::Downloading);
@@ -384,7 +347,7 @@ private slots:
             broken.body = "nicht da";
             m_server->setReply(QStringLiteral("/dl/") + kPackage, broken);
         } else if (failure == QLatin1String("digest")) {
-            broken.body = randomBytes(m_package.size());
+            broken.body = randomBytes(m_update.package.size());
             m_server->setReply(QStringLiteral("/dl/") + kPackage, broken);
         } else {
             m_server->setReply(QStringLiteral("/dl/") + kPackage + QStringLiteral(".p7s"), ScriptedReply::json(404, "{}"));
@@ -412,7 +375,7 @@ private slots:
         QCOMPARE(m_recorder.opened, refused ? QList<QUrl>{} : QList<QUrl>{QUrl(packageUrl())});
         QVERIFY(m_updates->download()->failed());
 
-        serve(m_package);
+        serve(m_update.package);
         click(item("retryButton"));
         QTRY_VERIFY_WITH_TIMEOUT(m_updates->download()->ready(), 20000);
         QCOMPARE(m_looks.last().visible, names("channelDot titleLabel readyText installButton closeCross"));
@@ -519,7 +482,7 @@ private slots:
 
     void whatsNewDownloadsTheOffer()
     {
-        serve(m_package, 100);
+        serve(m_update.package, 100);
         startRun(Offer());
         QObject* dialog = whatsNew();
         dialog->setProperty("showInstalled", false);
