@@ -735,6 +735,20 @@
     </message>
 </context>
 <context>
+    <name>ColorDialog</name>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+</context>
+<context>
+    <name>ColorInputs</name>
+    <message>
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+</context>
+<context>
     <name>CrashRecoveryDialog</name>
     <message>
         <source>klarVis ist beim letzten Mal abgestürzt</source>
@@ -854,6 +868,13 @@ E-mail addresses and your home folder are masked before sending.</translation>
     <message>
         <source>Senden</source>
         <translation>Send</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
     </message>
 </context>
 <context>
@@ -1913,6 +1934,26 @@ disk when you switch this off.</translation>
     <message>
         <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
         <translation>Everything stored with it goes too — image, focus presets and collimations. This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Nur Werte über 0 werden gespeichert.</source>
+        <translation>Only values above 0 are saved.</translation>
+    </message>
+    <message>
+        <source>Ohne Öffnung wird das Öffnungsverhältnis nicht gespeichert.</source>
+        <translation>Without an aperture the focal ratio is not saved.</translation>
+    </message>
+    <message>
+        <source>Gespeichert werden %1 bis %2 mm.</source>
+        <translation>Only %1 to %2 mm is saved.</translation>
+    </message>
+    <message>
+        <source>Gespeichert wird ein Faktor von %1 bis %2.</source>
+        <translation>Only a factor from %1 to %2 is saved.</translation>
+    </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>All files</translation>
     </message>
 </context>
 <context>

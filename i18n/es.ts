@@ -735,6 +735,20 @@
     </message>
 </context>
 <context>
+    <name>ColorDialog</name>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+</context>
+<context>
+    <name>ColorInputs</name>
+    <message>
+        <source>Hex</source>
+        <translation>Hexadecimal</translation>
+    </message>
+</context>
+<context>
     <name>CrashRecoveryDialog</name>
     <message>
         <source>klarVis ist beim letzten Mal abgestürzt</source>
@@ -854,6 +868,13 @@ Las direcciones de correo y tu carpeta personal se ocultan antes del envío.</tr
     <message>
         <source>Senden</source>
         <translation>Enviar</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
     </message>
 </context>
 <context>
@@ -1913,6 +1934,26 @@ del disco al desactivar la opción.</translation>
     <message>
         <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
         <translation>También desaparece todo lo guardado con él: imagen, presets de enfoque y colimaciones. No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Nur Werte über 0 werden gespeichert.</source>
+        <translation>Solo se guardan valores mayores que 0.</translation>
+    </message>
+    <message>
+        <source>Ohne Öffnung wird das Öffnungsverhältnis nicht gespeichert.</source>
+        <translation>Sin apertura, la relación focal no se guarda.</translation>
+    </message>
+    <message>
+        <source>Gespeichert werden %1 bis %2 mm.</source>
+        <translation>Solo se guardan de %1 a %2 mm.</translation>
+    </message>
+    <message>
+        <source>Gespeichert wird ein Faktor von %1 bis %2.</source>
+        <translation>Solo se guarda un factor de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>Todos los archivos</translation>
     </message>
 </context>
 <context>

@@ -735,6 +735,20 @@
     </message>
 </context>
 <context>
+    <name>ColorDialog</name>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+</context>
+<context>
+    <name>ColorInputs</name>
+    <message>
+        <source>Hex</source>
+        <translation>Hexadécimal</translation>
+    </message>
+</context>
+<context>
     <name>CrashRecoveryDialog</name>
     <message>
         <source>klarVis ist beim letzten Mal abgestürzt</source>
@@ -854,6 +868,13 @@ Les adresses e-mail et votre dossier personnel sont masqués avant l&apos;envoi.
     <message>
         <source>Senden</source>
         <translation>Envoyer</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
     </message>
 </context>
 <context>
@@ -1913,6 +1934,26 @@ du disque à la désactivation.</translation>
     <message>
         <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
         <translation>Tout ce qui y est enregistré disparaît aussi — image, préréglages de mise au point et collimations. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Nur Werte über 0 werden gespeichert.</source>
+        <translation>Seules les valeurs supérieures à 0 sont enregistrées.</translation>
+    </message>
+    <message>
+        <source>Ohne Öffnung wird das Öffnungsverhältnis nicht gespeichert.</source>
+        <translation>Sans ouverture, le rapport F/D n’est pas enregistré.</translation>
+    </message>
+    <message>
+        <source>Gespeichert werden %1 bis %2 mm.</source>
+        <translation>Seules les valeurs de %1 à %2 mm sont enregistrées.</translation>
+    </message>
+    <message>
+        <source>Gespeichert wird ein Faktor von %1 bis %2.</source>
+        <translation>Seul un facteur de %1 à %2 est enregistré.</translation>
+    </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>Tous les fichiers</translation>
     </message>
 </context>
 <context>

@@ -735,6 +735,20 @@
     </message>
 </context>
 <context>
+    <name>ColorDialog</name>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+</context>
+<context>
+    <name>ColorInputs</name>
+    <message>
+        <source>Hex</source>
+        <translation>Esadecimale</translation>
+    </message>
+</context>
+<context>
     <name>CrashRecoveryDialog</name>
     <message>
         <source>klarVis ist beim letzten Mal abgestürzt</source>
@@ -854,6 +868,13 @@ Gli indirizzi e-mail e la tua cartella utente vengono mascherati prima dell&apos
     <message>
         <source>Senden</source>
         <translation>Invia</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
     </message>
 </context>
 <context>
@@ -1913,6 +1934,26 @@ dal disco quando si disattiva l&apos;opzione.</translation>
     <message>
         <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
         <translation>Sparisce anche tutto ciò che vi è salvato: immagine, preset di messa a fuoco e collimazioni. Non si può annullare.</translation>
+    </message>
+    <message>
+        <source>Nur Werte über 0 werden gespeichert.</source>
+        <translation>Vengono salvati solo valori maggiori di 0.</translation>
+    </message>
+    <message>
+        <source>Ohne Öffnung wird das Öffnungsverhältnis nicht gespeichert.</source>
+        <translation>Senza apertura il rapporto focale non viene salvato.</translation>
+    </message>
+    <message>
+        <source>Gespeichert werden %1 bis %2 mm.</source>
+        <translation>Vengono salvati solo valori da %1 a %2 mm.</translation>
+    </message>
+    <message>
+        <source>Gespeichert wird ein Faktor von %1 bis %2.</source>
+        <translation>Viene salvato solo un fattore da %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>Tutti i file</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-multimedia-dev qt6-svg-dev qt6-5compat-dev qt6-shadertools-dev qt6-l10n-tools
   qt6-tools-dev qt6-tools-dev-tools
+  # Qt's own texts (dialog buttons, file and colour dialogs) in the interface's languages
+  qt6-translations-l10n
   # QML modules the interface and its tests load
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates

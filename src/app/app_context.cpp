@@ -1,7 +1,7 @@
 #include "app/app_context.h"
 
-#include "app/app_identity_provider.h"
 #include "app/app_info.h"
+#include "app/installation_identity.h"
 #include "app/server_config.h"
 #include "app/startup_status.h"
 #include "camera/camera_controller.h"
@@ -64,7 +64,7 @@ AppContext::AppContext(QQmlEngine* engine, QTranslator* translator, const AppSet
 
     m_apiClient = new SupportApiClient(this);
     m_apiClient->setServerUrl(serverConfig.apiBaseUrl);
-    m_identity = std::make_unique<AppIdentityProvider>();
+    m_identity = std::make_unique<InstallationIdentity>();
     m_legalDocs = new LegalDocumentHolder(m_apiClient, serverConfig, this);
 
     m_startup->setMessage(tr("Kameras werden gesucht …"));

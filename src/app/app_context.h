@@ -11,7 +11,7 @@ class QTranslator;
 
 namespace klarvis {
 
-class AppIdentityProvider;
+class InstallationIdentity;
 class AppInfo;
 class AppSettingsStore;
 class CollimationController;
@@ -61,7 +61,7 @@ private:
     CorrectorCatalog* m_correctors = nullptr;
     TelescopeTypeCatalog* m_telescopeTypes = nullptr;
     SupportApiClient* m_apiClient = nullptr;
-    std::unique_ptr<AppIdentityProvider> m_identity;
+    std::unique_ptr<InstallationIdentity> m_identity;
     LegalDocumentHolder* m_legalDocs = nullptr;
     CollimationController* m_collimation = nullptr;
     SupportController* m_support = nullptr;

@@ -38,6 +38,8 @@ CollimationController::CollimationController(IProfileMarkers* profileMarkers, Ap
 {
     qRegisterMetaType<CameraCapabilities>();
     QJSEngine::setObjectOwnership(&m_camera, QJSEngine::CppOwnership);
+    // Qt's dialogs and date formats speak the stored language from the start, like the texts.
+    m_interfaceLocale.apply(settings().language);
 
     connect(this, &CollimationController::overlaySettingsChanged, this,
             &CollimationController::recomputeFocusPresetDirty);
@@ -722,10 +724,9 @@ void CollimationController::loadTranslator(const QString& language)
         m_startupTranslator = nullptr;
     }
     QCoreApplication::removeTranslator(&m_translator);
-    if (language == QLatin1String("de"))
-        return;
-    if (m_translator.load(QStringLiteral(":/i18n/%1.qm").arg(language)))
+    if (language != QLatin1String("de") && m_translator.load(QStringLiteral(":/i18n/%1.qm").arg(language)))
         QCoreApplication::installTranslator(&m_translator);
+    m_interfaceLocale.apply(language);
 }
 
 void CollimationController::applyLanguage(const QString& language)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/interface_locale.h"
 #include "app/qml_singleton.h"
 #include "camera/camera_capabilities.h"
 #include "camera/camera_controller.h"
@@ -520,6 +521,7 @@ private:
     QTranslator m_translator;
     QQmlEngine* m_engine = nullptr;
     QTranslator* m_startupTranslator = nullptr;
+    InterfaceLocale m_interfaceLocale;
 };
 
 } // namespace klarvis

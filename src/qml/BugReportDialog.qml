@@ -187,7 +187,7 @@ Dialog {
             visible: field.text.length === 0
             text: field.hint
             font: field.font
-            color: Theme.textMuted
+            color: Theme.hintText
         }
 
         background: Rectangle {
@@ -457,7 +457,7 @@ Dialog {
                             visible: descArea.text.length === 0
                             text: dialog.cfg.descPlaceholder
                             font: descArea.font
-                            color: Theme.textMuted
+                            color: Theme.hintText
                         }
 
                         background: Rectangle {

@@ -32,10 +32,10 @@ function centreUpperEnd(resolution) {
     return resolution > 0 ? resolution : 10000
 }
 
-// The zoom slider stands on the zoom bar's whole scale value, so its − and + and its wheel step
-// from the rounded value exactly as the bar's buttons do.
+// The zoom slider stands on the exact scale value: its − and + and its wheel add whole steps to
+// it (zoom 1.37 is 9.25, and + gives 10.25), and the slider only shows it as a whole number.
 function zoomSliderValue(zoom) {
-    return Geo.roundHalfUp(Geo.zoomToUi(zoom))
+    return Geo.zoomToUi(zoom)
 }
 
 function zoomFromSlider(v) {

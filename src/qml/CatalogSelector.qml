@@ -88,7 +88,9 @@ Item {
             onCountChanged: root.syncFromName()
             onActivated: index => root.choose(index)
 
+            // Entry names are the user's or a file's own text: plain, never markup.
             contentItem: Label {
+                textFormat: Text.PlainText
                 text: auswahl.displayText
                 font: auswahl.font
                 color: auswahl.enabled ? Theme.text : Theme.textMuted
@@ -120,6 +122,7 @@ Item {
 
                     Label {
                         Layout.fillWidth: true
+                        textFormat: Text.PlainText
                         text: zeile.modelData.name
                         font.pixelSize: 12
                         color: Theme.text
@@ -208,7 +211,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: field.hint
             font: field.font
-            color: Theme.textMuted
+            color: Theme.hintText
             visible: field.text.length === 0
         }
     }
@@ -324,6 +327,7 @@ Item {
                         objectName: "aehnlichHinweis"
                         Layout.fillWidth: true
                         visible: anlegenDialog.aehnlich !== ""
+                        textFormat: Text.PlainText
                         text: qsTr("Ähnlich wie „%1“. Wenn das dasselbe Gerät ist, nimm den vorhandenen Eintrag — Ergebnisse unter zwei Schreibweisen lassen sich später nicht gemeinsam auswerten.").arg(anlegenDialog.aehnlich)
                         font.pixelSize: 11
                         color: root.warnColor

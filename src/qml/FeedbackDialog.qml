@@ -222,7 +222,7 @@ Dialog {
                             visible: commentArea.text.length === 0
                             text: qsTr("Was gefällt dir? Was würdest du anders machen?")
                             font: commentArea.font
-                            color: Theme.textMuted
+                            color: Theme.hintText
                         }
 
                         background: Rectangle {

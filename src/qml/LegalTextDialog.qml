@@ -55,7 +55,7 @@ Dialog {
             Label {
                 objectName: "headerLabel"
                 Layout.fillWidth: true
-                // The holder reports an empty version while it knows none: then the title alone.
+                // The holder reports "1.0" while it knows no version; an empty one shows the title alone.
                 text: root.versionText.length > 0 ? qsTr("%1 (v%2)").arg(root.titleText).arg(root.versionText)
                                                   : root.titleText
                 font.pixelSize: 16

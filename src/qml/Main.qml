@@ -25,7 +25,7 @@ ApplicationWindow {
     property int startWidth: WindowGeometry.startSide(Settings.savedWindowWidth, 1600, Screen.desktopAvailableWidth)
     property int startHeight: WindowGeometry.startSide(Settings.savedWindowHeight, 950, Screen.desktopAvailableHeight)
     property bool _startMaximized: Settings.savedWindowMaximized
-    property bool windowOpened: false
+    property bool readyToShow: false
     property int _normalW: 0
     property int _normalH: 0
     property int _normalX: 0
@@ -39,7 +39,7 @@ ApplicationWindow {
     height: startHeight
     // The only thing that shows the window; `visible` is never written, since writing it after a
     // maximized visibility would turn the window back into a windowed one.
-    visibility: windowOpened ? (_startMaximized ? Window.Maximized : Window.Windowed) : Window.Hidden
+    visibility: readyToShow ? (_startMaximized ? Window.Maximized : Window.Windowed) : Window.Hidden
     color: Theme.dark ? "#333333" : "#E8E8E8"
 
     Material.theme: Settings.darkMode ? Material.Dark : Material.Light
@@ -77,9 +77,9 @@ ApplicationWindow {
     function _checkReady() {
         if (!Startup.ready)
             return
-        if (!windowOpened)
+        if (!readyToShow)
             _chooseFirstScreen()
-        windowOpened = true
+        readyToShow = true
     }
 
     function _takeScreenshotFolder(folderUrl) {

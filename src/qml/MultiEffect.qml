@@ -1,8 +1,7 @@
 import QtQuick
 
-// Stand-in for Qt's MultiEffect, which Qt 6.4 lacks: the same property names for the parts this
-// application uses (colourisation, brightness, saturation, mask), so a later Qt takes the real
-// effect without touching its users. One shader pass does all of them. Colorization 1.0
+// The application's own picture effect: colourisation, brightness, saturation and a mask in one
+// shader pass, under the property names that Qt's MultiEffect gives them. Colorization 1.0
 // recolours every covered pixel to colorizationColor, keeping the alpha of the source.
 // Used as a layer effect the layer's texture arrives in `source`; used alone it takes the size
 // of its source.

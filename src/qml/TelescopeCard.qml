@@ -167,6 +167,8 @@ Rectangle {
         Text {
             objectName: "nameLabel"
             width: parent.width
+            // Names are the user's or a file's own text: plain, never markup.
+            textFormat: Text.PlainText
             text: card.profile ? (card.profile.name ?? "") : ""
             font.pixelSize: 15
             font.bold: true
@@ -181,6 +183,7 @@ Rectangle {
         Text {
             objectName: "kindLabel"
             width: parent.width
+            textFormat: Text.PlainText
             text: card.profile ? (card.profile.kind ?? "") : ""
             visible: text !== ""
             font.pixelSize: 11

@@ -142,23 +142,70 @@ function focalText(apertureText, ratioText) {
     return a > 0 && r > 0 ? String(roundHalfUp(a * r)) : null
 }
 
+// Why the form would not keep a typed figure as it stands, or "" when it keeps it. The store
+// keeps only figures above 0, takes a ratio only as the focal length it gives with an aperture,
+// and bounds the secondary mirror by 5 mm and the aperture and the factor by 0.2 and 5.
+function typedButNotPositive(text) {
+    return String(text).trim() !== "" && parseNumber(text) <= 0
+}
+
+function notPositiveText() {
+    return qsTranslate("TelescopeScreen", "Nur Werte über 0 werden gespeichert.")
+}
+
+function sizeProblem(text) {
+    return typedButNotPositive(text) ? notPositiveText() : ""
+}
+
+function ratioProblem(ratioText, apertureText) {
+    if (String(ratioText).trim() === "")
+        return ""
+    if (typedButNotPositive(ratioText))
+        return notPositiveText()
+    if (parseNumber(apertureText) <= 0)
+        return qsTranslate("TelescopeScreen", "Ohne Öffnung wird das Öffnungsverhältnis nicht gespeichert.")
+    return ""
+}
+
+function secondaryProblem(secondaryText, apertureText) {
+    if (String(secondaryText).trim() === "")
+        return ""
+    if (typedButNotPositive(secondaryText))
+        return notPositiveText()
+    const s = parseNumber(secondaryText)
+    const a = parseNumber(apertureText)
+    const upper = Math.max(5, a > 0 ? a : 1000)
+    if (s >= 5 && s <= upper)
+        return ""
+    return qsTranslate("TelescopeScreen", "Gespeichert werden %1 bis %2 mm.").arg(5).arg(shortest(upper))
+}
+
+function factorProblem(correctorTicked, factorText) {
+    if (!correctorTicked || String(factorText).trim() === "")
+        return ""
+    const f = parseNumber(factorText)
+    if (f >= 0.2 && f <= 5)
+        return ""
+    return qsTranslate("TelescopeScreen", "Gespeichert wird ein Faktor von %1 bis %2.").arg("0.2").arg(5)
+}
+
 // A stored figure as the edit form shows it: 0 (not given) is an empty field.
 function fieldText(value) {
     return (value ?? 0) > 0 ? shortest(value) : ""
 }
 
-// Photo file patterns, in both letter cases: cameras write IMG_0001.JPG, and the file dialog
-// compares names case-sensitively on Linux.
-const photoExtensions = ["png", "jpg", "jpeg", "bmp", "webp"]
+// The photo dialog's filter box shows about thirty characters, so its photo filter names the usual
+// formats only: JPEG and JPG, also as cameras write them (IMG_0001.JPG; the dialog compares
+// names case-sensitively on Linux), and PNG. Every other picture is one "all files" away; one that
+// cannot be read is reported when the sheet saves.
+const photoPatternList = ["*.jp*g", "*.JP*G", "*.png"]
 
 function photoPatterns() {
-    const lower = photoExtensions.map(e => "*." + e)
-    const upper = photoExtensions.map(e => "*." + e.toUpperCase())
-    return lower.concat(upper)
+    return photoPatternList.slice()
 }
 
-// The name filter of the photo dialog: only the label is translated, so a translation cannot
+// The name filters of the photo dialog: only the labels are translated, so a translation cannot
 // change which files are offered.
-function photoNameFilter(label) {
-    return label + " (" + photoPatterns().join(" ") + ")"
+function photoNameFilters(photoLabel, allFilesLabel) {
+    return [photoLabel + " (" + photoPatterns().join(" ") + ")", allFilesLabel + " (*)"]
 }

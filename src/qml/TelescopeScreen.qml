@@ -54,6 +54,12 @@ Rectangle {
     readonly property bool nameOk: nameField.text.trim() !== ""
     readonly property bool nameTaken: Profiles.list.length >= 0 && Profiles.nameExists(nameField.text.trim(), profileId)
     readonly property string subtitleText: Rules.sheetSubtitle(profile)
+    // Why a typed figure would not be kept as it stands; shown under its field, empty when it is.
+    readonly property string apertureProblem: Rules.sizeProblem(apertureField.text)
+    readonly property string focalProblem: Rules.sizeProblem(focalField.text)
+    readonly property string ratioProblem: Rules.ratioProblem(ratioField.text, apertureField.text)
+    readonly property string secondaryProblem: Rules.secondaryProblem(secondaryField.text, apertureField.text)
+    readonly property string factorProblem: Rules.factorProblem(correctorCheck.checked, correctorFactorField.text)
 
     signal collimateRequested()
     signal closed()
@@ -181,6 +187,9 @@ Rectangle {
         Layout.rightMargin: visible ? 48 : 0
 
         Label {
+            objectName: "valueLabel"
+            // A corrector's name is a value too: plain text, never markup.
+            textFormat: Text.PlainText
             text: parent.value
             font.pixelSize: 21
             color: Theme.text
@@ -208,6 +217,7 @@ Rectangle {
     component FormRow: RowLayout {
         property string label: ""
         default property alias content: holder.data
+        readonly property real fieldX: holder.x
 
         Layout.fillWidth: true
         spacing: 12
@@ -226,6 +236,19 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 40
         }
+    }
+
+    // The line under a field that says why its value would not be kept.
+    component FieldProblem: Label {
+        property FormRow row
+
+        Layout.fillWidth: true
+        Layout.leftMargin: row ? row.fieldX : 0
+        Layout.topMargin: -8
+        visible: text !== ""
+        font.pixelSize: 11
+        color: screen.warnColor
+        wrapMode: Text.WordWrap
     }
 
     component SheetField: TextField {
@@ -258,7 +281,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: field.hint
             font: field.font
-            color: Theme.textMuted
+            color: Theme.hintText
             visible: field.text === ""
         }
     }
@@ -536,6 +559,8 @@ Rectangle {
                             objectName: "nameHeading"
                             Layout.fillWidth: true
                             visible: !screen.editing
+                            // The user's own text: plain, never markup.
+                            textFormat: Text.PlainText
                             text: screen.profile ? (screen.profile.name ?? "") : ""
                             font.pixelSize: 26
                             font.bold: true
@@ -579,19 +604,13 @@ Rectangle {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: qsTr("Name des Teleskops")
                                 font: nameField.font
-                                color: Theme.textMuted
+                                color: Theme.hintText
                                 visible: nameField.text === ""
                             }
                         }
 
-                        Button {
-                            objectName: "editButton"
-                            flat: true
-                            visible: !screen.editing
-                            text: qsTr("Bearbeiten")
-                            onClicked: screen.beginEdit()
-                        }
-
+                        // "Löschen" stands left of where the form's two buttons were, so a
+                        // double click on "Speichern" or "Abbrechen" never reaches it.
                         Button {
                             objectName: "deleteButton"
                             flat: true
@@ -601,7 +620,24 @@ Rectangle {
                             onClicked: deleteDialog.open()
                         }
 
+                        Item {
+                            objectName: "deleteGap"
+                            visible: !screen.editing
+                            Layout.preferredWidth: Math.max(0, cancelButton.implicitWidth + saveButton.implicitWidth
+                                                               - editButton.implicitWidth)
+                        }
+
                         Button {
+                            id: editButton
+                            objectName: "editButton"
+                            flat: true
+                            visible: !screen.editing
+                            text: qsTr("Bearbeiten")
+                            onClicked: screen.beginEdit()
+                        }
+
+                        Button {
+                            id: cancelButton
                             objectName: "cancelButton"
                             flat: true
                             visible: screen.editing
@@ -610,6 +646,7 @@ Rectangle {
                         }
 
                         Button {
+                            id: saveButton
                             objectName: "saveButton"
                             visible: screen.editing
                             enabled: screen.nameOk
@@ -624,6 +661,7 @@ Rectangle {
                         objectName: "subtitleLabel"
                         Layout.fillWidth: true
                         visible: !screen.editing && text !== ""
+                        textFormat: Text.PlainText
                         text: screen.subtitleText
                         font.pixelSize: 13
                         color: Theme.textSecondary
@@ -677,7 +715,10 @@ Rectangle {
                     Layout.alignment: Qt.AlignBottom
                     readonly property var created: screen.profile ? screen.profile.createdAt : undefined
                     visible: created instanceof Date && !isNaN(created.getTime())
-                    text: visible ? qsTr("Angelegt") + "  " + created.toLocaleDateString(Qt.locale(), Locale.ShortFormat) : ""
+                    // In the interface's language, not the system's.
+                    text: visible ? qsTr("Angelegt") + "  "
+                                    + created.toLocaleDateString(Qt.locale(Settings.language), Locale.ShortFormat)
+                                  : ""
                     font.pixelSize: 11
                     color: Theme.textMuted
                 }
@@ -706,6 +747,7 @@ Rectangle {
                 }
 
                 FormRow {
+                    id: apertureRow
                     label: qsTr("Öffnung (mm)")
                     SheetField {
                         id: apertureField
@@ -718,7 +760,14 @@ Rectangle {
                     }
                 }
 
+                FieldProblem {
+                    objectName: "apertureProblem"
+                    row: apertureRow
+                    text: screen.apertureProblem
+                }
+
                 FormRow {
+                    id: focalRow
                     label: qsTr("Brennweite (mm)")
                     SheetField {
                         id: focalField
@@ -731,7 +780,14 @@ Rectangle {
                     }
                 }
 
+                FieldProblem {
+                    objectName: "focalProblem"
+                    row: focalRow
+                    text: screen.focalProblem
+                }
+
                 FormRow {
+                    id: ratioRow
                     label: qsTr("Öffnungsverhältnis")
                     SheetField {
                         id: ratioField
@@ -744,7 +800,14 @@ Rectangle {
                     }
                 }
 
+                FieldProblem {
+                    objectName: "ratioProblem"
+                    row: ratioRow
+                    text: screen.ratioProblem
+                }
+
                 FormRow {
+                    id: secondaryRow
                     label: qsTr("Fangspiegel (mm)")
                     RowLayout {
                         anchors.fill: parent
@@ -769,6 +832,12 @@ Rectangle {
                             elide: Text.ElideRight
                         }
                     }
+                }
+
+                FieldProblem {
+                    objectName: "secondaryProblem"
+                    row: secondaryRow
+                    text: screen.secondaryProblem
                 }
 
                 Rectangle {
@@ -814,6 +883,7 @@ Rectangle {
                 }
 
                 FormRow {
+                    id: factorRow
                     label: qsTr("Brennweiten-Faktor")
                     RowLayout {
                         anchors.fill: parent
@@ -845,6 +915,12 @@ Rectangle {
                             elide: Text.ElideRight
                         }
                     }
+                }
+
+                FieldProblem {
+                    objectName: "factorProblem"
+                    row: factorRow
+                    text: screen.factorProblem
                 }
 
                 Rectangle {
@@ -939,7 +1015,7 @@ Rectangle {
         objectName: "bildDialog"
         title: qsTr("Foto des Teleskops wählen")
         fileMode: FileDialog.OpenFile
-        nameFilters: [Rules.photoNameFilter(qsTr("Bilder"))]
+        nameFilters: Rules.photoNameFilters(qsTr("Bilder"), qsTr("Alle Dateien"))
         onAccepted: {
             screen.pendingPhoto = selectedFile
             screen.photoCleared = false

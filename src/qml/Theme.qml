@@ -30,6 +30,9 @@ QtObject {
     readonly property color textMuted: dark ? "#717171" : "#505050"
     readonly property color textSecondary: dark ? "#A5A5A5" : "#505050"
     readonly property color textDisabled: dark ? "#555555" : "#888888"
+    // A hint inside an empty field stands nearer the field than typed text, so it never passes
+    // for a value that was entered.
+    readonly property color hintText: dark ? "#5E5E5E" : "#8C8C8C"
     readonly property color textTableHeader: dark ? "#777777" : "#555555"
     readonly property color divider: dark ? "#2E2E2E" : "#D0D0D0"
     readonly property color dividerMid: dark ? "#3a3a3a" : "#CCCCCC"

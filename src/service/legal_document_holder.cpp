@@ -25,6 +25,25 @@ LegalDocumentHolder::LegalDocumentHolder(SupportApiClient* client, const ServerC
     connect(m_client, &SupportApiClient::legalDocumentFinished, this, &LegalDocumentHolder::onDocument);
 }
 
+namespace {
+
+QString versionOrDefault(const QString& known)
+{
+    return known.isEmpty() ? QStringLiteral("1.0") : known;
+}
+
+} // namespace
+
+QString LegalDocumentHolder::effectiveEulaVersion() const
+{
+    return versionOrDefault(m_eulaVersion);
+}
+
+QString LegalDocumentHolder::effectivePrivacyVersion() const
+{
+    return versionOrDefault(m_privacyVersion);
+}
+
 QString LegalDocumentHolder::effectiveEulaUrl() const
 {
     return m_apiBaseUrl + QStringLiteral("/api/license/legal/eula?product=") + m_productCode;
@@ -74,9 +93,9 @@ void LegalDocumentHolder::onDocument(bool success, const QString& kind, const Su
 
     if (m_pendingReplies == 0 && !m_fetchFailed && legalDocsReady()) {
         LegalDocuments docs;
-        docs.eulaVersion = m_eulaVersion;
+        docs.eulaVersion = effectiveEulaVersion();
         docs.eulaMarkdown = m_eulaMarkdown;
-        docs.privacyVersion = m_privacyVersion;
+        docs.privacyVersion = effectivePrivacyVersion();
         docs.privacyMarkdown = m_privacyMarkdown;
         docs.fetchedAt = QDateTime::currentDateTimeUtc();
         LegalDocumentCache::save(docs);

@@ -14,10 +14,10 @@ namespace klarvis {
 class LegalDocumentHolder : public QObject, public QmlSingleton<LegalDocumentHolder>
 {
     Q_OBJECT
-    // Empty while no version is known.
-    Q_PROPERTY(QString eulaVersion READ eulaVersion NOTIFY legalDocsChanged)
+    // "1.0" while no version is known.
+    Q_PROPERTY(QString eulaVersion READ effectiveEulaVersion NOTIFY legalDocsChanged)
     Q_PROPERTY(QString eulaMarkdown READ eulaMarkdown NOTIFY legalDocsChanged)
-    Q_PROPERTY(QString privacyVersion READ privacyVersion NOTIFY legalDocsChanged)
+    Q_PROPERTY(QString privacyVersion READ effectivePrivacyVersion NOTIFY legalDocsChanged)
     Q_PROPERTY(QString privacyMarkdown READ privacyMarkdown NOTIFY legalDocsChanged)
     Q_PROPERTY(bool legalDocsLoading READ legalDocsLoading NOTIFY legalDocsChanged)
     Q_PROPERTY(bool legalDocsReady READ legalDocsReady NOTIFY legalDocsChanged)
@@ -26,9 +26,9 @@ class LegalDocumentHolder : public QObject, public QmlSingleton<LegalDocumentHol
 public:
     LegalDocumentHolder(SupportApiClient* client, const ServerConfigData& config, QObject* parent = nullptr);
 
-    QString eulaVersion() const { return m_eulaVersion; }
+    QString effectiveEulaVersion() const;
     QString eulaMarkdown() const { return m_eulaMarkdown; }
-    QString privacyVersion() const { return m_privacyVersion; }
+    QString effectivePrivacyVersion() const;
     QString privacyMarkdown() const { return m_privacyMarkdown; }
     bool legalDocsLoading() const { return m_pendingReplies > 0; }
     bool legalDocsReady() const { return !m_eulaMarkdown.isEmpty() && !m_privacyMarkdown.isEmpty(); }
@@ -51,6 +51,7 @@ private:
     SupportApiClient* m_client;
     QString m_apiBaseUrl;
     QString m_productCode;
+    // The versions known from the cache or a reply; empty while none is.
     QString m_eulaVersion;
     QString m_eulaMarkdown;
     QString m_privacyVersion;

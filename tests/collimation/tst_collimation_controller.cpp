@@ -5,9 +5,11 @@
 #include "fixtures/video_frames.h"
 #include "profiles/telescope_profile_store.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMetaMethod>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -707,6 +709,61 @@ private slots:
         QCOMPARE(QCoreApplication::translate(context, source), french);
         c.applyLanguage(QStringLiteral("xx")); // no such translation: German
         QCOMPARE(QCoreApplication::translate(context, source), QString::fromUtf8(source));
+    }
+
+    // Qt's own dialogs (the buttons, the file dialog's filter, the colour dialog) and the formats
+    // of dates speak the chosen language too, from the start and after every switch.
+    void qtDialogsFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("switchTo");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("color");
+        QTest::addColumn<QString>("hex");
+        QTest::addColumn<QString>("shortDate");
+        const QString none;
+        QTest::newRow("German from the start") << "de" << none << "Abbrechen" << "Öffnen" << "Filter" << "Farbe"
+                                               << "Hexadezimal" << "13.12.26";
+        QTest::newRow("French from the start") << "fr" << none << "Annuler" << "Ouvrir" << "Filtre" << "Couleur"
+                                               << "Hexadécimal" << "13/12/2026";
+        QTest::newRow("to English") << "fr" << "en" << "Cancel" << "Open" << "Filter" << "Color" << "Hex"
+                                    << "12/13/26";
+        QTest::newRow("to Spanish") << "de" << "es" << "Cancelar" << "Abrir" << "Filtro" << "Color"
+                                    << "Hexadecimal" << "13/12/26";
+        QTest::newRow("to Italian") << "de" << "it" << "Annulla" << "Apri" << "Filtro" << "Colore"
+                                    << "Esadecimale" << "13/12/26";
+        QTest::newRow("back to German") << "it" << "de" << "Abbrechen" << "Öffnen" << "Filter" << "Farbe"
+                                        << "Hexadezimal" << "13.12.26";
+        QTest::newRow("no such language: German") << "fr" << "xx" << "Abbrechen" << "Öffnen" << "Filter"
+                                                  << "Farbe" << "Hexadezimal" << "13.12.26";
+    }
+
+    void qtDialogsFollowTheLanguage()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, switchTo);
+        // The main function installs our catalogue of the stored language; Qt's are the controller's.
+        QTranslator startup;
+        if (stored != QLatin1String("de")) {
+            QVERIFY(startup.load(QStringLiteral(":/i18n/%1.qm").arg(stored)));
+            QCoreApplication::installTranslator(&startup);
+        }
+        AppSettings settings;
+        settings.language = stored;
+        AppSettingsStore store{settings};
+        FocusPresetStore presets;
+        CollimationController c(nullptr, &store, &presets, nullptr, stored != QLatin1String("de") ? &startup : nullptr);
+        if (!switchTo.isEmpty())
+            c.applyLanguage(switchTo);
+
+        QTEST(QCoreApplication::translate("QPlatformTheme", "Cancel"), "cancel");
+        QTEST(QCoreApplication::translate("QPlatformTheme", "Open"), "open");
+        QTEST(QCoreApplication::translate("FileDialog", "Filter"), "filter");
+        QTEST(QCoreApplication::translate("ColorDialog", "Color"), "color");
+        QTEST(QCoreApplication::translate("ColorInputs", "Hex"), "hex");
+        QTEST(QLocale().toString(QDate(2026, 12, 13), QLocale::ShortFormat), "shortDate");
     }
 
     // The status texts of the camera follow the chosen language.

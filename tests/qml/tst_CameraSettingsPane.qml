@@ -11,7 +11,8 @@ TestCase {
     when: windowShown
     visible: true
     width: 420
-    height: 900
+    // Tall enough for the whole pane: a wheel turns only what lies inside the window.
+    height: 1060
 
     property var saved: ({})
 
@@ -104,11 +105,12 @@ TestCase {
 
     function test_zoomScale_data() {
         return [
-            { tag: "1.0 shows 0", zoom: 1.0, shown: 0, plus: 1.04 },
-            { tag: "5.0 shows 100", zoom: 5.0, shown: 100, plus: 5.0 },
-            { tag: "3.0 shows 50", zoom: 3.0, shown: 50, plus: 3.04 },
-            // The bar's rule: whole steps from the rounded scale value.
-            { tag: "pinched 1.37 shows 9", zoom: 1.37, shown: 9, plus: 1.40 },
+            { tag: "1.0 shows 0", zoom: 1.0, shown: 0, plus: 1.04, minus: 1.0, wheelUp: 1.04 },
+            { tag: "5.0 shows 100", zoom: 5.0, shown: 100, plus: 5.0, minus: 4.96, wheelUp: 5.0 },
+            { tag: "3.0 shows 50", zoom: 3.0, shown: 50, plus: 3.04, minus: 2.96, wheelUp: 3.04 },
+            // Whole steps from the exact scale value 9.25, not from the 9 shown.
+            { tag: "pinched 1.37 shows 9", zoom: 1.37, shown: 9, plus: 1.41, minus: 1.33, wheelUp: 1.41 },
+            { tag: "1.5 shows 13", zoom: 1.5, shown: 13, plus: 1.54, minus: 1.46, wheelUp: 1.54 },
         ]
     }
 
@@ -116,11 +118,20 @@ TestCase {
         const pane = createTemporaryObject(paneComponent, testCase)
         const zoom = slider(pane, "zoomSlider")
         Collimation.zoom = data.zoom
-        compare(zoom.value, data.shown)
         compare(findChild(zoom, "valueLabel").text, String(data.shown))
-        if (data.shown < 100)
+        if (data.zoom < 5.0)
             mouseClick(findChild(zoom, "plusButton"))
         fuzzyCompare(Collimation.zoom, data.plus, 1e-9)
+
+        Collimation.zoom = data.zoom
+        if (data.zoom > 1.0)
+            mouseClick(findChild(zoom, "minusButton"))
+        fuzzyCompare(Collimation.zoom, data.minus, 1e-9)
+
+        Collimation.zoom = data.zoom
+        const track = findChild(zoom, "slider")
+        mouseWheel(track, track.width / 2, track.height / 2, 0, 120)
+        fuzzyCompare(Collimation.zoom, data.wheelUp, 1e-9)
     }
 
     function test_zoomMoveAndTypedValue() {

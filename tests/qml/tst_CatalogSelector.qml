@@ -317,4 +317,35 @@ TestCase {
         compare(indexIn(TelescopeTypes, "Herschel"), -1)
         compare(s.selectedName, "")
     }
+
+    // --- names are text ---
+
+    TextMetrics {
+        id: literal
+    }
+
+    // The label draws its text character for character, not as markup.
+    function showsLiterally(label, raw) {
+        compare(label.text, raw)
+        literal.font = label.font
+        literal.text = raw
+        verify(Math.abs(label.contentWidth - literal.advanceWidth) < 2,
+               "drawn " + label.contentWidth + " wide, the text is " + literal.advanceWidth)
+    }
+
+    function test_namesAreShownAsText_data() {
+        return [
+            { tag: "bold", name: "<b>Wright</b>" },
+            { tag: "image", name: "<img src=\"qrc:/icon_star.svg\" width=\"4\">Stern" },
+        ]
+    }
+
+    function test_namesAreShownAsText(data) {
+        addUser(TelescopeTypes, data.name)
+        const s = makeSelector(typesComponent, { selectedName: data.name })
+        showsLiterally(box(s).contentItem, data.name)
+        openList(s)
+        showsLiterally(row(s, indexIn(TelescopeTypes, data.name)).contentItem.children[0], data.name)
+        keyClick(Qt.Key_Escape)
+    }
 }

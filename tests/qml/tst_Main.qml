@@ -62,9 +62,11 @@ TestCase {
         wait(50)
         compare(w.visibility, Window.Hidden)
         compare(w.visible, false)
+        compare(w.readyToShow, false)
 
         Startup.readyChanged()
         compare(w.page, "home")
+        compare(w.readyToShow, true)
         tryCompare(w, "visibility", data.visibility)
         if (!data.maximized) {
             compare(w.width, 1200)

@@ -59,16 +59,16 @@ TestCase {
 
     function test_zoomScale_data() {
         return [
-            { tag: "1.0", zoom: 1.0, shown: 0 },
-            { tag: "5.0", zoom: 5.0, shown: 100 },
-            { tag: "3.0", zoom: 3.0, shown: 50 },
-            { tag: "1.37 from a pinch", zoom: 1.37, shown: 9 },
-            { tag: "1.5 rounds half up", zoom: 1.5, shown: 13 },
+            { tag: "1.0", zoom: 1.0, value: 0 },
+            { tag: "5.0", zoom: 5.0, value: 100 },
+            { tag: "3.0", zoom: 3.0, value: 50 },
+            { tag: "1.37 from a pinch stays fractional", zoom: 1.37, value: 9.25 },
+            { tag: "1.5", zoom: 1.5, value: 12.5 },
         ]
     }
 
     function test_zoomScale(data) {
-        compare(CameraRules.zoomSliderValue(data.zoom), data.shown)
+        fuzzyCompare(CameraRules.zoomSliderValue(data.zoom), data.value, 1e-9)
     }
 
     function test_zoomWritten_data() {

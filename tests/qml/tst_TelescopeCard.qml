@@ -197,4 +197,21 @@ TestCase {
         colour(find(card, "nameLabel").color, Theme.text)
         tryColour(() => card.border.color, Theme.divider)
     }
+
+    TextMetrics {
+        id: literal
+    }
+
+    // Name and design are the user's or a file's text: drawn character for character.
+    function test_namesAreShownAsText() {
+        const card = makeCard({ profile: Object.assign({}, plainProfile, { name: "<b>Dob</b>", kind: "<i>Newton</i>" }) })
+        for (const [name, raw] of [["nameLabel", "<b>Dob</b>"], ["kindLabel", "<i>Newton</i>"]]) {
+            const label = find(card, name)
+            compare(label.text, raw)
+            literal.font = label.font
+            literal.text = raw
+            verify(Math.abs(label.contentWidth - literal.advanceWidth) < 2,
+                   name + " drawn " + label.contentWidth + " wide, the text is " + literal.advanceWidth)
+        }
+    }
 }

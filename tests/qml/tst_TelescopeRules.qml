@@ -154,12 +154,10 @@ TestCase {
     }
 
     function test_photoFilter() {
-        const filter = Rules.photoNameFilter("Pictures")
-        verify(filter.startsWith("Pictures ("))
-        for (const p of ["*.png", "*.jpg", "*.jpeg", "*.bmp", "*.webp", "*.JPG", "*.PNG", "*.JPEG"])
-            verify(filter.indexOf(p) > 0, p)
+        const filters = Rules.photoNameFilters("Pictures", "All files")
+        compare(filters, ["Pictures (*.jp*g *.JP*G *.png)", "All files (*)"])
         // A label with parentheses or asterisks does not touch the patterns.
-        compare(Rules.photoNameFilter("Bilder (alle *)").slice(-Rules.photoPatterns().join(" ").length - 1),
+        compare(Rules.photoNameFilters("Bilder (alle *)", "x")[0].slice(-Rules.photoPatterns().join(" ").length - 1),
                 Rules.photoPatterns().join(" ") + ")")
     }
 }

@@ -526,7 +526,8 @@ TestCase {
         sheet.beginEdit()
         const path = testFiles.scratchFolder("broken") + "/broken.jpg"
         verify(testFiles.writeText(path, "not a picture"))
-        ignoreWarning(/Error decoding.*broken\.jpg/)
+        // Qt words its own warning in the interface's language.
+        ignoreWarning(/(Error decoding|Fehler beim Dekodieren).*broken\.jpg/)
         ignoreWarning(/Bild nicht lesbar/)
         chooseFile(sheet, testFiles.fileUrl(path))
         tryVerify(() => find(find(sheet, "headPhoto"), "img").status === Image.Error)
@@ -540,22 +541,46 @@ TestCase {
         verify(!hint.visible)
     }
 
-    function test_upperCaseExtensionsAreOffered() {
+    function test_photoDialogOffersPhotos() {
         const folder = testFiles.scratchFolder("camera-card")
-        verify(testFiles.writeImage(folder + "/IMG_0001.JPG", 64, 48))
-        verify(testFiles.writeImage(folder + "/scan.png", 64, 48))
+        for (const name of ["IMG_0001.JPG", "IMG_0002.jpeg", "scan.png"])
+            verify(testFiles.writeImage(folder + "/" + name, 64, 48))
         verify(testFiles.writeText(folder + "/notes.txt", "-"))
         const host = openSheet("")
         const dialog = find(host.sheet, "bildDialog")
-        compare(dialog.nameFilters.length, 1)
-        compare(dialog.nameFilters[0], Rules.photoNameFilter("Bilder"))
+        compare(dialog.nameFilters, Rules.photoNameFilters("Bilder", "Alle Dateien"))
         const model = createTemporaryQmlObject("import Qt.labs.folderlistmodel; FolderListModel { showDirs: false }", testCase)
         model.nameFilters = Rules.photoPatterns()
         model.folder = testFiles.fileUrl(folder)
         tryCompare(model, "status", FolderListModel.Ready)
-        tryCompare(model, "count", 2)
-        const names = [model.get(0, "fileName"), model.get(1, "fileName")].sort()
-        compare(names, ["IMG_0001.JPG", "scan.png"])
+        tryCompare(model, "count", 3)
+        const names = [0, 1, 2].map(i => model.get(i, "fileName")).sort()
+        compare(names, ["IMG_0001.JPG", "IMG_0002.jpeg", "scan.png"])
+    }
+
+    TextMetrics {
+        id: filterText
+        // The font of the filter box in Qt's file dialog.
+        font.pixelSize: 16
+    }
+
+    // In German, whose buttons are the widest, the filter box of Qt's file dialog leaves about
+    // 248 px for its text; every language's photo filter must be readable in it.
+    function test_photoFilterFitsTheDialog_data() {
+        return ["de", "en", "es", "fr", "it"].map(l => ({ tag: l, language: l }))
+    }
+
+    function test_photoFilterFitsTheDialog(data) {
+        try {
+            Settings.language = data.language
+            const dialog = find(openSheet("").sheet, "bildDialog")
+            for (const filter of dialog.nameFilters) {
+                filterText.text = filter
+                verify(filterText.advanceWidth <= 246, filter + " is " + filterText.advanceWidth + " px wide")
+            }
+        } finally {
+            Settings.language = "de"
+        }
     }
 
     function test_legacyQuestionOnce_data() {
@@ -665,5 +690,173 @@ TestCase {
         // The collimation controller lets go of the removed telescope, so nothing it writes later
         // can bring the folder back.
         verify(Collimation.workingWithoutProfile, "working profile still names the removed telescope")
+    }
+
+    // --- values the form will not keep, names as text, dates, hints and the buttons' places ---
+
+    function test_valuesTheFormWillNotKeep_data() {
+        const positive = "Nur Werte über 0 werden gespeichert."
+        return [
+            { tag: "aperture 0", typed: { apertureField: "0" }, line: "apertureProblem", text: positive },
+            { tag: "focal length 0,0", typed: { focalField: "0,0" }, line: "focalProblem", text: positive },
+            { tag: "ratio without aperture", typed: { focalField: "1200", ratioField: "5" }, line: "ratioProblem",
+              text: "Ohne Öffnung wird das Öffnungsverhältnis nicht gespeichert." },
+            { tag: "ratio 0", typed: { apertureField: "200", ratioField: "0" }, line: "ratioProblem", text: positive },
+            { tag: "secondary below 5 mm", typed: { secondaryField: "3" }, line: "secondaryProblem",
+              text: "Gespeichert werden 5 bis 1000 mm." },
+            { tag: "secondary above the aperture", typed: { apertureField: "80.5", secondaryField: "90" },
+              line: "secondaryProblem", text: "Gespeichert werden 5 bis 80.5 mm." },
+            { tag: "factor above 5", corrector: true, typed: { correctorFactorField: "7" }, line: "factorProblem",
+              text: "Gespeichert wird ein Faktor von 0.2 bis 5." },
+            { tag: "factor 0", corrector: true, typed: { correctorFactorField: "0" }, line: "factorProblem",
+              text: "Gespeichert wird ein Faktor von 0.2 bis 5." },
+        ]
+    }
+
+    function test_valuesTheFormWillNotKeep(data) {
+        const host = openSheet("")
+        const sheet = host.sheet
+        const lines = ["apertureProblem", "focalProblem", "ratioProblem", "secondaryProblem", "factorProblem"]
+        for (const name of lines)
+            verify(!find(sheet, name).visible, name)
+        typeInto(find(sheet, "nameField"), "Testfall")
+        if (data.corrector)
+            mouseClick(find(sheet, "correctorCheck"))
+        for (const field in data.typed)
+            typeInto(find(sheet, field), data.typed[field])
+
+        const line = find(sheet, data.line)
+        verify(line.visible)
+        compare(line.text, data.text)
+        for (const name of lines)
+            compare(find(sheet, name).visible, name === data.line, name)
+        // The line stands under the field it speaks of, flush with it.
+        wait(30)
+        const field = find(sheet, Object.keys(data.typed).pop())
+        const fieldPos = field.mapToItem(sheet, 0, 0)
+        const linePos = line.mapToItem(sheet, 0, 0)
+        compare(linePos.x, fieldPos.x)
+        verify(linePos.y >= fieldPos.y + field.height, "under the field")
+        verify(linePos.y < fieldPos.y + field.height + 12, "close under the field")
+        // It only says so: saving is still possible and stores what the store keeps.
+        verify(find(sheet, "saveButton").enabled)
+    }
+
+    function test_keptValuesShowNoLine() {
+        const host = openSheet("")
+        const sheet = host.sheet
+        mouseClick(find(sheet, "correctorCheck"))
+        typeInto(find(sheet, "apertureField"), "254")
+        typeInto(find(sheet, "ratioField"), "4,7")
+        typeInto(find(sheet, "secondaryField"), "63")
+        typeInto(find(sheet, "correctorFactorField"), "0.2")
+        compare(find(sheet, "focalField").text, "1194")
+        for (const name of ["apertureProblem", "focalProblem", "ratioProblem", "secondaryProblem", "factorProblem"])
+            verify(!find(sheet, name).visible, name)
+    }
+
+    TextMetrics {
+        id: literal
+    }
+
+    // The label draws `raw` character for character, not as markup.
+    function showsLiterally(label, raw) {
+        verify(label.text.indexOf(raw) >= 0, label.text)
+        literal.font = label.font
+        literal.text = label.text
+        verify(Math.abs(label.contentWidth - literal.advanceWidth) < 2,
+               "drawn " + label.contentWidth + " wide, the text is " + literal.advanceWidth)
+    }
+
+    function test_namesAreShownAsText() {
+        const id = Profiles.createProfile({ name: "<b>Dobson</b>", kind: "<i>Newton</i>", notes: "<u>Spiegel</u>",
+                                            correctorPresent: true, correctorName: "<b>Reducer</b>" })
+        const sheet = openSheet(id).sheet
+        showsLiterally(find(sheet, "nameHeading"), "<b>Dobson</b>")
+        showsLiterally(find(sheet, "subtitleLabel"), "<i>Newton</i>")
+        showsLiterally(find(find(sheet, "figure_corrector"), "valueLabel"), "<b>Reducer</b>")
+    }
+
+    function test_createdDateInTheChosenLanguage_data() {
+        return [
+            { tag: "de", language: "de", format: "dd.MM.yy" },
+            { tag: "en", language: "en", format: "M/d/yy" },
+            { tag: "es", language: "es", format: "d/M/yy" },
+            { tag: "fr", language: "fr", format: "dd/MM/yyyy" },
+            { tag: "it", language: "it", format: "dd/MM/yy" },
+        ]
+    }
+
+    function test_createdDateInTheChosenLanguage(data) {
+        const id = Profiles.createProfile({ name: "Datiert" })
+        const created = Profiles.profile(id).createdAt
+        const label = find(openSheet(id).sheet, "createdLabel")
+        try {
+            Settings.language = data.language
+            verify(label.text.endsWith("  " + Qt.formatDate(created, data.format)), label.text)
+        } finally {
+            Settings.language = "de"
+        }
+        compare(label.text, "Angelegt  " + Qt.formatDate(created, "dd.MM.yy"))
+    }
+
+    // CIE lightness of a colour on a 0..100 scale.
+    function lightness(c) {
+        const lin = v => v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        const y = 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b)
+        return y > 216 / 24389 ? 116 * Math.cbrt(y) - 16 : y * 24389 / 27
+    }
+
+    function test_hintsReadAsHints_data() {
+        return [
+            { tag: "dark", dark: true },
+            { tag: "light", dark: false },
+        ]
+    }
+
+    function test_hintsReadAsHints(data) {
+        const sheet = openSheet("").sheet
+        const before = Theme.dark
+        Theme.dark = data.dark
+        try {
+            for (const name of ["nameField", "apertureField", "focalField", "ratioField", "secondaryField"]) {
+                const field = find(sheet, name)
+                const hint = find(field, "hintLabel")
+                const l = lightness(hint.color)
+                // Nearer the field's ground than the typed text: a hint never passes for a value.
+                verify(Math.abs(l - lightness(field.background.color)) < Math.abs(l - lightness(field.color)),
+                       name + " hint " + hint.color + " reads like text " + field.color)
+            }
+        } finally {
+            Theme.dark = before
+        }
+    }
+
+    function test_aDoubleClickThatSavesNeverReachesDelete_data() {
+        return [
+            { tag: "Speichern", button: "saveButton" },
+            { tag: "Abbrechen", button: "cancelButton" },
+        ]
+    }
+
+    function test_aDoubleClickThatSavesNeverReachesDelete(data) {
+        const id = Profiles.createProfile({ name: "Doppelklick" })
+        const sheet = openSheet(id).sheet
+        const dialog = find(sheet, "deleteDialog")
+        sheet.beginEdit()
+        const button = find(sheet, data.button)
+        wait(30)
+        const spot = button.mapToItem(testCase, button.width / 2, button.height / 2)
+        const left = button.mapToItem(testCase, 0, 0)
+        mouseClick(testCase, spot.x, spot.y)
+        verify(!sheet.editing)
+        // The second click of a double click, once the view has been laid out.
+        wait(30)
+        mouseClick(testCase, spot.x, spot.y)
+        wait(30)
+        verify(!dialog.opened && !dialog.visible, "the removal question opened")
+        const del = find(sheet, "deleteButton")
+        verify(del.mapToItem(testCase, del.width, 0).x < left.x, "Löschen reaches under " + data.tag)
+        compare(Profiles.count, 1)
     }
 }

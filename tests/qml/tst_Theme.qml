@@ -26,6 +26,7 @@ TestCase {
             { tag: "textMuted", dark: "#717171", light: "#505050" },
             { tag: "textSecondary", dark: "#A5A5A5", light: "#505050" },
             { tag: "textDisabled", dark: "#555555", light: "#888888" },
+            { tag: "hintText", dark: "#5E5E5E", light: "#8C8C8C" },
             { tag: "textTableHeader", dark: "#777777", light: "#555555" },
             { tag: "divider", dark: "#2E2E2E", light: "#D0D0D0" },
             { tag: "dividerMid", dark: "#3a3a3a", light: "#CCCCCC" },

@@ -3,7 +3,7 @@
 // is taken at every state change of the downloader, so short states (Verifying) are seen too.
 
 #include "app/app_context.h"
-#include "app/app_identity_provider.h"
+#include "app/installation_identity.h"
 #include "fixtures/test_app.h"
 #include "fixtures/test_code_signing.h"
 #include "fixtures/test_http_server.h"
@@ -126,7 +126,7 @@ private:
     QByteArray m_package;
     QByteArray m_signature;
     AppContext* m_context = nullptr;
-    AppIdentityProvider m_identity;
+    InstallationIdentity m_identity;
     std::unique_ptr<TestHttpServer> m_server;
     std::unique_ptr<SupportApiClient> m_client;
     std::unique_ptr<UpdateController> m_updates;

@@ -83,14 +83,14 @@ private slots:
                ScriptedReply::json(200, documentReply("1.4", "# Datenschutz")));
         auto holder = makeHolder();
         QVERIFY(!holder->legalDocsReady());
-        QCOMPARE(holder->eulaVersion(), QString()); // none known yet, not a made-up one
+        QCOMPARE(holder->effectiveEulaVersion(), QStringLiteral("1.0")); // none known yet
         QSignalSpy changed(holder.get(), &LegalDocumentHolder::legalDocsChanged);
         fetch(*holder);
         QCOMPARE(changed.size(), 3);
         QVERIFY(holder->legalDocsReady());
         QCOMPARE(holder->eulaMarkdown(), QStringLiteral("# Nutzung"));
-        QCOMPARE(holder->eulaVersion(), QStringLiteral("2.0"));
-        QCOMPARE(holder->privacyVersion(), QStringLiteral("1.4"));
+        QCOMPARE(holder->effectiveEulaVersion(), QStringLiteral("2.0"));
+        QCOMPARE(holder->effectivePrivacyVersion(), QStringLiteral("1.4"));
         QCOMPARE(holder->legalDocsError(), QString());
 
         QStringList targets;
@@ -109,7 +109,7 @@ private slots:
         // A second holder starts from the cache.
         auto again = makeHolder();
         QVERIFY(again->legalDocsReady());
-        QCOMPARE(again->privacyVersion(), QStringLiteral("1.4"));
+        QCOMPARE(again->effectivePrivacyVersion(), QStringLiteral("1.4"));
     }
 
     void cacheFiles_data()
@@ -124,14 +124,15 @@ private slots:
                                       << true << "3" << "E" << false;
         QTest::newRow("older agb keys") << QByteArray(R"({"agbVersion":"1.1","agbMarkdown":"A","privacyMarkdown":"P"})")
                                         << true << "1.1" << "A" << false;
-        QTest::newRow("without versions") << QByteArray(R"({"eulaMarkdown":"E","privacyMarkdown":"P"})") << true << ""
+        // Without a known version the holder reads "1.0".
+        QTest::newRow("without versions") << QByteArray(R"({"eulaMarkdown":"E","privacyMarkdown":"P"})") << true << "1.0"
                                           << "E" << false;
         QTest::newRow("privacy text empty") << QByteArray(R"({"eulaVersion":"3","eulaMarkdown":"E","privacyMarkdown":""})")
-                                            << false << "" << "" << false;
-        QTest::newRow("wrong types") << QByteArray(R"({"eulaMarkdown":1,"privacyMarkdown":"P"})") << false << "" << ""
+                                            << false << "1.0" << "" << false;
+        QTest::newRow("wrong types") << QByteArray(R"({"eulaMarkdown":1,"privacyMarkdown":"P"})") << false << "1.0" << ""
                                      << false;
-        QTest::newRow("not json") << QByteArray("{\"eulaMarkdown\":") << false << "" << "" << true;
-        QTest::newRow("array") << QByteArray("[]") << false << "" << "" << true;
+        QTest::newRow("not json") << QByteArray("{\"eulaMarkdown\":") << false << "1.0" << "" << true;
+        QTest::newRow("array") << QByteArray("[]") << false << "1.0" << "" << true;
     }
 
     void cacheFiles()
@@ -143,7 +144,7 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unlesbare Datei beiseitegelegt"));
         auto holder = makeHolder();
         QTEST(holder->legalDocsReady(), "ready");
-        QTEST(holder->eulaVersion(), "eulaVersion");
+        QTEST(holder->effectiveEulaVersion(), "eulaVersion");
         QTEST(holder->eulaMarkdown(), "eulaMarkdown");
         QCOMPARE(QFile::exists(LegalDocumentCache::cachePath() + QStringLiteral(".kaputt")), movedAside);
     }
@@ -157,9 +158,9 @@ private slots:
         const QJsonObject cached = cacheFile();
         QVERIFY(!cached.contains("agbMarkdown"));
         QCOMPARE(cached.value("eulaMarkdown").toString(), QStringLiteral("A2"));
-        // Replies without a version keep the one known; none known stays none.
+        // Replies without a version keep the one known; none known is written as "1.0".
         QCOMPARE(cached.value("eulaVersion").toString(), QStringLiteral("1.1"));
-        QCOMPARE(cached.value("privacyVersion").toString(), QString());
+        QCOMPARE(cached.value("privacyVersion").toString(), QStringLiteral("1.0"));
     }
 
     void versionComesWithItsText()
@@ -169,9 +170,9 @@ private slots:
         answer(ScriptedReply::json(200, documentReply("2.0", "neu")), ScriptedReply::json(200, documentReply("", "neu")));
         auto holder = makeHolder();
         fetch(*holder);
-        QCOMPARE(holder->eulaVersion(), QStringLiteral("2.0"));
+        QCOMPARE(holder->effectiveEulaVersion(), QStringLiteral("2.0"));
         QCOMPARE(holder->eulaMarkdown(), QStringLiteral("neu"));
-        QCOMPARE(holder->privacyVersion(), QStringLiteral("1.0"));
+        QCOMPARE(holder->effectivePrivacyVersion(), QStringLiteral("1.0"));
         QCOMPARE(holder->privacyMarkdown(), QStringLiteral("neu"));
     }
 

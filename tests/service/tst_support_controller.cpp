@@ -1,4 +1,4 @@
-#include "app/app_identity_provider.h"
+#include "app/installation_identity.h"
 #include "app/platform_info.h"
 #include "fixtures/test_app.h"
 #include "fixtures/test_http_server.h"
@@ -55,7 +55,7 @@ class TestSupportController : public QObject
 private:
     std::unique_ptr<TestHttpServer> m_server;
     std::unique_ptr<SupportApiClient> m_client;
-    AppIdentityProvider m_identity;
+    InstallationIdentity m_identity;
     std::unique_ptr<SupportController> m_support;
 
     void writeCrash() { test::writeFile(CrashHandler::crashFilePath(), kCrashReport); }

@@ -1,4 +1,4 @@
-#include "app/app_identity_provider.h"
+#include "app/installation_identity.h"
 #include "fixtures/test_app.h"
 #include "fixtures/test_http_server.h"
 #include "service/support_api_client.h"
@@ -66,7 +66,7 @@ class TestUpdateController : public QObject
 private:
     std::unique_ptr<TestHttpServer> m_server;
     std::unique_ptr<SupportApiClient> m_client;
-    AppIdentityProvider m_identity;
+    InstallationIdentity m_identity;
     std::unique_ptr<UpdateController> m_updates;
     UrlRecorder m_recorder;
     const QString m_packageUrl = QStringLiteral("https://dl.example.org/klarvis/klarVis-1.2.0-linux-x64.deb");

@@ -4,7 +4,8 @@
 
 namespace klarvis {
 
-class AppIdentityProvider : public IIdentityProvider
+// This installation as support and update requests name it: the version and the platform.
+class InstallationIdentity : public IIdentityProvider
 {
 public:
     QString appVersion() const override;

@@ -1,16 +1,16 @@
-#include "app/app_identity_provider.h"
+#include "app/installation_identity.h"
 
 #include "app/app_info.h"
 #include "app/platform_info.h"
 
 namespace klarvis {
 
-QString AppIdentityProvider::appVersion() const
+QString InstallationIdentity::appVersion() const
 {
     return AppInfo::version();
 }
 
-QString AppIdentityProvider::platform() const
+QString InstallationIdentity::platform() const
 {
     return platformString();
 }
