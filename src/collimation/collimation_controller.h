@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/interface_locale.h"
-#include "app/qml_singleton.h"
 #include "camera/camera_capabilities.h"
 #include "camera/camera_controller.h"
 #include "camera/camera_device_info.h"
@@ -13,6 +11,8 @@
 #include "collimation/focus_tap.h"
 #include "collimation/overlay_markers.h"
 #include "collimation/screenshot_writer.h"
+#include "core/interface_locale.h"
+#include "core/qml_singleton.h"
 #include "settings/appsettings.h"
 
 #include <QColor>

@@ -1,6 +1,6 @@
 #include "log/crash_handler.h"
 
-#include "app/app_info.h"
+#include "core/app_info.h"
 #include "log/log_manager.h"
 
 #include <QDebug>

@@ -1,6 +1,6 @@
 #include "service/support_api_client.h"
 
-#include "app/app_info.h"
+#include "core/app_info.h"
 
 #include <QDebug>
 #include <QHostAddress>
