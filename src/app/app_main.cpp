@@ -7,7 +7,7 @@
 #include "log/crash_handler.h"
 #include "log/log_manager.h"
 #include "settings/appsettings.h"
-#include "settings/json_data_file.h"
+#include "core/json_data_file.h"
 
 #include <QDebug>
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "service/legal_document_cache.h"
 #include "service/update_controller.h"
 #include "settings/appsettings.h"
-#include "settings/json_data_file.h"
+#include "core/json_data_file.h"
 
 #include <QDebug>
 #include <QDir>

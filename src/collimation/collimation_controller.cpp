@@ -5,10 +5,8 @@
 #include "profiles/profile_markers.h"
 #include "settings/app_settings_store.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QJSEngine>
-#include <QQmlEngine>
 
 #include <algorithm>
 #include <utility>
@@ -33,13 +31,10 @@ CollimationController::CollimationController(IProfileMarkers* profileMarkers, Ap
     , m_presets(presetStore)
     , m_focusTap(&m_camera)
     , m_screenshots(settingsStore->settings())
-    , m_engine(engine)
-    , m_startupTranslator(translator)
+    , m_language(engine, translator, settingsStore->settings().language)
 {
     qRegisterMetaType<CameraCapabilities>();
     QJSEngine::setObjectOwnership(&m_camera, QJSEngine::CppOwnership);
-    // Qt's dialogs and date formats speak the stored language from the start, like the texts.
-    m_interfaceLocale.apply(settings().language);
 
     connect(this, &CollimationController::overlaySettingsChanged, this,
             &CollimationController::recomputeFocusPresetDirty);
@@ -717,24 +712,9 @@ void CollimationController::noteScreenshotSaved(const QString& fullPath)
     ScreenshotWriter::noteSaved(fullPath);
 }
 
-void CollimationController::loadTranslator(const QString& language)
-{
-    if (m_startupTranslator) {
-        QCoreApplication::removeTranslator(m_startupTranslator);
-        m_startupTranslator = nullptr;
-    }
-    QCoreApplication::removeTranslator(&m_translator);
-    if (language != QLatin1String("de") && m_translator.load(QStringLiteral(":/i18n/%1.qm").arg(language)))
-        QCoreApplication::installTranslator(&m_translator);
-    m_interfaceLocale.apply(language);
-}
-
 void CollimationController::applyLanguage(const QString& language)
 {
-    loadTranslator(language);
-    qInfo() << "[Settings] Uebersetzer umgestellt auf" << language << "— QML-Engine vorhanden:" << (m_engine != nullptr);
-    if (m_engine)
-        m_engine->retranslate();
+    m_language.apply(language);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/interface_locale.h"
-#include "app/qml_singleton.h"
 #include "camera/camera_capabilities.h"
 #include "camera/camera_controller.h"
 #include "camera/camera_device_info.h"
@@ -13,13 +11,14 @@
 #include "collimation/focus_tap.h"
 #include "collimation/overlay_markers.h"
 #include "collimation/screenshot_writer.h"
+#include "core/language_switcher.h"
+#include "core/qml_singleton.h"
 #include "settings/appsettings.h"
 
 #include <QColor>
 #include <QMediaDevices>
 #include <QObject>
 #include <QStringList>
-#include <QTranslator>
 #include <QVariantList>
 
 #include <functional>
@@ -35,10 +34,11 @@ class IProfileMarkers;
 // What QML sees as Collimation: camera choice, overlay, calibration workflow, camera profiles,
 // markers, focus presets, focus tap, screenshots and the language switch. A facade: each concern
 // is a class of its own that it owns and forwards to (CameraChoice, CalibrationWorkflow,
-// CameraProfiles, OverlayMarkers, FocusPresetList, FocusTap, ScreenshotWriter); it keeps the relays of the camera controller, the
-// settings-backed setters and the signals QML binds to. Reads and writes the one settings record
-// held by the settings store and hands a copy to the camera controller after each change. Lives
-// on the GUI thread; the camera controller's worker-thread signals reach it queued.
+// CameraProfiles, OverlayMarkers, FocusPresetList, FocusTap, ScreenshotWriter,
+// LanguageSwitcher); it keeps the relays of the camera controller, the settings-backed setters
+// and the signals QML binds to. Reads and writes the one settings record held by the settings
+// store and hands a copy to the camera controller after each change. Lives on the GUI thread;
+// the camera controller's worker-thread signals reach it queued.
 class CollimationController : public QObject, public QmlSingleton<CollimationController>
 {
     Q_OBJECT
@@ -499,8 +499,6 @@ private:
     void applyMarkers(const MarkerSet& markers);
     void recomputeFocusPresetDirty();
 
-    void loadTranslator(const QString& language);
-
     // Declared in the order they are built: the concern classes take the camera controller and
     // the settings record.
     CameraController m_camera;
@@ -518,10 +516,7 @@ private:
     QString m_status;
     QString m_frameInfo;
     int m_blobCount = 0;
-    QTranslator m_translator;
-    QQmlEngine* m_engine = nullptr;
-    QTranslator* m_startupTranslator = nullptr;
-    InterfaceLocale m_interfaceLocale;
+    LanguageSwitcher m_language;
 };
 
 } // namespace klarvis

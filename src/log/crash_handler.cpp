@@ -1,10 +1,10 @@
 #include "log/crash_handler.h"
 
-#include "app/app_info.h"
+#include "core/app_info.h"
 #include "log/civil_time.h"
 #include "log/signal_safe_io.h"
 #include "log/log_manager.h"
-#include "settings/json_data_file.h"
+#include "core/json_data_file.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "profiles/focus_preset_store.h"
 
 #include "profiles/telescope_profile.h"
-#include "settings/json_data_file.h"
+#include "core/json_data_file.h"
 #include "settings/json_read.h"
 
 #include <QDebug>

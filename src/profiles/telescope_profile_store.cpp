@@ -1,6 +1,6 @@
 #include "profiles/telescope_profile_store.h"
 
-#include "settings/json_data_file.h"
+#include "core/json_data_file.h"
 #include "profiles/profile_photo.h"
 
 #include <QCoreApplication>

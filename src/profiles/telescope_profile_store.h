@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/qml_singleton.h"
+#include "core/qml_singleton.h"
 #include "profiles/profile_markers.h"
 #include "profiles/telescope_profile.h"
 #include "settings/json_file_writer.h"

@@ -1,6 +1,6 @@
 #include "profiles/type_catalog.h"
 
-#include "settings/json_data_file.h"
+#include "core/json_data_file.h"
 
 #include <QDebug>
 #include <QFile>

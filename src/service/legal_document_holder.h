@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/qml_singleton.h"
-#include "app/server_config.h"
+#include "core/qml_singleton.h"
+#include "core/server_config.h"
 #include "service/support_api_client.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "service/support_api_client.h"
 
-#include "app/app_info.h"
+#include "core/app_info.h"
 #include "log/log_text.h"
 
 #include <QDebug>

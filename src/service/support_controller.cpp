@@ -1,6 +1,6 @@
 #include "service/support_controller.h"
 
-#include "app/error_messages.h"
+#include "core/error_messages.h"
 #include "log/crash_handler.h"
 #include "log/log_manager.h"
 #include "service/identity_provider.h"

@@ -2,7 +2,7 @@
 
 #include "service/identity_provider.h"
 #include "service/release_version.h"
-#include "settings/json_data_file.h"
+#include "core/json_data_file.h"
 
 #include <QDebug>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
 #include "service/update_downloader.h"
 
-#include "app/app_info.h"
+#include "core/app_info.h"
 #include "service/download_policy.h"
 #include "service/installer_handover.h"
 #include "service/installer_signature.h"

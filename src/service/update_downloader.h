@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/server_config.h"
+#include "core/server_config.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>

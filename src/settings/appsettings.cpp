@@ -1,6 +1,6 @@
 #include "settings/appsettings.h"
 
-#include "settings/json_data_file.h"
+#include "core/json_data_file.h"
 #include "settings/json_read.h"
 
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "app/app_info.h"
+#include "core/app_info.h"
 #include "fixtures/file_size_limit.h"
 #include "fixtures/test_app.h"
 #include "log/crash_handler.h"

@@ -1,4 +1,4 @@
-#include "app/app_info.h"
+#include "core/app_info.h"
 #include "fixtures/test_app.h"
 #include "fixtures/test_http_server.h"
 #include "log/log_manager.h"

@@ -1,5 +1,5 @@
 #include "app/installation_identity.h"
-#include "app/platform_info.h"
+#include "core/platform_info.h"
 #include "fixtures/test_app.h"
 #include "fixtures/test_http_server.h"
 #include "log/crash_handler.h"

@@ -1,4 +1,4 @@
-#include "app/server_config.h"
+#include "core/server_config.h"
 #include "fixtures/test_app.h"
 
 #include <QDir>

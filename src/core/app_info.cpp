@@ -1,6 +1,6 @@
-#include "app/app_info.h"
+#include "core/app_info.h"
 
-#include "app/build_identity.h"
+#include "core/build_identity.h"
 
 #include <QSysInfo>
 

@@ -1,5 +1,5 @@
 #include "fixtures/test_app.h"
-#include "settings/json_data_file.h"
+#include "core/json_data_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "app/server_config.h"
+#include "core/server_config.h"
 
-#include "settings/json_data_file.h"
+#include "core/json_data_file.h"
 
 #include <QDebug>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "app/error_messages.h"
+#include "core/error_messages.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "app/interface_locale.h"
+#include "core/interface_locale.h"
 
 #include <QCoreApplication>
 #include <QFile>
