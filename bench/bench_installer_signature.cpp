@@ -3,8 +3,8 @@
 // also hashes it), against one read of the same file as `cat > /dev/null` does it. The check itself
 // (verifyInstallerSignature) is measured too: that is what a worker thread spends.
 #include "fixtures/test_code_signing.h"
-#include "service/installer_signature.h"
 #include "service/download_policy.h"
+#include "service/installer_signature.h"
 #include "service/update_downloader.h"
 
 #include <QCryptographicHash>
@@ -82,8 +82,7 @@ double readOnceMs(const QString& path)
     timer.start();
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
     static char buffer[128 * 1024];
-    while (::read(fd, buffer, sizeof buffer) > 0) {
-    }
+    while (::read(fd, buffer, sizeof buffer) > 0) { }
     ::close(fd);
     return timer.nsecsElapsed() / 1e6;
 }
@@ -94,7 +93,10 @@ class Recorder : public QObject
 public:
     int opened = 0;
 public slots:
-    void open(const QUrl&) { ++opened; }
+    void open(const QUrl&)
+    {
+        ++opened;
+    }
 };
 
 // Runs the event loop until `done`; the longest single stretch the GUI thread spent away from it.

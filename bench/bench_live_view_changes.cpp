@@ -112,7 +112,8 @@ bool buildScene(Scene& s)
     c->setCrossEnabled(true);
 
     // No camera here: the view is told one runs and the pipeline publishes without a device.
-    QQmlProperty::write(s.window->findChild<QObject*>(QStringLiteral("collimationView")), QStringLiteral("running"), true);
+    QQmlProperty::write(s.window->findChild<QObject*>(QStringLiteral("collimationView")), QStringLiteral("running"),
+                        true);
     c->controller()->startCamera();
     QObject::connect(c->controller(), &CameraController::frameReady, [&s](const QImage&) { ++s.published; });
     s.frame = test::videoFrameFromImage(detailedPicture(1920, 1080));
@@ -136,8 +137,7 @@ Round frameAndDraw(Scene& s)
     const auto t1 = Clock::now();
     const QImage drawn = s.window->grabWindow();
     benchmark::DoNotOptimize(drawn.constBits());
-    return {std::chrono::duration<double>(t1 - t0).count(),
-            std::chrono::duration<double>(Clock::now() - t1).count()};
+    return {std::chrono::duration<double>(t1 - t0).count(), std::chrono::duration<double>(Clock::now() - t1).count()};
 }
 
 double median(std::vector<double> v)

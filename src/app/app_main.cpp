@@ -4,10 +4,10 @@
 #include "app/desktop_identity.h"
 #include "app/save_leftovers.h"
 #include "app/unix_signal_watcher.h"
+#include "core/json_data_file.h"
 #include "log/crash_handler.h"
 #include "log/log_manager.h"
 #include "settings/appsettings.h"
-#include "core/json_data_file.h"
 
 #include <QDebug>
 #include <QDir>
@@ -238,8 +238,8 @@ int reportUnusableDataFolder(int argc, char** argv, const QString& dataFolder)
     UnixSignalWatcher signalWatcher;
     QObject::connect(&signalWatcher, &UnixSignalWatcher::quitRequested, &app, [] { QCoreApplication::quit(); });
     QQmlApplicationEngine engine;
-    engine.setInitialProperties({{QStringLiteral("folder"), QDir::toNativeSeparators(dataFolder)},
-                                 {QStringLiteral("reason"), reason}});
+    engine.setInitialProperties(
+        {{QStringLiteral("folder"), QDir::toNativeSeparators(dataFolder)}, {QStringLiteral("reason"), reason}});
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/KlarVis/window/StartupErrorWindow.qml")));
     if (!engine.rootObjects().isEmpty())
         app.exec();
@@ -276,7 +276,8 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
     for (const QString& path : foreignLogFiles)
         qWarning() << "[main] Unlesbare Log-Datei beiseitegelegt:" << path + QStringLiteral(".kaputt");
     if (foreignLockFile)
-        qWarning() << "[main] Fremde Datei statt der Sperrdatei beiseitegelegt:" << lockFile->fileName() + QStringLiteral(".kaputt");
+        qWarning() << "[main] Fremde Datei statt der Sperrdatei beiseitegelegt:"
+                   << lockFile->fileName() + QStringLiteral(".kaputt");
     CrashHandler::install();
     // Before anything is saved, and while the lock keeps any other instance out.
     removeSaveLeftovers();

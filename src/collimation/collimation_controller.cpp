@@ -19,8 +19,8 @@ void CollimationController::setDeviceEnumerator(DeviceEnumerator enumerator)
 }
 
 CollimationController::CollimationController(IProfileMarkers* profileMarkers, AppSettingsStore* settingsStore,
-                                             FocusPresetStore* presetStore, QQmlEngine* engine,
-                                             QTranslator* translator, QObject* parent)
+                                             FocusPresetStore* presetStore, QQmlEngine* engine, QTranslator* translator,
+                                             QObject* parent)
     : QObject(parent)
     , m_camera(nullptr)
     , m_settingsStore(settingsStore)
@@ -173,11 +173,10 @@ void CollimationController::onRunningChanged(bool running)
 void CollimationController::onCapabilitiesDetected(const CameraCapabilities& caps)
 {
     qInfo() << "[VM] cameraCapabilitiesDetected received:"
-            << "  brightness.supported=" << caps.brightness.supported << " range=[" << caps.brightness.min
-            << ".." << caps.brightness.max << "]"
+            << "  brightness.supported=" << caps.brightness.supported << " range=[" << caps.brightness.min << ".."
+            << caps.brightness.max << "]"
             << "  contrast.supported=" << caps.contrast.supported
-            << "  saturation.supported=" << caps.saturation.supported
-            << "  gain.supported=" << caps.gain.supported
+            << "  saturation.supported=" << caps.saturation.supported << "  gain.supported=" << caps.gain.supported
             << "  exposure.supported=" << caps.exposure.supported;
     m_caps = caps;
 
@@ -347,10 +346,10 @@ void CollimationController::setZoom(double value)
     applyOverlaySetting([value](CameraSettings& c) { c.zoom = value; });
 }
 
-#define KLARVIS_MARKER_SETTER(Name, Type, member, field)                                        \
-    void CollimationController::set##Name(Type value)                                            \
-    {                                                                                            \
-        applyMarkerSetting([&value](CameraSettings& c) { c.member.field = value; });             \
+#define KLARVIS_MARKER_SETTER(Name, Type, member, field)                                                               \
+    void CollimationController::set##Name(Type value)                                                                  \
+    {                                                                                                                  \
+        applyMarkerSetting([&value](CameraSettings& c) { c.member.field = value; });                                   \
     }
 
 KLARVIS_MARKER_SETTER(Circle1Enabled, bool, circle1, enabled)
@@ -649,8 +648,8 @@ void CollimationController::adjustCenterForResolutionChange(const CameraChoice::
         return;
     m_calibration.setRearmPending(false);
     if (m_calibration.calibrated()) {
-        qDebug() << "[Calibration] verworfen (Auflösungswechsel:" << change.oldWidth << "x" << change.oldHeight
-                 << "→" << newWidth << "x" << newHeight << ")";
+        qDebug() << "[Calibration] verworfen (Auflösungswechsel:" << change.oldWidth << "x" << change.oldHeight << "→"
+                 << newWidth << "x" << newHeight << ")";
         m_calibration.setCalibratedFlag(false);
         m_calibration.setLockedFlag(false);
         emit calibratedChanged();
@@ -683,8 +682,7 @@ void CollimationController::setFocusTapModeActive(bool on)
 
 void CollimationController::requestFocusTap(double frameX, double frameY)
 {
-    m_focusTap.request(frameX, frameY, QSize(cam().cameraResolutionX, cam().cameraResolutionY),
-                       m_calibration.active());
+    m_focusTap.request(frameX, frameY, QSize(cam().cameraResolutionX, cam().cameraResolutionY), m_calibration.active());
 }
 
 void CollimationController::onFocusFound(int focusValue)

@@ -8,8 +8,7 @@ namespace klarvis {
 
 AppInfo::AppInfo(QObject* parent)
     : QObject(parent)
-{
-}
+{ }
 
 QString AppInfo::version()
 {
@@ -28,9 +27,8 @@ QString AppInfo::buildTime()
 
 QByteArray AppInfo::userAgent()
 {
-    static const QByteArray value = QStringLiteral("klarVis/%1 (Qt; %2)")
-                                        .arg(version(), QSysInfo::prettyProductName())
-                                        .toUtf8();
+    static const QByteArray value =
+        QStringLiteral("klarVis/%1 (Qt; %2)").arg(version(), QSysInfo::prettyProductName()).toUtf8();
     return value;
 }
 

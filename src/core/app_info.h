@@ -27,11 +27,23 @@ public:
     // How every request of this program names itself to a server.
     static QByteArray userAgent();
 
-    QString appVersion() const { return version(); }
-    QString appCommitSha() const { return commitSha(); }
-    QString appBuildTime() const { return buildTime(); }
+    QString appVersion() const
+    {
+        return version();
+    }
+    QString appCommitSha() const
+    {
+        return commitSha();
+    }
+    QString appBuildTime() const
+    {
+        return buildTime();
+    }
     QString docsUrl() const;
-    bool isMacOS() const { return false; }
+    bool isMacOS() const
+    {
+        return false;
+    }
 };
 
 } // namespace klarvis

@@ -16,7 +16,10 @@ public:
     void apply(const QString& language);
 
     // The language in effect after the last `apply` (empty before the first).
-    QString language() const { return m_language; }
+    QString language() const
+    {
+        return m_language;
+    }
 
 private:
     QTranslator m_qtBase;

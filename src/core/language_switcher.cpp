@@ -28,7 +28,8 @@ void LanguageSwitcher::loadTranslator(const QString& language)
 void LanguageSwitcher::apply(const QString& language)
 {
     loadTranslator(language);
-    qInfo() << "[Settings] Uebersetzer umgestellt auf" << language << "— QML-Engine vorhanden:" << (m_engine != nullptr);
+    qInfo() << "[Settings] Uebersetzer umgestellt auf" << language
+            << "— QML-Engine vorhanden:" << (m_engine != nullptr);
     if (m_engine)
         m_engine->retranslate();
 }

@@ -22,7 +22,10 @@ public:
     void apply(const QString& language);
 
     // The language Qt's share follows (German for one without a catalogue of ours).
-    QString language() const { return m_interfaceLocale.language(); }
+    QString language() const
+    {
+        return m_interfaceLocale.language();
+    }
 
 private:
     void loadTranslator(const QString& language);

@@ -35,8 +35,7 @@ ServerConfigData ServerConfig::builtIn()
 
 QString ServerConfig::configPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-        + QStringLiteral("/server.json");
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/server.json");
 }
 
 ServerConfigData ServerConfig::load()

@@ -17,34 +17,41 @@ bool isAllowedDownloadUrl(const QUrl& url, const QUrl& base, QString* reason)
     if (!base.isValid() || base.host(QUrl::FullyDecoded).isEmpty())
         return refuse(QCoreApplication::translate("UpdateDownload", "kein Download-Host konfiguriert"));
     if (url.scheme() != QLatin1String("https"))
-        return refuse(QCoreApplication::translate("UpdateDownload", "nur https erlaubt, Adresse nutzt \"%1\"").arg(url.scheme()));
+        return refuse(
+            QCoreApplication::translate("UpdateDownload", "nur https erlaubt, Adresse nutzt \"%1\"").arg(url.scheme()));
     if (!url.userName().isEmpty() || !url.password().isEmpty() || !url.userInfo().isEmpty())
         return refuse(QCoreApplication::translate("UpdateDownload", "Adresse enthält Benutzerangaben"));
     const QString host = url.host(QUrl::EncodeUnicode);
     const QString baseHost = base.host(QUrl::EncodeUnicode);
     if (host.compare(baseHost, Qt::CaseInsensitive) != 0)
-        return refuse(QCoreApplication::translate("UpdateDownload", "Host weicht ab: \"%1\" statt \"%2\"").arg(host, baseHost));
+        return refuse(
+            QCoreApplication::translate("UpdateDownload", "Host weicht ab: \"%1\" statt \"%2\"").arg(host, baseHost));
     const int port = url.port(443);
     const int basePort = base.port(443);
     if (port != basePort)
-        return refuse(QCoreApplication::translate("UpdateDownload", "Port weicht ab: %1 statt %2").arg(port).arg(basePort));
+        return refuse(
+            QCoreApplication::translate("UpdateDownload", "Port weicht ab: %1 statt %2").arg(port).arg(basePort));
     const QString path = url.path(QUrl::FullyDecoded);
     // An encoded slash or backslash could make a server see another folder than the one checked.
     const QString encodedPath = url.path(QUrl::FullyEncoded);
     if (path.contains(QLatin1String("..")) || path.contains(QLatin1Char('\\'))
         || encodedPath.contains(QLatin1String("%5C"), Qt::CaseInsensitive))
-        return refuse(path.contains(QLatin1String(".."))
-                          ? QCoreApplication::translate("UpdateDownload", "Pfad enthält \"..\"")
-                          : QCoreApplication::translate("UpdateDownload", "Pfad enthält einen Backslash oder einen kodierten Schrägstrich"));
+        return refuse(
+            path.contains(QLatin1String(".."))
+                ? QCoreApplication::translate("UpdateDownload", "Pfad enthält \"..\"")
+                : QCoreApplication::translate("UpdateDownload",
+                                              "Pfad enthält einen Backslash oder einen kodierten Schrägstrich"));
     if (encodedPath.contains(QLatin1String("%2F"), Qt::CaseInsensitive))
-        return refuse(QCoreApplication::translate("UpdateDownload", "Pfad enthält einen Backslash oder einen kodierten Schrägstrich"));
+        return refuse(QCoreApplication::translate("UpdateDownload",
+                                                  "Pfad enthält einen Backslash oder einen kodierten Schrägstrich"));
     QString basePath = base.path(QUrl::FullyDecoded);
     if (!basePath.isEmpty() && basePath != QLatin1String("/")) {
         // The base path is a folder: "/klarvis" admits "/klarvis/…", not "/klarvis-private/…".
         if (!basePath.endsWith(QLatin1Char('/')))
             basePath += QLatin1Char('/');
         if (!path.startsWith(basePath))
-            return refuse(QCoreApplication::translate("UpdateDownload", "Pfad liegt außerhalb von \"%1\"").arg(base.path(QUrl::FullyDecoded)));
+            return refuse(QCoreApplication::translate("UpdateDownload", "Pfad liegt außerhalb von \"%1\"")
+                              .arg(base.path(QUrl::FullyDecoded)));
     }
     return true;
 }

@@ -164,7 +164,8 @@ SupportApiClient::SupportApiClient(QObject* parent)
 SupportApiClient::~SupportApiClient()
 {
     // The replies go with their manager, on their own thread; nothing is handed back after this.
-    QMetaObject::invokeMethod(m_network, [network = m_network] { delete network; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        m_network, [network = m_network] { delete network; }, Qt::BlockingQueuedConnection);
     m_networkThread->quit();
     m_networkThread->wait();
 }
@@ -226,39 +227,43 @@ bool SupportApiClient::send(QNetworkRequest request, const QByteArray* body, Bod
     const QByteArray payload = isPost ? *body : QByteArray();
     // On the network thread: the body is taken as it arrives and the reply aborted once it passes
     // its bound; the answer comes back to this object's thread as a value.
-    QMetaObject::invokeMethod(m_network, [this, request, isPost, payload, bound, handler] {
-        QNetworkReply* reply = isPost ? m_network->post(request, payload) : m_network->get(request);
-        const auto answer = std::make_shared<Answer>();
-        const auto take = [reply, answer, bound] {
-            // An aborted or timed-out reply is closed and has nothing more to give.
-            if (answer->tooLarge || !reply->isOpen())
-                return;
-            answer->body += reply->readAll();
-            const qint64 limit = bound(httpStatus(reply));
-            if (answer->body.size() > limit) {
-                answer->body.truncate(limit);
-                answer->tooLarge = true;
-                reply->abort();
-            }
-        };
-        // A reply that announces more than its bound is cut off before its body.
-        connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, answer, bound] {
-            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-            if (!answer->tooLarge && length.isValid() && length.toLongLong() > bound(httpStatus(reply))) {
-                answer->tooLarge = true;
-                reply->abort();
-            }
-        });
-        connect(reply, &QNetworkReply::readyRead, reply, take);
-        connect(reply, &QNetworkReply::finished, reply, [this, reply, answer, take, handler] {
-            take();
-            answer->status = httpStatus(reply);
-            answer->errorString = reply->errorString();
-            answer->transportFailure = !answer->tooLarge && isTransportFailure(reply);
-            reply->deleteLater();
-            QMetaObject::invokeMethod(this, [handler, result = *answer] { handler(result); }, Qt::QueuedConnection);
-        });
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_network,
+        [this, request, isPost, payload, bound, handler] {
+            QNetworkReply* reply = isPost ? m_network->post(request, payload) : m_network->get(request);
+            const auto answer = std::make_shared<Answer>();
+            const auto take = [reply, answer, bound] {
+                // An aborted or timed-out reply is closed and has nothing more to give.
+                if (answer->tooLarge || !reply->isOpen())
+                    return;
+                answer->body += reply->readAll();
+                const qint64 limit = bound(httpStatus(reply));
+                if (answer->body.size() > limit) {
+                    answer->body.truncate(limit);
+                    answer->tooLarge = true;
+                    reply->abort();
+                }
+            };
+            // A reply that announces more than its bound is cut off before its body.
+            connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, answer, bound] {
+                const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+                if (!answer->tooLarge && length.isValid() && length.toLongLong() > bound(httpStatus(reply))) {
+                    answer->tooLarge = true;
+                    reply->abort();
+                }
+            });
+            connect(reply, &QNetworkReply::readyRead, reply, take);
+            connect(reply, &QNetworkReply::finished, reply, [this, reply, answer, take, handler] {
+                take();
+                answer->status = httpStatus(reply);
+                answer->errorString = reply->errorString();
+                answer->transportFailure = !answer->tooLarge && isTransportFailure(reply);
+                reply->deleteLater();
+                QMetaObject::invokeMethod(
+                    this, [handler, result = *answer] { handler(result); }, Qt::QueuedConnection);
+            });
+        },
+        Qt::QueuedConnection);
     return true;
 }
 
@@ -364,8 +369,7 @@ void SupportApiClient::finishMessage(Message message, const Answer& answer, quin
     }
 }
 
-void SupportApiClient::getUpdateInfo(const QString& productCode, const QString& currentVersion,
-                                     const QString& platform)
+void SupportApiClient::getUpdateInfo(const QString& productCode, const QString& currentVersion, const QString& platform)
 {
     QJsonObject request;
     request.insert(QStringLiteral("productCode"), productCode);
@@ -383,8 +387,8 @@ void SupportApiClient::getUpdateInfo(const QString& productCode, const QString& 
         if (answer.status == 200)
             qDebug() << "[UpdateInfo] HTTP" << answer.status << "Antwort:" << answer.body.size() << "Bytes";
         else
-            qDebug().noquote() << "[UpdateInfo] HTTP" << answer.status << "Antwort:"
-                               << LogText::oneLine(bodyForLog(answer.body, false, kMaxReplyBytes));
+            qDebug().noquote() << "[UpdateInfo] HTTP" << answer.status
+                               << "Antwort:" << LogText::oneLine(bodyForLog(answer.body, false, kMaxReplyBytes));
 
         const QJsonDocument document = QJsonDocument::fromJson(answer.body);
         if (!document.isObject()) {
@@ -443,7 +447,8 @@ void SupportApiClient::getLegalDocument(const QString& kind, const QString& over
             emit legalDocumentFinished(false, kind, doc, QStringLiteral("Leerer Markdown-Inhalt"));
     };
     const bool sent = overrideUrl.isEmpty()
-        ? get(QStringLiteral("/api/license/legal/") + QString::fromLatin1(QUrl::toPercentEncoding(kind)), bound, handler)
+        ? get(QStringLiteral("/api/license/legal/") + QString::fromLatin1(QUrl::toPercentEncoding(kind)), bound,
+              handler)
         : getFullUrl(QUrl(overrideUrl, QUrl::TolerantMode), bound, handler);
     if (!sent) {
         const QString refusal = refusalText(overrideUrl.isEmpty() ? m_serverUrl : overrideUrl);

@@ -52,8 +52,7 @@ public:
     };
 
     struct FeatureRequestData : ReportData
-    {
-    };
+    { };
 
     struct FeedbackData
     {
@@ -102,9 +101,15 @@ public:
     ~SupportApiClient() override;
 
     void setServerUrl(const QString& url);
-    QString serverUrl() const { return m_serverUrl; }
+    QString serverUrl() const
+    {
+        return m_serverUrl;
+    }
     // Tests shorten the time-out so a stalled server is seen quickly.
-    void setTransferTimeout(int ms) { m_transferTimeoutMs = ms; }
+    void setTransferTimeout(int ms)
+    {
+        m_transferTimeoutMs = ms;
+    }
 
     // Each returns the id that its result signal carries, so a caller can tell its replies apart.
     quint64 reportBug(const BugReportData& data);
@@ -126,8 +131,7 @@ signals:
                                 quint64 requestTag);
     void feedbackFinished(bool success, QString feedbackId, QString message, QString errorCode, quint64 requestId);
     void updateInfoFinished(bool success, klarvis::SupportApiClient::UpdateInfo info, QString error);
-    void legalDocumentFinished(bool success, QString kind, klarvis::SupportApiClient::LegalDocument doc,
-                               QString error);
+    void legalDocumentFinished(bool success, QString kind, klarvis::SupportApiClient::LegalDocument doc, QString error);
 
 private:
     enum class Message { BugReport, FeatureRequest, Feedback };

@@ -124,13 +124,13 @@ Data SupportController::reportWith(const QString& title, const QString& descript
     return data;
 }
 
-void SupportController::sendBugReport(const QString& title, const QString& description,
-                                      const QString& screenshotBase64, const QString& screenshotMime,
-                                      const QString& category, const QString& logs, bool carriesCrash)
+void SupportController::sendBugReport(const QString& title, const QString& description, const QString& screenshotBase64,
+                                      const QString& screenshotMime, const QString& category, const QString& logs,
+                                      bool carriesCrash)
 {
     markStarted();
-    auto data = reportWith<SupportApiClient::BugReportData>(title, description, screenshotBase64, screenshotMime,
-                                                            category);
+    auto data =
+        reportWith<SupportApiClient::BugReportData>(title, description, screenshotBase64, screenshotMime, category);
     data.logs = logs;
     m_inFlight.insert(m_client->reportBug(data), {Kind::BugReport, m_generation, carriesCrash});
 }
@@ -257,9 +257,8 @@ void SupportController::clearBugReportState()
 QVariantMap SupportController::loadScreenshotFile(const QString& path) const
 {
     // A URL from a file dialog: decoded as a URL, so escapes, "#" and umlauts survive.
-    const QString localPath = path.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)
-        ? QUrl(path).toLocalFile()
-        : path;
+    const QString localPath =
+        path.startsWith(QLatin1String("file:"), Qt::CaseInsensitive) ? QUrl(path).toLocalFile() : path;
     const QFileInfo info(localPath);
     if (localPath.isEmpty() || !info.exists() || !info.isFile())
         return screenshotError(tr("Datei nicht gefunden: %1").arg(localPath));

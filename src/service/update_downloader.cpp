@@ -54,13 +54,12 @@ QString fileDigest(const QString& path)
 
 struct UpdateDownloader::CheckResult
 {
-    bool readable = true;          // the digest could be computed (adoption only)
-    QString actualDigest;          // adoption only
+    bool readable = true; // the digest could be computed (adoption only)
+    QString actualDigest; // adoption only
     bool signatureOk = false;
     QString reason;
     QString signer;
 };
-
 
 UpdateDownloader::UpdateDownloader(const ServerConfigData& config, QObject* parent)
     : QObject(parent)
@@ -155,7 +154,8 @@ void UpdateDownloader::start(const QUrl& url, const QString& sha256, qint64 file
         return;
     }
     if (setupFileNameFor(version).isEmpty()) {
-        fail(tr("Die Versionsangabe des Servers ist unbrauchbar."), QStringLiteral("Version unbrauchbar: %1").arg(version));
+        fail(tr("Die Versionsangabe des Servers ist unbrauchbar."),
+             QStringLiteral("Version unbrauchbar: %1").arg(version));
         return;
     }
     // An older or the same version would be a step back, however well it is signed.
@@ -269,9 +269,10 @@ void UpdateDownloader::onReadyRead()
     }
     if (m_fetch == Fetch::Signature) {
         if (m_signature.size() + block.size() > kMaxSignatureSize) {
-            abortWithFailure(tr("Die Signatur der geladenen Datei ist nicht in Ordnung (%1). Die Datei wurde verworfen.")
-                                 .arg(tr("Signaturdatei ist zu groß")),
-                             QStringLiteral("Signatur groesser als %1 Bytes").arg(kMaxSignatureSize), Failure::Refused);
+            abortWithFailure(
+                tr("Die Signatur der geladenen Datei ist nicht in Ordnung (%1). Die Datei wurde verworfen.")
+                    .arg(tr("Signaturdatei ist zu groß")),
+                QStringLiteral("Signatur groesser als %1 Bytes").arg(kMaxSignatureSize), Failure::Refused);
             return;
         }
         m_signature += block;
@@ -386,7 +387,8 @@ void UpdateDownloader::finishPackage(QNetworkReply::NetworkError error, const QS
     }
     if (m_expectedSize >= 1 && m_bytesReceived != m_expectedSize) {
         discardSaveFile();
-        fail(tr("Der Download ist unvollständig (%1 von %2).").arg(dataSize(m_bytesReceived), dataSize(m_expectedSize)));
+        fail(
+            tr("Der Download ist unvollständig (%1 von %2).").arg(dataSize(m_bytesReceived), dataSize(m_expectedSize)));
         return;
     }
     setState(Verifying);
@@ -396,7 +398,8 @@ void UpdateDownloader::finishPackage(QNetworkReply::NetworkError error, const QS
         qWarning().noquote() << "[UpdateDownload] Pruefsumme weicht ab. Erwartet:" << m_expectedDigest
                              << "Berechnet:" << actual;
         emit hashMismatchDetected(m_expectedDigest, actual);
-        fail(tr("Die Prüfsumme der geladenen Datei stimmt nicht mit der Angabe des Servers überein. Die Datei wurde verworfen."),
+        fail(tr("Die Prüfsumme der geladenen Datei stimmt nicht mit der Angabe des Servers überein. Die Datei wurde "
+                "verworfen."),
              {}, Failure::Refused);
         return;
     }
@@ -471,13 +474,16 @@ void UpdateDownloader::runCheck(const QString& path, const QString& expectedDige
             result.actualDigest = fileDigest(path);
             result.readable = !result.actualDigest.isEmpty();
         }
-        if (result.readable && (expectedDigest.isEmpty()
-                                || result.actualDigest.compare(expectedDigest, Qt::CaseInsensitive) == 0))
+        if (result.readable
+            && (expectedDigest.isEmpty() || result.actualDigest.compare(expectedDigest, Qt::CaseInsensitive) == 0))
             result.signatureOk = verifyInstallerSignature(path, signer, &result.reason, &result.signer, pem);
-        QMetaObject::invokeMethod(qApp, [self, generation, result, done] {
-            if (self && self->m_checkGeneration == generation)
-                done(result);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, generation, result, done] {
+                if (self && self->m_checkGeneration == generation)
+                    done(result);
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -508,7 +514,8 @@ void UpdateDownloader::prepareFor(const QString& version, const QString& sha256,
         if (QFile::remove(entry.absoluteFilePath()))
             qInfo().noquote() << "[UpdateDownload] altes Setup geloescht:" << entry.fileName();
         else
-            qWarning().noquote() << "[UpdateDownload] altes Setup liess sich nicht loeschen:" << entry.absoluteFilePath();
+            qWarning().noquote() << "[UpdateDownload] altes Setup liess sich nicht loeschen:"
+                                 << entry.absoluteFilePath();
     }
     const QString path = dir.absoluteFilePath(fileName);
     const QFileInfo info(path);
@@ -532,8 +539,8 @@ void UpdateDownloader::prepareFor(const QString& version, const QString& sha256,
              });
 }
 
-void UpdateDownloader::adoptChecked(const QString& path, const QString& version, const QString& sha256,
-                                    qint64 fileSize, const CheckResult& result)
+void UpdateDownloader::adoptChecked(const QString& path, const QString& version, const QString& sha256, qint64 fileSize,
+                                    const CheckResult& result)
 {
     m_adopting = false;
     if (!result.readable || result.actualDigest.compare(sha256, Qt::CaseInsensitive) != 0 || !result.signatureOk) {
@@ -667,7 +674,8 @@ void UpdateDownloader::installAndQuit()
         if (!result.signatureOk) {
             removeInstaller(m_filePath);
             m_installing = false;
-            fail(tr("Die Signatur der Datei ist nicht mehr in Ordnung (%1). Bitte lade das Update erneut.").arg(result.reason),
+            fail(tr("Die Signatur der Datei ist nicht mehr in Ordnung (%1). Bitte lade das Update erneut.")
+                     .arg(result.reason),
                  {}, Failure::Refused);
             emit stateChanged();
             return;

@@ -97,7 +97,10 @@ private:
     QQuickWindow* m_window = nullptr;
     QQuickItem* m_pane = nullptr;
 
-    CollimationController* collimation() const { return m_context->collimationController(); }
+    CollimationController* collimation() const
+    {
+        return m_context->collimationController();
+    }
 
     QQuickItem* item(const char* name) const
     {
@@ -107,7 +110,10 @@ private:
         return found;
     }
 
-    QString text(const char* name) const { return item(name)->property("text").toString(); }
+    QString text(const char* name) const
+    {
+        return item(name)->property("text").toString();
+    }
 
     void click(const char* name)
     {
@@ -140,7 +146,7 @@ private:
     // more so on a busy machine: the picture is taken once the window fits the pane, it shows
     // what `drawn` asks for and two grabs in a row agree. False when that does not happen
     // within twenty seconds.
-    template<typename Drawn>
+    template <typename Drawn>
     bool settledGrab(const QString& name, Drawn drawn)
     {
         QImage previous;
@@ -156,7 +162,8 @@ private:
             }
             const QImage image = m_window->grabWindow();
             if (drawn(image) && image == previous) {
-                const QString path = QStringLiteral(KLARVIS_TEST_BIN_DIR) + QStringLiteral("/calibration-tab-%1.png").arg(name);
+                const QString path =
+                    QStringLiteral(KLARVIS_TEST_BIN_DIR) + QStringLiteral("/calibration-tab-%1.png").arg(name);
                 image.save(path);
                 qInfo().noquote() << "written" << path;
                 return true;
@@ -167,7 +174,7 @@ private:
     }
 
     // Pushes the frame into the pipeline until `done` holds, or fails after 200 frames.
-    template<typename Done>
+    template <typename Done>
     bool pushUntil(const QImage& frame, Done done)
     {
         for (int n = 0; n < 200 && !done(); ++n) {
@@ -249,9 +256,8 @@ private slots:
         QVERIFY(item("fitSection")->isVisible());
         QCOMPARE(item("fitSection")->property("title").toString(), QStringLiteral("Taubin-Fit (6 Punkte)"));
         QTRY_COMPARE(item("pointsBox")->height(), 24.0 * kPositions + 36);
-        QCOMPARE(text("centerValue"), QStringLiteral("%1  /  %2")
-                                          .arg(c->pendingCenterX(), 0, 'f', 2)
-                                          .arg(c->pendingCenterY(), 0, 'f', 2));
+        QCOMPARE(text("centerValue"),
+                 QStringLiteral("%1  /  %2").arg(c->pendingCenterX(), 0, 'f', 2).arg(c->pendingCenterY(), 0, 'f', 2));
         QVERIFY(qAbs(c->pendingCenterX() - kPivot.x) < 0.3 && qAbs(c->pendingCenterY() - kPivot.y) < 0.3);
         QVERIFY(item("qualityBox")->isVisible());
         QVERIFY(c->qualityAssessable());

@@ -105,7 +105,10 @@ private:
     QQuickItem* m_liveView = nullptr;
     QQuickItem* m_overlay = nullptr;
 
-    CollimationController* collimation() const { return m_context->collimationController(); }
+    CollimationController* collimation() const
+    {
+        return m_context->collimationController();
+    }
 
     QImage grab(const QString& name)
     {
@@ -118,12 +121,18 @@ private:
         return image;
     }
 
-    QRectF dest() const { return m_overlay->property("ovlDst").toRectF(); }
+    QRectF dest() const
+    {
+        return m_overlay->property("ovlDst").toRectF();
+    }
     QPointF centreOnScreen() const
     {
         return {m_overlay->property("ovlScx").toDouble(), m_overlay->property("ovlScy").toDouble()};
     }
-    double scale() const { return m_overlay->property("ovlPxScale").toDouble(); }
+    double scale() const
+    {
+        return m_overlay->property("ovlPxScale").toDouble();
+    }
 
     // The free middle of the window, between the bars and the folded panels.
     QRect freeArea(const QImage& image) const
@@ -143,7 +152,10 @@ private:
         QVERIFY2(disc.count > 100, "the disc is visible");
         QVERIFY2(std::hypot(disc.centroid.x() - c.x(), disc.centroid.y() - c.y()) < 1.5,
                  qPrintable(QStringLiteral("disc at %1,%2, centre at %3,%4")
-                                .arg(disc.centroid.x()).arg(disc.centroid.y()).arg(c.x()).arg(c.y())));
+                                .arg(disc.centroid.x())
+                                .arg(disc.centroid.y())
+                                .arg(c.x())
+                                .arg(c.y())));
 
         // The magenta circle has the frame ring's radius and is centred on the same point.
         const QRect area = freeArea(image);
@@ -285,10 +297,13 @@ private slots:
         const QImage two = grab(QStringLiteral("zoom2"));
         checkOverlay(two);
         const Blob discTwo = findPixels(two, freeArea(two), isRed);
-        QVERIFY2(std::hypot(discOne.centroid.x() - discTwo.centroid.x(),
-                            discOne.centroid.y() - discTwo.centroid.y()) < 1.5,
-                 qPrintable(QStringLiteral("%1,%2 -> %3,%4").arg(discOne.centroid.x()).arg(discOne.centroid.y())
-                                .arg(discTwo.centroid.x()).arg(discTwo.centroid.y())));
+        QVERIFY2(std::hypot(discOne.centroid.x() - discTwo.centroid.x(), discOne.centroid.y() - discTwo.centroid.y())
+                     < 1.5,
+                 qPrintable(QStringLiteral("%1,%2 -> %3,%4")
+                                .arg(discOne.centroid.x())
+                                .arg(discOne.centroid.y())
+                                .arg(discTwo.centroid.x())
+                                .arg(discTwo.centroid.y())));
         QVERIFY(discTwo.count > 3 * discOne.count); // four times the area, less the edge pixels
 
         collimation()->startCalibration();

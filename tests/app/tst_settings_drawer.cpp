@@ -33,7 +33,10 @@ private:
     QQuickWindow* m_window = nullptr;
     QObject* m_drawer = nullptr;
 
-    CollimationController* collimation() const { return m_context->collimationController(); }
+    CollimationController* collimation() const
+    {
+        return m_context->collimationController();
+    }
 
     QQuickItem* drawerChild(const char* name) const
     {
@@ -84,7 +87,8 @@ private slots:
         test::setApplicationNames();
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         // The service stays on this machine.
-        test::writeFile(test::dataFolder() + QStringLiteral("/server.json"), "{\"apiBaseUrl\": \"http://127.0.0.1:9\"}");
+        test::writeFile(test::dataFolder() + QStringLiteral("/server.json"),
+                        "{\"apiBaseUrl\": \"http://127.0.0.1:9\"}");
         CameraDeviceInfo camera;
         camera.id = QStringLiteral("usb-Test_Kamera-video-index0");
         camera.description = QStringLiteral("Test Kamera");
@@ -143,11 +147,21 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("English") << 1 << "en" << "Settings" << "Language / Sprache";
-        QTest::newRow("French") << 2 << "fr" << "Réglages" << "Langue / Sprache";
-        QTest::newRow("Spanish") << 3 << "es" << "Ajustes" << "Idioma / Sprache";
-        QTest::newRow("Italian") << 4 << "it" << "Impostazioni" << "Lingua / Sprache";
-        QTest::newRow("German") << 0 << "de" << "Einstellungen" << "Sprache / Language";
+        QTest::newRow("English") << 1 << "en"
+                                 << "Settings"
+                                 << "Language / Sprache";
+        QTest::newRow("French") << 2 << "fr"
+                                << "Réglages"
+                                << "Langue / Sprache";
+        QTest::newRow("Spanish") << 3 << "es"
+                                 << "Ajustes"
+                                 << "Idioma / Sprache";
+        QTest::newRow("Italian") << 4 << "it"
+                                 << "Impostazioni"
+                                 << "Lingua / Sprache";
+        QTest::newRow("German") << 0 << "de"
+                                << "Einstellungen"
+                                << "Sprache / Language";
     }
 
     void languageSwitch()
@@ -209,7 +223,8 @@ private slots:
         const QImage image = m_window->grabWindow();
         QCOMPARE(image.size(), size);
         QVERIFY(m_drawer->property("height").toDouble() <= size.height() * 0.9 + 0.5);
-        const QString path = QStringLiteral(KLARVIS_TEST_BIN_DIR) + QStringLiteral("/%1.png").arg(QString::fromLatin1(QTest::currentDataTag()));
+        const QString path = QStringLiteral(KLARVIS_TEST_BIN_DIR)
+            + QStringLiteral("/%1.png").arg(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(image.save(path));
     }
 };

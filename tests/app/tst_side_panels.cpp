@@ -62,7 +62,10 @@ private:
     AppContext* m_context = nullptr;
     QObject* m_window = nullptr;
 
-    CollimationController* collimation() const { return m_context->collimationController(); }
+    CollimationController* collimation() const
+    {
+        return m_context->collimationController();
+    }
 
     QObject* find(const char* name) const
     {
@@ -226,7 +229,8 @@ private slots:
         QObject* right = window->findChild<QObject*>(QStringLiteral("rightPanel"));
         auto shoot = [&](const QString& name) {
             QTest::qWait(400);
-            window->grabWindow().save(QStringLiteral(KLARVIS_TEST_BIN_DIR) + QStringLiteral("/side-panels-%1.png").arg(name));
+            window->grabWindow().save(QStringLiteral(KLARVIS_TEST_BIN_DIR)
+                                      + QStringLiteral("/side-panels-%1.png").arg(name));
         };
         left->setProperty("expanded", true);
         right->setProperty("expanded", true);

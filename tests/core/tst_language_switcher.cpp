@@ -74,9 +74,18 @@ private slots:
         QTest::addColumn<QString>("effective");
         QTest::addColumn<QString>("cancel");
         QTest::addColumn<QString>("shortDate");
-        QTest::newRow("German") << "de" << "de" << "Abbrechen" << "13.12.26";
-        QTest::newRow("Italian") << "it" << "it" << "Annulla" << "13/12/26";
-        QTest::newRow("no such language: German") << "xx" << "de" << "Abbrechen" << "13.12.26";
+        QTest::newRow("German") << "de"
+                                << "de"
+                                << "Abbrechen"
+                                << "13.12.26";
+        QTest::newRow("Italian") << "it"
+                                 << "it"
+                                 << "Annulla"
+                                 << "13/12/26";
+        QTest::newRow("no such language: German") << "xx"
+                                                  << "de"
+                                                  << "Abbrechen"
+                                                  << "13.12.26";
     }
 
     void qtShareFollowsFromTheStart()

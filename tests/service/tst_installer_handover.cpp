@@ -16,11 +16,20 @@ private:
     UrlRecorder m_recorder;
 
 private slots:
-    void initTestCase() { QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_recorder, "open"); }
+    void initTestCase()
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_recorder, "open");
+    }
 
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    }
 
-    void init() { m_recorder.opened.clear(); }
+    void init()
+    {
+        m_recorder.opened.clear();
+    }
 
     void opensThePackageAndAsksToQuitAfterADelay()
     {

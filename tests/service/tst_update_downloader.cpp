@@ -17,11 +17,11 @@
 using namespace klarvis;
 using klarvis::test::randomBytes;
 using klarvis::test::readFile;
-using klarvis::test::UrlRecorder;
 using klarvis::test::ScriptedReply;
 using klarvis::test::SignedUpdate;
 using klarvis::test::TestHttpServer;
 using klarvis::test::TestSigningAuthority;
+using klarvis::test::UrlRecorder;
 
 namespace {
 
@@ -166,36 +166,70 @@ private slots:
         // The package itself was refused: nothing may offer it another way.
         QTest::addColumn<bool>("packageRefused");
 
-        QTest::newRow("tampered package") << "tampered" << "Die Signatur der geladenen Datei ist nicht in Ordnung (Signatur passt nicht zum Inhalt der Datei)." << true;
-        QTest::newRow("unsigned") << "unsigned" << "Die Signatur der geladenen Datei ist nicht in Ordnung (Datei ist nicht signiert)." << true;
+        QTest::newRow("tampered package")
+            << "tampered"
+            << "Die Signatur der geladenen Datei ist nicht in Ordnung (Signatur passt nicht zum Inhalt der Datei)."
+            << true;
+        QTest::newRow("unsigned") << "unsigned"
+                                  << "Die Signatur der geladenen Datei ist nicht in Ordnung (Datei ist nicht signiert)."
+                                  << true;
         QTest::newRow("other certificate") << "other certificate"
-                                           << "Die Signatur der geladenen Datei ist nicht in Ordnung (Zertifikatskette endet nicht bei einer vertrauten Stelle)." << true;
-        QTest::newRow("expired certificate") << "expired" << "Die Signatur der geladenen Datei ist nicht in Ordnung (Zertifikat ist abgelaufen)." << true;
-        QTest::newRow("wrong signer name") << "wrong signer" << "Die Signatur der geladenen Datei ist nicht in Ordnung (signiert von \"Fremde Firma\"" << true;
-        QTest::newRow("signature too large") << "huge signature" << "Die Signatur der geladenen Datei ist nicht in Ordnung (Signaturdatei ist zu groß)." << true;
-        QTest::newRow("endless signature error page") << "endless signature page"
-                                                      << "Die Signatur der geladenen Datei ist nicht in Ordnung (Datei ist nicht signiert)." << true;
-        QTest::newRow("oversize") << "oversize" << "Der Download ist größer als vom Server angekündigt." << false;
-        QTest::newRow("undersize") << "undersize" << "Der Download ist unvollständig (" << false;
-        QTest::newRow("wrong digest") << "wrong digest" << "Die Prüfsumme der geladenen Datei stimmt nicht mit der Angabe des Servers überein." << true;
-        QTest::newRow("off host") << "off host" << "Der Download wurde abgelehnt: Host weicht ab" << false;
-        QTest::newRow("off path") << "off path" << "Der Download wurde abgelehnt: Pfad liegt außerhalb von \"/dl\"." << false;
-        QTest::newRow("http") << "http" << "Der Download wurde abgelehnt: nur https erlaubt, Adresse nutzt \"http\"." << false;
-        QTest::newRow("user info") << "user info" << "Der Download wurde abgelehnt: Adresse enthält Benutzerangaben." << false;
-        QTest::newRow("redirect to another host") << "redirect" << "Die Umleitung des Servers wurde abgelehnt: Host weicht ab" << false;
-        QTest::newRow("signature redirect to another host") << "signature redirect" << "Die Umleitung des Servers wurde abgelehnt: Host weicht ab" << false;
-        QTest::newRow("stall") << "stall" << "Der Download ist fehlgeschlagen: " << false;
-        QTest::newRow("server error") << "http 503" << "Der Server hat die Datei nicht geliefert (HTTP 503)." << false;
+                                           << "Die Signatur der geladenen Datei ist nicht in Ordnung (Zertifikatskette "
+                                              "endet nicht bei einer vertrauten Stelle)."
+                                           << true;
+        QTest::newRow("expired certificate")
+            << "expired"
+            << "Die Signatur der geladenen Datei ist nicht in Ordnung (Zertifikat ist abgelaufen)." << true;
+        QTest::newRow("wrong signer name")
+            << "wrong signer"
+            << "Die Signatur der geladenen Datei ist nicht in Ordnung (signiert von \"Fremde Firma\"" << true;
+        QTest::newRow("signature too large")
+            << "huge signature"
+            << "Die Signatur der geladenen Datei ist nicht in Ordnung (Signaturdatei ist zu groß)." << true;
+        QTest::newRow("endless signature error page")
+            << "endless signature page"
+            << "Die Signatur der geladenen Datei ist nicht in Ordnung (Datei ist nicht signiert)." << true;
+        QTest::newRow("oversize") << "oversize"
+                                  << "Der Download ist größer als vom Server angekündigt." << false;
+        QTest::newRow("undersize") << "undersize"
+                                   << "Der Download ist unvollständig (" << false;
+        QTest::newRow("wrong digest")
+            << "wrong digest"
+            << "Die Prüfsumme der geladenen Datei stimmt nicht mit der Angabe des Servers überein." << true;
+        QTest::newRow("off host") << "off host"
+                                  << "Der Download wurde abgelehnt: Host weicht ab" << false;
+        QTest::newRow("off path") << "off path"
+                                  << "Der Download wurde abgelehnt: Pfad liegt außerhalb von \"/dl\"." << false;
+        QTest::newRow("http") << "http"
+                              << "Der Download wurde abgelehnt: nur https erlaubt, Adresse nutzt \"http\"." << false;
+        QTest::newRow("user info") << "user info"
+                                   << "Der Download wurde abgelehnt: Adresse enthält Benutzerangaben." << false;
+        QTest::newRow("redirect to another host")
+            << "redirect"
+            << "Die Umleitung des Servers wurde abgelehnt: Host weicht ab" << false;
+        QTest::newRow("signature redirect to another host")
+            << "signature redirect"
+            << "Die Umleitung des Servers wurde abgelehnt: Host weicht ab" << false;
+        QTest::newRow("stall") << "stall"
+                               << "Der Download ist fehlgeschlagen: " << false;
+        QTest::newRow("server error") << "http 503"
+                                      << "Der Server hat die Datei nicht geliefert (HTTP 503)." << false;
         // An error page is only counted, and cut off at its bound, whatever size was announced.
-        QTest::newRow("endless error page") << "endless page" << "Der Server hat die Datei nicht geliefert (HTTP 404)." << false;
-        QTest::newRow("unusable version") << "version" << "Die Versionsangabe des Servers ist unbrauchbar." << false;
-        QTest::newRow("implausible size") << "size" << "Der Server meldet eine unplausible Dateigröße (" << false;
-        QTest::newRow("the installed version") << "1.1.1"
-                                               << "Die angebotene Version 1.1.1 ist nicht neuer als die installierte Version 1.1.1." << true;
-        QTest::newRow("an older version") << "1.0.0"
-                                          << "Die angebotene Version 1.0.0 ist nicht neuer als die installierte Version 1.1.1." << true;
+        QTest::newRow("endless error page") << "endless page"
+                                            << "Der Server hat die Datei nicht geliefert (HTTP 404)." << false;
+        QTest::newRow("unusable version") << "version"
+                                          << "Die Versionsangabe des Servers ist unbrauchbar." << false;
+        QTest::newRow("implausible size") << "size"
+                                          << "Der Server meldet eine unplausible Dateigröße (" << false;
+        QTest::newRow("the installed version")
+            << "1.1.1"
+            << "Die angebotene Version 1.1.1 ist nicht neuer als die installierte Version 1.1.1." << true;
+        QTest::newRow("an older version")
+            << "1.0.0"
+            << "Die angebotene Version 1.0.0 ist nicht neuer als die installierte Version 1.1.1." << true;
         QTest::newRow("a pre-release of the installed version")
-            << "1.1.1-rc1" << "Die angebotene Version 1.1.1-rc1 ist nicht neuer als die installierte Version 1.1.1." << true;
+            << "1.1.1-rc1"
+            << "Die angebotene Version 1.1.1-rc1 ist nicht neuer als die installierte Version 1.1.1." << true;
     }
 
     void refusals()
@@ -218,7 +252,8 @@ private slots:
         } else if (kind == QLatin1String("other certificate")) {
             signature = m_update.signatureOf(package, *m_otherCa, m_otherCa->issue(kSigner));
         } else if (kind == QLatin1String("expired")) {
-            signature = m_update.signatureOf(package, *m_update.ca, m_update.ca->issue(kSigner, TestSigningAuthority::Validity::Expired));
+            signature = m_update.signatureOf(package, *m_update.ca,
+                                             m_update.ca->issue(kSigner, TestSigningAuthority::Validity::Expired));
         } else if (kind == QLatin1String("wrong signer")) {
             signature = m_update.signatureOf(package, *m_update.ca, m_update.ca->issue(QStringLiteral("Fremde Firma")));
         } else if (kind == QLatin1String("huge signature")) {
@@ -246,7 +281,8 @@ private slots:
         }
         serve(package, signature);
         if (kind == QLatin1String("unsigned"))
-            m_server->setReply(QStringLiteral("/dl/") + kPackage + QStringLiteral(".p7s"), ScriptedReply::json(404, "{}"));
+            m_server->setReply(QStringLiteral("/dl/") + kPackage + QStringLiteral(".p7s"),
+                               ScriptedReply::json(404, "{}"));
         QUrl elsewhere = packageUrl();
         elsewhere.setHost(QStringLiteral("localhost"));
         ScriptedReply redirect;
@@ -295,8 +331,9 @@ private slots:
         const QString path = QDir(UpdateDownloader::updatesDirPath()).filePath(setupFileNameFor(older));
         test::writeFile(path, m_update.package);
         test::writeFile(path + QStringLiteral(".p7s"), m_update.signature);
-        QTest::ignoreMessage(QtWarningMsg, "[UpdateDownload] Version \"1.0.0\" ist nicht neuer als die installierte "
-                                           "\"1.1.1\" - nicht uebernommen");
+        QTest::ignoreMessage(QtWarningMsg,
+                             "[UpdateDownload] Version \"1.0.0\" ist nicht neuer als die installierte "
+                             "\"1.1.1\" - nicht uebernommen");
         m_downloader->prepareFor(older, sha256(m_update.package), m_update.package.size());
         waitUntilSettled();
         QCOMPARE(m_downloader->state(), UpdateDownloader::Idle);
@@ -404,14 +441,20 @@ private slots:
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("errorText");
         QTest::addColumn<bool>("packageRefused");
-        QTest::newRow("package deleted") << "deleted"
-                                         << "Die heruntergeladene Datei ist nicht mehr vorhanden. Bitte lade das Update erneut." << false;
-        QTest::newRow("package resized") << "resized"
-                                         << "Die heruntergeladene Datei ist nicht mehr vorhanden. Bitte lade das Update erneut." << false;
+        QTest::newRow("package deleted")
+            << "deleted"
+            << "Die heruntergeladene Datei ist nicht mehr vorhanden. Bitte lade das Update erneut." << false;
+        QTest::newRow("package resized")
+            << "resized"
+            << "Die heruntergeladene Datei ist nicht mehr vorhanden. Bitte lade das Update erneut." << false;
         QTest::newRow("package altered") << "altered"
-                                         << "Die Signatur der Datei ist nicht mehr in Ordnung (Signatur passt nicht zum Inhalt der Datei). Bitte lade das Update erneut." << true;
+                                         << "Die Signatur der Datei ist nicht mehr in Ordnung (Signatur passt nicht "
+                                            "zum Inhalt der Datei). Bitte lade das Update erneut."
+                                         << true;
         QTest::newRow("signature deleted") << "unsigned"
-                                           << "Die Signatur der Datei ist nicht mehr in Ordnung (Datei ist nicht signiert). Bitte lade das Update erneut." << true;
+                                           << "Die Signatur der Datei ist nicht mehr in Ordnung (Datei ist nicht "
+                                              "signiert). Bitte lade das Update erneut."
+                                           << true;
     }
 
     void installRechecks()

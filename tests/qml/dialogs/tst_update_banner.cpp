@@ -32,10 +32,10 @@ Q_IMPORT_QML_PLUGIN(KlarVisPlugin)
 
 using namespace klarvis;
 using klarvis::test::randomBytes;
-using klarvis::test::UrlRecorder;
 using klarvis::test::ScriptedReply;
 using klarvis::test::SignedUpdate;
 using klarvis::test::TestHttpServer;
+using klarvis::test::UrlRecorder;
 
 namespace {
 
@@ -43,10 +43,10 @@ const QString kSigner = QStringLiteral("Orvantis Code Signing");
 const QString kPackage = QStringLiteral("klarVis-1.2.0-linux-x64.deb");
 
 // Every item of the banner's row that can show, in row order.
-const QStringList kRowItems = {
-    "channelDot", "titleLabel", "betaTag", "notesLine", "whatsNewLink", "progressBar", "progressText",
-    "readyText", "browserNotice", "refusedLabel", "errorText", "spacer", "downloadButton", "cancelButton", "installButton",
-    "retryButton", "browserButton", "stableButton", "closeCross"};
+const QStringList kRowItems = {"channelDot",  "titleLabel",    "betaTag",        "notesLine",     "whatsNewLink",
+                               "progressBar", "progressText",  "readyText",      "browserNotice", "refusedLabel",
+                               "errorText",   "spacer",        "downloadButton", "cancelButton",  "installButton",
+                               "retryButton", "browserButton", "stableButton",   "closeCross"};
 
 const QByteArray kScene = R"(
 import QtQuick
@@ -79,7 +79,7 @@ struct Offer
     QString channel = QStringLiteral("stable");
     QString notes = QStringLiteral("Schnellere Kalibrierung\n## Neu\n- Dinge");
     QString stableVersion = QStringLiteral("1.1.5");
-    QString digest;   // the package's own when empty
+    QString digest; // the package's own when empty
     bool validDigest = true;
 };
 
@@ -110,25 +110,28 @@ private:
     QStringList m_qmlWarnings;
     UrlRecorder m_recorder;
 
-    QString packageUrl() const { return m_server->baseUrlText() + QStringLiteral("/dl/") + kPackage; }
+    QString packageUrl() const
+    {
+        return m_server->baseUrlText() + QStringLiteral("/dl/") + kPackage;
+    }
 
     QByteArray updateReply(const Offer& offer) const
     {
         const QString digest = !offer.validDigest ? QStringLiteral("zz")
-                               : offer.digest.isEmpty()
-                                   ? QString::fromLatin1(QCryptographicHash::hash(m_update.package, QCryptographicHash::Sha256).toHex())
-                                   : offer.digest;
-        QJsonObject latest{{"version", offer.version},           {"channel", offer.channel},
-                           {"downloadUrl", packageUrl()},         {"sha256", digest},
-                           {"fileSize", double(m_update.package.size())}, {"releaseNotes", offer.notes}};
+            : offer.digest.isEmpty()
+            ? QString::fromLatin1(QCryptographicHash::hash(m_update.package, QCryptographicHash::Sha256).toHex())
+            : offer.digest;
+        QJsonObject latest{{"version", offer.version},
+                           {"channel", offer.channel},
+                           {"downloadUrl", packageUrl()},
+                           {"sha256", digest},
+                           {"fileSize", double(m_update.package.size())},
+                           {"releaseNotes", offer.notes}};
         QJsonObject stable{{"version", offer.stableVersion},
                            {"downloadUrl", m_server->baseUrlText() + QStringLiteral("/dl/stable.deb")}};
-        QJsonObject reply{{"latest", latest},
-                          {"latestStable", stable},
-                          {"updateAvailable", true},
-                          {"isBetaTester", offer.channel == "beta"},
-                          {"bugReportsEnabled", true},
-                          {"featureRequestsEnabled", true}};
+        QJsonObject reply{{"latest", latest},          {"latestStable", stable},
+                          {"updateAvailable", true},   {"isBetaTester", offer.channel == "beta"},
+                          {"bugReportsEnabled", true}, {"featureRequestsEnabled", true}};
         return QJsonDocument(reply).toJson(QJsonDocument::Compact);
     }
 
@@ -185,9 +188,18 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(!m_updates->download()->active(), 15000);
     }
 
-    QQuickItem* banner() const { return m_scene->property("banner").value<QQuickItem*>(); }
-    QObject* installDialog() const { return m_scene->property("installDialog").value<QObject*>(); }
-    QObject* whatsNew() const { return m_scene->property("whatsNew").value<QObject*>(); }
+    QQuickItem* banner() const
+    {
+        return m_scene->property("banner").value<QQuickItem*>();
+    }
+    QObject* installDialog() const
+    {
+        return m_scene->property("installDialog").value<QObject*>();
+    }
+    QObject* whatsNew() const
+    {
+        return m_scene->property("whatsNew").value<QObject*>();
+    }
 
     QObject* item(const QString& name) const
     {
@@ -209,7 +221,10 @@ private:
         return nullptr;
     }
 
-    static void click(QObject* button) { QVERIFY(QMetaObject::invokeMethod(button, "clicked")); }
+    static void click(QObject* button)
+    {
+        QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+    }
 
     Look look() const
     {
@@ -223,7 +238,10 @@ private:
         return result;
     }
 
-    static QStringList names(const char* list) { return QString::fromLatin1(list).split(' '); }
+    static QStringList names(const char* list)
+    {
+        return QString::fromLatin1(list).split(' ');
+    }
 
 private slots:
     void initTestCase()
@@ -231,7 +249,8 @@ private slots:
         test::setApplicationNames();
         QQuickStyle::setStyle(QStringLiteral("Material"));
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        test::writeFile(test::dataFolder() + QStringLiteral("/server.json"), "{\"apiBaseUrl\": \"http://127.0.0.1:9\"}");
+        test::writeFile(test::dataFolder() + QStringLiteral("/server.json"),
+                        "{\"apiBaseUrl\": \"http://127.0.0.1:9\"}");
         // The other singletons (AppInfo, Settings, ...) as the application registers them.
         m_context = new AppContext(nullptr, nullptr, AppSettings::load(), this);
         m_context->registerQmlSingletons();
@@ -297,7 +316,10 @@ private slots:
         QObject* dialog = installDialog();
         QTRY_VERIFY(dialog->property("opened").toBool());
         QCOMPARE(popupChild(dialog, "versionLine")->property("text").toString(), QStringLiteral("Version 1.2.0"));
-        QVERIFY(popupChild(dialog, "mainText")->property("text").toString().contains(QStringLiteral("Softwareinstallation")));
+        QVERIFY(popupChild(dialog, "mainText")
+                    ->property("text")
+                    .toString()
+                    .contains(QStringLiteral("Softwareinstallation")));
         click(popupChild(dialog, "confirmButton"));
         QVERIFY(!dialog->property("visible").toBool() || !dialog->property("opened").toBool());
 
@@ -350,7 +372,8 @@ private slots:
             broken.body = randomBytes(m_update.package.size());
             m_server->setReply(QStringLiteral("/dl/") + kPackage, broken);
         } else {
-            m_server->setReply(QStringLiteral("/dl/") + kPackage + QStringLiteral(".p7s"), ScriptedReply::json(404, "{}"));
+            m_server->setReply(QStringLiteral("/dl/") + kPackage + QStringLiteral(".p7s"),
+                               ScriptedReply::json(404, "{}"));
         }
         startRun(Offer());
         click(item("downloadButton"));
@@ -392,7 +415,10 @@ private slots:
         QCOMPARE(look().visible,
                  names("channelDot titleLabel notesLine whatsNewLink browserNotice downloadButton closeCross"));
         QCOMPARE(item("browserNotice")->property("text").toString(), m_updates->downloadNotice());
-        QVERIFY(item("browserNotice")->property("text").toString().startsWith(QStringLiteral("Das Update wird im Browser")));
+        QVERIFY(item("browserNotice")
+                    ->property("text")
+                    .toString()
+                    .startsWith(QStringLiteral("Das Update wird im Browser")));
     }
 
     void channelLook_data()
@@ -401,11 +427,16 @@ private slots:
         QTest::addColumn<QString>("stable");
         QTest::addColumn<bool>("beta");
         QTest::addColumn<bool>("stableButton");
-        QTest::newRow("beta, other stable") << "beta" << "1.1.5" << true << true;
-        QTest::newRow("beta, stable is the offer") << "beta" << "1.2.0" << true << false;
-        QTest::newRow("beta, no stable") << "beta" << "" << true << false;
-        QTest::newRow("Beta in capitals") << "Beta" << "1.1.5" << false << false;
-        QTest::newRow("empty channel") << "" << "1.1.5" << false << false;
+        QTest::newRow("beta, other stable") << "beta"
+                                            << "1.1.5" << true << true;
+        QTest::newRow("beta, stable is the offer") << "beta"
+                                                   << "1.2.0" << true << false;
+        QTest::newRow("beta, no stable") << "beta"
+                                         << "" << true << false;
+        QTest::newRow("Beta in capitals") << "Beta"
+                                          << "1.1.5" << false << false;
+        QTest::newRow("empty channel") << ""
+                                       << "1.1.5" << false << false;
     }
 
     void channelLook()
@@ -488,7 +519,8 @@ private slots:
         dialog->setProperty("showInstalled", false);
         QVERIFY(QMetaObject::invokeMethod(dialog, "open"));
         QTRY_VERIFY(dialog->property("opened").toBool());
-        QCOMPARE(popupChild(dialog, "titleLabel")->property("text").toString(), QStringLiteral("Was ist neu in Version 1.2.0?"));
+        QCOMPARE(popupChild(dialog, "titleLabel")->property("text").toString(),
+                 QStringLiteral("Was ist neu in Version 1.2.0?"));
         QObject* download = popupChild(dialog, "downloadButton");
         QVERIFY(download->property("visible").toBool());
         QCOMPARE(download->property("text").toString(), QStringLiteral("Herunterladen"));
