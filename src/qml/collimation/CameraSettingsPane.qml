@@ -392,89 +392,42 @@ Pane {
         }
     }
 
-    Dialog {
+    FramedDialog {
         id: mitteUebernehmen
         objectName: "mitteUebernehmen"
 
         parent: Overlay.overlay
-        anchors.centerIn: parent
         width: 400
-        modal: true
-        Overlay.modal: Rectangle { color: Theme.scrim }
+        title: qsTr("Bildmitte übernehmen?")
+        signalColor: Theme.accent
+        secondaryText: qsTr("Nicht speichern")
+        primaryText: qsTr("Speichern")
         focus: true
         // Only its buttons and Escape close it; a press outside does not.
         closePolicy: Popup.CloseOnEscape
-        padding: 20
-        topPadding: 20
-        bottomPadding: 20
-
+        // A question about the live view, not an alarm: no frame in the signal colour.
         background: Rectangle {
             color: Theme.dialogBg
             radius: 8
         }
 
-        header: Item {
-            implicitHeight: titleLabel.implicitHeight + 36
+        onSecondaryClicked: mitteUebernehmen.close()
+        onPrimaryClicked: cameraPane.saveCentre()
 
-            RoundedBand {
-                anchors.fill: parent
-                roundedSide: "top"
-                radius: 8
-                color: Theme.settingsHeaderBg
-            }
-
-            Label {
-                id: titleLabel
-                anchors.fill: parent
-                anchors.margins: 18
-                text: qsTr("Bildmitte übernehmen?")
-                font.pixelSize: 15
-                font.bold: true
-                color: "#4A9ECA"
-                verticalAlignment: Text.AlignVCenter
+        // The answers keep the names the window's tests know them by.
+        function nameAnswers() {
+            const names = { secondaryButton: "dontSaveButton", primaryButton: "saveButton" }
+            const buttons = footer.contentChildren[0].children
+            for (let i = 0; i < buttons.length; ++i) {
+                if (names[buttons[i].objectName] !== undefined)
+                    buttons[i].objectName = names[buttons[i].objectName]
             }
         }
 
-        footer: Item {
-            implicitHeight: footerRow.implicitHeight + 28
-
-            RoundedBand {
-                anchors.fill: parent
-                roundedSide: "bottom"
-                radius: 8
-                color: Theme.settingsHeaderBg
-            }
-
-            RowLayout {
-                id: footerRow
-                anchors.fill: parent
-                anchors.margins: 14
-                spacing: 6
-
-                Item {
-                    Layout.fillWidth: true
-                }
-
-                Button {
-                    objectName: "dontSaveButton"
-                    flat: true
-                    text: qsTr("Nicht speichern")
-                    onClicked: mitteUebernehmen.close()
-                }
-
-                Button {
-                    id: saveButton
-                    objectName: "saveButton"
-                    text: qsTr("Speichern")
-                    Material.background: "#4A9ECA"
-                    Material.foreground: "white"
-                    onClicked: cameraPane.saveCentre()
-                }
-            }
-        }
+        Component.onCompleted: nameAnswers()
 
         ColumnLayout {
-            width: parent.width
+            Layout.fillWidth: true
             spacing: 10
 
             Label {
