@@ -41,7 +41,7 @@ CollapsibleSection {
         Switch {
             objectName: "filterAreaSwitch"
             text: qsTr("Filter Area")
-            Material.accent: "#4A9ECA"
+            Material.accent: Theme.accent
             checked: Collimation.blobFilterArea
             onToggled: Collimation.blobFilterArea = checked
         }
@@ -85,7 +85,7 @@ CollapsibleSection {
         Switch {
             objectName: "filterCircularitySwitch"
             text: qsTr("Filter Circularity")
-            Material.accent: "#4A9ECA"
+            Material.accent: Theme.accent
             checked: Collimation.blobFilterCircularity
             onToggled: Collimation.blobFilterCircularity = checked
         }
@@ -118,7 +118,7 @@ CollapsibleSection {
         Switch {
             objectName: "filterInertiaSwitch"
             text: qsTr("Filter Inertia")
-            Material.accent: "#4A9ECA"
+            Material.accent: Theme.accent
             checked: Collimation.blobFilterInertia
             onToggled: Collimation.blobFilterInertia = checked
         }
@@ -154,7 +154,7 @@ CollapsibleSection {
             objectName: "resetBlobButton"
             flat: true
             text: qsTr("Auf Standard zurücksetzen")
-            Material.foreground: "#4A9ECA"
+            Material.foreground: Theme.accent
             ToolTip.visible: hovered
             ToolTip.text: qsTr("Setzt alle Blob-Parameter auf die Werksvorgaben zurück.")
             onClicked: Collimation.resetBlobSettings()

@@ -53,7 +53,7 @@ ColumnLayout {
                           + NumberText.fixed(Collimation.pendingCenterY, 2)
                     font.pixelSize: 12
                     font.family: Theme.monoFont
-                    color: "#4A9ECA"
+                    color: Theme.accent
                 }
 
                 Label {
@@ -97,7 +97,6 @@ ColumnLayout {
         objectName: "qualityBox"
 
         readonly property var levelText: [0, 1, 2, 3].map(l => CalibrationQuality.levelText(l))
-        readonly property var levelColor: CalibrationQuality.colors
         readonly property var centerRow: CalibrationQuality.centerRow(Collimation.qualityAssessable,
                                                                       Collimation.centerSigma,
                                                                       Collimation.qualityLevel)
@@ -155,7 +154,7 @@ ColumnLayout {
                     text: CalibrationQuality.coverageText(Collimation.coverageGapDeg)
                     font.pixelSize: 12
                     font.family: Theme.monoFont
-                    color: Collimation.coveragePoor ? "#E53935" : Theme.text
+                    color: Collimation.coveragePoor ? Theme.danger : Theme.text
                 }
 
                 Label {

@@ -52,7 +52,7 @@ ColumnLayout {
             icon.source: "qrc:/icon_warning.svg"
             icon.width: 18
             icon.height: 18
-            icon.color: "#F57F17"
+            icon.color: Theme.caution
             ToolTip.visible: hovered && Settings.showTooltips
             ToolTip.text: qsTr("Weniger als 6 Messpunkte: Formabweichungen wie ein Dreikant sind dann nicht erkennbar und verschieben den berechneten Mittelpunkt. Die angezeigte Genauigkeit ist in diesem Fall zu optimistisch. Klicken für Details im Handbuch.")
             onClicked: Qt.openUrlExternally(AppInfo.docsUrl)
@@ -118,7 +118,7 @@ ColumnLayout {
         Layout.fillWidth: true
         text: Collimation.calibrationActive ? qsTr("Kalibrierung läuft…") : qsTr("Kalibrierung starten")
         enabled: runControls.controlsEnabled && !Collimation.calibrationActive
-        Material.background: "#4CAF50"
+        Material.background: Theme.success
         onClicked: Collimation.startCalibration()
     }
 
@@ -169,7 +169,7 @@ ColumnLayout {
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
                 radius: 4
-                color: "#81C784"
+                color: Theme.measureFill
                 visible: measureButton.busy
                 width: measureButton.busy ? measureButton.width * measureButton.progress : 0
 
@@ -216,7 +216,8 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: Collimation.calibrationActive && !Collimation.measureInProgress
         text: guidance.text
-        color: CalibrationRun.toneColor(guidance.tone, runControls.Material.accent)
+        color: CalibrationRun.toneColor(guidance.tone, { ready: runControls.Material.accent, error: Theme.danger,
+                                                         warning: Theme.caution })
         font.pixelSize: 13
         wrapMode: Text.WordWrap
     }

@@ -295,7 +295,7 @@ Pane {
                 tooltipText: qsTr("X-Position des Bildmittelpunkts in Pixeln. Bezugspunkt für alle Overlay-Kreise und das Fadenkreuz. Hier können auch Zentrierwerte anderer Hersteller eingegeben werden (bspw. OCAL).")
                 editable: true
                 enabled: !Collimation.locked
-                accentColor: "#E53935"
+                accentColor: Theme.danger
                 decimals: 2
                 from: 0
                 to: Rules.centreUpperEnd(Collimation.resolutionX)
@@ -311,7 +311,7 @@ Pane {
                 tooltipText: qsTr("Y-Position des Bildmittelpunkts in Pixeln. Bezugspunkt für alle Overlay-Kreise und das Fadenkreuz. Hier können auch Zentrierwerte anderer Hersteller eingegeben werden (bspw. OCAL).")
                 editable: true
                 enabled: !Collimation.locked
-                accentColor: "#E53935"
+                accentColor: Theme.danger
                 decimals: 2
                 from: 0
                 to: Rules.centreUpperEnd(Collimation.resolutionY)
@@ -329,7 +329,7 @@ Pane {
                     objectName: "offsetSwitch"
                     text: qsTr("Offset")
                     font.pixelSize: 12
-                    Material.accent: "#4A9ECA"
+                    Material.accent: Theme.accent
                     checked: Collimation.offsetEnabled
                     onToggled: Collimation.offsetEnabled = checked
                 }
@@ -448,7 +448,7 @@ Pane {
                 Layout.fillWidth: true
                 font.pixelSize: 13
                 font.bold: true
-                color: "#4A9ECA"
+                color: Theme.accent
                 text: qsTr("Zentrum %1 / %2  ·  %3")
                       .arg(Rules.centreText(Collimation.centerX))
                       .arg(Rules.centreText(Collimation.centerY))

@@ -42,7 +42,7 @@ ColumnLayout {
             Switch {
                 objectName: "circleSwitch"
                 anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                Material.accent: "#4A9ECA"
+                Material.accent: Theme.accent
                 checked: circleRow.switchedOn
                 onToggled: circleRow.switchToggled(checked)
             },

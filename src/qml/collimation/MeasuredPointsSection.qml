@@ -67,13 +67,13 @@ CollapsibleSection {
                     width: 100
                     text: NumberText.fixed(modelData.x, 1)
                     font.pixelSize: 12
-                    color: "#4A9ECA"
+                    color: Theme.accent
                 }
                 Label {
                     width: 100
                     text: NumberText.fixed(modelData.y, 1)
                     font.pixelSize: 12
-                    color: "#4A9ECA"
+                    color: Theme.accent
                 }
             }
         }

@@ -321,8 +321,8 @@ Item {
         y: overlayCanvas.handleY - height / 2
         antialiasing: true
         border.width: 2
-        border.color: "#4A9ECA"
-        color: overlayCanvas.dragging ? "#4A9ECA" : "#ffffff"
+        border.color: Theme.accent
+        color: overlayCanvas.dragging ? Theme.accent : "white"
         visible: overlayCanvas.activeCircle > 0 || overlayCanvas.crossActive
     }
 

@@ -84,7 +84,7 @@ Pane {
                 Switch {
                     objectName: "crossSwitch"
                     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                    Material.accent: "#4A9ECA"
+                    Material.accent: Theme.accent
                     checked: Collimation.crossEnabled
                     onToggled: Collimation.crossEnabled = checked
                 },

@@ -100,7 +100,7 @@ ColumnLayout {
             flat: true
             text: Collimation.profileExists ? qsTr("Profil aktualisieren") : qsTr("Profil speichern")
             font.pixelSize: profileColumn.valueSize - 1
-            Material.foreground: "#4A9ECA"
+            Material.foreground: Theme.accent
             enabled: profileColumn.cameraSelected
             onClicked: Collimation.saveCameraProfile()
         }

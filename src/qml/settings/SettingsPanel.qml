@@ -32,7 +32,7 @@ Drawer {
     width: parent ? parent.width : 0
     height: parent ? Math.min(parent.height * 0.9, _contentHeight) : _contentHeight
 
-    Material.accent: "#4A9ECA"
+    Material.accent: Theme.accent
 
     Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, 0.25)
@@ -97,7 +97,7 @@ Drawer {
                         text: qsTr("Einstellungen")
                         font.pixelSize: 16
                         font.bold: true
-                        color: "#4A9ECA"
+                        color: Theme.accent
                         elide: Text.ElideRight
                     }
 
@@ -110,8 +110,8 @@ Drawer {
                         icon.source: "qrc:/icon_book.svg"
                         icon.width: 16
                         icon.height: 16
-                        icon.color: "#4A9ECA"
-                        Material.foreground: "#4A9ECA"
+                        icon.color: Theme.accent
+                        Material.foreground: Theme.accent
                         hoverEnabled: true
                         ToolTip.text: qsTr("Online-Dokumentation im Browser öffnen")
                         ToolTip.visible: manualTip.showTip && Settings.showTooltips

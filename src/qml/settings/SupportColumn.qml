@@ -34,7 +34,7 @@ ColumnLayout {
             implicitWidth: betaText.implicitWidth + 10
             implicitHeight: betaText.implicitHeight + 4
             radius: 4
-            color: "#FFA726"
+            color: Theme.warning
 
             Label {
                 id: betaText
@@ -77,7 +77,7 @@ ColumnLayout {
             objectName: "bugButton"
             font.pixelSize: supportColumn.valueSize - 1
             text: qsTr("Bug")
-            fill: "#E53935"
+            fill: Theme.danger
             enabled: Support.bugReportsEnabled
             disabledTooltip: qsTr("Bug-Reports sind serverseitig vorübergehend deaktiviert.")
             onClicked: supportColumn.openBugReportDialog()
@@ -87,7 +87,7 @@ ColumnLayout {
             objectName: "featureButton"
             font.pixelSize: supportColumn.valueSize - 1
             text: qsTr("Feature")
-            fill: "#757575"
+            fill: Theme.neutralFill
             enabled: Support.featureRequestsEnabled
             disabledTooltip: qsTr("Feature-Vorschläge sind serverseitig vorübergehend deaktiviert.")
             onClicked: supportColumn.openFeatureRequestDialog()
@@ -97,7 +97,7 @@ ColumnLayout {
             objectName: "feedbackButton"
             font.pixelSize: supportColumn.valueSize - 1
             text: qsTr("Feedback")
-            fill: "#43A047"
+            fill: Theme.successDeep
             onClicked: supportColumn.openFeedbackDialog()
         }
 
