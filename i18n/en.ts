@@ -45,6 +45,57 @@
     </message>
 </context>
 <context>
+    <name>AppearanceColumn</name>
+    <message>
+        <source>Darstellung</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>Dunkles Design (Dark Mode)</source>
+        <translation>Dark theme (Dark Mode)</translation>
+    </message>
+    <message>
+        <source>Sprache / Language</source>
+        <translation>Language / Sprache</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Panels</translation>
+    </message>
+    <message>
+        <source>Kamera-Einstellungen (links)</source>
+        <translation>Camera settings (left)</translation>
+    </message>
+    <message>
+        <source>Bestimmt nur den Zustand beim App-Start. Während der Session lässt sich das Panel weiter per Pfeil ein-/ausklappen.</source>
+        <translation>Only affects the state at app start. The panel can still be toggled with the arrow handle during the session.</translation>
+    </message>
+    <message>
+        <source>Ein-/Ausklappen merken</source>
+        <translation>Remember expand/collapse</translation>
+    </message>
+    <message>
+        <source>Parametergruppen mit einem Pfeil vor der Überschrift lassen sich ein- und ausklappen. Ist die Option an, bleibt dieser Zustand beim Beenden erhalten; ist sie aus, starten alle Gruppen wieder im Vorgabezustand.</source>
+        <translation>Parameter groups with an arrow before the heading can be expanded and collapsed. When enabled, that state is kept on exit; when disabled, all groups start in their default state again.</translation>
+    </message>
+    <message>
+        <source>Markierungen (rechts)</source>
+        <translation>Markings (right)</translation>
+    </message>
+    <message>
+        <source>Tooltips anzeigen</source>
+        <translation>Show tooltips</translation>
+    </message>
+    <message>
+        <source>Zoom-Regler anzeigen</source>
+        <translation>Show zoom slider</translation>
+    </message>
+    <message>
+        <source>Blendet den Zoom-Regler unten mittig über dem Bild ein/aus.</source>
+        <translation>Shows/hides the zoom slider at the bottom center over the image.</translation>
+    </message>
+</context>
+<context>
     <name>Authenticode</name>
     <message>
         <source>Datei ist nicht signiert</source>
@@ -73,6 +124,89 @@
     <message>
         <source>signiert von &quot;%1&quot;, erwartet wird &quot;%2&quot;</source>
         <translation>signed by &quot;%1&quot;, expected &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>BlobParameterSection</name>
+    <message>
+        <source>Blob-Parameter</source>
+        <translation>Blob parameters</translation>
+    </message>
+    <message>
+        <source>Min Threshold</source>
+        <translation>Min Threshold</translation>
+    </message>
+    <message>
+        <source>Untere Helligkeits-Grenze für die Punkt-Erkennung. Pixel darunter werden ignoriert.</source>
+        <translation>Lower brightness limit for point detection. Pixels below are ignored.</translation>
+    </message>
+    <message>
+        <source>Max Threshold</source>
+        <translation>Max Threshold</translation>
+    </message>
+    <message>
+        <source>Obere Helligkeits-Grenze für die Punkt-Erkennung. Pixel darüber werden ignoriert.</source>
+        <translation>Upper brightness limit for point detection. Pixels above are ignored.</translation>
+    </message>
+    <message>
+        <source>Filter Area</source>
+        <translation>Filter Area</translation>
+    </message>
+    <message>
+        <source>Filtert erkannte Punkte nach Größe. Schließt zu kleine oder zu große Flecken aus.</source>
+        <translation>Filters detected points by size. Excludes spots that are too small or too large.</translation>
+    </message>
+    <message>
+        <source>Min Area</source>
+        <translation>Min Area</translation>
+    </message>
+    <message>
+        <source>Kleinste bzw. größte erlaubte Pixelfläche eines erkannten Punkts.</source>
+        <translation>Smallest or largest pixel area allowed for a detected point.</translation>
+    </message>
+    <message>
+        <source>Max Area</source>
+        <translation>Max Area</translation>
+    </message>
+    <message>
+        <source>Filter Circularity</source>
+        <translation>Filter Circularity</translation>
+    </message>
+    <message>
+        <source>Filtert nach Rundheit. Verhindert dass kantige oder unförmige Flecken erkannt werden.</source>
+        <translation>Filters by roundness. Prevents jagged or irregular spots from being detected.</translation>
+    </message>
+    <message>
+        <source>Min Circularity</source>
+        <translation>Min Circularity</translation>
+    </message>
+    <message>
+        <source>Wie rund ein Punkt mindestens sein muss. 0 = beliebig, 100 = perfekt rund. Falls keine Zentriermarken erkannt werden, kann dieser Regler etwas verkleinert werden — z.B. auf 80.</source>
+        <translation>How round a point must be. 0 = anything, 100 = perfectly round. If center marks aren&apos;t detected, lower this slider a bit — e.g. to 80.</translation>
+    </message>
+    <message>
+        <source>Filter Inertia</source>
+        <translation>Filter Inertia</translation>
+    </message>
+    <message>
+        <source>Filtert nach Form-Symmetrie. Schließt langgestreckte oder elliptische Flecken aus.</source>
+        <translation>Filters by shape symmetry. Excludes elongated or elliptical spots.</translation>
+    </message>
+    <message>
+        <source>Min Inertia</source>
+        <translation>Min Inertia</translation>
+    </message>
+    <message>
+        <source>Wie symmetrisch ein Punkt mindestens sein muss. 0 = beliebig, 100 = perfekt symmetrisch.</source>
+        <translation>How symmetric a point must be. 0 = anything, 100 = perfectly symmetric.</translation>
+    </message>
+    <message>
+        <source>Auf Standard zurücksetzen</source>
+        <translation>Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Setzt alle Blob-Parameter auf die Werksvorgaben zurück.</source>
+        <translation>Resets all blob parameters to their factory defaults.</translation>
     </message>
 </context>
 <context>
@@ -221,174 +355,6 @@
 <context>
     <name>CalibrationPane</name>
     <message>
-        <source>Kalibrierung</source>
-        <translation>Calibration</translation>
-    </message>
-    <message>
-        <source>Messpositionen</source>
-        <translation>Measurement positions</translation>
-    </message>
-    <message>
-        <source>Anzahl Mess-Punkte für die Sensor-Kalibrierung (3–15). Mehr Punkte = robusteres Ergebnis. Bei genau 3 Punkten lässt sich die Standardabweichung nicht bewerten; ab 5 Punkten bestimmt klarVis zusätzlich die Rundheitsform.</source>
-        <translation>Number of measurement points for sensor calibration (3–15). More points = more robust result. With exactly 3 points the standard deviation cannot be assessed; from 5 points on klarVis also determines the roundness form.</translation>
-    </message>
-    <message>
-        <source>Weniger als 6 Messpunkte: Formabweichungen wie ein Dreikant sind dann nicht erkennbar und verschieben den berechneten Mittelpunkt. Die angezeigte Genauigkeit ist in diesem Fall zu optimistisch. Klicken für Details im Handbuch.</source>
-        <translation>Fewer than 6 measurement points: form deviations such as a three-lobed shape cannot be detected and will shift the computed center. The accuracy shown is too optimistic in this case. Click for details in the manual.</translation>
-    </message>
-    <message>
-        <source>Frames / Position</source>
-        <translation>Frames / position</translation>
-    </message>
-    <message>
-        <source>Wie viele Bilder pro Mess-Punkt gemittelt werden. Mehr Frames glätten das Rauschen, dauert aber länger.</source>
-        <translation>How many frames are averaged per measurement point. More frames reduce noise but take longer.</translation>
-    </message>
-    <message>
-        <source>Kalibrierung läuft…</source>
-        <translation>Calibration running…</translation>
-    </message>
-    <message>
-        <source>Kalibrierung starten</source>
-        <translation>Start calibration</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Blob-Parameter</source>
-        <translation>Blob parameters</translation>
-    </message>
-    <message>
-        <source>Min Threshold</source>
-        <translation>Min Threshold</translation>
-    </message>
-    <message>
-        <source>Untere Helligkeits-Grenze für die Punkt-Erkennung. Pixel darunter werden ignoriert.</source>
-        <translation>Lower brightness limit for point detection. Pixels below are ignored.</translation>
-    </message>
-    <message>
-        <source>Max Threshold</source>
-        <translation>Max Threshold</translation>
-    </message>
-    <message>
-        <source>Obere Helligkeits-Grenze für die Punkt-Erkennung. Pixel darüber werden ignoriert.</source>
-        <translation>Upper brightness limit for point detection. Pixels above are ignored.</translation>
-    </message>
-    <message>
-        <source>Filter Area</source>
-        <translation>Filter Area</translation>
-    </message>
-    <message>
-        <source>Filtert erkannte Punkte nach Größe. Schließt zu kleine oder zu große Flecken aus.</source>
-        <translation>Filters detected points by size. Excludes spots that are too small or too large.</translation>
-    </message>
-    <message>
-        <source>Min Area</source>
-        <translation>Min Area</translation>
-    </message>
-    <message>
-        <source>Kleinste bzw. größte erlaubte Pixelfläche eines erkannten Punkts.</source>
-        <translation>Smallest or largest pixel area allowed for a detected point.</translation>
-    </message>
-    <message>
-        <source>Max Area</source>
-        <translation>Max Area</translation>
-    </message>
-    <message>
-        <source>Filter Circularity</source>
-        <translation>Filter Circularity</translation>
-    </message>
-    <message>
-        <source>Filtert nach Rundheit. Verhindert dass kantige oder unförmige Flecken erkannt werden.</source>
-        <translation>Filters by roundness. Prevents jagged or irregular spots from being detected.</translation>
-    </message>
-    <message>
-        <source>Min Circularity</source>
-        <translation>Min Circularity</translation>
-    </message>
-    <message>
-        <source>Wie rund ein Punkt mindestens sein muss. 0 = beliebig, 100 = perfekt rund. Falls keine Zentriermarken erkannt werden, kann dieser Regler etwas verkleinert werden — z.B. auf 80.</source>
-        <translation>How round a point must be. 0 = anything, 100 = perfectly round. If center marks aren&apos;t detected, lower this slider a bit — e.g. to 80.</translation>
-    </message>
-    <message>
-        <source>Filter Inertia</source>
-        <translation>Filter Inertia</translation>
-    </message>
-    <message>
-        <source>Filtert nach Form-Symmetrie. Schließt langgestreckte oder elliptische Flecken aus.</source>
-        <translation>Filters by shape symmetry. Excludes elongated or elliptical spots.</translation>
-    </message>
-    <message>
-        <source>Min Inertia</source>
-        <translation>Min Inertia</translation>
-    </message>
-    <message>
-        <source>Wie symmetrisch ein Punkt mindestens sein muss. 0 = beliebig, 100 = perfekt symmetrisch.</source>
-        <translation>How symmetric a point must be. 0 = anything, 100 = perfectly symmetric.</translation>
-    </message>
-    <message>
-        <source>Auf Standard zurücksetzen</source>
-        <translation>Reset to defaults</translation>
-    </message>
-    <message>
-        <source>Setzt alle Blob-Parameter auf die Werksvorgaben zurück.</source>
-        <translation>Resets all blob parameters to their factory defaults.</translation>
-    </message>
-    <message>
-        <source>Gemessene Punkte</source>
-        <translation>Measured points</translation>
-    </message>
-    <message>
-        <source>Schritt</source>
-        <translation>Step</translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation>X</translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation>Y</translation>
-    </message>
-    <message>
-        <source>Taubin-Fit (%1 Punkte)</source>
-        <translation>Taubin fit (%1 points)</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>Center</translation>
-    </message>
-    <message>
-        <source>Radius</source>
-        <translation>Radius</translation>
-    </message>
-    <message>
-        <source>Std-Abw.</source>
-        <translation>Std-dev</translation>
-    </message>
-    <message>
-        <source>Messgüte</source>
-        <translation>Measurement quality</translation>
-    </message>
-    <message>
-        <source>Zentrum ±</source>
-        <translation>Center ±</translation>
-    </message>
-    <message>
-        <source>Winkelabdeckung</source>
-        <translation>Angular coverage</translation>
-    </message>
-    <message>
-        <source>Rundheit</source>
-        <translation>Roundness</translation>
-    </message>
-    <message>
-        <source>Detailauswertung</source>
-        <translation>Detailed analysis</translation>
-    </message>
-    <message>
         <source>n. def.</source>
         <translation>n/a</translation>
     </message>
@@ -495,6 +461,127 @@
     <message>
         <source>Messe… %1 / %2</source>
         <translation>Measuring… %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationResultSection</name>
+    <message>
+        <source>Taubin-Fit (%1 Punkte)</source>
+        <translation>Taubin fit (%1 points)</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Std-Abw.</source>
+        <translation>Std-dev</translation>
+    </message>
+    <message>
+        <source>Messgüte</source>
+        <translation>Measurement quality</translation>
+    </message>
+    <message>
+        <source>Zentrum ±</source>
+        <translation>Center ±</translation>
+    </message>
+    <message>
+        <source>Winkelabdeckung</source>
+        <translation>Angular coverage</translation>
+    </message>
+    <message>
+        <source>Rundheit</source>
+        <translation>Roundness</translation>
+    </message>
+    <message>
+        <source>Detailauswertung</source>
+        <translation>Detailed analysis</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationRunControls</name>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Messpositionen</source>
+        <translation>Measurement positions</translation>
+    </message>
+    <message>
+        <source>Anzahl Mess-Punkte für die Sensor-Kalibrierung (3–15). Mehr Punkte = robusteres Ergebnis. Bei genau 3 Punkten lässt sich die Standardabweichung nicht bewerten; ab 5 Punkten bestimmt klarVis zusätzlich die Rundheitsform.</source>
+        <translation>Number of measurement points for sensor calibration (3–15). More points = more robust result. With exactly 3 points the standard deviation cannot be assessed; from 5 points on klarVis also determines the roundness form.</translation>
+    </message>
+    <message>
+        <source>Weniger als 6 Messpunkte: Formabweichungen wie ein Dreikant sind dann nicht erkennbar und verschieben den berechneten Mittelpunkt. Die angezeigte Genauigkeit ist in diesem Fall zu optimistisch. Klicken für Details im Handbuch.</source>
+        <translation>Fewer than 6 measurement points: form deviations such as a three-lobed shape cannot be detected and will shift the computed center. The accuracy shown is too optimistic in this case. Click for details in the manual.</translation>
+    </message>
+    <message>
+        <source>Frames / Position</source>
+        <translation>Frames / position</translation>
+    </message>
+    <message>
+        <source>Wie viele Bilder pro Mess-Punkt gemittelt werden. Mehr Frames glätten das Rauschen, dauert aber länger.</source>
+        <translation>How many frames are averaged per measurement point. More frames reduce noise but take longer.</translation>
+    </message>
+    <message>
+        <source>Kalibrierung läuft…</source>
+        <translation>Calibration running…</translation>
+    </message>
+    <message>
+        <source>Kalibrierung starten</source>
+        <translation>Start calibration</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CameraProfileColumn</name>
+    <message>
+        <source>Kamera-Profil</source>
+        <translation>Camera profile</translation>
+    </message>
+    <message>
+        <source>Keine Kamera ausgewählt</source>
+        <translation>No camera selected</translation>
+    </message>
+    <message>
+        <source>ohne Teleskop</source>
+        <translation>no telescope</translation>
+    </message>
+    <message>
+        <source>Kameraeinstellungen wiederherstellen</source>
+        <translation>Restore camera settings</translation>
+    </message>
+    <message>
+        <source>Kalibrierung wiederherstellen</source>
+        <translation>Restore calibration</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Bildmitte:</source>
+        <translation>Saved image center:</translation>
+    </message>
+    <message>
+        <source>noch nicht gespeichert</source>
+        <translation>not saved yet</translation>
+    </message>
+    <message>
+        <source>Profil aktualisieren</source>
+        <translation>Update profile</translation>
+    </message>
+    <message>
+        <source>Profil speichern</source>
+        <translation>Save profile</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -1175,6 +1262,25 @@ Double-click: rename</translation>
     </message>
 </context>
 <context>
+    <name>MeasuredPointsSection</name>
+    <message>
+        <source>Gemessene Punkte</source>
+        <translation>Measured points</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+</context>
+<context>
     <name>OverlaySettingsPane</name>
     <message>
         <source>Messkreise</source>
@@ -1362,6 +1468,67 @@ Double-click: rename</translation>
     </message>
 </context>
 <context>
+    <name>ScreenshotColumn</name>
+    <message>
+        <source>Screenshots</source>
+        <translation>Screenshots</translation>
+    </message>
+    <message>
+        <source>Zielordner</source>
+        <translation>Destination folder</translation>
+    </message>
+    <message>
+        <source>Nicht festgelegt</source>
+        <translation>Not set</translation>
+    </message>
+    <message>
+        <source>Ordner wählen…</source>
+        <translation>Choose folder…</translation>
+    </message>
+    <message>
+        <source>Markierungen einschließen</source>
+        <translation>Include overlays</translation>
+    </message>
+    <message>
+        <source>Fadenkreuz und Messkreise im Screenshot mit aufnehmen.</source>
+        <translation>Include crosshair and measurement circles in the screenshot.</translation>
+    </message>
+    <message>
+        <source>Fokus-Presets</source>
+        <translation>Focus presets</translation>
+    </message>
+    <message>
+        <source>Markierungen mit speichern</source>
+        <translation>Save overlays as well</translation>
+    </message>
+    <message>
+        <source>Beim Anlegen eines Fokus-Preset werden Kreise und Fadenkreuz mit gespeichert
+und beim Anfahren wiederhergestellt. Aus = nur Fokuswert wird angefahren.</source>
+        <translation>When creating a focus preset, circles and crosshair are saved with it
+and restored on apply. Off = only the focus value is applied.</translation>
+    </message>
+    <message>
+        <source>Fokuswert mit anzeigen</source>
+        <translation>Show focus value</translation>
+    </message>
+    <message>
+        <source>Im Overlay-Chip wird der gespeicherte Fokuswert (f=NNN) eingeblendet.</source>
+        <translation>The stored focus value (f=NNN) is shown on the overlay chip.</translation>
+    </message>
+    <message>
+        <source>Presets beim Start wiederherstellen</source>
+        <translation>Restore presets on startup</translation>
+    </message>
+    <message>
+        <source>Fokus-Presets bleiben über das Beenden hinaus erhalten, getrennt je Teleskop-Profil.
+Aus = die Presets gelten nur für die laufende Sitzung und werden beim
+Abschalten von der Platte entfernt.</source>
+        <translation>Focus presets survive closing the app, kept separately per telescope profile.
+Off = presets apply to the current session only and are removed from
+disk when you switch this off.</translation>
+    </message>
+</context>
+<context>
     <name>ServerError</name>
     <message>
         <source>Zu viele Anfragen — bitte versuche es später erneut.</source>
@@ -1454,196 +1621,6 @@ Double-click: rename</translation>
         <source>Über klarVis — Build-Info anzeigen</source>
         <translation>About klarVis — show build info</translation>
     </message>
-    <message>
-        <source>Kamera-Profil</source>
-        <translation>Camera profile</translation>
-    </message>
-    <message>
-        <source>Keine Kamera ausgewählt</source>
-        <translation>No camera selected</translation>
-    </message>
-    <message>
-        <source>ohne Teleskop</source>
-        <translation>no telescope</translation>
-    </message>
-    <message>
-        <source>Kameraeinstellungen wiederherstellen</source>
-        <translation>Restore camera settings</translation>
-    </message>
-    <message>
-        <source>Kalibrierung wiederherstellen</source>
-        <translation>Restore calibration</translation>
-    </message>
-    <message>
-        <source>Gespeicherte Bildmitte:</source>
-        <translation>Saved image center:</translation>
-    </message>
-    <message>
-        <source>noch nicht gespeichert</source>
-        <translation>not saved yet</translation>
-    </message>
-    <message>
-        <source>Profil aktualisieren</source>
-        <translation>Update profile</translation>
-    </message>
-    <message>
-        <source>Profil speichern</source>
-        <translation>Save profile</translation>
-    </message>
-    <message>
-        <source>Löschen</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Darstellung</source>
-        <translation>Appearance</translation>
-    </message>
-    <message>
-        <source>Dunkles Design (Dark Mode)</source>
-        <translation>Dark theme (Dark Mode)</translation>
-    </message>
-    <message>
-        <source>Sprache / Language</source>
-        <translation>Language / Sprache</translation>
-    </message>
-    <message>
-        <source>Panels</source>
-        <translation>Panels</translation>
-    </message>
-    <message>
-        <source>Kamera-Einstellungen (links)</source>
-        <translation>Camera settings (left)</translation>
-    </message>
-    <message>
-        <source>Bestimmt nur den Zustand beim App-Start. Während der Session lässt sich das Panel weiter per Pfeil ein-/ausklappen.</source>
-        <translation>Only affects the state at app start. The panel can still be toggled with the arrow handle during the session.</translation>
-    </message>
-    <message>
-        <source>Ein-/Ausklappen merken</source>
-        <translation>Remember expand/collapse</translation>
-    </message>
-    <message>
-        <source>Parametergruppen mit einem Pfeil vor der Überschrift lassen sich ein- und ausklappen. Ist die Option an, bleibt dieser Zustand beim Beenden erhalten; ist sie aus, starten alle Gruppen wieder im Vorgabezustand.</source>
-        <translation>Parameter groups with an arrow before the heading can be expanded and collapsed. When enabled, that state is kept on exit; when disabled, all groups start in their default state again.</translation>
-    </message>
-    <message>
-        <source>Markierungen (rechts)</source>
-        <translation>Markings (right)</translation>
-    </message>
-    <message>
-        <source>Tooltips anzeigen</source>
-        <translation>Show tooltips</translation>
-    </message>
-    <message>
-        <source>Zoom-Regler anzeigen</source>
-        <translation>Show zoom slider</translation>
-    </message>
-    <message>
-        <source>Blendet den Zoom-Regler unten mittig über dem Bild ein/aus.</source>
-        <translation>Shows/hides the zoom slider at the bottom center over the image.</translation>
-    </message>
-    <message>
-        <source>Screenshots</source>
-        <translation>Screenshots</translation>
-    </message>
-    <message>
-        <source>Zielordner</source>
-        <translation>Destination folder</translation>
-    </message>
-    <message>
-        <source>Nicht festgelegt</source>
-        <translation>Not set</translation>
-    </message>
-    <message>
-        <source>Ordner wählen…</source>
-        <translation>Choose folder…</translation>
-    </message>
-    <message>
-        <source>Markierungen einschließen</source>
-        <translation>Include overlays</translation>
-    </message>
-    <message>
-        <source>Fadenkreuz und Messkreise im Screenshot mit aufnehmen.</source>
-        <translation>Include crosshair and measurement circles in the screenshot.</translation>
-    </message>
-    <message>
-        <source>Fokus-Presets</source>
-        <translation>Focus presets</translation>
-    </message>
-    <message>
-        <source>Markierungen mit speichern</source>
-        <translation>Save overlays as well</translation>
-    </message>
-    <message>
-        <source>Beim Anlegen eines Fokus-Preset werden Kreise und Fadenkreuz mit gespeichert
-und beim Anfahren wiederhergestellt. Aus = nur Fokuswert wird angefahren.</source>
-        <translation>When creating a focus preset, circles and crosshair are saved with it
-and restored on apply. Off = only the focus value is applied.</translation>
-    </message>
-    <message>
-        <source>Fokuswert mit anzeigen</source>
-        <translation>Show focus value</translation>
-    </message>
-    <message>
-        <source>Im Overlay-Chip wird der gespeicherte Fokuswert (f=NNN) eingeblendet.</source>
-        <translation>The stored focus value (f=NNN) is shown on the overlay chip.</translation>
-    </message>
-    <message>
-        <source>Presets beim Start wiederherstellen</source>
-        <translation>Restore presets on startup</translation>
-    </message>
-    <message>
-        <source>Fokus-Presets bleiben über das Beenden hinaus erhalten, getrennt je Teleskop-Profil.
-Aus = die Presets gelten nur für die laufende Sitzung und werden beim
-Abschalten von der Platte entfernt.</source>
-        <translation>Focus presets survive closing the app, kept separately per telescope profile.
-Off = presets apply to the current session only and are removed from
-disk when you switch this off.</translation>
-    </message>
-    <message>
-        <source>Support &amp; Feedback</source>
-        <translation>Support &amp; Feedback</translation>
-    </message>
-    <message>
-        <source>BETA-TESTER</source>
-        <translation>BETA TESTER</translation>
-    </message>
-    <message>
-        <source>Du bist als Beta-Tester freigeschaltet — danke fürs Testen!</source>
-        <translation>You&apos;re unlocked as a beta tester — thanks for testing!</translation>
-    </message>
-    <message>
-        <source>Probleme? Feedback? Wir hören zu — schick uns einen Bug-Report.</source>
-        <translation>Problems? Feedback? We&apos;re listening — send us a bug report.</translation>
-    </message>
-    <message>
-        <source>Aktuell installierte Version: %1 (Beta).</source>
-        <translation>Currently installed version: %1 (Beta).</translation>
-    </message>
-    <message>
-        <source>Aktuell installierte Version: %1.</source>
-        <translation>Currently installed version: %1.</translation>
-    </message>
-    <message>
-        <source>Bug</source>
-        <translation>Bug</translation>
-    </message>
-    <message>
-        <source>Bug-Reports sind serverseitig vorübergehend deaktiviert.</source>
-        <translation>Bug reports are temporarily disabled on the server.</translation>
-    </message>
-    <message>
-        <source>Feature</source>
-        <translation>Feature</translation>
-    </message>
-    <message>
-        <source>Feature-Vorschläge sind serverseitig vorübergehend deaktiviert.</source>
-        <translation>Feature suggestions are temporarily disabled on the server.</translation>
-    </message>
-    <message>
-        <source>Feedback</source>
-        <translation>Feedback</translation>
-    </message>
 </context>
 <context>
     <name>SettingsSlider</name>
@@ -1688,6 +1665,53 @@ disk when you switch this off.</translation>
     <message>
         <source>Beenden</source>
         <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>SupportColumn</name>
+    <message>
+        <source>Support &amp; Feedback</source>
+        <translation>Support &amp; Feedback</translation>
+    </message>
+    <message>
+        <source>BETA-TESTER</source>
+        <translation>BETA TESTER</translation>
+    </message>
+    <message>
+        <source>Du bist als Beta-Tester freigeschaltet — danke fürs Testen!</source>
+        <translation>You&apos;re unlocked as a beta tester — thanks for testing!</translation>
+    </message>
+    <message>
+        <source>Probleme? Feedback? Wir hören zu — schick uns einen Bug-Report.</source>
+        <translation>Problems? Feedback? We&apos;re listening — send us a bug report.</translation>
+    </message>
+    <message>
+        <source>Aktuell installierte Version: %1 (Beta).</source>
+        <translation>Currently installed version: %1 (Beta).</translation>
+    </message>
+    <message>
+        <source>Aktuell installierte Version: %1.</source>
+        <translation>Currently installed version: %1.</translation>
+    </message>
+    <message>
+        <source>Bug</source>
+        <translation>Bug</translation>
+    </message>
+    <message>
+        <source>Bug-Reports sind serverseitig vorübergehend deaktiviert.</source>
+        <translation>Bug reports are temporarily disabled on the server.</translation>
+    </message>
+    <message>
+        <source>Feature</source>
+        <translation>Feature</translation>
+    </message>
+    <message>
+        <source>Feature-Vorschläge sind serverseitig vorübergehend deaktiviert.</source>
+        <translation>Feature suggestions are temporarily disabled on the server.</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
     </message>
 </context>
 <context>

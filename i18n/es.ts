@@ -45,6 +45,57 @@
     </message>
 </context>
 <context>
+    <name>AppearanceColumn</name>
+    <message>
+        <source>Darstellung</source>
+        <translation>Apariencia</translation>
+    </message>
+    <message>
+        <source>Dunkles Design (Dark Mode)</source>
+        <translation>Tema oscuro (Dark Mode)</translation>
+    </message>
+    <message>
+        <source>Sprache / Language</source>
+        <translation>Idioma / Sprache</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Paneles</translation>
+    </message>
+    <message>
+        <source>Kamera-Einstellungen (links)</source>
+        <translation>Ajustes de cámara (izquierda)</translation>
+    </message>
+    <message>
+        <source>Bestimmt nur den Zustand beim App-Start. Während der Session lässt sich das Panel weiter per Pfeil ein-/ausklappen.</source>
+        <translation>Solo determina el estado al iniciar la aplicación. Durante la sesión el panel se puede seguir plegando y desplegando con la flecha.</translation>
+    </message>
+    <message>
+        <source>Ein-/Ausklappen merken</source>
+        <translation>Recordar plegado/desplegado</translation>
+    </message>
+    <message>
+        <source>Parametergruppen mit einem Pfeil vor der Überschrift lassen sich ein- und ausklappen. Ist die Option an, bleibt dieser Zustand beim Beenden erhalten; ist sie aus, starten alle Gruppen wieder im Vorgabezustand.</source>
+        <translation>Los grupos de parámetros con una flecha delante del título se pueden plegar y desplegar. Con la opción activada, ese estado se conserva al salir; desactivada, todos los grupos vuelven a empezar en su estado predeterminado.</translation>
+    </message>
+    <message>
+        <source>Markierungen (rechts)</source>
+        <translation>Marcas (derecha)</translation>
+    </message>
+    <message>
+        <source>Tooltips anzeigen</source>
+        <translation>Mostrar descripciones emergentes</translation>
+    </message>
+    <message>
+        <source>Zoom-Regler anzeigen</source>
+        <translation>Mostrar control de zoom</translation>
+    </message>
+    <message>
+        <source>Blendet den Zoom-Regler unten mittig über dem Bild ein/aus.</source>
+        <translation>Muestra u oculta el control de zoom abajo en el centro sobre la imagen.</translation>
+    </message>
+</context>
+<context>
     <name>Authenticode</name>
     <message>
         <source>Datei ist nicht signiert</source>
@@ -73,6 +124,89 @@
     <message>
         <source>signiert von &quot;%1&quot;, erwartet wird &quot;%2&quot;</source>
         <translation>firmado por &quot;%1&quot;, se esperaba &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>BlobParameterSection</name>
+    <message>
+        <source>Blob-Parameter</source>
+        <translation>Parámetros de blob</translation>
+    </message>
+    <message>
+        <source>Min Threshold</source>
+        <translation>Umbral mín.</translation>
+    </message>
+    <message>
+        <source>Untere Helligkeits-Grenze für die Punkt-Erkennung. Pixel darunter werden ignoriert.</source>
+        <translation>Límite inferior de brillo para la detección de puntos. Los píxeles por debajo se ignoran.</translation>
+    </message>
+    <message>
+        <source>Max Threshold</source>
+        <translation>Umbral máx.</translation>
+    </message>
+    <message>
+        <source>Obere Helligkeits-Grenze für die Punkt-Erkennung. Pixel darüber werden ignoriert.</source>
+        <translation>Límite superior de brillo para la detección de puntos. Los píxeles por encima se ignoran.</translation>
+    </message>
+    <message>
+        <source>Filter Area</source>
+        <translation>Filtrar área</translation>
+    </message>
+    <message>
+        <source>Filtert erkannte Punkte nach Größe. Schließt zu kleine oder zu große Flecken aus.</source>
+        <translation>Filtra los puntos detectados por tamaño. Excluye manchas demasiado pequeñas o demasiado grandes.</translation>
+    </message>
+    <message>
+        <source>Min Area</source>
+        <translation>Área mín.</translation>
+    </message>
+    <message>
+        <source>Kleinste bzw. größte erlaubte Pixelfläche eines erkannten Punkts.</source>
+        <translation>Área mínima o máxima en píxeles permitida para un punto detectado.</translation>
+    </message>
+    <message>
+        <source>Max Area</source>
+        <translation>Área máx.</translation>
+    </message>
+    <message>
+        <source>Filter Circularity</source>
+        <translation>Filtrar circularidad</translation>
+    </message>
+    <message>
+        <source>Filtert nach Rundheit. Verhindert dass kantige oder unförmige Flecken erkannt werden.</source>
+        <translation>Filtra por redondez. Evita que se detecten manchas angulosas o irregulares.</translation>
+    </message>
+    <message>
+        <source>Min Circularity</source>
+        <translation>Circularidad mín.</translation>
+    </message>
+    <message>
+        <source>Wie rund ein Punkt mindestens sein muss. 0 = beliebig, 100 = perfekt rund. Falls keine Zentriermarken erkannt werden, kann dieser Regler etwas verkleinert werden — z.B. auf 80.</source>
+        <translation>Lo redondo que debe ser un punto como mínimo. 0 = cualquiera, 100 = perfectamente redondo. Si no se detectan marcas de centrado, reduzca un poco este control, p. ej. a 80.</translation>
+    </message>
+    <message>
+        <source>Filter Inertia</source>
+        <translation>Filtrar inercia</translation>
+    </message>
+    <message>
+        <source>Filtert nach Form-Symmetrie. Schließt langgestreckte oder elliptische Flecken aus.</source>
+        <translation>Filtra por simetría de forma. Excluye manchas alargadas o elípticas.</translation>
+    </message>
+    <message>
+        <source>Min Inertia</source>
+        <translation>Inercia mín.</translation>
+    </message>
+    <message>
+        <source>Wie symmetrisch ein Punkt mindestens sein muss. 0 = beliebig, 100 = perfekt symmetrisch.</source>
+        <translation>Lo simétrico que debe ser un punto como mínimo. 0 = cualquiera, 100 = perfectamente simétrico.</translation>
+    </message>
+    <message>
+        <source>Auf Standard zurücksetzen</source>
+        <translation>Restablecer valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Setzt alle Blob-Parameter auf die Werksvorgaben zurück.</source>
+        <translation>Restablece todos los parámetros de blob a los valores de fábrica.</translation>
     </message>
 </context>
 <context>
@@ -221,174 +355,6 @@
 <context>
     <name>CalibrationPane</name>
     <message>
-        <source>Kalibrierung</source>
-        <translation>Calibración</translation>
-    </message>
-    <message>
-        <source>Messpositionen</source>
-        <translation>Posiciones de medición</translation>
-    </message>
-    <message>
-        <source>Anzahl Mess-Punkte für die Sensor-Kalibrierung (3–15). Mehr Punkte = robusteres Ergebnis. Bei genau 3 Punkten lässt sich die Standardabweichung nicht bewerten; ab 5 Punkten bestimmt klarVis zusätzlich die Rundheitsform.</source>
-        <translation>Número de puntos de medición para la calibración del sensor (3–15). Más puntos = resultado más robusto. Con exactamente 3 puntos no se puede evaluar la desviación estándar; a partir de 5 puntos klarVis determina además la forma de redondez.</translation>
-    </message>
-    <message>
-        <source>Weniger als 6 Messpunkte: Formabweichungen wie ein Dreikant sind dann nicht erkennbar und verschieben den berechneten Mittelpunkt. Die angezeigte Genauigkeit ist in diesem Fall zu optimistisch. Klicken für Details im Handbuch.</source>
-        <translation>Menos de 6 puntos de medición: las desviaciones de forma, como una forma trilobulada, no se pueden detectar y desplazan el centro calculado. La precisión mostrada es en este caso demasiado optimista. Haga clic para ver detalles en el manual.</translation>
-    </message>
-    <message>
-        <source>Frames / Position</source>
-        <translation>Fotogramas / posición</translation>
-    </message>
-    <message>
-        <source>Wie viele Bilder pro Mess-Punkt gemittelt werden. Mehr Frames glätten das Rauschen, dauert aber länger.</source>
-        <translation>Cuántas imágenes se promedian por punto de medición. Más fotogramas reducen el ruido, pero tardan más.</translation>
-    </message>
-    <message>
-        <source>Kalibrierung läuft…</source>
-        <translation>Calibración en curso…</translation>
-    </message>
-    <message>
-        <source>Kalibrierung starten</source>
-        <translation>Iniciar calibración</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Blob-Parameter</source>
-        <translation>Parámetros de blob</translation>
-    </message>
-    <message>
-        <source>Min Threshold</source>
-        <translation>Umbral mín.</translation>
-    </message>
-    <message>
-        <source>Untere Helligkeits-Grenze für die Punkt-Erkennung. Pixel darunter werden ignoriert.</source>
-        <translation>Límite inferior de brillo para la detección de puntos. Los píxeles por debajo se ignoran.</translation>
-    </message>
-    <message>
-        <source>Max Threshold</source>
-        <translation>Umbral máx.</translation>
-    </message>
-    <message>
-        <source>Obere Helligkeits-Grenze für die Punkt-Erkennung. Pixel darüber werden ignoriert.</source>
-        <translation>Límite superior de brillo para la detección de puntos. Los píxeles por encima se ignoran.</translation>
-    </message>
-    <message>
-        <source>Filter Area</source>
-        <translation>Filtrar área</translation>
-    </message>
-    <message>
-        <source>Filtert erkannte Punkte nach Größe. Schließt zu kleine oder zu große Flecken aus.</source>
-        <translation>Filtra los puntos detectados por tamaño. Excluye manchas demasiado pequeñas o demasiado grandes.</translation>
-    </message>
-    <message>
-        <source>Min Area</source>
-        <translation>Área mín.</translation>
-    </message>
-    <message>
-        <source>Kleinste bzw. größte erlaubte Pixelfläche eines erkannten Punkts.</source>
-        <translation>Área mínima o máxima en píxeles permitida para un punto detectado.</translation>
-    </message>
-    <message>
-        <source>Max Area</source>
-        <translation>Área máx.</translation>
-    </message>
-    <message>
-        <source>Filter Circularity</source>
-        <translation>Filtrar circularidad</translation>
-    </message>
-    <message>
-        <source>Filtert nach Rundheit. Verhindert dass kantige oder unförmige Flecken erkannt werden.</source>
-        <translation>Filtra por redondez. Evita que se detecten manchas angulosas o irregulares.</translation>
-    </message>
-    <message>
-        <source>Min Circularity</source>
-        <translation>Circularidad mín.</translation>
-    </message>
-    <message>
-        <source>Wie rund ein Punkt mindestens sein muss. 0 = beliebig, 100 = perfekt rund. Falls keine Zentriermarken erkannt werden, kann dieser Regler etwas verkleinert werden — z.B. auf 80.</source>
-        <translation>Lo redondo que debe ser un punto como mínimo. 0 = cualquiera, 100 = perfectamente redondo. Si no se detectan marcas de centrado, reduzca un poco este control, p. ej. a 80.</translation>
-    </message>
-    <message>
-        <source>Filter Inertia</source>
-        <translation>Filtrar inercia</translation>
-    </message>
-    <message>
-        <source>Filtert nach Form-Symmetrie. Schließt langgestreckte oder elliptische Flecken aus.</source>
-        <translation>Filtra por simetría de forma. Excluye manchas alargadas o elípticas.</translation>
-    </message>
-    <message>
-        <source>Min Inertia</source>
-        <translation>Inercia mín.</translation>
-    </message>
-    <message>
-        <source>Wie symmetrisch ein Punkt mindestens sein muss. 0 = beliebig, 100 = perfekt symmetrisch.</source>
-        <translation>Lo simétrico que debe ser un punto como mínimo. 0 = cualquiera, 100 = perfectamente simétrico.</translation>
-    </message>
-    <message>
-        <source>Auf Standard zurücksetzen</source>
-        <translation>Restablecer valores predeterminados</translation>
-    </message>
-    <message>
-        <source>Setzt alle Blob-Parameter auf die Werksvorgaben zurück.</source>
-        <translation>Restablece todos los parámetros de blob a los valores de fábrica.</translation>
-    </message>
-    <message>
-        <source>Gemessene Punkte</source>
-        <translation>Puntos medidos</translation>
-    </message>
-    <message>
-        <source>Schritt</source>
-        <translation>Paso</translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation>X</translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation>Y</translation>
-    </message>
-    <message>
-        <source>Taubin-Fit (%1 Punkte)</source>
-        <translation>Ajuste de Taubin (%1 puntos)</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>Centro</translation>
-    </message>
-    <message>
-        <source>Radius</source>
-        <translation>Radio</translation>
-    </message>
-    <message>
-        <source>Std-Abw.</source>
-        <translation>Desv. est.</translation>
-    </message>
-    <message>
-        <source>Messgüte</source>
-        <translation>Calidad de la medición</translation>
-    </message>
-    <message>
-        <source>Zentrum ±</source>
-        <translation>Centro ±</translation>
-    </message>
-    <message>
-        <source>Winkelabdeckung</source>
-        <translation>Cobertura angular</translation>
-    </message>
-    <message>
-        <source>Rundheit</source>
-        <translation>Redondez</translation>
-    </message>
-    <message>
-        <source>Detailauswertung</source>
-        <translation>Análisis detallado</translation>
-    </message>
-    <message>
         <source>n. def.</source>
         <translation>n/d</translation>
     </message>
@@ -495,6 +461,127 @@
     <message>
         <source>Messe… %1 / %2</source>
         <translation>Midiendo… %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationResultSection</name>
+    <message>
+        <source>Taubin-Fit (%1 Punkte)</source>
+        <translation>Ajuste de Taubin (%1 puntos)</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Std-Abw.</source>
+        <translation>Desv. est.</translation>
+    </message>
+    <message>
+        <source>Messgüte</source>
+        <translation>Calidad de la medición</translation>
+    </message>
+    <message>
+        <source>Zentrum ±</source>
+        <translation>Centro ±</translation>
+    </message>
+    <message>
+        <source>Winkelabdeckung</source>
+        <translation>Cobertura angular</translation>
+    </message>
+    <message>
+        <source>Rundheit</source>
+        <translation>Redondez</translation>
+    </message>
+    <message>
+        <source>Detailauswertung</source>
+        <translation>Análisis detallado</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationRunControls</name>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibración</translation>
+    </message>
+    <message>
+        <source>Messpositionen</source>
+        <translation>Posiciones de medición</translation>
+    </message>
+    <message>
+        <source>Anzahl Mess-Punkte für die Sensor-Kalibrierung (3–15). Mehr Punkte = robusteres Ergebnis. Bei genau 3 Punkten lässt sich die Standardabweichung nicht bewerten; ab 5 Punkten bestimmt klarVis zusätzlich die Rundheitsform.</source>
+        <translation>Número de puntos de medición para la calibración del sensor (3–15). Más puntos = resultado más robusto. Con exactamente 3 puntos no se puede evaluar la desviación estándar; a partir de 5 puntos klarVis determina además la forma de redondez.</translation>
+    </message>
+    <message>
+        <source>Weniger als 6 Messpunkte: Formabweichungen wie ein Dreikant sind dann nicht erkennbar und verschieben den berechneten Mittelpunkt. Die angezeigte Genauigkeit ist in diesem Fall zu optimistisch. Klicken für Details im Handbuch.</source>
+        <translation>Menos de 6 puntos de medición: las desviaciones de forma, como una forma trilobulada, no se pueden detectar y desplazan el centro calculado. La precisión mostrada es en este caso demasiado optimista. Haga clic para ver detalles en el manual.</translation>
+    </message>
+    <message>
+        <source>Frames / Position</source>
+        <translation>Fotogramas / posición</translation>
+    </message>
+    <message>
+        <source>Wie viele Bilder pro Mess-Punkt gemittelt werden. Mehr Frames glätten das Rauschen, dauert aber länger.</source>
+        <translation>Cuántas imágenes se promedian por punto de medición. Más fotogramas reducen el ruido, pero tardan más.</translation>
+    </message>
+    <message>
+        <source>Kalibrierung läuft…</source>
+        <translation>Calibración en curso…</translation>
+    </message>
+    <message>
+        <source>Kalibrierung starten</source>
+        <translation>Iniciar calibración</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CameraProfileColumn</name>
+    <message>
+        <source>Kamera-Profil</source>
+        <translation>Perfil de cámara</translation>
+    </message>
+    <message>
+        <source>Keine Kamera ausgewählt</source>
+        <translation>Ninguna cámara seleccionada</translation>
+    </message>
+    <message>
+        <source>ohne Teleskop</source>
+        <translation>sin telescopio</translation>
+    </message>
+    <message>
+        <source>Kameraeinstellungen wiederherstellen</source>
+        <translation>Restaurar ajustes de cámara</translation>
+    </message>
+    <message>
+        <source>Kalibrierung wiederherstellen</source>
+        <translation>Restaurar calibración</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Bildmitte:</source>
+        <translation>Centro de imagen guardado:</translation>
+    </message>
+    <message>
+        <source>noch nicht gespeichert</source>
+        <translation>aún no guardado</translation>
+    </message>
+    <message>
+        <source>Profil aktualisieren</source>
+        <translation>Actualizar perfil</translation>
+    </message>
+    <message>
+        <source>Profil speichern</source>
+        <translation>Guardar perfil</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
@@ -1175,6 +1262,25 @@ Doble clic: renombrar</translation>
     </message>
 </context>
 <context>
+    <name>MeasuredPointsSection</name>
+    <message>
+        <source>Gemessene Punkte</source>
+        <translation>Puntos medidos</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+</context>
+<context>
     <name>OverlaySettingsPane</name>
     <message>
         <source>Messkreise</source>
@@ -1362,6 +1468,67 @@ Doble clic: renombrar</translation>
     </message>
 </context>
 <context>
+    <name>ScreenshotColumn</name>
+    <message>
+        <source>Screenshots</source>
+        <translation>Capturas de pantalla</translation>
+    </message>
+    <message>
+        <source>Zielordner</source>
+        <translation>Carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Nicht festgelegt</source>
+        <translation>Sin definir</translation>
+    </message>
+    <message>
+        <source>Ordner wählen…</source>
+        <translation>Elegir carpeta…</translation>
+    </message>
+    <message>
+        <source>Markierungen einschließen</source>
+        <translation>Incluir marcas</translation>
+    </message>
+    <message>
+        <source>Fadenkreuz und Messkreise im Screenshot mit aufnehmen.</source>
+        <translation>Incluir la retícula y los círculos de medición en la captura.</translation>
+    </message>
+    <message>
+        <source>Fokus-Presets</source>
+        <translation>Preajustes de enfoque</translation>
+    </message>
+    <message>
+        <source>Markierungen mit speichern</source>
+        <translation>Guardar también las marcas</translation>
+    </message>
+    <message>
+        <source>Beim Anlegen eines Fokus-Preset werden Kreise und Fadenkreuz mit gespeichert
+und beim Anfahren wiederhergestellt. Aus = nur Fokuswert wird angefahren.</source>
+        <translation>Al crear un preajuste de enfoque se guardan también los círculos y la retícula
+y se restauran al aplicarlo. Desactivado = solo se aplica el valor de enfoque.</translation>
+    </message>
+    <message>
+        <source>Fokuswert mit anzeigen</source>
+        <translation>Mostrar valor de enfoque</translation>
+    </message>
+    <message>
+        <source>Im Overlay-Chip wird der gespeicherte Fokuswert (f=NNN) eingeblendet.</source>
+        <translation>El valor de enfoque guardado (f=NNN) se muestra en la etiqueta sobre la imagen.</translation>
+    </message>
+    <message>
+        <source>Presets beim Start wiederherstellen</source>
+        <translation>Restaurar preajustes al iniciar</translation>
+    </message>
+    <message>
+        <source>Fokus-Presets bleiben über das Beenden hinaus erhalten, getrennt je Teleskop-Profil.
+Aus = die Presets gelten nur für die laufende Sitzung und werden beim
+Abschalten von der Platte entfernt.</source>
+        <translation>Los preajustes de enfoque se conservan al cerrar la aplicación, por separado para cada perfil de telescopio.
+Desactivado = los preajustes solo valen para la sesión actual y se borran
+del disco al desactivar la opción.</translation>
+    </message>
+</context>
+<context>
     <name>ServerError</name>
     <message>
         <source>Zu viele Anfragen — bitte versuche es später erneut.</source>
@@ -1454,196 +1621,6 @@ Doble clic: renombrar</translation>
         <source>Über klarVis — Build-Info anzeigen</source>
         <translation>Acerca de klarVis — mostrar información de compilación</translation>
     </message>
-    <message>
-        <source>Kamera-Profil</source>
-        <translation>Perfil de cámara</translation>
-    </message>
-    <message>
-        <source>Keine Kamera ausgewählt</source>
-        <translation>Ninguna cámara seleccionada</translation>
-    </message>
-    <message>
-        <source>ohne Teleskop</source>
-        <translation>sin telescopio</translation>
-    </message>
-    <message>
-        <source>Kameraeinstellungen wiederherstellen</source>
-        <translation>Restaurar ajustes de cámara</translation>
-    </message>
-    <message>
-        <source>Kalibrierung wiederherstellen</source>
-        <translation>Restaurar calibración</translation>
-    </message>
-    <message>
-        <source>Gespeicherte Bildmitte:</source>
-        <translation>Centro de imagen guardado:</translation>
-    </message>
-    <message>
-        <source>noch nicht gespeichert</source>
-        <translation>aún no guardado</translation>
-    </message>
-    <message>
-        <source>Profil aktualisieren</source>
-        <translation>Actualizar perfil</translation>
-    </message>
-    <message>
-        <source>Profil speichern</source>
-        <translation>Guardar perfil</translation>
-    </message>
-    <message>
-        <source>Löschen</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Darstellung</source>
-        <translation>Apariencia</translation>
-    </message>
-    <message>
-        <source>Dunkles Design (Dark Mode)</source>
-        <translation>Tema oscuro (Dark Mode)</translation>
-    </message>
-    <message>
-        <source>Sprache / Language</source>
-        <translation>Idioma / Sprache</translation>
-    </message>
-    <message>
-        <source>Panels</source>
-        <translation>Paneles</translation>
-    </message>
-    <message>
-        <source>Kamera-Einstellungen (links)</source>
-        <translation>Ajustes de cámara (izquierda)</translation>
-    </message>
-    <message>
-        <source>Bestimmt nur den Zustand beim App-Start. Während der Session lässt sich das Panel weiter per Pfeil ein-/ausklappen.</source>
-        <translation>Solo determina el estado al iniciar la aplicación. Durante la sesión el panel se puede seguir plegando y desplegando con la flecha.</translation>
-    </message>
-    <message>
-        <source>Ein-/Ausklappen merken</source>
-        <translation>Recordar plegado/desplegado</translation>
-    </message>
-    <message>
-        <source>Parametergruppen mit einem Pfeil vor der Überschrift lassen sich ein- und ausklappen. Ist die Option an, bleibt dieser Zustand beim Beenden erhalten; ist sie aus, starten alle Gruppen wieder im Vorgabezustand.</source>
-        <translation>Los grupos de parámetros con una flecha delante del título se pueden plegar y desplegar. Con la opción activada, ese estado se conserva al salir; desactivada, todos los grupos vuelven a empezar en su estado predeterminado.</translation>
-    </message>
-    <message>
-        <source>Markierungen (rechts)</source>
-        <translation>Marcas (derecha)</translation>
-    </message>
-    <message>
-        <source>Tooltips anzeigen</source>
-        <translation>Mostrar descripciones emergentes</translation>
-    </message>
-    <message>
-        <source>Zoom-Regler anzeigen</source>
-        <translation>Mostrar control de zoom</translation>
-    </message>
-    <message>
-        <source>Blendet den Zoom-Regler unten mittig über dem Bild ein/aus.</source>
-        <translation>Muestra u oculta el control de zoom abajo en el centro sobre la imagen.</translation>
-    </message>
-    <message>
-        <source>Screenshots</source>
-        <translation>Capturas de pantalla</translation>
-    </message>
-    <message>
-        <source>Zielordner</source>
-        <translation>Carpeta de destino</translation>
-    </message>
-    <message>
-        <source>Nicht festgelegt</source>
-        <translation>Sin definir</translation>
-    </message>
-    <message>
-        <source>Ordner wählen…</source>
-        <translation>Elegir carpeta…</translation>
-    </message>
-    <message>
-        <source>Markierungen einschließen</source>
-        <translation>Incluir marcas</translation>
-    </message>
-    <message>
-        <source>Fadenkreuz und Messkreise im Screenshot mit aufnehmen.</source>
-        <translation>Incluir la retícula y los círculos de medición en la captura.</translation>
-    </message>
-    <message>
-        <source>Fokus-Presets</source>
-        <translation>Preajustes de enfoque</translation>
-    </message>
-    <message>
-        <source>Markierungen mit speichern</source>
-        <translation>Guardar también las marcas</translation>
-    </message>
-    <message>
-        <source>Beim Anlegen eines Fokus-Preset werden Kreise und Fadenkreuz mit gespeichert
-und beim Anfahren wiederhergestellt. Aus = nur Fokuswert wird angefahren.</source>
-        <translation>Al crear un preajuste de enfoque se guardan también los círculos y la retícula
-y se restauran al aplicarlo. Desactivado = solo se aplica el valor de enfoque.</translation>
-    </message>
-    <message>
-        <source>Fokuswert mit anzeigen</source>
-        <translation>Mostrar valor de enfoque</translation>
-    </message>
-    <message>
-        <source>Im Overlay-Chip wird der gespeicherte Fokuswert (f=NNN) eingeblendet.</source>
-        <translation>El valor de enfoque guardado (f=NNN) se muestra en la etiqueta sobre la imagen.</translation>
-    </message>
-    <message>
-        <source>Presets beim Start wiederherstellen</source>
-        <translation>Restaurar preajustes al iniciar</translation>
-    </message>
-    <message>
-        <source>Fokus-Presets bleiben über das Beenden hinaus erhalten, getrennt je Teleskop-Profil.
-Aus = die Presets gelten nur für die laufende Sitzung und werden beim
-Abschalten von der Platte entfernt.</source>
-        <translation>Los preajustes de enfoque se conservan al cerrar la aplicación, por separado para cada perfil de telescopio.
-Desactivado = los preajustes solo valen para la sesión actual y se borran
-del disco al desactivar la opción.</translation>
-    </message>
-    <message>
-        <source>Support &amp; Feedback</source>
-        <translation>Soporte y comentarios</translation>
-    </message>
-    <message>
-        <source>BETA-TESTER</source>
-        <translation>BETA TESTER</translation>
-    </message>
-    <message>
-        <source>Du bist als Beta-Tester freigeschaltet — danke fürs Testen!</source>
-        <translation>Estás habilitado como beta tester — ¡gracias por probar!</translation>
-    </message>
-    <message>
-        <source>Probleme? Feedback? Wir hören zu — schick uns einen Bug-Report.</source>
-        <translation>¿Problemas? ¿Comentarios? Te escuchamos — envíanos un informe de error.</translation>
-    </message>
-    <message>
-        <source>Aktuell installierte Version: %1 (Beta).</source>
-        <translation>Versión instalada actualmente: %1 (Beta).</translation>
-    </message>
-    <message>
-        <source>Aktuell installierte Version: %1.</source>
-        <translation>Versión instalada actualmente: %1.</translation>
-    </message>
-    <message>
-        <source>Bug</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Bug-Reports sind serverseitig vorübergehend deaktiviert.</source>
-        <translation>Los informes de error están desactivados temporalmente en el servidor.</translation>
-    </message>
-    <message>
-        <source>Feature</source>
-        <translation>Función</translation>
-    </message>
-    <message>
-        <source>Feature-Vorschläge sind serverseitig vorübergehend deaktiviert.</source>
-        <translation>Las sugerencias de funciones están desactivadas temporalmente en el servidor.</translation>
-    </message>
-    <message>
-        <source>Feedback</source>
-        <translation>Comentarios</translation>
-    </message>
 </context>
 <context>
     <name>SettingsSlider</name>
@@ -1688,6 +1665,53 @@ del disco al desactivar la opción.</translation>
     <message>
         <source>Beenden</source>
         <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>SupportColumn</name>
+    <message>
+        <source>Support &amp; Feedback</source>
+        <translation>Soporte y comentarios</translation>
+    </message>
+    <message>
+        <source>BETA-TESTER</source>
+        <translation>BETA TESTER</translation>
+    </message>
+    <message>
+        <source>Du bist als Beta-Tester freigeschaltet — danke fürs Testen!</source>
+        <translation>Estás habilitado como beta tester — ¡gracias por probar!</translation>
+    </message>
+    <message>
+        <source>Probleme? Feedback? Wir hören zu — schick uns einen Bug-Report.</source>
+        <translation>¿Problemas? ¿Comentarios? Te escuchamos — envíanos un informe de error.</translation>
+    </message>
+    <message>
+        <source>Aktuell installierte Version: %1 (Beta).</source>
+        <translation>Versión instalada actualmente: %1 (Beta).</translation>
+    </message>
+    <message>
+        <source>Aktuell installierte Version: %1.</source>
+        <translation>Versión instalada actualmente: %1.</translation>
+    </message>
+    <message>
+        <source>Bug</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Bug-Reports sind serverseitig vorübergehend deaktiviert.</source>
+        <translation>Los informes de error están desactivados temporalmente en el servidor.</translation>
+    </message>
+    <message>
+        <source>Feature</source>
+        <translation>Función</translation>
+    </message>
+    <message>
+        <source>Feature-Vorschläge sind serverseitig vorübergehend deaktiviert.</source>
+        <translation>Las sugerencias de funciones están desactivadas temporalmente en el servidor.</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Comentarios</translation>
     </message>
 </context>
 <context>

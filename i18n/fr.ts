@@ -45,6 +45,57 @@
     </message>
 </context>
 <context>
+    <name>AppearanceColumn</name>
+    <message>
+        <source>Darstellung</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>Dunkles Design (Dark Mode)</source>
+        <translation>Thème sombre (Dark Mode)</translation>
+    </message>
+    <message>
+        <source>Sprache / Language</source>
+        <translation>Langue / Sprache</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Panneaux</translation>
+    </message>
+    <message>
+        <source>Kamera-Einstellungen (links)</source>
+        <translation>Réglages caméra (à gauche)</translation>
+    </message>
+    <message>
+        <source>Bestimmt nur den Zustand beim App-Start. Während der Session lässt sich das Panel weiter per Pfeil ein-/ausklappen.</source>
+        <translation>Ne détermine que l&apos;état au démarrage de l&apos;application. Pendant la session, le panneau reste repliable avec la flèche.</translation>
+    </message>
+    <message>
+        <source>Ein-/Ausklappen merken</source>
+        <translation>Mémoriser replié/déplié</translation>
+    </message>
+    <message>
+        <source>Parametergruppen mit einem Pfeil vor der Überschrift lassen sich ein- und ausklappen. Ist die Option an, bleibt dieser Zustand beim Beenden erhalten; ist sie aus, starten alle Gruppen wieder im Vorgabezustand.</source>
+        <translation>Les groupes de paramètres précédés d&apos;une flèche peuvent être repliés et dépliés. Option activée, cet état est conservé à la fermeture ; désactivée, tous les groupes redémarrent dans leur état par défaut.</translation>
+    </message>
+    <message>
+        <source>Markierungen (rechts)</source>
+        <translation>Repères (à droite)</translation>
+    </message>
+    <message>
+        <source>Tooltips anzeigen</source>
+        <translation>Afficher les info-bulles</translation>
+    </message>
+    <message>
+        <source>Zoom-Regler anzeigen</source>
+        <translation>Afficher le curseur de zoom</translation>
+    </message>
+    <message>
+        <source>Blendet den Zoom-Regler unten mittig über dem Bild ein/aus.</source>
+        <translation>Affiche ou masque le curseur de zoom en bas au centre de l&apos;image.</translation>
+    </message>
+</context>
+<context>
     <name>Authenticode</name>
     <message>
         <source>Datei ist nicht signiert</source>
@@ -73,6 +124,89 @@
     <message>
         <source>signiert von &quot;%1&quot;, erwartet wird &quot;%2&quot;</source>
         <translation>signé par &quot;%1&quot;, attendu &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>BlobParameterSection</name>
+    <message>
+        <source>Blob-Parameter</source>
+        <translation>Paramètres de blob</translation>
+    </message>
+    <message>
+        <source>Min Threshold</source>
+        <translation>Seuil min</translation>
+    </message>
+    <message>
+        <source>Untere Helligkeits-Grenze für die Punkt-Erkennung. Pixel darunter werden ignoriert.</source>
+        <translation>Limite inférieure de luminosité pour la détection des points. Les pixels en dessous sont ignorés.</translation>
+    </message>
+    <message>
+        <source>Max Threshold</source>
+        <translation>Seuil max</translation>
+    </message>
+    <message>
+        <source>Obere Helligkeits-Grenze für die Punkt-Erkennung. Pixel darüber werden ignoriert.</source>
+        <translation>Limite supérieure de luminosité pour la détection des points. Les pixels au-dessus sont ignorés.</translation>
+    </message>
+    <message>
+        <source>Filter Area</source>
+        <translation>Filtrer l’aire</translation>
+    </message>
+    <message>
+        <source>Filtert erkannte Punkte nach Größe. Schließt zu kleine oder zu große Flecken aus.</source>
+        <translation>Filtre les points détectés selon leur taille. Exclut les taches trop petites ou trop grandes.</translation>
+    </message>
+    <message>
+        <source>Min Area</source>
+        <translation>Aire min</translation>
+    </message>
+    <message>
+        <source>Kleinste bzw. größte erlaubte Pixelfläche eines erkannten Punkts.</source>
+        <translation>Aire minimale ou maximale en pixels autorisée pour un point détecté.</translation>
+    </message>
+    <message>
+        <source>Max Area</source>
+        <translation>Aire max</translation>
+    </message>
+    <message>
+        <source>Filter Circularity</source>
+        <translation>Filtrer la circularité</translation>
+    </message>
+    <message>
+        <source>Filtert nach Rundheit. Verhindert dass kantige oder unförmige Flecken erkannt werden.</source>
+        <translation>Filtre selon la rondeur. Empêche la détection de taches anguleuses ou irrégulières.</translation>
+    </message>
+    <message>
+        <source>Min Circularity</source>
+        <translation>Circularité min</translation>
+    </message>
+    <message>
+        <source>Wie rund ein Punkt mindestens sein muss. 0 = beliebig, 100 = perfekt rund. Falls keine Zentriermarken erkannt werden, kann dieser Regler etwas verkleinert werden — z.B. auf 80.</source>
+        <translation>Degré de rondeur minimal d’un point. 0 = quelconque, 100 = parfaitement rond. Si aucune marque de centrage n’est détectée, baissez un peu ce curseur — p. ex. à 80.</translation>
+    </message>
+    <message>
+        <source>Filter Inertia</source>
+        <translation>Filtrer l’inertie</translation>
+    </message>
+    <message>
+        <source>Filtert nach Form-Symmetrie. Schließt langgestreckte oder elliptische Flecken aus.</source>
+        <translation>Filtre selon la symétrie de forme. Exclut les taches allongées ou elliptiques.</translation>
+    </message>
+    <message>
+        <source>Min Inertia</source>
+        <translation>Inertie min</translation>
+    </message>
+    <message>
+        <source>Wie symmetrisch ein Punkt mindestens sein muss. 0 = beliebig, 100 = perfekt symmetrisch.</source>
+        <translation>Degré de symétrie minimal d’un point. 0 = quelconque, 100 = parfaitement symétrique.</translation>
+    </message>
+    <message>
+        <source>Auf Standard zurücksetzen</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Setzt alle Blob-Parameter auf die Werksvorgaben zurück.</source>
+        <translation>Rétablit tous les paramètres de blob aux valeurs d’usine.</translation>
     </message>
 </context>
 <context>
@@ -221,174 +355,6 @@
 <context>
     <name>CalibrationPane</name>
     <message>
-        <source>Kalibrierung</source>
-        <translation>Calibration</translation>
-    </message>
-    <message>
-        <source>Messpositionen</source>
-        <translation>Positions de mesure</translation>
-    </message>
-    <message>
-        <source>Anzahl Mess-Punkte für die Sensor-Kalibrierung (3–15). Mehr Punkte = robusteres Ergebnis. Bei genau 3 Punkten lässt sich die Standardabweichung nicht bewerten; ab 5 Punkten bestimmt klarVis zusätzlich die Rundheitsform.</source>
-        <translation>Nombre de points de mesure pour le calibrage du capteur (3–15). Plus de points = résultat plus robuste. Avec exactement 3 points, l’écart-type ne peut pas être évalué ; à partir de 5 points, klarVis détermine en plus la forme de circularité.</translation>
-    </message>
-    <message>
-        <source>Weniger als 6 Messpunkte: Formabweichungen wie ein Dreikant sind dann nicht erkennbar und verschieben den berechneten Mittelpunkt. Die angezeigte Genauigkeit ist in diesem Fall zu optimistisch. Klicken für Details im Handbuch.</source>
-        <translation>Moins de 6 points de mesure : les écarts de forme comme une forme trilobée ne sont pas détectables et décalent le centre calculé. La précision affichée est alors trop optimiste. Cliquez pour les détails dans le manuel.</translation>
-    </message>
-    <message>
-        <source>Frames / Position</source>
-        <translation>Images / position</translation>
-    </message>
-    <message>
-        <source>Wie viele Bilder pro Mess-Punkt gemittelt werden. Mehr Frames glätten das Rauschen, dauert aber länger.</source>
-        <translation>Nombre d’images moyennées par point de mesure. Plus d’images réduisent le bruit mais prennent plus de temps.</translation>
-    </message>
-    <message>
-        <source>Kalibrierung läuft…</source>
-        <translation>Calibration en cours…</translation>
-    </message>
-    <message>
-        <source>Kalibrierung starten</source>
-        <translation>Démarrer la calibration</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Blob-Parameter</source>
-        <translation>Paramètres de blob</translation>
-    </message>
-    <message>
-        <source>Min Threshold</source>
-        <translation>Seuil min</translation>
-    </message>
-    <message>
-        <source>Untere Helligkeits-Grenze für die Punkt-Erkennung. Pixel darunter werden ignoriert.</source>
-        <translation>Limite inférieure de luminosité pour la détection des points. Les pixels en dessous sont ignorés.</translation>
-    </message>
-    <message>
-        <source>Max Threshold</source>
-        <translation>Seuil max</translation>
-    </message>
-    <message>
-        <source>Obere Helligkeits-Grenze für die Punkt-Erkennung. Pixel darüber werden ignoriert.</source>
-        <translation>Limite supérieure de luminosité pour la détection des points. Les pixels au-dessus sont ignorés.</translation>
-    </message>
-    <message>
-        <source>Filter Area</source>
-        <translation>Filtrer l’aire</translation>
-    </message>
-    <message>
-        <source>Filtert erkannte Punkte nach Größe. Schließt zu kleine oder zu große Flecken aus.</source>
-        <translation>Filtre les points détectés selon leur taille. Exclut les taches trop petites ou trop grandes.</translation>
-    </message>
-    <message>
-        <source>Min Area</source>
-        <translation>Aire min</translation>
-    </message>
-    <message>
-        <source>Kleinste bzw. größte erlaubte Pixelfläche eines erkannten Punkts.</source>
-        <translation>Aire minimale ou maximale en pixels autorisée pour un point détecté.</translation>
-    </message>
-    <message>
-        <source>Max Area</source>
-        <translation>Aire max</translation>
-    </message>
-    <message>
-        <source>Filter Circularity</source>
-        <translation>Filtrer la circularité</translation>
-    </message>
-    <message>
-        <source>Filtert nach Rundheit. Verhindert dass kantige oder unförmige Flecken erkannt werden.</source>
-        <translation>Filtre selon la rondeur. Empêche la détection de taches anguleuses ou irrégulières.</translation>
-    </message>
-    <message>
-        <source>Min Circularity</source>
-        <translation>Circularité min</translation>
-    </message>
-    <message>
-        <source>Wie rund ein Punkt mindestens sein muss. 0 = beliebig, 100 = perfekt rund. Falls keine Zentriermarken erkannt werden, kann dieser Regler etwas verkleinert werden — z.B. auf 80.</source>
-        <translation>Degré de rondeur minimal d’un point. 0 = quelconque, 100 = parfaitement rond. Si aucune marque de centrage n’est détectée, baissez un peu ce curseur — p. ex. à 80.</translation>
-    </message>
-    <message>
-        <source>Filter Inertia</source>
-        <translation>Filtrer l’inertie</translation>
-    </message>
-    <message>
-        <source>Filtert nach Form-Symmetrie. Schließt langgestreckte oder elliptische Flecken aus.</source>
-        <translation>Filtre selon la symétrie de forme. Exclut les taches allongées ou elliptiques.</translation>
-    </message>
-    <message>
-        <source>Min Inertia</source>
-        <translation>Inertie min</translation>
-    </message>
-    <message>
-        <source>Wie symmetrisch ein Punkt mindestens sein muss. 0 = beliebig, 100 = perfekt symmetrisch.</source>
-        <translation>Degré de symétrie minimal d’un point. 0 = quelconque, 100 = parfaitement symétrique.</translation>
-    </message>
-    <message>
-        <source>Auf Standard zurücksetzen</source>
-        <translation>Rétablir les valeurs par défaut</translation>
-    </message>
-    <message>
-        <source>Setzt alle Blob-Parameter auf die Werksvorgaben zurück.</source>
-        <translation>Rétablit tous les paramètres de blob aux valeurs d’usine.</translation>
-    </message>
-    <message>
-        <source>Gemessene Punkte</source>
-        <translation>Points mesurés</translation>
-    </message>
-    <message>
-        <source>Schritt</source>
-        <translation>Étape</translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation>X</translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation>Y</translation>
-    </message>
-    <message>
-        <source>Taubin-Fit (%1 Punkte)</source>
-        <translation>Ajustement de Taubin (%1 points)</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>Centre</translation>
-    </message>
-    <message>
-        <source>Radius</source>
-        <translation>Rayon</translation>
-    </message>
-    <message>
-        <source>Std-Abw.</source>
-        <translation>Écart-type</translation>
-    </message>
-    <message>
-        <source>Messgüte</source>
-        <translation>Qualité de la mesure</translation>
-    </message>
-    <message>
-        <source>Zentrum ±</source>
-        <translation>Centre ±</translation>
-    </message>
-    <message>
-        <source>Winkelabdeckung</source>
-        <translation>Couverture angulaire</translation>
-    </message>
-    <message>
-        <source>Rundheit</source>
-        <translation>Circularité</translation>
-    </message>
-    <message>
-        <source>Detailauswertung</source>
-        <translation>Analyse détaillée</translation>
-    </message>
-    <message>
         <source>n. def.</source>
         <translation>n/d</translation>
     </message>
@@ -495,6 +461,127 @@
     <message>
         <source>Messe… %1 / %2</source>
         <translation>Mesure… %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationResultSection</name>
+    <message>
+        <source>Taubin-Fit (%1 Punkte)</source>
+        <translation>Ajustement de Taubin (%1 points)</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Std-Abw.</source>
+        <translation>Écart-type</translation>
+    </message>
+    <message>
+        <source>Messgüte</source>
+        <translation>Qualité de la mesure</translation>
+    </message>
+    <message>
+        <source>Zentrum ±</source>
+        <translation>Centre ±</translation>
+    </message>
+    <message>
+        <source>Winkelabdeckung</source>
+        <translation>Couverture angulaire</translation>
+    </message>
+    <message>
+        <source>Rundheit</source>
+        <translation>Circularité</translation>
+    </message>
+    <message>
+        <source>Detailauswertung</source>
+        <translation>Analyse détaillée</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationRunControls</name>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Messpositionen</source>
+        <translation>Positions de mesure</translation>
+    </message>
+    <message>
+        <source>Anzahl Mess-Punkte für die Sensor-Kalibrierung (3–15). Mehr Punkte = robusteres Ergebnis. Bei genau 3 Punkten lässt sich die Standardabweichung nicht bewerten; ab 5 Punkten bestimmt klarVis zusätzlich die Rundheitsform.</source>
+        <translation>Nombre de points de mesure pour le calibrage du capteur (3–15). Plus de points = résultat plus robuste. Avec exactement 3 points, l’écart-type ne peut pas être évalué ; à partir de 5 points, klarVis détermine en plus la forme de circularité.</translation>
+    </message>
+    <message>
+        <source>Weniger als 6 Messpunkte: Formabweichungen wie ein Dreikant sind dann nicht erkennbar und verschieben den berechneten Mittelpunkt. Die angezeigte Genauigkeit ist in diesem Fall zu optimistisch. Klicken für Details im Handbuch.</source>
+        <translation>Moins de 6 points de mesure : les écarts de forme comme une forme trilobée ne sont pas détectables et décalent le centre calculé. La précision affichée est alors trop optimiste. Cliquez pour les détails dans le manuel.</translation>
+    </message>
+    <message>
+        <source>Frames / Position</source>
+        <translation>Images / position</translation>
+    </message>
+    <message>
+        <source>Wie viele Bilder pro Mess-Punkt gemittelt werden. Mehr Frames glätten das Rauschen, dauert aber länger.</source>
+        <translation>Nombre d’images moyennées par point de mesure. Plus d’images réduisent le bruit mais prennent plus de temps.</translation>
+    </message>
+    <message>
+        <source>Kalibrierung läuft…</source>
+        <translation>Calibration en cours…</translation>
+    </message>
+    <message>
+        <source>Kalibrierung starten</source>
+        <translation>Démarrer la calibration</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>CameraProfileColumn</name>
+    <message>
+        <source>Kamera-Profil</source>
+        <translation>Profil de caméra</translation>
+    </message>
+    <message>
+        <source>Keine Kamera ausgewählt</source>
+        <translation>Aucune caméra sélectionnée</translation>
+    </message>
+    <message>
+        <source>ohne Teleskop</source>
+        <translation>sans télescope</translation>
+    </message>
+    <message>
+        <source>Kameraeinstellungen wiederherstellen</source>
+        <translation>Restaurer les réglages de la caméra</translation>
+    </message>
+    <message>
+        <source>Kalibrierung wiederherstellen</source>
+        <translation>Restaurer l&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Bildmitte:</source>
+        <translation>Centre d&apos;image enregistré :</translation>
+    </message>
+    <message>
+        <source>noch nicht gespeichert</source>
+        <translation>pas encore enregistré</translation>
+    </message>
+    <message>
+        <source>Profil aktualisieren</source>
+        <translation>Mettre à jour le profil</translation>
+    </message>
+    <message>
+        <source>Profil speichern</source>
+        <translation>Enregistrer le profil</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
@@ -1175,6 +1262,25 @@ Double-clic : renommer</translation>
     </message>
 </context>
 <context>
+    <name>MeasuredPointsSection</name>
+    <message>
+        <source>Gemessene Punkte</source>
+        <translation>Points mesurés</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+</context>
+<context>
     <name>OverlaySettingsPane</name>
     <message>
         <source>Messkreise</source>
@@ -1362,6 +1468,67 @@ Double-clic : renommer</translation>
     </message>
 </context>
 <context>
+    <name>ScreenshotColumn</name>
+    <message>
+        <source>Screenshots</source>
+        <translation>Captures d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Zielordner</source>
+        <translation>Dossier de destination</translation>
+    </message>
+    <message>
+        <source>Nicht festgelegt</source>
+        <translation>Non défini</translation>
+    </message>
+    <message>
+        <source>Ordner wählen…</source>
+        <translation>Choisir un dossier…</translation>
+    </message>
+    <message>
+        <source>Markierungen einschließen</source>
+        <translation>Inclure les repères</translation>
+    </message>
+    <message>
+        <source>Fadenkreuz und Messkreise im Screenshot mit aufnehmen.</source>
+        <translation>Inclure le réticule et les cercles de mesure dans la capture.</translation>
+    </message>
+    <message>
+        <source>Fokus-Presets</source>
+        <translation>Préréglages de mise au point</translation>
+    </message>
+    <message>
+        <source>Markierungen mit speichern</source>
+        <translation>Enregistrer aussi les repères</translation>
+    </message>
+    <message>
+        <source>Beim Anlegen eines Fokus-Preset werden Kreise und Fadenkreuz mit gespeichert
+und beim Anfahren wiederhergestellt. Aus = nur Fokuswert wird angefahren.</source>
+        <translation>À la création d&apos;un préréglage, les cercles et le réticule sont enregistrés avec lui
+et restaurés à l&apos;application. Désactivé = seule la valeur de mise au point est appliquée.</translation>
+    </message>
+    <message>
+        <source>Fokuswert mit anzeigen</source>
+        <translation>Afficher la valeur de mise au point</translation>
+    </message>
+    <message>
+        <source>Im Overlay-Chip wird der gespeicherte Fokuswert (f=NNN) eingeblendet.</source>
+        <translation>La valeur de mise au point enregistrée (f=NNN) s&apos;affiche sur la puce de l&apos;incrustation.</translation>
+    </message>
+    <message>
+        <source>Presets beim Start wiederherstellen</source>
+        <translation>Restaurer les préréglages au démarrage</translation>
+    </message>
+    <message>
+        <source>Fokus-Presets bleiben über das Beenden hinaus erhalten, getrennt je Teleskop-Profil.
+Aus = die Presets gelten nur für die laufende Sitzung und werden beim
+Abschalten von der Platte entfernt.</source>
+        <translation>Les préréglages de mise au point sont conservés après la fermeture, séparément pour chaque profil de télescope.
+Désactivé = les préréglages ne valent que pour la session en cours et sont supprimés
+du disque à la désactivation.</translation>
+    </message>
+</context>
+<context>
     <name>ServerError</name>
     <message>
         <source>Zu viele Anfragen — bitte versuche es später erneut.</source>
@@ -1454,196 +1621,6 @@ Double-clic : renommer</translation>
         <source>Über klarVis — Build-Info anzeigen</source>
         <translation>À propos de klarVis — afficher les infos de build</translation>
     </message>
-    <message>
-        <source>Kamera-Profil</source>
-        <translation>Profil de caméra</translation>
-    </message>
-    <message>
-        <source>Keine Kamera ausgewählt</source>
-        <translation>Aucune caméra sélectionnée</translation>
-    </message>
-    <message>
-        <source>ohne Teleskop</source>
-        <translation>sans télescope</translation>
-    </message>
-    <message>
-        <source>Kameraeinstellungen wiederherstellen</source>
-        <translation>Restaurer les réglages de la caméra</translation>
-    </message>
-    <message>
-        <source>Kalibrierung wiederherstellen</source>
-        <translation>Restaurer l&apos;étalonnage</translation>
-    </message>
-    <message>
-        <source>Gespeicherte Bildmitte:</source>
-        <translation>Centre d&apos;image enregistré :</translation>
-    </message>
-    <message>
-        <source>noch nicht gespeichert</source>
-        <translation>pas encore enregistré</translation>
-    </message>
-    <message>
-        <source>Profil aktualisieren</source>
-        <translation>Mettre à jour le profil</translation>
-    </message>
-    <message>
-        <source>Profil speichern</source>
-        <translation>Enregistrer le profil</translation>
-    </message>
-    <message>
-        <source>Löschen</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Darstellung</source>
-        <translation>Apparence</translation>
-    </message>
-    <message>
-        <source>Dunkles Design (Dark Mode)</source>
-        <translation>Thème sombre (Dark Mode)</translation>
-    </message>
-    <message>
-        <source>Sprache / Language</source>
-        <translation>Langue / Sprache</translation>
-    </message>
-    <message>
-        <source>Panels</source>
-        <translation>Panneaux</translation>
-    </message>
-    <message>
-        <source>Kamera-Einstellungen (links)</source>
-        <translation>Réglages caméra (à gauche)</translation>
-    </message>
-    <message>
-        <source>Bestimmt nur den Zustand beim App-Start. Während der Session lässt sich das Panel weiter per Pfeil ein-/ausklappen.</source>
-        <translation>Ne détermine que l&apos;état au démarrage de l&apos;application. Pendant la session, le panneau reste repliable avec la flèche.</translation>
-    </message>
-    <message>
-        <source>Ein-/Ausklappen merken</source>
-        <translation>Mémoriser replié/déplié</translation>
-    </message>
-    <message>
-        <source>Parametergruppen mit einem Pfeil vor der Überschrift lassen sich ein- und ausklappen. Ist die Option an, bleibt dieser Zustand beim Beenden erhalten; ist sie aus, starten alle Gruppen wieder im Vorgabezustand.</source>
-        <translation>Les groupes de paramètres précédés d&apos;une flèche peuvent être repliés et dépliés. Option activée, cet état est conservé à la fermeture ; désactivée, tous les groupes redémarrent dans leur état par défaut.</translation>
-    </message>
-    <message>
-        <source>Markierungen (rechts)</source>
-        <translation>Repères (à droite)</translation>
-    </message>
-    <message>
-        <source>Tooltips anzeigen</source>
-        <translation>Afficher les info-bulles</translation>
-    </message>
-    <message>
-        <source>Zoom-Regler anzeigen</source>
-        <translation>Afficher le curseur de zoom</translation>
-    </message>
-    <message>
-        <source>Blendet den Zoom-Regler unten mittig über dem Bild ein/aus.</source>
-        <translation>Affiche ou masque le curseur de zoom en bas au centre de l&apos;image.</translation>
-    </message>
-    <message>
-        <source>Screenshots</source>
-        <translation>Captures d&apos;écran</translation>
-    </message>
-    <message>
-        <source>Zielordner</source>
-        <translation>Dossier de destination</translation>
-    </message>
-    <message>
-        <source>Nicht festgelegt</source>
-        <translation>Non défini</translation>
-    </message>
-    <message>
-        <source>Ordner wählen…</source>
-        <translation>Choisir un dossier…</translation>
-    </message>
-    <message>
-        <source>Markierungen einschließen</source>
-        <translation>Inclure les repères</translation>
-    </message>
-    <message>
-        <source>Fadenkreuz und Messkreise im Screenshot mit aufnehmen.</source>
-        <translation>Inclure le réticule et les cercles de mesure dans la capture.</translation>
-    </message>
-    <message>
-        <source>Fokus-Presets</source>
-        <translation>Préréglages de mise au point</translation>
-    </message>
-    <message>
-        <source>Markierungen mit speichern</source>
-        <translation>Enregistrer aussi les repères</translation>
-    </message>
-    <message>
-        <source>Beim Anlegen eines Fokus-Preset werden Kreise und Fadenkreuz mit gespeichert
-und beim Anfahren wiederhergestellt. Aus = nur Fokuswert wird angefahren.</source>
-        <translation>À la création d&apos;un préréglage, les cercles et le réticule sont enregistrés avec lui
-et restaurés à l&apos;application. Désactivé = seule la valeur de mise au point est appliquée.</translation>
-    </message>
-    <message>
-        <source>Fokuswert mit anzeigen</source>
-        <translation>Afficher la valeur de mise au point</translation>
-    </message>
-    <message>
-        <source>Im Overlay-Chip wird der gespeicherte Fokuswert (f=NNN) eingeblendet.</source>
-        <translation>La valeur de mise au point enregistrée (f=NNN) s&apos;affiche sur la puce de l&apos;incrustation.</translation>
-    </message>
-    <message>
-        <source>Presets beim Start wiederherstellen</source>
-        <translation>Restaurer les préréglages au démarrage</translation>
-    </message>
-    <message>
-        <source>Fokus-Presets bleiben über das Beenden hinaus erhalten, getrennt je Teleskop-Profil.
-Aus = die Presets gelten nur für die laufende Sitzung und werden beim
-Abschalten von der Platte entfernt.</source>
-        <translation>Les préréglages de mise au point sont conservés après la fermeture, séparément pour chaque profil de télescope.
-Désactivé = les préréglages ne valent que pour la session en cours et sont supprimés
-du disque à la désactivation.</translation>
-    </message>
-    <message>
-        <source>Support &amp; Feedback</source>
-        <translation>Support et retours</translation>
-    </message>
-    <message>
-        <source>BETA-TESTER</source>
-        <translation>BÊTA-TESTEUR</translation>
-    </message>
-    <message>
-        <source>Du bist als Beta-Tester freigeschaltet — danke fürs Testen!</source>
-        <translation>Vous êtes activé comme bêta-testeur — merci de tester !</translation>
-    </message>
-    <message>
-        <source>Probleme? Feedback? Wir hören zu — schick uns einen Bug-Report.</source>
-        <translation>Des problèmes ? Des remarques ? Nous vous écoutons — envoyez-nous un rapport de bug.</translation>
-    </message>
-    <message>
-        <source>Aktuell installierte Version: %1 (Beta).</source>
-        <translation>Version actuellement installée : %1 (Bêta).</translation>
-    </message>
-    <message>
-        <source>Aktuell installierte Version: %1.</source>
-        <translation>Version actuellement installée : %1.</translation>
-    </message>
-    <message>
-        <source>Bug</source>
-        <translation>Bug</translation>
-    </message>
-    <message>
-        <source>Bug-Reports sind serverseitig vorübergehend deaktiviert.</source>
-        <translation>Les rapports de bug sont temporairement désactivés côté serveur.</translation>
-    </message>
-    <message>
-        <source>Feature</source>
-        <translation>Fonction</translation>
-    </message>
-    <message>
-        <source>Feature-Vorschläge sind serverseitig vorübergehend deaktiviert.</source>
-        <translation>Les suggestions de fonctions sont temporairement désactivées côté serveur.</translation>
-    </message>
-    <message>
-        <source>Feedback</source>
-        <translation>Avis</translation>
-    </message>
 </context>
 <context>
     <name>SettingsSlider</name>
@@ -1688,6 +1665,53 @@ du disque à la désactivation.</translation>
     <message>
         <source>Beenden</source>
         <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>SupportColumn</name>
+    <message>
+        <source>Support &amp; Feedback</source>
+        <translation>Support et retours</translation>
+    </message>
+    <message>
+        <source>BETA-TESTER</source>
+        <translation>BÊTA-TESTEUR</translation>
+    </message>
+    <message>
+        <source>Du bist als Beta-Tester freigeschaltet — danke fürs Testen!</source>
+        <translation>Vous êtes activé comme bêta-testeur — merci de tester !</translation>
+    </message>
+    <message>
+        <source>Probleme? Feedback? Wir hören zu — schick uns einen Bug-Report.</source>
+        <translation>Des problèmes ? Des remarques ? Nous vous écoutons — envoyez-nous un rapport de bug.</translation>
+    </message>
+    <message>
+        <source>Aktuell installierte Version: %1 (Beta).</source>
+        <translation>Version actuellement installée : %1 (Bêta).</translation>
+    </message>
+    <message>
+        <source>Aktuell installierte Version: %1.</source>
+        <translation>Version actuellement installée : %1.</translation>
+    </message>
+    <message>
+        <source>Bug</source>
+        <translation>Bug</translation>
+    </message>
+    <message>
+        <source>Bug-Reports sind serverseitig vorübergehend deaktiviert.</source>
+        <translation>Les rapports de bug sont temporairement désactivés côté serveur.</translation>
+    </message>
+    <message>
+        <source>Feature</source>
+        <translation>Fonction</translation>
+    </message>
+    <message>
+        <source>Feature-Vorschläge sind serverseitig vorübergehend deaktiviert.</source>
+        <translation>Les suggestions de fonctions sont temporairement désactivées côté serveur.</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Avis</translation>
     </message>
 </context>
 <context>

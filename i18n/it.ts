@@ -45,6 +45,57 @@
     </message>
 </context>
 <context>
+    <name>AppearanceColumn</name>
+    <message>
+        <source>Darstellung</source>
+        <translation>Aspetto</translation>
+    </message>
+    <message>
+        <source>Dunkles Design (Dark Mode)</source>
+        <translation>Tema scuro (Dark Mode)</translation>
+    </message>
+    <message>
+        <source>Sprache / Language</source>
+        <translation>Lingua / Sprache</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Pannelli</translation>
+    </message>
+    <message>
+        <source>Kamera-Einstellungen (links)</source>
+        <translation>Impostazioni fotocamera (sinistra)</translation>
+    </message>
+    <message>
+        <source>Bestimmt nur den Zustand beim App-Start. Während der Session lässt sich das Panel weiter per Pfeil ein-/ausklappen.</source>
+        <translation>Determina solo lo stato all&apos;avvio dell&apos;app. Durante la sessione il pannello si può ancora aprire e chiudere con la freccia.</translation>
+    </message>
+    <message>
+        <source>Ein-/Ausklappen merken</source>
+        <translation>Ricorda apertura/chiusura</translation>
+    </message>
+    <message>
+        <source>Parametergruppen mit einem Pfeil vor der Überschrift lassen sich ein- und ausklappen. Ist die Option an, bleibt dieser Zustand beim Beenden erhalten; ist sie aus, starten alle Gruppen wieder im Vorgabezustand.</source>
+        <translation>I gruppi di parametri con una freccia prima del titolo si possono aprire e chiudere. Con l&apos;opzione attiva questo stato viene mantenuto all&apos;uscita; disattivata, tutti i gruppi ripartono nello stato predefinito.</translation>
+    </message>
+    <message>
+        <source>Markierungen (rechts)</source>
+        <translation>Marcature (destra)</translation>
+    </message>
+    <message>
+        <source>Tooltips anzeigen</source>
+        <translation>Mostra suggerimenti</translation>
+    </message>
+    <message>
+        <source>Zoom-Regler anzeigen</source>
+        <translation>Mostra cursore zoom</translation>
+    </message>
+    <message>
+        <source>Blendet den Zoom-Regler unten mittig über dem Bild ein/aus.</source>
+        <translation>Mostra/nasconde il cursore zoom in basso al centro sopra l&apos;immagine.</translation>
+    </message>
+</context>
+<context>
     <name>Authenticode</name>
     <message>
         <source>Datei ist nicht signiert</source>
@@ -73,6 +124,89 @@
     <message>
         <source>signiert von &quot;%1&quot;, erwartet wird &quot;%2&quot;</source>
         <translation>firmato da &quot;%1&quot;, previsto &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>BlobParameterSection</name>
+    <message>
+        <source>Blob-Parameter</source>
+        <translation>Parametri blob</translation>
+    </message>
+    <message>
+        <source>Min Threshold</source>
+        <translation>Soglia min</translation>
+    </message>
+    <message>
+        <source>Untere Helligkeits-Grenze für die Punkt-Erkennung. Pixel darunter werden ignoriert.</source>
+        <translation>Limite inferiore di luminosità per il rilevamento dei punti. I pixel al di sotto vengono ignorati.</translation>
+    </message>
+    <message>
+        <source>Max Threshold</source>
+        <translation>Soglia max</translation>
+    </message>
+    <message>
+        <source>Obere Helligkeits-Grenze für die Punkt-Erkennung. Pixel darüber werden ignoriert.</source>
+        <translation>Limite superiore di luminosità per il rilevamento dei punti. I pixel al di sopra vengono ignorati.</translation>
+    </message>
+    <message>
+        <source>Filter Area</source>
+        <translation>Filtra area</translation>
+    </message>
+    <message>
+        <source>Filtert erkannte Punkte nach Größe. Schließt zu kleine oder zu große Flecken aus.</source>
+        <translation>Filtra i punti rilevati per dimensione. Esclude macchie troppo piccole o troppo grandi.</translation>
+    </message>
+    <message>
+        <source>Min Area</source>
+        <translation>Area min</translation>
+    </message>
+    <message>
+        <source>Kleinste bzw. größte erlaubte Pixelfläche eines erkannten Punkts.</source>
+        <translation>Area minima o massima in pixel consentita per un punto rilevato.</translation>
+    </message>
+    <message>
+        <source>Max Area</source>
+        <translation>Area max</translation>
+    </message>
+    <message>
+        <source>Filter Circularity</source>
+        <translation>Filtra circolarità</translation>
+    </message>
+    <message>
+        <source>Filtert nach Rundheit. Verhindert dass kantige oder unförmige Flecken erkannt werden.</source>
+        <translation>Filtra per rotondità. Impedisce il rilevamento di macchie spigolose o irregolari.</translation>
+    </message>
+    <message>
+        <source>Min Circularity</source>
+        <translation>Circolarità min</translation>
+    </message>
+    <message>
+        <source>Wie rund ein Punkt mindestens sein muss. 0 = beliebig, 100 = perfekt rund. Falls keine Zentriermarken erkannt werden, kann dieser Regler etwas verkleinert werden — z.B. auf 80.</source>
+        <translation>Quanto deve essere rotondo un punto come minimo. 0 = qualsiasi, 100 = perfettamente rotondo. Se i segni di centratura non vengono rilevati, abbassare un po’ questo cursore — ad es. a 80.</translation>
+    </message>
+    <message>
+        <source>Filter Inertia</source>
+        <translation>Filtra inerzia</translation>
+    </message>
+    <message>
+        <source>Filtert nach Form-Symmetrie. Schließt langgestreckte oder elliptische Flecken aus.</source>
+        <translation>Filtra per simmetria della forma. Esclude macchie allungate o ellittiche.</translation>
+    </message>
+    <message>
+        <source>Min Inertia</source>
+        <translation>Inerzia min</translation>
+    </message>
+    <message>
+        <source>Wie symmetrisch ein Punkt mindestens sein muss. 0 = beliebig, 100 = perfekt symmetrisch.</source>
+        <translation>Quanto deve essere simmetrico un punto come minimo. 0 = qualsiasi, 100 = perfettamente simmetrico.</translation>
+    </message>
+    <message>
+        <source>Auf Standard zurücksetzen</source>
+        <translation>Ripristina predefiniti</translation>
+    </message>
+    <message>
+        <source>Setzt alle Blob-Parameter auf die Werksvorgaben zurück.</source>
+        <translation>Ripristina tutti i parametri blob ai valori di fabbrica.</translation>
     </message>
 </context>
 <context>
@@ -221,174 +355,6 @@
 <context>
     <name>CalibrationPane</name>
     <message>
-        <source>Kalibrierung</source>
-        <translation>Calibrazione</translation>
-    </message>
-    <message>
-        <source>Messpositionen</source>
-        <translation>Posizioni di misura</translation>
-    </message>
-    <message>
-        <source>Anzahl Mess-Punkte für die Sensor-Kalibrierung (3–15). Mehr Punkte = robusteres Ergebnis. Bei genau 3 Punkten lässt sich die Standardabweichung nicht bewerten; ab 5 Punkten bestimmt klarVis zusätzlich die Rundheitsform.</source>
-        <translation>Numero di punti di misura per la calibrazione del sensore (3–15). Più punti = risultato più robusto. Con esattamente 3 punti la deviazione standard non è valutabile; da 5 punti klarVis determina anche la forma di rotondità.</translation>
-    </message>
-    <message>
-        <source>Weniger als 6 Messpunkte: Formabweichungen wie ein Dreikant sind dann nicht erkennbar und verschieben den berechneten Mittelpunkt. Die angezeigte Genauigkeit ist in diesem Fall zu optimistisch. Klicken für Details im Handbuch.</source>
-        <translation>Meno di 6 punti di misura: deviazioni di forma come una forma trilobata non sono rilevabili e spostano il centro calcolato. La precisione mostrata è in questo caso troppo ottimistica. Fare clic per i dettagli nel manuale.</translation>
-    </message>
-    <message>
-        <source>Frames / Position</source>
-        <translation>Fotogrammi / posizione</translation>
-    </message>
-    <message>
-        <source>Wie viele Bilder pro Mess-Punkt gemittelt werden. Mehr Frames glätten das Rauschen, dauert aber länger.</source>
-        <translation>Quante immagini vengono mediate per punto di misura. Più fotogrammi riducono il rumore ma richiedono più tempo.</translation>
-    </message>
-    <message>
-        <source>Kalibrierung läuft…</source>
-        <translation>Calibrazione in corso…</translation>
-    </message>
-    <message>
-        <source>Kalibrierung starten</source>
-        <translation>Avvia calibrazione</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Blob-Parameter</source>
-        <translation>Parametri blob</translation>
-    </message>
-    <message>
-        <source>Min Threshold</source>
-        <translation>Soglia min</translation>
-    </message>
-    <message>
-        <source>Untere Helligkeits-Grenze für die Punkt-Erkennung. Pixel darunter werden ignoriert.</source>
-        <translation>Limite inferiore di luminosità per il rilevamento dei punti. I pixel al di sotto vengono ignorati.</translation>
-    </message>
-    <message>
-        <source>Max Threshold</source>
-        <translation>Soglia max</translation>
-    </message>
-    <message>
-        <source>Obere Helligkeits-Grenze für die Punkt-Erkennung. Pixel darüber werden ignoriert.</source>
-        <translation>Limite superiore di luminosità per il rilevamento dei punti. I pixel al di sopra vengono ignorati.</translation>
-    </message>
-    <message>
-        <source>Filter Area</source>
-        <translation>Filtra area</translation>
-    </message>
-    <message>
-        <source>Filtert erkannte Punkte nach Größe. Schließt zu kleine oder zu große Flecken aus.</source>
-        <translation>Filtra i punti rilevati per dimensione. Esclude macchie troppo piccole o troppo grandi.</translation>
-    </message>
-    <message>
-        <source>Min Area</source>
-        <translation>Area min</translation>
-    </message>
-    <message>
-        <source>Kleinste bzw. größte erlaubte Pixelfläche eines erkannten Punkts.</source>
-        <translation>Area minima o massima in pixel consentita per un punto rilevato.</translation>
-    </message>
-    <message>
-        <source>Max Area</source>
-        <translation>Area max</translation>
-    </message>
-    <message>
-        <source>Filter Circularity</source>
-        <translation>Filtra circolarità</translation>
-    </message>
-    <message>
-        <source>Filtert nach Rundheit. Verhindert dass kantige oder unförmige Flecken erkannt werden.</source>
-        <translation>Filtra per rotondità. Impedisce il rilevamento di macchie spigolose o irregolari.</translation>
-    </message>
-    <message>
-        <source>Min Circularity</source>
-        <translation>Circolarità min</translation>
-    </message>
-    <message>
-        <source>Wie rund ein Punkt mindestens sein muss. 0 = beliebig, 100 = perfekt rund. Falls keine Zentriermarken erkannt werden, kann dieser Regler etwas verkleinert werden — z.B. auf 80.</source>
-        <translation>Quanto deve essere rotondo un punto come minimo. 0 = qualsiasi, 100 = perfettamente rotondo. Se i segni di centratura non vengono rilevati, abbassare un po’ questo cursore — ad es. a 80.</translation>
-    </message>
-    <message>
-        <source>Filter Inertia</source>
-        <translation>Filtra inerzia</translation>
-    </message>
-    <message>
-        <source>Filtert nach Form-Symmetrie. Schließt langgestreckte oder elliptische Flecken aus.</source>
-        <translation>Filtra per simmetria della forma. Esclude macchie allungate o ellittiche.</translation>
-    </message>
-    <message>
-        <source>Min Inertia</source>
-        <translation>Inerzia min</translation>
-    </message>
-    <message>
-        <source>Wie symmetrisch ein Punkt mindestens sein muss. 0 = beliebig, 100 = perfekt symmetrisch.</source>
-        <translation>Quanto deve essere simmetrico un punto come minimo. 0 = qualsiasi, 100 = perfettamente simmetrico.</translation>
-    </message>
-    <message>
-        <source>Auf Standard zurücksetzen</source>
-        <translation>Ripristina predefiniti</translation>
-    </message>
-    <message>
-        <source>Setzt alle Blob-Parameter auf die Werksvorgaben zurück.</source>
-        <translation>Ripristina tutti i parametri blob ai valori di fabbrica.</translation>
-    </message>
-    <message>
-        <source>Gemessene Punkte</source>
-        <translation>Punti misurati</translation>
-    </message>
-    <message>
-        <source>Schritt</source>
-        <translation>Passo</translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation>X</translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation>Y</translation>
-    </message>
-    <message>
-        <source>Taubin-Fit (%1 Punkte)</source>
-        <translation>Fit di Taubin (%1 punti)</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>Centro</translation>
-    </message>
-    <message>
-        <source>Radius</source>
-        <translation>Raggio</translation>
-    </message>
-    <message>
-        <source>Std-Abw.</source>
-        <translation>Dev. std.</translation>
-    </message>
-    <message>
-        <source>Messgüte</source>
-        <translation>Qualità della misura</translation>
-    </message>
-    <message>
-        <source>Zentrum ±</source>
-        <translation>Centro ±</translation>
-    </message>
-    <message>
-        <source>Winkelabdeckung</source>
-        <translation>Copertura angolare</translation>
-    </message>
-    <message>
-        <source>Rundheit</source>
-        <translation>Rotondità</translation>
-    </message>
-    <message>
-        <source>Detailauswertung</source>
-        <translation>Analisi dettagliata</translation>
-    </message>
-    <message>
         <source>n. def.</source>
         <translation>n/d</translation>
     </message>
@@ -495,6 +461,127 @@
     <message>
         <source>Messe… %1 / %2</source>
         <translation>Misurazione… %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationResultSection</name>
+    <message>
+        <source>Taubin-Fit (%1 Punkte)</source>
+        <translation>Fit di Taubin (%1 punti)</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raggio</translation>
+    </message>
+    <message>
+        <source>Std-Abw.</source>
+        <translation>Dev. std.</translation>
+    </message>
+    <message>
+        <source>Messgüte</source>
+        <translation>Qualità della misura</translation>
+    </message>
+    <message>
+        <source>Zentrum ±</source>
+        <translation>Centro ±</translation>
+    </message>
+    <message>
+        <source>Winkelabdeckung</source>
+        <translation>Copertura angolare</translation>
+    </message>
+    <message>
+        <source>Rundheit</source>
+        <translation>Rotondità</translation>
+    </message>
+    <message>
+        <source>Detailauswertung</source>
+        <translation>Analisi dettagliata</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationRunControls</name>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibrazione</translation>
+    </message>
+    <message>
+        <source>Messpositionen</source>
+        <translation>Posizioni di misura</translation>
+    </message>
+    <message>
+        <source>Anzahl Mess-Punkte für die Sensor-Kalibrierung (3–15). Mehr Punkte = robusteres Ergebnis. Bei genau 3 Punkten lässt sich die Standardabweichung nicht bewerten; ab 5 Punkten bestimmt klarVis zusätzlich die Rundheitsform.</source>
+        <translation>Numero di punti di misura per la calibrazione del sensore (3–15). Più punti = risultato più robusto. Con esattamente 3 punti la deviazione standard non è valutabile; da 5 punti klarVis determina anche la forma di rotondità.</translation>
+    </message>
+    <message>
+        <source>Weniger als 6 Messpunkte: Formabweichungen wie ein Dreikant sind dann nicht erkennbar und verschieben den berechneten Mittelpunkt. Die angezeigte Genauigkeit ist in diesem Fall zu optimistisch. Klicken für Details im Handbuch.</source>
+        <translation>Meno di 6 punti di misura: deviazioni di forma come una forma trilobata non sono rilevabili e spostano il centro calcolato. La precisione mostrata è in questo caso troppo ottimistica. Fare clic per i dettagli nel manuale.</translation>
+    </message>
+    <message>
+        <source>Frames / Position</source>
+        <translation>Fotogrammi / posizione</translation>
+    </message>
+    <message>
+        <source>Wie viele Bilder pro Mess-Punkt gemittelt werden. Mehr Frames glätten das Rauschen, dauert aber länger.</source>
+        <translation>Quante immagini vengono mediate per punto di misura. Più fotogrammi riducono il rumore ma richiedono più tempo.</translation>
+    </message>
+    <message>
+        <source>Kalibrierung läuft…</source>
+        <translation>Calibrazione in corso…</translation>
+    </message>
+    <message>
+        <source>Kalibrierung starten</source>
+        <translation>Avvia calibrazione</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>CameraProfileColumn</name>
+    <message>
+        <source>Kamera-Profil</source>
+        <translation>Profilo fotocamera</translation>
+    </message>
+    <message>
+        <source>Keine Kamera ausgewählt</source>
+        <translation>Nessuna fotocamera selezionata</translation>
+    </message>
+    <message>
+        <source>ohne Teleskop</source>
+        <translation>senza telescopio</translation>
+    </message>
+    <message>
+        <source>Kameraeinstellungen wiederherstellen</source>
+        <translation>Ripristina impostazioni fotocamera</translation>
+    </message>
+    <message>
+        <source>Kalibrierung wiederherstellen</source>
+        <translation>Ripristina calibrazione</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Bildmitte:</source>
+        <translation>Centro immagine salvato:</translation>
+    </message>
+    <message>
+        <source>noch nicht gespeichert</source>
+        <translation>non ancora salvato</translation>
+    </message>
+    <message>
+        <source>Profil aktualisieren</source>
+        <translation>Aggiorna profilo</translation>
+    </message>
+    <message>
+        <source>Profil speichern</source>
+        <translation>Salva profilo</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Elimina</translation>
     </message>
 </context>
 <context>
@@ -1175,6 +1262,25 @@ Doppio clic: rinomina</translation>
     </message>
 </context>
 <context>
+    <name>MeasuredPointsSection</name>
+    <message>
+        <source>Gemessene Punkte</source>
+        <translation>Punti misurati</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <translation>Passo</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+</context>
+<context>
     <name>OverlaySettingsPane</name>
     <message>
         <source>Messkreise</source>
@@ -1362,6 +1468,67 @@ Doppio clic: rinomina</translation>
     </message>
 </context>
 <context>
+    <name>ScreenshotColumn</name>
+    <message>
+        <source>Screenshots</source>
+        <translation>Screenshot</translation>
+    </message>
+    <message>
+        <source>Zielordner</source>
+        <translation>Cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>Nicht festgelegt</source>
+        <translation>Non impostata</translation>
+    </message>
+    <message>
+        <source>Ordner wählen…</source>
+        <translation>Scegli cartella…</translation>
+    </message>
+    <message>
+        <source>Markierungen einschließen</source>
+        <translation>Includi marcature</translation>
+    </message>
+    <message>
+        <source>Fadenkreuz und Messkreise im Screenshot mit aufnehmen.</source>
+        <translation>Includi mirino e cerchi di misura nello screenshot.</translation>
+    </message>
+    <message>
+        <source>Fokus-Presets</source>
+        <translation>Preset di messa a fuoco</translation>
+    </message>
+    <message>
+        <source>Markierungen mit speichern</source>
+        <translation>Salva anche le marcature</translation>
+    </message>
+    <message>
+        <source>Beim Anlegen eines Fokus-Preset werden Kreise und Fadenkreuz mit gespeichert
+und beim Anfahren wiederhergestellt. Aus = nur Fokuswert wird angefahren.</source>
+        <translation>Creando un preset di messa a fuoco vengono salvati anche cerchi e mirino
+e ripristinati all&apos;applicazione. Disattivato = viene applicato solo il valore di fuoco.</translation>
+    </message>
+    <message>
+        <source>Fokuswert mit anzeigen</source>
+        <translation>Mostra valore di fuoco</translation>
+    </message>
+    <message>
+        <source>Im Overlay-Chip wird der gespeicherte Fokuswert (f=NNN) eingeblendet.</source>
+        <translation>Il valore di fuoco salvato (f=NNN) viene mostrato sul chip in sovraimpressione.</translation>
+    </message>
+    <message>
+        <source>Presets beim Start wiederherstellen</source>
+        <translation>Ripristina i preset all&apos;avvio</translation>
+    </message>
+    <message>
+        <source>Fokus-Presets bleiben über das Beenden hinaus erhalten, getrennt je Teleskop-Profil.
+Aus = die Presets gelten nur für die laufende Sitzung und werden beim
+Abschalten von der Platte entfernt.</source>
+        <translation>I preset di messa a fuoco restano salvati dopo la chiusura, separati per ogni profilo di telescopio.
+Disattivato = i preset valgono solo per la sessione corrente e vengono rimossi
+dal disco quando si disattiva l&apos;opzione.</translation>
+    </message>
+</context>
+<context>
     <name>ServerError</name>
     <message>
         <source>Zu viele Anfragen — bitte versuche es später erneut.</source>
@@ -1454,196 +1621,6 @@ Doppio clic: rinomina</translation>
         <source>Über klarVis — Build-Info anzeigen</source>
         <translation>Informazioni su klarVis — mostra le info di build</translation>
     </message>
-    <message>
-        <source>Kamera-Profil</source>
-        <translation>Profilo fotocamera</translation>
-    </message>
-    <message>
-        <source>Keine Kamera ausgewählt</source>
-        <translation>Nessuna fotocamera selezionata</translation>
-    </message>
-    <message>
-        <source>ohne Teleskop</source>
-        <translation>senza telescopio</translation>
-    </message>
-    <message>
-        <source>Kameraeinstellungen wiederherstellen</source>
-        <translation>Ripristina impostazioni fotocamera</translation>
-    </message>
-    <message>
-        <source>Kalibrierung wiederherstellen</source>
-        <translation>Ripristina calibrazione</translation>
-    </message>
-    <message>
-        <source>Gespeicherte Bildmitte:</source>
-        <translation>Centro immagine salvato:</translation>
-    </message>
-    <message>
-        <source>noch nicht gespeichert</source>
-        <translation>non ancora salvato</translation>
-    </message>
-    <message>
-        <source>Profil aktualisieren</source>
-        <translation>Aggiorna profilo</translation>
-    </message>
-    <message>
-        <source>Profil speichern</source>
-        <translation>Salva profilo</translation>
-    </message>
-    <message>
-        <source>Löschen</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>Darstellung</source>
-        <translation>Aspetto</translation>
-    </message>
-    <message>
-        <source>Dunkles Design (Dark Mode)</source>
-        <translation>Tema scuro (Dark Mode)</translation>
-    </message>
-    <message>
-        <source>Sprache / Language</source>
-        <translation>Lingua / Sprache</translation>
-    </message>
-    <message>
-        <source>Panels</source>
-        <translation>Pannelli</translation>
-    </message>
-    <message>
-        <source>Kamera-Einstellungen (links)</source>
-        <translation>Impostazioni fotocamera (sinistra)</translation>
-    </message>
-    <message>
-        <source>Bestimmt nur den Zustand beim App-Start. Während der Session lässt sich das Panel weiter per Pfeil ein-/ausklappen.</source>
-        <translation>Determina solo lo stato all&apos;avvio dell&apos;app. Durante la sessione il pannello si può ancora aprire e chiudere con la freccia.</translation>
-    </message>
-    <message>
-        <source>Ein-/Ausklappen merken</source>
-        <translation>Ricorda apertura/chiusura</translation>
-    </message>
-    <message>
-        <source>Parametergruppen mit einem Pfeil vor der Überschrift lassen sich ein- und ausklappen. Ist die Option an, bleibt dieser Zustand beim Beenden erhalten; ist sie aus, starten alle Gruppen wieder im Vorgabezustand.</source>
-        <translation>I gruppi di parametri con una freccia prima del titolo si possono aprire e chiudere. Con l&apos;opzione attiva questo stato viene mantenuto all&apos;uscita; disattivata, tutti i gruppi ripartono nello stato predefinito.</translation>
-    </message>
-    <message>
-        <source>Markierungen (rechts)</source>
-        <translation>Marcature (destra)</translation>
-    </message>
-    <message>
-        <source>Tooltips anzeigen</source>
-        <translation>Mostra suggerimenti</translation>
-    </message>
-    <message>
-        <source>Zoom-Regler anzeigen</source>
-        <translation>Mostra cursore zoom</translation>
-    </message>
-    <message>
-        <source>Blendet den Zoom-Regler unten mittig über dem Bild ein/aus.</source>
-        <translation>Mostra/nasconde il cursore zoom in basso al centro sopra l&apos;immagine.</translation>
-    </message>
-    <message>
-        <source>Screenshots</source>
-        <translation>Screenshot</translation>
-    </message>
-    <message>
-        <source>Zielordner</source>
-        <translation>Cartella di destinazione</translation>
-    </message>
-    <message>
-        <source>Nicht festgelegt</source>
-        <translation>Non impostata</translation>
-    </message>
-    <message>
-        <source>Ordner wählen…</source>
-        <translation>Scegli cartella…</translation>
-    </message>
-    <message>
-        <source>Markierungen einschließen</source>
-        <translation>Includi marcature</translation>
-    </message>
-    <message>
-        <source>Fadenkreuz und Messkreise im Screenshot mit aufnehmen.</source>
-        <translation>Includi mirino e cerchi di misura nello screenshot.</translation>
-    </message>
-    <message>
-        <source>Fokus-Presets</source>
-        <translation>Preset di messa a fuoco</translation>
-    </message>
-    <message>
-        <source>Markierungen mit speichern</source>
-        <translation>Salva anche le marcature</translation>
-    </message>
-    <message>
-        <source>Beim Anlegen eines Fokus-Preset werden Kreise und Fadenkreuz mit gespeichert
-und beim Anfahren wiederhergestellt. Aus = nur Fokuswert wird angefahren.</source>
-        <translation>Creando un preset di messa a fuoco vengono salvati anche cerchi e mirino
-e ripristinati all&apos;applicazione. Disattivato = viene applicato solo il valore di fuoco.</translation>
-    </message>
-    <message>
-        <source>Fokuswert mit anzeigen</source>
-        <translation>Mostra valore di fuoco</translation>
-    </message>
-    <message>
-        <source>Im Overlay-Chip wird der gespeicherte Fokuswert (f=NNN) eingeblendet.</source>
-        <translation>Il valore di fuoco salvato (f=NNN) viene mostrato sul chip in sovraimpressione.</translation>
-    </message>
-    <message>
-        <source>Presets beim Start wiederherstellen</source>
-        <translation>Ripristina i preset all&apos;avvio</translation>
-    </message>
-    <message>
-        <source>Fokus-Presets bleiben über das Beenden hinaus erhalten, getrennt je Teleskop-Profil.
-Aus = die Presets gelten nur für die laufende Sitzung und werden beim
-Abschalten von der Platte entfernt.</source>
-        <translation>I preset di messa a fuoco restano salvati dopo la chiusura, separati per ogni profilo di telescopio.
-Disattivato = i preset valgono solo per la sessione corrente e vengono rimossi
-dal disco quando si disattiva l&apos;opzione.</translation>
-    </message>
-    <message>
-        <source>Support &amp; Feedback</source>
-        <translation>Supporto e feedback</translation>
-    </message>
-    <message>
-        <source>BETA-TESTER</source>
-        <translation>BETA TESTER</translation>
-    </message>
-    <message>
-        <source>Du bist als Beta-Tester freigeschaltet — danke fürs Testen!</source>
-        <translation>Sei abilitato come beta tester — grazie per i test!</translation>
-    </message>
-    <message>
-        <source>Probleme? Feedback? Wir hören zu — schick uns einen Bug-Report.</source>
-        <translation>Problemi? Feedback? Ti ascoltiamo — inviaci una segnalazione di bug.</translation>
-    </message>
-    <message>
-        <source>Aktuell installierte Version: %1 (Beta).</source>
-        <translation>Versione attualmente installata: %1 (Beta).</translation>
-    </message>
-    <message>
-        <source>Aktuell installierte Version: %1.</source>
-        <translation>Versione attualmente installata: %1.</translation>
-    </message>
-    <message>
-        <source>Bug</source>
-        <translation>Bug</translation>
-    </message>
-    <message>
-        <source>Bug-Reports sind serverseitig vorübergehend deaktiviert.</source>
-        <translation>Le segnalazioni di bug sono temporaneamente disattivate sul server.</translation>
-    </message>
-    <message>
-        <source>Feature</source>
-        <translation>Funzione</translation>
-    </message>
-    <message>
-        <source>Feature-Vorschläge sind serverseitig vorübergehend deaktiviert.</source>
-        <translation>I suggerimenti di funzioni sono temporaneamente disattivati sul server.</translation>
-    </message>
-    <message>
-        <source>Feedback</source>
-        <translation>Feedback</translation>
-    </message>
 </context>
 <context>
     <name>SettingsSlider</name>
@@ -1688,6 +1665,53 @@ dal disco quando si disattiva l&apos;opzione.</translation>
     <message>
         <source>Beenden</source>
         <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>SupportColumn</name>
+    <message>
+        <source>Support &amp; Feedback</source>
+        <translation>Supporto e feedback</translation>
+    </message>
+    <message>
+        <source>BETA-TESTER</source>
+        <translation>BETA TESTER</translation>
+    </message>
+    <message>
+        <source>Du bist als Beta-Tester freigeschaltet — danke fürs Testen!</source>
+        <translation>Sei abilitato come beta tester — grazie per i test!</translation>
+    </message>
+    <message>
+        <source>Probleme? Feedback? Wir hören zu — schick uns einen Bug-Report.</source>
+        <translation>Problemi? Feedback? Ti ascoltiamo — inviaci una segnalazione di bug.</translation>
+    </message>
+    <message>
+        <source>Aktuell installierte Version: %1 (Beta).</source>
+        <translation>Versione attualmente installata: %1 (Beta).</translation>
+    </message>
+    <message>
+        <source>Aktuell installierte Version: %1.</source>
+        <translation>Versione attualmente installata: %1.</translation>
+    </message>
+    <message>
+        <source>Bug</source>
+        <translation>Bug</translation>
+    </message>
+    <message>
+        <source>Bug-Reports sind serverseitig vorübergehend deaktiviert.</source>
+        <translation>Le segnalazioni di bug sono temporaneamente disattivate sul server.</translation>
+    </message>
+    <message>
+        <source>Feature</source>
+        <translation>Funzione</translation>
+    </message>
+    <message>
+        <source>Feature-Vorschläge sind serverseitig vorübergehend deaktiviert.</source>
+        <translation>I suggerimenti di funzioni sono temporaneamente disattivati sul server.</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
     </message>
 </context>
 <context>

@@ -112,7 +112,7 @@ Item {
                 id: tabBar
                 objectName: "tabBar"
                 width: parent.width
-                Material.accent: "#4A9ECA"
+                Material.accent: Theme.accent
                 background: Item {}
             }
 
