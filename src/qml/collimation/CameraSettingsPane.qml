@@ -414,18 +414,6 @@ Pane {
         onSecondaryClicked: mitteUebernehmen.close()
         onPrimaryClicked: cameraPane.saveCentre()
 
-        // The answers keep the names the window's tests know them by.
-        function nameAnswers() {
-            const names = { secondaryButton: "dontSaveButton", primaryButton: "saveButton" }
-            const buttons = footer.contentChildren[0].children
-            for (let i = 0; i < buttons.length; ++i) {
-                if (names[buttons[i].objectName] !== undefined)
-                    buttons[i].objectName = names[buttons[i].objectName]
-            }
-        }
-
-        Component.onCompleted: nameAnswers()
-
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 10

@@ -66,8 +66,6 @@ QtObject {
     readonly property color success: "#4CAF50"
     readonly property color successDeep: "#43A047"
     readonly property color focusActive: "#37D067"  // focus tap on, its marker and its sweep
-    // Fit quality from excellent (0) to inaccurate (3).
-    readonly property var qualityColors: ["#4CAF50", "#8BC34A", "#F57F17", "#E53935"]
 
     // Collimation page, its panels and the settings drawer.
     readonly property color measureFill: "#81C784"      // a measurement's progress in its button

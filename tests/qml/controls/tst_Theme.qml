@@ -1,7 +1,6 @@
 import QtQuick
 import QtTest
 import KlarVis
-import "qrc:/qt/qml/KlarVis/js/CalibrationQuality.js" as CalibrationQuality
 
 // The palette follows Theme.dark; nothing else switches it.
 TestCase {
@@ -77,11 +76,4 @@ TestCase {
         compare(Theme.monoFont, family)
     }
 
-    // The quality library cannot see the theme and keeps its own copy of the scale; the two must
-    // not drift apart.
-    function test_qualityScaleMatchesTheLibrary() {
-        compare(Theme.qualityColors.length, CalibrationQuality.colors.length)
-        for (let level = 0; level < Theme.qualityColors.length; ++level)
-            verify(Qt.colorEqual(Theme.qualityColors[level], CalibrationQuality.levelColor(level)), "level " + level)
-    }
 }
