@@ -416,7 +416,7 @@ Pane {
         header: Item {
             implicitHeight: titleLabel.implicitHeight + 36
 
-            RoundedBand {
+            DialogBand {
                 anchors.fill: parent
                 roundedSide: "top"
                 radius: 8
@@ -438,7 +438,7 @@ Pane {
         footer: Item {
             implicitHeight: footerRow.implicitHeight + 28
 
-            RoundedBand {
+            DialogBand {
                 anchors.fill: parent
                 roundedSide: "bottom"
                 radius: 8
