@@ -280,10 +280,6 @@
         <translation>Images (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
-        <source>Log-Vorschau (so geht es an den Server)</source>
-        <translation>Log preview (this is what goes to the server)</translation>
-    </message>
-    <message>
         <source>Bitte keine sensiblen Daten (Passwörter, persönliche Adressen) in der Beschreibung. Der Report wird vom Support gelesen + ggf. lange aufbewahrt.</source>
         <translation>Please do not include sensitive data (passwords, personal addresses) in the description. The report is read by support and may be kept long-term.</translation>
     </message>
@@ -338,18 +334,6 @@
     <message>
         <source>Vielen Dank! Der Bug-Report wurde erfasst.</source>
         <translation>Thank you! The bug report has been recorded.</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Senden</source>
-        <translation>Send</translation>
     </message>
 </context>
 <context>
@@ -944,18 +928,6 @@ E-mail addresses and your home folder are masked before sending.</translation>
         <source>Vielen Dank für dein Feedback!</source>
         <translation>Thank you for your feedback!</translation>
     </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Senden</source>
-        <translation>Send</translation>
-    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -1096,6 +1068,13 @@ Double-click: rename</translation>
     <message>
         <source>Schließen</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>LogPreviewDialog</name>
+    <message>
+        <source>Log-Vorschau (so geht es an den Server)</source>
+        <translation>Log preview (this is what goes to the server)</translation>
     </message>
 </context>
 <context>
@@ -1712,6 +1691,21 @@ disk when you switch this off.</translation>
     <message>
         <source>Feedback</source>
         <translation>Feedback</translation>
+    </message>
+</context>
+<context>
+    <name>SupportFormFooter</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Send</translation>
     </message>
 </context>
 <context>

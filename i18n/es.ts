@@ -280,10 +280,6 @@
         <translation>Imágenes (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
-        <source>Log-Vorschau (so geht es an den Server)</source>
-        <translation>Vista previa del registro (así se envía al servidor)</translation>
-    </message>
-    <message>
         <source>Bitte keine sensiblen Daten (Passwörter, persönliche Adressen) in der Beschreibung. Der Report wird vom Support gelesen + ggf. lange aufbewahrt.</source>
         <translation>No incluyas datos sensibles (contraseñas, direcciones personales) en la descripción. El soporte lee el informe y puede conservarlo durante mucho tiempo.</translation>
     </message>
@@ -338,18 +334,6 @@
     <message>
         <source>Vielen Dank! Der Bug-Report wurde erfasst.</source>
         <translation>¡Gracias! El informe de error se ha registrado.</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Senden</source>
-        <translation>Enviar</translation>
     </message>
 </context>
 <context>
@@ -944,18 +928,6 @@ Las direcciones de correo y tu carpeta personal se ocultan antes del envío.</tr
         <source>Vielen Dank für dein Feedback!</source>
         <translation>¡Muchas gracias por tu opinión!</translation>
     </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Senden</source>
-        <translation>Enviar</translation>
-    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -1096,6 +1068,13 @@ Doble clic: renombrar</translation>
     <message>
         <source>Schließen</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>LogPreviewDialog</name>
+    <message>
+        <source>Log-Vorschau (so geht es an den Server)</source>
+        <translation>Vista previa del registro (así se envía al servidor)</translation>
     </message>
 </context>
 <context>
@@ -1712,6 +1691,21 @@ del disco al desactivar la opción.</translation>
     <message>
         <source>Feedback</source>
         <translation>Comentarios</translation>
+    </message>
+</context>
+<context>
+    <name>SupportFormFooter</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Enviar</translation>
     </message>
 </context>
 <context>

@@ -280,10 +280,6 @@
         <translation>Images (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
-        <source>Log-Vorschau (so geht es an den Server)</source>
-        <translation>Aperçu du journal (tel qu&apos;il part vers le serveur)</translation>
-    </message>
-    <message>
         <source>Bitte keine sensiblen Daten (Passwörter, persönliche Adressen) in der Beschreibung. Der Report wird vom Support gelesen + ggf. lange aufbewahrt.</source>
         <translation>N&apos;indiquez pas de données sensibles (mots de passe, adresses personnelles) dans la description. Le rapport est lu par le support et peut être conservé longtemps.</translation>
     </message>
@@ -338,18 +334,6 @@
     <message>
         <source>Vielen Dank! Der Bug-Report wurde erfasst.</source>
         <translation>Merci ! Le rapport de bug a été enregistré.</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Senden</source>
-        <translation>Envoyer</translation>
     </message>
 </context>
 <context>
@@ -944,18 +928,6 @@ Les adresses e-mail et votre dossier personnel sont masqués avant l&apos;envoi.
         <source>Vielen Dank für dein Feedback!</source>
         <translation>Merci beaucoup pour votre avis !</translation>
     </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Senden</source>
-        <translation>Envoyer</translation>
-    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -1096,6 +1068,13 @@ Double-clic : renommer</translation>
     <message>
         <source>Schließen</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>LogPreviewDialog</name>
+    <message>
+        <source>Log-Vorschau (so geht es an den Server)</source>
+        <translation>Aperçu du journal (tel qu&apos;il part vers le serveur)</translation>
     </message>
 </context>
 <context>
@@ -1712,6 +1691,21 @@ du disque à la désactivation.</translation>
     <message>
         <source>Feedback</source>
         <translation>Avis</translation>
+    </message>
+</context>
+<context>
+    <name>SupportFormFooter</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Envoyer</translation>
     </message>
 </context>
 <context>

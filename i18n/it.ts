@@ -280,10 +280,6 @@
         <translation>Immagini (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
-        <source>Log-Vorschau (so geht es an den Server)</source>
-        <translation>Anteprima del log (così arriva al server)</translation>
-    </message>
-    <message>
         <source>Bitte keine sensiblen Daten (Passwörter, persönliche Adressen) in der Beschreibung. Der Report wird vom Support gelesen + ggf. lange aufbewahrt.</source>
         <translation>Non inserire dati sensibili (password, indirizzi personali) nella descrizione. La segnalazione viene letta dal supporto e può essere conservata a lungo.</translation>
     </message>
@@ -338,18 +334,6 @@
     <message>
         <source>Vielen Dank! Der Bug-Report wurde erfasst.</source>
         <translation>Grazie! La segnalazione del bug è stata registrata.</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Senden</source>
-        <translation>Invia</translation>
     </message>
 </context>
 <context>
@@ -944,18 +928,6 @@ Gli indirizzi e-mail e la tua cartella utente vengono mascherati prima dell&apos
         <source>Vielen Dank für dein Feedback!</source>
         <translation>Grazie mille per il tuo feedback!</translation>
     </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Senden</source>
-        <translation>Invia</translation>
-    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -1096,6 +1068,13 @@ Doppio clic: rinomina</translation>
     <message>
         <source>Schließen</source>
         <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>LogPreviewDialog</name>
+    <message>
+        <source>Log-Vorschau (so geht es an den Server)</source>
+        <translation>Anteprima del log (così arriva al server)</translation>
     </message>
 </context>
 <context>
@@ -1712,6 +1691,21 @@ dal disco quando si disattiva l&apos;opzione.</translation>
     <message>
         <source>Feedback</source>
         <translation>Feedback</translation>
+    </message>
+</context>
+<context>
+    <name>SupportFormFooter</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Invia</translation>
     </message>
 </context>
 <context>

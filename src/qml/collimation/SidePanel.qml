@@ -98,7 +98,7 @@ Item {
         height: panel.height
         clip: true
 
-        RoundedBand {
+        DialogBand {
             anchors.fill: parent
             radius: 10
             roundedSide: panel.atLeftEdge ? "right" : "left"
