@@ -1175,6 +1175,13 @@ Doble clic: renombrar</translation>
     </message>
 </context>
 <context>
+    <name>ModeTile</name>
+    <message>
+        <source>BALD</source>
+        <translation>PRONTO</translation>
+    </message>
+</context>
+<context>
     <name>OverlaySettingsPane</name>
     <message>
         <source>Messkreise</source>
@@ -1710,6 +1717,69 @@ del disco al desactivar la opción.</translation>
     </message>
 </context>
 <context>
+    <name>TelescopeForm</name>
+    <message>
+        <source>Bauart</source>
+        <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>Eigene Bauart anlegen</source>
+        <translation>Crear un diseño propio</translation>
+    </message>
+    <message>
+        <source>Steht danach bei jedem Teleskop zur Auswahl.</source>
+        <translation>Después estará disponible para cada telescopio.</translation>
+    </message>
+    <message>
+        <source>z. B. Refraktor mit justierbarer Fassung</source>
+        <translation>p. ej. refractor con celda ajustable</translation>
+    </message>
+    <message>
+        <source>Öffnung (mm)</source>
+        <translation>Apertura (mm)</translation>
+    </message>
+    <message>
+        <source>Brennweite (mm)</source>
+        <translation>Focal (mm)</translation>
+    </message>
+    <message>
+        <source>Öffnungsverhältnis</source>
+        <translation>Relación focal</translation>
+    </message>
+    <message>
+        <source>Fangspiegel (mm)</source>
+        <translation>Espejo secundario (mm)</translation>
+    </message>
+    <message>
+        <source>kleine Achse, wie vom Hersteller angegeben</source>
+        <translation>eje menor, según el fabricante</translation>
+    </message>
+    <message>
+        <source>Korrektor</source>
+        <translation>Corrector</translation>
+    </message>
+    <message>
+        <source>Eigenen Korrektor anlegen</source>
+        <translation>Crear un corrector propio</translation>
+    </message>
+    <message>
+        <source>z. B. TS Wynne 3&quot; 0,95×</source>
+        <translation>p. ej. TS Wynne 3&quot; 0,95×</translation>
+    </message>
+    <message>
+        <source>Brennweiten-Faktor</source>
+        <translation>Factor de focal</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>z. B. Seriennummer oder Umbauten</source>
+        <translation>p. ej. número de serie o modificaciones</translation>
+    </message>
+</context>
+<context>
     <name>TelescopeScreen</name>
     <message>
         <source>Kollimieren</source>
@@ -1768,39 +1838,7 @@ del disco al desactivar la opción.</translation>
         <translation>1,0 = no cambia la focal</translation>
     </message>
     <message>
-        <source>BALD</source>
-        <translation>PRONTO</translation>
-    </message>
-    <message>
-        <source>Foto vom Aufbau wählen</source>
-        <translation>Elegir una foto del equipo</translation>
-    </message>
-    <message>
-        <source>Kein Foto hinterlegt</source>
-        <translation>Sin foto</translation>
-    </message>
-    <message>
-        <source>Ausrichten …</source>
-        <translation>Encuadrar …</translation>
-    </message>
-    <message>
         <source>Entfernen</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Das Foto ließ sich nicht lesen oder speichern und wurde nicht übernommen.</source>
-        <translation>No se pudo leer o guardar la foto; no se ha adoptado.</translation>
-    </message>
-    <message>
-        <source>Name des Teleskops</source>
-        <translation>Nombre del telescopio</translation>
-    </message>
-    <message>
-        <source>Bearbeiten</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Löschen</source>
         <translation>Eliminar</translation>
     </message>
     <message>
@@ -1808,72 +1846,8 @@ del disco al desactivar la opción.</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Anlegen</source>
-        <translation>Crear</translation>
-    </message>
-    <message>
-        <source>Speichern</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
-        <translation>Ya existe un telescopio con este nombre.</translation>
-    </message>
-    <message>
         <source>Angelegt</source>
         <translation>Creado</translation>
-    </message>
-    <message>
-        <source>Bauart</source>
-        <translation>Diseño</translation>
-    </message>
-    <message>
-        <source>Eigene Bauart anlegen</source>
-        <translation>Crear un diseño propio</translation>
-    </message>
-    <message>
-        <source>Steht danach bei jedem Teleskop zur Auswahl.</source>
-        <translation>Después estará disponible para cada telescopio.</translation>
-    </message>
-    <message>
-        <source>z. B. Refraktor mit justierbarer Fassung</source>
-        <translation>p. ej. refractor con celda ajustable</translation>
-    </message>
-    <message>
-        <source>Öffnung (mm)</source>
-        <translation>Apertura (mm)</translation>
-    </message>
-    <message>
-        <source>Brennweite (mm)</source>
-        <translation>Focal (mm)</translation>
-    </message>
-    <message>
-        <source>Fangspiegel (mm)</source>
-        <translation>Espejo secundario (mm)</translation>
-    </message>
-    <message>
-        <source>kleine Achse, wie vom Hersteller angegeben</source>
-        <translation>eje menor, según el fabricante</translation>
-    </message>
-    <message>
-        <source>Eigenen Korrektor anlegen</source>
-        <translation>Crear un corrector propio</translation>
-    </message>
-    <message>
-        <source>z. B. TS Wynne 3&quot; 0,95×</source>
-        <translation>p. ej. TS Wynne 3&quot; 0,95×</translation>
-    </message>
-    <message>
-        <source>Brennweiten-Faktor</source>
-        <translation>Factor de focal</translation>
-    </message>
-    <message>
-        <source>Notiz</source>
-        <translation>Nota</translation>
-    </message>
-    <message>
-        <source>z. B. Seriennummer oder Umbauten</source>
-        <translation>p. ej. número de serie o modificaciones</translation>
     </message>
     <message>
         <source>Arbeitsbereiche</source>
@@ -1958,6 +1932,57 @@ del disco al desactivar la opción.</translation>
     <message>
         <source>Alle Dateien</source>
         <translation>Todos los archivos</translation>
+    </message>
+</context>
+<context>
+    <name>TelescopeSheetHead</name>
+    <message>
+        <source>Foto vom Aufbau wählen</source>
+        <translation>Elegir una foto del equipo</translation>
+    </message>
+    <message>
+        <source>Kein Foto hinterlegt</source>
+        <translation>Sin foto</translation>
+    </message>
+    <message>
+        <source>Ausrichten …</source>
+        <translation>Encuadrar …</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Das Foto ließ sich nicht lesen oder speichern und wurde nicht übernommen.</source>
+        <translation>No se pudo leer o guardar la foto; no se ha adoptado.</translation>
+    </message>
+    <message>
+        <source>Name des Teleskops</source>
+        <translation>Nombre del telescopio</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Anlegen</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
+        <translation>Ya existe un telescopio con este nombre.</translation>
     </message>
 </context>
 <context>

@@ -1175,6 +1175,13 @@ Double-clic : renommer</translation>
     </message>
 </context>
 <context>
+    <name>ModeTile</name>
+    <message>
+        <source>BALD</source>
+        <translation>BIENTÔT</translation>
+    </message>
+</context>
+<context>
     <name>OverlaySettingsPane</name>
     <message>
         <source>Messkreise</source>
@@ -1710,6 +1717,69 @@ du disque à la désactivation.</translation>
     </message>
 </context>
 <context>
+    <name>TelescopeForm</name>
+    <message>
+        <source>Bauart</source>
+        <translation>Formule optique</translation>
+    </message>
+    <message>
+        <source>Eigene Bauart anlegen</source>
+        <translation>Créer sa propre formule</translation>
+    </message>
+    <message>
+        <source>Steht danach bei jedem Teleskop zur Auswahl.</source>
+        <translation>Sera ensuite proposé pour chaque télescope.</translation>
+    </message>
+    <message>
+        <source>z. B. Refraktor mit justierbarer Fassung</source>
+        <translation>p. ex. lunette à barillet réglable</translation>
+    </message>
+    <message>
+        <source>Öffnung (mm)</source>
+        <translation>Ouverture (mm)</translation>
+    </message>
+    <message>
+        <source>Brennweite (mm)</source>
+        <translation>Focale (mm)</translation>
+    </message>
+    <message>
+        <source>Öffnungsverhältnis</source>
+        <translation>Rapport F/D</translation>
+    </message>
+    <message>
+        <source>Fangspiegel (mm)</source>
+        <translation>Miroir secondaire (mm)</translation>
+    </message>
+    <message>
+        <source>kleine Achse, wie vom Hersteller angegeben</source>
+        <translation>petit axe, selon le fabricant</translation>
+    </message>
+    <message>
+        <source>Korrektor</source>
+        <translation>Correcteur</translation>
+    </message>
+    <message>
+        <source>Eigenen Korrektor anlegen</source>
+        <translation>Créer son propre correcteur</translation>
+    </message>
+    <message>
+        <source>z. B. TS Wynne 3&quot; 0,95×</source>
+        <translation>p. ex. TS Wynne 3&quot; 0,95×</translation>
+    </message>
+    <message>
+        <source>Brennweiten-Faktor</source>
+        <translation>Facteur de focale</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>z. B. Seriennummer oder Umbauten</source>
+        <translation>p. ex. numéro de série ou modifications</translation>
+    </message>
+</context>
+<context>
     <name>TelescopeScreen</name>
     <message>
         <source>Kollimieren</source>
@@ -1768,39 +1838,7 @@ du disque à la désactivation.</translation>
         <translation>1,0 = ne modifie pas la focale</translation>
     </message>
     <message>
-        <source>BALD</source>
-        <translation>BIENTÔT</translation>
-    </message>
-    <message>
-        <source>Foto vom Aufbau wählen</source>
-        <translation>Choisir une photo du montage</translation>
-    </message>
-    <message>
-        <source>Kein Foto hinterlegt</source>
-        <translation>Aucune photo enregistrée</translation>
-    </message>
-    <message>
-        <source>Ausrichten …</source>
-        <translation>Cadrer …</translation>
-    </message>
-    <message>
         <source>Entfernen</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Das Foto ließ sich nicht lesen oder speichern und wurde nicht übernommen.</source>
-        <translation>La photo n’a pas pu être lue ou enregistrée et n’a pas été reprise.</translation>
-    </message>
-    <message>
-        <source>Name des Teleskops</source>
-        <translation>Nom du télescope</translation>
-    </message>
-    <message>
-        <source>Bearbeiten</source>
-        <translation>Modifier</translation>
-    </message>
-    <message>
-        <source>Löschen</source>
         <translation>Supprimer</translation>
     </message>
     <message>
@@ -1808,72 +1846,8 @@ du disque à la désactivation.</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Anlegen</source>
-        <translation>Créer</translation>
-    </message>
-    <message>
-        <source>Speichern</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
-        <translation>Un télescope portant ce nom existe déjà.</translation>
-    </message>
-    <message>
         <source>Angelegt</source>
         <translation>Créé</translation>
-    </message>
-    <message>
-        <source>Bauart</source>
-        <translation>Formule optique</translation>
-    </message>
-    <message>
-        <source>Eigene Bauart anlegen</source>
-        <translation>Créer sa propre formule</translation>
-    </message>
-    <message>
-        <source>Steht danach bei jedem Teleskop zur Auswahl.</source>
-        <translation>Sera ensuite proposé pour chaque télescope.</translation>
-    </message>
-    <message>
-        <source>z. B. Refraktor mit justierbarer Fassung</source>
-        <translation>p. ex. lunette à barillet réglable</translation>
-    </message>
-    <message>
-        <source>Öffnung (mm)</source>
-        <translation>Ouverture (mm)</translation>
-    </message>
-    <message>
-        <source>Brennweite (mm)</source>
-        <translation>Focale (mm)</translation>
-    </message>
-    <message>
-        <source>Fangspiegel (mm)</source>
-        <translation>Miroir secondaire (mm)</translation>
-    </message>
-    <message>
-        <source>kleine Achse, wie vom Hersteller angegeben</source>
-        <translation>petit axe, selon le fabricant</translation>
-    </message>
-    <message>
-        <source>Eigenen Korrektor anlegen</source>
-        <translation>Créer son propre correcteur</translation>
-    </message>
-    <message>
-        <source>z. B. TS Wynne 3&quot; 0,95×</source>
-        <translation>p. ex. TS Wynne 3&quot; 0,95×</translation>
-    </message>
-    <message>
-        <source>Brennweiten-Faktor</source>
-        <translation>Facteur de focale</translation>
-    </message>
-    <message>
-        <source>Notiz</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>z. B. Seriennummer oder Umbauten</source>
-        <translation>p. ex. numéro de série ou modifications</translation>
     </message>
     <message>
         <source>Arbeitsbereiche</source>
@@ -1958,6 +1932,57 @@ du disque à la désactivation.</translation>
     <message>
         <source>Alle Dateien</source>
         <translation>Tous les fichiers</translation>
+    </message>
+</context>
+<context>
+    <name>TelescopeSheetHead</name>
+    <message>
+        <source>Foto vom Aufbau wählen</source>
+        <translation>Choisir une photo du montage</translation>
+    </message>
+    <message>
+        <source>Kein Foto hinterlegt</source>
+        <translation>Aucune photo enregistrée</translation>
+    </message>
+    <message>
+        <source>Ausrichten …</source>
+        <translation>Cadrer …</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Das Foto ließ sich nicht lesen oder speichern und wurde nicht übernommen.</source>
+        <translation>La photo n’a pas pu être lue ou enregistrée et n’a pas été reprise.</translation>
+    </message>
+    <message>
+        <source>Name des Teleskops</source>
+        <translation>Nom du télescope</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Anlegen</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
+        <translation>Un télescope portant ce nom existe déjà.</translation>
     </message>
 </context>
 <context>
