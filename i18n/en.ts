@@ -792,6 +792,29 @@ E-mail addresses and your home folder are masked before sending.</translation>
     </message>
 </context>
 <context>
+    <name>DeleteTelescopeDialog</name>
+    <message>
+        <source>Teleskop entfernen?</source>
+        <translation>Remove telescope?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>„%1“ wird entfernt.</source>
+        <translation>“%1” will be removed.</translation>
+    </message>
+    <message>
+        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
+        <translation>Everything stored with it goes too — image, focus presets and collimations. This cannot be undone.</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>Sehr unzufrieden</source>
@@ -955,26 +978,6 @@ Double-click: rename</translation>
     <message>
         <source>Fokus-Presets bleiben erhalten, getrennt von den Teleskopen. Messergebnisse, Bilder und Verlauf werden nicht gespeichert — öffne ein Teleskop, wenn du behalten willst, was du misst.</source>
         <translation>Focus presets are kept, apart from the telescopes. Measurements, images and history are not saved — open a telescope if you want to keep what you measure.</translation>
-    </message>
-    <message>
-        <source>Teleskop entfernen?</source>
-        <translation>Remove telescope?</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Entfernen</source>
-        <translation>Remove</translation>
-    </message>
-    <message>
-        <source>„%1“ wird entfernt.</source>
-        <translation>“%1” will be removed.</translation>
-    </message>
-    <message>
-        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
-        <translation>Everything stored with it goes too — image, focus presets and collimations. This cannot be undone.</translation>
     </message>
 </context>
 <context>
@@ -1838,14 +1841,6 @@ disk when you switch this off.</translation>
         <translation>1.0 = does not change the focal length</translation>
     </message>
     <message>
-        <source>Entfernen</source>
-        <translation>Remove</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>Angelegt</source>
         <translation>Created</translation>
     </message>
@@ -1900,18 +1895,6 @@ disk when you switch this off.</translation>
     <message>
         <source>Verloren geht nichts: Bleiben sie ohne Zuordnung, findest du sie weiterhin unter „Ohne Profil kollimieren“.</source>
         <translation>Nothing is lost: if they stay unassigned, you will still find them under “Collimate without profile”.</translation>
-    </message>
-    <message>
-        <source>Teleskop entfernen?</source>
-        <translation>Remove telescope?</translation>
-    </message>
-    <message>
-        <source>„%1“ wird entfernt.</source>
-        <translation>“%1” will be removed.</translation>
-    </message>
-    <message>
-        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
-        <translation>Everything stored with it goes too — image, focus presets and collimations. This cannot be undone.</translation>
     </message>
     <message>
         <source>Nur Werte über 0 werden gespeichert.</source>

@@ -792,6 +792,29 @@ Las direcciones de correo y tu carpeta personal se ocultan antes del envío.</tr
     </message>
 </context>
 <context>
+    <name>DeleteTelescopeDialog</name>
+    <message>
+        <source>Teleskop entfernen?</source>
+        <translation>¿Eliminar telescopio?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>„%1“ wird entfernt.</source>
+        <translation>Se eliminará «%1».</translation>
+    </message>
+    <message>
+        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
+        <translation>También desaparece todo lo guardado con él: imagen, presets de enfoque y colimaciones. No se puede deshacer.</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>Sehr unzufrieden</source>
@@ -955,26 +978,6 @@ Doble clic: renombrar</translation>
     <message>
         <source>Fokus-Presets bleiben erhalten, getrennt von den Teleskopen. Messergebnisse, Bilder und Verlauf werden nicht gespeichert — öffne ein Teleskop, wenn du behalten willst, was du misst.</source>
         <translation>Los presets de enfoque se conservan, separados de los telescopios. Las mediciones, imágenes e historial no se guardan: abre un telescopio si quieres conservar lo que midas.</translation>
-    </message>
-    <message>
-        <source>Teleskop entfernen?</source>
-        <translation>¿Eliminar telescopio?</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Entfernen</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>„%1“ wird entfernt.</source>
-        <translation>Se eliminará «%1».</translation>
-    </message>
-    <message>
-        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
-        <translation>También desaparece todo lo guardado con él: imagen, presets de enfoque y colimaciones. No se puede deshacer.</translation>
     </message>
 </context>
 <context>
@@ -1838,14 +1841,6 @@ del disco al desactivar la opción.</translation>
         <translation>1,0 = no cambia la focal</translation>
     </message>
     <message>
-        <source>Entfernen</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>Angelegt</source>
         <translation>Creado</translation>
     </message>
@@ -1900,18 +1895,6 @@ del disco al desactivar la opción.</translation>
     <message>
         <source>Verloren geht nichts: Bleiben sie ohne Zuordnung, findest du sie weiterhin unter „Ohne Profil kollimieren“.</source>
         <translation>No se pierde nada: si quedan sin asignar, seguirás encontrándolos en «Colimar sin perfil».</translation>
-    </message>
-    <message>
-        <source>Teleskop entfernen?</source>
-        <translation>¿Eliminar telescopio?</translation>
-    </message>
-    <message>
-        <source>„%1“ wird entfernt.</source>
-        <translation>Se eliminará «%1».</translation>
-    </message>
-    <message>
-        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
-        <translation>También desaparece todo lo guardado con él: imagen, presets de enfoque y colimaciones. No se puede deshacer.</translation>
     </message>
     <message>
         <source>Nur Werte über 0 werden gespeichert.</source>

@@ -792,6 +792,29 @@ Les adresses e-mail et votre dossier personnel sont masqués avant l&apos;envoi.
     </message>
 </context>
 <context>
+    <name>DeleteTelescopeDialog</name>
+    <message>
+        <source>Teleskop entfernen?</source>
+        <translation>Supprimer le télescope ?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>„%1“ wird entfernt.</source>
+        <translation>« %1 » sera supprimé.</translation>
+    </message>
+    <message>
+        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
+        <translation>Tout ce qui y est enregistré disparaît aussi — image, préréglages de mise au point et collimations. Cette action est irréversible.</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>Sehr unzufrieden</source>
@@ -955,26 +978,6 @@ Double-clic : renommer</translation>
     <message>
         <source>Fokus-Presets bleiben erhalten, getrennt von den Teleskopen. Messergebnisse, Bilder und Verlauf werden nicht gespeichert — öffne ein Teleskop, wenn du behalten willst, was du misst.</source>
         <translation>Les préréglages de mise au point sont conservés, à part des télescopes. Mesures, images et historique ne sont pas enregistrés — ouvre un télescope si tu veux garder ce que tu mesures.</translation>
-    </message>
-    <message>
-        <source>Teleskop entfernen?</source>
-        <translation>Supprimer le télescope ?</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Entfernen</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>„%1“ wird entfernt.</source>
-        <translation>« %1 » sera supprimé.</translation>
-    </message>
-    <message>
-        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
-        <translation>Tout ce qui y est enregistré disparaît aussi — image, préréglages de mise au point et collimations. Cette action est irréversible.</translation>
     </message>
 </context>
 <context>
@@ -1838,14 +1841,6 @@ du disque à la désactivation.</translation>
         <translation>1,0 = ne modifie pas la focale</translation>
     </message>
     <message>
-        <source>Entfernen</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>Angelegt</source>
         <translation>Créé</translation>
     </message>
@@ -1900,18 +1895,6 @@ du disque à la désactivation.</translation>
     <message>
         <source>Verloren geht nichts: Bleiben sie ohne Zuordnung, findest du sie weiterhin unter „Ohne Profil kollimieren“.</source>
         <translation>Rien n’est perdu : s’ils restent sans attribution, tu les retrouveras sous « Collimater sans profil ».</translation>
-    </message>
-    <message>
-        <source>Teleskop entfernen?</source>
-        <translation>Supprimer le télescope ?</translation>
-    </message>
-    <message>
-        <source>„%1“ wird entfernt.</source>
-        <translation>« %1 » sera supprimé.</translation>
-    </message>
-    <message>
-        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
-        <translation>Tout ce qui y est enregistré disparaît aussi — image, préréglages de mise au point et collimations. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Nur Werte über 0 werden gespeichert.</source>

@@ -792,6 +792,29 @@ Gli indirizzi e-mail e la tua cartella utente vengono mascherati prima dell&apos
     </message>
 </context>
 <context>
+    <name>DeleteTelescopeDialog</name>
+    <message>
+        <source>Teleskop entfernen?</source>
+        <translation>Rimuovere il telescopio?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>„%1“ wird entfernt.</source>
+        <translation>«%1» verrà rimosso.</translation>
+    </message>
+    <message>
+        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
+        <translation>Sparisce anche tutto ciò che vi è salvato: immagine, preset di messa a fuoco e collimazioni. Non si può annullare.</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>Sehr unzufrieden</source>
@@ -955,26 +978,6 @@ Doppio clic: rinomina</translation>
     <message>
         <source>Fokus-Presets bleiben erhalten, getrennt von den Teleskopen. Messergebnisse, Bilder und Verlauf werden nicht gespeichert — öffne ein Teleskop, wenn du behalten willst, was du misst.</source>
         <translation>I preset di messa a fuoco restano, separati dai telescopi. Misure, immagini e cronologia non vengono salvate: apri un telescopio se vuoi conservare ciò che misuri.</translation>
-    </message>
-    <message>
-        <source>Teleskop entfernen?</source>
-        <translation>Rimuovere il telescopio?</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Entfernen</source>
-        <translation>Rimuovi</translation>
-    </message>
-    <message>
-        <source>„%1“ wird entfernt.</source>
-        <translation>«%1» verrà rimosso.</translation>
-    </message>
-    <message>
-        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
-        <translation>Sparisce anche tutto ciò che vi è salvato: immagine, preset di messa a fuoco e collimazioni. Non si può annullare.</translation>
     </message>
 </context>
 <context>
@@ -1838,14 +1841,6 @@ dal disco quando si disattiva l&apos;opzione.</translation>
         <translation>1,0 = non cambia la focale</translation>
     </message>
     <message>
-        <source>Entfernen</source>
-        <translation>Rimuovi</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
         <source>Angelegt</source>
         <translation>Creato</translation>
     </message>
@@ -1900,18 +1895,6 @@ dal disco quando si disattiva l&apos;opzione.</translation>
     <message>
         <source>Verloren geht nichts: Bleiben sie ohne Zuordnung, findest du sie weiterhin unter „Ohne Profil kollimieren“.</source>
         <translation>Non si perde nulla: se restano senza assegnazione, li trovi ancora in «Collima senza profilo».</translation>
-    </message>
-    <message>
-        <source>Teleskop entfernen?</source>
-        <translation>Rimuovere il telescopio?</translation>
-    </message>
-    <message>
-        <source>„%1“ wird entfernt.</source>
-        <translation>«%1» verrà rimosso.</translation>
-    </message>
-    <message>
-        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
-        <translation>Sparisce anche tutto ciò che vi è salvato: immagine, preset di messa a fuoco e collimazioni. Non si può annullare.</translation>
     </message>
     <message>
         <source>Nur Werte über 0 werden gespeichert.</source>

@@ -107,41 +107,6 @@ ColumnLayout {
         wrapMode: Text.WordWrap
     }
 
-    component SheetField: TextField {
-        id: field
-
-        property string hint: ""
-
-        implicitHeight: 40
-        implicitWidth: 0
-        leftPadding: 12
-        rightPadding: 12
-        topPadding: 0
-        bottomPadding: 0
-        verticalAlignment: TextInput.AlignVCenter
-        font.pixelSize: 12
-        color: Theme.text
-        selectionColor: "#4A9ECA"
-        Material.accent: "#4A9ECA"
-
-        background: Rectangle {
-            radius: 6
-            color: Theme.settingsPanelBg
-            border.width: field.activeFocus ? 2 : 1
-            border.color: field.activeFocus ? "#4A9ECA" : Theme.separatorLine
-        }
-
-        Label {
-            objectName: "hintLabel"
-            x: field.leftPadding
-            anchors.verticalCenter: parent.verticalCenter
-            text: field.hint
-            font: field.font
-            color: Theme.hintText
-            visible: field.text === ""
-        }
-    }
-
     spacing: 12
 
     FormRow {
@@ -161,7 +126,7 @@ ColumnLayout {
     FormRow {
         id: apertureRow
         label: qsTr("Öffnung (mm)")
-        SheetField {
+        HintTextField {
             id: apertureField
             objectName: "apertureField"
             anchors.fill: parent
@@ -181,7 +146,7 @@ ColumnLayout {
     FormRow {
         id: focalRow
         label: qsTr("Brennweite (mm)")
-        SheetField {
+        HintTextField {
             id: focalField
             objectName: "focalField"
             anchors.fill: parent
@@ -201,7 +166,7 @@ ColumnLayout {
     FormRow {
         id: ratioRow
         label: qsTr("Öffnungsverhältnis")
-        SheetField {
+        HintTextField {
             id: ratioField
             objectName: "ratioField"
             anchors.fill: parent
@@ -225,7 +190,7 @@ ColumnLayout {
             anchors.fill: parent
             spacing: 12
 
-            SheetField {
+            HintTextField {
                 id: secondaryField
                 objectName: "secondaryField"
                 Layout.preferredWidth: 110
@@ -301,7 +266,7 @@ ColumnLayout {
             anchors.fill: parent
             spacing: 12
 
-            SheetField {
+            HintTextField {
                 id: correctorFactorField
                 objectName: "correctorFactorField"
                 Layout.preferredWidth: 110
@@ -344,7 +309,7 @@ ColumnLayout {
 
     FormRow {
         label: qsTr("Notiz")
-        SheetField {
+        HintTextField {
             id: notesField
             objectName: "notesField"
             anchors.fill: parent

@@ -19,7 +19,6 @@ Rectangle {
     readonly property var profile: creating ? null
                                             : (Profiles.list.length >= 0 ? Profiles.profile(profileId) : null)
     readonly property color accentColor: "#4A9ECA"
-    readonly property color dangerColor: "#F44336"
 
     // Pending photo and framing, applied by `save`.
     property url pendingPhoto: ""
@@ -220,7 +219,7 @@ Rectangle {
                     screen.pendingPhoto = ""
                     screen.photoCleared = true
                 }
-                onDeleteRequested: deleteDialog.open()
+                onDeleteRequested: deleteDialog.askFor(screen.profile)
                 onEditRequested: screen.beginEdit()
                 onCancelRequested: screen.cancelEdit()
                 onSaveRequested: screen.save()
@@ -416,37 +415,9 @@ Rectangle {
         }
     }
 
-    FramedDialog {
+    DeleteTelescopeDialog {
         id: deleteDialog
         objectName: "deleteDialog"
-        width: 420
-        signalColor: screen.dangerColor
-        title: qsTr("Teleskop entfernen?")
-        secondaryText: qsTr("Abbrechen")
-        primaryText: qsTr("Entfernen")
-        onSecondaryClicked: close()
-        onPrimaryClicked: {
-            Profiles.removeProfile(screen.profileId)
-            close()
-            screen.closed()
-        }
-
-        Label {
-            objectName: "questionLabel"
-            Layout.fillWidth: true
-            text: qsTr("„%1“ wird entfernt.").arg(screen.profile ? (screen.profile.name ?? "") : "")
-            textFormat: Text.PlainText
-            font.pixelSize: 13
-            color: Theme.text
-            wrapMode: Text.WordWrap
-        }
-
-        Label {
-            Layout.fillWidth: true
-            text: qsTr("Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.")
-            font.pixelSize: 12
-            color: Theme.textSecondary
-            wrapMode: Text.WordWrap
-        }
+        onRemoved: screen.closed()
     }
 }

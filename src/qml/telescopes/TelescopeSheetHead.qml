@@ -161,7 +161,7 @@ RowLayout {
                 elide: Text.ElideRight
             }
 
-            TextField {
+            HintTextField {
                 id: nameField
                 objectName: "nameField"
                 Layout.fillWidth: true
@@ -169,34 +169,10 @@ RowLayout {
                 visible: head.editing
                 font.pixelSize: 22
                 font.bold: true
-                color: Theme.text
-                selectionColor: head.accentColor
-                Material.accent: head.accentColor
-                leftPadding: 12
-                rightPadding: 12
-                topPadding: 0
-                bottomPadding: 0
-                verticalAlignment: TextInput.AlignVCenter
+                hint: qsTr("Name des Teleskops")
                 onAccepted: {
                     if (head.nameOk)
                         head.saveRequested()
-                }
-
-                background: Rectangle {
-                    radius: 6
-                    color: Theme.settingsPanelBg
-                    border.width: nameField.activeFocus ? 2 : 1
-                    border.color: nameField.activeFocus ? head.accentColor : Theme.separatorLine
-                }
-
-                Label {
-                    objectName: "hintLabel"
-                    x: nameField.leftPadding
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Name des Teleskops")
-                    font: nameField.font
-                    color: Theme.hintText
-                    visible: nameField.text === ""
                 }
             }
 
