@@ -8,6 +8,7 @@ Rectangle {
     id: card
 
     property bool addCard: false
+    // A map of the store's list, which holds every member; null for the add tile.
     property var profile: null
     // A rounded mask of this tile's size, shared by all tiles of a page.
     property Item photoMask: null
@@ -15,7 +16,7 @@ Rectangle {
     signal clicked()
     signal removeRequested()
 
-    readonly property string photoSource: !addCard && profile && (profile.photoUrl ?? "") !== ""
+    readonly property string photoSource: !addCard && profile && profile.photoUrl !== ""
                                           ? profile.photoUrl : ""
     readonly property bool hasPhoto: photoSource !== ""
     readonly property bool hot: hover.hovered
@@ -49,10 +50,10 @@ Rectangle {
         anchors.fill: parent
         visible: card.hasPhoto
         source: card.photoSource
-        cropX: card.profile ? (card.profile.cropX ?? 0.5) : 0.5
-        cropY: card.profile ? (card.profile.cropY ?? 0.5) : 0.5
-        cropSize: card.profile ? (card.profile.cropSize ?? 1.0) : 1.0
-        photoRotation: card.profile ? (card.profile.rotation ?? 0) : 0
+        cropX: card.profile ? card.profile.cropX : 0.5
+        cropY: card.profile ? card.profile.cropY : 0.5
+        cropSize: card.profile ? card.profile.cropSize : 1.0
+        photoRotation: card.profile ? card.profile.rotation : 0
         cornerRadius: 10
         loadWidth: 512
         sharedMask: card.photoMask
@@ -169,7 +170,7 @@ Rectangle {
             width: parent.width
             // Names are the user's or a file's own text: plain, never markup.
             textFormat: Text.PlainText
-            text: card.profile ? (card.profile.name ?? "") : ""
+            text: card.profile ? card.profile.name : ""
             font.pixelSize: 15
             font.bold: true
             color: infoBlock.titleColor
@@ -184,7 +185,7 @@ Rectangle {
             objectName: "kindLabel"
             width: parent.width
             textFormat: Text.PlainText
-            text: card.profile ? (card.profile.kind ?? "") : ""
+            text: card.profile ? card.profile.kind : ""
             visible: text !== ""
             font.pixelSize: 11
             color: infoBlock.detailColor

@@ -34,15 +34,15 @@ ColumnLayout {
 
     // Fills every field from a stored profile, or empties them for a new one (`p` null).
     function fill(p) {
-        kindField.selectedName = p ? (p.kind ?? "") : ""
+        kindField.selectedName = p ? p.kind : ""
         apertureField.text = p ? Rules.fieldText(p.apertureMm) : ""
         focalField.text = p ? Rules.fieldText(p.focalLengthMm) : ""
         secondaryField.text = p ? Rules.fieldText(p.secondaryMinorAxisMm) : ""
-        notesField.text = p ? (p.notes ?? "") : ""
+        notesField.text = p ? p.notes : ""
         // Before name and factor: clearing the box resets both, and the stored values must win.
         correctorCheck.checked = p ? p.hasCorrector === true : false
-        correctorNameField.selectedName = p ? (p.correctorName ?? "") : ""
-        correctorFactorField.text = p && p.hasCorrector === true ? Rules.shortest(p.correctorFactor ?? 1) : "1.0"
+        correctorNameField.selectedName = p ? p.correctorName : ""
+        correctorFactorField.text = p && p.hasCorrector === true ? Rules.shortest(p.correctorFactor) : "1.0"
         syncRatioFromFocal()
     }
 

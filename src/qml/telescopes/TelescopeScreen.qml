@@ -15,7 +15,9 @@ Rectangle {
     property string profileId: ""
     readonly property bool creating: profileId === ""
     property bool editing: false
-    // `profile()` is a call; reading the list ties the binding to every change of the store.
+    // `profile()` is a call; reading the list ties the binding to every change of the store. It
+    // answers null for an id the store does not hold (one removed meanwhile), and every read
+    // below checks that once.
     readonly property var profile: creating ? null
                                             : (Profiles.list.length >= 0 ? Profiles.profile(profileId) : null)
     readonly property color accentColor: "#4A9ECA"
@@ -33,15 +35,15 @@ Rectangle {
 
     // A newly chosen photo is shown with the framing that saving gives it, not with the old one's.
     readonly property bool _defaultFraming: !profile || String(pendingPhoto) !== ""
-    readonly property real shownCropX: framingChanged ? framingX : _defaultFraming ? 0.5 : (profile.cropX ?? 0.5)
-    readonly property real shownCropY: framingChanged ? framingY : _defaultFraming ? 0.5 : (profile.cropY ?? 0.5)
+    readonly property real shownCropX: framingChanged ? framingX : _defaultFraming ? 0.5 : profile.cropX
+    readonly property real shownCropY: framingChanged ? framingY : _defaultFraming ? 0.5 : profile.cropY
     readonly property real shownCropSize: framingChanged ? framingSize
-                                                         : _defaultFraming ? 1.0 : (profile.cropSize ?? 1.0)
+                                                         : _defaultFraming ? 1.0 : profile.cropSize
     readonly property int shownRotation: framingChanged ? framingRotation
-                                                        : _defaultFraming ? 0 : (profile.rotation ?? 0)
+                                                        : _defaultFraming ? 0 : profile.rotation
     readonly property string shownPhoto: photoCleared ? ""
                                          : String(pendingPhoto) !== "" ? String(pendingPhoto)
-                                         : profile && (profile.photoUrl ?? "") !== "" ? profile.photoUrl : ""
+                                         : profile && profile.photoUrl !== "" ? profile.photoUrl : ""
 
     // What the form says while the user types.
     readonly property real typedFactor: form.typedFactor
@@ -60,7 +62,7 @@ Rectangle {
         resetPending()
         photoFailed = false
         const p = profile
-        head.nameText = p ? (p.name ?? "") : ""
+        head.nameText = p ? p.name : ""
         form.fill(p)
         editing = true
         head.focusName()
@@ -203,7 +205,7 @@ Rectangle {
                 Layout.fillWidth: true
                 editing: screen.editing
                 creating: screen.creating
-                profileName: screen.profile ? (screen.profile.name ?? "") : ""
+                profileName: screen.profile ? screen.profile.name : ""
                 subtitleText: Rules.sheetSubtitle(screen.profile)
                 nameTaken: Profiles.list.length >= 0 && Profiles.nameExists(nameText.trim(), screen.profileId)
                 photoFailed: screen.photoFailed
@@ -399,7 +401,7 @@ Rectangle {
             objectName: "legacyQuestion"
             Layout.fillWidth: true
             text: qsTr("Es gibt Fokus-Presets aus der Zeit, in der es noch keine Teleskope gab. Sollen sie zu „%1“ gehören?")
-                  .arg(screen.profile ? (screen.profile.name ?? "") : "")
+                  .arg(screen.profile ? screen.profile.name : "")
             textFormat: Text.PlainText
             font.pixelSize: 13
             color: Theme.text
