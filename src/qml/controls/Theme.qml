@@ -68,4 +68,18 @@ QtObject {
     readonly property color focusActive: "#37D067"  // focus tap on, its marker and its sweep
     // Fit quality from excellent (0) to inaccurate (3).
     readonly property var qualityColors: ["#4CAF50", "#8BC34A", "#F57F17", "#E53935"]
+
+    // Telescopes: home tiles, the texts over their photos, the sheet's photo plate and work-area tiles.
+    readonly property color tilePlateTop: dark ? "#272727" : "#FBFBFB"
+    readonly property color tilePlateTopHot: dark ? "#2E2E2E" : "#FFFFFF"
+    readonly property color tilePlateBottom: dark ? "#1D1D1D" : "#EEEEEE"
+    readonly property color tilePlateBottomHot: dark ? "#212121" : "#F2F2F2"
+    readonly property color onPhotoTitle: "#EDEDED"
+    readonly property color onPhotoDetail: "#C4C4C4"
+    readonly property color onPhotoStatus: "#9E9E9E"
+    readonly property color photoPlateBg: dark ? "#1A1A1A" : "#F0F0F0"
+    readonly property color modeTileBg: dark ? "#212121" : "#FAFAFA"
+    readonly property color modeTileBgHot: dark ? "#2A2A2A" : "#FFFFFF"
+    readonly property color modeTileIcon: dark ? "#B0B0B0" : "#4A4A4A"
+    readonly property color modeTileBadge: dark ? "#2C2C2C" : "#EDEDED"
 }

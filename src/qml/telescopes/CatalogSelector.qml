@@ -20,8 +20,6 @@ Item {
     property string addTitle: qsTr("Eintrag anlegen")
     property string addSubtitle: ""
     property string addHint: ""
-    readonly property color accentColor: "#4A9ECA"
-    readonly property color warnColor: "#FFA726"
 
     signal factorChosen(real factor)
 
@@ -74,7 +72,7 @@ Item {
             Layout.fillHeight: true
             editable: false
             font.pixelSize: 12
-            Material.accent: root.accentColor
+            Material.accent: Theme.accent
             // Material 2 insets the box by 6 at top and bottom; the frame fills the 40 px here.
             topInset: 0
             bottomInset: 0
@@ -109,7 +107,7 @@ Item {
                 radius: 6
                 color: Theme.settingsPanelBg
                 border.width: auswahl.activeFocus ? 2 : 1
-                border.color: auswahl.activeFocus ? root.accentColor : Theme.separatorLine
+                border.color: auswahl.activeFocus ? Theme.accent : Theme.separatorLine
             }
 
             delegate: ItemDelegate {
@@ -148,7 +146,7 @@ Item {
                         visible: zeile.modelData.userDefined === true
                         text: "✕"
                         font.pixelSize: 12
-                        color: loeschHover.hovered ? "#F44336" : Theme.textMuted
+                        color: loeschHover.hovered ? Theme.error : Theme.textMuted
 
                         Behavior on color { ColorAnimation { duration: 120 } }
 
@@ -225,7 +223,7 @@ Item {
         topPadding: 20
         bottomPadding: 24
         closePolicy: Popup.CloseOnEscape
-        signalColor: root.accentColor
+        signalColor: Theme.accent
         title: root.addTitle
 
         // The frame's head with the line under the title.
@@ -317,7 +315,7 @@ Item {
                     visible: anlegenDialog.bekannt
                     text: qsTr("Diesen Eintrag gibt es bereits.")
                     font.pixelSize: 11
-                    color: root.warnColor
+                    color: Theme.warning
                     wrapMode: Text.WordWrap
                 }
 
@@ -328,7 +326,7 @@ Item {
                     textFormat: Text.PlainText
                     text: qsTr("Ähnlich wie „%1“. Wenn das dasselbe Gerät ist, nimm den vorhandenen Eintrag — Ergebnisse unter zwei Schreibweisen lassen sich später nicht gemeinsam auswerten.").arg(anlegenDialog.aehnlich)
                     font.pixelSize: 11
-                    color: root.warnColor
+                    color: Theme.warning
                     wrapMode: Text.WordWrap
                 }
             }

@@ -22,7 +22,7 @@ FramedDialog {
     }
 
     width: 420
-    signalColor: "#F44336"
+    signalColor: Theme.error
     title: qsTr("Teleskop entfernen?")
     secondaryText: qsTr("Abbrechen")
     primaryText: qsTr("Entfernen")

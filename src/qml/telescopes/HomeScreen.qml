@@ -167,7 +167,7 @@ Rectangle {
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 10
             text: qsTr("Teleskop anlegen")
-            Material.background: "#4A9ECA"
+            Material.background: Theme.accent
             Material.foreground: "white"
             onClicked: homeScreen.createRequested()
         }
@@ -204,7 +204,7 @@ Rectangle {
                 anchors.fill: parent
                 source: targetIcon
                 colorization: 1.0
-                colorizationColor: directRow.hot ? "#4A9ECA" : Theme.textMuted
+                colorizationColor: directRow.hot ? Theme.accent : Theme.textMuted
 
                 Behavior on colorizationColor {
                     ColorAnimation { duration: 150 }

@@ -14,15 +14,15 @@ Rectangle {
     property bool comingSoon: false
     readonly property bool usable: !comingSoon
     readonly property bool hot: usable && tileHover.hovered
-    readonly property color iconColor: hot ? "#4A9ECA" : Theme.dark ? "#B0B0B0" : "#4A4A4A"
+    readonly property color iconColor: hot ? Theme.accent : Theme.modeTileIcon
 
     signal clicked()
 
     implicitHeight: 92
     radius: 10
     border.width: 1
-    color: hot ? (Theme.dark ? "#2A2A2A" : "#FFFFFF") : (Theme.dark ? "#212121" : "#FAFAFA")
-    border.color: hot ? "#4A9ECA" : Theme.divider
+    color: hot ? Theme.modeTileBgHot : Theme.modeTileBg
+    border.color: hot ? Theme.accent : Theme.divider
     opacity: usable ? 1.0 : 0.45
 
     Behavior on color {
@@ -103,7 +103,7 @@ Rectangle {
         height: 17
         width: badgeText.implicitWidth + 14
         radius: 8.5
-        color: Theme.dark ? "#2C2C2C" : "#EDEDED"
+        color: Theme.modeTileBadge
         border.width: 1
         border.color: Theme.divider
 

@@ -11,7 +11,6 @@ import KlarVis
 FramedDialog {
     id: dialog
 
-    readonly property color accentColor: "#4A9ECA"
     readonly property int frameRadius: 8
     property string photoUrl: ""
     property real cropX: 0.5
@@ -77,7 +76,7 @@ FramedDialog {
     rightPadding: 1
     topPadding: 20
     closePolicy: Popup.CloseOnEscape
-    signalColor: dialog.accentColor
+    signalColor: Theme.accent
     title: qsTr("Ausschnitt einrichten")
 
     // The frame's head with the line under the title, kept off the border like the body.
@@ -233,7 +232,7 @@ FramedDialog {
                 to: 1.0
                 stepSize: 0
                 value: 1.15 - dialog.cropSize
-                Material.accent: dialog.accentColor
+                Material.accent: Theme.accent
                 onMoved: dialog.cropSize = dialog.clampSize(1.15 - value)
             }
 
@@ -295,7 +294,7 @@ FramedDialog {
             Button {
                 objectName: "applyButton"
                 text: qsTr("Übernehmen")
-                Material.background: dialog.accentColor
+                Material.background: dialog.signalColor
                 Material.foreground: "white"
                 onClicked: dialog.uebernehmen()
             }

@@ -20,12 +20,8 @@ Rectangle {
                                           ? profile.photoUrl : ""
     readonly property bool hasPhoto: photoSource !== ""
     readonly property bool hot: hover.hovered
-    readonly property color plateTop: addCard ? "transparent"
-                                              : Theme.dark ? (hot ? "#2E2E2E" : "#272727")
-                                                           : (hot ? "#FFFFFF" : "#FBFBFB")
-    readonly property color plateBottom: addCard ? "transparent"
-                                                 : Theme.dark ? (hot ? "#212121" : "#1D1D1D")
-                                                              : (hot ? "#F2F2F2" : "#EEEEEE")
+    readonly property color plateTop: addCard ? "transparent" : hot ? Theme.tilePlateTopHot : Theme.tilePlateTop
+    readonly property color plateBottom: addCard ? "transparent" : hot ? Theme.tilePlateBottomHot : Theme.tilePlateBottom
 
     function specsLine() {
         return Rules.specsLine(profile)
@@ -34,7 +30,7 @@ Rectangle {
     radius: 10
     color: "transparent"
     border.width: 1
-    border.color: hot ? "#4A9ECA" : addCard ? Theme.dividerStrong : Theme.divider
+    border.color: hot ? Theme.accent : addCard ? Theme.dividerStrong : Theme.divider
     gradient: Gradient {
         GradientStop { position: 0.0; color: card.plateTop }
         GradientStop { position: 1.0; color: card.plateBottom }
@@ -98,9 +94,9 @@ Rectangle {
         anchors.topMargin: 8
         anchors.rightMargin: 8
         visible: !card.addCard && (card.hot || removeHover.hovered)
-        color: removeHover.hovered ? "#F44336" : Qt.rgba(0, 0, 0, card.hasPhoto ? 0.55 : 0.35)
+        color: removeHover.hovered ? Theme.error : Qt.rgba(0, 0, 0, card.hasPhoto ? 0.55 : 0.35)
         border.width: 1
-        border.color: removeHover.hovered ? "#F44336" : Theme.dividerStrong
+        border.color: removeHover.hovered ? Theme.error : Theme.dividerStrong
 
         Behavior on color {
             ColorAnimation { duration: 120 }
@@ -136,7 +132,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "+"
             font.pixelSize: 32
-            color: card.hot ? "#4A9ECA" : Theme.textSecondary
+            color: card.hot ? Theme.accent : Theme.textSecondary
         }
 
         Text {
@@ -144,7 +140,7 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             text: qsTr("Neues Teleskop")
             font.pixelSize: 12
-            color: card.hot ? "#4A9ECA" : Theme.textSecondary
+            color: card.hot ? Theme.accent : Theme.textSecondary
         }
     }
 
@@ -152,8 +148,8 @@ Rectangle {
         id: infoBlock
         objectName: "infoBlock"
 
-        readonly property color titleColor: card.hasPhoto ? "#EDEDED" : Theme.text
-        readonly property color detailColor: card.hasPhoto ? "#C4C4C4" : Theme.textSecondary
+        readonly property color titleColor: card.hasPhoto ? Theme.onPhotoTitle : Theme.text
+        readonly property color detailColor: card.hasPhoto ? Theme.onPhotoDetail : Theme.textSecondary
 
         anchors.left: parent.left
         anchors.right: parent.right
@@ -208,7 +204,7 @@ Rectangle {
             topPadding: 6
             text: qsTr("Noch keine Kollimation")
             font.pixelSize: 10
-            color: card.hasPhoto ? "#9E9E9E" : Theme.textMuted
+            color: card.hasPhoto ? Theme.onPhotoStatus : Theme.textMuted
             elide: Text.ElideRight
         }
     }

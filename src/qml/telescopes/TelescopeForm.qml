@@ -13,8 +13,6 @@ ColumnLayout {
 
     // The typed name, from the sheet's head.
     property string name: ""
-    readonly property color accentColor: "#4A9ECA"
-    readonly property color warnColor: "#FFA726"
 
     // What the form says while the user types.
     readonly property real typedFactor: Rules.typedFactor(correctorCheck.checked, correctorFactorField.text)
@@ -103,7 +101,7 @@ ColumnLayout {
         Layout.topMargin: -8
         visible: text !== ""
         font.pixelSize: 11
-        color: form.warnColor
+        color: Theme.warning
         wrapMode: Text.WordWrap
     }
 
@@ -234,7 +232,7 @@ ColumnLayout {
                 id: correctorCheck
                 objectName: "correctorCheck"
                 Layout.alignment: Qt.AlignVCenter
-                Material.accent: form.accentColor
+                Material.accent: Theme.accent
                 onCheckedChanged: {
                     if (!checked) {
                         correctorNameField.selectedName = ""
@@ -287,7 +285,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignVCenter
                 text: readout.text
-                color: readout.accent ? form.accentColor : Theme.textMuted
+                color: readout.accent ? Theme.accent : Theme.textMuted
                 font.pixelSize: 12
                 elide: Text.ElideRight
             }

@@ -20,7 +20,6 @@ Rectangle {
     // below checks that once.
     readonly property var profile: creating ? null
                                             : (Profiles.list.length >= 0 ? Profiles.profile(profileId) : null)
-    readonly property color accentColor: "#4A9ECA"
 
     // Pending photo and framing, applied by `save`.
     property url pendingPhoto: ""
@@ -300,7 +299,7 @@ Rectangle {
                 font.bold: true
                 font.letterSpacing: 1.2
                 font.capitalization: Font.AllUppercase
-                color: screen.accentColor
+                color: Theme.accent
             }
 
             GridLayout {
@@ -384,7 +383,7 @@ Rectangle {
         objectName: "legacyPresetDialog"
         width: 440
         closePolicy: Popup.NoAutoClose
-        signalColor: screen.accentColor
+        signalColor: Theme.accent
         title: qsTr("Vorhandene Fokus-Presets")
         secondaryText: qsTr("Ohne Zuordnung lassen")
         primaryText: qsTr("Ja, zuordnen")

@@ -23,9 +23,6 @@ RowLayout {
     property int shownRotation: 0
     property alias nameText: nameField.text
     readonly property bool nameOk: nameField.text.trim() !== ""
-    readonly property color accentColor: "#4A9ECA"
-    readonly property color warnColor: "#FFA726"
-    readonly property color dangerColor: "#F44336"
 
     signal photoChooseRequested()
     signal alignRequested()
@@ -51,9 +48,9 @@ RowLayout {
             Layout.preferredWidth: 168
             Layout.preferredHeight: 168
             radius: 10
-            color: Theme.dark ? "#1A1A1A" : "#F0F0F0"
+            color: Theme.photoPlateBg
             border.width: 1
-            border.color: fotoHover.hovered && head.editing ? head.accentColor : Theme.divider
+            border.color: fotoHover.hovered && head.editing ? Theme.accent : Theme.divider
 
             Behavior on border.color {
                 ColorAnimation { duration: 120 }
@@ -83,7 +80,7 @@ RowLayout {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 font.pixelSize: 10
-                color: fotoHover.hovered && head.editing ? head.accentColor : Theme.textMuted
+                color: fotoHover.hovered && head.editing ? Theme.accent : Theme.textMuted
             }
 
             HoverHandler {
@@ -133,7 +130,7 @@ RowLayout {
             text: qsTr("Das Foto ließ sich nicht lesen oder speichern und wurde nicht übernommen.")
             wrapMode: Text.WordWrap
             font.pixelSize: 11
-            color: head.warnColor
+            color: Theme.warning
         }
     }
 
@@ -183,7 +180,7 @@ RowLayout {
                 flat: true
                 visible: !head.editing
                 text: qsTr("Löschen")
-                Material.foreground: head.dangerColor
+                Material.foreground: Theme.error
                 onClicked: head.deleteRequested()
             }
 
@@ -218,7 +215,7 @@ RowLayout {
                 visible: head.editing
                 enabled: head.nameOk
                 text: head.creating ? qsTr("Anlegen") : qsTr("Speichern")
-                Material.background: head.accentColor
+                Material.background: Theme.accent
                 Material.foreground: "white"
                 onClicked: head.saveRequested()
             }
@@ -241,7 +238,7 @@ RowLayout {
             visible: head.editing && head.nameTaken
             text: qsTr("Ein Teleskop mit diesem Namen gibt es bereits.")
             font.pixelSize: 11
-            color: head.warnColor
+            color: Theme.warning
         }
     }
 }
