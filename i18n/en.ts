@@ -863,6 +863,29 @@ E-mail addresses and your home folder are masked before sending.</translation>
     </message>
 </context>
 <context>
+    <name>DeleteTelescopeDialog</name>
+    <message>
+        <source>Teleskop entfernen?</source>
+        <translation>Remove telescope?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>„%1“ wird entfernt.</source>
+        <translation>“%1” will be removed.</translation>
+    </message>
+    <message>
+        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
+        <translation>Everything stored with it goes too — image, focus presets and collimations. This cannot be undone.</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>Sehr unzufrieden</source>
@@ -1014,26 +1037,6 @@ Double-click: rename</translation>
     <message>
         <source>Fokus-Presets bleiben erhalten, getrennt von den Teleskopen. Messergebnisse, Bilder und Verlauf werden nicht gespeichert — öffne ein Teleskop, wenn du behalten willst, was du misst.</source>
         <translation>Focus presets are kept, apart from the telescopes. Measurements, images and history are not saved — open a telescope if you want to keep what you measure.</translation>
-    </message>
-    <message>
-        <source>Teleskop entfernen?</source>
-        <translation>Remove telescope?</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Entfernen</source>
-        <translation>Remove</translation>
-    </message>
-    <message>
-        <source>„%1“ wird entfernt.</source>
-        <translation>“%1” will be removed.</translation>
-    </message>
-    <message>
-        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
-        <translation>Everything stored with it goes too — image, focus presets and collimations. This cannot be undone.</translation>
     </message>
 </context>
 <context>
@@ -1257,6 +1260,13 @@ Double-click: rename</translation>
     <message>
         <source>Y</source>
         <translation>Y</translation>
+    </message>
+</context>
+<context>
+    <name>ModeTile</name>
+    <message>
+        <source>BALD</source>
+        <translation>SOON</translation>
     </message>
 </context>
 <context>
@@ -1728,6 +1738,69 @@ disk when you switch this off.</translation>
     </message>
 </context>
 <context>
+    <name>TelescopeForm</name>
+    <message>
+        <source>Bauart</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Eigene Bauart anlegen</source>
+        <translation>Create your own design</translation>
+    </message>
+    <message>
+        <source>Steht danach bei jedem Teleskop zur Auswahl.</source>
+        <translation>Afterwards available for every telescope.</translation>
+    </message>
+    <message>
+        <source>z. B. Refraktor mit justierbarer Fassung</source>
+        <translation>e.g. refractor with adjustable cell</translation>
+    </message>
+    <message>
+        <source>Öffnung (mm)</source>
+        <translation>Aperture (mm)</translation>
+    </message>
+    <message>
+        <source>Brennweite (mm)</source>
+        <translation>Focal length (mm)</translation>
+    </message>
+    <message>
+        <source>Öffnungsverhältnis</source>
+        <translation>Focal ratio</translation>
+    </message>
+    <message>
+        <source>Fangspiegel (mm)</source>
+        <translation>Secondary mirror (mm)</translation>
+    </message>
+    <message>
+        <source>kleine Achse, wie vom Hersteller angegeben</source>
+        <translation>minor axis, as stated by the maker</translation>
+    </message>
+    <message>
+        <source>Korrektor</source>
+        <translation>Corrector</translation>
+    </message>
+    <message>
+        <source>Eigenen Korrektor anlegen</source>
+        <translation>Create your own corrector</translation>
+    </message>
+    <message>
+        <source>z. B. TS Wynne 3&quot; 0,95×</source>
+        <translation>e.g. TS Wynne 3&quot; 0.95×</translation>
+    </message>
+    <message>
+        <source>Brennweiten-Faktor</source>
+        <translation>Focal-length factor</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>z. B. Seriennummer oder Umbauten</source>
+        <translation>e.g. serial number or modifications</translation>
+    </message>
+</context>
+<context>
     <name>TelescopeScreen</name>
     <message>
         <source>Kollimieren</source>
@@ -1786,112 +1859,8 @@ disk when you switch this off.</translation>
         <translation>1.0 = does not change the focal length</translation>
     </message>
     <message>
-        <source>BALD</source>
-        <translation>SOON</translation>
-    </message>
-    <message>
-        <source>Foto vom Aufbau wählen</source>
-        <translation>Choose a photo of the setup</translation>
-    </message>
-    <message>
-        <source>Kein Foto hinterlegt</source>
-        <translation>No photo stored</translation>
-    </message>
-    <message>
-        <source>Ausrichten …</source>
-        <translation>Align …</translation>
-    </message>
-    <message>
-        <source>Entfernen</source>
-        <translation>Remove</translation>
-    </message>
-    <message>
-        <source>Das Foto ließ sich nicht lesen oder speichern und wurde nicht übernommen.</source>
-        <translation>The photo could not be read or stored and was not taken over.</translation>
-    </message>
-    <message>
-        <source>Name des Teleskops</source>
-        <translation>Telescope name</translation>
-    </message>
-    <message>
-        <source>Bearbeiten</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Löschen</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Anlegen</source>
-        <translation>Create</translation>
-    </message>
-    <message>
-        <source>Speichern</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
-        <translation>A telescope with this name already exists.</translation>
-    </message>
-    <message>
         <source>Angelegt</source>
         <translation>Created</translation>
-    </message>
-    <message>
-        <source>Bauart</source>
-        <translation>Design</translation>
-    </message>
-    <message>
-        <source>Eigene Bauart anlegen</source>
-        <translation>Create your own design</translation>
-    </message>
-    <message>
-        <source>Steht danach bei jedem Teleskop zur Auswahl.</source>
-        <translation>Afterwards available for every telescope.</translation>
-    </message>
-    <message>
-        <source>z. B. Refraktor mit justierbarer Fassung</source>
-        <translation>e.g. refractor with adjustable cell</translation>
-    </message>
-    <message>
-        <source>Öffnung (mm)</source>
-        <translation>Aperture (mm)</translation>
-    </message>
-    <message>
-        <source>Brennweite (mm)</source>
-        <translation>Focal length (mm)</translation>
-    </message>
-    <message>
-        <source>Fangspiegel (mm)</source>
-        <translation>Secondary mirror (mm)</translation>
-    </message>
-    <message>
-        <source>kleine Achse, wie vom Hersteller angegeben</source>
-        <translation>minor axis, as stated by the maker</translation>
-    </message>
-    <message>
-        <source>Eigenen Korrektor anlegen</source>
-        <translation>Create your own corrector</translation>
-    </message>
-    <message>
-        <source>z. B. TS Wynne 3&quot; 0,95×</source>
-        <translation>e.g. TS Wynne 3&quot; 0.95×</translation>
-    </message>
-    <message>
-        <source>Brennweiten-Faktor</source>
-        <translation>Focal-length factor</translation>
-    </message>
-    <message>
-        <source>Notiz</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>z. B. Seriennummer oder Umbauten</source>
-        <translation>e.g. serial number or modifications</translation>
     </message>
     <message>
         <source>Arbeitsbereiche</source>
@@ -1946,18 +1915,6 @@ disk when you switch this off.</translation>
         <translation>Nothing is lost: if they stay unassigned, you will still find them under “Collimate without profile”.</translation>
     </message>
     <message>
-        <source>Teleskop entfernen?</source>
-        <translation>Remove telescope?</translation>
-    </message>
-    <message>
-        <source>„%1“ wird entfernt.</source>
-        <translation>“%1” will be removed.</translation>
-    </message>
-    <message>
-        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
-        <translation>Everything stored with it goes too — image, focus presets and collimations. This cannot be undone.</translation>
-    </message>
-    <message>
         <source>Nur Werte über 0 werden gespeichert.</source>
         <translation>Only values above 0 are saved.</translation>
     </message>
@@ -1976,6 +1933,57 @@ disk when you switch this off.</translation>
     <message>
         <source>Alle Dateien</source>
         <translation>All files</translation>
+    </message>
+</context>
+<context>
+    <name>TelescopeSheetHead</name>
+    <message>
+        <source>Foto vom Aufbau wählen</source>
+        <translation>Choose a photo of the setup</translation>
+    </message>
+    <message>
+        <source>Kein Foto hinterlegt</source>
+        <translation>No photo stored</translation>
+    </message>
+    <message>
+        <source>Ausrichten …</source>
+        <translation>Align …</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Das Foto ließ sich nicht lesen oder speichern und wurde nicht übernommen.</source>
+        <translation>The photo could not be read or stored and was not taken over.</translation>
+    </message>
+    <message>
+        <source>Name des Teleskops</source>
+        <translation>Telescope name</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Anlegen</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
+        <translation>A telescope with this name already exists.</translation>
     </message>
 </context>
 <context>

@@ -863,6 +863,29 @@ Las direcciones de correo y tu carpeta personal se ocultan antes del envío.</tr
     </message>
 </context>
 <context>
+    <name>DeleteTelescopeDialog</name>
+    <message>
+        <source>Teleskop entfernen?</source>
+        <translation>¿Eliminar telescopio?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>„%1“ wird entfernt.</source>
+        <translation>Se eliminará «%1».</translation>
+    </message>
+    <message>
+        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
+        <translation>También desaparece todo lo guardado con él: imagen, presets de enfoque y colimaciones. No se puede deshacer.</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>Sehr unzufrieden</source>
@@ -1014,26 +1037,6 @@ Doble clic: renombrar</translation>
     <message>
         <source>Fokus-Presets bleiben erhalten, getrennt von den Teleskopen. Messergebnisse, Bilder und Verlauf werden nicht gespeichert — öffne ein Teleskop, wenn du behalten willst, was du misst.</source>
         <translation>Los presets de enfoque se conservan, separados de los telescopios. Las mediciones, imágenes e historial no se guardan: abre un telescopio si quieres conservar lo que midas.</translation>
-    </message>
-    <message>
-        <source>Teleskop entfernen?</source>
-        <translation>¿Eliminar telescopio?</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Entfernen</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>„%1“ wird entfernt.</source>
-        <translation>Se eliminará «%1».</translation>
-    </message>
-    <message>
-        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
-        <translation>También desaparece todo lo guardado con él: imagen, presets de enfoque y colimaciones. No se puede deshacer.</translation>
     </message>
 </context>
 <context>
@@ -1257,6 +1260,13 @@ Doble clic: renombrar</translation>
     <message>
         <source>Y</source>
         <translation>Y</translation>
+    </message>
+</context>
+<context>
+    <name>ModeTile</name>
+    <message>
+        <source>BALD</source>
+        <translation>PRONTO</translation>
     </message>
 </context>
 <context>
@@ -1728,6 +1738,69 @@ del disco al desactivar la opción.</translation>
     </message>
 </context>
 <context>
+    <name>TelescopeForm</name>
+    <message>
+        <source>Bauart</source>
+        <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>Eigene Bauart anlegen</source>
+        <translation>Crear un diseño propio</translation>
+    </message>
+    <message>
+        <source>Steht danach bei jedem Teleskop zur Auswahl.</source>
+        <translation>Después estará disponible para cada telescopio.</translation>
+    </message>
+    <message>
+        <source>z. B. Refraktor mit justierbarer Fassung</source>
+        <translation>p. ej. refractor con celda ajustable</translation>
+    </message>
+    <message>
+        <source>Öffnung (mm)</source>
+        <translation>Apertura (mm)</translation>
+    </message>
+    <message>
+        <source>Brennweite (mm)</source>
+        <translation>Focal (mm)</translation>
+    </message>
+    <message>
+        <source>Öffnungsverhältnis</source>
+        <translation>Relación focal</translation>
+    </message>
+    <message>
+        <source>Fangspiegel (mm)</source>
+        <translation>Espejo secundario (mm)</translation>
+    </message>
+    <message>
+        <source>kleine Achse, wie vom Hersteller angegeben</source>
+        <translation>eje menor, según el fabricante</translation>
+    </message>
+    <message>
+        <source>Korrektor</source>
+        <translation>Corrector</translation>
+    </message>
+    <message>
+        <source>Eigenen Korrektor anlegen</source>
+        <translation>Crear un corrector propio</translation>
+    </message>
+    <message>
+        <source>z. B. TS Wynne 3&quot; 0,95×</source>
+        <translation>p. ej. TS Wynne 3&quot; 0,95×</translation>
+    </message>
+    <message>
+        <source>Brennweiten-Faktor</source>
+        <translation>Factor de focal</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>z. B. Seriennummer oder Umbauten</source>
+        <translation>p. ej. número de serie o modificaciones</translation>
+    </message>
+</context>
+<context>
     <name>TelescopeScreen</name>
     <message>
         <source>Kollimieren</source>
@@ -1786,112 +1859,8 @@ del disco al desactivar la opción.</translation>
         <translation>1,0 = no cambia la focal</translation>
     </message>
     <message>
-        <source>BALD</source>
-        <translation>PRONTO</translation>
-    </message>
-    <message>
-        <source>Foto vom Aufbau wählen</source>
-        <translation>Elegir una foto del equipo</translation>
-    </message>
-    <message>
-        <source>Kein Foto hinterlegt</source>
-        <translation>Sin foto</translation>
-    </message>
-    <message>
-        <source>Ausrichten …</source>
-        <translation>Encuadrar …</translation>
-    </message>
-    <message>
-        <source>Entfernen</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Das Foto ließ sich nicht lesen oder speichern und wurde nicht übernommen.</source>
-        <translation>No se pudo leer o guardar la foto; no se ha adoptado.</translation>
-    </message>
-    <message>
-        <source>Name des Teleskops</source>
-        <translation>Nombre del telescopio</translation>
-    </message>
-    <message>
-        <source>Bearbeiten</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Löschen</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Anlegen</source>
-        <translation>Crear</translation>
-    </message>
-    <message>
-        <source>Speichern</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
-        <translation>Ya existe un telescopio con este nombre.</translation>
-    </message>
-    <message>
         <source>Angelegt</source>
         <translation>Creado</translation>
-    </message>
-    <message>
-        <source>Bauart</source>
-        <translation>Diseño</translation>
-    </message>
-    <message>
-        <source>Eigene Bauart anlegen</source>
-        <translation>Crear un diseño propio</translation>
-    </message>
-    <message>
-        <source>Steht danach bei jedem Teleskop zur Auswahl.</source>
-        <translation>Después estará disponible para cada telescopio.</translation>
-    </message>
-    <message>
-        <source>z. B. Refraktor mit justierbarer Fassung</source>
-        <translation>p. ej. refractor con celda ajustable</translation>
-    </message>
-    <message>
-        <source>Öffnung (mm)</source>
-        <translation>Apertura (mm)</translation>
-    </message>
-    <message>
-        <source>Brennweite (mm)</source>
-        <translation>Focal (mm)</translation>
-    </message>
-    <message>
-        <source>Fangspiegel (mm)</source>
-        <translation>Espejo secundario (mm)</translation>
-    </message>
-    <message>
-        <source>kleine Achse, wie vom Hersteller angegeben</source>
-        <translation>eje menor, según el fabricante</translation>
-    </message>
-    <message>
-        <source>Eigenen Korrektor anlegen</source>
-        <translation>Crear un corrector propio</translation>
-    </message>
-    <message>
-        <source>z. B. TS Wynne 3&quot; 0,95×</source>
-        <translation>p. ej. TS Wynne 3&quot; 0,95×</translation>
-    </message>
-    <message>
-        <source>Brennweiten-Faktor</source>
-        <translation>Factor de focal</translation>
-    </message>
-    <message>
-        <source>Notiz</source>
-        <translation>Nota</translation>
-    </message>
-    <message>
-        <source>z. B. Seriennummer oder Umbauten</source>
-        <translation>p. ej. número de serie o modificaciones</translation>
     </message>
     <message>
         <source>Arbeitsbereiche</source>
@@ -1946,18 +1915,6 @@ del disco al desactivar la opción.</translation>
         <translation>No se pierde nada: si quedan sin asignar, seguirás encontrándolos en «Colimar sin perfil».</translation>
     </message>
     <message>
-        <source>Teleskop entfernen?</source>
-        <translation>¿Eliminar telescopio?</translation>
-    </message>
-    <message>
-        <source>„%1“ wird entfernt.</source>
-        <translation>Se eliminará «%1».</translation>
-    </message>
-    <message>
-        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
-        <translation>También desaparece todo lo guardado con él: imagen, presets de enfoque y colimaciones. No se puede deshacer.</translation>
-    </message>
-    <message>
         <source>Nur Werte über 0 werden gespeichert.</source>
         <translation>Solo se guardan valores mayores que 0.</translation>
     </message>
@@ -1976,6 +1933,57 @@ del disco al desactivar la opción.</translation>
     <message>
         <source>Alle Dateien</source>
         <translation>Todos los archivos</translation>
+    </message>
+</context>
+<context>
+    <name>TelescopeSheetHead</name>
+    <message>
+        <source>Foto vom Aufbau wählen</source>
+        <translation>Elegir una foto del equipo</translation>
+    </message>
+    <message>
+        <source>Kein Foto hinterlegt</source>
+        <translation>Sin foto</translation>
+    </message>
+    <message>
+        <source>Ausrichten …</source>
+        <translation>Encuadrar …</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Das Foto ließ sich nicht lesen oder speichern und wurde nicht übernommen.</source>
+        <translation>No se pudo leer o guardar la foto; no se ha adoptado.</translation>
+    </message>
+    <message>
+        <source>Name des Teleskops</source>
+        <translation>Nombre del telescopio</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Anlegen</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
+        <translation>Ya existe un telescopio con este nombre.</translation>
     </message>
 </context>
 <context>

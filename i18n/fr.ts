@@ -863,6 +863,29 @@ Les adresses e-mail et votre dossier personnel sont masqués avant l&apos;envoi.
     </message>
 </context>
 <context>
+    <name>DeleteTelescopeDialog</name>
+    <message>
+        <source>Teleskop entfernen?</source>
+        <translation>Supprimer le télescope ?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>„%1“ wird entfernt.</source>
+        <translation>« %1 » sera supprimé.</translation>
+    </message>
+    <message>
+        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
+        <translation>Tout ce qui y est enregistré disparaît aussi — image, préréglages de mise au point et collimations. Cette action est irréversible.</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>Sehr unzufrieden</source>
@@ -1014,26 +1037,6 @@ Double-clic : renommer</translation>
     <message>
         <source>Fokus-Presets bleiben erhalten, getrennt von den Teleskopen. Messergebnisse, Bilder und Verlauf werden nicht gespeichert — öffne ein Teleskop, wenn du behalten willst, was du misst.</source>
         <translation>Les préréglages de mise au point sont conservés, à part des télescopes. Mesures, images et historique ne sont pas enregistrés — ouvre un télescope si tu veux garder ce que tu mesures.</translation>
-    </message>
-    <message>
-        <source>Teleskop entfernen?</source>
-        <translation>Supprimer le télescope ?</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Entfernen</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>„%1“ wird entfernt.</source>
-        <translation>« %1 » sera supprimé.</translation>
-    </message>
-    <message>
-        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
-        <translation>Tout ce qui y est enregistré disparaît aussi — image, préréglages de mise au point et collimations. Cette action est irréversible.</translation>
     </message>
 </context>
 <context>
@@ -1257,6 +1260,13 @@ Double-clic : renommer</translation>
     <message>
         <source>Y</source>
         <translation>Y</translation>
+    </message>
+</context>
+<context>
+    <name>ModeTile</name>
+    <message>
+        <source>BALD</source>
+        <translation>BIENTÔT</translation>
     </message>
 </context>
 <context>
@@ -1728,6 +1738,69 @@ du disque à la désactivation.</translation>
     </message>
 </context>
 <context>
+    <name>TelescopeForm</name>
+    <message>
+        <source>Bauart</source>
+        <translation>Formule optique</translation>
+    </message>
+    <message>
+        <source>Eigene Bauart anlegen</source>
+        <translation>Créer sa propre formule</translation>
+    </message>
+    <message>
+        <source>Steht danach bei jedem Teleskop zur Auswahl.</source>
+        <translation>Sera ensuite proposé pour chaque télescope.</translation>
+    </message>
+    <message>
+        <source>z. B. Refraktor mit justierbarer Fassung</source>
+        <translation>p. ex. lunette à barillet réglable</translation>
+    </message>
+    <message>
+        <source>Öffnung (mm)</source>
+        <translation>Ouverture (mm)</translation>
+    </message>
+    <message>
+        <source>Brennweite (mm)</source>
+        <translation>Focale (mm)</translation>
+    </message>
+    <message>
+        <source>Öffnungsverhältnis</source>
+        <translation>Rapport F/D</translation>
+    </message>
+    <message>
+        <source>Fangspiegel (mm)</source>
+        <translation>Miroir secondaire (mm)</translation>
+    </message>
+    <message>
+        <source>kleine Achse, wie vom Hersteller angegeben</source>
+        <translation>petit axe, selon le fabricant</translation>
+    </message>
+    <message>
+        <source>Korrektor</source>
+        <translation>Correcteur</translation>
+    </message>
+    <message>
+        <source>Eigenen Korrektor anlegen</source>
+        <translation>Créer son propre correcteur</translation>
+    </message>
+    <message>
+        <source>z. B. TS Wynne 3&quot; 0,95×</source>
+        <translation>p. ex. TS Wynne 3&quot; 0,95×</translation>
+    </message>
+    <message>
+        <source>Brennweiten-Faktor</source>
+        <translation>Facteur de focale</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>z. B. Seriennummer oder Umbauten</source>
+        <translation>p. ex. numéro de série ou modifications</translation>
+    </message>
+</context>
+<context>
     <name>TelescopeScreen</name>
     <message>
         <source>Kollimieren</source>
@@ -1786,112 +1859,8 @@ du disque à la désactivation.</translation>
         <translation>1,0 = ne modifie pas la focale</translation>
     </message>
     <message>
-        <source>BALD</source>
-        <translation>BIENTÔT</translation>
-    </message>
-    <message>
-        <source>Foto vom Aufbau wählen</source>
-        <translation>Choisir une photo du montage</translation>
-    </message>
-    <message>
-        <source>Kein Foto hinterlegt</source>
-        <translation>Aucune photo enregistrée</translation>
-    </message>
-    <message>
-        <source>Ausrichten …</source>
-        <translation>Cadrer …</translation>
-    </message>
-    <message>
-        <source>Entfernen</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Das Foto ließ sich nicht lesen oder speichern und wurde nicht übernommen.</source>
-        <translation>La photo n’a pas pu être lue ou enregistrée et n’a pas été reprise.</translation>
-    </message>
-    <message>
-        <source>Name des Teleskops</source>
-        <translation>Nom du télescope</translation>
-    </message>
-    <message>
-        <source>Bearbeiten</source>
-        <translation>Modifier</translation>
-    </message>
-    <message>
-        <source>Löschen</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Anlegen</source>
-        <translation>Créer</translation>
-    </message>
-    <message>
-        <source>Speichern</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
-        <translation>Un télescope portant ce nom existe déjà.</translation>
-    </message>
-    <message>
         <source>Angelegt</source>
         <translation>Créé</translation>
-    </message>
-    <message>
-        <source>Bauart</source>
-        <translation>Formule optique</translation>
-    </message>
-    <message>
-        <source>Eigene Bauart anlegen</source>
-        <translation>Créer sa propre formule</translation>
-    </message>
-    <message>
-        <source>Steht danach bei jedem Teleskop zur Auswahl.</source>
-        <translation>Sera ensuite proposé pour chaque télescope.</translation>
-    </message>
-    <message>
-        <source>z. B. Refraktor mit justierbarer Fassung</source>
-        <translation>p. ex. lunette à barillet réglable</translation>
-    </message>
-    <message>
-        <source>Öffnung (mm)</source>
-        <translation>Ouverture (mm)</translation>
-    </message>
-    <message>
-        <source>Brennweite (mm)</source>
-        <translation>Focale (mm)</translation>
-    </message>
-    <message>
-        <source>Fangspiegel (mm)</source>
-        <translation>Miroir secondaire (mm)</translation>
-    </message>
-    <message>
-        <source>kleine Achse, wie vom Hersteller angegeben</source>
-        <translation>petit axe, selon le fabricant</translation>
-    </message>
-    <message>
-        <source>Eigenen Korrektor anlegen</source>
-        <translation>Créer son propre correcteur</translation>
-    </message>
-    <message>
-        <source>z. B. TS Wynne 3&quot; 0,95×</source>
-        <translation>p. ex. TS Wynne 3&quot; 0,95×</translation>
-    </message>
-    <message>
-        <source>Brennweiten-Faktor</source>
-        <translation>Facteur de focale</translation>
-    </message>
-    <message>
-        <source>Notiz</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>z. B. Seriennummer oder Umbauten</source>
-        <translation>p. ex. numéro de série ou modifications</translation>
     </message>
     <message>
         <source>Arbeitsbereiche</source>
@@ -1946,18 +1915,6 @@ du disque à la désactivation.</translation>
         <translation>Rien n’est perdu : s’ils restent sans attribution, tu les retrouveras sous « Collimater sans profil ».</translation>
     </message>
     <message>
-        <source>Teleskop entfernen?</source>
-        <translation>Supprimer le télescope ?</translation>
-    </message>
-    <message>
-        <source>„%1“ wird entfernt.</source>
-        <translation>« %1 » sera supprimé.</translation>
-    </message>
-    <message>
-        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
-        <translation>Tout ce qui y est enregistré disparaît aussi — image, préréglages de mise au point et collimations. Cette action est irréversible.</translation>
-    </message>
-    <message>
         <source>Nur Werte über 0 werden gespeichert.</source>
         <translation>Seules les valeurs supérieures à 0 sont enregistrées.</translation>
     </message>
@@ -1976,6 +1933,57 @@ du disque à la désactivation.</translation>
     <message>
         <source>Alle Dateien</source>
         <translation>Tous les fichiers</translation>
+    </message>
+</context>
+<context>
+    <name>TelescopeSheetHead</name>
+    <message>
+        <source>Foto vom Aufbau wählen</source>
+        <translation>Choisir une photo du montage</translation>
+    </message>
+    <message>
+        <source>Kein Foto hinterlegt</source>
+        <translation>Aucune photo enregistrée</translation>
+    </message>
+    <message>
+        <source>Ausrichten …</source>
+        <translation>Cadrer …</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Das Foto ließ sich nicht lesen oder speichern und wurde nicht übernommen.</source>
+        <translation>La photo n’a pas pu être lue ou enregistrée et n’a pas été reprise.</translation>
+    </message>
+    <message>
+        <source>Name des Teleskops</source>
+        <translation>Nom du télescope</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Anlegen</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
+        <translation>Un télescope portant ce nom existe déjà.</translation>
     </message>
 </context>
 <context>

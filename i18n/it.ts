@@ -863,6 +863,29 @@ Gli indirizzi e-mail e la tua cartella utente vengono mascherati prima dell&apos
     </message>
 </context>
 <context>
+    <name>DeleteTelescopeDialog</name>
+    <message>
+        <source>Teleskop entfernen?</source>
+        <translation>Rimuovere il telescopio?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>„%1“ wird entfernt.</source>
+        <translation>«%1» verrà rimosso.</translation>
+    </message>
+    <message>
+        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
+        <translation>Sparisce anche tutto ciò che vi è salvato: immagine, preset di messa a fuoco e collimazioni. Non si può annullare.</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>Sehr unzufrieden</source>
@@ -1014,26 +1037,6 @@ Doppio clic: rinomina</translation>
     <message>
         <source>Fokus-Presets bleiben erhalten, getrennt von den Teleskopen. Messergebnisse, Bilder und Verlauf werden nicht gespeichert — öffne ein Teleskop, wenn du behalten willst, was du misst.</source>
         <translation>I preset di messa a fuoco restano, separati dai telescopi. Misure, immagini e cronologia non vengono salvate: apri un telescopio se vuoi conservare ciò che misuri.</translation>
-    </message>
-    <message>
-        <source>Teleskop entfernen?</source>
-        <translation>Rimuovere il telescopio?</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Entfernen</source>
-        <translation>Rimuovi</translation>
-    </message>
-    <message>
-        <source>„%1“ wird entfernt.</source>
-        <translation>«%1» verrà rimosso.</translation>
-    </message>
-    <message>
-        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
-        <translation>Sparisce anche tutto ciò che vi è salvato: immagine, preset di messa a fuoco e collimazioni. Non si può annullare.</translation>
     </message>
 </context>
 <context>
@@ -1257,6 +1260,13 @@ Doppio clic: rinomina</translation>
     <message>
         <source>Y</source>
         <translation>Y</translation>
+    </message>
+</context>
+<context>
+    <name>ModeTile</name>
+    <message>
+        <source>BALD</source>
+        <translation>PRESTO</translation>
     </message>
 </context>
 <context>
@@ -1728,6 +1738,69 @@ dal disco quando si disattiva l&apos;opzione.</translation>
     </message>
 </context>
 <context>
+    <name>TelescopeForm</name>
+    <message>
+        <source>Bauart</source>
+        <translation>Schema ottico</translation>
+    </message>
+    <message>
+        <source>Eigene Bauart anlegen</source>
+        <translation>Crea uno schema personale</translation>
+    </message>
+    <message>
+        <source>Steht danach bei jedem Teleskop zur Auswahl.</source>
+        <translation>Sarà poi disponibile per ogni telescopio.</translation>
+    </message>
+    <message>
+        <source>z. B. Refraktor mit justierbarer Fassung</source>
+        <translation>ad es. rifrattore con cella regolabile</translation>
+    </message>
+    <message>
+        <source>Öffnung (mm)</source>
+        <translation>Apertura (mm)</translation>
+    </message>
+    <message>
+        <source>Brennweite (mm)</source>
+        <translation>Focale (mm)</translation>
+    </message>
+    <message>
+        <source>Öffnungsverhältnis</source>
+        <translation>Rapporto focale</translation>
+    </message>
+    <message>
+        <source>Fangspiegel (mm)</source>
+        <translation>Specchio secondario (mm)</translation>
+    </message>
+    <message>
+        <source>kleine Achse, wie vom Hersteller angegeben</source>
+        <translation>asse minore, come indicato dal produttore</translation>
+    </message>
+    <message>
+        <source>Korrektor</source>
+        <translation>Correttore</translation>
+    </message>
+    <message>
+        <source>Eigenen Korrektor anlegen</source>
+        <translation>Crea un correttore personale</translation>
+    </message>
+    <message>
+        <source>z. B. TS Wynne 3&quot; 0,95×</source>
+        <translation>ad es. TS Wynne 3&quot; 0,95×</translation>
+    </message>
+    <message>
+        <source>Brennweiten-Faktor</source>
+        <translation>Fattore di focale</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>z. B. Seriennummer oder Umbauten</source>
+        <translation>ad es. numero di serie o modifiche</translation>
+    </message>
+</context>
+<context>
     <name>TelescopeScreen</name>
     <message>
         <source>Kollimieren</source>
@@ -1786,112 +1859,8 @@ dal disco quando si disattiva l&apos;opzione.</translation>
         <translation>1,0 = non cambia la focale</translation>
     </message>
     <message>
-        <source>BALD</source>
-        <translation>PRESTO</translation>
-    </message>
-    <message>
-        <source>Foto vom Aufbau wählen</source>
-        <translation>Scegli una foto della configurazione</translation>
-    </message>
-    <message>
-        <source>Kein Foto hinterlegt</source>
-        <translation>Nessuna foto salvata</translation>
-    </message>
-    <message>
-        <source>Ausrichten …</source>
-        <translation>Inquadra …</translation>
-    </message>
-    <message>
-        <source>Entfernen</source>
-        <translation>Rimuovi</translation>
-    </message>
-    <message>
-        <source>Das Foto ließ sich nicht lesen oder speichern und wurde nicht übernommen.</source>
-        <translation>Non è stato possibile leggere o salvare la foto; non è stata adottata.</translation>
-    </message>
-    <message>
-        <source>Name des Teleskops</source>
-        <translation>Nome del telescopio</translation>
-    </message>
-    <message>
-        <source>Bearbeiten</source>
-        <translation>Modifica</translation>
-    </message>
-    <message>
-        <source>Löschen</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Anlegen</source>
-        <translation>Crea</translation>
-    </message>
-    <message>
-        <source>Speichern</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
-        <translation>Esiste già un telescopio con questo nome.</translation>
-    </message>
-    <message>
         <source>Angelegt</source>
         <translation>Creato</translation>
-    </message>
-    <message>
-        <source>Bauart</source>
-        <translation>Schema ottico</translation>
-    </message>
-    <message>
-        <source>Eigene Bauart anlegen</source>
-        <translation>Crea uno schema personale</translation>
-    </message>
-    <message>
-        <source>Steht danach bei jedem Teleskop zur Auswahl.</source>
-        <translation>Sarà poi disponibile per ogni telescopio.</translation>
-    </message>
-    <message>
-        <source>z. B. Refraktor mit justierbarer Fassung</source>
-        <translation>ad es. rifrattore con cella regolabile</translation>
-    </message>
-    <message>
-        <source>Öffnung (mm)</source>
-        <translation>Apertura (mm)</translation>
-    </message>
-    <message>
-        <source>Brennweite (mm)</source>
-        <translation>Focale (mm)</translation>
-    </message>
-    <message>
-        <source>Fangspiegel (mm)</source>
-        <translation>Specchio secondario (mm)</translation>
-    </message>
-    <message>
-        <source>kleine Achse, wie vom Hersteller angegeben</source>
-        <translation>asse minore, come indicato dal produttore</translation>
-    </message>
-    <message>
-        <source>Eigenen Korrektor anlegen</source>
-        <translation>Crea un correttore personale</translation>
-    </message>
-    <message>
-        <source>z. B. TS Wynne 3&quot; 0,95×</source>
-        <translation>ad es. TS Wynne 3&quot; 0,95×</translation>
-    </message>
-    <message>
-        <source>Brennweiten-Faktor</source>
-        <translation>Fattore di focale</translation>
-    </message>
-    <message>
-        <source>Notiz</source>
-        <translation>Nota</translation>
-    </message>
-    <message>
-        <source>z. B. Seriennummer oder Umbauten</source>
-        <translation>ad es. numero di serie o modifiche</translation>
     </message>
     <message>
         <source>Arbeitsbereiche</source>
@@ -1946,18 +1915,6 @@ dal disco quando si disattiva l&apos;opzione.</translation>
         <translation>Non si perde nulla: se restano senza assegnazione, li trovi ancora in «Collima senza profilo».</translation>
     </message>
     <message>
-        <source>Teleskop entfernen?</source>
-        <translation>Rimuovere il telescopio?</translation>
-    </message>
-    <message>
-        <source>„%1“ wird entfernt.</source>
-        <translation>«%1» verrà rimosso.</translation>
-    </message>
-    <message>
-        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
-        <translation>Sparisce anche tutto ciò che vi è salvato: immagine, preset di messa a fuoco e collimazioni. Non si può annullare.</translation>
-    </message>
-    <message>
         <source>Nur Werte über 0 werden gespeichert.</source>
         <translation>Vengono salvati solo valori maggiori di 0.</translation>
     </message>
@@ -1976,6 +1933,57 @@ dal disco quando si disattiva l&apos;opzione.</translation>
     <message>
         <source>Alle Dateien</source>
         <translation>Tutti i file</translation>
+    </message>
+</context>
+<context>
+    <name>TelescopeSheetHead</name>
+    <message>
+        <source>Foto vom Aufbau wählen</source>
+        <translation>Scegli una foto della configurazione</translation>
+    </message>
+    <message>
+        <source>Kein Foto hinterlegt</source>
+        <translation>Nessuna foto salvata</translation>
+    </message>
+    <message>
+        <source>Ausrichten …</source>
+        <translation>Inquadra …</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Das Foto ließ sich nicht lesen oder speichern und wurde nicht übernommen.</source>
+        <translation>Non è stato possibile leggere o salvare la foto; non è stata adottata.</translation>
+    </message>
+    <message>
+        <source>Name des Teleskops</source>
+        <translation>Nome del telescopio</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Anlegen</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
+        <translation>Esiste già un telescopio con questo nome.</translation>
     </message>
 </context>
 <context>

@@ -87,4 +87,18 @@ QtObject {
     // The two copies that emboss the watermark into the backdrop.
     readonly property color watermarkShadow: dark ? "#111111" : "#C8C8C8"
     readonly property color watermarkLight: dark ? "#4A4A4A" : "#FAFAFA"
+
+    // Telescopes: home tiles, the texts over their photos, the sheet's photo plate and work-area tiles.
+    readonly property color tilePlateTop: dark ? "#272727" : "#FBFBFB"
+    readonly property color tilePlateTopHot: dark ? "#2E2E2E" : "#FFFFFF"
+    readonly property color tilePlateBottom: dark ? "#1D1D1D" : "#EEEEEE"
+    readonly property color tilePlateBottomHot: dark ? "#212121" : "#F2F2F2"
+    readonly property color onPhotoTitle: "#EDEDED"
+    readonly property color onPhotoDetail: "#C4C4C4"
+    readonly property color onPhotoStatus: "#9E9E9E"
+    readonly property color photoPlateBg: dark ? "#1A1A1A" : "#F0F0F0"
+    readonly property color modeTileBg: dark ? "#212121" : "#FAFAFA"
+    readonly property color modeTileBgHot: dark ? "#2A2A2A" : "#FFFFFF"
+    readonly property color modeTileIcon: dark ? "#B0B0B0" : "#4A4A4A"
+    readonly property color modeTileBadge: dark ? "#2C2C2C" : "#EDEDED"
 }

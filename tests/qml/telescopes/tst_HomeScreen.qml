@@ -204,7 +204,7 @@ TestCase {
         mouseClick(footerButton(dialog, "primaryButton"))
         tryCompare(dialog, "visible", false)
         compare(Profiles.count, 2)
-        compare(Profiles.profile(ids[1]).id, undefined)
+        compare(Profiles.profile(ids[1]), null)
         compare(find(home, "subtitle").text, "2 Teleskope")
         compare(find(home, "grid").count, 3)
         compare(home.columns, 3)
