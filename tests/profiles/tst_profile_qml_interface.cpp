@@ -93,8 +93,10 @@ private slots:
         const QString asked = id == QLatin1String("kept") ? kept : id == QLatin1String("gone") ? gone : id;
         engine.globalObject().setProperty("asked", asked);
 
-        const QString shown = run(engine, "(p => p === null ? 'null' : p === undefined ? 'undefined' : p.name)"
-                                          "(Profiles.profile(asked))").toString();
+        const QString shown = run(engine,
+                                  "(p => p === null ? 'null' : p === undefined ? 'undefined' : p.name)"
+                                  "(Profiles.profile(asked))")
+                                  .toString();
         QCOMPARE(shown, answer);
     }
 
