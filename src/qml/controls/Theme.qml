@@ -87,4 +87,18 @@ QtObject {
     // The two copies that emboss the watermark into the backdrop.
     readonly property color watermarkShadow: dark ? "#111111" : "#C8C8C8"
     readonly property color watermarkLight: dark ? "#4A4A4A" : "#FAFAFA"
+
+    // Dialogs and window
+    readonly property color star: "#FFC107"             // a given star of the rating
+    readonly property color crashHeaderBg: "#3a2410"    // the crash question's head band
+    readonly property color crashSubtitle: "#cca588"    // the line below its title
+    readonly property color blobFound: "#388E3C"        // calibration: exactly one blob in sight
+    readonly property color blobAmiss: "#B71C1C"        // calibration: none or more than one
+    // The splash and the start-up error window are drawn before the palette is known.
+    readonly property color splashPlateTop: "#1A1F26"
+    readonly property color splashPlateBottom: "#0E1216"
+    readonly property color splashText: "#F0F3F5"
+    readonly property color startupErrorBg: "#1C1C1C"
+    readonly property color startupErrorTitle: "#E0E0E0"
+    readonly property color startupErrorText: "#C8C8C8"
 }
