@@ -87,4 +87,7 @@ QtObject {
     // The two copies that emboss the watermark into the backdrop.
     readonly property color watermarkShadow: dark ? "#111111" : "#C8C8C8"
     readonly property color watermarkLight: dark ? "#4A4A4A" : "#FAFAFA"
+
+    // Main window
+    readonly property color windowBg: dark ? "#333333" : "#E8E8E8"   // behind the live view
 }
