@@ -115,4 +115,7 @@ QtObject {
     readonly property color startupErrorBg: "#1C1C1C"
     readonly property color startupErrorTitle: "#E0E0E0"
     readonly property color startupErrorText: "#C8C8C8"
+
+    // Main window.
+    readonly property color windowBg: dark ? "#333333" : "#E8E8E8"   // behind the live view
 }

@@ -28,6 +28,7 @@ TestCase {
 
     function cleanup() {
         Settings.language = "de"
+        Collimation.discardPendingCenter()
     }
 
     function openMain(width, height) {
@@ -38,6 +39,36 @@ TestCase {
         tryVerify(() => w.visible)
         window = w
         return w
+    }
+
+    // The dialogs are built on their first use: each is opened here the way the user opens it;
+    // the centre question by a finished calibration run.
+    function openDialog(w, name) {
+        const openers = {
+            bugReportDialog: () => w.openBugReport("bug"),
+            feedbackDialog: () => w.openFeedback(),
+            aboutDialog: () => w.openAbout(),
+            whatsNewDialog: () => w.openWhatsNew(false),
+            updateInstallDialog: () => w.openUpdateInstall(),
+            centerDialog: () => finishCalibration(),
+        }
+        openers[name]()
+        const dialog = findIn(w, name)
+        tryCompare(dialog, "opened", true)
+        return dialog
+    }
+
+    function finishCalibration() {
+        Collimation.startCalibration()
+        const c = Collimation.controller
+        for (let i = 0; i < 8; ++i) {
+            const a = i * 2 * Math.PI / 8
+            c.blobMeasurementCaptured(Qt.point(812 + 200 * Math.cos(a), 604 + 200 * Math.sin(a)), i)
+        }
+        c.calibrationFitDetails(8, 200.456, 0.4)
+        c.calibrationQualityDetails(0.4, 10, 0, 0)
+        c.calibrationCompleted(Qt.point(812.345, 604.5))
+        verify(Collimation.hasPendingCenter)
     }
 
     function findIn(parent, name) {
@@ -56,7 +87,7 @@ TestCase {
         Collimation.circle1LineStyle = 2
         Collimation.circle2LineStyle = 3
         Collimation.circle3LineStyle = 1
-        const bug = findIn(w, "bugReportDialog")
+        const bug = openDialog(w, "bugReportDialog")
         bug.open()
         tryCompare(bug, "opened", true)
         bug.selectedCategory = "GUI"
@@ -146,7 +177,7 @@ TestCase {
 
         for (const name of ["settingsPanel", "bugReportDialog", "feedbackDialog", "aboutDialog",
                             "whatsNewDialog", "updateInstallDialog", "centerDialog"])
-            expectNoCutIn(name, findIn(w, name))
+            expectNoCutIn(name, name === "settingsPanel" ? findIn(w, name) : openDialog(w, name))
         const bug = findIn(w, "bugReportDialog")
         bug.reportKind = "feature"
         expectNoCutIn("feature request", bug)

@@ -77,6 +77,21 @@ TestCase {
             collectLists(item.children[i], found)
     }
 
+    // The dialogs are built on their first use: each is opened here the way a click opens it.
+    function openDialog(w, name, kind) {
+        const openers = {
+            bugReportDialog: () => w.openBugReport(kind ?? "bug"),
+            feedbackDialog: () => w.openFeedback(),
+            aboutDialog: () => w.openAbout(),
+            whatsNewDialog: () => w.openWhatsNew(false),
+            updateInstallDialog: () => w.openUpdateInstall(),
+        }
+        openers[name]()
+        const dialog = findIn(w, name)
+        tryCompare(dialog, "opened", true)
+        return dialog
+    }
+
     // The item that a popup shows itself in.
     function popupItemOf(popup) {
         return popup.contentItem.parent
@@ -107,7 +122,8 @@ TestCase {
         if (data.page)
             w.page = data.page
         if (data.dialog) {
-            const host = findIn(w, data.dialog)
+            const host = data.dialog === "settingsPanel" ? findIn(w, data.dialog)
+                                                         : openDialog(w, data.dialog, data.kind)
             if (data.kind)
                 host.reportKind = data.kind
             host.open()
@@ -138,7 +154,7 @@ TestCase {
 
     function test_starTipShowsAboveTheFeedbackDialog() {
         const w = openMain()
-        const dialog = findIn(w, "feedbackDialog")
+        const dialog = openDialog(w, "feedbackDialog")
         dialog.open()
         tryCompare(dialog, "opened", true)
         const star = findIn(dialog.contentItem, "star3")
@@ -157,7 +173,7 @@ TestCase {
 
     function test_nestedDialogOpensAboveItsOwner(data) {
         const w = openMain()
-        const dialog = findIn(w, "bugReportDialog")
+        const dialog = openDialog(w, "bugReportDialog")
         dialog.open()
         tryCompare(dialog, "opened", true)
         const ownItem = popupItemOf(dialog)
@@ -187,7 +203,7 @@ TestCase {
 
     function test_legalViewerOpensAboveTheAboutDialog() {
         const w = openMain()
-        const about = findIn(w, "aboutDialog")
+        const about = openDialog(w, "aboutDialog")
         about.open()
         tryCompare(about, "opened", true)
         mouseClick(findIn(about, "eulaButton"))
@@ -221,12 +237,12 @@ TestCase {
         w.page = "collimation"
         let dialog
         if (data.dialog === "legalViewer") {
-            const about = findIn(w, "aboutDialog")
+            const about = openDialog(w, "aboutDialog")
             about.open()
             tryCompare(about, "opened", true)
             dialog = about.legalViewer
         } else {
-            dialog = findIn(w, data.dialog)
+            dialog = openDialog(w, data.dialog)
         }
         dialog.open()
         tryCompare(dialog, "opened", true)
@@ -255,7 +271,7 @@ TestCase {
         wait(50)
         const spot = Qt.point(w.width / 2, w.height - 8)
         const bare = grabImage(w.contentItem).pixel(spot.x, spot.y)
-        const about = findIn(w, "aboutDialog")
+        const about = openDialog(w, "aboutDialog")
         about.open()
         tryCompare(about, "opened", true)
         const dimmed = grabImage(w.contentItem).pixel(spot.x, spot.y)
