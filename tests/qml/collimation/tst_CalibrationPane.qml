@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtTest
 import KlarVis
+import "../TestHelpers.js" as Helpers
 
 // The calibration tab against the real controller. No camera runs on a test machine: the pane is
 // told that one does, and the camera controller's signals report what its worker would.
@@ -66,12 +67,6 @@ TestCase {
         return p
     }
 
-    function child(pane, name) {
-        const item = findChild(pane, name)
-        verify(item, name)
-        return item
-    }
-
     // A finished run of `points` positions on a circle of 306.4 px around (812.5, 604).
     function finishRun(points, stdDev, sigma, gap, order, amp) {
         Collimation.startCalibration()
@@ -88,7 +83,7 @@ TestCase {
 
     function test_reportsItsHeight() {
         const p = makePane()
-        const col = child(p, "calCol")
+        const col = Helpers.part(testCase, p, "calCol")
         compare(p.implicitHeight, col.implicitHeight + 32)
         const before = p.implicitHeight
         finishRun(6, 0.4, 0.1, 60, 2, 1.2)
@@ -99,15 +94,15 @@ TestCase {
     function test_stoppedCamera() {
         const p = makePane({ cameraRunning: false })
         verify(!p.controlsEnabled)
-        verify(!child(p, "positionsRow").enabled)
-        verify(!child(p, "framesRow").enabled)
-        verify(!child(p, "startButton").enabled)
-        compare(child(p, "startButton").text, "Kalibrierung starten")
-        verify(!child(p, "minThresholdSlider").enabled)
-        verify(!child(p, "resetBlobButton").enabled)
+        verify(!Helpers.part(testCase, p, "positionsRow").enabled)
+        verify(!Helpers.part(testCase, p, "framesRow").enabled)
+        verify(!Helpers.part(testCase, p, "startButton").enabled)
+        compare(Helpers.part(testCase, p, "startButton").text, "Kalibrierung starten")
+        verify(!Helpers.part(testCase, p, "minThresholdSlider").enabled)
+        verify(!Helpers.part(testCase, p, "resetBlobButton").enabled)
 
         // The section header still folds and unfolds.
-        const section = child(p, "blobSection")
+        const section = Helpers.part(testCase, p, "blobSection")
         const wasExpanded = section.expanded
         mouseClick(findChild(section, "header"))
         compare(section.expanded, !wasExpanded)
@@ -115,9 +110,9 @@ TestCase {
         compare(section.expanded, wasExpanded)
 
         p.cameraRunning = true
-        verify(child(p, "positionsRow").enabled)
-        verify(child(p, "startButton").enabled)
-        verify(child(p, "minThresholdSlider").enabled)
+        verify(Helpers.part(testCase, p, "positionsRow").enabled)
+        verify(Helpers.part(testCase, p, "startButton").enabled)
+        verify(Helpers.part(testCase, p, "minThresholdSlider").enabled)
     }
 
     function test_warningButton_data() {
@@ -127,9 +122,9 @@ TestCase {
     function test_warningButton(data) {
         Collimation.calibrationPositions = data.positions
         const p = makePane()
-        const warning = child(p, "positionsWarning")
+        const warning = Helpers.part(testCase, p, "positionsWarning")
         compare(warning.visible, data.shown)
-        compare(child(p, "positionsSpinBox").value, data.positions)
+        compare(Helpers.part(testCase, p, "positionsSpinBox").value, data.positions)
         if (!data.shown)
             return
         mouseClick(warning)
@@ -138,7 +133,7 @@ TestCase {
 
     function test_focusedSpinBoxIsNotOverwritten() {
         const p = makePane()
-        const spin = child(p, "positionsSpinBox")
+        const spin = Helpers.part(testCase, p, "positionsSpinBox")
         compare(spin.value, 6)
         spin.forceActiveFocus()
         verify(spin.activeFocus)
@@ -155,7 +150,7 @@ TestCase {
         elsewhere.forceActiveFocus()
         compare(spin.value, 12)
 
-        const frames = child(p, "framesSpinBox")
+        const frames = Helpers.part(testCase, p, "framesSpinBox")
         frames.forceActiveFocus()
         keyClick(Qt.Key_Up)
         compare(Collimation.calibrationMeasureFrames, 4)
@@ -163,19 +158,19 @@ TestCase {
 
     function test_counterFollowsTheRunningCalibration() {
         const p = makePane()
-        const counter = child(p, "positionCounter")
-        const guidance = child(p, "guidanceLine")
+        const counter = Helpers.part(testCase, p, "positionCounter")
+        const guidance = Helpers.part(testCase, p, "guidanceLine")
         verify(!counter.visible)
-        mouseClick(child(p, "startButton"))
+        mouseClick(Helpers.part(testCase, p, "startButton"))
         verify(Collimation.calibrationActive)
-        compare(child(p, "startButton").text, "Kalibrierung läuft…")
-        verify(!child(p, "startButton").enabled)
+        compare(Helpers.part(testCase, p, "startButton").text, "Kalibrierung läuft…")
+        verify(!Helpers.part(testCase, p, "startButton").enabled)
         verify(counter.visible)
         compare(counter.text, "Position 1 von 6")
 
         // The spin box may change during the run; the run keeps its count.
         Collimation.calibrationPositions = 9
-        compare(child(p, "positionsSpinBox").value, 9)
+        compare(Helpers.part(testCase, p, "positionsSpinBox").value, 9)
         compare(counter.text, "Position 1 von 6")
 
         const c = Collimation.controller
@@ -194,12 +189,12 @@ TestCase {
         verify(guidance.visible)
         compare(guidance.text, "⚠ Kein Zentrum berechenbar – bitte abbrechen und neu starten")
         verify(Qt.colorEqual(guidance.color, "#E53935"))
-        verify(!child(p, "measureArea").enabled)
+        verify(!Helpers.part(testCase, p, "measureArea").enabled)
 
-        mouseClick(child(p, "cancelButton"))
+        mouseClick(Helpers.part(testCase, p, "cancelButton"))
         verify(!Collimation.calibrationActive)
         verify(!guidance.visible)
-        verify(child(p, "startButton").enabled)
+        verify(Helpers.part(testCase, p, "startButton").enabled)
     }
 
     function test_guidance_data() {
@@ -221,15 +216,16 @@ TestCase {
         const c = Collimation.controller
         c.blobsDetected(data.count)
         c.blobInSectorChanged(data.inSector)
-        const guidance = child(p, "guidanceLine")
+        const guidance = Helpers.part(testCase, p, "guidanceLine")
         verify(guidance.visible)
         compare(guidance.text, data.text)
         verify(Qt.colorEqual(guidance.color, data.colour), String(guidance.color))
-        const button = child(p, "measureButton")
+        const button = Helpers.part(testCase, p, "measureButton")
         tryVerify(() => button.width > 0)
         compare(button.canMeasure, data.can)
-        compare(child(p, "measureArea").enabled, data.can)
-        tryVerify(() => Qt.colorEqual(child(p, "measureBtnBg").color, data.can ? "#4CAF50" : "#2E3A2E"))
+        compare(Helpers.part(testCase, p, "measureArea").enabled, data.can)
+        tryVerify(() => Qt.colorEqual(Helpers.part(testCase, p, "measureBtnBg").color,
+                                      data.can ? "#4CAF50" : "#2E3A2E"))
 
         // A click measures only when the line says so.
         mouseClick(button)
@@ -242,9 +238,9 @@ TestCase {
         const c = Collimation.controller
         c.blobsDetected(1)
         c.blobInSectorChanged(true)
-        const button = child(p, "measureButton")
-        const fill = child(p, "measureBtnFill")
-        const label = child(p, "measureLabel")
+        const button = Helpers.part(testCase, p, "measureButton")
+        const fill = Helpers.part(testCase, p, "measureBtnFill")
+        const label = Helpers.part(testCase, p, "measureLabel")
         tryVerify(() => button.width > 0)
         compare(label.text, "Position messen")
         verify(!fill.visible)
@@ -252,8 +248,8 @@ TestCase {
         mouseClick(button)
         verify(button.busy)
         compare(label.text, "Messe… 0 / 3")
-        verify(!child(p, "guidanceLine").visible)
-        tryVerify(() => Qt.colorEqual(child(p, "measureBtnBg").color, "#1B5E20"))
+        verify(!Helpers.part(testCase, p, "guidanceLine").visible)
+        tryVerify(() => Qt.colorEqual(Helpers.part(testCase, p, "measureBtnBg").color, "#1B5E20"))
 
         c.measureProgressChanged(2, 4)
         compare(label.text, "Messe… 2 / 4")
@@ -262,24 +258,24 @@ TestCase {
 
         // The blob leaves the sector: the fill and the count go on.
         c.blobInSectorChanged(false)
-        tryVerify(() => Qt.colorEqual(child(p, "measureBtnBg").color, "#2E3A2E"))
+        tryVerify(() => Qt.colorEqual(Helpers.part(testCase, p, "measureBtnBg").color, "#2E3A2E"))
         verify(fill.visible)
         compare(label.text, "Messe… 2 / 4")
-        verify(!child(p, "measureArea").enabled)
+        verify(!Helpers.part(testCase, p, "measureArea").enabled)
 
-        mouseClick(child(p, "cancelButton"))
+        mouseClick(Helpers.part(testCase, p, "cancelButton"))
         verify(!Collimation.calibrationActive)
         verify(!Collimation.measureInProgress)
         verify(!fill.visible)
-        verify(!child(p, "measureRow").visible)
-        verify(child(p, "startButton").enabled)
+        verify(!Helpers.part(testCase, p, "measureRow").visible)
+        verify(Helpers.part(testCase, p, "startButton").enabled)
     }
 
     function test_blobPercentAndThresholds() {
         Collimation.resetBlobSettings()
         const p = makePane()
-        const minT = child(p, "minThresholdSlider")
-        const maxT = child(p, "maxThresholdSlider")
+        const minT = Helpers.part(testCase, p, "minThresholdSlider")
+        const maxT = Helpers.part(testCase, p, "maxThresholdSlider")
         compare(minT.value, 10)
         compare(maxT.value, 230)
 
@@ -297,31 +293,31 @@ TestCase {
         maxT.moved(21)
         compare(minT.value, 1)
 
-        const circ = child(p, "minCircularitySlider")
+        const circ = Helpers.part(testCase, p, "minCircularitySlider")
         compare(circ.value, 85)
         compare(findChild(circ, "valueLabel").text, "85")
         mouseClick(findChild(circ, "plusButton"))
         fuzzyCompare(Collimation.blobMinCircularity, 0.86, 1e-9)
-        fuzzyCompare(child(p, "minInertiaSlider").value, 95, 1e-9)
+        fuzzyCompare(Helpers.part(testCase, p, "minInertiaSlider").value, 95, 1e-9)
 
         // A filter off greys its sliders and keeps their values.
-        const area = child(p, "filterAreaSwitch")
+        const area = Helpers.part(testCase, p, "filterAreaSwitch")
         mouseClick(area)
         compare(Collimation.blobFilterArea, false)
-        verify(!child(p, "minAreaSlider").enabled)
-        compare(child(p, "minAreaSlider").value, 500)
+        verify(!Helpers.part(testCase, p, "minAreaSlider").enabled)
+        compare(Helpers.part(testCase, p, "minAreaSlider").value, 500)
         mouseClick(area)
-        verify(child(p, "minAreaSlider").enabled)
+        verify(Helpers.part(testCase, p, "minAreaSlider").enabled)
 
-        mouseClick(child(p, "filterCircularitySwitch"))
-        mouseClick(child(p, "filterInertiaSwitch"))
+        mouseClick(Helpers.part(testCase, p, "filterCircularitySwitch"))
+        mouseClick(Helpers.part(testCase, p, "filterInertiaSwitch"))
         compare(Collimation.blobFilterInertia, false)
-        mouseClick(child(p, "resetBlobButton"))
+        mouseClick(Helpers.part(testCase, p, "resetBlobButton"))
         compare(minT.value, 10)
         compare(maxT.value, 230)
         compare(circ.value, 85)
-        verify(child(p, "filterCircularitySwitch").checked)
-        verify(child(p, "filterInertiaSwitch").checked)
+        verify(Helpers.part(testCase, p, "filterCircularitySwitch").checked)
+        verify(Helpers.part(testCase, p, "filterInertiaSwitch").checked)
         verify(circ.enabled)
     }
 
@@ -340,23 +336,23 @@ TestCase {
 
     function test_readouts(data) {
         const p = makePane()
-        const fit = child(p, "fitSection")
+        const fit = Helpers.part(testCase, p, "fitSection")
         Collimation.startCalibration()
         verify(!fit.visible)
         finishRun(data.points, data.sd, 0.1, 360 / data.points, 0, 0)
         verify(fit.visible)
         compare(fit.title, "Taubin-Fit (" + data.points + " Punkte)")
-        compare(child(p, "centerValue").text, "812.50  /  604.00")
-        compare(child(p, "radiusValue").text, "306.40 px")
-        const sd = child(p, "stdDevValue")
+        compare(Helpers.part(testCase, p, "centerValue").text, "812.50  /  604.00")
+        compare(Helpers.part(testCase, p, "radiusValue").text, "306.40 px")
+        const sd = Helpers.part(testCase, p, "stdDevValue")
         compare(sd.text, data.text)
         verify(Qt.colorEqual(sd.color, data.colour), String(sd.color))
     }
 
     function test_measuredPoints() {
         const p = makePane()
-        const section = child(p, "measuredSection")
-        const box = child(p, "pointsBox")
+        const section = Helpers.part(testCase, p, "measuredSection")
+        const box = Helpers.part(testCase, p, "pointsBox")
         Collimation.startCalibration()
         verify(!section.visible)
         const c = Collimation.controller
@@ -365,7 +361,7 @@ TestCase {
         compare(box.height, 60)
         c.blobMeasurementCaptured(Qt.point(-3.25, 17), 1)
         compare(box.height, 84)
-        const list = child(p, "pointsList")
+        const list = Helpers.part(testCase, p, "pointsList")
         tryCompare(list, "count", 2)
         tryVerify(() => list.itemAtIndex(1) !== null)
         const row = list.itemAtIndex(1)
@@ -377,7 +373,7 @@ TestCase {
         // Cancelling leaves the rows; a new start empties them.
         Collimation.cancelCalibration()
         verify(section.visible)
-        verify(!child(p, "fitSection").visible)
+        verify(!Helpers.part(testCase, p, "fitSection").visible)
         Collimation.startCalibration()
         verify(!section.visible)
     }
@@ -408,26 +404,26 @@ TestCase {
 
     function test_qualityBox(data) {
         const p = makePane()
-        const box = child(p, "qualityBox")
+        const box = Helpers.part(testCase, p, "qualityBox")
         verify(!box.visible)
         finishRun(data.points, 0.4, data.sigma, data.gap, data.order, data.amp)
         verify(box.visible)
-        const centre = child(p, "centerSigmaValue")
+        const centre = Helpers.part(testCase, p, "centerSigmaValue")
         compare(centre.text, data.centre)
         verify(Qt.colorEqual(centre.color, data.centreColour), String(centre.color))
-        const coverage = child(p, "coverageValue")
+        const coverage = Helpers.part(testCase, p, "coverageValue")
         compare(coverage.text, data.coverage)
         verify(Qt.colorEqual(coverage.color, data.gap > 180 ? "#E53935" : Theme.text))
-        compare(child(p, "roundnessValue").visible, data.roundness !== "")
-        compare(child(p, "roundnessLabel").visible, data.roundness !== "")
+        compare(Helpers.part(testCase, p, "roundnessValue").visible, data.roundness !== "")
+        compare(Helpers.part(testCase, p, "roundnessLabel").visible, data.roundness !== "")
         if (data.roundness !== "")
-            compare(child(p, "roundnessValue").text, data.roundness)
-        const explanation = child(p, "explanation").text
+            compare(Helpers.part(testCase, p, "roundnessValue").text, data.roundness)
+        const explanation = Helpers.part(testCase, p, "explanation").text
         verify(explanation.startsWith(data.explanation), explanation)
         verify(explanation.indexOf("%") < 0)
 
         // The detail section holds the plot without its own header, stacked in the narrow tab.
-        const plot = child(p, "residualPlot")
+        const plot = Helpers.part(testCase, p, "residualPlot")
         verify(!plot.showHeader)
         verify(plot.width < 380)
         compare(findChild(plot, "plotGrid").columns, 1)

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import KlarVis
+import "../TestHelpers.js" as Helpers
 
 // The calibration result dialog against the real controller, whose camera controller reports a
 // finished run as its worker does: fit details, quality details, then the centre.
@@ -71,12 +72,6 @@ TestCase {
         return d
     }
 
-    function textOf(d, name) {
-        const item = findChild(d.contentItem, name)
-        verify(item, name)
-        return item
-    }
-
     function test_texts_data() {
         const muted = Theme.textMuted
         return [
@@ -110,18 +105,18 @@ TestCase {
         finishRun(data.points, data.sigma, data.gap, data.sd)
         tryCompare(d, "opened", true)
         compare(d.title, "Kalibrierung abgeschlossen")
-        compare(textOf(d, "fitHeading").text, data.heading)
-        compare(textOf(d, "centerValue").text, "812.35  /  604.50")
-        compare(textOf(d, "radiusValue").text, "200.46 px")
-        compare(textOf(d, "sigmaValue").text, data.sigmaText)
-        compare(textOf(d, "stdDevValue").text, data.sdText)
+        compare(Helpers.part(testCase, d.contentItem, "fitHeading").text, data.heading)
+        compare(Helpers.part(testCase, d.contentItem, "centerValue").text, "812.35  /  604.50")
+        compare(Helpers.part(testCase, d.contentItem, "radiusValue").text, "200.46 px")
+        compare(Helpers.part(testCase, d.contentItem, "sigmaValue").text, data.sigmaText)
+        compare(Helpers.part(testCase, d.contentItem, "stdDevValue").text, data.sdText)
         compare(d.qualityText, data.verdict)
-        compare(textOf(d, "verdict").text, data.verdict)
+        compare(Helpers.part(testCase, d.contentItem, "verdict").text, data.verdict)
         compare(Qt.colorEqual(d.qualityColor, data.colour), true, "verdict colour " + d.qualityColor)
-        compare(Qt.colorEqual(textOf(d, "sigmaValue").color, data.colour), true)
-        compare(textOf(d, "fewPointsNote").visible, data.note)
-        verify(textOf(d, "fitTable").visible)
-        verify(textOf(d, "evidence").visible)
+        compare(Qt.colorEqual(Helpers.part(testCase, d.contentItem, "sigmaValue").color, data.colour), true)
+        compare(Helpers.part(testCase, d.contentItem, "fewPointsNote").visible, data.note)
+        verify(Helpers.part(testCase, d.contentItem, "fitTable").visible)
+        verify(Helpers.part(testCase, d.contentItem, "evidence").visible)
     }
 
     function test_withoutValidFit() {
@@ -129,11 +124,11 @@ TestCase {
         finishRun(2, 0, 0, 0)
         tryCompare(d, "opened", true)
         compare(d.qualityText, "")
-        verify(!textOf(d, "fitTable").visible)
-        verify(!textOf(d, "verdict").visible)
-        verify(!textOf(d, "fewPointsNote").visible)
-        verify(!textOf(d, "evidence").visible)
-        verify(textOf(d, "updateProfileCheck").visible)
+        verify(!Helpers.part(testCase, d.contentItem, "fitTable").visible)
+        verify(!Helpers.part(testCase, d.contentItem, "verdict").visible)
+        verify(!Helpers.part(testCase, d.contentItem, "fewPointsNote").visible)
+        verify(!Helpers.part(testCase, d.contentItem, "evidence").visible)
+        verify(Helpers.part(testCase, d.contentItem, "updateProfileCheck").visible)
     }
 
     function test_accept() {

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QtTest
 import KlarVis
+import "../TestHelpers.js" as Helpers
 
 TestCase {
     id: testCase
@@ -44,12 +45,6 @@ TestCase {
         return section
     }
 
-    function part(section, name) {
-        const item = findChild(section, name)
-        verify(item, name)
-        return item
-    }
-
     function stored(key) {
         // Undefined when the settings hold nothing for the key.
         const a = Settings.sectionCollapsed(key, false)
@@ -72,11 +67,11 @@ TestCase {
             Settings.setSectionCollapsed(data.key, data.store)
         const section = createSection({ persistKey: data.key, defaultCollapsed: data.defaultCollapsed })
         compare(section.expanded, data.expanded)
-        const box = part(section, "contentBox")
-        const chevron = part(section, "chevron")
+        const box = Helpers.part(testCase, section, "contentBox")
+        const chevron = Helpers.part(testCase, section, "chevron")
         // Created folded: already hidden, no fold animation at creation.
         compare(box.visible, data.expanded)
-        const header = part(section, "header")
+        const header = Helpers.part(testCase, section, "header")
         const headerBottom = header.y + header.height
         tryCompare(section, "implicitHeight", data.expanded
                    ? headerBottom + section.spacing + section.contentButton.height
@@ -87,30 +82,30 @@ TestCase {
 
     function test_foldAndUnfold() {
         const section = createSection({})
-        const box = part(section, "contentBox")
+        const box = Helpers.part(testCase, section, "contentBox")
         const openHeight = section.implicitHeight
-        mouseClick(part(section, "titleLabel"))
+        mouseClick(Helpers.part(testCase, section, "titleLabel"))
         verify(!section.expanded)
         tryCompare(box, "visible", false)
-        tryCompare(part(section, "chevron"), "rotation", -90)
+        tryCompare(Helpers.part(testCase, section, "chevron"), "rotation", -90)
         compare(section.implicitHeight, openHeight - section.contentButton.height - section.spacing)
-        compare(part(section, "contentColumn").height, section.contentButton.height,
+        compare(Helpers.part(testCase, section, "contentColumn").height, section.contentButton.height,
                 "the content keeps its height while folded")
-        mouseClick(part(section, "chevron"))
+        mouseClick(Helpers.part(testCase, section, "chevron"))
         verify(section.expanded)
         tryCompare(box, "height", section.contentButton.height)
         verify(box.visible)
         tryCompare(section, "implicitHeight", openHeight)
-        tryCompare(part(section, "chevron"), "rotation", 0)
+        tryCompare(Helpers.part(testCase, section, "chevron"), "rotation", 0)
     }
 
     function test_togglesWriteSettings() {
         const key = "write.twice"
         const section = createSection({ persistKey: key })
         compare(stored(key), undefined, "creating a section stores nothing")
-        mouseClick(part(section, "titleLabel"))
+        mouseClick(Helpers.part(testCase, section, "titleLabel"))
         compare(stored(key), true)
-        mouseClick(part(section, "chevron"))
+        mouseClick(Helpers.part(testCase, section, "chevron"))
         compare(stored(key), false)
     }
 
@@ -149,9 +144,9 @@ TestCase {
         verify(section.headerSwitch.enabled)
         mouseClick(section.headerSwitch)
         verify(section.headerSwitch.checked)
-        mouseClick(part(section, "titleLabel"))
+        mouseClick(Helpers.part(testCase, section, "titleLabel"))
         verify(!section.expanded)
-        mouseClick(part(section, "chevron"))
+        mouseClick(Helpers.part(testCase, section, "chevron"))
         verify(section.expanded)
         section.contentEnabled = true
         verify(section.contentButton.enabled)
@@ -167,14 +162,14 @@ TestCase {
 
     function test_separatorGeometry(data) {
         const section = createSection({ separator: data.separator, topPadding: data.topPadding })
-        const divider = part(section, "divider")
+        const divider = Helpers.part(testCase, section, "divider")
         compare(divider.visible, data.separator)
         if (data.separator) {
             compare(divider.y, 8)
             compare(divider.height, 1)
             verify(Qt.colorEqual(divider.color, Theme.dividerMid))
         }
-        compare(part(section, "header").y, data.headerY)
-        compare(part(section, "chevron").width, 24)
+        compare(Helpers.part(testCase, section, "header").y, data.headerY)
+        compare(Helpers.part(testCase, section, "chevron").width, 24)
     }
 }

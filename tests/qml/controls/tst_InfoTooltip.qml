@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QtTest
 import KlarVis
+import "../TestHelpers.js" as Helpers
 
 TestCase {
     id: testCase
@@ -59,12 +60,6 @@ TestCase {
         return row
     }
 
-    function part(item, name) {
-        const child = findChild(item, name)
-        verify(child, name)
-        return child
-    }
-
     function test_emptyTextTakesNoRoom() {
         const row = createRow({})
         verify(!row.icon.visible)
@@ -86,17 +81,17 @@ TestCase {
         const row = createRow({ text: "Hinweis", glyph: "!", iconSize: data.iconSize })
         compare(row.icon.width, data.iconSize)
         compare(row.icon.height, data.iconSize)
-        const sign = part(row.icon, "sign")
+        const sign = Helpers.part(testCase, row.icon, "sign")
         compare(sign.font.pixelSize, data.signSize)
         verify(sign.font.bold)
         compare(sign.text, "!")
-        compare(part(row.icon, "circle").radius, data.iconSize / 2)
+        compare(Helpers.part(testCase, row.icon, "circle").radius, data.iconSize / 2)
     }
 
     function test_hoverColour() {
         const row = createRow({ text: "Hilfe" })
-        const sign = part(row.icon, "sign")
-        const circle = part(row.icon, "circle")
+        const sign = Helpers.part(testCase, row.icon, "sign")
+        const circle = Helpers.part(testCase, row.icon, "circle")
         verify(Qt.colorEqual(sign.color, Theme.textMuted))
         mouseMove(row.icon)
         tryVerify(function() { return Qt.colorEqual(sign.color, Theme.sliderLabel) })
@@ -107,11 +102,13 @@ TestCase {
 
     function test_paletteSwitchIsAnimated() {
         const row = createRow({ text: "Hilfe" })
-        const sign = part(row.icon, "sign")
+        const sign = Helpers.part(testCase, row.icon, "sign")
         Theme.dark = false
         verify(!Qt.colorEqual(sign.color, Theme.textMuted), "the colour fades, it does not jump")
         tryVerify(function() { return Qt.colorEqual(sign.color, Theme.textMuted) })
-        tryVerify(function() { return Qt.colorEqual(part(row.icon, "circle").border.color, Theme.textMuted) })
+        tryVerify(function() {
+            return Qt.colorEqual(Helpers.part(testCase, row.icon, "circle").border.color, Theme.textMuted)
+        })
     }
 
     function test_tooltipIgnoresTooltipSetting_data() {
@@ -149,6 +146,6 @@ TestCase {
         mouseMove(row.icon)
         wait(500)
         verify(!ToolTip.toolTip.visible)
-        verify(Qt.colorEqual(part(row.icon, "sign").color, Theme.textMuted))
+        verify(Qt.colorEqual(Helpers.part(testCase, row.icon, "sign").color, Theme.textMuted))
     }
 }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import KlarVis
 import "qrc:/qt/qml/KlarVis/js/SliderValues.js" as SliderValues
+import "../TestHelpers.js" as Helpers
 
 TestCase {
     id: testCase
@@ -70,12 +71,6 @@ TestCase {
         slider.moved.connect(function(newValue) { slider.value = newValue })
     }
 
-    function part(slider, name) {
-        const item = findChild(slider, name)
-        verify(item, name)
-        return item
-    }
-
     function emitted(spy) {
         const values = []
         for (let i = 0; i < spy.count; ++i)
@@ -84,11 +79,11 @@ TestCase {
     }
 
     function openEditor(slider) {
-        const label = part(slider, "valueLabel")
+        const label = Helpers.part(testCase, slider, "valueLabel")
         mouseDoubleClickSequence(label)
-        const field = part(slider, "valueField")
+        const field = Helpers.part(testCase, slider, "valueField")
         tryVerify(function() { return field.activeFocus })
-        verify(part(slider, "valueDisplay").editing)
+        verify(Helpers.part(testCase, slider, "valueDisplay").editing)
         return field
     }
 
@@ -113,13 +108,13 @@ TestCase {
 
     function test_numberText(data) {
         const t = createSlider({ stepSize: data.stepSize, decimals: data.decimals, value: data.value })
-        compare(part(t.slider, "valueLabel").text, data.text)
+        compare(Helpers.part(testCase, t.slider, "valueLabel").text, data.text)
     }
 
     function test_numberTextIgnoresLocale() {
         // The test process runs with a German default locale; the point stays.
         const t = createSlider({ stepSize: 0.01, value: 0.25 })
-        compare(part(t.slider, "valueLabel").text, "0.25")
+        compare(Helpers.part(testCase, t.slider, "valueLabel").text, "0.25")
     }
 
     function test_pills_data() {
@@ -138,16 +133,16 @@ TestCase {
     function test_pills(data) {
         const t = createSlider({ zeroLabel: data.zeroLabel, atMinLabel: data.atMinLabel,
                                  from: data.from, value: data.value })
-        compare(part(t.slider, "valueLabel").visible, data.shown === "number")
-        compare(part(t.slider, "zeroPill").visible, data.shown === "zero")
-        compare(part(t.slider, "minPill").visible, data.shown === "min")
+        compare(Helpers.part(testCase, t.slider, "valueLabel").visible, data.shown === "number")
+        compare(Helpers.part(testCase, t.slider, "zeroPill").visible, data.shown === "zero")
+        compare(Helpers.part(testCase, t.slider, "minPill").visible, data.shown === "min")
         if (data.shown === "number")
-            compare(part(t.slider, "valueLabel").text, String(Math.round(data.value)))
+            compare(Helpers.part(testCase, t.slider, "valueLabel").text, String(Math.round(data.value)))
     }
 
     function test_pillsStillShowWhileDisabled() {
         const t = createSlider({ zeroLabel: "AF", value: 0, enabled: false })
-        verify(part(t.slider, "zeroPill").visible)
+        verify(Helpers.part(testCase, t.slider, "zeroPill").visible)
     }
 
     function test_doubleClickOnPill_data() {
@@ -162,12 +157,12 @@ TestCase {
         const t = createSlider({ zeroLabel: data.pill === "zeroPill" ? "AF" : "",
                                  atMinLabel: data.pill === "minPill" ? "AUTO" : "",
                                  from: 0, value: 0, editable: data.editable })
-        const pill = part(t.slider, data.pill)
+        const pill = Helpers.part(testCase, t.slider, data.pill)
         verify(pill.visible)
         mouseDoubleClickSequence(pill)
-        compare(part(t.slider, "valueDisplay").editing, data.opens)
+        compare(Helpers.part(testCase, t.slider, "valueDisplay").editing, data.opens)
         if (data.opens) {
-            compare(part(t.slider, "valueField").text, "0")
+            compare(Helpers.part(testCase, t.slider, "valueField").text, "0")
             verify(!pill.visible)
         }
         compare(t.spy.count, 0)
@@ -175,16 +170,16 @@ TestCase {
 
     function test_notEditableOpensNoField() {
         const t = createSlider({ value: 3, editable: false })
-        mouseDoubleClickSequence(part(t.slider, "valueLabel"))
-        verify(!part(t.slider, "valueDisplay").editing)
-        mouseMove(part(t.slider, "valueLabel"))
-        verify(!part(t.slider, "hoverFrame").visible)
+        mouseDoubleClickSequence(Helpers.part(testCase, t.slider, "valueLabel"))
+        verify(!Helpers.part(testCase, t.slider, "valueDisplay").editing)
+        mouseMove(Helpers.part(testCase, t.slider, "valueLabel"))
+        verify(!Helpers.part(testCase, t.slider, "hoverFrame").visible)
     }
 
     function test_hoverFrameWhileEditable() {
         const t = createSlider({ value: 3, editable: true })
-        mouseMove(part(t.slider, "valueLabel"))
-        tryCompare(part(t.slider, "hoverFrame"), "visible", true)
+        mouseMove(Helpers.part(testCase, t.slider, "valueLabel"))
+        tryCompare(Helpers.part(testCase, t.slider, "hoverFrame"), "visible", true)
     }
 
     function test_helpIcon_data() {
@@ -196,10 +191,10 @@ TestCase {
 
     function test_helpIcon(data) {
         const t = createSlider({ label: "Ein sehr langer Beschriftungstext", tooltipText: data.tooltipText })
-        const icon = part(t.slider, "helpIcon")
-        const label = part(t.slider, "nameLabel")
+        const icon = Helpers.part(testCase, t.slider, "helpIcon")
+        const label = Helpers.part(testCase, t.slider, "nameLabel")
         compare(icon.visible, data.iconVisible)
-        compare(part(t.slider, "labelColumn").width, 100)
+        compare(Helpers.part(testCase, t.slider, "labelColumn").width, 100)
         compare(label.width, data.iconVisible ? 100 - 6 - icon.width : 100)
         verify(label.truncated, "a long label ends in an ellipsis")
     }
@@ -224,7 +219,7 @@ TestCase {
     function test_hoverTooltips(data) {
         Settings.showTooltips = data.showTooltips
         const t = createSlider(data.props)
-        mouseMove(part(t.slider, data.over))
+        mouseMove(Helpers.part(testCase, t.slider, data.over))
         if (data.text === "") {
             wait(100)
             verify(!ToolTip.toolTip.visible)
@@ -263,7 +258,7 @@ TestCase {
 
     function test_buttons(data) {
         const t = createSlider({ from: data.from, to: data.to, stepSize: data.step, value: data.value })
-        const button = part(t.slider, data.button)
+        const button = Helpers.part(testCase, t.slider, data.button)
         compare(button.enabled, data.enabled)
         mouseClick(button)
         if (data.enabled) {
@@ -276,7 +271,7 @@ TestCase {
     function test_buttonRepeatSteps() {
         const t = createSlider({ from: 0, to: 100, value: 90 })
         writeBack(t.slider)
-        const plus = part(t.slider, "plusButton")
+        const plus = Helpers.part(testCase, t.slider, "plusButton")
         mousePress(plus)
         wait(450)
         compare(t.spy.count, 0, "nothing before the 600 ms repeat delay")
@@ -294,7 +289,7 @@ TestCase {
     function test_buttonRepeatStopsAtBound() {
         const t = createSlider({ from: 0, to: 100, value: 97 })
         writeBack(t.slider)
-        const plus = part(t.slider, "plusButton")
+        const plus = Helpers.part(testCase, t.slider, "plusButton")
         mousePress(plus)
         tryCompare(plus, "enabled", false, 2000)
         wait(250)
@@ -323,7 +318,7 @@ TestCase {
 
     function test_wheel(data) {
         const t = createSlider({ from: 0, to: 100, stepSize: data.step, value: data.value })
-        const target = part(t.slider, "slider")
+        const target = Helpers.part(testCase, t.slider, "slider")
         mouseWheel(target, target.width / 2, target.height / 2, data.dx, data.dy, Qt.NoButton, data.mods)
         if (data.emits === undefined)
             compare(t.spy.count, 0)
@@ -352,17 +347,17 @@ TestCase {
 
     function test_wheelOverValueLineAndButtons() {
         const t = createSlider({ value: 50 })
-        mouseWheel(part(t.slider, "valueLabel"), 10, 5, 0, 120)
-        mouseWheel(part(t.slider, "minusButton"), 20, 20, 0, 120)
+        mouseWheel(Helpers.part(testCase, t.slider, "valueLabel"), 10, 5, 0, 120)
+        mouseWheel(Helpers.part(testCase, t.slider, "minusButton"), 20, 20, 0, 120)
         compare(emitted(t.spy), [51, 51])
     }
 
     function test_wheelIgnoredOverLabelAndWhileDisabled() {
         const t = createSlider({ label: "Gain", value: 50 })
-        mouseWheel(part(t.slider, "nameLabel"), 5, 5, 0, 120)
+        mouseWheel(Helpers.part(testCase, t.slider, "nameLabel"), 5, 5, 0, 120)
         compare(t.spy.count, 0)
         t.slider.enabled = false
-        mouseWheel(part(t.slider, "slider"), 20, 10, 0, 120)
+        mouseWheel(Helpers.part(testCase, t.slider, "slider"), 20, 10, 0, 120)
         compare(t.spy.count, 0)
     }
 
@@ -370,10 +365,10 @@ TestCase {
         const t = createSlider({ value: 50, editable: true })
         const field = openEditor(t.slider)
         typeText("7")
-        mouseWheel(part(t.slider, "plusButton"), 20, 20, 0, 120)
+        mouseWheel(Helpers.part(testCase, t.slider, "plusButton"), 20, 20, 0, 120)
         compare(emitted(t.spy), [51])
         compare(field.text, "7")
-        verify(part(t.slider, "valueDisplay").editing)
+        verify(Helpers.part(testCase, t.slider, "valueDisplay").editing)
         keyClick(Qt.Key_Return)
         compare(emitted(t.spy), [51, 7])
     }
@@ -382,7 +377,7 @@ TestCase {
 
     function test_sliderKeyboardStepEmits() {
         const t = createSlider({ value: 10 })
-        const slider = part(t.slider, "slider")
+        const slider = Helpers.part(testCase, t.slider, "slider")
         slider.forceActiveFocus()
         keyClick(Qt.Key_Right)
         compare(emitted(t.spy), [11])
@@ -390,7 +385,7 @@ TestCase {
 
     function test_sliderClickRoundsToStepAndReturnsWithoutWriteBack() {
         const t = createSlider({ from: 0, to: 10, stepSize: 1, value: 2 })
-        const slider = part(t.slider, "slider")
+        const slider = Helpers.part(testCase, t.slider, "slider")
         mouseClick(slider, slider.leftPadding + slider.availableWidth * 0.73, slider.height / 2)
         compare(t.spy.count, 1)
         const v = t.spy.signalArguments[0][0]
@@ -401,7 +396,7 @@ TestCase {
 
     function test_handleKeepsPointerWhileDragging() {
         const t = createSlider({ from: 0, to: 10, value: 2 })
-        const slider = part(t.slider, "slider")
+        const slider = Helpers.part(testCase, t.slider, "slider")
         const y = slider.height / 2
         mousePress(slider, slider.leftPadding + slider.availableWidth * 0.2, y)
         mouseMove(slider, slider.leftPadding + slider.availableWidth * 0.8, y)
@@ -414,7 +409,7 @@ TestCase {
 
     function test_rangeChangeResyncsHandle() {
         const t = createSlider({ from: 0, to: 100, value: 150 })
-        const slider = part(t.slider, "slider")
+        const slider = Helpers.part(testCase, t.slider, "slider")
         compare(slider.value, 100)
         t.slider.to = 200
         compare(slider.value, 150)
@@ -431,7 +426,7 @@ TestCase {
         t.slider.from = 30
         t.slider.stepSize = 0.5
         t.slider.value = 40
-        compare(part(t.slider, "slider").value, 40)
+        compare(Helpers.part(testCase, t.slider, "slider").value, 40)
         compare(t.spy.count, 0)
     }
 
@@ -442,7 +437,7 @@ TestCase {
         const field = openEditor(t.slider)
         compare(field.text, "12.35")
         compare(field.selectedText, "12.35")
-        verify(!part(t.slider, "valueLabel").visible)
+        verify(!Helpers.part(testCase, t.slider, "valueLabel").visible)
     }
 
     function test_commit_data() {
@@ -468,8 +463,8 @@ TestCase {
         keyClick(Qt.Key_Backspace)
         typeText(data.keys)
         keyClick(Qt.Key_Return)
-        verify(!part(t.slider, "valueDisplay").editing)
-        verify(part(t.slider, "valueLabel").visible)
+        verify(!Helpers.part(testCase, t.slider, "valueDisplay").editing)
+        verify(Helpers.part(testCase, t.slider, "valueLabel").visible)
         if (data.emits === undefined)
             compare(t.spy.count, 0)
         else
@@ -512,7 +507,7 @@ TestCase {
             keyClick(Qt.Key_Return)
         else
             elsewhere.forceActiveFocus()
-        verify(!part(t.slider, "valueDisplay").editing)
+        verify(!Helpers.part(testCase, t.slider, "valueDisplay").editing)
         compare(t.spy.count, 0)
     }
 
@@ -529,11 +524,11 @@ TestCase {
         const field = openEditor(t.slider)
         typeText("42")
         keyClick(Qt.Key_Escape)
-        verify(!part(t.slider, "valueDisplay").editing)
+        verify(!Helpers.part(testCase, t.slider, "valueDisplay").editing)
         elsewhere.forceActiveFocus()
         verify(!field.activeFocus)
         compare(t.spy.count, 0)
-        compare(part(t.slider, "valueLabel").text, "3")
+        compare(Helpers.part(testCase, t.slider, "valueLabel").text, "3")
     }
 
     function test_focusLossCommits_data() {
@@ -551,7 +546,7 @@ TestCase {
             elsewhere.forceActiveFocus()
         else
             t.slider.enabled = false
-        verify(!part(t.slider, "valueDisplay").editing)
+        verify(!Helpers.part(testCase, t.slider, "valueDisplay").editing)
         compare(emitted(t.spy), [42])
     }
 
@@ -566,7 +561,7 @@ TestCase {
     function test_commaHint() {
         const t = createSlider({ value: 3, editable: true, accentColor: "#E53935" })
         const field = openEditor(t.slider)
-        const hint = part(t.slider, "commaHint")
+        const hint = Helpers.part(testCase, t.slider, "commaHint")
         verify(!hint.visible)
         typeText("15")
         keyClick(Qt.Key_Left)
@@ -588,9 +583,9 @@ TestCase {
         const t = createSlider({ value: 3, editable: true })
         openEditor(t.slider)
         typeText("2,5")
-        verify(part(t.slider, "commaHint").visible)
+        verify(Helpers.part(testCase, t.slider, "commaHint").visible)
         keyClick(Qt.Key_Return)
-        verify(!part(t.slider, "commaHint").visible)
+        verify(!Helpers.part(testCase, t.slider, "commaHint").visible)
         compare(emitted(t.spy), [2.5])
     }
 
@@ -598,15 +593,15 @@ TestCase {
 
     function test_disabledLook() {
         const t = createSlider({ label: "Fokus", value: 3, editable: true, enabled: false })
-        verify(Qt.colorEqual(part(t.slider, "nameLabel").color, Theme.textMuted))
-        verify(Qt.colorEqual(part(t.slider, "valueLabel").color, Theme.sliderValueDis))
-        verify(!part(t.slider, "minusButton").enabled)
-        verify(!part(t.slider, "plusButton").enabled)
-        verify(!part(t.slider, "slider").enabled)
-        mouseDoubleClickSequence(part(t.slider, "valueLabel"))
-        verify(!part(t.slider, "valueDisplay").editing)
+        verify(Qt.colorEqual(Helpers.part(testCase, t.slider, "nameLabel").color, Theme.textMuted))
+        verify(Qt.colorEqual(Helpers.part(testCase, t.slider, "valueLabel").color, Theme.sliderValueDis))
+        verify(!Helpers.part(testCase, t.slider, "minusButton").enabled)
+        verify(!Helpers.part(testCase, t.slider, "plusButton").enabled)
+        verify(!Helpers.part(testCase, t.slider, "slider").enabled)
+        mouseDoubleClickSequence(Helpers.part(testCase, t.slider, "valueLabel"))
+        verify(!Helpers.part(testCase, t.slider, "valueDisplay").editing)
         t.slider.enabled = true
-        verify(Qt.colorEqual(part(t.slider, "nameLabel").color, Theme.sliderLabel))
-        verify(Qt.colorEqual(part(t.slider, "valueLabel").color, Theme.sliderValue))
+        verify(Qt.colorEqual(Helpers.part(testCase, t.slider, "nameLabel").color, Theme.sliderLabel))
+        verify(Qt.colorEqual(Helpers.part(testCase, t.slider, "valueLabel").color, Theme.sliderValue))
     }
 }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import KlarVis
 import "qrc:/qt/qml/KlarVis/js/FileUrl.js" as FileUrl
+import "../TestHelpers.js" as Helpers
 
 // The bug and feature report form against the real Support and a local support service: kinds,
 // counters and the send rule, what the service receives, failures, the shared state after a
@@ -51,17 +52,6 @@ TestCase {
         supportServer.detach()
     }
 
-    function sameColor(actual, expected) {
-        verify(Qt.colorEqual(actual, expected), actual + " is not " + expected)
-    }
-
-    function part(dialog, name) {
-        const found = findChild(dialog.contentItem, name) ?? findChild(dialog.footer, name)
-                      ?? findChild(dialog.header, name)
-        verify(found, name)
-        return found
-    }
-
     function openDialog(kind) {
         const dialog = createTemporaryObject(dialogComponent, testCase)
         verify(dialog)
@@ -73,8 +63,8 @@ TestCase {
     }
 
     function fill(dialog, title, description, category) {
-        part(dialog, "titleField").text = title
-        part(dialog, "descArea").text = description
+        Helpers.dialogPart(testCase, dialog, "titleField").text = title
+        Helpers.dialogPart(testCase, dialog, "descArea").text = description
         dialog.selectedCategory = category
     }
 
@@ -110,30 +100,30 @@ TestCase {
 
     function test_kindTexts(data) {
         const dialog = openDialog(data.kind)
-        compare(part(dialog, "titleLabel").text, data.title)
-        sameColor(dialog.accentColor, data.accent)
-        compare(part(dialog, "titleField").hint, data.hint)
-        compare(part(dialog, "logRow").visible, data.logRow)
+        compare(Helpers.dialogPart(testCase, dialog, "titleLabel").text, data.title)
+        Helpers.sameColor(testCase, dialog.accentColor, data.accent)
+        compare(Helpers.dialogPart(testCase, dialog, "titleField").hint, data.hint)
+        compare(Helpers.dialogPart(testCase, dialog, "logRow").visible, data.logRow)
         compare(dialog.categoryList.map(entry => entry.value), data.categories)
-        compare(part(dialog, "successLabel").text, data.success)
-        compare(part(dialog, "categoryCombo").displayText, "(bitte wählen)")
+        compare(Helpers.dialogPart(testCase, dialog, "successLabel").text, data.success)
+        compare(Helpers.dialogPart(testCase, dialog, "categoryCombo").displayText, "(bitte wählen)")
     }
 
     function test_kindChangeDropsTheCategory() {
         const dialog = openDialog("bug")
         fill(dialog, "Titel", okDescription, "Crash")
-        compare(part(dialog, "categoryCombo").displayText, "Crash")
-        verify(part(dialog, "sendButton").enabled)
+        compare(Helpers.dialogPart(testCase, dialog, "categoryCombo").displayText, "Crash")
+        verify(Helpers.dialogPart(testCase, dialog, "sendButton").enabled)
         dialog.reportKind = "feature"
         compare(dialog.selectedCategory, "")
-        compare(part(dialog, "categoryCombo").currentIndex, -1)
-        compare(part(dialog, "categoryCombo").displayText, "(bitte wählen)")
-        verify(!part(dialog, "sendButton").enabled)
+        compare(Helpers.dialogPart(testCase, dialog, "categoryCombo").currentIndex, -1)
+        compare(Helpers.dialogPart(testCase, dialog, "categoryCombo").displayText, "(bitte wählen)")
+        verify(!Helpers.dialogPart(testCase, dialog, "sendButton").enabled)
     }
 
     function test_choosingACategorySetsItsWireValue() {
         const dialog = openDialog("feature")
-        const combo = part(dialog, "categoryCombo")
+        const combo = Helpers.dialogPart(testCase, dialog, "categoryCombo")
         combo.popup.open()
         tryCompare(combo.popup, "opened", true)
         mouseClick(combo.popup.contentItem.itemAtIndex(2))
@@ -154,9 +144,10 @@ TestCase {
 
     function test_titleCounter(data) {
         const dialog = openDialog("bug")
-        part(dialog, "titleField").text = data.text
-        compare(part(dialog, "titleCounter").text, data.shown)
-        sameColor(part(dialog, "titleCounter").color, Theme.textMuted)
+        Helpers.dialogPart(testCase, dialog, "titleField").text = data.text
+        compare(Helpers.dialogPart(testCase, dialog, "titleCounter").text, data.shown)
+        Helpers.sameColor(testCase, Helpers.dialogPart(testCase, dialog, "titleCounter").color,
+                          Theme.textMuted)
     }
 
     function test_descriptionCounter_data() {
@@ -172,9 +163,10 @@ TestCase {
 
     function test_descriptionCounter(data) {
         const dialog = openDialog("bug")
-        part(dialog, "descArea").text = data.text
-        compare(part(dialog, "descCounter").text, data.shown)
-        sameColor(part(dialog, "descCounter").color, data.red ? dialog.errorColor : Theme.textMuted)
+        Helpers.dialogPart(testCase, dialog, "descArea").text = data.text
+        compare(Helpers.dialogPart(testCase, dialog, "descCounter").text, data.shown)
+        Helpers.sameColor(testCase, Helpers.dialogPart(testCase, dialog, "descCounter").color,
+                          data.red ? dialog.errorColor : Theme.textMuted)
     }
 
     function test_sendRule_data() {
@@ -193,21 +185,21 @@ TestCase {
     function test_sendRule(data) {
         const dialog = openDialog("bug")
         fill(dialog, data.title, data.desc, data.category)
-        compare(part(dialog, "sendButton").enabled, data.enabled)
+        compare(Helpers.dialogPart(testCase, dialog, "sendButton").enabled, data.enabled)
     }
 
     function test_sendsBugReportWithScreenshotAndLog() {
         const dialog = openDialog("bug")
         dialog.takeScreenshot(pngUrl)
         compare(dialog.screenshotFileName, "report-shot.png")
-        compare(part(dialog, "screenshotButton").text, "Anderen Screenshot wählen")
+        compare(Helpers.dialogPart(testCase, dialog, "screenshotButton").text, "Anderen Screenshot wählen")
         fill(dialog, "  Bild friert ein  ", okDescription + "  ", "Hardware")
         const tail = Support.getLogTail(200)
-        mouseClick(part(dialog, "sendButton"))
+        mouseClick(Helpers.dialogPart(testCase, dialog, "sendButton"))
         verify(Support.bugReportPending)
-        verify(part(dialog, "busyIndicator").visible)
-        verify(!part(dialog, "titleField").enabled)
-        verify(!part(dialog, "sendButton").enabled)
+        verify(Helpers.dialogPart(testCase, dialog, "busyIndicator").visible)
+        verify(!Helpers.dialogPart(testCase, dialog, "titleField").enabled)
+        verify(!Helpers.dialogPart(testCase, dialog, "sendButton").enabled)
 
         const json = waitForRequest("/api/license/report-bug")
         compare(json.title, "Bild friert ein")
@@ -220,10 +212,10 @@ TestCase {
         verify(tail.length > 0)
 
         tryCompare(Support, "bugReportSuccess", true)
-        verify(part(dialog, "successLabel").visible)
-        compare(part(dialog, "closeButton").text, "Schließen")
-        verify(!part(dialog, "sendButton").visible)
-        verify(!part(dialog, "titleField").enabled)
+        verify(Helpers.dialogPart(testCase, dialog, "successLabel").visible)
+        compare(Helpers.dialogPart(testCase, dialog, "closeButton").text, "Schließen")
+        verify(!Helpers.dialogPart(testCase, dialog, "sendButton").visible)
+        verify(!Helpers.dialogPart(testCase, dialog, "titleField").enabled)
         compare(findChild(dialog, "successCloseTimer").interval, 1500)
         verify(findChild(dialog, "successCloseTimer").running)
         tryCompare(dialog, "visible", false, 4000)
@@ -234,23 +226,24 @@ TestCase {
     function test_sendsFeatureRequestWithoutLog() {
         const dialog = openDialog("feature")
         fill(dialog, "Dunkles Thema", okDescription, "Workflow")
-        mouseClick(part(dialog, "sendButton"))
+        mouseClick(Helpers.dialogPart(testCase, dialog, "sendButton"))
         const json = waitForRequest("/api/license/feature-request")
         compare(json.title, "Dunkles Thema")
         compare(json.category, "Workflow")
         verify(json.logsExcerpt === undefined)
         verify(json.screenshotBase64 === undefined)
         tryCompare(Support, "bugReportSuccess", true)
-        compare(part(dialog, "successLabel").text, "Vielen Dank! Dein Feature-Vorschlag wurde erfasst.")
+        compare(Helpers.dialogPart(testCase, dialog, "successLabel").text,
+                "Vielen Dank! Dein Feature-Vorschlag wurde erfasst.")
     }
 
     function test_uncheckedLogStaysHome() {
         const dialog = openDialog("bug")
-        mouseClick(part(dialog, "includeLogsCheck"))
+        mouseClick(Helpers.dialogPart(testCase, dialog, "includeLogsCheck"))
         compare(dialog.includeLogs, false)
-        verify(!part(dialog, "logPreviewButton").enabled)
+        verify(!Helpers.dialogPart(testCase, dialog, "logPreviewButton").enabled)
         fill(dialog, "Ohne Log", okDescription, "GUI")
-        mouseClick(part(dialog, "sendButton"))
+        mouseClick(Helpers.dialogPart(testCase, dialog, "sendButton"))
         const json = waitForRequest("/api/license/report-bug")
         verify(json.logsExcerpt === undefined)
         tryCompare(Support, "bugReportPending", false)
@@ -258,7 +251,8 @@ TestCase {
         tryCompare(dialog, "visible", false)
         dialog.open()
         tryCompare(dialog, "opened", true)
-        compare(part(dialog, "includeLogsCheck").checked, false, "a choice made once holds for the run")
+        compare(Helpers.dialogPart(testCase, dialog, "includeLogsCheck").checked, false,
+                "a choice made once holds for the run")
         dialog.includeLogs = true
     }
 
@@ -277,17 +271,17 @@ TestCase {
         data.script()
         const dialog = openDialog("bug")
         fill(dialog, "Titel", okDescription, "GUI")
-        mouseClick(part(dialog, "sendButton"))
+        mouseClick(Helpers.dialogPart(testCase, dialog, "sendButton"))
         tryCompare(Support, "bugReportPending", false, 5000)
         compare(Support.bugReportError, data.error)
-        compare(part(dialog, "errorLabel").text, data.error)
-        verify(part(dialog, "errorLabel").visible)
-        verify(!part(dialog, "successLabel").visible)
-        compare(part(dialog, "titleField").text, "Titel")
-        compare(part(dialog, "descArea").text, okDescription)
-        verify(part(dialog, "titleField").enabled)
-        verify(part(dialog, "sendButton").enabled)
-        compare(part(dialog, "closeButton").text, "Abbrechen")
+        compare(Helpers.dialogPart(testCase, dialog, "errorLabel").text, data.error)
+        verify(Helpers.dialogPart(testCase, dialog, "errorLabel").visible)
+        verify(!Helpers.dialogPart(testCase, dialog, "successLabel").visible)
+        compare(Helpers.dialogPart(testCase, dialog, "titleField").text, "Titel")
+        compare(Helpers.dialogPart(testCase, dialog, "descArea").text, okDescription)
+        verify(Helpers.dialogPart(testCase, dialog, "titleField").enabled)
+        verify(Helpers.dialogPart(testCase, dialog, "sendButton").enabled)
+        compare(Helpers.dialogPart(testCase, dialog, "closeButton").text, "Abbrechen")
         verify(dialog.visible)
     }
 
@@ -297,11 +291,11 @@ TestCase {
         supportServer.reply(400, JSON.stringify({ success: false, errorCode: "UNKNOWN_CODE", message: message }))
         const dialog = openDialog("bug")
         fill(dialog, "Titel", okDescription, "GUI")
-        mouseClick(part(dialog, "sendButton"))
+        mouseClick(Helpers.dialogPart(testCase, dialog, "sendButton"))
         tryCompare(Support, "bugReportPending", false, 5000)
         compare(Support.bugReportError, message)
-        compare(part(dialog, "errorLabel").text, message)
-        compare(part(dialog, "errorLabel").textFormat, Text.PlainText)
+        compare(Helpers.dialogPart(testCase, dialog, "errorLabel").text, message)
+        compare(Helpers.dialogPart(testCase, dialog, "errorLabel").textFormat, Text.PlainText)
         wait(500)
         verify(requestTo("/message.png") === null)
     }
@@ -311,20 +305,20 @@ TestCase {
         supportServer.reply(200, "{\"success\":true,\"bugId\":\"B9\"}", 800)
         const dialog = openDialog("bug")
         fill(dialog, "Langsam", okDescription, "GUI")
-        mouseClick(part(dialog, "sendButton"))
+        mouseClick(Helpers.dialogPart(testCase, dialog, "sendButton"))
         verify(Support.bugReportPending)
         keyClick(Qt.Key_Escape)
         tryCompare(dialog, "visible", false)
         verify(!Support.bugReportPending)
         dialog.open()
         tryCompare(dialog, "opened", true)
-        part(dialog, "titleField").text = "Neuer Titel"
+        Helpers.dialogPart(testCase, dialog, "titleField").text = "Neuer Titel"
         waitForRequest("/api/license/report-bug")
         wait(1200)
         verify(!Support.bugReportSuccess)
         verify(!Support.bugReportPending)
-        verify(!part(dialog, "successLabel").visible)
-        verify(part(dialog, "titleField").enabled)
+        verify(!Helpers.dialogPart(testCase, dialog, "successLabel").visible)
+        verify(Helpers.dialogPart(testCase, dialog, "titleField").enabled)
         verify(dialog.visible)
     }
 
@@ -332,11 +326,11 @@ TestCase {
     function test_reopeningStopsTheAutoClose() {
         const dialog = openDialog("bug")
         fill(dialog, "Titel", okDescription, "GUI")
-        mouseClick(part(dialog, "sendButton"))
+        mouseClick(Helpers.dialogPart(testCase, dialog, "sendButton"))
         tryCompare(Support, "bugReportSuccess", true)
         const timer = findChild(dialog, "successCloseTimer")
         verify(timer.running)
-        part(dialog, "closeButton").clicked()
+        Helpers.dialogPart(testCase, dialog, "closeButton").clicked()
         tryCompare(dialog, "visible", false)
         verify(!timer.running)
         dialog.open()
@@ -354,17 +348,17 @@ TestCase {
 
     function test_screenshotRow() {
         const dialog = openDialog("bug")
-        compare(part(dialog, "screenshotButton").text, "Datei auswählen…")
-        verify(!part(dialog, "removeScreenshotButton").visible)
+        compare(Helpers.dialogPart(testCase, dialog, "screenshotButton").text, "Datei auswählen…")
+        verify(!Helpers.dialogPart(testCase, dialog, "removeScreenshotButton").visible)
         dialog.takeScreenshot(pngUrl)
-        verify(part(dialog, "removeScreenshotButton").visible)
-        verify(part(dialog, "screenshotFileLabel").visible)
+        verify(Helpers.dialogPart(testCase, dialog, "removeScreenshotButton").visible)
+        verify(Helpers.dialogPart(testCase, dialog, "screenshotFileLabel").visible)
 
         dialog.takeScreenshot(FileUrl.fromLocalFile(testDataFolder + "/fehlt.png"))
         compare(dialog.screenshotBase64, "")
         compare(dialog.screenshotFileName, "")
-        verify(!part(dialog, "removeScreenshotButton").visible)
-        const error = part(dialog, "screenshotErrorLabel")
+        verify(!Helpers.dialogPart(testCase, dialog, "removeScreenshotButton").visible)
+        const error = Helpers.dialogPart(testCase, dialog, "screenshotErrorLabel")
         verify(error.visible)
         verify(error.text.startsWith("Datei nicht gefunden: "), error.text)
 
@@ -373,23 +367,23 @@ TestCase {
         dialog.open()
         tryCompare(dialog, "opened", true)
         verify(error.visible, "the error stays until the next choice")
-        mouseClick(part(dialog, "screenshotButton"))
+        mouseClick(Helpers.dialogPart(testCase, dialog, "screenshotButton"))
         compare(error.text, "")
         const picker = findChild(dialog, "pickScreenshotDlg")
         compare(picker.nameFilters, ["Bilder (*.png *.jpg *.jpeg)"])
         picker.close()
 
         dialog.takeScreenshot(pngUrl)
-        mouseClick(part(dialog, "removeScreenshotButton"))
+        mouseClick(Helpers.dialogPart(testCase, dialog, "removeScreenshotButton"))
         compare(dialog.screenshotBase64, "")
         compare(dialog.screenshotMime, "")
         compare(dialog.screenshotFileName, "")
-        compare(part(dialog, "screenshotButton").text, "Datei auswählen…")
+        compare(Helpers.dialogPart(testCase, dialog, "screenshotButton").text, "Datei auswählen…")
     }
 
     function test_logPreviewShowsWhatIsSent() {
         const dialog = openDialog("bug")
-        mouseClick(part(dialog, "logPreviewButton"))
+        mouseClick(Helpers.dialogPart(testCase, dialog, "logPreviewButton"))
         const preview = findChild(dialog, "logPreviewDialog")
         tryCompare(preview, "opened", true)
         compare(findChild(preview, "logPreviewText").text, Support.getLogTail(200))
@@ -402,16 +396,17 @@ TestCase {
         fill(dialog, "Alt", okDescription, "GUI")
         dialog.takeScreenshot(pngUrl)
         dialog.open()
-        compare(part(dialog, "titleField").text, "Alt", "a second open() changes nothing")
+        compare(Helpers.dialogPart(testCase, dialog, "titleField").text, "Alt",
+                "a second open() changes nothing")
         dialog.close()
         tryCompare(dialog, "visible", false)
         dialog.open()
-        compare(part(dialog, "titleField").text, "")
-        compare(part(dialog, "descArea").text, "")
+        compare(Helpers.dialogPart(testCase, dialog, "titleField").text, "")
+        compare(Helpers.dialogPart(testCase, dialog, "descArea").text, "")
         compare(dialog.screenshotBase64, "")
         compare(dialog.selectedCategory, "")
         tryCompare(dialog, "opened", true)
-        verify(part(dialog, "titleField").activeFocus)
+        verify(Helpers.dialogPart(testCase, dialog, "titleField").activeFocus)
     }
 
     function crashReport(logLines) {
@@ -430,11 +425,13 @@ TestCase {
         dialog.open()
         dialog.prefillFromCrash()
         tryCompare(dialog, "opened", true)
-        compare(part(dialog, "titleField").text, "[Crash] ACCESS_VIOLATION in libQt6Core.so.6+0x1A2B0")
-        compare(part(dialog, "descArea").text, "=== Crash-Report ===\n" + Support.lastCrashReport)
+        compare(Helpers.dialogPart(testCase, dialog, "titleField").text,
+                "[Crash] ACCESS_VIOLATION in libQt6Core.so.6+0x1A2B0")
+        compare(Helpers.dialogPart(testCase, dialog, "descArea").text,
+                "=== Crash-Report ===\n" + Support.lastCrashReport)
         compare(dialog.selectedCategory, "Crash")
-        compare(part(dialog, "categoryCombo").displayText, "Crash")
-        verify(part(dialog, "sendButton").enabled)
+        compare(Helpers.dialogPart(testCase, dialog, "categoryCombo").displayText, "Crash")
+        verify(Helpers.dialogPart(testCase, dialog, "sendButton").enabled)
     }
 
     function test_longCrashPrefillLeavesRoomForWords() {
@@ -444,20 +441,21 @@ TestCase {
         const dialog = createTemporaryObject(dialogComponent, testCase)
         dialog.open()
         dialog.prefillFromCrash()
-        const text = part(dialog, "descArea").text
+        const text = Helpers.dialogPart(testCase, dialog, "descArea").text
         verify(text.length <= 7000, text.length)
         verify(text.startsWith("=== Crash-Report ===\nklarVis crash report\n"))
         verify(text.includes("--- Last 50 log lines ---\n[…]\n"))
         const lastLine = report.trim().split("\n").pop()
         verify(text.endsWith(lastLine + "\n"), "the newest lines stay")
-        sameColor(part(dialog, "descCounter").color, Theme.textMuted)
-        verify(part(dialog, "sendButton").enabled)
+        Helpers.sameColor(testCase, Helpers.dialogPart(testCase, dialog, "descCounter").color,
+                          Theme.textMuted)
+        verify(Helpers.dialogPart(testCase, dialog, "sendButton").enabled)
     }
 
     function test_crashPrefillWithoutReport() {
         const dialog = openDialog("bug")
         dialog.prefillFromCrash()
-        compare(part(dialog, "titleField").text, "")
+        compare(Helpers.dialogPart(testCase, dialog, "titleField").text, "")
         compare(dialog.selectedCategory, "")
     }
 
@@ -477,6 +475,6 @@ TestCase {
         supportServer.writeCrashReport(data.report)
         const dialog = openDialog("bug")
         dialog.prefillFromCrash()
-        compare(part(dialog, "titleField").text, data.title)
+        compare(Helpers.dialogPart(testCase, dialog, "titleField").text, data.title)
     }
 }

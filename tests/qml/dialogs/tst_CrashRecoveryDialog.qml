@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Window
 import QtTest
 import KlarVis
+import "../TestHelpers.js" as Helpers
 
 // The crash report of the previous run against the real Support, its crash.txt and a local support
 // service: when the dialog shows, its three ways out, and the route through the bug report form
@@ -47,16 +48,6 @@ TestCase {
         supportServer.detach()
     }
 
-    function sameColor(actual, expected) {
-        verify(Qt.colorEqual(actual, expected), actual + " is not " + expected)
-    }
-
-    function part(dialog, name) {
-        const found = findChild(dialog.contentItem, name) ?? findChild(dialog.footer, name)
-        verify(found, name)
-        return found
-    }
-
     function crashDialog() {
         const dialog = createTemporaryObject(dialogComponent, testCase)
         verify(dialog)
@@ -97,17 +88,17 @@ TestCase {
         supportServer.writeCrashReport(report)
         const dialog = crashDialog()
         tryCompare(dialog, "opened", true)
-        const details = part(dialog, "detailsArea")
-        const button = part(dialog, "expandBtn")
+        const details = Helpers.dialogPart(testCase, dialog, "detailsArea")
+        const button = Helpers.dialogPart(testCase, dialog, "expandBtn")
         verify(!details.visible)
         compare(button.text, "▶")
         // The report is laid out only when the details are shown, not when the dialog opens.
-        compare(part(dialog, "reportText").text, "")
+        compare(Helpers.dialogPart(testCase, dialog, "reportText").text, "")
         const heightBefore = dialog.height
-        mouseClick(part(dialog, "toggleLabel"))
+        mouseClick(Helpers.dialogPart(testCase, dialog, "toggleLabel"))
         verify(details.visible)
         compare(button.text, "▼")
-        compare(part(dialog, "reportText").text, report)
+        compare(Helpers.dialogPart(testCase, dialog, "reportText").text, report)
         tryVerify(() => dialog.height >= heightBefore + 180)
         mouseClick(button)
         verify(!details.visible)
@@ -117,7 +108,7 @@ TestCase {
         supportServer.writeCrashReport(report)
         const dialog = crashDialog()
         tryCompare(dialog, "opened", true)
-        mouseClick(part(dialog, "discardButton"))
+        mouseClick(Helpers.dialogPart(testCase, dialog, "discardButton"))
         verify(!Support.hasUnsentCrash)
         tryCompare(dialog, "visible", false)
         wait(100)
@@ -136,7 +127,7 @@ TestCase {
         supportServer.writeCrashReport(report)
         const dialog = crashDialog()
         tryCompare(dialog, "opened", true)
-        mouseClick(part(dialog, "sendButton"))
+        mouseClick(Helpers.dialogPart(testCase, dialog, "sendButton"))
         verify(Support.bugReportPending)
         tryCompare(dialog, "visible", false)
         tryVerify(() => bugRequests().length === 1, 5000)
@@ -148,7 +139,7 @@ TestCase {
         compare(Support.hasUnsentCrash, data.kept)
         if (data.kept) {
             tryCompare(dialog, "opened", true)
-            verify(part(dialog, "sendButton").enabled)
+            verify(Helpers.dialogPart(testCase, dialog, "sendButton").enabled)
         } else {
             wait(100)
             verify(!dialog.visible)
@@ -161,9 +152,9 @@ TestCase {
         supportServer.writeCrashReport("")
         const dialog = crashDialog()
         tryCompare(dialog, "opened", true)
-        verify(!part(dialog, "sendButton").enabled)
-        verify(part(dialog, "discardButton").enabled)
-        mouseClick(part(dialog, "discardButton"))
+        verify(!Helpers.dialogPart(testCase, dialog, "sendButton").enabled)
+        verify(Helpers.dialogPart(testCase, dialog, "discardButton").enabled)
+        mouseClick(Helpers.dialogPart(testCase, dialog, "discardButton"))
         tryCompare(dialog, "visible", false)
         verify(!Support.hasUnsentCrash)
     }
@@ -177,10 +168,10 @@ TestCase {
         supportServer.writeCrashReport(report)
         const dialog = crashDialog()
         tryCompare(dialog, "opened", true)
-        sameColor(dialog.background.color, Theme.dialogBg)
-        sameColor(dialog.background.border.color, dialog.warningColor)
-        sameColor(dialog.header.background.color, "#3a2410")
-        sameColor(dialog.footer.background.color, Theme.settingsHeaderBg)
+        Helpers.sameColor(testCase, dialog.background.color, Theme.dialogBg)
+        Helpers.sameColor(testCase, dialog.background.border.color, dialog.warningColor)
+        Helpers.sameColor(testCase, dialog.header.background.color, "#3a2410")
+        Helpers.sameColor(testCase, dialog.footer.background.color, Theme.settingsHeaderBg)
         Theme.dark = true
     }
 
@@ -197,7 +188,7 @@ TestCase {
         const bug = findChild(w, "bugReportDialog")
         tryCompare(crash, "opened", true)
 
-        mouseClick(part(crash, "describeButton"))
+        mouseClick(Helpers.dialogPart(testCase, crash, "describeButton"))
         tryCompare(bug, "opened", true)
         tryCompare(crash, "visible", false)
         compare(bug.reportKind, "bug")
@@ -210,7 +201,7 @@ TestCase {
         tryCompare(crash, "opened", true)
         verify(Support.hasUnsentCrash)
 
-        mouseClick(part(crash, "describeButton"))
+        mouseClick(Helpers.dialogPart(testCase, crash, "describeButton"))
         tryCompare(bug, "opened", true)
         const desc = findChild(bug.contentItem, "descArea")
         desc.text = "Beim Wechsel der Kamera.\n\n" + desc.text

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import KlarVis
+import "../TestHelpers.js" as Helpers
 
 // The feedback dialog against the real Support and a local support service: stars and their
 // texts, the comment's limit, what the service receives, the opening reset and the results.
@@ -29,16 +30,6 @@ TestCase {
         Support.clearBugReportState()
         Settings.showTooltips = true
         supportServer.detach()
-    }
-
-    function sameColor(actual, expected) {
-        verify(Qt.colorEqual(actual, expected), actual + " is not " + expected)
-    }
-
-    function part(dialog, name) {
-        const found = findChild(dialog.contentItem, name) ?? findChild(dialog.footer, name)
-        verify(found, name)
-        return found
     }
 
     function openDialog() {
@@ -77,27 +68,27 @@ TestCase {
 
     function test_starTexts(data) {
         const dialog = openDialog()
-        const star = part(dialog, "star" + data.star)
+        const star = Helpers.dialogPart(testCase, dialog, "star" + data.star)
         compare(findChild(star, "starTip").text, data.name)
-        verify(!part(dialog, "ratingCaption").visible)
+        verify(!Helpers.dialogPart(testCase, dialog, "ratingCaption").visible)
         mouseClick(star)
         compare(dialog.rating, data.star)
-        compare(part(dialog, "ratingCaption").text, data.caption)
-        verify(part(dialog, "ratingCaption").visible)
+        compare(Helpers.dialogPart(testCase, dialog, "ratingCaption").text, data.caption)
+        verify(Helpers.dialogPart(testCase, dialog, "ratingCaption").visible)
         for (let n = 1; n <= 5; ++n) {
-            const icon = part(dialog, "star" + n).icon
+            const icon = Helpers.dialogPart(testCase, dialog, "star" + n).icon
             compare(String(icon.source).endsWith(n <= data.star ? "icon_star_filled.svg" : "icon_star.svg"), true)
-            sameColor(icon.color, n <= data.star ? dialog.starColor : Theme.textMuted)
+            Helpers.sameColor(testCase, icon.color, n <= data.star ? dialog.starColor : Theme.textMuted)
         }
     }
 
     function test_secondClickKeepsTheRating() {
         const dialog = openDialog()
-        mouseClick(part(dialog, "star4"))
-        mouseClick(part(dialog, "star2"))
-        mouseClick(part(dialog, "star2"))
+        mouseClick(Helpers.dialogPart(testCase, dialog, "star4"))
+        mouseClick(Helpers.dialogPart(testCase, dialog, "star2"))
+        mouseClick(Helpers.dialogPart(testCase, dialog, "star2"))
         compare(dialog.rating, 2)
-        compare(part(dialog, "ratingCaption").text, "Danke fürs ehrliche Feedback.")
+        compare(Helpers.dialogPart(testCase, dialog, "ratingCaption").text, "Danke fürs ehrliche Feedback.")
     }
 
     function test_tooltipFollowsTheSetting_data() {
@@ -107,7 +98,7 @@ TestCase {
     function test_tooltipFollowsTheSetting(data) {
         Settings.showTooltips = data.show
         const dialog = openDialog()
-        const star = part(dialog, "star3")
+        const star = Helpers.dialogPart(testCase, dialog, "star3")
         mouseMove(star)
         tryCompare(star, "hovered", true)
         tryCompare(findChild(star, "starTip"), "visible", data.show)
@@ -126,17 +117,18 @@ TestCase {
 
     function test_commentLimit(data) {
         const dialog = openDialog()
-        mouseClick(part(dialog, "star5"))
-        part(dialog, "commentArea").text = data.comment
-        compare(part(dialog, "commentCounter").text, data.counter)
-        sameColor(part(dialog, "commentCounter").color, data.red ? dialog.errorColor : Theme.textMuted)
-        compare(part(dialog, "sendButton").enabled, data.enabled)
+        mouseClick(Helpers.dialogPart(testCase, dialog, "star5"))
+        Helpers.dialogPart(testCase, dialog, "commentArea").text = data.comment
+        compare(Helpers.dialogPart(testCase, dialog, "commentCounter").text, data.counter)
+        Helpers.sameColor(testCase, Helpers.dialogPart(testCase, dialog, "commentCounter").color,
+                          data.red ? dialog.errorColor : Theme.textMuted)
+        compare(Helpers.dialogPart(testCase, dialog, "sendButton").enabled, data.enabled)
     }
 
     function test_noRatingNoSend() {
         const dialog = openDialog()
-        part(dialog, "commentArea").text = "Schön"
-        verify(!part(dialog, "sendButton").enabled)
+        Helpers.dialogPart(testCase, dialog, "commentArea").text = "Schön"
+        verify(!Helpers.dialogPart(testCase, dialog, "sendButton").enabled)
     }
 
     function test_sendsRatingAndTrimmedComment_data() {
@@ -149,20 +141,20 @@ TestCase {
 
     function test_sendsRatingAndTrimmedComment(data) {
         const dialog = openDialog()
-        mouseClick(part(dialog, "star3"))
-        part(dialog, "commentArea").text = data.comment
-        mouseClick(part(dialog, "sendButton"))
-        verify(part(dialog, "busyIndicator").visible)
-        verify(!part(dialog, "star1").enabled)
-        verify(!part(dialog, "commentArea").enabled)
-        compare(part(dialog, "closeButton").text, "Abbrechen")
+        mouseClick(Helpers.dialogPart(testCase, dialog, "star3"))
+        Helpers.dialogPart(testCase, dialog, "commentArea").text = data.comment
+        mouseClick(Helpers.dialogPart(testCase, dialog, "sendButton"))
+        verify(Helpers.dialogPart(testCase, dialog, "busyIndicator").visible)
+        verify(!Helpers.dialogPart(testCase, dialog, "star1").enabled)
+        verify(!Helpers.dialogPart(testCase, dialog, "commentArea").enabled)
+        compare(Helpers.dialogPart(testCase, dialog, "closeButton").text, "Abbrechen")
         const json = feedbackRequest()
         compare(json.rating, 3)
         compare(json.comment, data.sent)
         tryCompare(Support, "bugReportSuccess", true)
-        verify(part(dialog, "successLabel").visible)
-        compare(part(dialog, "closeButton").text, "Schließen")
-        verify(!part(dialog, "sendButton").visible)
+        verify(Helpers.dialogPart(testCase, dialog, "successLabel").visible)
+        compare(Helpers.dialogPart(testCase, dialog, "closeButton").text, "Schließen")
+        verify(!Helpers.dialogPart(testCase, dialog, "sendButton").visible)
         compare(findChild(dialog, "successCloseTimer").interval, 1800)
         tryCompare(dialog, "visible", false, 4000)
         compare(dialog.rating, 3, "closing keeps the rating until the next opening")
@@ -171,43 +163,43 @@ TestCase {
     function test_failureUnlocksTheForm() {
         supportServer.reply(429, "{}")
         const dialog = openDialog()
-        mouseClick(part(dialog, "star2"))
-        part(dialog, "commentArea").text = "Zu langsam"
-        mouseClick(part(dialog, "sendButton"))
+        mouseClick(Helpers.dialogPart(testCase, dialog, "star2"))
+        Helpers.dialogPart(testCase, dialog, "commentArea").text = "Zu langsam"
+        mouseClick(Helpers.dialogPart(testCase, dialog, "sendButton"))
         tryCompare(Support, "bugReportPending", false, 5000)
-        verify(part(dialog, "errorLabel").visible)
-        compare(part(dialog, "errorLabel").text, Support.bugReportError)
+        verify(Helpers.dialogPart(testCase, dialog, "errorLabel").visible)
+        compare(Helpers.dialogPart(testCase, dialog, "errorLabel").text, Support.bugReportError)
         verify(Support.bugReportError.length > 0)
-        verify(part(dialog, "star2").enabled)
-        verify(part(dialog, "commentArea").enabled)
-        verify(part(dialog, "sendButton").enabled)
+        verify(Helpers.dialogPart(testCase, dialog, "star2").enabled)
+        verify(Helpers.dialogPart(testCase, dialog, "commentArea").enabled)
+        verify(Helpers.dialogPart(testCase, dialog, "sendButton").enabled)
         compare(dialog.rating, 2)
-        compare(part(dialog, "commentArea").text, "Zu langsam")
+        compare(Helpers.dialogPart(testCase, dialog, "commentArea").text, "Zu langsam")
 
         supportServer.reply(200, "{\"success\":true,\"feedbackId\":\"R2\"}")
-        mouseClick(part(dialog, "sendButton"))
+        mouseClick(Helpers.dialogPart(testCase, dialog, "sendButton"))
         tryCompare(Support, "bugReportSuccess", true)
-        verify(!part(dialog, "errorLabel").visible)
+        verify(!Helpers.dialogPart(testCase, dialog, "errorLabel").visible)
     }
 
     function test_openingResets() {
         const dialog = openDialog()
-        mouseClick(part(dialog, "star5"))
-        part(dialog, "commentArea").text = "Alt"
-        mouseClick(part(dialog, "sendButton"))
+        mouseClick(Helpers.dialogPart(testCase, dialog, "star5"))
+        Helpers.dialogPart(testCase, dialog, "commentArea").text = "Alt"
+        mouseClick(Helpers.dialogPart(testCase, dialog, "sendButton"))
         tryCompare(Support, "bugReportSuccess", true)
         keyClick(Qt.Key_Escape)
         tryCompare(dialog, "visible", false)
         dialog.open()
         tryCompare(dialog, "opened", true)
         compare(dialog.rating, 0)
-        compare(part(dialog, "commentArea").text, "")
-        compare(part(dialog, "commentCounter").text, "0 / 4000")
-        verify(!part(dialog, "ratingCaption").visible)
-        verify(!part(dialog, "successLabel").visible)
-        verify(!part(dialog, "sendButton").enabled)
-        compare(part(dialog, "closeButton").text, "Abbrechen")
-        verify(!part(dialog, "commentArea").activeFocus)
+        compare(Helpers.dialogPart(testCase, dialog, "commentArea").text, "")
+        compare(Helpers.dialogPart(testCase, dialog, "commentCounter").text, "0 / 4000")
+        verify(!Helpers.dialogPart(testCase, dialog, "ratingCaption").visible)
+        verify(!Helpers.dialogPart(testCase, dialog, "successLabel").visible)
+        verify(!Helpers.dialogPart(testCase, dialog, "sendButton").enabled)
+        compare(Helpers.dialogPart(testCase, dialog, "closeButton").text, "Abbrechen")
+        verify(!Helpers.dialogPart(testCase, dialog, "commentArea").activeFocus)
         wait(2000)
         verify(dialog.visible, "the earlier success does not close the new opening")
     }
@@ -215,8 +207,8 @@ TestCase {
     function test_escapeWhileSendingClosesAndTheReplyStillArrives() {
         supportServer.reply(200, "{\"success\":true,\"feedbackId\":\"R3\"}", 400)
         const dialog = openDialog()
-        mouseClick(part(dialog, "star1"))
-        mouseClick(part(dialog, "sendButton"))
+        mouseClick(Helpers.dialogPart(testCase, dialog, "star1"))
+        mouseClick(Helpers.dialogPart(testCase, dialog, "sendButton"))
         keyClick(Qt.Key_Escape)
         tryCompare(dialog, "visible", false)
         verify(!Support.bugReportPending)
@@ -227,11 +219,11 @@ TestCase {
 
     function test_commentBorderFollowsFocus() {
         const dialog = openDialog()
-        const area = part(dialog, "commentArea")
-        sameColor(area.background.border.color, Theme.separatorLine)
+        const area = Helpers.dialogPart(testCase, dialog, "commentArea")
+        Helpers.sameColor(testCase, area.background.border.color, Theme.separatorLine)
         compare(area.background.border.width, 1)
         area.forceActiveFocus()
-        sameColor(area.background.border.color, dialog.accentColor)
+        Helpers.sameColor(testCase, area.background.border.color, dialog.accentColor)
         compare(area.background.border.width, 2)
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import KlarVis
+import "../TestHelpers.js" as Helpers
 
 // The settings drawer against the real backend: its size follows its content within 90 % of the
 // window, the content stays at most 1400 px wide, the columns show and write the live members,
@@ -73,12 +74,6 @@ TestCase {
         return host
     }
 
-    function child(host, name) {
-        const item = findChild(host.drawer.contentItem, name)
-        verify(item, name)
-        return item
-    }
-
     function test_heightFollowsContentWithinTheCap() {
         const host = openDrawer(1600, 2000)
         const drawer = host.drawer
@@ -86,12 +81,14 @@ TestCase {
         verify(needed > 200)
         // Tall window: exactly the content, padding included, and no scroll bar.
         compare(drawer.height, needed)
-        compare(child(host, "settingsScrollBar").policy, ScrollBar.AlwaysOff)
+        compare(Helpers.part(testCase, host.drawer.contentItem, "settingsScrollBar").policy,
+                ScrollBar.AlwaysOff)
         // Low window: capped at 90 %, and the content scrolls.
         resizeWindow(1600, 500)
         compare(drawer.height, 450)
-        compare(child(host, "settingsScrollBar").policy, ScrollBar.AlwaysOn)
-        const view = child(host, "settingsScrollView")
+        compare(Helpers.part(testCase, host.drawer.contentItem, "settingsScrollBar").policy,
+                ScrollBar.AlwaysOn)
+        const view = Helpers.part(testCase, host.drawer.contentItem, "settingsScrollView")
         verify(view.contentHeight > view.height)
     }
 
@@ -108,9 +105,10 @@ TestCase {
         const host = openDrawer(1600, 2000)
         const needed = host.drawer._contentHeight
         resizeWindow(1600, Math.floor(needed / 0.9) - data.step)
-        const view = child(host, "settingsScrollView")
+        const view = Helpers.part(testCase, host.drawer.contentItem, "settingsScrollView")
         const overflow = view.contentHeight - view.height
-        compare(child(host, "settingsScrollBar").policy, overflow > 1 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff,
+        compare(Helpers.part(testCase, host.drawer.contentItem, "settingsScrollBar").policy,
+                overflow > 1 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff,
                 "overflow " + overflow)
         if (overflow <= 0)
             compare(host.drawer.height, needed)
@@ -127,16 +125,16 @@ TestCase {
     function test_contentWidthCapped(data) {
         const host = openDrawer(data.width, 1000)
         compare(host.drawer.width, data.width)
-        const content = child(host, "settingsContent")
+        const content = Helpers.part(testCase, host.drawer.contentItem, "settingsContent")
         compare(content.width, data.content)
         compare(content.x, data.x)
     }
 
     function test_profileColumnOnlyInProfileContext() {
         const host = openDrawer()
-        const column = child(host, "profileColumn")
-        const appearance = child(host, "appearanceColumn")
-        const screenshots = child(host, "screenshotColumn")
+        const column = Helpers.part(testCase, host.drawer.contentItem, "profileColumn")
+        const appearance = Helpers.part(testCase, host.drawer.contentItem, "appearanceColumn")
+        const screenshots = Helpers.part(testCase, host.drawer.contentItem, "screenshotColumn")
         verify(!column.visible)
         // Without the profile column the two others share the row in halves.
         tryVerify(() => Math.abs(appearance.width - screenshots.width) <= 1)
@@ -153,27 +151,27 @@ TestCase {
         verify(Collimation.selectedCameraName !== "")
         if (Collimation.profileExists)
             Collimation.clearCameraProfile()
-        const cameraLine = child(host, "cameraLine")
+        const cameraLine = Helpers.part(testCase, host.drawer.contentItem, "cameraLine")
         compare(cameraLine.text, Collimation.selectedCameraName)
         compare(cameraLine.color, Theme.text)
-        verify(child(host, "restoreOnConnectBox").enabled)
-        verify(child(host, "restoreCalibrationBox").enabled)
-        verify(child(host, "saveProfileButton").enabled)
-        compare(child(host, "saveProfileButton").text, "Profil speichern")
-        verify(!child(host, "deleteProfileButton").visible)
-        verify(!child(host, "savedCentreRow").visible)
-        compare(child(host, "telescopeLine").text, Collimation.workingWithoutProfile ? "ohne Teleskop"
-                                                                                     : Profiles.activeName)
+        verify(Helpers.part(testCase, host.drawer.contentItem, "restoreOnConnectBox").enabled)
+        verify(Helpers.part(testCase, host.drawer.contentItem, "restoreCalibrationBox").enabled)
+        verify(Helpers.part(testCase, host.drawer.contentItem, "saveProfileButton").enabled)
+        compare(Helpers.part(testCase, host.drawer.contentItem, "saveProfileButton").text, "Profil speichern")
+        verify(!Helpers.part(testCase, host.drawer.contentItem, "deleteProfileButton").visible)
+        verify(!Helpers.part(testCase, host.drawer.contentItem, "savedCentreRow").visible)
+        compare(Helpers.part(testCase, host.drawer.contentItem, "telescopeLine").text,
+                Collimation.workingWithoutProfile ? "ohne Teleskop" : Profiles.activeName)
     }
 
     function test_headerButtons() {
         const host = openDrawer()
         host.spy.target = host.drawer
         host.spy.signalName = "openAboutDialog"
-        mouseClick(child(host, "aboutButton"))
+        mouseClick(Helpers.part(testCase, host.drawer.contentItem, "aboutButton"))
         compare(host.spy.count, 1)
         verify(host.drawer.opened)
-        mouseClick(child(host, "closeButton"))
+        mouseClick(Helpers.part(testCase, host.drawer.contentItem, "closeButton"))
         tryCompare(host.drawer, "visible", false)
         compare(host.spy.count, 1)
     }
@@ -190,9 +188,9 @@ TestCase {
     function test_supportButtonsFollowTheService(data) {
         const host = openDrawer()
         Support.setServerFlags(data.bug, data.feature)
-        const bug = child(host, "bugButton")
-        const feature = child(host, "featureButton")
-        const feedback = child(host, "feedbackButton")
+        const bug = Helpers.part(testCase, host.drawer.contentItem, "bugButton")
+        const feature = Helpers.part(testCase, host.drawer.contentItem, "featureButton")
+        const feedback = Helpers.part(testCase, host.drawer.contentItem, "feedbackButton")
         compare(bug.enabled, data.bug)
         compare(bug.opacity, data.bug ? 1.0 : 0.5)
         compare(feature.enabled, data.feature)
@@ -226,7 +224,7 @@ TestCase {
         host.drawer[data.signal].connect(function() { openedWhenSignalled = host.drawer.opened })
         host.spy.target = host.drawer
         host.spy.signalName = data.signal
-        mouseClick(child(host, data.button))
+        mouseClick(Helpers.part(testCase, host.drawer.contentItem, data.button))
         compare(host.spy.count, 1)
         // `close()` has started before the signal: the drawer no longer counts as opened.
         compare(openedWhenSignalled, false)
@@ -238,7 +236,7 @@ TestCase {
         Support.setServerFlags(false, true)
         host.spy.target = host.drawer
         host.spy.signalName = "openBugReportDialog"
-        mouseClick(child(host, "bugButton"))
+        mouseClick(Helpers.part(testCase, host.drawer.contentItem, "bugButton"))
         compare(host.spy.count, 0)
         verify(host.drawer.opened)
     }
@@ -248,9 +246,10 @@ TestCase {
         const expected = AppInfo.appVersion.indexOf("beta") >= 0
                 ? "Aktuell installierte Version: " + AppInfo.appVersion + " (Beta)."
                 : "Aktuell installierte Version: " + AppInfo.appVersion + "."
-        compare(child(host, "versionLine").text, expected)
-        verify(!child(host, "betaTag").visible)
-        compare(child(host, "supportMessage").text, "Probleme? Feedback? Wir hören zu — schick uns einen Bug-Report.")
+        compare(Helpers.part(testCase, host.drawer.contentItem, "versionLine").text, expected)
+        verify(!Helpers.part(testCase, host.drawer.contentItem, "betaTag").visible)
+        compare(Helpers.part(testCase, host.drawer.contentItem, "supportMessage").text,
+                "Probleme? Feedback? Wir hören zu — schick uns einen Bug-Report.")
     }
 
     function test_optionBoxesWriteAndFollow_data() {
@@ -269,7 +268,7 @@ TestCase {
 
     function test_optionBoxesWriteAndFollow(data) {
         const host = openDrawer()
-        const box = child(host, data.box)
+        const box = Helpers.part(testCase, host.drawer.contentItem, data.box)
         const before = Settings[data.key]
         compare(box.checked, before)
         mouseClick(box)
@@ -282,7 +281,7 @@ TestCase {
 
     function test_presetsPersistedBox() {
         const host = openDrawer()
-        const box = child(host, "presetsPersistedBox")
+        const box = Helpers.part(testCase, host.drawer.contentItem, "presetsPersistedBox")
         const before = Collimation.focusPresetsPersisted
         compare(box.checked, before)
         mouseClick(box)
@@ -293,7 +292,7 @@ TestCase {
 
     function test_tooltipsFollowTheSetting() {
         const host = openDrawer()
-        const box = child(host, "cameraPanelBox")
+        const box = Helpers.part(testCase, host.drawer.contentItem, "cameraPanelBox")
         Settings.showTooltips = false
         mouseMove(box)
         wait(50)
@@ -303,7 +302,7 @@ TestCase {
         mouseMove(box)
         tryCompare(box.ToolTip, "visible", true)
         // Boxes without a tooltip never show one.
-        const dark = child(host, "darkModeBox")
+        const dark = Helpers.part(testCase, host.drawer.contentItem, "darkModeBox")
         mouseMove(dark)
         wait(50)
         verify(!dark.ToolTip.visible)
@@ -314,7 +313,7 @@ TestCase {
     function test_languageListLightsTheCurrentEntry() {
         Settings.language = "en"
         const host = openDrawer()
-        const combo = child(host, "languageCombo")
+        const combo = Helpers.part(testCase, host.drawer.contentItem, "languageCombo")
         mouseMove(combo, combo.width / 2, combo.height / 2)
         mouseClick(combo)
         tryCompare(combo.popup, "opened", true)
@@ -335,7 +334,7 @@ TestCase {
     function test_noTipOverTheLanguageBoxAfterAChoice() {
         Settings.showTooltips = true
         const host = openDrawer()
-        const combo = child(host, "languageCombo")
+        const combo = Helpers.part(testCase, host.drawer.contentItem, "languageCombo")
         mouseClick(combo)
         tryCompare(combo.popup, "opened", true)
         const list = combo.popup.contentItem
@@ -347,7 +346,7 @@ TestCase {
             entry = list.itemAtIndex(i)
             spot = entry.mapToItem(host, entry.width / 2, entry.height / 2)
             for (const name of ["cameraPanelBox", "rememberSectionsBox", "overlayPanelBox"]) {
-                const box = child(host, name)
+                const box = Helpers.part(testCase, host.drawer.contentItem, name)
                 if (box.contains(box.mapFromItem(host, spot.x, spot.y)))
                     under = box
             }
@@ -375,7 +374,7 @@ TestCase {
         const panelAtStart = Settings.cameraPanelExpandedAtStart
         Settings.showTooltips = true
         const host = openDrawer()
-        const control = child(host, data.name)
+        const control = Helpers.part(testCase, host.drawer.contentItem, data.name)
         mouseMove(control, 4, 4)
         mouseMove(control, control.width / 2, control.height / 2)
         tryCompare(control.ToolTip, "visible", true)
@@ -394,7 +393,7 @@ TestCase {
 
     function test_languageComboFollowsWithoutWriting() {
         const host = openDrawer()
-        const combo = child(host, "languageCombo")
+        const combo = Helpers.part(testCase, host.drawer.contentItem, "languageCombo")
         compare(combo.currentValue, Settings.language)
         // A change made elsewhere moves the chooser; an unknown code leaves it where it is.
         Settings.language = "fr"
@@ -417,12 +416,12 @@ TestCase {
     function test_screenshotFolderText(data) {
         const host = openDrawer()
         Settings.screenshotPath = data.path
-        const label = child(host, "screenshotFolderText")
+        const label = Helpers.part(testCase, host.drawer.contentItem, "screenshotFolderText")
         compare(label.text, data.text)
         compare(label.color, data.muted ? Theme.textDisabled : Theme.text)
         host.spy.target = host.drawer
         host.spy.signalName = "openScreenshotPathDialog"
-        mouseClick(child(host, "screenshotFolderButton"))
+        mouseClick(Helpers.part(testCase, host.drawer.contentItem, "screenshotFolderButton"))
         compare(host.spy.count, 1)
         verify(host.drawer.opened)
     }
@@ -431,7 +430,7 @@ TestCase {
         const host = openDrawer(1024, 700)
         const path = "/home/astro/" + "sehr-langer-ordnername/".repeat(12) + "ende"
         Settings.screenshotPath = path
-        const label = child(host, "screenshotFolderText")
+        const label = Helpers.part(testCase, host.drawer.contentItem, "screenshotFolderText")
         verify(label.truncated)
         compare(label.elide, Text.ElideMiddle)
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import KlarVis
+import "../TestHelpers.js" as Helpers
 
 // The home page against the real profile store: its two faces, the grid as the store changes,
 // the three requests to the window, the removal dialog and the click guard.
@@ -88,32 +89,20 @@ TestCase {
         return home
     }
 
-    function find(parentItem, name) {
-        const item = findChild(parentItem, name)
-        verify(item, name)
-        return item
-    }
-
     function cardAt(home, index) {
-        const grid = find(home, "grid")
+        const grid = Helpers.part(testCase, home, "grid")
         let cell = null
         tryVerify(() => { cell = grid.itemAtIndex(index); return cell !== null })
         return cell.children[0]
     }
 
-    function footerButton(dialog, name) {
-        const button = findChild(dialog.footer, name)
-        verify(button, name)
-        return button
-    }
-
     function test_firstStart() {
         const home = makeHome()
-        verify(find(home, "firstStart").visible)
-        verify(!find(home, "tileBlock").visible)
-        verify(find(home, "directRow").visible)
-        verify(find(home, "directWarning").visible)
-        mouseClick(find(home, "createButton"))
+        verify(Helpers.part(testCase, home, "firstStart").visible)
+        verify(!Helpers.part(testCase, home, "tileBlock").visible)
+        verify(Helpers.part(testCase, home, "directRow").visible)
+        verify(Helpers.part(testCase, home, "directWarning").visible)
+        mouseClick(Helpers.part(testCase, home, "createButton"))
         compare(createSpy.count, 1)
     }
 
@@ -128,8 +117,8 @@ TestCase {
     function test_subtitle(data) {
         addProfiles(data.n)
         const home = makeHome()
-        compare(find(home, "subtitle").text, data.text)
-        verify(!find(home, "firstStart").visible)
+        compare(Helpers.part(testCase, home, "subtitle").text, data.text)
+        verify(!Helpers.part(testCase, home, "firstStart").visible)
     }
 
     function test_gridGeometryOnThePage_data() {
@@ -144,12 +133,12 @@ TestCase {
         addProfiles(data.n)
         const home = makeHome(data.w, data.h)
         compare(home.columns, data.columns)
-        const grid = find(home, "grid")
+        const grid = Helpers.part(testCase, home, "grid")
         compare(grid.width, data.gridWidth)
         compare(grid.height, data.gridHeight)
         compare(grid.count, data.n + 1)
         // The block stands in the middle of the page.
-        const block = find(home, "tileBlock")
+        const block = Helpers.part(testCase, home, "tileBlock")
         compare(block.x, (data.w - data.gridWidth) / 2)
         fuzzyCompare(block.y, (data.h - block.height) / 2, 1)
         // The add tile follows the last telescope.
@@ -172,16 +161,16 @@ TestCase {
 
     function test_collimationRowAndWarning() {
         const home = makeHome()
-        const row = find(home, "directRow")
+        const row = Helpers.part(testCase, home, "directRow")
         mouseMove(row, 5, row.height / 2)
-        tryVerify(() => Qt.colorEqual(find(home, "directLabel").color, Theme.text))
+        tryVerify(() => Qt.colorEqual(Helpers.part(testCase, home, "directLabel").color, Theme.text))
         mouseClick(row, row.width - 5, row.height / 2)
         compare(collimateSpy.count, 1)
 
         // The sign beside the row highlights nothing and starts nothing.
-        const sign = find(home, "directWarning")
+        const sign = Helpers.part(testCase, home, "directWarning")
         mouseMove(sign, sign.width / 2, sign.height / 2)
-        tryVerify(() => Qt.colorEqual(find(home, "directLabel").color, Theme.textMuted))
+        tryVerify(() => Qt.colorEqual(Helpers.part(testCase, home, "directLabel").color, Theme.textMuted))
         mouseClick(sign, sign.width / 2, sign.height / 2)
         compare(collimateSpy.count, 1)
     }
@@ -189,24 +178,25 @@ TestCase {
     function test_removalThroughTheCross() {
         const ids = addProfiles(3)
         const home = makeHome()
-        const dialog = find(home, "deleteDialog")
+        const dialog = Helpers.part(testCase, home, "deleteDialog")
         const card = cardAt(home, 1)
         mouseMove(card, 60, 100)
-        const cross = find(card, "removeButton")
+        const cross = Helpers.part(testCase, card, "removeButton")
         tryCompare(cross, "visible", true)
         mouseMove(cross, 11, 11)
         mouseClick(cross, 11, 11)
         tryCompare(dialog, "opened", true)
         compare(dialog.targetId, ids[1])
-        compare(find(dialog.contentItem, "questionLabel").text, "„Teleskop 2“ wird entfernt.")
+        compare(Helpers.part(testCase, dialog.contentItem, "questionLabel").text,
+                "„Teleskop 2“ wird entfernt.")
         compare(openSpy.count, 0)
 
-        mouseClick(footerButton(dialog, "primaryButton"))
+        mouseClick(Helpers.part(testCase, dialog.footer, "primaryButton"))
         tryCompare(dialog, "visible", false)
         compare(Profiles.count, 2)
         compare(Profiles.profile(ids[1]).id, undefined)
-        compare(find(home, "subtitle").text, "2 Teleskope")
-        compare(find(home, "grid").count, 3)
+        compare(Helpers.part(testCase, home, "subtitle").text, "2 Teleskope")
+        compare(Helpers.part(testCase, home, "grid").count, 3)
         compare(home.columns, 3)
     }
 
@@ -221,11 +211,11 @@ TestCase {
     function test_nothingRemovedWithoutConfirmation(data) {
         addProfiles(1)
         const home = makeHome()
-        const dialog = find(home, "deleteDialog")
+        const dialog = Helpers.part(testCase, home, "deleteDialog")
         dialog.askFor(Profiles.list[0])
         tryCompare(dialog, "opened", true)
         if (data.how === "cancel")
-            mouseClick(footerButton(dialog, "secondaryButton"))
+            mouseClick(Helpers.part(testCase, dialog.footer, "secondaryButton"))
         else if (data.how === "escape")
             keyClick(Qt.Key_Escape)
         else
@@ -246,10 +236,10 @@ TestCase {
     function test_removalQuestionLeavesTheHeadingInSight(data) {
         addProfiles(data.count)
         const home = makeHome(data.width, data.height)
-        const dialog = find(home, "deleteDialog")
+        const dialog = Helpers.part(testCase, home, "deleteDialog")
         dialog.askFor(Profiles.list[0])
         tryCompare(dialog, "opened", true)
-        const subtitle = find(home, "subtitle")
+        const subtitle = Helpers.part(testCase, home, "subtitle")
         const headingBottom = subtitle.mapToItem(home, 0, subtitle.height).y
         const frame = dialog.background.mapToItem(home, 0, 0)
         verify(frame.y >= headingBottom, "dialog at " + frame.y + ", heading down to " + headingBottom)
@@ -260,10 +250,10 @@ TestCase {
     function test_askForWithoutEntry() {
         const ids = addProfiles(2)
         const home = makeHome()
-        const dialog = find(home, "deleteDialog")
+        const dialog = Helpers.part(testCase, home, "deleteDialog")
         dialog.askFor(Profiles.profile(ids[0]))
         tryCompare(dialog, "opened", true)
-        mouseClick(footerButton(dialog, "secondaryButton"))
+        mouseClick(Helpers.part(testCase, dialog.footer, "secondaryButton"))
         tryCompare(dialog, "visible", false)
         dialog.askFor(null)
         dialog.askFor(undefined)
@@ -273,9 +263,10 @@ TestCase {
         compare(dialog.targetName, "Teleskop 1")
         // Another telescope: the second name, and the second is removed.
         dialog.askFor(Profiles.profile(ids[1]))
-        compare(find(dialog.contentItem, "questionLabel").text, "„Teleskop 2“ wird entfernt.")
+        compare(Helpers.part(testCase, dialog.contentItem, "questionLabel").text,
+                "„Teleskop 2“ wird entfernt.")
         tryCompare(dialog, "opened", true)
-        mouseClick(footerButton(dialog, "primaryButton"))
+        mouseClick(Helpers.part(testCase, dialog.footer, "primaryButton"))
         tryCompare(dialog, "visible", false)
         compare(Profiles.list.map(p => p.id), [ids[0]])
     }
@@ -283,13 +274,13 @@ TestCase {
     function test_removingTheLastShowsTheFirstStart() {
         addProfiles(1)
         const home = makeHome()
-        const dialog = find(home, "deleteDialog")
+        const dialog = Helpers.part(testCase, home, "deleteDialog")
         dialog.askFor(Profiles.list[0])
         tryCompare(dialog, "opened", true)
-        mouseClick(footerButton(dialog, "primaryButton"))
+        mouseClick(Helpers.part(testCase, dialog.footer, "primaryButton"))
         tryCompare(dialog, "visible", false)
-        verify(find(home, "firstStart").visible)
-        verify(!find(home, "tileBlock").visible)
+        verify(Helpers.part(testCase, home, "firstStart").visible)
+        verify(!Helpers.part(testCase, home, "tileBlock").visible)
     }
 
     function test_addTileOffersNoRemoval() {
@@ -299,7 +290,7 @@ TestCase {
         verify(add.addCard)
         add.removeRequested()
         wait(50)
-        verify(!find(home, "deleteDialog").visible)
+        verify(!Helpers.part(testCase, home, "deleteDialog").visible)
     }
 
     function test_clickGuard() {
@@ -316,7 +307,7 @@ TestCase {
     function test_raisedEdgeFollowsTheTheme() {
         addProfiles(1)
         const home = makeHome()
-        const title = find(home, "title")
+        const title = Helpers.part(testCase, home, "title")
         compare(title.style, Text.Raised)
         verify(Qt.colorEqual(title.styleColor, Qt.rgba(0, 0, 0, 0.6)))
         Theme.dark = false

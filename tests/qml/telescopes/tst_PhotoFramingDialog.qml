@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import KlarVis
 import "qrc:/qt/qml/KlarVis/js/FileUrl.js" as FileUrl
+import "../TestHelpers.js" as Helpers
 
 // The framing dialog on photos drawn at test time: dragging, wheel and slider zoom, turns, and
 // the values it hands back shown through a tile-sized cropped photo.
@@ -75,12 +76,8 @@ TestCase {
         return preview
     }
 
-    function child(d, name) {
-        return findChild(d.contentItem, name) || findChild(d.footer, name)
-    }
-
     function apply(d) {
-        mouseClick(child(d, "applyButton"))
+        mouseClick(Helpers.dialogPart(testCase, d, "applyButton"))
         tryCompare(d, "visible", false)
         compare(chosenSpy.count, 1)
         return Array.from(chosenSpy.signalArguments[0])
@@ -114,14 +111,14 @@ TestCase {
     function test_cancelHandsBackNothing(data) {
         const d = makeDialog()
         openOn(d, "landscape", 0.5, 0.5, 1, 0)
-        mouseClick(child(d, "turnRight"))
+        mouseClick(Helpers.dialogPart(testCase, d, "turnRight"))
         // A press outside the dialog does not close it.
         mouseClick(testCase, 5, 5)
         verify(d.opened)
         if (data.escape)
             keyClick(Qt.Key_Escape)
         else
-            mouseClick(child(d, "cancelButton"))
+            mouseClick(Helpers.dialogPart(testCase, d, "cancelButton"))
         tryCompare(d, "visible", false)
         compare(chosenSpy.count, 0)
     }
@@ -139,7 +136,7 @@ TestCase {
         const d = makeDialog()
         const preview = openOn(d, data.photo, 0.5, 0.5, data.size, 0)
         const rangeX = preview.panRangeX, rangeY = preview.panRangeY
-        drag(child(d, "dragArea"), data.dx, data.dy)
+        drag(Helpers.dialogPart(testCase, d, "dragArea"), data.dx, data.dy)
         // The photo follows the pointer: dragging right shows more of the left side.
         fuzzyCompare(d.cropX, data.movesX ? 0.5 - data.dx / rangeX : 0.5, 1e-9)
         fuzzyCompare(d.cropY, data.movesY ? 0.5 - data.dy / rangeY : 0.5, 1e-9)
@@ -148,7 +145,7 @@ TestCase {
     function test_dragStopsAtEdgeAndComesBack() {
         const d = makeDialog()
         const preview = openOn(d, "landscape", 0.5, 0.5, 1, 0)
-        const area = child(d, "dragArea")
+        const area = Helpers.dialogPart(testCase, d, "dragArea")
         const range = preview.panRangeX
         mousePress(area, 200, 200)
         mouseMove(area, 200 + range, 200)
@@ -178,12 +175,12 @@ TestCase {
     function test_wheel(data) {
         const d = makeDialog()
         openOn(d, "square", 0.5, 0.5, data.start, 0)
-        const area = child(d, "dragArea")
+        const area = Helpers.dialogPart(testCase, d, "dragArea")
         for (const delta of data.deltas)
             mouseWheel(area, 200, 200, delta === 0 ? 120 : 0, delta)
         compare(d.cropSize, data.size)
         // The slider runs opposite to the crop size and follows the wheel.
-        fuzzyCompare(child(d, "zoomSlider").value, 1.15 - data.size, 1e-9)
+        fuzzyCompare(Helpers.dialogPart(testCase, d, "zoomSlider").value, 1.15 - data.size, 1e-9)
     }
 
     function test_sliderEnds_data() {
@@ -193,11 +190,11 @@ TestCase {
     function test_sliderEnds(data) {
         const d = makeDialog()
         openOn(d, "square", 0.5, 0.5, 0.5, 0)
-        const slider = child(d, "zoomSlider")
+        const slider = Helpers.dialogPart(testCase, d, "zoomSlider")
         mouseClick(slider, data.value < 0.5 ? 1 : slider.width - 1, slider.height / 2)
         compare(d.cropSize, data.size)
         fuzzyCompare(slider.value, data.value, 1e-9)
-        mouseClick(child(d, "resetButton"))
+        mouseClick(Helpers.dialogPart(testCase, d, "resetButton"))
         compare(slider.value, 0.15)
     }
 
@@ -216,7 +213,7 @@ TestCase {
         const d = makeDialog()
         openOn(d, "landscape", 1, 0, 0.6, data.start)
         for (let i = 0; i < data.times; ++i)
-            mouseClick(child(d, data.button))
+            mouseClick(Helpers.dialogPart(testCase, d, data.button))
         compare(d.photoRotation, data.rotation)
         compare(d.cropX, 0.5)
         compare(d.cropY, 0.5)
@@ -226,7 +223,7 @@ TestCase {
     function test_resetIncludesRotation() {
         const d = makeDialog()
         openOn(d, "landscape", 0.1, 0.9, 0.3, 180)
-        mouseClick(child(d, "resetButton"))
+        mouseClick(Helpers.dialogPart(testCase, d, "resetButton"))
         compare(apply(d), [0.5, 0.5, 1.0, 0])
     }
 
@@ -234,14 +231,14 @@ TestCase {
         const d = makeDialog()
         ignoreWarning(/(Cannot open|Fehlschlag beim Öffnen)/) // Qt words it in the interface language
         openOn(d, FileUrl.fromLocalFile(testDataFolder + "/missing.jpg"), 0.2, 0.2, 0.5, 0)
-        const preview = child(d, "preview")
+        const preview = Helpers.dialogPart(testCase, d, "preview")
         tryCompare(findChild(preview, "img"), "status", Image.Error)
         verify(!preview.ready)
-        const area = child(d, "dragArea")
+        const area = Helpers.dialogPart(testCase, d, "dragArea")
         drag(area, 50, 50)
         compare(d.cropX, 0.2)
         mouseWheel(area, 200, 200, 0, 120)
-        mouseClick(child(d, "turnRight"))
+        mouseClick(Helpers.dialogPart(testCase, d, "turnRight"))
         compare(apply(d), [0.5, 0.5, 0.45, 90])
     }
 
@@ -254,7 +251,7 @@ TestCase {
         compare(preview.srcHeight, 48)
         compare(preview.panRangeX, 0)
         verify(preview.panRangeY > 0.5)
-        drag(child(d, "dragArea"), 0, 30)
+        drag(Helpers.dialogPart(testCase, d, "dragArea"), 0, 30)
         fuzzyCompare(d.cropY, 0.5 - 30 / preview.panRangeY, 1e-9)
         compare(d.cropX, 0.5)
     }
@@ -274,8 +271,8 @@ TestCase {
         const d = makeDialog()
         const preview = openOn(d, data.photo, 0.5, 0.5, 1, 0)
         for (let i = 0; i < data.turns; ++i)
-            mouseClick(child(d, "turnRight"))
-        const area = child(d, "dragArea")
+            mouseClick(Helpers.dialogPart(testCase, d, "turnRight"))
+        const area = Helpers.dialogPart(testCase, d, "dragArea")
         mouseWheel(area, 200, 200, 0, 360)
         drag(area, 60, -45)
         const region = normalisedRegion(preview)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import KlarVis
+import "../TestHelpers.js" as Helpers
 
 // One tile of the home grid: its three forms, their colours by theme and pointer, and which
 // signal a tap gives.
@@ -53,34 +54,24 @@ TestCase {
         return card
     }
 
-    function colour(actual, expected) {
-        verify(Qt.colorEqual(actual, expected), actual + " is not " + expected)
-    }
-
     function tryColour(read, expected) {
         tryVerify(() => Qt.colorEqual(read(), expected), 1000, "colour " + read() + " is not " + expected)
     }
 
-    function find(card, name) {
-        const item = findChild(card, name)
-        verify(item, name)
-        return item
-    }
-
     function test_addTile() {
         const card = makeCard({ addCard: true })
-        colour(card.plateTop, Qt.color("transparent"))
-        colour(card.plateBottom, Qt.color("transparent"))
-        colour(card.border.color, Theme.dividerStrong)
-        verify(find(card, "addLabel").visible)
-        verify(!find(card, "infoBlock").visible)
-        verify(!find(card, "lightEdge").visible)
-        verify(!find(card, "photo").visible)
+        Helpers.sameColor(testCase, card.plateTop, Qt.color("transparent"))
+        Helpers.sameColor(testCase, card.plateBottom, Qt.color("transparent"))
+        Helpers.sameColor(testCase, card.border.color, Theme.dividerStrong)
+        verify(Helpers.part(testCase, card, "addLabel").visible)
+        verify(!Helpers.part(testCase, card, "infoBlock").visible)
+        verify(!Helpers.part(testCase, card, "lightEdge").visible)
+        verify(!Helpers.part(testCase, card, "photo").visible)
 
         mouseMove(card, 100, 100)
         tryCompare(card, "hot", true)
-        colour(card.plateTop, Qt.color("transparent"))
-        verify(!find(card, "removeButton").visible)
+        Helpers.sameColor(testCase, card.plateTop, Qt.color("transparent"))
+        verify(!Helpers.part(testCase, card, "removeButton").visible)
         tryColour(() => card.border.color, Qt.color("#4A9ECA"))
         mouseClick(card, 100, 100)
         compare(clickSpy.count, 1)
@@ -102,36 +93,36 @@ TestCase {
         if (data.hover)
             mouseMove(card, 60, 120)
         tryCompare(card, "hot", data.hover)
-        colour(card.plateTop, Qt.color(data.top))
-        colour(card.plateBottom, Qt.color(data.bottom))
-        const edge = find(card, "lightEdge")
+        Helpers.sameColor(testCase, card.plateTop, Qt.color(data.top))
+        Helpers.sameColor(testCase, card.plateBottom, Qt.color(data.bottom))
+        const edge = Helpers.part(testCase, card, "lightEdge")
         verify(edge.visible)
         fuzzyCompare(edge.color.a, data.edge, 0.01)
         tryColour(() => card.border.color, data.hover ? Qt.color("#4A9ECA") : Theme.divider)
-        compare(find(card, "removeButton").visible, data.hover)
-        colour(find(card, "nameLabel").color, Theme.text)
-        colour(find(card, "kindLabel").color, Theme.textSecondary)
-        fuzzyCompare(find(card, "nameLabel").styleColor.a, data.dark ? 0.65 : 0.8, 0.01)
+        compare(Helpers.part(testCase, card, "removeButton").visible, data.hover)
+        Helpers.sameColor(testCase, Helpers.part(testCase, card, "nameLabel").color, Theme.text)
+        Helpers.sameColor(testCase, Helpers.part(testCase, card, "kindLabel").color, Theme.textSecondary)
+        fuzzyCompare(Helpers.part(testCase, card, "nameLabel").styleColor.a, data.dark ? 0.65 : 0.8, 0.01)
     }
 
     function test_captionLines() {
         const card = makeCard({ profile: plainProfile })
-        compare(find(card, "nameLabel").text, "Dobson")
-        compare(find(card, "specsLabel").text, "254/1200 mm  ·  f/4.7")
-        compare(find(card, "statusLabel").text, "Noch keine Kollimation")
+        compare(Helpers.part(testCase, card, "nameLabel").text, "Dobson")
+        compare(Helpers.part(testCase, card, "specsLabel").text, "254/1200 mm  ·  f/4.7")
+        compare(Helpers.part(testCase, card, "statusLabel").text, "Noch keine Kollimation")
         card.profile = Object.assign({}, plainProfile, { kind: "", apertureMm: 0, focalLengthMm: 0, focalRatio: 0 })
-        verify(!find(card, "kindLabel").visible)
-        verify(!find(card, "specsLabel").visible)
+        verify(!Helpers.part(testCase, card, "kindLabel").visible)
+        verify(!Helpers.part(testCase, card, "specsLabel").visible)
         // Without design the figures line stands right under the name.
         card.profile = Object.assign({}, plainProfile, { kind: "" })
-        const name = find(card, "nameLabel")
-        tryCompare(find(card, "specsLabel"), "y", name.y + name.height + 3)
+        const name = Helpers.part(testCase, card, "nameLabel")
+        tryCompare(Helpers.part(testCase, card, "specsLabel"), "y", name.y + name.height + 3)
     }
 
     function test_longNameTwoLines() {
         const card = makeCard({ profile: Object.assign({}, plainProfile,
                                                        { name: "Ein sehr langer Teleskopname der nicht auf zwei Zeilen passt und weiter geht" }) })
-        const name = find(card, "nameLabel")
+        const name = Helpers.part(testCase, card, "nameLabel")
         compare(name.lineCount, 2)
         verify(name.truncated)
     }
@@ -141,29 +132,30 @@ TestCase {
         verify(testFiles.writeImage(path, 1024, 768))
         const card = makeCard({ profile: Object.assign({}, plainProfile, { photoUrl: String(testFiles.fileUrl(path)) }) })
         verify(card.hasPhoto)
-        verify(find(card, "photo").visible)
-        verify(find(card, "veil").visible)
-        verify(!find(card, "lightEdge").visible)
-        colour(find(card, "nameLabel").color, Qt.color("#EDEDED"))
-        colour(find(card, "kindLabel").color, Qt.color("#C4C4C4"))
-        colour(find(card, "statusLabel").color, Qt.color("#9E9E9E"))
-        const info = find(card, "infoBlock")
+        verify(Helpers.part(testCase, card, "photo").visible)
+        verify(Helpers.part(testCase, card, "veil").visible)
+        verify(!Helpers.part(testCase, card, "lightEdge").visible)
+        Helpers.sameColor(testCase, Helpers.part(testCase, card, "nameLabel").color, Qt.color("#EDEDED"))
+        Helpers.sameColor(testCase, Helpers.part(testCase, card, "kindLabel").color, Qt.color("#C4C4C4"))
+        Helpers.sameColor(testCase, Helpers.part(testCase, card, "statusLabel").color, Qt.color("#9E9E9E"))
+        const info = Helpers.part(testCase, card, "infoBlock")
         compare(info.y + info.height, card.height - 14)
         mouseMove(card, 60, 120)
-        tryCompare(find(card, "removeButton"), "visible", true)
-        fuzzyCompare(find(card, "removeButton").color.a, 0.55, 0.01)
+        tryCompare(Helpers.part(testCase, card, "removeButton"), "visible", true)
+        fuzzyCompare(Helpers.part(testCase, card, "removeButton").color.a, 0.55, 0.01)
         // The photo is decoded for the tile, not at its full size.
-        tryCompare(find(card, "photo"), "ready", true)
-        compare(find(card, "photo").srcWidth, 512)
+        tryCompare(Helpers.part(testCase, card, "photo"), "ready", true)
+        compare(Helpers.part(testCase, card, "photo").srcWidth, 512)
     }
 
     function test_unloadablePhotoKeepsPhotoForm() {
         ignoreWarning(/missing\.jpg/)
         const card = makeCard({ profile: Object.assign({}, plainProfile,
                                                        { photoUrl: String(testFiles.fileUrl(testFiles.scratchFolder("gone") + "/missing.jpg")) }) })
-        tryVerify(() => find(find(card, "photo"), "img").status === Image.Error)
-        verify(find(card, "veil").visible)
-        verify(!find(card, "lightEdge").visible)
+        tryVerify(() => Helpers.part(testCase, Helpers.part(testCase, card, "photo"), "img").status
+                        === Image.Error)
+        verify(Helpers.part(testCase, card, "veil").visible)
+        verify(!Helpers.part(testCase, card, "lightEdge").visible)
     }
 
     function test_tapVersusCross() {
@@ -174,12 +166,12 @@ TestCase {
         compare(clickSpy.count, 1)
         compare(removeSpy.count, 0)
 
-        const cross = find(card, "removeButton")
+        const cross = Helpers.part(testCase, card, "removeButton")
         const cx = cross.x + cross.width / 2
         const cy = cross.y + cross.height / 2
         mouseMove(card, cx, cy)
         tryColour(() => cross.color, Qt.color("#F44336"))
-        colour(cross.border.color, Qt.color("#F44336"))
+        Helpers.sameColor(testCase, cross.border.color, Qt.color("#F44336"))
         mouseClick(card, cx, cy)
         compare(removeSpy.count, 1)
         compare(clickSpy.count, 1)
@@ -193,8 +185,8 @@ TestCase {
     function test_themeSwitchWithoutPointer() {
         const card = makeCard({ profile: plainProfile })
         Theme.dark = false
-        colour(card.plateTop, Qt.color("#FBFBFB"))
-        colour(find(card, "nameLabel").color, Theme.text)
+        Helpers.sameColor(testCase, card.plateTop, Qt.color("#FBFBFB"))
+        Helpers.sameColor(testCase, Helpers.part(testCase, card, "nameLabel").color, Theme.text)
         tryColour(() => card.border.color, Theme.divider)
     }
 
@@ -206,7 +198,7 @@ TestCase {
     function test_namesAreShownAsText() {
         const card = makeCard({ profile: Object.assign({}, plainProfile, { name: "<b>Dob</b>", kind: "<i>Newton</i>" }) })
         for (const [name, raw] of [["nameLabel", "<b>Dob</b>"], ["kindLabel", "<i>Newton</i>"]]) {
-            const label = find(card, name)
+            const label = Helpers.part(testCase, card, name)
             compare(label.text, raw)
             literal.font = label.font
             literal.text = raw

@@ -4,6 +4,7 @@ import Qt.labs.folderlistmodel
 import KlarVis
 import "qrc:/qt/qml/KlarVis/js/Navigation.js" as Navigation
 import "qrc:/qt/qml/KlarVis/js/TelescopeRules.js" as Rules
+import "../TestHelpers.js" as Helpers
 
 // The profile sheet in a navigation host that answers its signals as the main window does, against
 // the real stores: the New / Viewing / Editing machine, the form, the pending photo and framing,
@@ -104,18 +105,6 @@ TestCase {
         return host
     }
 
-    function find(parentItem, name) {
-        const item = findChild(parentItem, name)
-        verify(item, name)
-        return item
-    }
-
-    function footerButton(dialog, name) {
-        const button = findChild(dialog.footer, name)
-        verify(button, name)
-        return button
-    }
-
     // Layouts settle on the next frame; a click before that lands where a button was.
     function click(item) {
         wait(30)
@@ -166,15 +155,15 @@ TestCase {
         const sheet = host.sheet
         verify(sheet.creating)
         verify(sheet.editing)
-        const nameField = find(sheet, "nameField")
+        const nameField = Helpers.part(testCase, sheet, "nameField")
         tryCompare(nameField, "activeFocus", true)
         for (const name of ["nameField", "apertureField", "focalField", "ratioField", "secondaryField", "notesField"])
-            compare(find(sheet, name).text, "", name)
-        compare(find(sheet, "correctorFactorField").text, "1.0")
-        compare(find(sheet, "correctorCheck").checked, false)
-        verify(!find(sheet, "deleteButton").visible)
-        verify(!find(sheet, "workAreas").visible)
-        const save = find(sheet, "saveButton")
+            compare(Helpers.part(testCase, sheet, name).text, "", name)
+        compare(Helpers.part(testCase, sheet, "correctorFactorField").text, "1.0")
+        compare(Helpers.part(testCase, sheet, "correctorCheck").checked, false)
+        verify(!Helpers.part(testCase, sheet, "deleteButton").visible)
+        verify(!Helpers.part(testCase, sheet, "workAreas").visible)
+        const save = Helpers.part(testCase, sheet, "saveButton")
         compare(save.text, "Anlegen")
         verify(!save.enabled)
         typeInto(nameField, "   ")
@@ -188,11 +177,11 @@ TestCase {
     function test_newSaveView() {
         const host = openSheet("")
         const sheet = host.sheet
-        typeInto(find(sheet, "nameField"), "  Dobson 10  ")
-        typeInto(find(sheet, "apertureField"), "254")
-        typeInto(find(sheet, "focalField"), "1200")
+        typeInto(Helpers.part(testCase, sheet, "nameField"), "  Dobson 10  ")
+        typeInto(Helpers.part(testCase, sheet, "apertureField"), "254")
+        typeInto(Helpers.part(testCase, sheet, "focalField"), "1200")
         keyClick(Qt.Key_Return)
-        find(sheet, "nameField").forceActiveFocus()
+        Helpers.part(testCase, sheet, "nameField").forceActiveFocus()
         keyClick(Qt.Key_Return)
 
         compare(Profiles.count, 1)
@@ -204,22 +193,22 @@ TestCase {
         compare(sheet.profileId, p.id)
         verify(!sheet.creating)
         verify(!sheet.editing)
-        compare(find(sheet, "nameHeading").text, "Dobson 10")
-        compare(find(sheet, "figure_aperture").value, "254 mm")
-        compare(find(sheet, "figure_ratio").value, "f/4.7")
-        verify(find(sheet, "workAreas").visible)
-        verify(find(sheet, "deleteButton").visible)
+        compare(Helpers.part(testCase, sheet, "nameHeading").text, "Dobson 10")
+        compare(Helpers.part(testCase, sheet, "figure_aperture").value, "254 mm")
+        compare(Helpers.part(testCase, sheet, "figure_ratio").value, "f/4.7")
+        verify(Helpers.part(testCase, sheet, "workAreas").visible)
+        verify(Helpers.part(testCase, sheet, "deleteButton").visible)
         compare(Profiles.activeId, p.id)
     }
 
     function test_cancelNewWritesNothing() {
         const host = openSheet("")
         const sheet = host.sheet
-        typeInto(find(sheet, "nameField"), "Refraktor")
+        typeInto(Helpers.part(testCase, sheet, "nameField"), "Refraktor")
         chooseFile(sheet, photoFile("new.jpg"))
-        find(sheet, "framingDialog").framingChosen(0.2, 0.2, 0.5, 90)
+        Helpers.part(testCase, sheet, "framingDialog").framingChosen(0.2, 0.2, 0.5, 90)
         profilesSpy.clear()
-        click(find(sheet, "cancelButton"))
+        click(Helpers.part(testCase, sheet, "cancelButton"))
         compare(host.page, "home")
         compare(Profiles.count, 0)
         compare(profilesSpy.count, 0)
@@ -231,30 +220,30 @@ TestCase {
         const host = openSheet(id)
         const sheet = host.sheet
         verify(!sheet.editing)
-        click(find(sheet, "editButton"))
+        click(Helpers.part(testCase, sheet, "editButton"))
         verify(sheet.editing)
-        compare(find(sheet, "saveButton").text, "Speichern")
-        compare(find(sheet, "nameField").text, "SCT")
-        compare(find(sheet, "apertureField").text, "203")
-        compare(find(sheet, "ratioField").text, "10.0")
-        compare(find(sheet, "correctorFactorField").text, "0.63")
-        typeInto(find(sheet, "nameField"), "Anders")
-        typeInto(find(sheet, "apertureField"), "100")
-        click(find(sheet, "correctorCheck"))
-        compare(find(sheet, "correctorFactorField").text, "1.0")
-        click(find(sheet, "cancelButton"))
+        compare(Helpers.part(testCase, sheet, "saveButton").text, "Speichern")
+        compare(Helpers.part(testCase, sheet, "nameField").text, "SCT")
+        compare(Helpers.part(testCase, sheet, "apertureField").text, "203")
+        compare(Helpers.part(testCase, sheet, "ratioField").text, "10.0")
+        compare(Helpers.part(testCase, sheet, "correctorFactorField").text, "0.63")
+        typeInto(Helpers.part(testCase, sheet, "nameField"), "Anders")
+        typeInto(Helpers.part(testCase, sheet, "apertureField"), "100")
+        click(Helpers.part(testCase, sheet, "correctorCheck"))
+        compare(Helpers.part(testCase, sheet, "correctorFactorField").text, "1.0")
+        click(Helpers.part(testCase, sheet, "cancelButton"))
 
         verify(!sheet.editing)
         compare(Profiles.profile(id).name, "SCT")
         compare(Profiles.profile(id).apertureMm, 203)
-        compare(find(sheet, "nameHeading").text, "SCT")
+        compare(Helpers.part(testCase, sheet, "nameHeading").text, "SCT")
         // The next edit refills every field, the cleared corrector box included.
         sheet.beginEdit()
-        compare(find(sheet, "nameField").text, "SCT")
-        compare(find(sheet, "apertureField").text, "203")
-        compare(find(sheet, "correctorCheck").checked, true)
-        compare(find(sheet, "correctorNameField").selectedName, "Reducer")
-        compare(find(sheet, "correctorFactorField").text, "0.63")
+        compare(Helpers.part(testCase, sheet, "nameField").text, "SCT")
+        compare(Helpers.part(testCase, sheet, "apertureField").text, "203")
+        compare(Helpers.part(testCase, sheet, "correctorCheck").checked, true)
+        compare(Helpers.part(testCase, sheet, "correctorNameField").selectedName, "Reducer")
+        compare(Helpers.part(testCase, sheet, "correctorFactorField").text, "0.63")
     }
 
     function test_editSaveUpdates() {
@@ -262,14 +251,14 @@ TestCase {
         const host = openSheet(id)
         const sheet = host.sheet
         sheet.beginEdit()
-        typeInto(find(sheet, "focalField"), "750")
-        compare(find(sheet, "ratioField").text, "5.0")
-        typeInto(find(sheet, "notesField"), " Selbstbau ")
-        click(find(sheet, "saveButton"))
+        typeInto(Helpers.part(testCase, sheet, "focalField"), "750")
+        compare(Helpers.part(testCase, sheet, "ratioField").text, "5.0")
+        typeInto(Helpers.part(testCase, sheet, "notesField"), " Selbstbau ")
+        click(Helpers.part(testCase, sheet, "saveButton"))
         verify(!sheet.editing)
         compare(Profiles.profile(id).focalLengthMm, 750)
         compare(Profiles.profile(id).notes, "Selbstbau")
-        compare(find(sheet, "subtitleLabel").text, "Selbstbau")
+        compare(Helpers.part(testCase, sheet, "subtitleLabel").text, "Selbstbau")
     }
 
     function test_duplicateNameOnlyHints_data() {
@@ -286,10 +275,10 @@ TestCase {
         const host = openSheet(own)
         const sheet = host.sheet
         sheet.beginEdit()
-        typeInto(find(sheet, "nameField"), data.typed)
-        compare(find(sheet, "duplicateHint").visible, data.hint)
-        verify(find(sheet, "saveButton").enabled)
-        click(find(sheet, "saveButton"))
+        typeInto(Helpers.part(testCase, sheet, "nameField"), data.typed)
+        compare(Helpers.part(testCase, sheet, "duplicateHint").visible, data.hint)
+        verify(Helpers.part(testCase, sheet, "saveButton").enabled)
+        click(Helpers.part(testCase, sheet, "saveButton"))
         compare(Profiles.profile(own).name, data.typed.trim())
         compare(Profiles.count, 2)
     }
@@ -297,8 +286,8 @@ TestCase {
     function test_duplicateWhileCreatingIsStored() {
         Profiles.createProfile({ name: "Dobson" })
         const host = openSheet("")
-        typeInto(find(host.sheet, "nameField"), "DOBSON")
-        verify(find(host.sheet, "duplicateHint").visible)
+        typeInto(Helpers.part(testCase, host.sheet, "nameField"), "DOBSON")
+        verify(Helpers.part(testCase, host.sheet, "duplicateHint").visible)
         keyClick(Qt.Key_Return)
         compare(Profiles.count, 2)
     }
@@ -306,9 +295,9 @@ TestCase {
     function test_focalAndRatioCoupling() {
         const host = openSheet("")
         const sheet = host.sheet
-        const aperture = find(sheet, "apertureField")
-        const focal = find(sheet, "focalField")
-        const ratio = find(sheet, "ratioField")
+        const aperture = Helpers.part(testCase, sheet, "apertureField")
+        const focal = Helpers.part(testCase, sheet, "focalField")
+        const ratio = Helpers.part(testCase, sheet, "ratioField")
         // A ratio before the aperture changes nothing.
         typeInto(ratio, "5")
         compare(focal.text, "")
@@ -328,10 +317,10 @@ TestCase {
     function test_correctorBoxAndReadout() {
         const host = openSheet("")
         const sheet = host.sheet
-        const check = find(sheet, "correctorCheck")
-        const factor = find(sheet, "correctorFactorField")
-        const readout = find(sheet, "factorReadout")
-        const selector = find(sheet, "correctorNameField")
+        const check = Helpers.part(testCase, sheet, "correctorCheck")
+        const factor = Helpers.part(testCase, sheet, "correctorFactorField")
+        const readout = Helpers.part(testCase, sheet, "factorReadout")
+        const selector = Helpers.part(testCase, sheet, "correctorNameField")
         verify(!factor.enabled)
         verify(!selector.enabled)
         compare(readout.text, "kein Korrektor im Strahlengang")
@@ -340,13 +329,13 @@ TestCase {
         compare(readout.text, "1,0 = ändert die Brennweite nicht")
         verify(Qt.colorEqual(readout.color, Theme.textMuted))
 
-        typeInto(find(sheet, "apertureField"), "200")
-        typeInto(find(sheet, "focalField"), "1000")
+        typeInto(Helpers.part(testCase, sheet, "apertureField"), "200")
+        typeInto(Helpers.part(testCase, sheet, "focalField"), "1000")
         typeInto(factor, "0,8")
         compare(sheet.typedFactor, 0.8)
         compare(readout.text, "wirksam: 800 mm  ·  f/4.0")
         verify(Qt.colorEqual(readout.color, sheet.accentColor))
-        typeInto(find(sheet, "apertureField"), "")
+        typeInto(Helpers.part(testCase, sheet, "apertureField"), "")
         compare(readout.text, "1,0 = ändert die Brennweite nicht")
         verify(Qt.colorEqual(readout.color, sheet.accentColor))
 
@@ -362,9 +351,9 @@ TestCase {
     function test_sheetFieldFrameAndHint() {
         const host = openSheet("")
         const sheet = host.sheet
-        const aperture = find(sheet, "apertureField")
-        const focal = find(sheet, "focalField")
-        const hint = find(aperture, "hintLabel")
+        const aperture = Helpers.part(testCase, sheet, "apertureField")
+        const focal = Helpers.part(testCase, sheet, "focalField")
+        const hint = Helpers.part(testCase, aperture, "hintLabel")
         aperture.forceActiveFocus()
         compare(aperture.background.border.width, 2)
         verify(Qt.colorEqual(aperture.background.border.color, "#4A9ECA"))
@@ -384,19 +373,19 @@ TestCase {
                                             correctorName: "Reducer", correctorFactor: 0.887, secondaryMinorAxisMm: 63 })
         const host = openSheet(id)
         const sheet = host.sheet
-        compare(find(sheet, "figure_focal").value, "532 mm")
-        compare(find(sheet, "figure_focal").footnote, "nativ 600 mm")
-        compare(find(sheet, "figure_ratio").value, "f/3.5")
-        compare(find(sheet, "figure_corrector").footnote, "Faktor 0.89")
-        compare(find(sheet, "figure_secondary").value, "63 mm")
-        verify(find(sheet, "createdLabel").visible)
-        verify(find(sheet, "createdLabel").text.startsWith("Angelegt  "))
+        compare(Helpers.part(testCase, sheet, "figure_focal").value, "532 mm")
+        compare(Helpers.part(testCase, sheet, "figure_focal").footnote, "nativ 600 mm")
+        compare(Helpers.part(testCase, sheet, "figure_ratio").value, "f/3.5")
+        compare(Helpers.part(testCase, sheet, "figure_corrector").footnote, "Faktor 0.89")
+        compare(Helpers.part(testCase, sheet, "figure_secondary").value, "63 mm")
+        verify(Helpers.part(testCase, sheet, "createdLabel").visible)
+        verify(Helpers.part(testCase, sheet, "createdLabel").text.startsWith("Angelegt  "))
 
         const bare = Profiles.createProfile({ name: "Nur Name" })
         host.openTelescope(bare)
         for (const key of ["aperture", "focal", "ratio", "secondary", "corrector"])
-            verify(!find(host.sheet, "figure_" + key).visible, key)
-        verify(find(host.sheet, "createdLabel").visible)
+            verify(!Helpers.part(testCase, host.sheet, "figure_" + key).visible, key)
+        verify(Helpers.part(testCase, host.sheet, "createdLabel").visible)
     }
 
     // Photo: pending until the save, shown at once, stored photo first and framing second.
@@ -415,7 +404,7 @@ TestCase {
         compare([sheet.shownCropX, sheet.shownCropY, sheet.shownCropSize, sheet.shownRotation], [0.5, 0.5, 1, 0])
         const oldUrl = Profiles.profile(id).photoUrl
         profilesSpy.clear()
-        click(find(sheet, "saveButton"))
+        click(Helpers.part(testCase, sheet, "saveButton"))
         const p = Profiles.profile(id)
         verify(p.photoUrl !== oldUrl)
         compare([p.cropX, p.cropY, p.cropSize, p.rotation], [0.5, 0.5, 1, 0])
@@ -430,12 +419,12 @@ TestCase {
         const host = openSheet(id)
         const sheet = host.sheet
         sheet.beginEdit()
-        const framing = find(sheet, "framingDialog")
+        const framing = Helpers.part(testCase, sheet, "framingDialog")
         framing.framingChosen(0.25, 0.75, 0.4, 270)
         compare([sheet.shownCropX, sheet.shownCropY, sheet.shownCropSize, sheet.shownRotation], [0.25, 0.75, 0.4, 270])
         chooseFile(sheet, photoFile("second.png"))
         compare(sheet.shownCropSize, 0.4)
-        click(find(sheet, "saveButton"))
+        click(Helpers.part(testCase, sheet, "saveButton"))
         const p = Profiles.profile(id)
         compare([p.cropX, p.cropY, p.cropSize, p.rotation], [0.25, 0.75, 0.4, 270])
         verify(p.photoUrl.endsWith(".jpg"))
@@ -445,11 +434,11 @@ TestCase {
         makeLegacyPending()
         const host = openSheet("")
         const sheet = host.sheet
-        const legacy = find(sheet, "legacyPresetDialog")
-        typeInto(find(sheet, "nameField"), "Neu mit Bild")
+        const legacy = Helpers.part(testCase, sheet, "legacyPresetDialog")
+        typeInto(Helpers.part(testCase, sheet, "nameField"), "Neu mit Bild")
         chooseFile(sheet, photoFile("create.jpg"))
-        verify(find(sheet, "photoButtons").visible)
-        find(sheet, "framingDialog").framingChosen(0.3, 0.6, 0.7, 180)
+        verify(Helpers.part(testCase, sheet, "photoButtons").visible)
+        Helpers.part(testCase, sheet, "framingDialog").framingChosen(0.3, 0.6, 0.7, 180)
         verify(!legacy.visible)
         let editingAtCreated = null
         const onCreated = () => { editingAtCreated = sheet.editing }
@@ -464,9 +453,9 @@ TestCase {
         compare(sheet.shownPhoto, p.photoUrl)
         // The question comes once the new telescope is shown, and names it.
         tryCompare(legacy, "opened", true)
-        compare(find(legacy.contentItem, "legacyQuestion").text,
+        compare(Helpers.part(testCase, legacy.contentItem, "legacyQuestion").text,
                 "Es gibt Fokus-Presets aus der Zeit, in der es noch keine Teleskope gab. Sollen sie zu „Neu mit Bild“ gehören?")
-        click(footerButton(legacy, "primaryButton"))
+        click(Helpers.part(testCase, legacy.footer, "primaryButton"))
         tryCompare(legacy, "visible", false)
         verify(!Collimation.legacyPresetsPending)
         verify(testFiles.exists(testFiles.profileFolder(p.id) + "/presets.json"))
@@ -479,29 +468,29 @@ TestCase {
         const host = openSheet(id)
         const sheet = host.sheet
         sheet.beginEdit()
-        click(find(sheet, "removePhotoButton"))
+        click(Helpers.part(testCase, sheet, "removePhotoButton"))
         compare(sheet.shownPhoto, "")
-        compare(find(sheet, "photoHint").text, "Foto vom Aufbau wählen")
-        click(find(sheet, "cancelButton"))
+        compare(Helpers.part(testCase, sheet, "photoHint").text, "Foto vom Aufbau wählen")
+        click(Helpers.part(testCase, sheet, "cancelButton"))
         compare(sheet.shownPhoto, stored)
 
         // Removing and then choosing a file replaces the photo instead of clearing it.
         sheet.beginEdit()
-        click(find(sheet, "removePhotoButton"))
+        click(Helpers.part(testCase, sheet, "removePhotoButton"))
         chooseFile(sheet, photoFile("instead.jpg"))
         verify(!sheet.photoCleared)
-        click(find(sheet, "saveButton"))
+        click(Helpers.part(testCase, sheet, "saveButton"))
         const replaced = Profiles.profile(id).photoUrl
         verify(replaced !== "" && replaced !== stored)
 
         sheet.beginEdit()
-        find(sheet, "framingDialog").framingChosen(0.1, 0.1, 0.5, 0)
-        click(find(sheet, "removePhotoButton"))
-        click(find(sheet, "saveButton"))
+        Helpers.part(testCase, sheet, "framingDialog").framingChosen(0.1, 0.1, 0.5, 0)
+        click(Helpers.part(testCase, sheet, "removePhotoButton"))
+        click(Helpers.part(testCase, sheet, "saveButton"))
         const p = Profiles.profile(id)
         compare(p.photoUrl, "")
         compare(p.cropSize, 1)
-        compare(find(sheet, "photoHint").text, "Kein Foto hinterlegt")
+        compare(Helpers.part(testCase, sheet, "photoHint").text, "Kein Foto hinterlegt")
     }
 
     function test_saveWithoutPhotoChangeMakesNoPhotoCall() {
@@ -511,7 +500,7 @@ TestCase {
         const host = openSheet(id)
         host.sheet.beginEdit()
         profilesSpy.clear()
-        click(find(host.sheet, "saveButton"))
+        click(Helpers.part(testCase, host.sheet, "saveButton"))
         compare(profilesSpy.count, 1)
         const p = Profiles.profile(id)
         compare([p.cropX, p.cropY, p.cropSize, p.rotation], [0.2, 0.3, 0.6, 90])
@@ -521,7 +510,7 @@ TestCase {
         const id = Profiles.createProfile({ name: "Kaputtes Bild" })
         const host = openSheet(id)
         const sheet = host.sheet
-        const hint = find(sheet, "photoFailedHint")
+        const hint = Helpers.part(testCase, sheet, "photoFailedHint")
         verify(!hint.visible)
         sheet.beginEdit()
         const path = testFiles.scratchFolder("broken") + "/broken.jpg"
@@ -530,8 +519,9 @@ TestCase {
         ignoreWarning(/(Error decoding|Fehler beim Dekodieren).*broken\.jpg/)
         ignoreWarning(/Bild nicht lesbar/)
         chooseFile(sheet, testFiles.fileUrl(path))
-        tryVerify(() => find(find(sheet, "headPhoto"), "img").status === Image.Error)
-        click(find(sheet, "saveButton"))
+        tryVerify(() => Helpers.part(testCase, Helpers.part(testCase, sheet, "headPhoto"), "img").status
+                        === Image.Error)
+        click(Helpers.part(testCase, sheet, "saveButton"))
         verify(!sheet.editing)
         compare(Profiles.profile(id).photoUrl, "")
         verify(hint.visible)
@@ -547,7 +537,7 @@ TestCase {
             verify(testFiles.writeImage(folder + "/" + name, 64, 48))
         verify(testFiles.writeText(folder + "/notes.txt", "-"))
         const host = openSheet("")
-        const dialog = find(host.sheet, "bildDialog")
+        const dialog = Helpers.part(testCase, host.sheet, "bildDialog")
         compare(dialog.nameFilters, Rules.photoNameFilters("Bilder", "Alle Dateien"))
         const model = createTemporaryQmlObject("import Qt.labs.folderlistmodel; FolderListModel { showDirs: false }", testCase)
         model.nameFilters = Rules.photoPatterns()
@@ -573,7 +563,7 @@ TestCase {
     function test_photoFilterFitsTheDialog(data) {
         try {
             Settings.language = data.language
-            const dialog = find(openSheet("").sheet, "bildDialog")
+            const dialog = Helpers.part(testCase, openSheet("").sheet, "bildDialog")
             for (const filter of dialog.nameFilters) {
                 filterText.text = filter
                 verify(filterText.advanceWidth <= 246, filter + " is " + filterText.advanceWidth + " px wide")
@@ -595,14 +585,14 @@ TestCase {
         const b = Profiles.createProfile({ name: "B" })
         makeLegacyPending()
         const host = openSheet(a)
-        const legacy = find(host.sheet, "legacyPresetDialog")
+        const legacy = Helpers.part(testCase, host.sheet, "legacyPresetDialog")
         tryCompare(legacy, "opened", true)
         // Neither Escape nor a press beside it closes the question.
         keyClick(Qt.Key_Escape)
         mouseClick(host.sheet, 5, 5)
         wait(50)
         verify(legacy.visible)
-        click(footerButton(legacy, data.button))
+        click(Helpers.part(testCase, legacy.footer, data.button))
         tryCompare(legacy, "visible", false)
         verify(!Collimation.legacyPresetsPending)
         compare(testFiles.exists(testFiles.profileFolder(a) + "/presets.json"), data.button === "primaryButton")
@@ -610,7 +600,7 @@ TestCase {
         host.openTelescope(b)
         const host2 = openSheet(b)
         wait(50)
-        verify(!find(host2.sheet, "legacyPresetDialog").visible)
+        verify(!Helpers.part(testCase, host2.sheet, "legacyPresetDialog").visible)
         verify(!testFiles.exists(testFiles.profileFolder(b) + "/presets.json"))
     }
 
@@ -619,30 +609,30 @@ TestCase {
         verify(!Collimation.legacyPresetsPending)
         const host = openSheet(id)
         wait(50)
-        verify(!find(host.sheet, "legacyPresetDialog").visible)
+        verify(!Helpers.part(testCase, host.sheet, "legacyPresetDialog").visible)
     }
 
     function test_workAreas() {
         const id = Profiles.createProfile({ name: "Arbeit" })
         const host = openSheet(id)
         const sheet = host.sheet
-        const flats = find(sheet, "flatsTile")
+        const flats = Helpers.part(testCase, sheet, "flatsTile")
         compare(flats.opacity, 0.45)
-        verify(find(flats, "badge").visible)
+        verify(Helpers.part(testCase, flats, "badge").visible)
         mouseMove(flats, 40, 40)
         wait(200)
         verify(!flats.hot)
         mouseClick(flats, 40, 40)
-        click(find(sheet, "starsTile"), 40, 40)
+        click(Helpers.part(testCase, sheet, "starsTile"), 40, 40)
         compare(host.collimations, 0)
         compare(host.page, "telescope")
 
         sheet.beginEdit()
-        verify(!find(sheet, "workAreas").visible)
-        verify(!find(sheet, "workAreasLabel").visible)
-        click(find(sheet, "cancelButton"))
+        verify(!Helpers.part(testCase, sheet, "workAreas").visible)
+        verify(!Helpers.part(testCase, sheet, "workAreasLabel").visible)
+        click(Helpers.part(testCase, sheet, "cancelButton"))
 
-        const tile = find(sheet, "collimateTile")
+        const tile = Helpers.part(testCase, sheet, "collimateTile")
         mouseMove(tile, 40, 40)
         tryCompare(tile, "hot", true)
         tryVerify(() => Qt.colorEqual(tile.border.color, "#4A9ECA"))
@@ -664,19 +654,20 @@ TestCase {
         compare(Profiles.activeId, id)
         verify(!Collimation.workingWithoutProfile)
 
-        const dialog = find(sheet, "deleteDialog")
-        click(find(sheet, "deleteButton"))
+        const dialog = Helpers.part(testCase, sheet, "deleteDialog")
+        click(Helpers.part(testCase, sheet, "deleteButton"))
         tryCompare(dialog, "opened", true)
-        compare(find(dialog.contentItem, "questionLabel").text, "„Geht \"weg\"“ wird entfernt.")
-        click(footerButton(dialog, "secondaryButton"))
+        compare(Helpers.part(testCase, dialog.contentItem, "questionLabel").text,
+                "„Geht \"weg\"“ wird entfernt.")
+        click(Helpers.part(testCase, dialog.footer, "secondaryButton"))
         tryCompare(dialog, "visible", false)
         compare(Profiles.count, 2)
         verify(testFiles.exists(folder + "/presets.json"))
         compare(host.page, "telescope")
 
-        click(find(sheet, "deleteButton"))
+        click(Helpers.part(testCase, sheet, "deleteButton"))
         tryCompare(dialog, "opened", true)
-        click(footerButton(dialog, "primaryButton"))
+        click(Helpers.part(testCase, dialog.footer, "primaryButton"))
 
         compare(host.page, "home")
         compare(Profiles.list.map(p => p.id), [keep])
@@ -718,41 +709,41 @@ TestCase {
         const sheet = host.sheet
         const lines = ["apertureProblem", "focalProblem", "ratioProblem", "secondaryProblem", "factorProblem"]
         for (const name of lines)
-            verify(!find(sheet, name).visible, name)
-        typeInto(find(sheet, "nameField"), "Testfall")
+            verify(!Helpers.part(testCase, sheet, name).visible, name)
+        typeInto(Helpers.part(testCase, sheet, "nameField"), "Testfall")
         if (data.corrector)
-            mouseClick(find(sheet, "correctorCheck"))
+            mouseClick(Helpers.part(testCase, sheet, "correctorCheck"))
         for (const field in data.typed)
-            typeInto(find(sheet, field), data.typed[field])
+            typeInto(Helpers.part(testCase, sheet, field), data.typed[field])
 
-        const line = find(sheet, data.line)
+        const line = Helpers.part(testCase, sheet, data.line)
         verify(line.visible)
         compare(line.text, data.text)
         for (const name of lines)
-            compare(find(sheet, name).visible, name === data.line, name)
+            compare(Helpers.part(testCase, sheet, name).visible, name === data.line, name)
         // The line stands under the field it speaks of, flush with it.
         wait(30)
-        const field = find(sheet, Object.keys(data.typed).pop())
+        const field = Helpers.part(testCase, sheet, Object.keys(data.typed).pop())
         const fieldPos = field.mapToItem(sheet, 0, 0)
         const linePos = line.mapToItem(sheet, 0, 0)
         compare(linePos.x, fieldPos.x)
         verify(linePos.y >= fieldPos.y + field.height, "under the field")
         verify(linePos.y < fieldPos.y + field.height + 12, "close under the field")
         // It only says so: saving is still possible and stores what the store keeps.
-        verify(find(sheet, "saveButton").enabled)
+        verify(Helpers.part(testCase, sheet, "saveButton").enabled)
     }
 
     function test_keptValuesShowNoLine() {
         const host = openSheet("")
         const sheet = host.sheet
-        mouseClick(find(sheet, "correctorCheck"))
-        typeInto(find(sheet, "apertureField"), "254")
-        typeInto(find(sheet, "ratioField"), "4,7")
-        typeInto(find(sheet, "secondaryField"), "63")
-        typeInto(find(sheet, "correctorFactorField"), "0.2")
-        compare(find(sheet, "focalField").text, "1194")
+        mouseClick(Helpers.part(testCase, sheet, "correctorCheck"))
+        typeInto(Helpers.part(testCase, sheet, "apertureField"), "254")
+        typeInto(Helpers.part(testCase, sheet, "ratioField"), "4,7")
+        typeInto(Helpers.part(testCase, sheet, "secondaryField"), "63")
+        typeInto(Helpers.part(testCase, sheet, "correctorFactorField"), "0.2")
+        compare(Helpers.part(testCase, sheet, "focalField").text, "1194")
         for (const name of ["apertureProblem", "focalProblem", "ratioProblem", "secondaryProblem", "factorProblem"])
-            verify(!find(sheet, name).visible, name)
+            verify(!Helpers.part(testCase, sheet, name).visible, name)
     }
 
     TextMetrics {
@@ -772,9 +763,10 @@ TestCase {
         const id = Profiles.createProfile({ name: "<b>Dobson</b>", kind: "<i>Newton</i>", notes: "<u>Spiegel</u>",
                                             correctorPresent: true, correctorName: "<b>Reducer</b>" })
         const sheet = openSheet(id).sheet
-        showsLiterally(find(sheet, "nameHeading"), "<b>Dobson</b>")
-        showsLiterally(find(sheet, "subtitleLabel"), "<i>Newton</i>")
-        showsLiterally(find(find(sheet, "figure_corrector"), "valueLabel"), "<b>Reducer</b>")
+        showsLiterally(Helpers.part(testCase, sheet, "nameHeading"), "<b>Dobson</b>")
+        showsLiterally(Helpers.part(testCase, sheet, "subtitleLabel"), "<i>Newton</i>")
+        showsLiterally(Helpers.part(testCase, Helpers.part(testCase, sheet, "figure_corrector"), "valueLabel"),
+                       "<b>Reducer</b>")
     }
 
     function test_createdDateInTheChosenLanguage_data() {
@@ -790,7 +782,7 @@ TestCase {
     function test_createdDateInTheChosenLanguage(data) {
         const id = Profiles.createProfile({ name: "Datiert" })
         const created = Profiles.profile(id).createdAt
-        const label = find(openSheet(id).sheet, "createdLabel")
+        const label = Helpers.part(testCase, openSheet(id).sheet, "createdLabel")
         try {
             Settings.language = data.language
             verify(label.text.endsWith("  " + Qt.formatDate(created, data.format)), label.text)
@@ -820,8 +812,8 @@ TestCase {
         Theme.dark = data.dark
         try {
             for (const name of ["nameField", "apertureField", "focalField", "ratioField", "secondaryField"]) {
-                const field = find(sheet, name)
-                const hint = find(field, "hintLabel")
+                const field = Helpers.part(testCase, sheet, name)
+                const hint = Helpers.part(testCase, field, "hintLabel")
                 const l = lightness(hint.color)
                 // Nearer the field's ground than the typed text: a hint never passes for a value.
                 verify(Math.abs(l - lightness(field.background.color)) < Math.abs(l - lightness(field.color)),
@@ -842,9 +834,9 @@ TestCase {
     function test_aDoubleClickThatSavesNeverReachesDelete(data) {
         const id = Profiles.createProfile({ name: "Doppelklick" })
         const sheet = openSheet(id).sheet
-        const dialog = find(sheet, "deleteDialog")
+        const dialog = Helpers.part(testCase, sheet, "deleteDialog")
         sheet.beginEdit()
-        const button = find(sheet, data.button)
+        const button = Helpers.part(testCase, sheet, data.button)
         wait(30)
         const spot = button.mapToItem(testCase, button.width / 2, button.height / 2)
         const left = button.mapToItem(testCase, 0, 0)
@@ -855,7 +847,7 @@ TestCase {
         mouseClick(testCase, spot.x, spot.y)
         wait(30)
         verify(!dialog.opened && !dialog.visible, "the removal question opened")
-        const del = find(sheet, "deleteButton")
+        const del = Helpers.part(testCase, sheet, "deleteButton")
         verify(del.mapToItem(testCase, del.width, 0).x < left.x, "Löschen reaches under " + data.tag)
         compare(Profiles.count, 1)
     }

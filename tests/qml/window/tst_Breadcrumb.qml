@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import KlarVis
 import "qrc:/qt/qml/KlarVis/js/BreadcrumbRules.js" as BreadcrumbRules
+import "../TestHelpers.js" as Helpers
 
 // Which breadcrumb items show, how the name reads and when it leads back to the sheet.
 TestCase {
@@ -41,12 +42,6 @@ TestCase {
         compare(BreadcrumbRules.name(data.without, data.page, data.id, data.active), data.expected)
     }
 
-    function item(crumb, name) {
-        const found = findChild(crumb, name)
-        verify(found, name)
-        return found
-    }
-
     function test_items_data() {
         return [
             { tag: "telescope sheet", page: "telescope", without: false, name: "Newton 200",
@@ -69,18 +64,18 @@ TestCase {
         const overviewSpy = createTemporaryObject(spyComponent, testCase, { target: crumb, signalName: "overviewTapped" })
         const nameSpy = createTemporaryObject(spyComponent, testCase, { target: crumb, signalName: "nameTapped" })
 
-        const nameItem = item(crumb, "nameItem")
-        compare(item(crumb, "firstArrow").visible, data.arrows[0])
+        const nameItem = Helpers.part(testCase, crumb, "nameItem")
+        compare(Helpers.part(testCase, crumb, "firstArrow").visible, data.arrows[0])
         compare(nameItem.visible, data.name !== "")
-        compare(item(crumb, "secondArrow").visible, data.arrows[1])
-        compare(item(crumb, "currentStep").visible, data.step)
+        compare(Helpers.part(testCase, crumb, "secondArrow").visible, data.arrows[1])
+        compare(Helpers.part(testCase, crumb, "currentStep").visible, data.step)
         compare(nameItem.font.bold, data.bold)
 
         if (nameItem.visible) {
             mouseClick(nameItem)
             compare(nameSpy.count, data.tappable ? 1 : 0)
         }
-        mouseClick(item(crumb, "overviewLink"))
+        mouseClick(Helpers.part(testCase, crumb, "overviewLink"))
         compare(overviewSpy.count, 1)
     }
 
@@ -88,7 +83,7 @@ TestCase {
         const longName = "Ein sehr langer Teleskopname, der deutlich breiter als dreihundert Pixel ausfällt"
         const crumb = createTemporaryObject(breadcrumbComponent, testCase,
                                             { page: "telescope", withoutProfile: false, name: longName })
-        const nameItem = item(crumb, "nameItem")
+        const nameItem = Helpers.part(testCase, crumb, "nameItem")
         compare(nameItem.width, 300)
         verify(nameItem.truncated)
     }

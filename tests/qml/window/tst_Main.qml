@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import QtTest
 import KlarVis
+import "../TestHelpers.js" as Helpers
 
 // The main window against the real backend: release at start, geometry, closing, stacking of
 // the chrome over the picture, and the routes between drawer and dialogs.
@@ -103,14 +104,8 @@ TestCase {
         }
     }
 
-    function findIn(w, name) {
-        const o = findChild(w, name)
-        verify(o, name)
-        return o
-    }
-
     function addProbe(w) {
-        const probe = probeComponent.createObject(findIn(w, "captureArea"))
+        const probe = probeComponent.createObject(Helpers.part(testCase, w, "captureArea"))
         verify(probe)
         return probe
     }
@@ -137,8 +132,8 @@ TestCase {
         w.page = data.page
         const probe = addProbe(w)
         if (data.running)
-            findIn(w, "collimationView").running = true
-        const item = findIn(w, data.item)
+            Helpers.part(testCase, w, "collimationView").running = true
+        const item = Helpers.part(testCase, w, data.item)
         verify(item.visible)
         const x = data.x ?? item.width / 2
         const y = data.y ?? item.height / 2
@@ -153,7 +148,7 @@ TestCase {
 
         // The probe itself is reachable where nothing lies above the picture.
         w.page = "collimation"
-        const free = findIn(w, "captureArea")
+        const free = Helpers.part(testCase, w, "captureArea")
         mouseClick(free, free.width / 2, free.height / 2)
         mouseWheel(free, free.width / 2, free.height / 2, 0, 120)
         compare(probe.presses, 1)
@@ -188,7 +183,7 @@ TestCase {
         w.page = "collimation"
         w.withoutProfile = true
         compare(w.breadcrumbName, "Ohne Profil")
-        const link = findIn(w, "overviewLink")
+        const link = Helpers.part(testCase, w, "overviewLink")
         mouseClick(link)
         compare(w.page, "home")
         compare(w.withoutProfile, false)
@@ -215,12 +210,12 @@ TestCase {
 
     function test_dialogRoutes(data) {
         const w = openMain(false)
-        const target = findIn(w, data.opens)
+        const target = Helpers.part(testCase, w, data.opens)
         if (data.preset !== undefined)
             target[data.property] = data.preset
         if (data.property === "reportKind")
             target.reportKind = data.value === "bug" ? "feature" : "bug"
-        findIn(w, data.source)[data.signal]()
+        Helpers.part(testCase, w, data.source)[data.signal]()
         tryCompare(target, "visible", true)
         if (data.property)
             compare(target[data.property], data.value)
@@ -228,8 +223,8 @@ TestCase {
 
     function test_crashDialogStepsAsideForTheBugDialog() {
         const w = openMain(false)
-        const crash = findIn(w, "crashRecoveryDialog")
-        const bug = findIn(w, "bugReportDialog")
+        const crash = Helpers.part(testCase, w, "crashRecoveryDialog")
+        const bug = Helpers.part(testCase, w, "bugReportDialog")
         crash.openBugReportWithCrashDetails()
         tryCompare(bug, "visible", true)
         compare(crash.suppressed, true)
@@ -240,8 +235,8 @@ TestCase {
 
     function test_settingsLinkOpensDrawer() {
         const w = openMain(false)
-        mouseClick(findIn(w, "settingsLink"))
-        tryCompare(findIn(w, "settingsPanel"), "visible", true)
+        mouseClick(Helpers.part(testCase, w, "settingsLink"))
+        tryCompare(Helpers.part(testCase, w, "settingsPanel"), "visible", true)
     }
 
     function test_drawerProfileContext_data() {
@@ -257,7 +252,7 @@ TestCase {
         const w = openMain(false)
         w.openTelescopeId = data.id
         w.page = data.page
-        compare(findIn(w, "settingsPanel").profileContext, data.expected)
+        compare(Helpers.part(testCase, w, "settingsPanel").profileContext, data.expected)
     }
 
     // The folder travels as a file URL and comes back as the same local path, escapes and all.
@@ -273,7 +268,7 @@ TestCase {
     function test_screenshotFolderRoundTrip(data) {
         const before = Settings.screenshotPath
         const w = openMain(false)
-        const dialog = findIn(w, "screenshotPathDialog")
+        const dialog = Helpers.part(testCase, w, "screenshotPathDialog")
         try {
             Settings.screenshotPath = data.path
             verify(String(dialog.currentFolder).startsWith("file:///home/"), String(dialog.currentFolder))

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import KlarVis
+import "../TestHelpers.js" as Helpers
 
 // The popups of the real main window: lists, tool tips and nested dialogs open above the raised
 // dialog or drawer that opens them, and a dialog's body hides what lies beneath it.
@@ -36,12 +37,6 @@ TestCase {
         Startup.readyChanged()
         tryVerify(() => w.visible)
         return w
-    }
-
-    function findIn(parent, name) {
-        const o = findChild(parent, name)
-        verify(o, name)
-        return o
     }
 
     // The item of the overlay layer that lies on top at the centre of `item`: the highest z, and
@@ -107,16 +102,16 @@ TestCase {
         if (data.page)
             w.page = data.page
         if (data.dialog) {
-            const host = findIn(w, data.dialog)
+            const host = Helpers.part(testCase, w, data.dialog)
             if (data.kind)
                 host.reportKind = data.kind
             host.open()
             tryCompare(host, "opened", true)
         }
-        let box = findIn(w, data.box)
+        let box = Helpers.part(testCase, w, data.box)
         // The catalogue selector holds its box inside.
         if (!box.popup)
-            box = findIn(box, "auswahl")
+            box = Helpers.part(testCase, box, "auswahl")
         scrollIntoView(box)
         waitForRendering(w.contentItem)
         mouseClick(box)
@@ -138,12 +133,12 @@ TestCase {
 
     function test_starTipShowsAboveTheFeedbackDialog() {
         const w = openMain()
-        const dialog = findIn(w, "feedbackDialog")
+        const dialog = Helpers.part(testCase, w, "feedbackDialog")
         dialog.open()
         tryCompare(dialog, "opened", true)
-        const star = findIn(dialog.contentItem, "star3")
+        const star = Helpers.part(testCase, dialog.contentItem, "star3")
         mouseMove(star)
-        const tip = findIn(star, "starTip")
+        const tip = Helpers.part(testCase, star, "starTip")
         tryCompare(tip, "opened", true)
         expectOnTop(tip)
     }
@@ -157,19 +152,19 @@ TestCase {
 
     function test_nestedDialogOpensAboveItsOwner(data) {
         const w = openMain()
-        const dialog = findIn(w, "bugReportDialog")
+        const dialog = Helpers.part(testCase, w, "bugReportDialog")
         dialog.open()
         tryCompare(dialog, "opened", true)
         const ownItem = popupItemOf(dialog)
-        mouseClick(findIn(dialog.contentItem, data.button))
+        mouseClick(Helpers.part(testCase, dialog.contentItem, data.button))
         if (data.opens) {
-            const nested = findIn(dialog, data.opens)
+            const nested = Helpers.part(testCase, dialog, data.opens)
             tryCompare(nested, "opened", true)
             expectOnTop(nested)
             nested.close()
         } else {
             // The chooser is the toolkit's own; whatever it shows lies above the report dialog.
-            const chooser = findIn(dialog, "pickScreenshotDlg")
+            const chooser = Helpers.part(testCase, dialog, "pickScreenshotDlg")
             tryCompare(chooser, "visible", true)
             wait(100)
             const top = topmostAt(dialog.contentItem)
@@ -187,10 +182,10 @@ TestCase {
 
     function test_legalViewerOpensAboveTheAboutDialog() {
         const w = openMain()
-        const about = findIn(w, "aboutDialog")
+        const about = Helpers.part(testCase, w, "aboutDialog")
         about.open()
         tryCompare(about, "opened", true)
-        mouseClick(findIn(about, "eulaButton"))
+        mouseClick(Helpers.part(testCase, about, "eulaButton"))
         tryCompare(about.legalViewer, "opened", true)
         expectOnTop(about.legalViewer)
     }
@@ -221,12 +216,12 @@ TestCase {
         w.page = "collimation"
         let dialog
         if (data.dialog === "legalViewer") {
-            const about = findIn(w, "aboutDialog")
+            const about = Helpers.part(testCase, w, "aboutDialog")
             about.open()
             tryCompare(about, "opened", true)
             dialog = about.legalViewer
         } else {
-            dialog = findIn(w, data.dialog)
+            dialog = Helpers.part(testCase, w, data.dialog)
         }
         dialog.open()
         tryCompare(dialog, "opened", true)
@@ -255,7 +250,7 @@ TestCase {
         wait(50)
         const spot = Qt.point(w.width / 2, w.height - 8)
         const bare = grabImage(w.contentItem).pixel(spot.x, spot.y)
-        const about = findIn(w, "aboutDialog")
+        const about = Helpers.part(testCase, w, "aboutDialog")
         about.open()
         tryCompare(about, "opened", true)
         const dimmed = grabImage(w.contentItem).pixel(spot.x, spot.y)

@@ -1,0 +1,25 @@
+.pragma library
+
+// Lookups and checks the Quick Tests share. A library cannot reach a TestCase's own functions, so
+// each helper takes the running test (the TestCase) first and fails through it.
+
+// The item or object named `name` below `root`; fails the test when there is none.
+function part(test, root, name) {
+    const found = test.findChild(root, name)
+    test.verify(found, name)
+    return found
+}
+
+// The part of a dialog named `name`, wherever the dialog keeps it: its content, its footer or
+// its header (a Popup's parts are not children of the popup itself).
+function dialogPart(test, dialog, name) {
+    const found = test.findChild(dialog.contentItem, name) ?? test.findChild(dialog.footer, name)
+                  ?? test.findChild(dialog.header, name)
+    test.verify(found, name)
+    return found
+}
+
+// Fails the test unless both colours are the same, whatever way each was written.
+function sameColor(test, actual, expected) {
+    test.verify(Qt.colorEqual(actual, expected), actual + " is not " + expected)
+}
