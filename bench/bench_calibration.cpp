@@ -211,9 +211,11 @@ void BM_AnalysisStages(benchmark::State& state)
         const auto t3 = Clock::now();
         if (!keypoints.empty()) {
             const cv::KeyPoint& k = keypoints.front();
-            benchmark::DoNotOptimize(CalibrationAnalysis::refineBlobPosition(
-                g, {CalibrationAnalysis::toFullResolution(k.pt.x, scale), CalibrationAnalysis::toFullResolution(k.pt.y, scale)},
-                k.size / scale));
+            benchmark::DoNotOptimize(
+                CalibrationAnalysis::refineBlobPosition(g,
+                                                        {CalibrationAnalysis::toFullResolution(k.pt.x, scale),
+                                                         CalibrationAnalysis::toFullResolution(k.pt.y, scale)},
+                                                        k.size / scale));
         }
         const auto t4 = Clock::now();
         analysis.processFrame(frame, s.params);

@@ -27,10 +27,12 @@ struct Rig
 {
     Rig()
         : io(std::make_shared<FakeV4l2Io>(QList<FakeNode>{
-              uvcCamera("/dev/video0", "Integrated Camera", "usb-0000:00:14.0-5", "usb-Chicony_Integrated_Camera-video-index0"),
-              metadataNode("/dev/video1", "Integrated Camera", "usb-0000:00:14.0-5", "usb-Chicony_Integrated_Camera-video-index1"),
-              uvcCamera("/dev/video2", "Scope Cam", "usb-0000:00:14.0-2", "usb-Scope_Cam_0001-video-index0"),
-              metadataNode("/dev/video3", "Scope Cam", "usb-0000:00:14.0-2", "usb-Scope_Cam_0001-video-index1")}))
+            uvcCamera("/dev/video0", "Integrated Camera", "usb-0000:00:14.0-5",
+                      "usb-Chicony_Integrated_Camera-video-index0"),
+            metadataNode("/dev/video1", "Integrated Camera", "usb-0000:00:14.0-5",
+                         "usb-Chicony_Integrated_Camera-video-index1"),
+            uvcCamera("/dev/video2", "Scope Cam", "usb-0000:00:14.0-2", "usb-Scope_Cam_0001-video-index0"),
+            metadataNode("/dev/video3", "Scope Cam", "usb-0000:00:14.0-2", "usb-Scope_Cam_0001-video-index1")}))
         , backend(io)
     {
         settings.cameraName = QStringLiteral("Scope Cam");

@@ -84,7 +84,7 @@ double median(std::vector<double> values)
 // Times `body` with a plain copy of `bytes` bytes before every round, so that both see the same
 // machine load; the ratio of the medians is the figure to compare. `prepare` and `settle` run
 // untimed before and after each round.
-template<typename Body>
+template <typename Body>
 void timedAgainstCopy(benchmark::State& state, size_t bytes, Body body, const std::function<void()>& prepare = {},
                       const std::function<void()>& settle = {})
 {
@@ -198,7 +198,8 @@ QVideoFrame decodeLikeCameraPipeline(const QByteArray& jpeg)
     jpeg_error_mgr errors;
     info.err = jpeg_std_error(&errors);
     jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.constData()), static_cast<unsigned long>(jpeg.size()));
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.constData()),
+                 static_cast<unsigned long>(jpeg.size()));
     jpeg_read_header(&info, TRUE);
     info.raw_data_out = TRUE;
     info.do_fancy_upsampling = FALSE;
@@ -232,8 +233,8 @@ QVideoFrame decodeLikeCameraPipeline(const QByteArray& jpeg)
             const int step = compRows == bandRows ? 2 : 1; // 4:2:2 keeps every other chroma row
             const int chromaTop = top / 2;
             for (int r = 0, out = 0; r < compRows && chromaTop + out < h / 2; r += step, ++out)
-                std::memcpy(frame.bits(c) + size_t(chromaTop + out) * size_t(frame.bytesPerLine(c)),
-                            rows[c][size_t(r)], size_t(w / 2));
+                std::memcpy(frame.bits(c) + size_t(chromaTop + out) * size_t(frame.bytesPerLine(c)), rows[c][size_t(r)],
+                            size_t(w / 2));
         }
     }
     jpeg_finish_decompress(&info);
@@ -455,15 +456,19 @@ void runCameraAt30fps(benchmark::State& state, QSize size, int openMs, const std
         int lostAtSource = 0;
         std::thread camera([&] {
             for (int i = 0; i < kOffered; ++i) {
-                const auto due = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(i * kInterval));
-                if (Clock::now() > due + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kInterval))) {
+                const auto due =
+                    start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(i * kInterval));
+                if (Clock::now()
+                    > due + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kInterval))) {
                     ++lostAtSource; // the camera overwrote this frame while the previous one was decoded
                     continue;
                 }
                 std::this_thread::sleep_until(due);
                 sink.setVideoFrame(next(i));
             }
-            std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kOffered * kInterval)));
+            std::this_thread::sleep_until(
+                start
+                + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kOffered * kInterval)));
             cameraDone = true;
         });
         QEventLoop loop;
@@ -506,30 +511,90 @@ void BM_Mjpeg30fps(benchmark::State& state)
     const QSize size = kSizes[state.range(0)];
     const std::vector<QByteArray>& jpegs = cameraJpegs(size, int(state.range(2)));
     state.counters["jpeg_kib"] = double(jpegs.front().size()) / 1024.0;
-    runCameraAt30fps(state, size, int(state.range(1)), [&](int i) { return decodeLikeCameraPipeline(jpegs[size_t(i) % jpegs.size()]); });
+    runCameraAt30fps(state, size, int(state.range(1)),
+                     [&](int i) { return decodeLikeCameraPipeline(jpegs[size_t(i) % jpegs.size()]); });
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_Intake, yuyv, QVideoFrameFormat::Format_YUYV)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_IntakeQtToImage, yuyv, QVideoFrameFormat::Format_YUYV)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PreviewPath, yuyv, QVideoFrameFormat::Format_YUYV, false, Road::OnePass)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PreviewPath, yuyv_two_pass, QVideoFrameFormat::Format_YUYV, false, Road::TwoPass)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PreviewPath, yuyv_adjusted, QVideoFrameFormat::Format_YUYV, true, Road::OnePass)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PreviewPath, yuyv_adjusted_two_pass, QVideoFrameFormat::Format_YUYV, true, Road::TwoPass)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PreviewPath, yuyv_adjusted_reference, QVideoFrameFormat::Format_YUYV, true, Road::Reference)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PreviewPath, i420, QVideoFrameFormat::Format_YUV420P, false, Road::OnePass)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PreviewPath, i420_two_pass, QVideoFrameFormat::Format_YUV420P, false, Road::TwoPass)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PreviewPath, i420_adjusted, QVideoFrameFormat::Format_YUV420P, true, Road::OnePass)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PreviewPath, i420_adjusted_two_pass, QVideoFrameFormat::Format_YUV420P, true, Road::TwoPass)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PreviewPath, bgrx, QVideoFrameFormat::Format_BGRX8888, false, Road::OnePass)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DecodeCameraMjpeg)->ArgsProduct({{0, 1}, {kCameraJpegQuality, kUsb2JpegQuality}})->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Upload, rgb32, QImage::Format_RGB32)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Upload, rgb888, QImage::Format_RGB888)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_UploadSoftware, rgb32, QImage::Format_RGB32)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_UploadSoftware, rgb888, QImage::Format_RGB888)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Pipeline30fps)->ArgsProduct({{0, 1}, {0, kCameraOpenMs}})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Mjpeg30fps)->ArgsProduct({{0, 1}, {0, kCameraOpenMs}, {kCameraJpegQuality, kUsb2JpegQuality}})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Intake, yuyv, QVideoFrameFormat::Format_YUYV)
+    ->DenseRange(0, 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_IntakeQtToImage, yuyv, QVideoFrameFormat::Format_YUYV)
+    ->DenseRange(0, 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewPath, yuyv, QVideoFrameFormat::Format_YUYV, false, Road::OnePass)
+    ->DenseRange(0, 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewPath, yuyv_two_pass, QVideoFrameFormat::Format_YUYV, false, Road::TwoPass)
+    ->DenseRange(0, 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewPath, yuyv_adjusted, QVideoFrameFormat::Format_YUYV, true, Road::OnePass)
+    ->DenseRange(0, 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewPath, yuyv_adjusted_two_pass, QVideoFrameFormat::Format_YUYV, true, Road::TwoPass)
+    ->DenseRange(0, 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewPath, yuyv_adjusted_reference, QVideoFrameFormat::Format_YUYV, true, Road::Reference)
+    ->DenseRange(0, 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewPath, i420, QVideoFrameFormat::Format_YUV420P, false, Road::OnePass)
+    ->DenseRange(0, 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewPath, i420_two_pass, QVideoFrameFormat::Format_YUV420P, false, Road::TwoPass)
+    ->DenseRange(0, 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewPath, i420_adjusted, QVideoFrameFormat::Format_YUV420P, true, Road::OnePass)
+    ->DenseRange(0, 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewPath, i420_adjusted_two_pass, QVideoFrameFormat::Format_YUV420P, true, Road::TwoPass)
+    ->DenseRange(0, 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewPath, bgrx, QVideoFrameFormat::Format_BGRX8888, false, Road::OnePass)
+    ->DenseRange(0, 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeCameraMjpeg)
+    ->ArgsProduct({{0, 1}, {kCameraJpegQuality, kUsb2JpegQuality}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Upload, rgb32, QImage::Format_RGB32)
+    ->DenseRange(0, 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Upload, rgb888, QImage::Format_RGB888)
+    ->DenseRange(0, 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_UploadSoftware, rgb32, QImage::Format_RGB32)
+    ->DenseRange(0, 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_UploadSoftware, rgb888, QImage::Format_RGB888)
+    ->DenseRange(0, 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pipeline30fps)
+    ->ArgsProduct({{0, 1}, {0, kCameraOpenMs}})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Mjpeg30fps)
+    ->ArgsProduct({{0, 1}, {0, kCameraOpenMs}, {kCameraJpegQuality, kUsb2JpegQuality}})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

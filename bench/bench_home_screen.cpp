@@ -202,10 +202,13 @@ public:
     explicit FrameClock(QQuickWindow* window)
     {
         clock.start();
-        connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] { swapped(); },
-                                      Qt::DirectConnection);
+        connection = QObject::connect(
+            window, &QQuickWindow::frameSwapped, window, [this] { swapped(); }, Qt::DirectConnection);
     }
-    ~FrameClock() { QObject::disconnect(connection); }
+    ~FrameClock()
+    {
+        QObject::disconnect(connection);
+    }
 
     // Called by the application around every event it hands out on the GUI thread.
     void eventStarted()
@@ -358,8 +361,6 @@ void BM_HomeScroll(benchmark::State& state)
     state.counters["interval_ms_max"] = max(intervals);
 }
 BENCHMARK(BM_HomeScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // also hashes it), against one read of the same file as `cat > /dev/null` does it. The check itself
 // (verifyInstallerSignature) is measured too: that is what a worker thread spends.
 #include "fixtures/test_code_signing.h"
+#include "service/download_policy.h"
 #include "service/installer_signature.h"
 #include "service/update_downloader.h"
 
@@ -54,7 +55,7 @@ const Package& package(int mebibytes)
     QDir().mkpath(UpdateDownloader::updatesDirPath());
     Package result;
     const QString version = QStringLiteral("9.%1").arg(mebibytes);
-    result.path = QDir(UpdateDownloader::updatesDirPath()).filePath(UpdateDownloader::setupFileNameFor(version));
+    result.path = QDir(UpdateDownloader::updatesDirPath()).filePath(klarvis::setupFileNameFor(version));
     QFile file(result.path);
     file.open(QIODevice::WriteOnly);
     std::mt19937_64 random(mebibytes);
@@ -81,8 +82,7 @@ double readOnceMs(const QString& path)
     timer.start();
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
     static char buffer[128 * 1024];
-    while (::read(fd, buffer, sizeof buffer) > 0) {
-    }
+    while (::read(fd, buffer, sizeof buffer) > 0) { }
     ::close(fd);
     return timer.nsecsElapsed() / 1e6;
 }
@@ -93,7 +93,10 @@ class Recorder : public QObject
 public:
     int opened = 0;
 public slots:
-    void open(const QUrl&) { ++opened; }
+    void open(const QUrl&)
+    {
+        ++opened;
+    }
 };
 
 // Runs the event loop until `done`; the longest single stretch the GUI thread spent away from it.

@@ -11,18 +11,16 @@
 #include "app/app_context.h"
 #include "app/startup_status.h"
 #include "collimation/collimation_controller.h"
+#include "fixtures/main_window.h"
 #include "fixtures/test_app.h"
 #include "fixtures/video_frames.h"
-#include "settings/appsettings.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QQmlApplicationEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QSGRendererInterface>
@@ -46,8 +44,8 @@ using Clock = std::chrono::steady_clock;
 
 struct Scene
 {
+    test::MainWindow app;
     AppContext* context = nullptr;
-    QQmlApplicationEngine* engine = nullptr;
     QQuickWindow* window = nullptr;
     QObject* zoomSlider = nullptr;
     QObject* radiusSlider = nullptr;
@@ -81,17 +79,11 @@ QImage detailedPicture(int w, int h)
 
 bool buildScene(Scene& s)
 {
-    test::setApplicationNames();
-    QQuickStyle::setStyle(QStringLiteral("Material"));
     CollimationController::setDeviceEnumerator([] { return QList<CameraDeviceInfo>(); });
-    s.context = new AppContext(nullptr, nullptr, AppSettings::load());
-    s.context->registerQmlSingletons();
-    s.engine = new QQmlApplicationEngine;
-    s.engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    s.engine->load(QUrl(QStringLiteral("qrc:/qt/qml/KlarVis/window/Main.qml")));
-    if (s.engine->rootObjects().size() != 1)
+    if (!s.app.start())
         return false;
-    s.window = qobject_cast<QQuickWindow*>(s.engine->rootObjects().constFirst());
+    s.context = s.app.context;
+    s.window = s.app.window;
     // The window opens on the overview once the start is through; the page is chosen after that.
     if (!QTest::qWaitFor([&s] { return s.context->startupStatus()->ready(); }, 15000))
         return false;
@@ -120,7 +112,8 @@ bool buildScene(Scene& s)
     c->setCrossEnabled(true);
 
     // No camera here: the view is told one runs and the pipeline publishes without a device.
-    QQmlProperty::write(s.window->findChild<QObject*>(QStringLiteral("collimationView")), QStringLiteral("running"), true);
+    QQmlProperty::write(s.window->findChild<QObject*>(QStringLiteral("collimationView")), QStringLiteral("running"),
+                        true);
     c->controller()->startCamera();
     QObject::connect(c->controller(), &CameraController::frameReady, [&s](const QImage&) { ++s.published; });
     s.frame = test::videoFrameFromImage(detailedPicture(1920, 1080));
@@ -144,8 +137,7 @@ Round frameAndDraw(Scene& s)
     const auto t1 = Clock::now();
     const QImage drawn = s.window->grabWindow();
     benchmark::DoNotOptimize(drawn.constBits());
-    return {std::chrono::duration<double>(t1 - t0).count(),
-            std::chrono::duration<double>(Clock::now() - t1).count()};
+    return {std::chrono::duration<double>(t1 - t0).count(), std::chrono::duration<double>(Clock::now() - t1).count()};
 }
 
 double median(std::vector<double> v)
@@ -237,7 +229,6 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     g_scene = nullptr;
     scene.context->collimationController()->controller()->stopCamera();
-    delete scene.engine;
-    delete scene.context;
+    scene.app.stop();
     return 0;
 }

@@ -25,8 +25,8 @@ struct Rig
     {
         CollimationController::setDeviceEnumerator([] { return QList<CameraDeviceInfo>(); });
         for (int i = 0; i < 50; ++i) {
-            const QString id = profiles.createProfile({{"name", QStringLiteral("Teleskop %1").arg(i)},
-                                                       {"notes", QString(400, QLatin1Char('n'))}});
+            const QString id = profiles.createProfile(
+                {{"name", QStringLiteral("Teleskop %1").arg(i)}, {"notes", QString(400, QLatin1Char('n'))}});
             profiles.setMarkers(id, MarkerSet::freshOverlay());
             if (i == 25)
                 openId = id;

@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+scripts/check-layers.sh
 # Warnings are errors here, so none creeps into the tree.
 KLARVIS_WERROR=${KLARVIS_WERROR:-ON} scripts/build.sh
 cd "${KLARVIS_BUILD_DIR:-build}"

@@ -30,16 +30,15 @@ cv::Point rounded(double x, double y)
 bool sameDetectorParams(const cv::SimpleBlobDetector::Params& a, const cv::SimpleBlobDetector::Params& b)
 {
     const auto fields = [](const cv::SimpleBlobDetector::Params& p) {
-        return std::tie(p.thresholdStep, p.minThreshold, p.maxThreshold, p.minRepeatability,
-                        p.minDistBetweenBlobs, p.filterByColor, p.blobColor, p.filterByArea, p.minArea,
-                        p.maxArea, p.filterByCircularity, p.minCircularity, p.maxCircularity,
-                        p.filterByInertia, p.minInertiaRatio, p.maxInertiaRatio, p.filterByConvexity,
-                        p.minConvexity, p.maxConvexity);
+        return std::tie(p.thresholdStep, p.minThreshold, p.maxThreshold, p.minRepeatability, p.minDistBetweenBlobs,
+                        p.filterByColor, p.blobColor, p.filterByArea, p.minArea, p.maxArea, p.filterByCircularity,
+                        p.minCircularity, p.maxCircularity, p.filterByInertia, p.minInertiaRatio, p.maxInertiaRatio,
+                        p.filterByConvexity, p.minConvexity, p.maxConvexity);
     };
     return fields(a) == fields(b);
 }
 
-template<typename F, typename... Args>
+template <typename F, typename... Args>
 void call(const F& callback, Args&&... args)
 {
     if (callback)
@@ -53,8 +52,7 @@ const char* const CalibrationAnalysis::fitFailedText =
 
 CalibrationAnalysis::CalibrationAnalysis(CalibrationCallbacks callbacks)
     : m_callbacks(std::move(callbacks))
-{
-}
+{ }
 
 double CalibrationAnalysis::expectedAngle(int index, int total)
 {
@@ -146,8 +144,7 @@ void CalibrationAnalysis::measure(int measureFrames)
     call(m_callbacks.measureProgressChanged, 0, framesPerPosition(measureFrames));
 }
 
-CalibrationAnalysis::Guidance CalibrationAnalysis::guide(const cv::KeyPoint& blob,
-                                                         const QPointF& center, int width,
+CalibrationAnalysis::Guidance CalibrationAnalysis::guide(const cv::KeyPoint& blob, const QPointF& center, int width,
                                                          int height) const
 {
     Guidance result;
@@ -178,8 +175,7 @@ void CalibrationAnalysis::report(const Guidance& guidance)
     }
 }
 
-QPointF CalibrationAnalysis::refineBlobPosition(const cv::Mat& grey, const cv::Point2d& keypoint,
-                                                double size)
+QPointF CalibrationAnalysis::refineBlobPosition(const cv::Mat& grey, const cv::Point2d& keypoint, double size)
 {
     const QPointF fallback(keypoint.x, keypoint.y);
     const int width = grey.cols;
@@ -193,8 +189,7 @@ QPointF CalibrationAnalysis::refineBlobPosition(const cv::Mat& grey, const cv::P
         return fallback;
 
     cv::Mat mask;
-    cv::threshold(grey(cv::Rect(x0, y0, x1 - x0, y1 - y0)), mask, 0, 255,
-                  cv::THRESH_BINARY_INV | cv::THRESH_OTSU);
+    cv::threshold(grey(cv::Rect(x0, y0, x1 - x0, y1 - y0)), mask, 0, 255, cv::THRESH_BINARY_INV | cv::THRESH_OTSU);
     std::vector<std::vector<cv::Point>> contours;
     cv::findContours(mask, contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
 
@@ -227,8 +222,7 @@ QPointF CalibrationAnalysis::refineBlobPosition(const cv::Mat& grey, const cv::P
 void CalibrationAnalysis::processFrame(cv::Mat& frame, const CalibrationFrameParams& params)
 {
     CV_Assert(frame.type() == CV_8UC3);
-    if (m_detectorDirty.exchange(false) || !m_detector
-        || !sameDetectorParams(m_detectorParams, params.detector)) {
+    if (m_detectorDirty.exchange(false) || !m_detector || !sameDetectorParams(m_detectorParams, params.detector)) {
         m_detector = cv::SimpleBlobDetector::create(params.detector);
         m_detectorParams = params.detector;
     }
@@ -264,8 +258,8 @@ void CalibrationAnalysis::processFrame(cv::Mat& frame, const CalibrationFramePar
         return;
     const cv::Scalar markColour = count == 1 ? cv::Scalar(0, 255, 0) : cv::Scalar(0, 0, 255);
     for (const cv::KeyPoint& k : keypoints) {
-        cv::circle(frame, rounded(k.pt.x, k.pt.y), static_cast<int>(std::lround(0.55 * k.size)),
-                   markColour, 2, cv::LINE_AA);
+        cv::circle(frame, rounded(k.pt.x, k.pt.y), static_cast<int>(std::lround(0.55 * k.size)), markColour, 2,
+                   cv::LINE_AA);
     }
     if (count > 1)
         return;
@@ -294,8 +288,8 @@ void CalibrationAnalysis::processFrame(cv::Mat& frame, const CalibrationFramePar
     const int positions = m_totalPositions;
     m_measurements.push_back(averaged);
     m_guideIndex = index + 1;
-    qDebug() << "[Calibration] Mess-Punkt" << index + 1 << "/" << positions << ":" << averaged.x()
-             << "," << averaged.y();
+    qDebug() << "[Calibration] Mess-Punkt" << index + 1 << "/" << positions << ":" << averaged.x() << ","
+             << averaged.y();
     call(m_callbacks.blobMeasurementCaptured, averaged, index);
     m_blobInSector = false;
     call(m_callbacks.blobInSectorChanged, false);
@@ -323,8 +317,7 @@ void CalibrationAnalysis::finishRun(cv::Mat& frame, int width, int height)
     }
     if (!fit.valid || fit.radius < minimumRadius) {
         m_measurements.clear();
-        call(m_callbacks.errorOccurred,
-             QCoreApplication::translate("klarvis::CameraController", fitFailedText));
+        call(m_callbacks.errorOccurred, QCoreApplication::translate("klarvis::CameraController", fitFailedText));
         return;
     }
 
@@ -340,8 +333,8 @@ void CalibrationAnalysis::finishRun(cv::Mat& frame, int width, int height)
     const int pointCount = static_cast<int>(m_measurements.size());
     m_measurements.clear();
     call(m_callbacks.calibrationFitDetails, pointCount, fit.radius, fit.stdDev);
-    call(m_callbacks.calibrationQualityDetails, quality.centerSigma, quality.coverageGapDeg,
-         quality.dominantOrder, quality.dominantAmp);
+    call(m_callbacks.calibrationQualityDetails, quality.centerSigma, quality.coverageGapDeg, quality.dominantOrder,
+         quality.dominantAmp);
     call(m_callbacks.calibrationCompleted, fit.center);
 }
 

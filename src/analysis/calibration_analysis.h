@@ -35,8 +35,8 @@ struct CalibrationCallbacks
     std::function<void(int framesDone, int framesTotal)> measureProgressChanged;
     std::function<void(QPointF point, int number)> blobMeasurementCaptured;
     std::function<void(int pointCount, double radius, double stdDev)> calibrationFitDetails;
-    std::function<void(double centerSigma, double coverageGapDeg, int dominantOrder,
-                       double dominantAmp)> calibrationQualityDetails;
+    std::function<void(double centerSigma, double coverageGapDeg, int dominantOrder, double dominantAmp)>
+        calibrationQualityDetails;
     std::function<void(QPointF center)> calibrationCompleted;
     std::function<void(QString message)> errorOccurred;
 };
@@ -58,21 +58,45 @@ public:
     // Starts (or restarts) averaging the current position over measureFrames frames.
     void measure(int measureFrames);
     // Rebuild the detector before the next frame (the blob settings changed).
-    void markDetectorDirty() { m_detectorDirty = true; }
+    void markDetectorDirty()
+    {
+        m_detectorDirty = true;
+    }
     // Forget the blob count last reported, so the next frame reports it again (camera stopped).
-    void resetBlobCount() { m_lastBlobCount = -1; }
+    void resetBlobCount()
+    {
+        m_lastBlobCount = -1;
+    }
 
     // Analyses one full-resolution picture, 8-bit 3-channel in blue-green-red order, and draws the
     // blob marks (and on completion the centre and points) into it; size and type stay.
     // OpenCV exceptions propagate to the caller.
     void processFrame(cv::Mat& frame, const CalibrationFrameParams& params);
 
-    bool active() const { return m_active; }
-    bool measuring() const { return m_measuring; }
-    int guideIndex() const { return m_guideIndex; }
-    int totalPositions() const { return m_totalPositions; }
-    bool blobInSector() const { return m_blobInSector; }
-    double sectorAlignment() const { return m_sectorAlignment; }
+    bool active() const
+    {
+        return m_active;
+    }
+    bool measuring() const
+    {
+        return m_measuring;
+    }
+    int guideIndex() const
+    {
+        return m_guideIndex;
+    }
+    int totalPositions() const
+    {
+        return m_totalPositions;
+    }
+    bool blobInSector() const
+    {
+        return m_blobInSector;
+    }
+    double sectorAlignment() const
+    {
+        return m_sectorAlignment;
+    }
 
     // Expected direction of position `index` of `total`, degrees, clockwise on screen.
     static double expectedAngle(int index, int total);

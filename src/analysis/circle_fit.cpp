@@ -50,8 +50,7 @@ CircleFit computeCenterFromMeasurements(const std::vector<QPointF>& points)
     const double a3 = 4.0 * mz;
     const double a2 = -3.0 * mz * mz - mzz;
     const double a1 = var * mz + 4.0 * cov * mz - mxz * mxz - myz * myz;
-    const double a0 = mxz * mxz * myy + myz * myz * mxx - mzz * cov - 2.0 * mxz * myz * mxy
-                      + mz * mz * cov;
+    const double a0 = mxz * mxz * myy + myz * myz * mxx - mzz * cov - 2.0 * mxz * myz * mxy + mz * mz * cov;
     const auto poly = [&](double x) { return ((a3 * x + a2) * x + a1) * x + a0; };
     const auto derivative = [&](double x) { return (3.0 * a3 * x + 2.0 * a2) * x + a1; };
 
@@ -81,8 +80,8 @@ CircleFit computeCenterFromMeasurements(const std::vector<QPointF>& points)
     if (std::abs(det) < 1e-12)
         return fit;
 
-    fit.center = QPointF(mx + (mxz * (myy - x) - myz * mxy) / (2.0 * det),
-                         my + (myz * (mxx - x) - mxz * mxy) / (2.0 * det));
+    fit.center =
+        QPointF(mx + (mxz * (myy - x) - myz * mxy) / (2.0 * det), my + (myz * (mxx - x) - mxz * mxy) / (2.0 * det));
     double sum = 0.0;
     std::vector<double> distances;
     distances.reserve(points.size());
@@ -95,8 +94,7 @@ CircleFit computeCenterFromMeasurements(const std::vector<QPointF>& points)
     for (double d : distances)
         squares += (d - fit.radius) * (d - fit.radius);
     fit.stdDev = std::sqrt(squares / n);
-    fit.valid = std::isfinite(fit.center.x()) && std::isfinite(fit.center.y())
-                && std::isfinite(fit.radius);
+    fit.valid = std::isfinite(fit.center.x()) && std::isfinite(fit.center.y()) && std::isfinite(fit.radius);
     if (!fit.valid)
         return fit;
 
@@ -106,8 +104,7 @@ CircleFit computeCenterFromMeasurements(const std::vector<QPointF>& points)
     return fit;
 }
 
-FitQuality computeQualityFromMeasurements(const std::vector<QPointF>& points, const QPointF& center,
-                                          double radius)
+FitQuality computeQualityFromMeasurements(const std::vector<QPointF>& points, const QPointF& center, double radius)
 {
     FitQuality quality;
     const std::size_t count = points.size();
@@ -176,12 +173,11 @@ FitQuality computeQualityFromMeasurements(const std::vector<QPointF>& points, co
     }
     quality.centerSigma = std::sqrt(2.0 / n) * randomSigma;
 
-    qDebug() << "[Calibration] Messguete:" << count << "Punkte, sigma=" << sigma
-             << "px (davon zufaellig" << randomSigma << "px)"
+    qDebug() << "[Calibration] Messguete:" << count << "Punkte, sigma=" << sigma << "px (davon zufaellig" << randomSigma
+             << "px)"
              << "-> Zentrum +/-" << quality.centerSigma << "px je Achse;"
              << "groesste Winkelluecke" << quality.coverageGapDeg << "Grad;"
-             << "dominante Ordnung n=" << quality.dominantOrder << "mit" << quality.dominantAmp
-             << "px";
+             << "dominante Ordnung n=" << quality.dominantOrder << "mit" << quality.dominantAmp << "px";
     return quality;
 }
 

@@ -10,8 +10,8 @@ namespace klarvis {
 struct CircleFit
 {
     QPointF center;
-    double radius = 0.0;  // mean distance of the points from the centre, pixels
-    double stdDev = 0.0;  // rms of the radial residuals, pixels
+    double radius = 0.0; // mean distance of the points from the centre, pixels
+    double stdDev = 0.0; // rms of the radial residuals, pixels
     bool valid = false;
 };
 
@@ -29,7 +29,6 @@ struct FitQuality
 CircleFit computeCenterFromMeasurements(const std::vector<QPointF>& points);
 
 // Scatter, coverage and harmonic analysis of the residuals about a valid fit. Reentrant.
-FitQuality computeQualityFromMeasurements(const std::vector<QPointF>& points, const QPointF& center,
-                                          double radius);
+FitQuality computeQualityFromMeasurements(const std::vector<QPointF>& points, const QPointF& center, double radius);
 
 } // namespace klarvis

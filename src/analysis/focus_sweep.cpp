@@ -12,8 +12,7 @@ namespace klarvis {
 FocusSweep::FocusSweep(IFocusDevice& device, FocusSweepCallbacks callbacks)
     : m_device(device)
     , m_callbacks(std::move(callbacks))
-{
-}
+{ }
 
 int FocusSweep::regionHalfSize(QSize requestedResolution)
 {
@@ -61,8 +60,7 @@ std::vector<int> FocusSweep::finePositions(int best, int lo, int hi)
     const int fineHi = std::clamp(best + d, lo, hi);
     std::vector<int> positions;
     for (int i = 0; i <= 8; ++i) {
-        const int p = std::clamp(static_cast<int>(std::lround(i * (fineHi - fineLo) * 0.125)) + fineLo,
-                                 lo, hi);
+        const int p = std::clamp(static_cast<int>(std::lround(i * (fineHi - fineLo) * 0.125)) + fineLo, lo, hi);
         if (positions.empty() || positions.back() != p)
             positions.push_back(p);
     }
@@ -121,8 +119,8 @@ void FocusSweep::start(double x, double y, int currentFocus, QSize requestedReso
     m_finePass = false;
     m_stepIndex = 0;
     m_active = true;
-    qInfo().nospace() << "[FocusTap] Sweep-Start ROI=(" << roiX << "," << roiY << ") half=" << half
-                      << " range=[" << lo << ".." << hi << "]";
+    qInfo().nospace() << "[FocusTap] Sweep-Start ROI=(" << roiX << "," << roiY << ") half=" << half << " range=[" << lo
+                      << ".." << hi << "]";
     if (m_callbacks.focusSweepStarted)
         m_callbacks.focusSweepStarted();
     moveTo(m_positions.front());
@@ -176,8 +174,7 @@ void FocusSweep::tick()
     const double cmin = *minIt;
     const double rel = (cmax - cmin) / (cmax + 1e-9);
     if (cmax < 0.001 || rel < 0.15) {
-        qInfo().nospace() << "[FocusTap] Keine Struktur (cmax=" << cmax << " rel=" << rel
-                          << ") — Fokus unverändert.";
+        qInfo().nospace() << "[FocusTap] Keine Struktur (cmax=" << cmax << " rel=" << rel << ") — Fokus unverändert.";
         finish(m_savedFocus, NoStructure);
         return;
     }

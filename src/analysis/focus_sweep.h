@@ -54,11 +54,11 @@ class FocusSweep
 {
 public:
     enum Outcome {
-        Done = 0,          // sharpest position found and set
-        NoStructure = 1,   // too little contrast; the focus went back to where it was
-        NoFocusRange = 2,  // the camera reports no usable focus range
-        Cancelled = 3,     // cancelled, camera stopped, or no camera to sweep
-        RangePending = 4,  // no usable range while the capability query still runs
+        Done = 0,         // sharpest position found and set
+        NoStructure = 1,  // too little contrast; the focus went back to where it was
+        NoFocusRange = 2, // the camera reports no usable focus range
+        Cancelled = 3,    // cancelled, camera stopped, or no camera to sweep
+        RangePending = 4, // no usable range while the capability query still runs
     };
 
     static constexpr int tickIntervalMs = 60;
@@ -73,11 +73,17 @@ public:
     void start(double x, double y, int currentFocus, QSize requestedResolution);
     void tick();
     void cancel();
-    bool active() const { return m_active; }
+    bool active() const
+    {
+        return m_active;
+    }
 
     // Stamp for a frame entering the pipeline now; it travels with the frame to measureSharpness,
     // which ignores frames taken before the latest focus move.
-    std::uint64_t stampFrame() { return ++m_lastStamp; }
+    std::uint64_t stampFrame()
+    {
+        return ++m_lastStamp;
+    }
     // Worker thread: measures the tap region of a full-resolution blue-green-red picture.
     void measureSharpness(const cv::Mat& frame, std::uint64_t frameStamp);
 

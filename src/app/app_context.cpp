@@ -1,13 +1,13 @@
 #include "app/app_context.h"
 
-#include "app/app_info.h"
 #include "app/installation_identity.h"
-#include "app/server_config.h"
 #include "app/startup_status.h"
 #include "camera/camera_controller.h"
 #include "camera/svg_item.h"
 #include "camera/video_frame_item.h"
 #include "collimation/collimation_controller.h"
+#include "core/app_info.h"
+#include "core/server_config.h"
 #include "profiles/focus_preset_store.h"
 #include "profiles/telescope_profile_store.h"
 #include "profiles/type_catalog.h"
@@ -37,8 +37,7 @@ void registerSingleton(const char* name)
 
 } // namespace
 
-AppContext::AppContext(QQmlEngine* engine, QTranslator* translator, const AppSettings& settings,
-                       QObject* parent)
+AppContext::AppContext(QQmlEngine* engine, QTranslator* translator, const AppSettings& settings, QObject* parent)
     : QObject(parent)
     , m_engine(engine)
 {
@@ -47,9 +46,8 @@ AppContext::AppContext(QQmlEngine* engine, QTranslator* translator, const AppSet
     m_appInfo = new AppInfo(this);
     m_startup = new StartupStatus(this);
     // Starts the minimum splash time if the splash has not reported its first frame by then.
-    QTimer::singleShot(2000, m_startup, [startup = m_startup] {
-        startup->beginMinimumDisplay(StartupStatus::kMinimumSplashMs);
-    });
+    QTimer::singleShot(2000, m_startup,
+                       [startup = m_startup] { startup->beginMinimumDisplay(StartupStatus::kMinimumSplashMs); });
 
     m_startup->setMessage(tr("Einstellungen werden geladen …"));
     m_settingsStore = new AppSettingsStore(settings, this);
@@ -68,8 +66,7 @@ AppContext::AppContext(QQmlEngine* engine, QTranslator* translator, const AppSet
     m_legalDocs = new LegalDocumentHolder(m_apiClient, serverConfig, this);
 
     m_startup->setMessage(tr("Kameras werden gesucht …"));
-    m_collimation = new CollimationController(m_profileStore, m_settingsStore, m_presetStore, engine,
-                                              translator, this);
+    m_collimation = new CollimationController(m_profileStore, m_settingsStore, m_presetStore, engine, translator, this);
     m_support = new SupportController(m_apiClient, m_identity.get(), this);
     m_updates = new UpdateController(m_apiClient, m_identity.get(), serverConfig, this);
 

@@ -32,24 +32,59 @@ class AppContext : public QObject
 
 public:
     // `settings` is the record that main read from the settings file (read once per start).
-    AppContext(QQmlEngine* engine, QTranslator* translator, const AppSettings& settings,
-               QObject* parent = nullptr);
+    AppContext(QQmlEngine* engine, QTranslator* translator, const AppSettings& settings, QObject* parent = nullptr);
     ~AppContext() override;
 
     void registerQmlSingletons();
 
-    AppInfo* appInfo() const { return m_appInfo; }
-    StartupStatus* startupStatus() const { return m_startup; }
-    AppSettingsStore* settingsStore() const { return m_settingsStore; }
-    FocusPresetStore* focusPresetStore() const { return m_presetStore; }
-    TelescopeProfileStore* profileStore() const { return m_profileStore; }
-    CorrectorCatalog* correctorCatalog() const { return m_correctors; }
-    TelescopeTypeCatalog* telescopeTypeCatalog() const { return m_telescopeTypes; }
-    SupportApiClient* supportApiClient() const { return m_apiClient; }
-    LegalDocumentHolder* legalDocuments() const { return m_legalDocs; }
-    CollimationController* collimationController() const { return m_collimation; }
-    SupportController* supportController() const { return m_support; }
-    UpdateController* updateController() const { return m_updates; }
+    AppInfo* appInfo() const
+    {
+        return m_appInfo;
+    }
+    StartupStatus* startupStatus() const
+    {
+        return m_startup;
+    }
+    AppSettingsStore* settingsStore() const
+    {
+        return m_settingsStore;
+    }
+    FocusPresetStore* focusPresetStore() const
+    {
+        return m_presetStore;
+    }
+    TelescopeProfileStore* profileStore() const
+    {
+        return m_profileStore;
+    }
+    CorrectorCatalog* correctorCatalog() const
+    {
+        return m_correctors;
+    }
+    TelescopeTypeCatalog* telescopeTypeCatalog() const
+    {
+        return m_telescopeTypes;
+    }
+    SupportApiClient* supportApiClient() const
+    {
+        return m_apiClient;
+    }
+    LegalDocumentHolder* legalDocuments() const
+    {
+        return m_legalDocs;
+    }
+    CollimationController* collimationController() const
+    {
+        return m_collimation;
+    }
+    SupportController* supportController() const
+    {
+        return m_support;
+    }
+    UpdateController* updateController() const
+    {
+        return m_updates;
+    }
 
 private:
     QQmlEngine* m_engine;

@@ -4,10 +4,10 @@
 #include "app/desktop_identity.h"
 #include "app/save_leftovers.h"
 #include "app/unix_signal_watcher.h"
+#include "core/json_data_file.h"
 #include "log/crash_handler.h"
 #include "log/log_manager.h"
 #include "settings/appsettings.h"
-#include "settings/json_data_file.h"
 
 #include <QDebug>
 #include <QDir>
@@ -198,6 +198,17 @@ QStringList setAsideForeignLogFiles()
     return movedAside;
 }
 
+// The lock reads a lock file it cannot create to learn its owner: a pipe in its place would hold
+// the start for good. Anything but a file or a folder there (a folder is reported as such) is
+// no lock of ours and is moved aside first. True when something was moved.
+bool setAsideForeignLockFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if ((!info.exists() && !info.isSymLink()) || datafile::isRegularFile(path) || info.isDir())
+        return false;
+    return datafile::moveAsideQuietly(path);
+}
+
 // True when the translation of `language` was loaded and installed; German needs none.
 bool installTranslation(QTranslator* translator, const QString& language)
 {
@@ -227,8 +238,8 @@ int reportUnusableDataFolder(int argc, char** argv, const QString& dataFolder)
     UnixSignalWatcher signalWatcher;
     QObject::connect(&signalWatcher, &UnixSignalWatcher::quitRequested, &app, [] { QCoreApplication::quit(); });
     QQmlApplicationEngine engine;
-    engine.setInitialProperties({{QStringLiteral("folder"), QDir::toNativeSeparators(dataFolder)},
-                                 {QStringLiteral("reason"), reason}});
+    engine.setInitialProperties(
+        {{QStringLiteral("folder"), QDir::toNativeSeparators(dataFolder)}, {QStringLiteral("reason"), reason}});
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/KlarVis/window/StartupErrorWindow.qml")));
     if (!engine.rootObjects().isEmpty())
         app.exec();
@@ -248,6 +259,7 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(dataFolder);
 
+    const bool foreignLockFile = setAsideForeignLockFile(dataFolder + QStringLiteral("/klarvis.lock"));
     auto* lockFile = new QLockFile(dataFolder + QStringLiteral("/klarvis.lock"));
     // A lock whose process is gone is taken over at once, however young it is.
     lockFile->setStaleLockTime(0);
@@ -263,6 +275,9 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
     LogManager::install();
     for (const QString& path : foreignLogFiles)
         qWarning() << "[main] Unlesbare Log-Datei beiseitegelegt:" << path + QStringLiteral(".kaputt");
+    if (foreignLockFile)
+        qWarning() << "[main] Fremde Datei statt der Sperrdatei beiseitegelegt:"
+                   << lockFile->fileName() + QStringLiteral(".kaputt");
     CrashHandler::install();
     // Before anything is saved, and while the lock keeps any other instance out.
     removeSaveLeftovers();

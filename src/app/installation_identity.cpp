@@ -1,7 +1,7 @@
 #include "app/installation_identity.h"
 
-#include "app/app_info.h"
-#include "app/platform_info.h"
+#include "core/app_info.h"
+#include "core/platform_info.h"
 
 namespace klarvis {
 

@@ -1,12 +1,12 @@
 #include "app/save_leftovers.h"
 
+#include "core/json_data_file.h"
 #include "profiles/focus_preset_store.h"
 #include "profiles/telescope_profile.h"
 #include "profiles/telescope_profile_store.h"
 #include "service/legal_document_cache.h"
 #include "service/update_controller.h"
 #include "settings/appsettings.h"
-#include "settings/json_data_file.h"
 
 #include <QDebug>
 #include <QDir>
@@ -41,8 +41,8 @@ QStringList removeSaveLeftovers()
     removeBeside(UpdateController::updateStatePath(), removed);
     removeBeside(TelescopeProfileStore::filePath(), removed);
     // Each telescope's presets, in the folders named by profile ids only.
-    const QStringList profiles = QDir(TelescopeProfileStore::directoryPath())
-                                     .entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    const QStringList profiles =
+        QDir(TelescopeProfileStore::directoryPath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     for (const QString& id : profiles) {
         if (isCanonicalProfileId(id))
             removeBeside(FocusPresetStore::filePathFor(id), removed);

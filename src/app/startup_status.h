@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/qml_singleton.h"
+#include "core/qml_singleton.h"
 
 #include <QObject>
 #include <QString>
@@ -20,8 +20,14 @@ public:
 
     explicit StartupStatus(QObject* parent = nullptr);
 
-    QString message() const { return m_message; }
-    bool ready() const { return m_ready; }
+    QString message() const
+    {
+        return m_message;
+    }
+    bool ready() const
+    {
+        return m_ready;
+    }
 
     void setMessage(const QString& text);
     void beginMinimumDisplay(int ms);
@@ -29,7 +35,10 @@ public:
     void markStartupFinished();
 
     // Tests shorten the splash time; the application keeps the default.
-    void setSplashMinimumMs(int ms) { m_splashMinimumMs = ms; }
+    void setSplashMinimumMs(int ms)
+    {
+        m_splashMinimumMs = ms;
+    }
 
 signals:
     void messageChanged();

@@ -37,8 +37,7 @@ QString rangeLine(const char* label, const CameraPropertyRange& r)
 
 CameraController::CameraController(QObject* parent)
     : CameraController(makeCameraBackend(), parent)
-{
-}
+{ }
 
 CameraController::CameraController(std::unique_ptr<ICameraBackend> backend, QObject* parent)
     : QObject(parent)
@@ -153,10 +152,10 @@ void CameraController::setSettings(const AppSettings& settings)
     const CameraSettings& old = m_settings.camera;
     const CameraSettings& now = settings.camera;
     const bool pictureChanged = old.focusValue != now.focusValue || old.captureTimeMs != now.captureTimeMs
-        || old.brightness != now.brightness || old.saturation != now.saturation
-        || old.contrast != now.contrast || old.gain != now.gain;
-    const bool formatChanged = old.cameraResolutionX != now.cameraResolutionX
-        || old.cameraResolutionY != now.cameraResolutionY;
+        || old.brightness != now.brightness || old.saturation != now.saturation || old.contrast != now.contrast
+        || old.gain != now.gain;
+    const bool formatChanged =
+        old.cameraResolutionX != now.cameraResolutionX || old.cameraResolutionY != now.cameraResolutionY;
     m_settings = settings;
     m_calibration.markDetectorDirty();
     if (!m_camera || !m_camera->isActive())
@@ -182,8 +181,8 @@ void CameraController::applyFormat()
         candidates.append({f.resolution().width(), f.resolution().height(), f.maxFrameRate(),
                            f.pixelFormat() == QVideoFrameFormat::Format_Jpeg});
     }
-    const int best = chooseCameraFormat(candidates, m_settings.camera.cameraResolutionX,
-                                        m_settings.camera.cameraResolutionY);
+    const int best =
+        chooseCameraFormat(candidates, m_settings.camera.cameraResolutionX, m_settings.camera.cameraResolutionY);
     if (best >= 0) {
         m_camera->setCameraFormat(formats[best]);
         m_pipeline.prepare(formats[best].resolution());
@@ -277,7 +276,8 @@ void CameraController::runCapabilityQuery(const CameraSettings& camera, quint64 
             QMetaObject::invokeMethod(
                 this, [this, caps, session] { deliverCapabilities(caps, session); }, Qt::QueuedConnection);
         } else {
-            qInfo().noquote() << "[CameraCaps] queryCameraCapabilities returned false — UI fällt auf Default-Ranges zurück";
+            qInfo().noquote()
+                << "[CameraCaps] queryCameraCapabilities returned false — UI fällt auf Default-Ranges zurück";
             m_capabilitiesPending = false;
         }
     } catch (const std::exception& e) {

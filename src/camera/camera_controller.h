@@ -50,11 +50,17 @@ public:
     bool isRunning() const;
 
     void setSettings(const AppSettings& settings);
-    AppSettings settingsSnapshot() const { return m_settings; }
+    AppSettings settingsSnapshot() const
+    {
+        return m_settings;
+    }
     // The last published preview (any thread).
     QImage lastFrameSnapshot() const;
     // True while a capability query of the current start has not delivered.
-    bool capabilitiesPending() const { return m_capabilitiesPending; }
+    bool capabilitiesPending() const
+    {
+        return m_capabilitiesPending;
+    }
 
     static void applyColorAdjustments(cv::Mat& bgr, const CameraSettings& camera);
 
@@ -62,14 +68,20 @@ public:
     void startCalibration(int positions);
     void cancelCalibration();
     void measureCurrentPosition();
-    bool calibrationActive() const { return m_calibration.active(); }
+    bool calibrationActive() const
+    {
+        return m_calibration.active();
+    }
     // Centre plus offset when the offset is switched on, in sensor pixels.
     static QPointF effectiveCenter(const CameraSettings& camera);
 
     // Tap-to-focus: (x, y) in full-resolution pixels, clamped into the picture by the caller.
     void startFocusSweep(double x, double y);
     void cancelFocusSweep();
-    bool focusSweepActive() const { return m_sweep.active(); }
+    bool focusSweepActive() const
+    {
+        return m_sweep.active();
+    }
     // Moves the focus to a raw device value, with the other camera values as at sweep start.
     void applyFocusRaw(int value);
 
@@ -87,8 +99,7 @@ signals:
     void calibrationCompleted(QPointF center);
     void measureProgressChanged(int framesDone, int framesTotal);
     void calibrationFitDetails(int pointCount, double radius, double stdDev);
-    void calibrationQualityDetails(double centerSigma, double coverageGapDeg, int dominantOrder,
-                                   double dominantAmp);
+    void calibrationQualityDetails(double centerSigma, double coverageGapDeg, int dominantOrder, double dominantAmp);
     void errorOccurred(const QString& message);
     void focusRangeDetected(int minValue, int maxValue);
     void focusSweepStarted();
@@ -111,7 +122,9 @@ private:
     class SweepDevice : public IFocusDevice
     {
     public:
-        explicit SweepDevice(CameraController& owner) : m_owner(owner) {}
+        explicit SweepDevice(CameraController& owner)
+            : m_owner(owner)
+        { }
         bool cameraActive() const override;
         FocusRange focusRange() const override;
         bool capabilitiesPending() const override;

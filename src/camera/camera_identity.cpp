@@ -28,9 +28,10 @@ QStringList stableCameraIds(const QList<QtCameraInput>& inputs, const QList<V4l2
         ids.append(QString::fromLatin1(input.id));
     }
     for (const QString& name : ambiguous) {
-        qWarning().noquote() << QStringLiteral("[V4L2] Mehrere Kameras heißen \"%1\": ihre Geräte sind nicht zuzuordnen,"
-                                            " Hardware-Steuerung nur über Qt")
-                                 .arg(name);
+        qWarning().noquote() << QStringLiteral(
+                                    "[V4L2] Mehrere Kameras heißen \"%1\": ihre Geräte sind nicht zuzuordnen,"
+                                    " Hardware-Steuerung nur über Qt")
+                                    .arg(name);
     }
     return ids;
 }

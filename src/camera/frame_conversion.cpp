@@ -92,8 +92,7 @@ bool convertMapped(const QVideoFrame& frame, cv::Mat& bgr)
         cv::mixChannels(&src, 1, &bgr, 1, fromTo, 3);
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -165,8 +164,8 @@ QImage sceneBuffer(cv::Size size, QImage reuse)
     uchar* memory = allocatePictureMemory(size_t(bytesPerLine) * size_t(size.height));
     if (!memory)
         return QImage(size.width, size.height, QImage::Format_RGB32);
-    return QImage(memory, size.width, size.height, bytesPerLine, QImage::Format_RGB32, [](void* m) { std::free(m); },
-                  memory);
+    return QImage(
+        memory, size.width, size.height, bytesPerLine, QImage::Format_RGB32, [](void* m) { std::free(m); }, memory);
 }
 
 cv::Mat wrap(QImage& scene)
@@ -199,7 +198,7 @@ constexpr int kBandRows = 8;
 
 // Runs `work` on every band of a few rows, in parallel: a band's pixels stay in the cache from
 // the first step to the last.
-template<typename Work>
+template <typename Work>
 void forEachBand(int rows, const Work& work)
 {
     const int bands = (rows + kBandRows - 1) / kBandRows;
@@ -227,10 +226,8 @@ std::optional<YuvPlanes> yuvPlanes(QVideoFrameFormat::PixelFormat format)
 {
     using enum YuvLayout;
     switch (format) {
-    case QVideoFrameFormat::Format_YUYV:
-        return YuvPlanes{.layout = Packed, .uOffset = 1, .vOffset = 3};
-    case QVideoFrameFormat::Format_UYVY:
-        return YuvPlanes{.layout = Packed, .lumaOffset = 1, .vOffset = 2};
+    case QVideoFrameFormat::Format_YUYV: return YuvPlanes{.layout = Packed, .uOffset = 1, .vOffset = 3};
+    case QVideoFrameFormat::Format_UYVY: return YuvPlanes{.layout = Packed, .lumaOffset = 1, .vOffset = 2};
     case QVideoFrameFormat::Format_NV12:
         return YuvPlanes{.layout = SemiPlanar, .uPlane = 1, .vPlane = 1, .vOffset = 1, .halfHeightChroma = true};
     case QVideoFrameFormat::Format_NV21:
@@ -239,8 +236,7 @@ std::optional<YuvPlanes> yuvPlanes(QVideoFrameFormat::PixelFormat format)
         return YuvPlanes{.layout = Planar, .uPlane = 1, .vPlane = 2, .halfHeightChroma = true};
     case QVideoFrameFormat::Format_YV12:
         return YuvPlanes{.layout = Planar, .uPlane = 2, .vPlane = 1, .halfHeightChroma = true};
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 

@@ -13,7 +13,7 @@ namespace klarvis {
 
 namespace {
 
-template<typename F, typename... Args>
+template <typename F, typename... Args>
 void call(const F& callback, Args&&... args)
 {
     if (callback)

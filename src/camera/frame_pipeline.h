@@ -66,8 +66,7 @@ public:
     bool claim();
     // The frame travels as it came (shared, not copied); the worker converts it. `analysis`:
     // taken while a calibration runs, analysed instead of previewed.
-    void enqueue(const QVideoFrame& frame, const AppSettings& settings, bool analysis,
-                 std::uint64_t sweepStamp);
+    void enqueue(const QVideoFrame& frame, const AppSettings& settings, bool analysis, std::uint64_t sweepStamp);
     // Asks the worker to get ready for frames of this size before they come.
     void prepare(QSize frameSize);
     // Ends the worker thread; frames handed in afterwards are never worked on.

@@ -19,10 +19,9 @@ public:
     // the settings. True when at least one control was set.
     virtual bool apply(const CameraSettings& settings, QString* error) = 0;
     // Fills the device's control ranges. True when at least one control is supported.
-    virtual bool queryCapabilities(const CameraSettings& settings, CameraCapabilities& caps,
-                                   QString* error) = 0;
+    virtual bool queryCapabilities(const CameraSettings& settings, CameraCapabilities& caps, QString* error) = 0;
     // A camera start: the device the settings name is looked up afresh on the next call.
-    virtual void refreshDevices() {}
+    virtual void refreshDevices() { }
 };
 
 } // namespace klarvis

@@ -24,7 +24,7 @@ inline float clampByte(float v)
 }
 
 // The adjustment of one pixel's channels (whole numbers 0..255 in, rounded and clamped out).
-template<bool ContrastBrightness, bool Saturation>
+template <bool ContrastBrightness, bool Saturation>
 inline void adjustPixel(float& b, float& g, float& r, float alpha, float beta, float factor)
 {
     if constexpr (ContrastBrightness) {
@@ -56,7 +56,7 @@ inline std::uint32_t packPixel(int b, int g, int r)
 // per vector), with AVX2 (8) and for the rest.
 #define KLARVIS_PIXEL_CLONES __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
 
-template<bool ContrastBrightness, bool Saturation>
+template <bool ContrastBrightness, bool Saturation>
 KLARVIS_PIXEL_CLONES void adjustPixels(std::uint32_t* px, int count, float alpha, float beta, float factor)
 {
     for (int i = 0; i < count; ++i) {
@@ -85,10 +85,10 @@ inline int clampChannel(int v)
 }
 
 // Luma and chroma one byte per pixel (each pair's chroma twice) to adjusted pixels.
-template<bool ContrastBrightness, bool Saturation>
+template <bool ContrastBrightness, bool Saturation>
 KLARVIS_PIXEL_CLONES void yuvToPixels(const uchar* __restrict luma, const uchar* __restrict u,
-                                      const uchar* __restrict v, std::uint32_t* __restrict px, int count,
-                                      float alpha, float beta, float factor)
+                                      const uchar* __restrict v, std::uint32_t* __restrict px, int count, float alpha,
+                                      float beta, float factor)
 {
     for (int i = 0; i < count; ++i) {
         const int y = std::max(int(luma[i]) - 16, 0) * kLuma + kYuvHalf;
@@ -111,7 +111,7 @@ KLARVIS_PIXEL_CLONES void yuvToPixels(const uchar* __restrict luma, const uchar*
 
 // A stretch of a row as one luma and one chroma byte per pixel, from a layout whose samples lie
 // `LumaStep` and `ChromaStep` bytes apart.
-template<int LumaStep, int ChromaStep>
+template <int LumaStep, int ChromaStep>
 KLARVIS_PIXEL_CLONES void spreadYuv(const uchar* __restrict y, const uchar* __restrict u, const uchar* __restrict v,
                                     uchar* __restrict ys, uchar* __restrict us, uchar* __restrict vs, int pairs)
 {
@@ -125,7 +125,7 @@ KLARVIS_PIXEL_CLONES void spreadYuv(const uchar* __restrict y, const uchar* __re
     }
 }
 
-template<int LumaStep, int ChromaStep>
+template <int LumaStep, int ChromaStep>
 void convertYuvRowAs(const uchar* y, const uchar* u, const uchar* v, int width, const ColorAdjustment& a,
                      std::uint32_t* out)
 {
@@ -150,12 +150,12 @@ void convertYuvRowAs(const uchar* y, const uchar* u, const uchar* v, int width, 
     }
 }
 
-template<bool ContrastBrightness, bool Saturation>
+template <bool ContrastBrightness, bool Saturation>
 void adjustRows(cv::Mat& bgrx, const ColorAdjustment& a)
 {
     for (int y = 0; y < bgrx.rows; ++y)
-        adjustPixels<ContrastBrightness, Saturation>(reinterpret_cast<std::uint32_t*>(bgrx.ptr(y)), bgrx.cols,
-                                                     a.alpha, a.beta, a.saturationFactor);
+        adjustPixels<ContrastBrightness, Saturation>(reinterpret_cast<std::uint32_t*>(bgrx.ptr(y)), bgrx.cols, a.alpha,
+                                                     a.beta, a.saturationFactor);
 }
 
 void adjustBgrx(cv::Mat& bgrx, const ColorAdjustment& adjustment)
@@ -176,8 +176,7 @@ ColorAdjustment::ColorAdjustment(const CameraSettings& camera)
     , beta(float(camera.brightness))
     , saturation(camera.saturation != 50 && camera.saturation >= 0)
     , saturationFactor(float(camera.saturation / 50.0))
-{
-}
+{ }
 
 void applyColorAdjustments(cv::Mat& picture, const ColorAdjustment& adjustment)
 {
@@ -213,15 +212,9 @@ void convertYuvRow(YuvLayout layout, const uchar* y, const uchar* u, const uchar
 {
     CV_Assert(width % 2 == 0);
     switch (layout) {
-    case YuvLayout::Packed:
-        convertYuvRowAs<2, 4>(y, u, v, width, adjustment, out);
-        break;
-    case YuvLayout::SemiPlanar:
-        convertYuvRowAs<1, 2>(y, u, v, width, adjustment, out);
-        break;
-    case YuvLayout::Planar:
-        convertYuvRowAs<1, 1>(y, u, v, width, adjustment, out);
-        break;
+    case YuvLayout::Packed: convertYuvRowAs<2, 4>(y, u, v, width, adjustment, out); break;
+    case YuvLayout::SemiPlanar: convertYuvRowAs<1, 2>(y, u, v, width, adjustment, out); break;
+    case YuvLayout::Planar: convertYuvRowAs<1, 1>(y, u, v, width, adjustment, out); break;
     }
 }
 

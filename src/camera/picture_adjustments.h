@@ -17,7 +17,10 @@ struct ColorAdjustment
     ColorAdjustment() = default;
     explicit ColorAdjustment(const CameraSettings& camera);
 
-    bool neutral() const { return !contrastBrightness && !saturation; }
+    bool neutral() const
+    {
+        return !contrastBrightness && !saturation;
+    }
 
     bool contrastBrightness = false;
     float alpha = 1.0f;
@@ -34,9 +37,9 @@ void applyColorAdjustments(cv::Mat& picture, const CameraSettings& camera);
 
 // Where a camera's YUV row keeps its samples. Every pair of pixels shares one U and one V.
 enum class YuvLayout {
-    Packed, // 4:2:2 words (YUYV, UYVY): luma 2 bytes apart, chroma 4
+    Packed,     // 4:2:2 words (YUYV, UYVY): luma 2 bytes apart, chroma 4
     SemiPlanar, // a luma row and an interleaved chroma row (NV12, NV21): chroma 2 bytes apart
-    Planar, // luma, U and V rows of their own (I420, YV12)
+    Planar,     // luma, U and V rows of their own (I420, YV12)
 };
 
 // One row of a camera picture from YUV to B, G, R, X words with the adjustments applied on the

@@ -6,8 +6,7 @@ namespace klarvis {
 
 SvgItem::SvgItem(QQuickItem* parent)
     : QQuickPaintedItem(parent)
-{
-}
+{ }
 
 void SvgItem::setSource(const QString& source)
 {
@@ -29,8 +28,9 @@ void SvgItem::paint(QPainter* painter)
     if (defaultSize.width() < 1 || defaultSize.height() < 1)
         return;
     const QSizeF size = QSizeF(defaultSize).scaled(QSizeF(width(), height()), Qt::KeepAspectRatio);
-    m_renderer.render(painter, QRectF((width() - size.width()) / 2, (height() - size.height()) / 2,
-                                      size.width(), size.height()));
+    m_renderer.render(painter,
+                      QRectF((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(),
+                             size.height()));
 }
 
 } // namespace klarvis

@@ -14,7 +14,10 @@ class SvgItem : public QQuickPaintedItem
 public:
     explicit SvgItem(QQuickItem* parent = nullptr);
 
-    QString source() const { return m_source; }
+    QString source() const
+    {
+        return m_source;
+    }
     void setSource(const QString& source);
 
     void paint(QPainter* painter) override;

@@ -189,8 +189,8 @@ bool applyControl(const Device& d, const ControlSpec& spec, int requested)
             manual = writeControl(d, companion.id, name, companion.manualValue);
         // A value control stays inactive while the device still runs it automatically.
         const Control after = queryControl(d, spec.id);
-        const bool settable = manual && after.present
-            && !(after.query.flags & (V4L2_CTRL_FLAG_READ_ONLY | V4L2_CTRL_FLAG_INACTIVE));
+        const bool settable =
+            manual && after.present && !(after.query.flags & (V4L2_CTRL_FLAG_READ_ONLY | V4L2_CTRL_FLAG_INACTIVE));
         ok = settable && writeControl(d, spec.id, name, value);
     }
 
@@ -203,7 +203,8 @@ bool applyControl(const Device& d, const ControlSpec& spec, int requested)
             if (companion.present && readControl(d, companion.id, autoState))
                 readBackFlags = autoState == companion.autoValue ? kFlagAuto : kFlagManual;
         }
-        qInfo().noquote() << QStringLiteral("[ProcAmp] prop=%1 requested=%2 flagsUsed=%3 setHR=%4 readBack=%5 readBackFlags=%6")
+        qInfo().noquote() << QStringLiteral(
+                                 "[ProcAmp] prop=%1 requested=%2 flagsUsed=%3 setHR=%4 readBack=%5 readBackFlags=%6")
                                  .arg(QString::fromLatin1(name))
                                  .arg(value)
                                  .arg(flagsUsed)
@@ -245,8 +246,7 @@ bool sameDevice(const V4l2Io& io, int fd, const V4l2NodeInfo& node)
 
 V4l2CameraBackend::V4l2CameraBackend(std::shared_ptr<const V4l2Io> io)
     : m_io(std::move(io))
-{
-}
+{ }
 
 void V4l2CameraBackend::refreshDevices()
 {
@@ -353,8 +353,7 @@ bool V4l2CameraBackend::apply(const CameraSettings& settings, QString* error)
     return any;
 }
 
-bool V4l2CameraBackend::queryCapabilities(const CameraSettings& settings, CameraCapabilities& caps,
-                                          QString* error)
+bool V4l2CameraBackend::queryCapabilities(const CameraSettings& settings, CameraCapabilities& caps, QString* error)
 {
     if (error)
         error->clear();

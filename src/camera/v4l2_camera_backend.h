@@ -28,8 +28,7 @@ public:
     explicit V4l2CameraBackend(std::shared_ptr<const V4l2Io> io);
 
     bool apply(const CameraSettings& settings, QString* error) override;
-    bool queryCapabilities(const CameraSettings& settings, CameraCapabilities& caps,
-                           QString* error) override;
+    bool queryCapabilities(const CameraSettings& settings, CameraCapabilities& caps, QString* error) override;
     void refreshDevices() override;
 
 private:

@@ -8,7 +8,8 @@ namespace {
 
 QString fixedText(const __u8* bytes, size_t size)
 {
-    return QString::fromUtf8(reinterpret_cast<const char*>(bytes), int(strnlen(reinterpret_cast<const char*>(bytes), size)));
+    return QString::fromUtf8(reinterpret_cast<const char*>(bytes),
+                             int(strnlen(reinterpret_cast<const char*>(bytes), size)));
 }
 
 bool isCaptureNode(const v4l2_capability& cap)
@@ -88,7 +89,8 @@ NodeMatch findNodeForSettings(const QList<V4l2NodeInfo>& nodes, const CameraSett
             return byId;
     }
     if (!settings.cameraName.isEmpty())
-        return unique([&](const V4l2NodeInfo& n) { return n.card.compare(settings.cameraName, Qt::CaseInsensitive) == 0; });
+        return unique(
+            [&](const V4l2NodeInfo& n) { return n.card.compare(settings.cameraName, Qt::CaseInsensitive) == 0; });
     if (!settings.cameraId.isEmpty())
         return {};
     if (settings.cameraIndex >= 0 && settings.cameraIndex < nodes.size())

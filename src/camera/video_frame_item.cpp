@@ -15,8 +15,14 @@ namespace {
 class VideoFrameNode : public QSGSimpleTextureNode
 {
 public:
-    VideoFrameNode() { setFiltering(QSGTexture::Linear); }
-    ~VideoFrameNode() override { delete texture(); }
+    VideoFrameNode()
+    {
+        setFiltering(QSGTexture::Linear);
+    }
+    ~VideoFrameNode() override
+    {
+        delete texture();
+    }
 
     void replaceTexture(QSGTexture* texture, quint64 generation)
     {
@@ -25,7 +31,10 @@ public:
         delete old;
         m_generation = generation;
     }
-    quint64 generation() const { return m_generation; }
+    quint64 generation() const
+    {
+        return m_generation;
+    }
 
 private:
     quint64 m_generation = 0;

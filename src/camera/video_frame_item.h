@@ -26,11 +26,20 @@ class VideoFrameItem : public QQuickItem
 public:
     explicit VideoFrameItem(QQuickItem* parent = nullptr);
 
-    double zoom() const { return m_zoom; }
+    double zoom() const
+    {
+        return m_zoom;
+    }
     void setZoom(double zoom);
-    double anchorX() const { return m_anchorX; }
+    double anchorX() const
+    {
+        return m_anchorX;
+    }
     void setAnchorX(double x);
-    double anchorY() const { return m_anchorY; }
+    double anchorY() const
+    {
+        return m_anchorY;
+    }
     void setAnchorY(double y);
     QRectF viewSourceRect() const;
     QRectF viewDestRect() const;

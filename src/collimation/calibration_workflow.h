@@ -21,32 +21,95 @@ public:
     // `camera` is the settings record's camera part; the flags are written into it.
     CalibrationWorkflow(CameraController* controller, CameraSettings& camera, QObject* parent = nullptr);
 
-    bool active() const { return m_active; }
-    int guideIndex() const { return m_guideIndex; }
-    int totalGuidePositions() const { return m_totalGuidePositions; }
-    bool blobInSector() const { return m_blobInSector; }
-    double blobSectorAlignment() const { return m_blobSectorAlignment; }
-    QVariantList measurements() const { return m_measurements; }
-    double pendingCenterX() const { return m_pendingCenterX; }
-    double pendingCenterY() const { return m_pendingCenterY; }
-    bool hasPendingCenter() const { return m_hasPendingCenter; }
-    double fitRadius() const { return m_fitRadius; }
-    double fitStdDev() const { return m_fitStdDev; }
-    int fitPointCount() const { return m_fitPointCount; }
+    bool active() const
+    {
+        return m_active;
+    }
+    int guideIndex() const
+    {
+        return m_guideIndex;
+    }
+    int totalGuidePositions() const
+    {
+        return m_totalGuidePositions;
+    }
+    bool blobInSector() const
+    {
+        return m_blobInSector;
+    }
+    double blobSectorAlignment() const
+    {
+        return m_blobSectorAlignment;
+    }
+    QVariantList measurements() const
+    {
+        return m_measurements;
+    }
+    double pendingCenterX() const
+    {
+        return m_pendingCenterX;
+    }
+    double pendingCenterY() const
+    {
+        return m_pendingCenterY;
+    }
+    bool hasPendingCenter() const
+    {
+        return m_hasPendingCenter;
+    }
+    double fitRadius() const
+    {
+        return m_fitRadius;
+    }
+    double fitStdDev() const
+    {
+        return m_fitStdDev;
+    }
+    int fitPointCount() const
+    {
+        return m_fitPointCount;
+    }
     bool fitResultValid() const;
-    double centerSigma() const { return m_centerSigma; }
-    double coverageGapDeg() const { return m_coverageGapDeg; }
+    double centerSigma() const
+    {
+        return m_centerSigma;
+    }
+    double coverageGapDeg() const
+    {
+        return m_coverageGapDeg;
+    }
     bool coveragePoor() const;
-    int dominantOrder() const { return m_dominantOrder; }
-    double dominantAmp() const { return m_dominantAmp; }
+    int dominantOrder() const
+    {
+        return m_dominantOrder;
+    }
+    double dominantAmp() const
+    {
+        return m_dominantAmp;
+    }
     int qualityLevel() const;
     bool qualityAssessable() const;
-    int measureFramesDone() const { return m_measureFramesDone; }
-    int measureFramesTotal() const { return m_measureFramesTotal; }
-    bool measureInProgress() const { return m_measureFramesTotal > 0; }
+    int measureFramesDone() const
+    {
+        return m_measureFramesDone;
+    }
+    int measureFramesTotal() const
+    {
+        return m_measureFramesTotal;
+    }
+    bool measureInProgress() const
+    {
+        return m_measureFramesTotal > 0;
+    }
     double measureProgressRatio() const;
-    bool calibrated() const { return m_calibrated; }
-    bool locked() const { return m_locked; }
+    bool calibrated() const
+    {
+        return m_calibrated;
+    }
+    bool locked() const
+    {
+        return m_locked;
+    }
 
     void start(int positions);
     void measure();
@@ -57,8 +120,14 @@ public:
     bool cameraActive();
     // Whether a restored calibration waits for the camera; cleared by anything that moves the
     // centre away from it.
-    void setRearmPending(bool on) { m_rearmPending = on; }
-    bool rearmPending() const { return m_rearmPending; }
+    void setRearmPending(bool on)
+    {
+        m_rearmPending = on;
+    }
+    bool rearmPending() const
+    {
+        return m_rearmPending;
+    }
 
     // The pending centre becomes the centre, calibrated and locked; the offset is cleared.
     // False without a pending centre.

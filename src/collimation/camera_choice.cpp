@@ -96,8 +96,8 @@ void CameraChoice::takeDevice(const CameraDeviceInfo& device, CameraSettings& ca
 std::optional<CameraChoice::SizeChange> CameraChoice::takeNearestSize(const CameraDeviceInfo& device,
                                                                       CameraSettings& camera)
 {
-    const int i = ResolutionChoice::nearestFormatIndex(device.formats, camera.cameraResolutionX,
-                                                       camera.cameraResolutionY);
+    const int i =
+        ResolutionChoice::nearestFormatIndex(device.formats, camera.cameraResolutionX, camera.cameraResolutionY);
     if (i < 0)
         return std::nullopt;
     const SizeChange change{camera.cameraResolutionX, camera.cameraResolutionY, device.formats[i].width,
@@ -138,8 +138,7 @@ int CameraChoice::selectedResolutionIndex(const CameraSettings& camera) const
 {
     if (!selectedValid())
         return -1;
-    return ResolutionChoice::nearestFormatIndex(selectedFormats(), camera.cameraResolutionX,
-                                                camera.cameraResolutionY);
+    return ResolutionChoice::nearestFormatIndex(selectedFormats(), camera.cameraResolutionX, camera.cameraResolutionY);
 }
 
 ResolutionChoice::Limits CameraChoice::limits() const

@@ -46,9 +46,18 @@ public:
     // Takes the size of one of the selected camera's formats; nothing for an index outside them.
     std::optional<SizeChange> selectResolution(int index, CameraSettings& camera) const;
 
-    bool hasCameras() const { return !m_cameras.isEmpty(); }
-    QStringList names() const { return m_names; }
-    int selectedIndex() const { return m_selected; }
+    bool hasCameras() const
+    {
+        return !m_cameras.isEmpty();
+    }
+    QStringList names() const
+    {
+        return m_names;
+    }
+    int selectedIndex() const
+    {
+        return m_selected;
+    }
     QString selectedName() const;
     QString selectedId() const;
     QStringList resolutionOptions() const;

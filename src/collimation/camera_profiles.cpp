@@ -8,8 +8,7 @@ namespace klarvis {
 CameraProfiles::CameraProfiles(AppSettings& settings, std::function<QString()> workingTelescope)
     : m_settings(settings)
     , m_workingTelescope(std::move(workingTelescope))
-{
-}
+{ }
 
 QString CameraProfiles::key() const
 {

@@ -24,7 +24,10 @@ public:
     // The entry of the current capture size in the current profile.
     const ResolutionCalibration* currentEntry() const;
 
-    bool exists() const { return current() != nullptr; }
+    bool exists() const
+    {
+        return current() != nullptr;
+    }
     bool restoreOnConnect() const;
     bool restoreCalibration() const;
     double centerX() const;

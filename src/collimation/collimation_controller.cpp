@@ -5,10 +5,8 @@
 #include "profiles/profile_markers.h"
 #include "settings/app_settings_store.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QJSEngine>
-#include <QQmlEngine>
 
 #include <algorithm>
 #include <utility>
@@ -21,8 +19,8 @@ void CollimationController::setDeviceEnumerator(DeviceEnumerator enumerator)
 }
 
 CollimationController::CollimationController(IProfileMarkers* profileMarkers, AppSettingsStore* settingsStore,
-                                             FocusPresetStore* presetStore, QQmlEngine* engine,
-                                             QTranslator* translator, QObject* parent)
+                                             FocusPresetStore* presetStore, QQmlEngine* engine, QTranslator* translator,
+                                             QObject* parent)
     : QObject(parent)
     , m_camera(nullptr)
     , m_settingsStore(settingsStore)
@@ -33,13 +31,10 @@ CollimationController::CollimationController(IProfileMarkers* profileMarkers, Ap
     , m_presets(presetStore)
     , m_focusTap(&m_camera)
     , m_screenshots(settingsStore->settings())
-    , m_engine(engine)
-    , m_startupTranslator(translator)
+    , m_language(engine, translator, settingsStore->settings().language)
 {
     qRegisterMetaType<CameraCapabilities>();
     QJSEngine::setObjectOwnership(&m_camera, QJSEngine::CppOwnership);
-    // Qt's dialogs and date formats speak the stored language from the start, like the texts.
-    m_interfaceLocale.apply(settings().language);
 
     connect(this, &CollimationController::overlaySettingsChanged, this,
             &CollimationController::recomputeFocusPresetDirty);
@@ -178,11 +173,10 @@ void CollimationController::onRunningChanged(bool running)
 void CollimationController::onCapabilitiesDetected(const CameraCapabilities& caps)
 {
     qInfo() << "[VM] cameraCapabilitiesDetected received:"
-            << "  brightness.supported=" << caps.brightness.supported << " range=[" << caps.brightness.min
-            << ".." << caps.brightness.max << "]"
+            << "  brightness.supported=" << caps.brightness.supported << " range=[" << caps.brightness.min << ".."
+            << caps.brightness.max << "]"
             << "  contrast.supported=" << caps.contrast.supported
-            << "  saturation.supported=" << caps.saturation.supported
-            << "  gain.supported=" << caps.gain.supported
+            << "  saturation.supported=" << caps.saturation.supported << "  gain.supported=" << caps.gain.supported
             << "  exposure.supported=" << caps.exposure.supported;
     m_caps = caps;
 
@@ -352,10 +346,10 @@ void CollimationController::setZoom(double value)
     applyOverlaySetting([value](CameraSettings& c) { c.zoom = value; });
 }
 
-#define KLARVIS_MARKER_SETTER(Name, Type, member, field)                                        \
-    void CollimationController::set##Name(Type value)                                            \
-    {                                                                                            \
-        applyMarkerSetting([&value](CameraSettings& c) { c.member.field = value; });             \
+#define KLARVIS_MARKER_SETTER(Name, Type, member, field)                                                               \
+    void CollimationController::set##Name(Type value)                                                                  \
+    {                                                                                                                  \
+        applyMarkerSetting([&value](CameraSettings& c) { c.member.field = value; });                                   \
     }
 
 KLARVIS_MARKER_SETTER(Circle1Enabled, bool, circle1, enabled)
@@ -654,8 +648,8 @@ void CollimationController::adjustCenterForResolutionChange(const CameraChoice::
         return;
     m_calibration.setRearmPending(false);
     if (m_calibration.calibrated()) {
-        qDebug() << "[Calibration] verworfen (Auflösungswechsel:" << change.oldWidth << "x" << change.oldHeight
-                 << "→" << newWidth << "x" << newHeight << ")";
+        qDebug() << "[Calibration] verworfen (Auflösungswechsel:" << change.oldWidth << "x" << change.oldHeight << "→"
+                 << newWidth << "x" << newHeight << ")";
         m_calibration.setCalibratedFlag(false);
         m_calibration.setLockedFlag(false);
         emit calibratedChanged();
@@ -688,8 +682,7 @@ void CollimationController::setFocusTapModeActive(bool on)
 
 void CollimationController::requestFocusTap(double frameX, double frameY)
 {
-    m_focusTap.request(frameX, frameY, QSize(cam().cameraResolutionX, cam().cameraResolutionY),
-                       m_calibration.active());
+    m_focusTap.request(frameX, frameY, QSize(cam().cameraResolutionX, cam().cameraResolutionY), m_calibration.active());
 }
 
 void CollimationController::onFocusFound(int focusValue)
@@ -717,24 +710,9 @@ void CollimationController::noteScreenshotSaved(const QString& fullPath)
     ScreenshotWriter::noteSaved(fullPath);
 }
 
-void CollimationController::loadTranslator(const QString& language)
-{
-    if (m_startupTranslator) {
-        QCoreApplication::removeTranslator(m_startupTranslator);
-        m_startupTranslator = nullptr;
-    }
-    QCoreApplication::removeTranslator(&m_translator);
-    if (language != QLatin1String("de") && m_translator.load(QStringLiteral(":/i18n/%1.qm").arg(language)))
-        QCoreApplication::installTranslator(&m_translator);
-    m_interfaceLocale.apply(language);
-}
-
 void CollimationController::applyLanguage(const QString& language)
 {
-    loadTranslator(language);
-    qInfo() << "[Settings] Uebersetzer umgestellt auf" << language << "— QML-Engine vorhanden:" << (m_engine != nullptr);
-    if (m_engine)
-        m_engine->retranslate();
+    m_language.apply(language);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/interface_locale.h"
-#include "app/qml_singleton.h"
 #include "camera/camera_capabilities.h"
 #include "camera/camera_controller.h"
 #include "camera/camera_device_info.h"
@@ -13,13 +11,14 @@
 #include "collimation/focus_tap.h"
 #include "collimation/overlay_markers.h"
 #include "collimation/screenshot_writer.h"
+#include "core/language_switcher.h"
+#include "core/qml_singleton.h"
 #include "settings/appsettings.h"
 
 #include <QColor>
 #include <QMediaDevices>
 #include <QObject>
 #include <QStringList>
-#include <QTranslator>
 #include <QVariantList>
 
 #include <functional>
@@ -35,10 +34,11 @@ class IProfileMarkers;
 // What QML sees as Collimation: camera choice, overlay, calibration workflow, camera profiles,
 // markers, focus presets, focus tap, screenshots and the language switch. A facade: each concern
 // is a class of its own that it owns and forwards to (CameraChoice, CalibrationWorkflow,
-// CameraProfiles, OverlayMarkers, FocusPresetList, FocusTap, ScreenshotWriter); it keeps the relays of the camera controller, the
-// settings-backed setters and the signals QML binds to. Reads and writes the one settings record
-// held by the settings store and hands a copy to the camera controller after each change. Lives
-// on the GUI thread; the camera controller's worker-thread signals reach it queued.
+// CameraProfiles, OverlayMarkers, FocusPresetList, FocusTap, ScreenshotWriter,
+// LanguageSwitcher); it keeps the relays of the camera controller, the settings-backed setters
+// and the signals QML binds to. Reads and writes the one settings record held by the settings
+// store and hands a copy to the camera controller after each change. Lives on the GUI thread;
+// the camera controller's worker-thread signals reach it queued.
 class CollimationController : public QObject, public QmlSingleton<CollimationController>
 {
     Q_OBJECT
@@ -82,7 +82,8 @@ class CollimationController : public QObject, public QmlSingleton<CollimationCon
     Q_PROPERTY(int selectedCameraIndex READ selectedCameraIndex WRITE setSelectedCameraIndex NOTIFY cameraListChanged)
     Q_PROPERTY(QString selectedCameraName READ selectedCameraName NOTIFY cameraListChanged)
     Q_PROPERTY(QStringList resolutionOptions READ resolutionOptions NOTIFY cameraSettingsChanged)
-    Q_PROPERTY(int selectedResolutionIndex READ selectedResolutionIndex WRITE setSelectedResolutionIndex NOTIFY cameraSettingsChanged)
+    Q_PROPERTY(int selectedResolutionIndex READ selectedResolutionIndex WRITE setSelectedResolutionIndex NOTIFY
+                   cameraSettingsChanged)
     Q_PROPERTY(int focusRangeMin READ focusRangeMin NOTIFY cameraListChanged)
     Q_PROPERTY(int focusRangeMax READ focusRangeMax NOTIFY cameraListChanged)
     Q_PROPERTY(int exposureRangeMin READ exposureRangeMin NOTIFY cameraCapabilitiesChanged)
@@ -159,24 +160,31 @@ class CollimationController : public QObject, public QmlSingleton<CollimationCon
     Q_PROPERTY(bool blobFilterArea READ blobFilterArea WRITE setBlobFilterArea NOTIFY blobSettingsChanged)
     Q_PROPERTY(double blobMinArea READ blobMinArea WRITE setBlobMinArea NOTIFY blobSettingsChanged)
     Q_PROPERTY(double blobMaxArea READ blobMaxArea WRITE setBlobMaxArea NOTIFY blobSettingsChanged)
-    Q_PROPERTY(bool blobFilterCircularity READ blobFilterCircularity WRITE setBlobFilterCircularity NOTIFY blobSettingsChanged)
+    Q_PROPERTY(
+        bool blobFilterCircularity READ blobFilterCircularity WRITE setBlobFilterCircularity NOTIFY blobSettingsChanged)
     Q_PROPERTY(double blobMinCircularity READ blobMinCircularity WRITE setBlobMinCircularity NOTIFY blobSettingsChanged)
     Q_PROPERTY(bool blobFilterInertia READ blobFilterInertia WRITE setBlobFilterInertia NOTIFY blobSettingsChanged)
-    Q_PROPERTY(double blobMinInertiaRatio READ blobMinInertiaRatio WRITE setBlobMinInertiaRatio NOTIFY blobSettingsChanged)
-    Q_PROPERTY(int calibrationPositions READ calibrationPositions WRITE setCalibrationPositions NOTIFY calibrationSettingsChanged)
-    Q_PROPERTY(int calibrationMeasureFrames READ calibrationMeasureFrames WRITE setCalibrationMeasureFrames NOTIFY calibrationSettingsChanged)
+    Q_PROPERTY(
+        double blobMinInertiaRatio READ blobMinInertiaRatio WRITE setBlobMinInertiaRatio NOTIFY blobSettingsChanged)
+    Q_PROPERTY(int calibrationPositions READ calibrationPositions WRITE setCalibrationPositions NOTIFY
+                   calibrationSettingsChanged)
+    Q_PROPERTY(int calibrationMeasureFrames READ calibrationMeasureFrames WRITE setCalibrationMeasureFrames NOTIFY
+                   calibrationSettingsChanged)
     Q_PROPERTY(QVariantList focusPresets READ focusPresets NOTIFY focusPresetsChanged)
     Q_PROPERTY(int activeFocusPresetIndex READ activeFocusPresetIndex NOTIFY focusPresetActiveChanged)
     Q_PROPERTY(bool activeFocusPresetDirty READ activeFocusPresetDirty NOTIFY focusPresetActiveChanged)
     Q_PROPERTY(bool workingWithoutProfile READ workingWithoutProfile NOTIFY workingProfileChanged)
     Q_PROPERTY(bool profileExists READ profileExists NOTIFY profileSettingsChanged)
-    Q_PROPERTY(bool profileRestoreOnConnect READ profileRestoreOnConnect WRITE setProfileRestoreOnConnect NOTIFY profileSettingsChanged)
-    Q_PROPERTY(bool profileRestoreCalibration READ profileRestoreCalibration WRITE setProfileRestoreCalibration NOTIFY profileSettingsChanged)
+    Q_PROPERTY(bool profileRestoreOnConnect READ profileRestoreOnConnect WRITE setProfileRestoreOnConnect NOTIFY
+                   profileSettingsChanged)
+    Q_PROPERTY(bool profileRestoreCalibration READ profileRestoreCalibration WRITE setProfileRestoreCalibration NOTIFY
+                   profileSettingsChanged)
     Q_PROPERTY(double profileCenterX READ profileCenterX NOTIFY profileSettingsChanged)
     Q_PROPERTY(double profileCenterY READ profileCenterY NOTIFY profileSettingsChanged)
     Q_PROPERTY(bool profileCalibrated READ profileCalibrated NOTIFY profileSettingsChanged)
     Q_PROPERTY(klarvis::CameraController* controller READ controller CONSTANT)
-    Q_PROPERTY(bool focusPresetsPersisted READ focusPresetsPersisted WRITE setFocusPresetsPersisted NOTIFY focusPresetsPersistedChanged)
+    Q_PROPERTY(bool focusPresetsPersisted READ focusPresetsPersisted WRITE setFocusPresetsPersisted NOTIFY
+                   focusPresetsPersistedChanged)
     Q_PROPERTY(bool legacyPresetsPending READ legacyPresetsPending NOTIFY focusPresetsChanged)
 
 public:
@@ -189,185 +197,521 @@ public:
                           QObject* parent = nullptr);
     ~CollimationController() override;
 
-    CameraController* controller() const { return const_cast<CameraController*>(&m_camera); }
+    CameraController* controller() const
+    {
+        return const_cast<CameraController*>(&m_camera);
+    }
 
     // Camera state and relays
-    bool running() const { return m_camera.isRunning(); }
-    QString status() const { return m_status; }
-    QString frameInfo() const { return m_frameInfo; }
-    int blobCount() const { return m_blobCount; }
-    bool calibrationActive() const { return m_calibration.active(); }
-    bool focusTapModeActive() const { return m_focusTap.modeActive(); }
+    bool running() const
+    {
+        return m_camera.isRunning();
+    }
+    QString status() const
+    {
+        return m_status;
+    }
+    QString frameInfo() const
+    {
+        return m_frameInfo;
+    }
+    int blobCount() const
+    {
+        return m_blobCount;
+    }
+    bool calibrationActive() const
+    {
+        return m_calibration.active();
+    }
+    bool focusTapModeActive() const
+    {
+        return m_focusTap.modeActive();
+    }
     void setFocusTapModeActive(bool on);
-    bool focusSweepActive() const { return m_focusTap.sweepActive(); }
-    double focusSweepFraction() const { return m_focusTap.sweepFraction(); }
-    int currentGuideIndex() const { return m_calibration.guideIndex(); }
-    int totalGuidePositions() const { return m_calibration.totalGuidePositions(); }
-    bool blobInSector() const { return m_calibration.blobInSector(); }
-    double blobSectorAlignment() const { return m_calibration.blobSectorAlignment(); }
+    bool focusSweepActive() const
+    {
+        return m_focusTap.sweepActive();
+    }
+    double focusSweepFraction() const
+    {
+        return m_focusTap.sweepFraction();
+    }
+    int currentGuideIndex() const
+    {
+        return m_calibration.guideIndex();
+    }
+    int totalGuidePositions() const
+    {
+        return m_calibration.totalGuidePositions();
+    }
+    bool blobInSector() const
+    {
+        return m_calibration.blobInSector();
+    }
+    double blobSectorAlignment() const
+    {
+        return m_calibration.blobSectorAlignment();
+    }
 
     // Calibration results
-    QVariantList measurements() const { return m_calibration.measurements(); }
-    double pendingCenterX() const { return m_calibration.pendingCenterX(); }
-    double pendingCenterY() const { return m_calibration.pendingCenterY(); }
-    bool hasPendingCenter() const { return m_calibration.hasPendingCenter(); }
-    double fitRadius() const { return m_calibration.fitRadius(); }
-    double fitStdDev() const { return m_calibration.fitStdDev(); }
-    int fitPointCount() const { return m_calibration.fitPointCount(); }
-    bool fitResultValid() const { return m_calibration.fitResultValid(); }
-    double centerSigma() const { return m_calibration.centerSigma(); }
-    double coverageGapDeg() const { return m_calibration.coverageGapDeg(); }
-    bool coveragePoor() const { return m_calibration.coveragePoor(); }
-    int dominantOrder() const { return m_calibration.dominantOrder(); }
-    double dominantAmp() const { return m_calibration.dominantAmp(); }
-    int qualityLevel() const { return m_calibration.qualityLevel(); }
-    bool qualityAssessable() const { return m_calibration.qualityAssessable(); }
-    int measureFramesDone() const { return m_calibration.measureFramesDone(); }
-    int measureFramesTotal() const { return m_calibration.measureFramesTotal(); }
-    bool measureInProgress() const { return m_calibration.measureInProgress(); }
-    double measureProgressRatio() const { return m_calibration.measureProgressRatio(); }
-    bool calibrated() const { return m_calibration.calibrated(); }
-    bool locked() const { return m_calibration.locked(); }
+    QVariantList measurements() const
+    {
+        return m_calibration.measurements();
+    }
+    double pendingCenterX() const
+    {
+        return m_calibration.pendingCenterX();
+    }
+    double pendingCenterY() const
+    {
+        return m_calibration.pendingCenterY();
+    }
+    bool hasPendingCenter() const
+    {
+        return m_calibration.hasPendingCenter();
+    }
+    double fitRadius() const
+    {
+        return m_calibration.fitRadius();
+    }
+    double fitStdDev() const
+    {
+        return m_calibration.fitStdDev();
+    }
+    int fitPointCount() const
+    {
+        return m_calibration.fitPointCount();
+    }
+    bool fitResultValid() const
+    {
+        return m_calibration.fitResultValid();
+    }
+    double centerSigma() const
+    {
+        return m_calibration.centerSigma();
+    }
+    double coverageGapDeg() const
+    {
+        return m_calibration.coverageGapDeg();
+    }
+    bool coveragePoor() const
+    {
+        return m_calibration.coveragePoor();
+    }
+    int dominantOrder() const
+    {
+        return m_calibration.dominantOrder();
+    }
+    double dominantAmp() const
+    {
+        return m_calibration.dominantAmp();
+    }
+    int qualityLevel() const
+    {
+        return m_calibration.qualityLevel();
+    }
+    bool qualityAssessable() const
+    {
+        return m_calibration.qualityAssessable();
+    }
+    int measureFramesDone() const
+    {
+        return m_calibration.measureFramesDone();
+    }
+    int measureFramesTotal() const
+    {
+        return m_calibration.measureFramesTotal();
+    }
+    bool measureInProgress() const
+    {
+        return m_calibration.measureInProgress();
+    }
+    double measureProgressRatio() const
+    {
+        return m_calibration.measureProgressRatio();
+    }
+    bool calibrated() const
+    {
+        return m_calibration.calibrated();
+    }
+    bool locked() const
+    {
+        return m_calibration.locked();
+    }
 
     // Camera list and resolution
-    QStringList cameraNames() const { return m_cameraChoice.names(); }
-    int selectedCameraIndex() const { return m_cameraChoice.selectedIndex(); }
+    QStringList cameraNames() const
+    {
+        return m_cameraChoice.names();
+    }
+    int selectedCameraIndex() const
+    {
+        return m_cameraChoice.selectedIndex();
+    }
     void setSelectedCameraIndex(int index);
     QString selectedCameraName() const;
     QStringList resolutionOptions() const;
     int selectedResolutionIndex() const;
     void setSelectedResolutionIndex(int index);
-    int focusRangeMin() const { return cam().focusRangeMin; }
-    int focusRangeMax() const { return cam().focusRangeMax; }
+    int focusRangeMin() const
+    {
+        return cam().focusRangeMin;
+    }
+    int focusRangeMax() const
+    {
+        return cam().focusRangeMax;
+    }
     int resolutionMinX() const;
     int resolutionMinY() const;
     int resolutionMaxX() const;
     int resolutionMaxY() const;
 
     // Hardware capabilities of the running camera
-    int exposureRangeMin() const { return m_caps.exposure.min; }
-    int exposureRangeMax() const { return m_caps.exposure.max; }
-    int exposureRangeStep() const { return m_caps.exposure.step; }
-    int exposureRangeDefault() const { return m_caps.exposure.defaultValue; }
-    bool exposureSupported() const { return m_caps.exposure.supported; }
-    bool exposureCanAuto() const { return m_caps.exposure.canAuto; }
-    int brightnessRangeMin() const { return m_caps.brightness.min; }
-    int brightnessRangeMax() const { return m_caps.brightness.max; }
-    int brightnessRangeStep() const { return m_caps.brightness.step; }
-    int brightnessRangeDefault() const { return m_caps.brightness.defaultValue; }
-    bool brightnessSupported() const { return m_caps.brightness.supported; }
-    bool brightnessCanAuto() const { return m_caps.brightness.canAuto; }
-    int contrastRangeMin() const { return m_caps.contrast.min; }
-    int contrastRangeMax() const { return m_caps.contrast.max; }
-    int contrastRangeStep() const { return m_caps.contrast.step; }
-    int contrastRangeDefault() const { return m_caps.contrast.defaultValue; }
-    bool contrastSupported() const { return m_caps.contrast.supported; }
-    bool contrastCanAuto() const { return m_caps.contrast.canAuto; }
-    int saturationRangeMin() const { return m_caps.saturation.min; }
-    int saturationRangeMax() const { return m_caps.saturation.max; }
-    int saturationRangeStep() const { return m_caps.saturation.step; }
-    int saturationRangeDefault() const { return m_caps.saturation.defaultValue; }
-    bool saturationSupported() const { return m_caps.saturation.supported; }
-    bool saturationCanAuto() const { return m_caps.saturation.canAuto; }
-    int gainRangeMin() const { return m_caps.gain.min; }
-    int gainRangeMax() const { return m_caps.gain.max; }
-    int gainRangeStep() const { return m_caps.gain.step; }
-    int gainRangeDefault() const { return m_caps.gain.defaultValue; }
-    bool gainSupported() const { return m_caps.gain.supported; }
-    bool gainCanAuto() const { return m_caps.gain.canAuto; }
+    int exposureRangeMin() const
+    {
+        return m_caps.exposure.min;
+    }
+    int exposureRangeMax() const
+    {
+        return m_caps.exposure.max;
+    }
+    int exposureRangeStep() const
+    {
+        return m_caps.exposure.step;
+    }
+    int exposureRangeDefault() const
+    {
+        return m_caps.exposure.defaultValue;
+    }
+    bool exposureSupported() const
+    {
+        return m_caps.exposure.supported;
+    }
+    bool exposureCanAuto() const
+    {
+        return m_caps.exposure.canAuto;
+    }
+    int brightnessRangeMin() const
+    {
+        return m_caps.brightness.min;
+    }
+    int brightnessRangeMax() const
+    {
+        return m_caps.brightness.max;
+    }
+    int brightnessRangeStep() const
+    {
+        return m_caps.brightness.step;
+    }
+    int brightnessRangeDefault() const
+    {
+        return m_caps.brightness.defaultValue;
+    }
+    bool brightnessSupported() const
+    {
+        return m_caps.brightness.supported;
+    }
+    bool brightnessCanAuto() const
+    {
+        return m_caps.brightness.canAuto;
+    }
+    int contrastRangeMin() const
+    {
+        return m_caps.contrast.min;
+    }
+    int contrastRangeMax() const
+    {
+        return m_caps.contrast.max;
+    }
+    int contrastRangeStep() const
+    {
+        return m_caps.contrast.step;
+    }
+    int contrastRangeDefault() const
+    {
+        return m_caps.contrast.defaultValue;
+    }
+    bool contrastSupported() const
+    {
+        return m_caps.contrast.supported;
+    }
+    bool contrastCanAuto() const
+    {
+        return m_caps.contrast.canAuto;
+    }
+    int saturationRangeMin() const
+    {
+        return m_caps.saturation.min;
+    }
+    int saturationRangeMax() const
+    {
+        return m_caps.saturation.max;
+    }
+    int saturationRangeStep() const
+    {
+        return m_caps.saturation.step;
+    }
+    int saturationRangeDefault() const
+    {
+        return m_caps.saturation.defaultValue;
+    }
+    bool saturationSupported() const
+    {
+        return m_caps.saturation.supported;
+    }
+    bool saturationCanAuto() const
+    {
+        return m_caps.saturation.canAuto;
+    }
+    int gainRangeMin() const
+    {
+        return m_caps.gain.min;
+    }
+    int gainRangeMax() const
+    {
+        return m_caps.gain.max;
+    }
+    int gainRangeStep() const
+    {
+        return m_caps.gain.step;
+    }
+    int gainRangeDefault() const
+    {
+        return m_caps.gain.defaultValue;
+    }
+    bool gainSupported() const
+    {
+        return m_caps.gain.supported;
+    }
+    bool gainCanAuto() const
+    {
+        return m_caps.gain.canAuto;
+    }
 
     // Camera settings
-    int resolutionX() const { return cam().cameraResolutionX; }
+    int resolutionX() const
+    {
+        return cam().cameraResolutionX;
+    }
     void setResolutionX(int value);
-    int resolutionY() const { return cam().cameraResolutionY; }
+    int resolutionY() const
+    {
+        return cam().cameraResolutionY;
+    }
     void setResolutionY(int value);
-    int exposure() const { return cam().captureTimeMs; }
+    int exposure() const
+    {
+        return cam().captureTimeMs;
+    }
     void setExposure(int value);
-    int brightness() const { return cam().brightness; }
+    int brightness() const
+    {
+        return cam().brightness;
+    }
     void setBrightness(int value);
-    int contrast() const { return cam().contrast; }
+    int contrast() const
+    {
+        return cam().contrast;
+    }
     void setContrast(int value);
-    int saturation() const { return cam().saturation; }
+    int saturation() const
+    {
+        return cam().saturation;
+    }
     void setSaturation(int value);
-    int gain() const { return cam().gain; }
+    int gain() const
+    {
+        return cam().gain;
+    }
     void setGain(int value);
-    int focusValue() const { return cam().focusValue; }
+    int focusValue() const
+    {
+        return cam().focusValue;
+    }
     void setFocusValue(int value);
 
     // Centre, offset, zoom and overlay
-    double centerX() const { return cam().centerX; }
+    double centerX() const
+    {
+        return cam().centerX;
+    }
     void setCenterX(double value);
-    double centerY() const { return cam().centerY; }
+    double centerY() const
+    {
+        return cam().centerY;
+    }
     void setCenterY(double value);
-    double offsetX() const { return cam().centerOffsetX; }
+    double offsetX() const
+    {
+        return cam().centerOffsetX;
+    }
     void setOffsetX(double value);
-    double offsetY() const { return cam().centerOffsetY; }
+    double offsetY() const
+    {
+        return cam().centerOffsetY;
+    }
     void setOffsetY(double value);
-    bool offsetEnabled() const { return cam().centerOffsetEnabled; }
+    bool offsetEnabled() const
+    {
+        return cam().centerOffsetEnabled;
+    }
     void setOffsetEnabled(bool value);
-    double zoom() const { return cam().zoom; }
+    double zoom() const
+    {
+        return cam().zoom;
+    }
     void setZoom(double value);
-    bool circle1Enabled() const { return cam().circle1.enabled; }
+    bool circle1Enabled() const
+    {
+        return cam().circle1.enabled;
+    }
     void setCircle1Enabled(bool value);
-    double circle1Radius() const { return cam().circle1.radius; }
+    double circle1Radius() const
+    {
+        return cam().circle1.radius;
+    }
     void setCircle1Radius(double value);
-    QColor circle1Color() const { return cam().circle1.color; }
+    QColor circle1Color() const
+    {
+        return cam().circle1.color;
+    }
     void setCircle1Color(const QColor& value);
-    double circle1LineWidth() const { return cam().circle1.lineWidth; }
+    double circle1LineWidth() const
+    {
+        return cam().circle1.lineWidth;
+    }
     void setCircle1LineWidth(double value);
-    int circle1LineStyle() const { return cam().circle1.lineStyle; }
+    int circle1LineStyle() const
+    {
+        return cam().circle1.lineStyle;
+    }
     void setCircle1LineStyle(int value);
-    bool circle2Enabled() const { return cam().circle2.enabled; }
+    bool circle2Enabled() const
+    {
+        return cam().circle2.enabled;
+    }
     void setCircle2Enabled(bool value);
-    double circle2Radius() const { return cam().circle2.radius; }
+    double circle2Radius() const
+    {
+        return cam().circle2.radius;
+    }
     void setCircle2Radius(double value);
-    QColor circle2Color() const { return cam().circle2.color; }
+    QColor circle2Color() const
+    {
+        return cam().circle2.color;
+    }
     void setCircle2Color(const QColor& value);
-    double circle2LineWidth() const { return cam().circle2.lineWidth; }
+    double circle2LineWidth() const
+    {
+        return cam().circle2.lineWidth;
+    }
     void setCircle2LineWidth(double value);
-    int circle2LineStyle() const { return cam().circle2.lineStyle; }
+    int circle2LineStyle() const
+    {
+        return cam().circle2.lineStyle;
+    }
     void setCircle2LineStyle(int value);
-    bool circle3Enabled() const { return cam().circle3.enabled; }
+    bool circle3Enabled() const
+    {
+        return cam().circle3.enabled;
+    }
     void setCircle3Enabled(bool value);
-    double circle3Radius() const { return cam().circle3.radius; }
+    double circle3Radius() const
+    {
+        return cam().circle3.radius;
+    }
     void setCircle3Radius(double value);
-    QColor circle3Color() const { return cam().circle3.color; }
+    QColor circle3Color() const
+    {
+        return cam().circle3.color;
+    }
     void setCircle3Color(const QColor& value);
-    double circle3LineWidth() const { return cam().circle3.lineWidth; }
+    double circle3LineWidth() const
+    {
+        return cam().circle3.lineWidth;
+    }
     void setCircle3LineWidth(double value);
-    int circle3LineStyle() const { return cam().circle3.lineStyle; }
+    int circle3LineStyle() const
+    {
+        return cam().circle3.lineStyle;
+    }
     void setCircle3LineStyle(int value);
-    bool crossEnabled() const { return cam().cross.enabled; }
+    bool crossEnabled() const
+    {
+        return cam().cross.enabled;
+    }
     void setCrossEnabled(bool value);
-    double crossAngle() const { return cam().cross.angle; }
+    double crossAngle() const
+    {
+        return cam().cross.angle;
+    }
     void setCrossAngle(double value);
-    QColor crossColor() const { return cam().cross.color; }
+    QColor crossColor() const
+    {
+        return cam().cross.color;
+    }
     void setCrossColor(const QColor& value);
-    double crossLineWidth() const { return cam().cross.lineWidth; }
+    double crossLineWidth() const
+    {
+        return cam().cross.lineWidth;
+    }
     void setCrossLineWidth(double value);
-    int crossLineStyle() const { return cam().cross.lineStyle; }
+    int crossLineStyle() const
+    {
+        return cam().cross.lineStyle;
+    }
     void setCrossLineStyle(int value);
-    int crossType() const { return cam().cross.type; }
+    int crossType() const
+    {
+        return cam().cross.type;
+    }
     void setCrossType(int value);
 
     // Blob detector and calibration counts
-    double blobMinThreshold() const { return blob().minThreshold; }
+    double blobMinThreshold() const
+    {
+        return blob().minThreshold;
+    }
     void setBlobMinThreshold(double value);
-    double blobMaxThreshold() const { return blob().maxThreshold; }
+    double blobMaxThreshold() const
+    {
+        return blob().maxThreshold;
+    }
     void setBlobMaxThreshold(double value);
-    bool blobFilterArea() const { return blob().filterByArea; }
+    bool blobFilterArea() const
+    {
+        return blob().filterByArea;
+    }
     void setBlobFilterArea(bool value);
-    double blobMinArea() const { return blob().minArea; }
+    double blobMinArea() const
+    {
+        return blob().minArea;
+    }
     void setBlobMinArea(double value);
-    double blobMaxArea() const { return blob().maxArea; }
+    double blobMaxArea() const
+    {
+        return blob().maxArea;
+    }
     void setBlobMaxArea(double value);
-    bool blobFilterCircularity() const { return blob().filterByCircularity; }
+    bool blobFilterCircularity() const
+    {
+        return blob().filterByCircularity;
+    }
     void setBlobFilterCircularity(bool value);
-    double blobMinCircularity() const { return blob().minCircularity; }
+    double blobMinCircularity() const
+    {
+        return blob().minCircularity;
+    }
     void setBlobMinCircularity(double value);
-    bool blobFilterInertia() const { return blob().filterByInertia; }
+    bool blobFilterInertia() const
+    {
+        return blob().filterByInertia;
+    }
     void setBlobFilterInertia(bool value);
-    double blobMinInertiaRatio() const { return blob().minInertiaRatio; }
+    double blobMinInertiaRatio() const
+    {
+        return blob().minInertiaRatio;
+    }
     void setBlobMinInertiaRatio(double value);
     int calibrationPositions() const;
     void setCalibrationPositions(int value);
@@ -376,8 +720,14 @@ public:
 
     // Focus presets
     QVariantList focusPresets() const;
-    int activeFocusPresetIndex() const { return m_presets.activeIndex(); }
-    bool activeFocusPresetDirty() const { return m_presets.activeDirty(); }
+    int activeFocusPresetIndex() const
+    {
+        return m_presets.activeIndex();
+    }
+    bool activeFocusPresetDirty() const
+    {
+        return m_presets.activeDirty();
+    }
     bool focusPresetsPersisted() const;
     void setFocusPresetsPersisted(bool on);
     bool legacyPresetsPending() const;
@@ -464,9 +814,18 @@ signals:
 private:
     AppSettings& settings();
     const AppSettings& settings() const;
-    CameraSettings& cam() { return settings().camera; }
-    const CameraSettings& cam() const { return settings().camera; }
-    const BlobSettings& blob() const { return settings().blob; }
+    CameraSettings& cam()
+    {
+        return settings().camera;
+    }
+    const CameraSettings& cam() const
+    {
+        return settings().camera;
+    }
+    const BlobSettings& blob() const
+    {
+        return settings().blob;
+    }
 
     void connectCameraSignals();
     void connectCalibrationSignals();
@@ -499,8 +858,6 @@ private:
     void applyMarkers(const MarkerSet& markers);
     void recomputeFocusPresetDirty();
 
-    void loadTranslator(const QString& language);
-
     // Declared in the order they are built: the concern classes take the camera controller and
     // the settings record.
     CameraController m_camera;
@@ -518,10 +875,7 @@ private:
     QString m_status;
     QString m_frameInfo;
     int m_blobCount = 0;
-    QTranslator m_translator;
-    QQmlEngine* m_engine = nullptr;
-    QTranslator* m_startupTranslator = nullptr;
-    InterfaceLocale m_interfaceLocale;
+    LanguageSwitcher m_language;
 };
 
 } // namespace klarvis

@@ -11,16 +11,15 @@ namespace {
 
 bool sameCross(const CrossSetting& a, const CrossSetting& b)
 {
-    return a.angle == b.angle && sameColor(a.color, b.color) && a.lineWidth == b.lineWidth
-        && a.enabled == b.enabled && a.type == b.type && a.lineStyle == b.lineStyle;
+    return a.angle == b.angle && sameColor(a.color, b.color) && a.lineWidth == b.lineWidth && a.enabled == b.enabled
+        && a.type == b.type && a.lineStyle == b.lineStyle;
 }
 
 } // namespace
 
 FocusPresetList::FocusPresetList(FocusPresetStore* store)
     : m_store(store)
-{
-}
+{ }
 
 QVariantList FocusPresetList::entries() const
 {
@@ -68,8 +67,8 @@ QString FocusPresetList::add(const QString& name, const CameraSettings& camera, 
     m_store->append(preset);
     m_activeIndex = int(m_store->visible().size()) - 1;
     m_activeDirty = false;
-    qInfo() << "[FocusPreset] Angelegt:" << preset.name << "focus=" << preset.focusValue << "markers="
-            << preset.hasMarkers;
+    qInfo() << "[FocusPreset] Angelegt:" << preset.name << "focus=" << preset.focusValue
+            << "markers=" << preset.hasMarkers;
     return preset.name;
 }
 
@@ -144,10 +143,10 @@ bool FocusPresetList::recomputeDirty(const CameraSettings& c)
     if (valid(m_activeIndex)) {
         const FocusPreset& p = m_store->visible().at(m_activeIndex);
         dirty = p.focusValue != c.focusValue || p.captureTimeMs != c.captureTimeMs || p.brightness != c.brightness
-             || p.contrast != c.contrast || p.saturation != c.saturation || p.gain != c.gain || p.zoom != c.zoom;
+            || p.contrast != c.contrast || p.saturation != c.saturation || p.gain != c.gain || p.zoom != c.zoom;
         if (!dirty && p.hasMarkers) {
             dirty = !(p.markers.circle1 == c.circle1) || !(p.markers.circle2 == c.circle2)
-                 || !(p.markers.circle3 == c.circle3) || !sameCross(p.markers.cross, c.cross);
+                || !(p.markers.circle3 == c.circle3) || !sameCross(p.markers.cross, c.cross);
         }
     }
     if (dirty == m_activeDirty)

@@ -20,8 +20,14 @@ public:
 
     // One map per visible preset: "name", "focusValue", "hasMarkers".
     QVariantList entries() const;
-    int activeIndex() const { return m_activeIndex; }
-    bool activeDirty() const { return m_activeDirty; }
+    int activeIndex() const
+    {
+        return m_activeIndex;
+    }
+    bool activeDirty() const
+    {
+        return m_activeDirty;
+    }
     bool valid(int index) const;
     QString nameAt(int index) const;
 
@@ -40,7 +46,10 @@ public:
     // No preset is active (another camera).
     void clearActive();
     // No preset is active (another telescope); the dirty flag follows with the next recompute.
-    void dropActiveIndex() { m_activeIndex = -1; }
+    void dropActiveIndex()
+    {
+        m_activeIndex = -1;
+    }
     // True when the dirty flag changed.
     bool recomputeDirty(const CameraSettings& camera);
 

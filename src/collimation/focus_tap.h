@@ -18,11 +18,20 @@ class FocusTap : public QObject
 public:
     explicit FocusTap(CameraController* controller, QObject* parent = nullptr);
 
-    bool modeActive() const { return m_mode; }
+    bool modeActive() const
+    {
+        return m_mode;
+    }
     // Leaving the mode (also when the camera stops) cancels a running sweep.
     void setModeActive(bool on);
-    bool sweepActive() const { return m_sweepActive; }
-    double sweepFraction() const { return m_sweepFraction; }
+    bool sweepActive() const
+    {
+        return m_sweepActive;
+    }
+    double sweepFraction() const
+    {
+        return m_sweepFraction;
+    }
 
     // A tap at (frameX, frameY) on a picture of `pictureSize` sensor pixels, clamped into it.
     // Ignored outside the mode, while a sweep runs, without a picture size, and while a

@@ -32,7 +32,10 @@ public:
     // kept, the overlay read from the file (which are kept from then on). Returns the markers to
     // show.
     MarkerSet takeStartMarkers(const MarkerSet& overlay);
-    MarkerSet withoutProfile() const { return m_withoutProfile; }
+    MarkerSet withoutProfile() const
+    {
+        return m_withoutProfile;
+    }
 
     // A telescope with this id exists (an empty id: work without one).
     bool knows(const QString& telescopeId) const;
@@ -45,7 +48,10 @@ public:
     void flush();
     // A deleted telescope: a write still waiting for it is dropped.
     void drop(const QString& telescopeId);
-    bool writePending() const { return !m_pendingProfile.isEmpty(); }
+    bool writePending() const
+    {
+        return !m_pendingProfile.isEmpty();
+    }
 
 private:
     void keepWithoutProfile(const MarkerSet& markers);

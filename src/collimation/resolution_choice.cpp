@@ -12,7 +12,7 @@ int ResolutionChoice::nearestFormatIndex(const QList<CameraFormatInfo>& formats,
     long long bestDistance = 0;
     for (int i = 0; i < formats.size(); ++i) {
         const long long d = std::llabs(static_cast<long long>(formats[i].width) - width)
-                          + std::llabs(static_cast<long long>(formats[i].height) - height);
+            + std::llabs(static_cast<long long>(formats[i].height) - height);
         if (best < 0 || d < bestDistance) {
             best = i;
             bestDistance = d;

@@ -24,8 +24,7 @@ QString localFolder(const QString& pathOrUrl)
 
 ScreenshotWriter::ScreenshotWriter(const AppSettings& settings)
     : m_settings(settings)
-{
-}
+{ }
 
 QString ScreenshotWriter::nextFilePath() const
 {

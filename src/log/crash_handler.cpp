@@ -1,10 +1,10 @@
 #include "log/crash_handler.h"
 
-#include "app/app_info.h"
+#include "core/app_info.h"
+#include "core/json_data_file.h"
 #include "log/civil_time.h"
-#include "log/signal_safe_io.h"
 #include "log/log_manager.h"
-#include "settings/json_data_file.h"
+#include "log/signal_safe_io.h"
 
 #include <QDebug>
 #include <QDir>
@@ -111,8 +111,7 @@ class LineWriter
 public:
     explicit LineWriter(int fd)
         : m_fd(fd)
-    {
-    }
+    { }
 
     LineWriter& text(const char* s)
     {
@@ -144,7 +143,10 @@ public:
         m_size = 0;
     }
 
-    void blank() { writeAll(m_fd, "\r\n", 2); }
+    void blank()
+    {
+        writeAll(m_fd, "\r\n", 2);
+    }
 
 private:
     int m_fd;
@@ -186,33 +188,22 @@ ExceptionKind classify(int signal, const siginfo_t* info, std::uintptr_t sp)
     switch (signal) {
     case SIGSEGV:
         return fromFault && isStackOverflow(std::uintptr_t(info->si_addr), sp) ? kStackOverflow : kAccessViolation;
-    case SIGBUS:
-        return code == BUS_ADRALN ? kDatatypeMisalignment : kInPageError;
-    case SIGILL:
-        return (code == ILL_PRVOPC || code == ILL_PRVREG) ? kPrivInstruction : kIllegalInstruction;
+    case SIGBUS: return code == BUS_ADRALN ? kDatatypeMisalignment : kInPageError;
+    case SIGILL: return (code == ILL_PRVOPC || code == ILL_PRVREG) ? kPrivInstruction : kIllegalInstruction;
     case SIGFPE:
         switch (code) {
-        case FPE_INTDIV:
-            return kIntDivideByZero;
-        case FPE_INTOVF:
-            return kIntOverflow;
-        case FPE_FLTDIV:
-            return kFltDivideByZero;
-        case FPE_FLTOVF:
-            return kFltOverflow;
-        case FPE_FLTUND:
-            return kFltUnderflow;
+        case FPE_INTDIV: return kIntDivideByZero;
+        case FPE_INTOVF: return kIntOverflow;
+        case FPE_FLTDIV: return kFltDivideByZero;
+        case FPE_FLTOVF: return kFltOverflow;
+        case FPE_FLTUND: return kFltUnderflow;
         // An inexact result has no name the support service knows: it stays UNKNOWN.
-        case FPE_FLTINV:
-            return kFltInvalidOperation;
-        case FPE_FLTSUB:
-            return kArrayBoundsExceeded;
-        default:
-            break;
+        case FPE_FLTINV: return kFltInvalidOperation;
+        case FPE_FLTSUB: return kArrayBoundsExceeded;
+        default: break;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return ExceptionKind{std::uint32_t(signal), "UNKNOWN"};
 }
@@ -353,7 +344,8 @@ void onFatalSignal(int signal, siginfo_t* info, void* context)
         std::uintptr_t sp = 0;
         registers(context, ip, sp);
         const ExceptionKind kind = classify(signal, info, sp);
-        const bool selfSent = info && (info->si_code == SI_TKILL || info->si_code == SI_USER) && info->si_pid == ::getpid();
+        const bool selfSent =
+            info && (info->si_code == SI_TKILL || info->si_code == SI_USER) && info->si_pid == ::getpid();
         writeReport(kind, selfSent ? callerOfSelfSentSignal(ip) : ip);
     } else if (reporter != self) {
         // Another thread writes the report and then ends the process; this one waits for that.
@@ -536,8 +528,8 @@ QString CrashHandler::readCrashReport()
         const qsizetype lastLineEnd = bytes.lastIndexOf('\n');
         if (lastLineEnd >= 0)
             bytes.truncate(lastLineEnd + 1);
-        bytes += "--- gekuerzt: der Bericht ist groesser als " + QByteArray::number(kMaxReportBytes / 1024)
-            + " KiB ---\n";
+        bytes +=
+            "--- gekuerzt: der Bericht ist groesser als " + QByteArray::number(kMaxReportBytes / 1024) + " KiB ---\n";
     }
     // Read as text: the report's CR LF line ends become LF.
     return QString::fromUtf8(bytes.replace('\r', QByteArray()));

@@ -80,16 +80,11 @@ QString sourceFileName(const char* path)
 const char* levelName(QtMsgType type)
 {
     switch (type) {
-    case QtDebugMsg:
-        return "DBG";
-    case QtInfoMsg:
-        return "INF";
-    case QtWarningMsg:
-        return "WRN";
-    case QtCriticalMsg:
-        return "ERR";
-    case QtFatalMsg:
-        return "FTL";
+    case QtDebugMsg: return "DBG";
+    case QtInfoMsg: return "INF";
+    case QtWarningMsg: return "WRN";
+    case QtCriticalMsg: return "ERR";
+    case QtFatalMsg: return "FTL";
     }
     return "???";
 }

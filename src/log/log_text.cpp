@@ -42,7 +42,8 @@ QString LogText::oneLine(const QString& text, qsizetype maxChars)
         const QString escape = needsEscape(c) ? escaped(c) : QString();
         const qsizetype width = escape.isEmpty() ? 1 : escape.size();
         // A surrogate pair is kept or dropped as a whole.
-        const bool pair = QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode());
+        const bool pair =
+            QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode());
         if (result.size() + width + (pair ? 1 : 0) > maxChars)
             break;
         if (!escape.isEmpty()) {

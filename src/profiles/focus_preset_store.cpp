@@ -1,7 +1,7 @@
 #include "profiles/focus_preset_store.h"
 
+#include "core/json_data_file.h"
 #include "profiles/telescope_profile.h"
-#include "settings/json_data_file.h"
 #include "settings/json_read.h"
 
 #include <QDebug>
@@ -21,8 +21,7 @@ constexpr int kFormatVersion = 2;
 
 FocusPresetStore::FocusPresetStore(QObject* parent)
     : QObject(parent)
-{
-}
+{ }
 
 QString FocusPresetStore::filePathFor(const QString& profileId)
 {
@@ -239,9 +238,7 @@ void FocusPresetStore::loadFrom(const QString& profileId)
     const QString path = filePathFor(profileId);
     const datafile::ReadResult read = datafile::readObject(path);
     switch (read.status) {
-    case datafile::ReadStatus::Missing:
-        rebuildVisible();
-        return;
+    case datafile::ReadStatus::Missing: rebuildVisible(); return;
     case datafile::ReadStatus::Unopenable:
         m_unreadablePaths.insert(path);
         rebuildVisible();
@@ -251,9 +248,7 @@ void FocusPresetStore::loadFrom(const QString& profileId)
         qWarning() << "[FocusPreset] Datei unlesbar, wird ignoriert:" << path;
         rebuildVisible();
         return;
-    case datafile::ReadStatus::Ok:
-        m_unreadablePaths.remove(path);
-        break;
+    case datafile::ReadStatus::Ok: m_unreadablePaths.remove(path); break;
     }
 
     const int version = json::readInt(read.object, QLatin1String("formatVersion"), 1);
@@ -307,8 +302,7 @@ bool FocusPresetStore::saveTo(const QString& profileId)
 
     const datafile::WriteResult written = datafile::writeObject(path, root);
     switch (written.status) {
-    case datafile::WriteStatus::Ok:
-        return true;
+    case datafile::WriteStatus::Ok: return true;
     case datafile::WriteStatus::FolderFailed:
         qWarning() << "[FocusPreset] Ordner nicht anlegbar:" << written.error;
         break;

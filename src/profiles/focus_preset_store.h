@@ -22,12 +22,30 @@ public:
 
     static QString filePathFor(const QString& profileId);
 
-    const QList<FocusPreset>& visible() const { return m_visible; }
-    const QList<FocusPreset>& all() const { return m_all; }
-    bool hasUnassignedLegacy() const { return m_legacyPending; }
-    bool persistenceEnabled() const { return m_persistent; }
-    QString activeProfile() const { return m_profileId; }
-    QString activeCamera() const { return m_cameraId; }
+    const QList<FocusPreset>& visible() const
+    {
+        return m_visible;
+    }
+    const QList<FocusPreset>& all() const
+    {
+        return m_all;
+    }
+    bool hasUnassignedLegacy() const
+    {
+        return m_legacyPending;
+    }
+    bool persistenceEnabled() const
+    {
+        return m_persistent;
+    }
+    QString activeProfile() const
+    {
+        return m_profileId;
+    }
+    QString activeCamera() const
+    {
+        return m_cameraId;
+    }
 
     // Sets the switch as read from the settings, without touching any file.
     void initPersistence(bool enabled);
@@ -54,8 +72,14 @@ public:
     void loadFrom(const QString& profileId);
     // False (logged, `saveFailed`) when the file was not written although persistence is on.
     bool saveTo(const QString& profileId);
-    void load() { loadFrom(m_profileId); }
-    bool save() { return saveTo(m_profileId); }
+    void load()
+    {
+        loadFrom(m_profileId);
+    }
+    bool save()
+    {
+        return saveTo(m_profileId);
+    }
 
 signals:
     void saveFailed();

@@ -32,7 +32,10 @@ struct TelescopeProfile
     QDateTime modifiedAt;
 
     double focalRatio() const;
-    bool hasCorrector() const { return correctorPresent; }
+    bool hasCorrector() const
+    {
+        return correctorPresent;
+    }
     bool correctorChangesFocalLength() const;
     double effectiveFocalLengthMm() const;
     double effectiveFocalRatio() const;

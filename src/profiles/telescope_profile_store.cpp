@@ -1,6 +1,6 @@
 #include "profiles/telescope_profile_store.h"
 
-#include "settings/json_data_file.h"
+#include "core/json_data_file.h"
 #include "profiles/profile_photo.h"
 
 #include <QCoreApplication>
@@ -38,8 +38,8 @@ TelescopeProfile ausKarte(const QVariantMap& data)
     p.notes = data.value(QStringLiteral("notes")).toString().trimmed();
     p.correctorName = data.value(QStringLiteral("correctorName")).toString().trimmed();
     p.correctorPresent = data.contains(QStringLiteral("correctorPresent"))
-                             ? data.value(QStringLiteral("correctorPresent")).toBool()
-                             : !p.correctorName.isEmpty();
+        ? data.value(QStringLiteral("correctorPresent")).toBool()
+        : !p.correctorName.isEmpty();
 
     const double aperture = number("apertureMm", 0.0);
     p.apertureMm = aperture > 0 ? aperture : 0.0;
@@ -188,8 +188,7 @@ QVariantList TelescopeProfileStore::usedCorrectors() const
         const QString name = p.correctorName.trimmed();
         if (!p.correctorPresent || name.isEmpty() || byName.contains(name))
             continue;
-        byName.insert(name, QVariantMap{{QStringLiteral("name"), name},
-                                        {QStringLiteral("factor"), p.correctorFactor}});
+        byName.insert(name, QVariantMap{{QStringLiteral("name"), name}, {QStringLiteral("factor"), p.correctorFactor}});
     }
     return sortedNameMaps(byName);
 }
@@ -435,8 +434,7 @@ void TelescopeProfileStore::adoptProfileFolder(const QString& writtenId, const Q
     const QFileInfo written(profileDirectory(writtenId));
     if (!written.isDir() || written.isSymLink() || QFileInfo::exists(profileDirectory(canonicalId)))
         return;
-    if (QFileInfo(written.canonicalFilePath()).dir().canonicalPath()
-        != QFileInfo(directoryPath()).canonicalFilePath())
+    if (QFileInfo(written.canonicalFilePath()).dir().canonicalPath() != QFileInfo(directoryPath()).canonicalFilePath())
         return;
     if (!QDir().rename(written.filePath(), profileDirectory(canonicalId)))
         qWarning() << "[Profile] Ordner nicht umbenennbar:" << written.filePath();
@@ -458,9 +456,7 @@ void TelescopeProfileStore::load()
     const QString path = filePath();
     const datafile::ReadResult read = datafile::readObject(path, datafile::kMaxProfilesFileBytes);
     switch (read.status) {
-    case datafile::ReadStatus::Missing:
-        qInfo() << "[Profile] Noch keine Profile vorhanden";
-        break;
+    case datafile::ReadStatus::Missing: qInfo() << "[Profile] Noch keine Profile vorhanden"; break;
     case datafile::ReadStatus::Unopenable:
         m_fileUnreadable = true;
         qWarning() << "[Profile] Datei nicht lesbar:" << read.error;
@@ -573,14 +569,11 @@ void TelescopeProfileStore::flushSaves()
 bool TelescopeProfileStore::reportWrite(const datafile::WriteResult& written)
 {
     switch (written.status) {
-    case datafile::WriteStatus::Ok:
-        return true;
+    case datafile::WriteStatus::Ok: return true;
     case datafile::WriteStatus::FolderFailed:
         qWarning() << "[Profile] Ordner nicht anlegbar:" << directoryPath();
         break;
-    case datafile::WriteStatus::OpenFailed:
-        qWarning() << "[Profile] Speichern fehlgeschlagen:" << written.error;
-        break;
+    case datafile::WriteStatus::OpenFailed: qWarning() << "[Profile] Speichern fehlgeschlagen:" << written.error; break;
     case datafile::WriteStatus::ShortWrite:
     case datafile::WriteStatus::CommitFailed:
         qWarning() << "[Profile] Speichern nicht abgeschlossen:" << written.error;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/qml_singleton.h"
+#include "core/qml_singleton.h"
 #include "profiles/profile_markers.h"
 #include "profiles/telescope_profile.h"
 #include "settings/json_file_writer.h"
@@ -36,14 +36,29 @@ public:
     static QString filePath();
     static QString profileDirectory(const QString& id);
 
-    bool isEmpty() const { return m_profiles.isEmpty(); }
-    int count() const { return int(m_profiles.size()); }
+    bool isEmpty() const
+    {
+        return m_profiles.isEmpty();
+    }
+    int count() const
+    {
+        return int(m_profiles.size());
+    }
     QVariantList list() const;
-    QString activeId() const { return m_activeId; }
+    QString activeId() const
+    {
+        return m_activeId;
+    }
     QString activeName() const;
-    bool hasActive() const { return !m_activeId.isEmpty(); }
+    bool hasActive() const
+    {
+        return !m_activeId.isEmpty();
+    }
 
-    const QList<TelescopeProfile>& profiles() const { return m_profiles; }
+    const QList<TelescopeProfile>& profiles() const
+    {
+        return m_profiles;
+    }
     int indexOf(const QString& id) const;
     static QVariantMap toVariant(const TelescopeProfile& profile);
 
@@ -59,7 +74,10 @@ public:
     Q_INVOKABLE void clearProfilePhoto(const QString& id);
     Q_INVOKABLE void setProfileFraming(const QString& id, double x, double y, double size, int rotation);
 
-    bool hasProfile(const QString& id) const override { return indexOf(id) >= 0; }
+    bool hasProfile(const QString& id) const override
+    {
+        return indexOf(id) >= 0;
+    }
     bool hasMarkers(const QString& id) const override;
     MarkerSet markers(const QString& id, const MarkerSet& fallback) const override;
     void setMarkers(const QString& id, const MarkerSet& markers) override;

@@ -1,6 +1,6 @@
 #include "profiles/type_catalog.h"
 
-#include "settings/json_data_file.h"
+#include "core/json_data_file.h"
 
 #include <QDebug>
 #include <QFile>
@@ -56,8 +56,7 @@ bool sameName(const QString& a, const QString& b)
 
 } // namespace
 
-TypeCatalog::TypeCatalog(const QString& resourcePath, const QString& fileName, const QString& tag,
-                         QObject* parent)
+TypeCatalog::TypeCatalog(const QString& resourcePath, const QString& fileName, const QString& tag, QObject* parent)
     : QObject(parent)
     , m_resourcePath(resourcePath)
     , m_fileName(fileName)
@@ -196,8 +195,7 @@ void TypeCatalog::loadUser()
     m_userFileUnreadable = false;
     const datafile::ReadResult read = datafile::readObject(userFilePath());
     switch (read.status) {
-    case datafile::ReadStatus::Missing:
-        return;
+    case datafile::ReadStatus::Missing: return;
     case datafile::ReadStatus::Unopenable:
         m_userFileUnreadable = true;
         qWarning().noquote() << QStringLiteral("[%1] Eigene Liste nicht lesbar:").arg(m_tag) << read.error;
@@ -206,8 +204,7 @@ void TypeCatalog::loadUser()
         m_userFileUnreadable = true;
         qWarning().noquote() << QStringLiteral("[%1] Eigene Liste unlesbar, wird ignoriert:").arg(m_tag) << read.error;
         return;
-    case datafile::ReadStatus::Ok:
-        break;
+    case datafile::ReadStatus::Ok: break;
     }
     const QJsonArray entries = read.object.value(QLatin1String("entries")).toArray();
     for (const QJsonValue& v : entries) {
@@ -244,8 +241,7 @@ bool TypeCatalog::saveUser()
 
     const datafile::WriteResult written = datafile::writeObject(path, root);
     switch (written.status) {
-    case datafile::WriteStatus::Ok:
-        return true;
+    case datafile::WriteStatus::Ok: return true;
     case datafile::WriteStatus::FolderFailed:
         qWarning().noquote() << QStringLiteral("[%1] Ordner nicht anlegbar:").arg(m_tag) << written.error;
         break;
@@ -277,15 +273,13 @@ int TypeCatalog::indexOfUser(const QString& name) const
 }
 
 CorrectorCatalog::CorrectorCatalog(QObject* parent)
-    : TypeCatalog(QStringLiteral(":/correctors.json"), QStringLiteral("correctors.json"),
-                  QStringLiteral("Correctors"), parent)
-{
-}
+    : TypeCatalog(QStringLiteral(":/correctors.json"), QStringLiteral("correctors.json"), QStringLiteral("Correctors"),
+                  parent)
+{ }
 
 TelescopeTypeCatalog::TelescopeTypeCatalog(QObject* parent)
     : TypeCatalog(QStringLiteral(":/telescope_types.json"), QStringLiteral("telescope_types.json"),
                   QStringLiteral("Types"), parent)
-{
-}
+{ }
 
 } // namespace klarvis

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/qml_singleton.h"
+#include "core/qml_singleton.h"
 #include "profiles/catalog_entry.h"
 
 #include <QList>
@@ -18,8 +18,7 @@ class TypeCatalog : public QObject
     Q_PROPERTY(QVariantList list READ list NOTIFY changed)
 
 public:
-    TypeCatalog(const QString& resourcePath, const QString& fileName, const QString& tag,
-                QObject* parent = nullptr);
+    TypeCatalog(const QString& resourcePath, const QString& fileName, const QString& tag, QObject* parent = nullptr);
 
     QVariantList list() const;
 
@@ -39,8 +38,14 @@ public:
     QString userFilePath() const;
     int indexOfUser(const QString& name) const;
 
-    const QList<CatalogEntry>& builtInEntries() const { return m_builtIn; }
-    const QList<CatalogEntry>& userEntries() const { return m_user; }
+    const QList<CatalogEntry>& builtInEntries() const
+    {
+        return m_builtIn;
+    }
+    const QList<CatalogEntry>& userEntries() const
+    {
+        return m_user;
+    }
 
 signals:
     void changed();

@@ -21,18 +21,21 @@ constexpr qint64 kMaxSignatureBytes = 64 * 1024;
 template <typename T, void (*Free)(T*)>
 struct Deleter
 {
-    void operator()(T* p) const { Free(p); }
+    void operator()(T* p) const
+    {
+        Free(p);
+    }
 };
 using BioPtr = std::unique_ptr<BIO, Deleter<BIO, BIO_free_all>>;
 using CmsPtr = std::unique_ptr<CMS_ContentInfo, Deleter<CMS_ContentInfo, CMS_ContentInfo_free>>;
 using StorePtr = std::unique_ptr<X509_STORE, Deleter<X509_STORE, X509_STORE_free>>;
 using StoreCtxPtr = std::unique_ptr<X509_STORE_CTX, Deleter<X509_STORE_CTX, X509_STORE_CTX_free>>;
 
-void freeCertificates(STACK_OF(X509)* certificates)
+void freeCertificates(STACK_OF(X509) * certificates)
 {
     sk_X509_pop_free(certificates, X509_free);
 }
-void freeSignerList(STACK_OF(X509)* certificates)
+void freeSignerList(STACK_OF(X509) * certificates)
 {
     sk_X509_free(certificates);
 }
@@ -107,7 +110,7 @@ bool isForCodeSigning(X509* certificate)
 
 // Checks that the signer's certificate leads to a trusted one, using the certificates the
 // signature carries as intermediates; the reason of a refusal otherwise.
-QString chainFailure(X509* signer, X509_STORE* store, STACK_OF(X509)* intermediates)
+QString chainFailure(X509* signer, X509_STORE* store, STACK_OF(X509) * intermediates)
 {
     StoreCtxPtr context(X509_STORE_CTX_new());
     if (!context || X509_STORE_CTX_init(context.get(), store, signer, intermediates) != 1)
@@ -117,8 +120,7 @@ QString chainFailure(X509* signer, X509_STORE* store, STACK_OF(X509)* intermedia
     const int error = X509_STORE_CTX_get_error(context.get());
     ERR_clear_error();
     switch (error) {
-    case X509_V_ERR_CERT_HAS_EXPIRED:
-        return QCoreApplication::translate("Authenticode", "Zertifikat ist abgelaufen");
+    case X509_V_ERR_CERT_HAS_EXPIRED: return QCoreApplication::translate("Authenticode", "Zertifikat ist abgelaufen");
     case X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT:
     case X509_V_ERR_SELF_SIGNED_CERT_IN_CHAIN:
     case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT:
@@ -126,8 +128,7 @@ QString chainFailure(X509* signer, X509_STORE* store, STACK_OF(X509)* intermedia
     case X509_V_ERR_UNABLE_TO_VERIFY_LEAF_SIGNATURE:
     case X509_V_ERR_CERT_UNTRUSTED:
         return QCoreApplication::translate("Authenticode", "Zertifikatskette endet nicht bei einer vertrauten Stelle");
-    default:
-        return otherFailure(static_cast<unsigned long>(error));
+    default: return otherFailure(static_cast<unsigned long>(error));
     }
 }
 
@@ -141,8 +142,8 @@ QByteArray pinnedInstallerCertificates()
     return file.readAll();
 }
 
-bool verifyInstallerSignature(const QString& path, const QString& expectedSigner, QString* errorOut,
-                              QString* signerOut, const QByteArray& trustedCertificatesPem)
+bool verifyInstallerSignature(const QString& path, const QString& expectedSigner, QString* errorOut, QString* signerOut,
+                              const QByteArray& trustedCertificatesPem)
 {
     ERR_clear_error();
 
@@ -172,13 +173,13 @@ bool verifyInstallerSignature(const QString& path, const QString& expectedSigner
     BioPtr content(BIO_new_file(QFile::encodeName(path).constData(), "rb"));
     if (!content)
         return refuse(errorOut, otherFailure(takeError()));
-    if (CMS_verify(cms.get(), nullptr, nullptr, content.get(), nullptr, CMS_BINARY | CMS_NO_SIGNER_CERT_VERIFY)
-        != 1) {
+    if (CMS_verify(cms.get(), nullptr, nullptr, content.get(), nullptr, CMS_BINARY | CMS_NO_SIGNER_CERT_VERIFY) != 1) {
         const unsigned long code = takeError();
         if (ERR_GET_LIB(code) == ERR_LIB_CMS
             && (ERR_GET_REASON(code) == CMS_R_VERIFICATION_FAILURE
                 || ERR_GET_REASON(code) == CMS_R_CONTENT_VERIFY_ERROR))
-            return refuse(errorOut, QCoreApplication::translate("Authenticode", "Signatur passt nicht zum Inhalt der Datei"));
+            return refuse(errorOut,
+                          QCoreApplication::translate("Authenticode", "Signatur passt nicht zum Inhalt der Datei"));
         return refuse(errorOut, otherFailure(code));
     }
 
@@ -201,7 +202,9 @@ bool verifyInstallerSignature(const QString& path, const QString& expectedSigner
     if (name.isEmpty())
         return refuse(errorOut, QCoreApplication::translate("Authenticode", "Aussteller der Signatur nicht lesbar"));
     if (name.compare(expectedSigner, Qt::CaseInsensitive) != 0)
-        return refuse(errorOut, QCoreApplication::translate("Authenticode", "signiert von \"%1\", erwartet wird \"%2\"").arg(name, expectedSigner));
+        return refuse(errorOut,
+                      QCoreApplication::translate("Authenticode", "signiert von \"%1\", erwartet wird \"%2\"")
+                          .arg(name, expectedSigner));
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "service/legal_document_cache.h"
 
-#include "settings/json_data_file.h"
+#include "core/json_data_file.h"
 
 #include <QDebug>
 #include <QFile>

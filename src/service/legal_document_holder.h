@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/qml_singleton.h"
-#include "app/server_config.h"
+#include "core/qml_singleton.h"
+#include "core/server_config.h"
 #include "service/support_api_client.h"
 
 #include <QObject>
@@ -27,12 +27,27 @@ public:
     LegalDocumentHolder(SupportApiClient* client, const ServerConfigData& config, QObject* parent = nullptr);
 
     QString effectiveEulaVersion() const;
-    QString eulaMarkdown() const { return m_eulaMarkdown; }
+    QString eulaMarkdown() const
+    {
+        return m_eulaMarkdown;
+    }
     QString effectivePrivacyVersion() const;
-    QString privacyMarkdown() const { return m_privacyMarkdown; }
-    bool legalDocsLoading() const { return m_pendingReplies > 0; }
-    bool legalDocsReady() const { return !m_eulaMarkdown.isEmpty() && !m_privacyMarkdown.isEmpty(); }
-    QString legalDocsError() const { return m_error; }
+    QString privacyMarkdown() const
+    {
+        return m_privacyMarkdown;
+    }
+    bool legalDocsLoading() const
+    {
+        return m_pendingReplies > 0;
+    }
+    bool legalDocsReady() const
+    {
+        return !m_eulaMarkdown.isEmpty() && !m_privacyMarkdown.isEmpty();
+    }
+    QString legalDocsError() const
+    {
+        return m_error;
+    }
 
     QString effectiveEulaUrl() const;
     QString effectivePrivacyUrl() const;

@@ -132,8 +132,8 @@ int ReleaseVersion::compare(const ReleaseVersion& a, const ReleaseVersion& b)
 {
     const qsizetype parts = std::max(a.m_numbers.size(), b.m_numbers.size());
     for (qsizetype i = 0; i < parts; ++i) {
-        const int order = compareNumbers(a.m_numbers.value(i, QStringLiteral("0")),
-                                         b.m_numbers.value(i, QStringLiteral("0")));
+        const int order =
+            compareNumbers(a.m_numbers.value(i, QStringLiteral("0")), b.m_numbers.value(i, QStringLiteral("0")));
         if (order != 0)
             return order;
     }

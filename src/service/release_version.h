@@ -15,7 +15,10 @@ public:
     explicit ReleaseVersion(const QString& text);
 
     // False when the text does not have the form above; such a version is newer than nothing.
-    bool isValid() const { return m_valid; }
+    bool isValid() const
+    {
+        return m_valid;
+    }
 
     // Negative, zero or positive as `a` comes before, equals or follows `b`; both must be valid.
     static int compare(const ReleaseVersion& a, const ReleaseVersion& b);
@@ -24,8 +27,8 @@ public:
 
 private:
     bool m_valid = false;
-    QStringList m_numbers;     // without leading zeros
-    QStringList m_preRelease;  // the dot-separated identifiers; empty for a release
+    QStringList m_numbers;    // without leading zeros
+    QStringList m_preRelease; // the dot-separated identifiers; empty for a release
 };
 
 } // namespace klarvis

@@ -1,6 +1,6 @@
 #include "service/support_api_client.h"
 
-#include "app/app_info.h"
+#include "core/app_info.h"
 #include "log/log_text.h"
 
 #include <QDebug>
@@ -10,7 +10,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSysInfo>
 #include <QThread>
 #include <QTimer>
 
@@ -21,14 +20,6 @@
 namespace klarvis {
 
 namespace {
-
-QByteArray klarvisUserAgent()
-{
-    static const QByteArray value = QStringLiteral("klarVis/%1 (Qt; %2)")
-                                        .arg(AppInfo::version(), QSysInfo::prettyProductName())
-                                        .toUtf8();
-    return value;
-}
 
 QByteArray compact(const QJsonObject& object)
 {
@@ -173,7 +164,8 @@ SupportApiClient::SupportApiClient(QObject* parent)
 SupportApiClient::~SupportApiClient()
 {
     // The replies go with their manager, on their own thread; nothing is handed back after this.
-    QMetaObject::invokeMethod(m_network, [network = m_network] { delete network; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        m_network, [network = m_network] { delete network; }, Qt::BlockingQueuedConnection);
     m_networkThread->quit();
     m_networkThread->wait();
 }
@@ -224,7 +216,7 @@ bool SupportApiClient::send(QNetworkRequest request, const QByteArray* body, Bod
         qWarning().noquote() << "[SupportApi]" << refusalText(request.url().toDisplayString());
         return false;
     }
-    request.setRawHeader("User-Agent", klarvisUserAgent());
+    request.setRawHeader("User-Agent", AppInfo::userAgent());
     request.setTransferTimeout(m_transferTimeoutMs);
     if (body) {
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
@@ -235,39 +227,43 @@ bool SupportApiClient::send(QNetworkRequest request, const QByteArray* body, Bod
     const QByteArray payload = isPost ? *body : QByteArray();
     // On the network thread: the body is taken as it arrives and the reply aborted once it passes
     // its bound; the answer comes back to this object's thread as a value.
-    QMetaObject::invokeMethod(m_network, [this, request, isPost, payload, bound, handler] {
-        QNetworkReply* reply = isPost ? m_network->post(request, payload) : m_network->get(request);
-        const auto answer = std::make_shared<Answer>();
-        const auto take = [reply, answer, bound] {
-            // An aborted or timed-out reply is closed and has nothing more to give.
-            if (answer->tooLarge || !reply->isOpen())
-                return;
-            answer->body += reply->readAll();
-            const qint64 limit = bound(httpStatus(reply));
-            if (answer->body.size() > limit) {
-                answer->body.truncate(limit);
-                answer->tooLarge = true;
-                reply->abort();
-            }
-        };
-        // A reply that announces more than its bound is cut off before its body.
-        connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, answer, bound] {
-            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-            if (!answer->tooLarge && length.isValid() && length.toLongLong() > bound(httpStatus(reply))) {
-                answer->tooLarge = true;
-                reply->abort();
-            }
-        });
-        connect(reply, &QNetworkReply::readyRead, reply, take);
-        connect(reply, &QNetworkReply::finished, reply, [this, reply, answer, take, handler] {
-            take();
-            answer->status = httpStatus(reply);
-            answer->errorString = reply->errorString();
-            answer->transportFailure = !answer->tooLarge && isTransportFailure(reply);
-            reply->deleteLater();
-            QMetaObject::invokeMethod(this, [handler, result = *answer] { handler(result); }, Qt::QueuedConnection);
-        });
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_network,
+        [this, request, isPost, payload, bound, handler] {
+            QNetworkReply* reply = isPost ? m_network->post(request, payload) : m_network->get(request);
+            const auto answer = std::make_shared<Answer>();
+            const auto take = [reply, answer, bound] {
+                // An aborted or timed-out reply is closed and has nothing more to give.
+                if (answer->tooLarge || !reply->isOpen())
+                    return;
+                answer->body += reply->readAll();
+                const qint64 limit = bound(httpStatus(reply));
+                if (answer->body.size() > limit) {
+                    answer->body.truncate(limit);
+                    answer->tooLarge = true;
+                    reply->abort();
+                }
+            };
+            // A reply that announces more than its bound is cut off before its body.
+            connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, answer, bound] {
+                const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+                if (!answer->tooLarge && length.isValid() && length.toLongLong() > bound(httpStatus(reply))) {
+                    answer->tooLarge = true;
+                    reply->abort();
+                }
+            });
+            connect(reply, &QNetworkReply::readyRead, reply, take);
+            connect(reply, &QNetworkReply::finished, reply, [this, reply, answer, take, handler] {
+                take();
+                answer->status = httpStatus(reply);
+                answer->errorString = reply->errorString();
+                answer->transportFailure = !answer->tooLarge && isTransportFailure(reply);
+                reply->deleteLater();
+                QMetaObject::invokeMethod(
+                    this, [handler, result = *answer] { handler(result); }, Qt::QueuedConnection);
+            });
+        },
+        Qt::QueuedConnection);
     return true;
 }
 
@@ -288,24 +284,24 @@ bool SupportApiClient::getFullUrl(const QUrl& url, BodyBound bound, AnswerHandle
 
 quint64 SupportApiClient::reportBug(const BugReportData& data)
 {
-    QJsonObject object = identityFields(data);
-    object.insert(QStringLiteral("title"), data.title);
-    object.insert(QStringLiteral("description"), data.description);
-    addIfSet(object, "category", data.category);
-    if (!data.logs.isEmpty())
-        object.insert(QStringLiteral("logsExcerpt"), logExcerpt(data.logs));
-    addScreenshot(object, data.screenshotBase64, data.screenshotMime);
-    return sendMessage(Message::BugReport, compact(object));
+    return sendReport(Message::BugReport, data, data.logs);
 }
 
 quint64 SupportApiClient::submitFeatureRequest(const FeatureRequestData& data)
+{
+    return sendReport(Message::FeatureRequest, data, {});
+}
+
+quint64 SupportApiClient::sendReport(Message message, const ReportData& data, const QString& logs)
 {
     QJsonObject object = identityFields(data);
     object.insert(QStringLiteral("title"), data.title);
     object.insert(QStringLiteral("description"), data.description);
     addIfSet(object, "category", data.category);
+    if (!logs.isEmpty())
+        object.insert(QStringLiteral("logsExcerpt"), logExcerpt(logs));
     addScreenshot(object, data.screenshotBase64, data.screenshotMime);
-    return sendMessage(Message::FeatureRequest, compact(object));
+    return sendMessage(message, compact(object));
 }
 
 quint64 SupportApiClient::submitFeedback(const FeedbackData& data)
@@ -373,8 +369,7 @@ void SupportApiClient::finishMessage(Message message, const Answer& answer, quin
     }
 }
 
-void SupportApiClient::getUpdateInfo(const QString& productCode, const QString& currentVersion,
-                                     const QString& platform)
+void SupportApiClient::getUpdateInfo(const QString& productCode, const QString& currentVersion, const QString& platform)
 {
     QJsonObject request;
     request.insert(QStringLiteral("productCode"), productCode);
@@ -392,8 +387,8 @@ void SupportApiClient::getUpdateInfo(const QString& productCode, const QString& 
         if (answer.status == 200)
             qDebug() << "[UpdateInfo] HTTP" << answer.status << "Antwort:" << answer.body.size() << "Bytes";
         else
-            qDebug().noquote() << "[UpdateInfo] HTTP" << answer.status << "Antwort:"
-                               << LogText::oneLine(bodyForLog(answer.body, false, kMaxReplyBytes));
+            qDebug().noquote() << "[UpdateInfo] HTTP" << answer.status
+                               << "Antwort:" << LogText::oneLine(bodyForLog(answer.body, false, kMaxReplyBytes));
 
         const QJsonDocument document = QJsonDocument::fromJson(answer.body);
         if (!document.isObject()) {
@@ -452,7 +447,8 @@ void SupportApiClient::getLegalDocument(const QString& kind, const QString& over
             emit legalDocumentFinished(false, kind, doc, QStringLiteral("Leerer Markdown-Inhalt"));
     };
     const bool sent = overrideUrl.isEmpty()
-        ? get(QStringLiteral("/api/license/legal/") + QString::fromLatin1(QUrl::toPercentEncoding(kind)), bound, handler)
+        ? get(QStringLiteral("/api/license/legal/") + QString::fromLatin1(QUrl::toPercentEncoding(kind)), bound,
+              handler)
         : getFullUrl(QUrl(overrideUrl, QUrl::TolerantMode), bound, handler);
     if (!sent) {
         const QString refusal = refusalText(overrideUrl.isEmpty() ? m_serverUrl : overrideUrl);

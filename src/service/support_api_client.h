@@ -33,7 +33,8 @@ public:
     // This much of a body goes into the log.
     static constexpr qsizetype kLoggedBodyBytes = 2000;
 
-    struct BugReportData
+    // What a bug report and a feature request both carry.
+    struct ReportData
     {
         QString appVersion;
         QString platform;
@@ -41,22 +42,17 @@ public:
         QString title;
         QString description;
         QString category;
-        QString logs;
         QString screenshotBase64;
         QString screenshotMime;
     };
 
-    struct FeatureRequestData
+    struct BugReportData : ReportData
     {
-        QString appVersion;
-        QString platform;
-        QString operatingSystem;
-        QString title;
-        QString description;
-        QString category;
-        QString screenshotBase64;
-        QString screenshotMime;
+        QString logs;
     };
+
+    struct FeatureRequestData : ReportData
+    { };
 
     struct FeedbackData
     {
@@ -105,9 +101,15 @@ public:
     ~SupportApiClient() override;
 
     void setServerUrl(const QString& url);
-    QString serverUrl() const { return m_serverUrl; }
+    QString serverUrl() const
+    {
+        return m_serverUrl;
+    }
     // Tests shorten the time-out so a stalled server is seen quickly.
-    void setTransferTimeout(int ms) { m_transferTimeoutMs = ms; }
+    void setTransferTimeout(int ms)
+    {
+        m_transferTimeoutMs = ms;
+    }
 
     // Each returns the id that its result signal carries, so a caller can tell its replies apart.
     quint64 reportBug(const BugReportData& data);
@@ -129,8 +131,7 @@ signals:
                                 quint64 requestTag);
     void feedbackFinished(bool success, QString feedbackId, QString message, QString errorCode, quint64 requestId);
     void updateInfoFinished(bool success, klarvis::SupportApiClient::UpdateInfo info, QString error);
-    void legalDocumentFinished(bool success, QString kind, klarvis::SupportApiClient::LegalDocument doc,
-                               QString error);
+    void legalDocumentFinished(bool success, QString kind, klarvis::SupportApiClient::LegalDocument doc, QString error);
 
 private:
     enum class Message { BugReport, FeatureRequest, Feedback };
@@ -149,6 +150,8 @@ private:
     static QString refusalText(const QString& url);
     static QString tooLargeText(qint64 bound);
     quint64 sendMessage(Message message, const QByteArray& body);
+    // A bug report or a feature request; `logs` is sent only when it is not empty.
+    quint64 sendReport(Message message, const ReportData& data, const QString& logs);
     void finishMessage(Message message, const Answer& answer, quint64 id);
 
     // A reply is read on its own thread, so it is cut off at its bound even while the GUI thread

@@ -1,6 +1,6 @@
 #include "service/support_controller.h"
 
-#include "app/error_messages.h"
+#include "core/error_messages.h"
 #include "log/crash_handler.h"
 #include "log/log_manager.h"
 #include "service/identity_provider.h"
@@ -111,20 +111,28 @@ Data SupportController::withIdentity() const
     return data;
 }
 
-void SupportController::sendBugReport(const QString& title, const QString& description,
-                                      const QString& screenshotBase64, const QString& screenshotMime,
-                                      const QString& category, const QString& logs, bool carriesCrash)
+template <typename Data>
+Data SupportController::reportWith(const QString& title, const QString& description, const QString& screenshotBase64,
+                                   const QString& screenshotMime, const QString& category) const
 {
-    markStarted();
-    auto data = withIdentity<SupportApiClient::BugReportData>();
+    auto data = withIdentity<Data>();
     data.title = title;
     data.description = description;
     data.category = category;
-    data.logs = logs;
     data.screenshotBase64 = screenshotBase64;
     data.screenshotMime = screenshotMime;
-    const quint64 request = m_client->reportBug(data);
-    m_inFlight.insert(request, {Kind::BugReport, m_generation, carriesCrash});
+    return data;
+}
+
+void SupportController::sendBugReport(const QString& title, const QString& description, const QString& screenshotBase64,
+                                      const QString& screenshotMime, const QString& category, const QString& logs,
+                                      bool carriesCrash)
+{
+    markStarted();
+    auto data =
+        reportWith<SupportApiClient::BugReportData>(title, description, screenshotBase64, screenshotMime, category);
+    data.logs = logs;
+    m_inFlight.insert(m_client->reportBug(data), {Kind::BugReport, m_generation, carriesCrash});
 }
 
 void SupportController::submitFeatureRequest(const QString& title, const QString& description,
@@ -134,14 +142,9 @@ void SupportController::submitFeatureRequest(const QString& title, const QString
     if (m_pending)
         return;
     markStarted();
-    auto data = withIdentity<SupportApiClient::FeatureRequestData>();
-    data.title = title;
-    data.description = description;
-    data.category = category;
-    data.screenshotBase64 = screenshotBase64;
-    data.screenshotMime = screenshotMime;
-    const quint64 request = m_client->submitFeatureRequest(data);
-    m_inFlight.insert(request, {Kind::FeatureRequest, m_generation, false});
+    const auto data = reportWith<SupportApiClient::FeatureRequestData>(title, description, screenshotBase64,
+                                                                       screenshotMime, category);
+    m_inFlight.insert(m_client->submitFeatureRequest(data), {Kind::FeatureRequest, m_generation, false});
 }
 
 void SupportController::submitFeedback(int rating, const QString& comment)
@@ -254,9 +257,8 @@ void SupportController::clearBugReportState()
 QVariantMap SupportController::loadScreenshotFile(const QString& path) const
 {
     // A URL from a file dialog: decoded as a URL, so escapes, "#" and umlauts survive.
-    const QString localPath = path.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)
-        ? QUrl(path).toLocalFile()
-        : path;
+    const QString localPath =
+        path.startsWith(QLatin1String("file:"), Qt::CaseInsensitive) ? QUrl(path).toLocalFile() : path;
     const QFileInfo info(localPath);
     if (localPath.isEmpty() || !info.exists() || !info.isFile())
         return screenshotError(tr("Datei nicht gefunden: %1").arg(localPath));

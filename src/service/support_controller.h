@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/qml_singleton.h"
+#include "core/qml_singleton.h"
 
 #include <QHash>
 #include <QObject>
@@ -34,12 +34,30 @@ public:
 
     SupportController(SupportApiClient* client, IIdentityProvider* identity, QObject* parent = nullptr);
 
-    bool bugReportsEnabled() const { return m_bugReports; }
-    bool featureRequestsEnabled() const { return m_featureRequests; }
-    bool bugReportPending() const { return m_pending; }
-    bool bugReportSuccess() const { return m_success; }
-    QString bugReportError() const { return m_error; }
-    QString bugReportMessage() const { return m_message; }
+    bool bugReportsEnabled() const
+    {
+        return m_bugReports;
+    }
+    bool featureRequestsEnabled() const
+    {
+        return m_featureRequests;
+    }
+    bool bugReportPending() const
+    {
+        return m_pending;
+    }
+    bool bugReportSuccess() const
+    {
+        return m_success;
+    }
+    QString bugReportError() const
+    {
+        return m_error;
+    }
+    QString bugReportMessage() const
+    {
+        return m_message;
+    }
     // Read from the crash report file each time: it outlives the run that crashed.
     bool hasUnsentCrash() const;
     QString lastCrashReport() const;
@@ -91,11 +109,14 @@ private:
     // A message record with the installation's identity filled in.
     template <typename Data>
     Data withIdentity() const;
+    // A bug report or feature request record with identity and the user's texts filled in.
+    template <typename Data>
+    Data reportWith(const QString& title, const QString& description, const QString& screenshotBase64,
+                    const QString& screenshotMime, const QString& category) const;
     void sendBugReport(const QString& title, const QString& description, const QString& screenshotBase64,
-                       const QString& screenshotMime, const QString& category, const QString& logs,
-                       bool carriesCrash);
-    void onResult(Kind kind, bool success, const QString& identifier, const QString& message,
-                  const QString& errorCode, quint64 requestId);
+                       const QString& screenshotMime, const QString& category, const QString& logs, bool carriesCrash);
+    void onResult(Kind kind, bool success, const QString& identifier, const QString& message, const QString& errorCode,
+                  quint64 requestId);
 
     SupportApiClient* m_client;
     IIdentityProvider* m_identity;

@@ -1,8 +1,8 @@
 #include "service/update_controller.h"
 
+#include "core/json_data_file.h"
 #include "service/identity_provider.h"
 #include "service/release_version.h"
-#include "settings/json_data_file.h"
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -104,8 +104,8 @@ void UpdateController::onUpdateInfoResult(bool ok, const SupportApiClient::Updat
     // Only a newer version is an update: an older one, however well signed, would be a step back.
     const bool newer = ReleaseVersion::isNewer(info.latest.version, m_identity->appVersion());
     if (offered && !newer)
-        qWarning() << "[UpdateCheck] angebotene Version" << info.latest.version << "ist nicht neuer als die installierte"
-                   << m_identity->appVersion() << "- abgelehnt";
+        qWarning() << "[UpdateCheck] angebotene Version" << info.latest.version
+                   << "ist nicht neuer als die installierte" << m_identity->appVersion() << "- abgelehnt";
     m_updateAvailable = offered && newer;
     emit supportServerFlagsChanged(info.bugReportsEnabled, info.featureRequestsEnabled);
 
@@ -155,7 +155,8 @@ void UpdateController::startUpdateDownload()
     }
     m_downloadNotice = tr("Das Update wird im Browser geladen (%1).").arg(reason);
     emit downloadNoticeChanged();
-    qWarning().noquote() << "[UpdateDownload] eigener Download nicht möglich:" << reason << "- weiche auf den Browser aus";
+    qWarning().noquote() << "[UpdateDownload] eigener Download nicht möglich:" << reason
+                         << "- weiche auf den Browser aus";
     openExternalHttpUrl(m_info.latest.downloadUrl);
 }
 

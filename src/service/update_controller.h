@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/qml_singleton.h"
-#include "app/server_config.h"
+#include "core/qml_singleton.h"
+#include "core/server_config.h"
 #include "service/support_api_client.h"
 #include "service/update_downloader.h"
 
@@ -37,17 +37,50 @@ public:
     static QString updateStatePath();
 
     QString installedReleaseNotes() const;
-    bool updateAvailable() const { return m_updateAvailable; }
-    QString updateVersion() const { return m_info.latest.version; }
-    QString updateChannel() const { return m_info.latest.channel; }
-    QString updateDownloadUrl() const { return m_info.latest.downloadUrl; }
-    QString updateReleaseNotes() const { return m_info.latest.releaseNotes; }
-    QString latestStableVersion() const { return m_info.latestStable.version; }
-    QString latestStableDownloadUrl() const { return m_info.latestStable.downloadUrl; }
-    bool isBetaTester() const { return m_info.isBetaTester; }
-    bool updateBannerVisible() const { return m_bannerVisible; }
-    UpdateDownloader* download() const { return m_downloader; }
-    QString downloadNotice() const { return m_downloadNotice; }
+    bool updateAvailable() const
+    {
+        return m_updateAvailable;
+    }
+    QString updateVersion() const
+    {
+        return m_info.latest.version;
+    }
+    QString updateChannel() const
+    {
+        return m_info.latest.channel;
+    }
+    QString updateDownloadUrl() const
+    {
+        return m_info.latest.downloadUrl;
+    }
+    QString updateReleaseNotes() const
+    {
+        return m_info.latest.releaseNotes;
+    }
+    QString latestStableVersion() const
+    {
+        return m_info.latestStable.version;
+    }
+    QString latestStableDownloadUrl() const
+    {
+        return m_info.latestStable.downloadUrl;
+    }
+    bool isBetaTester() const
+    {
+        return m_info.isBetaTester;
+    }
+    bool updateBannerVisible() const
+    {
+        return m_bannerVisible;
+    }
+    UpdateDownloader* download() const
+    {
+        return m_downloader;
+    }
+    QString downloadNotice() const
+    {
+        return m_downloadNotice;
+    }
 
     Q_INVOKABLE void dismissUpdateBanner();
     Q_INVOKABLE void startUpdateDownload();

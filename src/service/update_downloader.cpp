@@ -1,6 +1,8 @@
 #include "service/update_downloader.h"
 
-#include "app/app_info.h"
+#include "core/app_info.h"
+#include "service/download_policy.h"
+#include "service/installer_handover.h"
 #include "service/installer_signature.h"
 #include "service/release_version.h"
 
@@ -13,12 +15,9 @@
 #include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QSysInfo>
 #include <QThreadPool>
-#include <QTimer>
 
 namespace klarvis {
 
@@ -26,23 +25,12 @@ const QString UpdateDownloader::kExpectedSigner = QStringLiteral("Orvantis Code 
 
 namespace {
 
-const QString kPackagePattern = QStringLiteral("klarVis-*-linux-x64.deb");
-const QString kSignaturePattern = QStringLiteral("klarVis-*-linux-x64.deb.p7s");
-
 // Shared by every download of the process: a new download does not start from -1 again.
 int s_lastNotifiedPercent = -1;
 
 QString dataSize(qint64 bytes)
 {
     return QLocale().formattedDataSize(bytes, 2, QLocale::DataSizeIecFormat);
-}
-
-QByteArray userAgent()
-{
-    static const QByteArray value = QStringLiteral("klarVis/%1 (Qt; %2)")
-                                        .arg(AppInfo::version(), QSysInfo::prettyProductName())
-                                        .toUtf8();
-    return value;
 }
 
 QString nativePath(const QString& path)
@@ -62,37 +50,25 @@ QString fileDigest(const QString& path)
     return QString::fromLatin1(hash.result().toHex());
 }
 
-// The signature lives beside the package; it is fetched from the package's address with ".p7s"
-// appended to the path.
-QUrl signatureUrlFor(const QUrl& packageUrl)
-{
-    QUrl url = packageUrl;
-    url.setPath(packageUrl.path(QUrl::FullyEncoded) + QStringLiteral(".p7s"), QUrl::StrictMode);
-    return url;
-}
-
 } // namespace
 
 struct UpdateDownloader::CheckResult
 {
-    bool readable = true;          // the digest could be computed (adoption only)
-    QString actualDigest;          // adoption only
+    bool readable = true; // the digest could be computed (adoption only)
+    QString actualDigest; // adoption only
     bool signatureOk = false;
     QString reason;
     QString signer;
 };
 
-
 UpdateDownloader::UpdateDownloader(const ServerConfigData& config, QObject* parent)
     : QObject(parent)
     , m_base(QUrl(config.downloadsBaseUrl, QUrl::TolerantMode))
     , m_network(new QNetworkAccessManager(this))
-    , m_quitTimer(new QTimer(this))
+    , m_handover(new InstallerHandover(this))
     , m_expectedSigner(kExpectedSigner)
 {
-    m_quitTimer->setSingleShot(true);
-    m_quitTimer->setInterval(kQuitDelayMs);
-    connect(m_quitTimer, &QTimer::timeout, qApp, &QCoreApplication::quit);
+    connect(m_handover, &InstallerHandover::quitRequested, qApp, &QCoreApplication::quit);
 }
 
 UpdateDownloader::~UpdateDownloader()
@@ -130,84 +106,14 @@ QString UpdateDownloader::updatesDirPath()
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/updates");
 }
 
-QString UpdateDownloader::setupFileNameFor(const QString& version)
-{
-    static const QRegularExpression refused(QStringLiteral("[^A-Za-z0-9._-]"));
-    QString filtered = version;
-    filtered.remove(refused);
-    if (filtered.isEmpty())
-        return {};
-    return QStringLiteral("klarVis-%1-linux-x64.deb").arg(filtered);
-}
-
-QString UpdateDownloader::signatureFileNameFor(const QString& packageFileName)
-{
-    return packageFileName + QStringLiteral(".p7s");
-}
-
 bool UpdateDownloader::isNewerThanInstalled(const QString& version)
 {
     return ReleaseVersion::isNewer(version, AppInfo::version());
 }
 
-bool UpdateDownloader::isWellFormedDigest(const QString& sha256)
-{
-    static const QRegularExpression form(QStringLiteral("\\A[0-9a-fA-F]{64}\\z"));
-    return form.match(sha256).hasMatch();
-}
-
-bool UpdateDownloader::isAllowedDownloadUrl(const QUrl& url, const QUrl& base, QString* reason)
-{
-    auto refuse = [reason](const QString& text) {
-        if (reason)
-            *reason = text;
-        return false;
-    };
-    if (url.isEmpty() || !url.isValid())
-        return refuse(QCoreApplication::translate("UpdateDownload", "Adresse ist ungültig"));
-    if (!base.isValid() || base.host(QUrl::FullyDecoded).isEmpty())
-        return refuse(QCoreApplication::translate("UpdateDownload", "kein Download-Host konfiguriert"));
-    if (url.scheme() != QLatin1String("https"))
-        return refuse(QCoreApplication::translate("UpdateDownload", "nur https erlaubt, Adresse nutzt \"%1\"").arg(url.scheme()));
-    if (!url.userName().isEmpty() || !url.password().isEmpty() || !url.userInfo().isEmpty())
-        return refuse(QCoreApplication::translate("UpdateDownload", "Adresse enthält Benutzerangaben"));
-    const QString host = url.host(QUrl::EncodeUnicode);
-    const QString baseHost = base.host(QUrl::EncodeUnicode);
-    if (host.compare(baseHost, Qt::CaseInsensitive) != 0)
-        return refuse(QCoreApplication::translate("UpdateDownload", "Host weicht ab: \"%1\" statt \"%2\"").arg(host, baseHost));
-    const int port = url.port(443);
-    const int basePort = base.port(443);
-    if (port != basePort)
-        return refuse(QCoreApplication::translate("UpdateDownload", "Port weicht ab: %1 statt %2").arg(port).arg(basePort));
-    const QString path = url.path(QUrl::FullyDecoded);
-    // An encoded slash or backslash could make a server see another folder than the one checked.
-    const QString encodedPath = url.path(QUrl::FullyEncoded);
-    if (path.contains(QLatin1String("..")) || path.contains(QLatin1Char('\\'))
-        || encodedPath.contains(QLatin1String("%5C"), Qt::CaseInsensitive))
-        return refuse(path.contains(QLatin1String(".."))
-                          ? QCoreApplication::translate("UpdateDownload", "Pfad enthält \"..\"")
-                          : QCoreApplication::translate("UpdateDownload", "Pfad enthält einen Backslash oder einen kodierten Schrägstrich"));
-    if (encodedPath.contains(QLatin1String("%2F"), Qt::CaseInsensitive))
-        return refuse(QCoreApplication::translate("UpdateDownload", "Pfad enthält einen Backslash oder einen kodierten Schrägstrich"));
-    QString basePath = base.path(QUrl::FullyDecoded);
-    if (!basePath.isEmpty() && basePath != QLatin1String("/")) {
-        // The base path is a folder: "/klarvis" admits "/klarvis/…", not "/klarvis-private/…".
-        if (!basePath.endsWith(QLatin1Char('/')))
-            basePath += QLatin1Char('/');
-        if (!path.startsWith(basePath))
-            return refuse(QCoreApplication::translate("UpdateDownload", "Pfad liegt außerhalb von \"%1\"").arg(base.path(QUrl::FullyDecoded)));
-    }
-    return true;
-}
-
 bool UpdateDownloader::canDownload(const QUrl& url, const QString& sha256, QString* reason) const
 {
-    if (!isWellFormedDigest(sha256)) {
-        if (reason)
-            *reason = QCoreApplication::translate("UpdateDownload", "Server hat keine gültige Prüfsumme geliefert");
-        return false;
-    }
-    return isAllowedDownloadUrl(url, m_base, reason);
+    return klarvis::canDownload(url, sha256, m_base, reason);
 }
 
 void UpdateDownloader::setState(DownloadState state)
@@ -248,7 +154,8 @@ void UpdateDownloader::start(const QUrl& url, const QString& sha256, qint64 file
         return;
     }
     if (setupFileNameFor(version).isEmpty()) {
-        fail(tr("Die Versionsangabe des Servers ist unbrauchbar."), QStringLiteral("Version unbrauchbar: %1").arg(version));
+        fail(tr("Die Versionsangabe des Servers ist unbrauchbar."),
+             QStringLiteral("Version unbrauchbar: %1").arg(version));
         return;
     }
     // An older or the same version would be a step back, however well it is signed.
@@ -322,7 +229,7 @@ void UpdateDownloader::continueStart(const PendingStart& pending)
 QNetworkReply* UpdateDownloader::sendRequest(const QUrl& url)
 {
     QNetworkRequest request(url);
-    request.setRawHeader("User-Agent", userAgent());
+    request.setRawHeader("User-Agent", AppInfo::userAgent());
     request.setTransferTimeout(m_transferTimeoutMs);
     // Every redirect is checked against the download policy before it is followed.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
@@ -362,9 +269,10 @@ void UpdateDownloader::onReadyRead()
     }
     if (m_fetch == Fetch::Signature) {
         if (m_signature.size() + block.size() > kMaxSignatureSize) {
-            abortWithFailure(tr("Die Signatur der geladenen Datei ist nicht in Ordnung (%1). Die Datei wurde verworfen.")
-                                 .arg(tr("Signaturdatei ist zu groß")),
-                             QStringLiteral("Signatur groesser als %1 Bytes").arg(kMaxSignatureSize), Failure::Refused);
+            abortWithFailure(
+                tr("Die Signatur der geladenen Datei ist nicht in Ordnung (%1). Die Datei wurde verworfen.")
+                    .arg(tr("Signaturdatei ist zu groß")),
+                QStringLiteral("Signatur groesser als %1 Bytes").arg(kMaxSignatureSize), Failure::Refused);
             return;
         }
         m_signature += block;
@@ -479,7 +387,8 @@ void UpdateDownloader::finishPackage(QNetworkReply::NetworkError error, const QS
     }
     if (m_expectedSize >= 1 && m_bytesReceived != m_expectedSize) {
         discardSaveFile();
-        fail(tr("Der Download ist unvollständig (%1 von %2).").arg(dataSize(m_bytesReceived), dataSize(m_expectedSize)));
+        fail(
+            tr("Der Download ist unvollständig (%1 von %2).").arg(dataSize(m_bytesReceived), dataSize(m_expectedSize)));
         return;
     }
     setState(Verifying);
@@ -489,7 +398,8 @@ void UpdateDownloader::finishPackage(QNetworkReply::NetworkError error, const QS
         qWarning().noquote() << "[UpdateDownload] Pruefsumme weicht ab. Erwartet:" << m_expectedDigest
                              << "Berechnet:" << actual;
         emit hashMismatchDetected(m_expectedDigest, actual);
-        fail(tr("Die Prüfsumme der geladenen Datei stimmt nicht mit der Angabe des Servers überein. Die Datei wurde verworfen."),
+        fail(tr("Die Prüfsumme der geladenen Datei stimmt nicht mit der Angabe des Servers überein. Die Datei wurde "
+                "verworfen."),
              {}, Failure::Refused);
         return;
     }
@@ -564,13 +474,16 @@ void UpdateDownloader::runCheck(const QString& path, const QString& expectedDige
             result.actualDigest = fileDigest(path);
             result.readable = !result.actualDigest.isEmpty();
         }
-        if (result.readable && (expectedDigest.isEmpty()
-                                || result.actualDigest.compare(expectedDigest, Qt::CaseInsensitive) == 0))
+        if (result.readable
+            && (expectedDigest.isEmpty() || result.actualDigest.compare(expectedDigest, Qt::CaseInsensitive) == 0))
             result.signatureOk = verifyInstallerSignature(path, signer, &result.reason, &result.signer, pem);
-        QMetaObject::invokeMethod(qApp, [self, generation, result, done] {
-            if (self && self->m_checkGeneration == generation)
-                done(result);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, generation, result, done] {
+                if (self && self->m_checkGeneration == generation)
+                    done(result);
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -594,14 +507,15 @@ void UpdateDownloader::prepareFor(const QString& version, const QString& sha256,
     if (fileName.isEmpty() || !dir.exists())
         return;
     const QString keepSignature = signatureFileNameFor(fileName);
-    const QFileInfoList entries = dir.entryInfoList({kPackagePattern, kSignaturePattern}, QDir::Files, QDir::NoSort);
+    const QFileInfoList entries = dir.entryInfoList(installerFilePatterns(), QDir::Files, QDir::NoSort);
     for (const QFileInfo& entry : entries) {
         if (entry.fileName() == fileName || entry.fileName() == keepSignature)
             continue;
         if (QFile::remove(entry.absoluteFilePath()))
             qInfo().noquote() << "[UpdateDownload] altes Setup geloescht:" << entry.fileName();
         else
-            qWarning().noquote() << "[UpdateDownload] altes Setup liess sich nicht loeschen:" << entry.absoluteFilePath();
+            qWarning().noquote() << "[UpdateDownload] altes Setup liess sich nicht loeschen:"
+                                 << entry.absoluteFilePath();
     }
     const QString path = dir.absoluteFilePath(fileName);
     const QFileInfo info(path);
@@ -625,8 +539,8 @@ void UpdateDownloader::prepareFor(const QString& version, const QString& sha256,
              });
 }
 
-void UpdateDownloader::adoptChecked(const QString& path, const QString& version, const QString& sha256,
-                                    qint64 fileSize, const CheckResult& result)
+void UpdateDownloader::adoptChecked(const QString& path, const QString& version, const QString& sha256, qint64 fileSize,
+                                    const CheckResult& result)
 {
     m_adopting = false;
     if (!result.readable || result.actualDigest.compare(sha256, Qt::CaseInsensitive) != 0 || !result.signatureOk) {
@@ -682,7 +596,7 @@ void UpdateDownloader::discardAll()
     QDir dir(updatesDirPath());
     if (!dir.exists())
         return;
-    const QFileInfoList entries = dir.entryInfoList({kPackagePattern, kSignaturePattern}, QDir::Files, QDir::NoSort);
+    const QFileInfoList entries = dir.entryInfoList(installerFilePatterns(), QDir::Files, QDir::NoSort);
     for (const QFileInfo& entry : entries) {
         if (QFile::remove(entry.absoluteFilePath()))
             qInfo().noquote() << "[UpdateDownload] kein Update noetig, Setup geloescht:" << entry.fileName();
@@ -760,21 +674,17 @@ void UpdateDownloader::installAndQuit()
         if (!result.signatureOk) {
             removeInstaller(m_filePath);
             m_installing = false;
-            fail(tr("Die Signatur der Datei ist nicht mehr in Ordnung (%1). Bitte lade das Update erneut.").arg(result.reason),
+            fail(tr("Die Signatur der Datei ist nicht mehr in Ordnung (%1). Bitte lade das Update erneut.")
+                     .arg(result.reason),
                  {}, Failure::Refused);
             emit stateChanged();
             return;
         }
-        // The desktop's package installer takes the package; this program never installs itself.
-        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(m_filePath))) {
+        if (!m_handover->handOver(m_filePath)) {
             m_installing = false;
             fail(tr("Das Setup ließ sich nicht starten. Die Datei liegt unter %1.").arg(nativePath(updatesDirPath())));
             emit stateChanged();
-            return;
         }
-        qInfo().noquote() << "[UpdateDownload] Installation angestossen:" << nativePath(m_filePath)
-                          << "- Anwendung beendet sich";
-        m_quitTimer->start();
     });
 }
 

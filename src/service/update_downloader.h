@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/server_config.h"
+#include "core/server_config.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QNetworkReply>
 #include <QUrl>
 
 #include <functional>
@@ -19,9 +19,10 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 class QSaveFile;
-class QTimer;
 
 namespace klarvis {
+
+class InstallerHandover;
 
 // Fetches the installer package that the update service offers into the cache's "updates" folder,
 // hashes it while the bytes arrive, fetches its detached signature "<package>.p7s", verifies both
@@ -48,12 +49,11 @@ public:
     enum DownloadState { Idle = 0, Downloading = 1, Verifying = 2, Ready = 3, Failed = 4 };
     Q_ENUM(DownloadState)
 
-    static constexpr qint64 kMaxFileSize = 524288000;      // 500 MiB
+    static constexpr qint64 kMaxFileSize = 524288000; // 500 MiB
     static constexpr qint64 kMaxSignatureSize = 64 * 1024;
     // An error page is only counted, never kept; past this the transfer is cut off.
     static constexpr qint64 kMaxErrorBodySize = 1024 * 1024;
     static constexpr int kTransferTimeoutMs = 30000;
-    static constexpr int kQuitDelayMs = 1500;
     static constexpr int kMaxRedirects = 5;
     // The common name of the certificate that signs the packages.
     static const QString kExpectedSigner;
@@ -61,31 +61,58 @@ public:
     UpdateDownloader(const ServerConfigData& config, QObject* parent = nullptr);
     ~UpdateDownloader() override;
 
-    DownloadState state() const { return m_state; }
-    bool active() const { return m_state == Downloading || m_state == Verifying; }
-    bool ready() const { return m_state == Ready; }
-    bool failed() const { return m_state == Failed; }
+    DownloadState state() const
+    {
+        return m_state;
+    }
+    bool active() const
+    {
+        return m_state == Downloading || m_state == Verifying;
+    }
+    bool ready() const
+    {
+        return m_state == Ready;
+    }
+    bool failed() const
+    {
+        return m_state == Failed;
+    }
     // The package is being handed to the package installer; the application is about to quit.
-    bool installing() const { return m_installing; }
-    QString version() const { return m_version; }
-    QString filePath() const { return m_filePath; }
-    qint64 bytesReceived() const { return m_bytesReceived; }
-    qint64 bytesTotal() const { return m_bytesTotal; }
+    bool installing() const
+    {
+        return m_installing;
+    }
+    QString version() const
+    {
+        return m_version;
+    }
+    QString filePath() const
+    {
+        return m_filePath;
+    }
+    qint64 bytesReceived() const
+    {
+        return m_bytesReceived;
+    }
+    qint64 bytesTotal() const
+    {
+        return m_bytesTotal;
+    }
     int progressPercent() const;
     QString progressText() const;
-    QString errorText() const { return m_errorText; }
+    QString errorText() const
+    {
+        return m_errorText;
+    }
     // The last failure refused the package itself (its digest, its signature, or a version that is
     // not newer than the installed one): no other way, the browser included, may offer it.
-    bool packageRefused() const { return m_packageRefused; }
+    bool packageRefused() const
+    {
+        return m_packageRefused;
+    }
 
-    // The download policy: the digest has the right form and the URL passes the URL policy.
+    // The download policy against this downloader's base URL.
     bool canDownload(const QUrl& url, const QString& sha256, QString* reason = nullptr) const;
-    // First failing check of the download-URL policy against the downloads base URL.
-    static bool isAllowedDownloadUrl(const QUrl& url, const QUrl& base, QString* reason = nullptr);
-    static bool isWellFormedDigest(const QString& sha256);
-    // Empty when the version leaves nothing to name a file with.
-    static QString setupFileNameFor(const QString& version);
-    static QString signatureFileNameFor(const QString& packageFileName);
     static QString updatesDirPath();
     // Only a version newer than the installed one is downloaded, adopted or installed.
     static bool isNewerThanInstalled(const QString& version);
@@ -98,7 +125,10 @@ public:
     // pinned maker certificate and kExpectedSigner.
     void setSignatureTrust(const QString& expectedSigner, const QByteArray& trustedCertificatesPem);
     // Tests shorten the stall time-out so a stalled server is seen quickly.
-    void setTransferTimeout(int ms) { m_transferTimeoutMs = ms; }
+    void setTransferTimeout(int ms)
+    {
+        m_transferTimeoutMs = ms;
+    }
 
     Q_INVOKABLE void cancel();
     Q_INVOKABLE void reset();
@@ -174,7 +204,7 @@ private:
     int m_redirects = 0;
     quint64 m_checkGeneration = 0;
     QElapsedTimer m_progressTimer;
-    QTimer* m_quitTimer;
+    InstallerHandover* m_handover;
     QString m_expectedSigner;
     QByteArray m_trustedPem;
 };

@@ -132,16 +132,14 @@ void AppSettingsStore::saveWindowGeometry(int x, int y, int width, int height, b
     // A pending timer keeps running and writes again when it fires.
     if (writeNow()) {
         qInfo().nospace() << "[Window] Geometrie gespeichert: " << m_settings.windowWidth << "x"
-                          << m_settings.windowHeight << " @ (" << m_settings.windowX << ","
-                          << m_settings.windowY << ") maximized="
-                          << (m_settings.windowMaximized ? "true" : "false");
+                          << m_settings.windowHeight << " @ (" << m_settings.windowX << "," << m_settings.windowY
+                          << ") maximized=" << (m_settings.windowMaximized ? "true" : "false");
         return;
     }
     // The file keeps the geometry of before; the record keeps the new one for the next save.
     qWarning().nospace() << "[Window] Geometrie nicht gespeichert: " << m_settings.windowWidth << "x"
-                         << m_settings.windowHeight << " @ (" << m_settings.windowX << ","
-                         << m_settings.windowY << ") maximized="
-                         << (m_settings.windowMaximized ? "true" : "false");
+                         << m_settings.windowHeight << " @ (" << m_settings.windowX << "," << m_settings.windowY
+                         << ") maximized=" << (m_settings.windowMaximized ? "true" : "false");
 }
 
 void AppSettingsStore::scheduleSave()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/qml_singleton.h"
+#include "core/qml_singleton.h"
 #include "settings/appsettings.h"
 
 #include <QObject>
@@ -16,13 +16,19 @@ class AppSettingsStore : public QObject, public QmlSingleton<AppSettingsStore>
     Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY appSettingsChanged)
     Q_PROPERTY(bool darkMode READ darkMode WRITE setDarkMode NOTIFY appSettingsChanged)
     Q_PROPERTY(QString screenshotPath READ screenshotPath WRITE setScreenshotPath NOTIFY appSettingsChanged)
-    Q_PROPERTY(bool screenshotIncludeOverlays READ screenshotIncludeOverlays WRITE setScreenshotIncludeOverlays NOTIFY appSettingsChanged)
-    Q_PROPERTY(bool focusPresetIncludeMarkers READ focusPresetIncludeMarkers WRITE setFocusPresetIncludeMarkers NOTIFY appSettingsChanged)
-    Q_PROPERTY(bool focusPresetShowValue READ focusPresetShowValue WRITE setFocusPresetShowValue NOTIFY appSettingsChanged)
-    Q_PROPERTY(bool cameraPanelExpandedAtStart READ cameraPanelExpandedAtStart WRITE setCameraPanelExpandedAtStart NOTIFY appSettingsChanged)
-    Q_PROPERTY(bool overlayPanelExpandedAtStart READ overlayPanelExpandedAtStart WRITE setOverlayPanelExpandedAtStart NOTIFY appSettingsChanged)
+    Q_PROPERTY(bool screenshotIncludeOverlays READ screenshotIncludeOverlays WRITE setScreenshotIncludeOverlays NOTIFY
+                   appSettingsChanged)
+    Q_PROPERTY(bool focusPresetIncludeMarkers READ focusPresetIncludeMarkers WRITE setFocusPresetIncludeMarkers NOTIFY
+                   appSettingsChanged)
+    Q_PROPERTY(
+        bool focusPresetShowValue READ focusPresetShowValue WRITE setFocusPresetShowValue NOTIFY appSettingsChanged)
+    Q_PROPERTY(bool cameraPanelExpandedAtStart READ cameraPanelExpandedAtStart WRITE setCameraPanelExpandedAtStart
+                   NOTIFY appSettingsChanged)
+    Q_PROPERTY(bool overlayPanelExpandedAtStart READ overlayPanelExpandedAtStart WRITE setOverlayPanelExpandedAtStart
+                   NOTIFY appSettingsChanged)
     Q_PROPERTY(bool showTooltips READ showTooltips WRITE setShowTooltips NOTIFY appSettingsChanged)
-    Q_PROPERTY(bool rememberCollapsedSections READ rememberCollapsedSections WRITE setRememberCollapsedSections NOTIFY appSettingsChanged)
+    Q_PROPERTY(bool rememberCollapsedSections READ rememberCollapsedSections WRITE setRememberCollapsedSections NOTIFY
+                   appSettingsChanged)
     Q_PROPERTY(bool showZoomOverlay READ showZoomOverlay WRITE setShowZoomOverlay NOTIFY appSettingsChanged)
     Q_PROPERTY(int savedWindowWidth READ savedWindowWidth NOTIFY appSettingsChanged)
     Q_PROPERTY(int savedWindowHeight READ savedWindowHeight NOTIFY appSettingsChanged)
@@ -36,37 +42,91 @@ public:
 
     // The held record; the collimation controller changes it in place and then calls
     // scheduleSave(). Such changes emit no appSettingsChanged.
-    AppSettings& settings() { return m_settings; }
-    const AppSettings& settings() const { return m_settings; }
+    AppSettings& settings()
+    {
+        return m_settings;
+    }
+    const AppSettings& settings() const
+    {
+        return m_settings;
+    }
 
-    QString language() const { return m_settings.language; }
+    QString language() const
+    {
+        return m_settings.language;
+    }
     void setLanguage(const QString& language);
-    bool darkMode() const { return m_settings.darkMode; }
+    bool darkMode() const
+    {
+        return m_settings.darkMode;
+    }
     void setDarkMode(bool dark);
-    QString screenshotPath() const { return m_settings.screenshotPath; }
+    QString screenshotPath() const
+    {
+        return m_settings.screenshotPath;
+    }
     void setScreenshotPath(const QString& path);
-    bool screenshotIncludeOverlays() const { return m_settings.screenshotIncludeOverlays; }
+    bool screenshotIncludeOverlays() const
+    {
+        return m_settings.screenshotIncludeOverlays;
+    }
     void setScreenshotIncludeOverlays(bool include);
-    bool focusPresetIncludeMarkers() const { return m_settings.focusPresetIncludeMarkers; }
+    bool focusPresetIncludeMarkers() const
+    {
+        return m_settings.focusPresetIncludeMarkers;
+    }
     void setFocusPresetIncludeMarkers(bool include);
-    bool focusPresetShowValue() const { return m_settings.focusPresetShowValue; }
+    bool focusPresetShowValue() const
+    {
+        return m_settings.focusPresetShowValue;
+    }
     void setFocusPresetShowValue(bool show);
-    bool cameraPanelExpandedAtStart() const { return m_settings.cameraPanelExpandedAtStart; }
+    bool cameraPanelExpandedAtStart() const
+    {
+        return m_settings.cameraPanelExpandedAtStart;
+    }
     void setCameraPanelExpandedAtStart(bool expanded);
-    bool overlayPanelExpandedAtStart() const { return m_settings.overlayPanelExpandedAtStart; }
+    bool overlayPanelExpandedAtStart() const
+    {
+        return m_settings.overlayPanelExpandedAtStart;
+    }
     void setOverlayPanelExpandedAtStart(bool expanded);
-    bool showTooltips() const { return m_settings.showTooltips; }
+    bool showTooltips() const
+    {
+        return m_settings.showTooltips;
+    }
     void setShowTooltips(bool show);
-    bool rememberCollapsedSections() const { return m_settings.rememberCollapsedSections; }
+    bool rememberCollapsedSections() const
+    {
+        return m_settings.rememberCollapsedSections;
+    }
     void setRememberCollapsedSections(bool remember);
-    bool showZoomOverlay() const { return m_settings.showZoomOverlay; }
+    bool showZoomOverlay() const
+    {
+        return m_settings.showZoomOverlay;
+    }
     void setShowZoomOverlay(bool show);
 
-    int savedWindowWidth() const { return m_settings.windowWidth; }
-    int savedWindowHeight() const { return m_settings.windowHeight; }
-    int savedWindowX() const { return m_settings.windowX; }
-    int savedWindowY() const { return m_settings.windowY; }
-    bool savedWindowMaximized() const { return m_settings.windowMaximized; }
+    int savedWindowWidth() const
+    {
+        return m_settings.windowWidth;
+    }
+    int savedWindowHeight() const
+    {
+        return m_settings.windowHeight;
+    }
+    int savedWindowX() const
+    {
+        return m_settings.windowX;
+    }
+    int savedWindowY() const
+    {
+        return m_settings.windowY;
+    }
+    bool savedWindowMaximized() const
+    {
+        return m_settings.windowMaximized;
+    }
 
     // Written at once; a size under 400 keeps the stored size and position.
     Q_INVOKABLE void saveWindowGeometry(int x, int y, int width, int height, bool maximized);
@@ -76,7 +136,10 @@ public:
     void scheduleSave();
     // Writes a change still waiting for the timer (about-to-quit).
     void flushPendingSave();
-    bool savePending() const { return m_saveTimer.isActive(); }
+    bool savePending() const
+    {
+        return m_saveTimer.isActive();
+    }
 
 signals:
     void appSettingsChanged();

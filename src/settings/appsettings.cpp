@@ -1,6 +1,6 @@
 #include "settings/appsettings.h"
 
-#include "settings/json_data_file.h"
+#include "core/json_data_file.h"
 #include "settings/json_read.h"
 
 #include <QDebug>
@@ -58,12 +58,8 @@ bool leseObjekt(const QString& path, QJsonObject& object, QString& error, QByteA
         if (text)
             *text = read.text;
         return true;
-    case datafile::ReadStatus::Missing:
-        error = QStringLiteral("nicht vorhanden");
-        return false;
-    case datafile::ReadStatus::Unopenable:
-        error = read.error;
-        return false;
+    case datafile::ReadStatus::Missing: error = QStringLiteral("nicht vorhanden"); return false;
+    case datafile::ReadStatus::Unopenable: error = read.error; return false;
     case datafile::ReadStatus::Broken:
         error = QStringLiteral("%1 (Zeichen %2)").arg(read.error).arg(read.offset);
         return false;
@@ -85,9 +81,8 @@ QJsonObject AppSettings::toJson() const
     o.insert(kLanguage, language);
     o.insert(kDarkMode, darkMode);
     o.insert(kCalibrationPositions, calibrationPositions);
-    o.insert(kCollapsedSections, rememberCollapsedSections
-                                     ? QJsonObject::fromVariantMap(collapsedSections)
-                                     : QJsonObject());
+    o.insert(kCollapsedSections,
+             rememberCollapsedSections ? QJsonObject::fromVariantMap(collapsedSections) : QJsonObject());
     o.insert(kRememberCollapsedSections, rememberCollapsedSections);
     o.insert(kCalibrationMeasureFrames, calibrationMeasureFrames);
     o.insert(kScreenshotPath, screenshotPath);
@@ -122,37 +117,30 @@ AppSettings AppSettings::fromJson(const QJsonObject& o, const AppSettings& defau
     s.language = json::readString(o, kLanguage, s.language);
     s.screenshotPath = json::readString(o, kScreenshotPath, s.screenshotPath);
     s.darkMode = json::readBool(o, kDarkMode, s.darkMode);
-    s.rememberCollapsedSections = json::readBool(o, kRememberCollapsedSections,
-                                                 s.rememberCollapsedSections);
-    s.screenshotIncludeOverlays = json::readBool(o, kScreenshotIncludeOverlays,
-                                                 s.screenshotIncludeOverlays);
-    s.focusPresetIncludeMarkers = json::readBool(o, kFocusPresetIncludeMarkers,
-                                                 s.focusPresetIncludeMarkers);
+    s.rememberCollapsedSections = json::readBool(o, kRememberCollapsedSections, s.rememberCollapsedSections);
+    s.screenshotIncludeOverlays = json::readBool(o, kScreenshotIncludeOverlays, s.screenshotIncludeOverlays);
+    s.focusPresetIncludeMarkers = json::readBool(o, kFocusPresetIncludeMarkers, s.focusPresetIncludeMarkers);
     s.focusPresetShowValue = json::readBool(o, kFocusPresetShowValue, s.focusPresetShowValue);
     s.focusPresetsPersisted = json::readBool(o, kFocusPresetsPersisted, s.focusPresetsPersisted);
-    s.cameraPanelExpandedAtStart = json::readBool(o, kCameraPanelExpandedAtStart,
-                                                  s.cameraPanelExpandedAtStart);
-    s.overlayPanelExpandedAtStart = json::readBool(o, kOverlayPanelExpandedAtStart,
-                                                   s.overlayPanelExpandedAtStart);
+    s.cameraPanelExpandedAtStart = json::readBool(o, kCameraPanelExpandedAtStart, s.cameraPanelExpandedAtStart);
+    s.overlayPanelExpandedAtStart = json::readBool(o, kOverlayPanelExpandedAtStart, s.overlayPanelExpandedAtStart);
     s.showTooltips = json::readBool(o, kShowTooltips, s.showTooltips);
     s.showZoomOverlay = json::readBool(o, kShowZoomOverlay, s.showZoomOverlay);
     s.windowMaximized = json::readBool(o, kWindowMaximized, s.windowMaximized);
-    s.calibrationMeasureFrames = json::readInt(o, kCalibrationMeasureFrames,
-                                               s.calibrationMeasureFrames);
+    s.calibrationMeasureFrames = json::readInt(o, kCalibrationMeasureFrames, s.calibrationMeasureFrames);
     s.windowWidth = json::readInt(o, kWindowWidth, s.windowWidth);
     s.windowHeight = json::readInt(o, kWindowHeight, s.windowHeight);
     s.windowX = json::readInt(o, kWindowX, s.windowX);
     s.windowY = json::readInt(o, kWindowY, s.windowY);
-    s.calibrationPositions = std::clamp(json::readInt(o, kCalibrationPositions,
-                                                      s.calibrationPositions),
-                                        kMinPositions, kMaxPositions);
+    s.calibrationPositions =
+        std::clamp(json::readInt(o, kCalibrationPositions, s.calibrationPositions), kMinPositions, kMaxPositions);
 
     s.collapsedSections = json::readObject(o, kCollapsedSections).toVariantMap();
 
     s.camera = CameraSettings::fromJson(json::readObject(o, kCamera), defaults.camera);
     s.blob = BlobSettings::fromJson(json::readObject(o, kBlob), defaults.blob);
-    s.markersWithoutProfile = MarkerBank::fromJson(json::readObject(o, kMarkersWithoutProfile),
-                                                   defaults.markersWithoutProfile);
+    s.markersWithoutProfile =
+        MarkerBank::fromJson(json::readObject(o, kMarkersWithoutProfile), defaults.markersWithoutProfile);
 
     const QJsonObject profiles = json::readObject(o, kCameraProfiles);
     for (auto it = profiles.constBegin(); it != profiles.constEnd(); ++it)
@@ -171,8 +159,7 @@ AppSettings AppSettings::fromJson(const QJsonObject& o, const AppSettings& defau
 
 QString AppSettings::storagePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-        + QStringLiteral("/appsettings.json");
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/appsettings.json");
 }
 
 AppSettings AppSettings::load()
@@ -213,8 +200,7 @@ AppSettingsLoadResult AppSettings::loadWithResult()
         qWarning() << "[Settings] Stand aus der Sicherung des letzten Starts wiederhergestellt.";
         return {fromJson(backup, defaults), true};
     }
-    qWarning() << "[Settings] auch die Sicherung half nicht (" << backupError
-               << ") — es gelten die Vorgabewerte.";
+    qWarning() << "[Settings] auch die Sicherung half nicht (" << backupError << ") — es gelten die Vorgabewerte.";
     return {defaults, false};
 }
 
@@ -231,20 +217,13 @@ bool AppSettings::save() const
     const QString path = storagePath();
     const datafile::WriteResult result = datafile::writeObject(path, toJson());
     switch (result.status) {
-    case datafile::WriteStatus::Ok:
-        return true;
-    case datafile::WriteStatus::FolderFailed:
-        qWarning() << "[Settings] Ordner nicht anlegbar:" << result.error;
-        break;
-    case datafile::WriteStatus::OpenFailed:
-        qWarning() << "[Settings] nicht schreibbar:" << path << result.error;
-        break;
+    case datafile::WriteStatus::Ok: return true;
+    case datafile::WriteStatus::FolderFailed: qWarning() << "[Settings] Ordner nicht anlegbar:" << result.error; break;
+    case datafile::WriteStatus::OpenFailed: qWarning() << "[Settings] nicht schreibbar:" << path << result.error; break;
     case datafile::WriteStatus::ShortWrite:
         qWarning() << "[Settings] unvollstaendig geschrieben:" << result.error;
         break;
-    case datafile::WriteStatus::CommitFailed:
-        qWarning() << "[Settings] commit fehlgeschlagen:" << result.error;
-        break;
+    case datafile::WriteStatus::CommitFailed: qWarning() << "[Settings] commit fehlgeschlagen:" << result.error; break;
     }
     return false;
 }

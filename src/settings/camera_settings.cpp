@@ -105,8 +105,7 @@ QJsonObject ResolutionCalibration::toJson() const
     return o;
 }
 
-ResolutionCalibration ResolutionCalibration::fromJson(const QJsonObject& o,
-                                                      const ResolutionCalibration& defaults)
+ResolutionCalibration ResolutionCalibration::fromJson(const QJsonObject& o, const ResolutionCalibration& defaults)
 {
     ResolutionCalibration r = defaults;
     r.centerX = json::readDouble(o, kCenterX, r.centerX);
@@ -157,14 +156,12 @@ CameraProfile CameraProfile::fromJson(const QJsonObject& o, const CameraProfile&
 
     const QJsonObject resolutions = json::readObject(o, kPerResolution);
     for (auto it = resolutions.constBegin(); it != resolutions.constEnd(); ++it)
-        p.perResolution.insert(it.key(),
-                               ResolutionCalibration::fromJson(it.value().toObject(), {}));
+        p.perResolution.insert(it.key(), ResolutionCalibration::fromJson(it.value().toObject(), {}));
 
     // Older profiles kept one centre for the resolution they were saved at.
     if (p.perResolution.isEmpty() && p.resolutionX > 0 && p.resolutionY > 0
         && (p.calibrated || p.centerX > 0 || p.centerY > 0)) {
-        p.perResolution.insert(resolutionKey(p.resolutionX, p.resolutionY),
-                               {p.centerX, p.centerY, p.calibrated});
+        p.perResolution.insert(resolutionKey(p.resolutionX, p.resolutionY), {p.centerX, p.centerY, p.calibrated});
     }
     return p;
 }

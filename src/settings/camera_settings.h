@@ -44,7 +44,10 @@ struct CameraSettings
     CircleSetting circle3 = MarkerSet::freshOverlay().circle3;
     CrossSetting cross;
 
-    MarkerSet markers() const { return {circle1, circle2, circle3, cross}; }
+    MarkerSet markers() const
+    {
+        return {circle1, circle2, circle3, cross};
+    }
     void setMarkers(const MarkerSet& m)
     {
         circle1 = m.circle1;
@@ -67,8 +70,7 @@ struct ResolutionCalibration
     bool calibrated = false;
 
     QJsonObject toJson() const;
-    static ResolutionCalibration fromJson(const QJsonObject& object,
-                                          const ResolutionCalibration& defaults);
+    static ResolutionCalibration fromJson(const QJsonObject& object, const ResolutionCalibration& defaults);
 
     bool operator==(const ResolutionCalibration& other) const = default;
 };

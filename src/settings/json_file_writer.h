@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/json_data_file.h"
+#include "core/json_data_file.h"
 
 #include <QJsonObject>
 #include <QObject>

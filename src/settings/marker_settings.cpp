@@ -50,14 +50,10 @@ int lineStyleFromString(const QString& text, int fallback)
 QString lineStyleToString(int style)
 {
     switch (style) {
-    case LineDashed:
-        return QStringLiteral("dashed");
-    case LineDotted:
-        return QStringLiteral("dotted");
-    case LineDashDot:
-        return QStringLiteral("dashdot");
-    default:
-        return QStringLiteral("solid");
+    case LineDashed: return QStringLiteral("dashed");
+    case LineDotted: return QStringLiteral("dotted");
+    case LineDashDot: return QStringLiteral("dashdot");
+    default: return QStringLiteral("solid");
     }
 }
 
@@ -94,8 +90,8 @@ CircleSetting CircleSetting::fromJson(const QJsonObject& o, const CircleSetting&
 
 bool CircleSetting::operator==(const CircleSetting& other) const
 {
-    return name == other.name && radius == other.radius && sameColor(color, other.color)
-        && lineWidth == other.lineWidth && enabled == other.enabled && lineStyle == other.lineStyle;
+    return name == other.name && radius == other.radius && sameColor(color, other.color) && lineWidth == other.lineWidth
+        && enabled == other.enabled && lineStyle == other.lineStyle;
 }
 
 QJsonObject CrossSetting::toJson() const

@@ -64,8 +64,8 @@ struct Recorder
 struct Scene
 {
     cv::Size size;
-    cv::Point2d pivot;  // the true centre of rotation
-    double orbit;       // distance of the blob from the pivot
+    cv::Point2d pivot; // the true centre of rotation
+    double orbit;      // distance of the blob from the pivot
     double discRadius;
 };
 
@@ -176,7 +176,8 @@ void TestCalibrationAnalysis::measuresCentreOfGeneratedDiscs()
     QVERIFY2(e < 0.1, qPrintable(QStringLiteral("centre off by %1 px").arg(e)));
     QVERIFY(!analysis.active());
     QCOMPARE(analysis.guideIndex(), 0);
-    QCOMPARE(recorder.events.mid(recorder.events.size() - 3), QStringList({"fit " + QString::number(positions), "quality", "completed"}));
+    QCOMPARE(recorder.events.mid(recorder.events.size() - 3),
+             QStringList({"fit " + QString::number(positions), "quality", "completed"}));
 }
 
 void TestCalibrationAnalysis::blobCountDecidesMeasuring_data()
@@ -208,7 +209,8 @@ void TestCalibrationAnalysis::blobCountDecidesMeasuring()
         analysis.processFrame(frame, paramsFor(scene));
         if (blobs > 1 && f == 0) {
             const cv::Point2d c = centres.front();
-            const auto ring = frame.at<cv::Vec3b>(int(std::lround(c.y)), int(std::lround(c.x + 0.55 * 2 * scene.discRadius)));
+            const auto ring =
+                frame.at<cv::Vec3b>(int(std::lround(c.y)), int(std::lround(c.x + 0.55 * 2 * scene.discRadius)));
             QVERIFY2(ring[2] > 200 && ring[1] < 80, "several blobs are circled red");
         }
     }

@@ -27,8 +27,7 @@ std::vector<QPointF> latticePoints(int count, QPointF center)
     return points;
 }
 
-std::vector<QPointF> onCircle(int count, QPointF center, double radius, double startDeg,
-                              double spanDeg = 360.0)
+std::vector<QPointF> onCircle(int count, QPointF center, double radius, double startDeg, double spanDeg = 360.0)
 {
     std::vector<QPointF> points;
     for (int i = 0; i < count; ++i) {
@@ -91,14 +90,13 @@ void TestCircleFit::degeneratePointsFail_data()
     QTest::addColumn<std::vector<QPointF>>("points");
     QTest::newRow("none") << std::vector<QPointF>{};
     QTest::newRow("two points") << std::vector<QPointF>{{0, 0}, {10, 10}};
-    QTest::newRow("three collinear")
-        << std::vector<QPointF>{{100, 100}, {200, 150}, {300, 200}};
-    QTest::newRow("six collinear")
-        << std::vector<QPointF>{{10, 5}, {20, 5}, {30, 5}, {40, 5}, {50, 5}, {60, 5}};
-    QTest::newRow("coincident")
-        << std::vector<QPointF>{{640.25, 360.5}, {640.25, 360.5}, {640.25, 360.5}, {640.25, 360.5}};
-    QTest::newRow("two spots repeated")
-        << std::vector<QPointF>{{100, 100}, {300, 300}, {100, 100}, {300, 300}};
+    QTest::newRow("three collinear") << std::vector<QPointF>{{100, 100}, {200, 150}, {300, 200}};
+    QTest::newRow("six collinear") << std::vector<QPointF>{{10, 5}, {20, 5}, {30, 5}, {40, 5}, {50, 5}, {60, 5}};
+    QTest::newRow("coincident") << std::vector<QPointF>{{640.25, 360.5},
+                                                        {640.25, 360.5},
+                                                        {640.25, 360.5},
+                                                        {640.25, 360.5}};
+    QTest::newRow("two spots repeated") << std::vector<QPointF>{{100, 100}, {300, 300}, {100, 100}, {300, 300}};
 }
 
 void TestCircleFit::degeneratePointsFail()

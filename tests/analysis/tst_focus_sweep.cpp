@@ -18,9 +18,18 @@ struct ScriptedDevice : IFocusDevice
     int current = 0;
     std::vector<int> moves;
 
-    bool cameraActive() const override { return running; }
-    FocusRange focusRange() const override { return range; }
-    bool capabilitiesPending() const override { return pending; }
+    bool cameraActive() const override
+    {
+        return running;
+    }
+    FocusRange focusRange() const override
+    {
+        return range;
+    }
+    bool capabilitiesPending() const override
+    {
+        return pending;
+    }
     void setFocusValue(int value) override
     {
         moves.push_back(value);
@@ -134,12 +143,10 @@ void TestFocusSweep::finePositions_data()
     QTest::addColumn<int>("lo");
     QTest::addColumn<int>("hi");
     QTest::addColumn<std::vector<int>>("expected");
-    QTest::newRow("middle") << 466 << 1 << 1023
-                            << std::vector<int>{374, 397, 420, 443, 466, 489, 512, 535, 558};
+    QTest::newRow("middle") << 466 << 1 << 1023 << std::vector<int>{374, 397, 420, 443, 466, 489, 512, 535, 558};
     QTest::newRow("small range") << 5 << 1 << 10 << std::vector<int>{4, 5, 6};
     QTest::newRow("at the upper end") << 10 << 1 << 10 << std::vector<int>{9, 10};
-    QTest::newRow("at the lower end") << 1 << 1 << 1023
-                                      << std::vector<int>{1, 13, 24, 36, 47, 59, 70, 82, 93};
+    QTest::newRow("at the lower end") << 1 << 1 << 1023 << std::vector<int>{1, 13, 24, 36, 47, 59, 70, 82, 93};
 }
 
 void TestFocusSweep::finePositions()
@@ -214,7 +221,9 @@ void TestFocusSweep::flatPictureKeepsFocus()
     ScriptedDevice device;
     Results results;
     FocusSweep sweep(device, results.callbacks());
-    QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^\\[FocusTap\\] Keine Struktur \\(cmax=.* rel=.*\\) — Fokus unverändert\\.$"));
+    QTest::ignoreMessage(QtInfoMsg,
+                         QRegularExpression(
+                             "^\\[FocusTap\\] Keine Struktur \\(cmax=.* rel=.*\\) — Fokus unverändert\\.$"));
     sweep.start(160, 120, 321, vga);
     runSweep(sweep, device, [&](int f) { return f == 558 ? peak : base; });
     QCOMPARE(results.finished.size(), std::size_t(1));
@@ -246,11 +255,14 @@ void TestFocusSweep::unusableRange_data()
     QTest::addColumn<bool>("pending");
     QTest::addColumn<int>("outcome");
     QTest::addColumn<QString>("log");
-    QTest::newRow("no range, query answered") << 0 << 0 << false << 2
+    QTest::newRow("no range, query answered")
+        << 0 << 0 << false << 2
         << "[FocusTap] Kein nutzbarer Fokusbereich (min= 1  max= 0 ) — Sweep abgebrochen, pending= false";
-    QTest::newRow("no range yet, query pending") << 0 << 0 << true << 4
+    QTest::newRow("no range yet, query pending")
+        << 0 << 0 << true << 4
         << "[FocusTap] Kein nutzbarer Fokusbereich (min= 1  max= 0 ) — Sweep abgebrochen, pending= true";
-    QTest::newRow("only the automatic value above") << 0 << 1 << false << 2
+    QTest::newRow("only the automatic value above")
+        << 0 << 1 << false << 2
         << "[FocusTap] Kein nutzbarer Fokusbereich (min= 1  max= 1 ) — Sweep abgebrochen, pending= false";
 }
 

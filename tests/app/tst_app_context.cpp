@@ -15,7 +15,10 @@ class TestAppContext : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { test::setApplicationNames(); }
+    void initTestCase()
+    {
+        test::setApplicationNames();
+    }
 
     void startupMessages_data()
     {

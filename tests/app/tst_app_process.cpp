@@ -5,10 +5,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QFileInfo>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
@@ -57,12 +57,14 @@ private:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QML_XHR_ALLOW_FILE_READ"), QStringLiteral("1"));
         if (screen.isValid()) {
-            const QString screens = m_roots.filePath(QStringLiteral("screens-%1x%2.json").arg(screen.width()).arg(screen.height()));
-            test::writeFile(screens, QStringLiteral(R"({ "screens": [ { "name": "laptop", "x": 0, "y": 0, "width": %1,
+            const QString screens =
+                m_roots.filePath(QStringLiteral("screens-%1x%2.json").arg(screen.width()).arg(screen.height()));
+            test::writeFile(screens,
+                            QStringLiteral(R"({ "screens": [ { "name": "laptop", "x": 0, "y": 0, "width": %1,
                 "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })")
-                                         .arg(screen.width())
-                                         .arg(screen.height())
-                                         .toUtf8());
+                                .arg(screen.width())
+                                .arg(screen.height())
+                                .toUtf8());
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + screens);
         }
         for (const QString& key : extra.keys())
@@ -130,7 +132,10 @@ Main {
     }
 
 private slots:
-    void initTestCase() { test::setApplicationNames(); }
+    void initTestCase()
+    {
+        test::setApplicationNames();
+    }
 
     void init()
     {
@@ -188,7 +193,8 @@ QtObject {
         QCOMPARE(process->exitCode(), 0);
         QVERIFY2(seen.contains("at quit radius 321"), seen.constData());
 
-        const QJsonObject saved = readJson(TelescopeProfileStore::filePath()).value("profiles").toArray().at(0).toObject();
+        const QJsonObject saved =
+            readJson(TelescopeProfileStore::filePath()).value("profiles").toArray().at(0).toObject();
         QCOMPARE(saved.value("markers").toObject().value("circle1").toObject().value("radius").toDouble(), 321.0);
     }
 
@@ -199,14 +205,24 @@ QtObject {
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("kind");
-        QTest::newRow("server.json is a pipe") << "server.json" << "pipe";
-        QTest::newRow("appsettings.json is a pipe") << "appsettings.json" << "pipe";
-        QTest::newRow("crash.txt is a pipe") << "crash.txt" << "pipe";
-        QTest::newRow("profiles.json is a pipe") << "profiles/profiles.json" << "pipe";
-        QTest::newRow("legal-docs.json is a pipe") << "legal-docs.json" << "pipe";
-        QTest::newRow("the log is a pipe") << "logs/klarvis.log" << "pipe";
-        QTest::newRow("crash.txt of 53 MB") << "crash.txt" << "large";
-        QTest::newRow("legal-docs.json of 60 MB") << "legal-docs.json" << "large";
+        QTest::newRow("server.json is a pipe") << "server.json"
+                                               << "pipe";
+        QTest::newRow("appsettings.json is a pipe") << "appsettings.json"
+                                                    << "pipe";
+        QTest::newRow("crash.txt is a pipe") << "crash.txt"
+                                             << "pipe";
+        QTest::newRow("profiles.json is a pipe") << "profiles/profiles.json"
+                                                 << "pipe";
+        QTest::newRow("legal-docs.json is a pipe") << "legal-docs.json"
+                                                   << "pipe";
+        QTest::newRow("the log is a pipe") << "logs/klarvis.log"
+                                           << "pipe";
+        QTest::newRow("the lock file is a pipe") << "klarvis.lock"
+                                                 << "pipe";
+        QTest::newRow("crash.txt of 53 MB") << "crash.txt"
+                                            << "large";
+        QTest::newRow("legal-docs.json of 60 MB") << "legal-docs.json"
+                                                  << "large";
     }
 
     void damagedFileDoesNotHoldTheStart()
@@ -233,19 +249,23 @@ QtObject {
                 report += line;
             test::writeFile(path, report);
         } else {
-            QByteArray text = QByteArray("Ein Absatz der Bedingungen, lang genug zum Umbrechen. ").repeated(64) + "\\n\\n";
+            QByteArray text =
+                QByteArray("Ein Absatz der Bedingungen, lang genug zum Umbrechen. ").repeated(64) + "\\n\\n";
             text = text.repeated(60 * 1000 * 1000 / text.size());
-            test::writeFile(path, "{\"eulaVersion\": \"2.0\", \"privacyVersion\": \"1.0\", \"privacyMarkdown\": "
-                                  "\"# Datenschutz\", \"eulaMarkdown\": \"" + text + "\"}");
+            test::writeFile(path,
+                            "{\"eulaVersion\": \"2.0\", \"privacyVersion\": \"1.0\", \"privacyMarkdown\": "
+                            "\"# Datenschutz\", \"eulaMarkdown\": \""
+                                + text + "\"}");
         }
 
         std::unique_ptr<QProcess> process;
         QByteArray seen;
         const qint64 shownAfter = timeToWindow(process, seen, int(usual + 1000), extra);
-        QVERIFY2(shownAfter >= 0, qPrintable(QStringLiteral("no window within %1 ms (usually %2 ms)\n%3")
-                                                  .arg(usual + 1000)
-                                                  .arg(usual)
-                                                  .arg(QString::fromUtf8(seen.right(2000)))));
+        QVERIFY2(shownAfter >= 0,
+                 qPrintable(QStringLiteral("no window within %1 ms (usually %2 ms)\n%3")
+                                .arg(usual + 1000)
+                                .arg(usual)
+                                .arg(QString::fromUtf8(seen.right(2000)))));
         QVERIFY2(endWithSigterm(*process, seen), seen.right(2000).constData());
     }
 
@@ -278,7 +298,8 @@ QtObject {
         QFile log(test::dataFolder() + QStringLiteral("/logs/klarvis.log"));
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QByteArray lines = log.readAll();
-        QVERIFY2(lines.endsWith("[WRN] [main] Signal 15 ohne laufende Ereignisschleife empfangen — Programm endet sofort\n"),
+        QVERIFY2(lines.endsWith(
+                     "[WRN] [main] Signal 15 ohne laufende Ereignisschleife empfangen — Programm endet sofort\n"),
                  lines.right(500).constData());
     }
 
@@ -288,12 +309,12 @@ QtObject {
     {
         const QString data = test::dataFolder();
         const QString scope = data + QStringLiteral("/profiles/") + kScope;
-        const QStringList leftovers = {data + "/appsettings.json.Ab3xYz", data + "/appsettings.json.bak.q1W2e3",
-                                       data + "/focus_presets.json.000aaa", data + "/correctors.json.ZZZZZZ",
+        const QStringList leftovers = {data + "/appsettings.json.Ab3xYz",       data + "/appsettings.json.bak.q1W2e3",
+                                       data + "/focus_presets.json.000aaa",     data + "/correctors.json.ZZZZZZ",
                                        data + "/profiles/profiles.json.Qw12Er", scope + "/presets.json.Zz9Yy8"};
-        const QStringList kept = {data + "/appsettings.json.kaputt", data + "/notes.txt.Ab3xYz",
+        const QStringList kept = {data + "/appsettings.json.kaputt",       data + "/notes.txt.Ab3xYz",
                                   data + "/profiles/profiles.json.kaputt", data + "/profiles/fremd/presets.json.Ab3xYz",
-                                  data + "/appsettings.json.Ab3xYz7", data + "/logs/klarvis.log.Ab3xYz"};
+                                  data + "/appsettings.json.Ab3xYz7",      data + "/logs/klarvis.log.Ab3xYz"};
         for (const QString& path : leftovers + kept)
             test::writeFile(path, "{\"halb\": ");
 
@@ -351,15 +372,17 @@ Main {
         }
     }
 }
-)", screen);
+)",
+                                     screen);
         QByteArray seen;
         QVERIFY2(waitForOutput(*process, seen, "geometry", 20000), seen.constData());
         QVERIFY(process->waitForFinished(10000));
         seen += process->readAllStandardError();
         QCOMPARE(process->exitCode(), 0);
 
-        const QRegularExpressionMatch shown = QRegularExpression(QStringLiteral("geometry (-?\\d+) (-?\\d+) (\\d+) (\\d+)"))
-                                                  .match(QString::fromUtf8(seen));
+        const QRegularExpressionMatch shown =
+            QRegularExpression(QStringLiteral("geometry (-?\\d+) (-?\\d+) (\\d+) (\\d+)"))
+                .match(QString::fromUtf8(seen));
         QVERIFY2(shown.hasMatch(), seen.constData());
         const QRect window(shown.captured(1).toInt(), shown.captured(2).toInt(), shown.captured(3).toInt(),
                            shown.captured(4).toInt());
@@ -375,12 +398,8 @@ Main {
     // and what is saved back at closing is that bounded size.
     void hugeSavedWindowOpensOnTheScreen()
     {
-        QJsonObject settings{{"settingsVersion", 1},
-                             {"windowWidth", 1600},
-                             {"windowHeight", 99999999},
-                             {"windowX", 50},
-                             {"windowY", 99999999},
-                             {"windowMaximized", false}};
+        QJsonObject settings{{"settingsVersion", 1}, {"windowWidth", 1600}, {"windowHeight", 99999999},
+                             {"windowX", 50},        {"windowY", 99999999}, {"windowMaximized", false}};
         test::writeFile(AppSettings::storagePath(), QJsonDocument(settings).toJson());
         auto process = startWithRoot(QStringLiteral("window.qml"), R"(
 import QtQuick

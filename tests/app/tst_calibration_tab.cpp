@@ -6,15 +6,13 @@
 #include "app/app_context.h"
 #include "collimation/collimation_controller.h"
 #include "fixtures/disc_generator.h"
+#include "fixtures/main_window.h"
 #include "fixtures/test_app.h"
 #include "fixtures/video_frames.h"
-#include "settings/appsettings.h"
 
 #include <QElapsedTimer>
 #include <QImage>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -95,11 +93,14 @@ class TestCalibrationTab : public QObject
 
 private:
     AppContext* m_context = nullptr;
-    QQmlApplicationEngine* m_engine = nullptr;
+    test::MainWindow m_main;
     QQuickWindow* m_window = nullptr;
     QQuickItem* m_pane = nullptr;
 
-    CollimationController* collimation() const { return m_context->collimationController(); }
+    CollimationController* collimation() const
+    {
+        return m_context->collimationController();
+    }
 
     QQuickItem* item(const char* name) const
     {
@@ -109,7 +110,10 @@ private:
         return found;
     }
 
-    QString text(const char* name) const { return item(name)->property("text").toString(); }
+    QString text(const char* name) const
+    {
+        return item(name)->property("text").toString();
+    }
 
     void click(const char* name)
     {
@@ -142,7 +146,7 @@ private:
     // more so on a busy machine: the picture is taken once the window fits the pane, it shows
     // what `drawn` asks for and two grabs in a row agree. False when that does not happen
     // within twenty seconds.
-    template<typename Drawn>
+    template <typename Drawn>
     bool settledGrab(const QString& name, Drawn drawn)
     {
         QImage previous;
@@ -158,7 +162,8 @@ private:
             }
             const QImage image = m_window->grabWindow();
             if (drawn(image) && image == previous) {
-                const QString path = QStringLiteral(KLARVIS_TEST_BIN_DIR) + QStringLiteral("/calibration-tab-%1.png").arg(name);
+                const QString path =
+                    QStringLiteral(KLARVIS_TEST_BIN_DIR) + QStringLiteral("/calibration-tab-%1.png").arg(name);
                 image.save(path);
                 qInfo().noquote() << "written" << path;
                 return true;
@@ -169,7 +174,7 @@ private:
     }
 
     // Pushes the frame into the pipeline until `done` holds, or fails after 200 frames.
-    template<typename Done>
+    template <typename Done>
     bool pushUntil(const QImage& frame, Done done)
     {
         for (int n = 0; n < 200 && !done(); ++n) {
@@ -182,16 +187,9 @@ private:
 private slots:
     void initTestCase()
     {
-        test::setApplicationNames();
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        m_engine = new QQmlApplicationEngine(this);
-        m_context = new AppContext(m_engine, nullptr, AppSettings::load(), this);
-        m_context->registerQmlSingletons();
-        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        m_engine->loadData(kScene, QUrl(QStringLiteral("qrc:/tst_calibration_tab/Scene.qml")));
-        QCOMPARE(m_engine->rootObjects().size(), 1);
-        m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
-        QVERIFY(m_window);
+        QVERIFY(m_main.start(kScene, QUrl(QStringLiteral("qrc:/tst_calibration_tab/Scene.qml"))));
+        m_context = m_main.context;
+        m_window = m_main.window;
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         m_pane = m_window->findChild<QQuickItem*>(QStringLiteral("calibrationPane"));
         QVERIFY(m_pane);
@@ -212,8 +210,7 @@ private slots:
     void cleanupTestCase()
     {
         collimation()->controller()->stopCamera();
-        delete m_engine;
-        m_engine = nullptr;
+        m_main.stop();
     }
 
     void runOfSixPositions()
@@ -259,9 +256,8 @@ private slots:
         QVERIFY(item("fitSection")->isVisible());
         QCOMPARE(item("fitSection")->property("title").toString(), QStringLiteral("Taubin-Fit (6 Punkte)"));
         QTRY_COMPARE(item("pointsBox")->height(), 24.0 * kPositions + 36);
-        QCOMPARE(text("centerValue"), QStringLiteral("%1  /  %2")
-                                          .arg(c->pendingCenterX(), 0, 'f', 2)
-                                          .arg(c->pendingCenterY(), 0, 'f', 2));
+        QCOMPARE(text("centerValue"),
+                 QStringLiteral("%1  /  %2").arg(c->pendingCenterX(), 0, 'f', 2).arg(c->pendingCenterY(), 0, 'f', 2));
         QVERIFY(qAbs(c->pendingCenterX() - kPivot.x) < 0.3 && qAbs(c->pendingCenterY() - kPivot.y) < 0.3);
         QVERIFY(item("qualityBox")->isVisible());
         QVERIFY(c->qualityAssessable());

@@ -111,10 +111,11 @@ private slots:
         process.setProcessChannelMode(QProcess::MergedChannels);
         // A display number of its own, so parallel runs seldom race for the same one.
         const QString display = QString::number(100 + QCoreApplication::applicationPid() % 20000);
-        process.start(xvfbRun, {QStringLiteral("-a"), QStringLiteral("-n"), display, QStringLiteral("-s"),
-                                QStringLiteral("-screen 0 1600x1000x24"), QStringLiteral("bash"),
-                                QStringLiteral(KLARVIS_SOURCE_DIR "/tests/app/first_window_on_x11.sh"),
-                                QStringLiteral(KLARVIS_BINARY)});
+        process.start(xvfbRun,
+                      {QStringLiteral("-a"), QStringLiteral("-n"), display, QStringLiteral("-s"),
+                       QStringLiteral("-screen 0 1600x1000x24"), QStringLiteral("bash"),
+                       QStringLiteral(KLARVIS_SOURCE_DIR "/tests/app/first_window_on_x11.sh"),
+                       QStringLiteral(KLARVIS_BINARY)});
         QVERIFY(process.waitForFinished(60000));
         const QString output = QString::fromLocal8Bit(process.readAll());
 

@@ -7,16 +7,14 @@
 #include "app/app_context.h"
 #include "app/startup_status.h"
 #include "collimation/collimation_controller.h"
+#include "fixtures/main_window.h"
 #include "fixtures/test_app.h"
 #include "fixtures/video_frames.h"
-#include "settings/appsettings.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QQmlApplicationEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -101,13 +99,16 @@ class TestLiveView : public QObject
     Q_OBJECT
 
 private:
+    test::MainWindow m_main;
     AppContext* m_context = nullptr;
-    QQmlApplicationEngine* m_engine = nullptr;
     QQuickWindow* m_window = nullptr;
     QQuickItem* m_liveView = nullptr;
     QQuickItem* m_overlay = nullptr;
 
-    CollimationController* collimation() const { return m_context->collimationController(); }
+    CollimationController* collimation() const
+    {
+        return m_context->collimationController();
+    }
 
     QImage grab(const QString& name)
     {
@@ -120,12 +121,18 @@ private:
         return image;
     }
 
-    QRectF dest() const { return m_overlay->property("ovlDst").toRectF(); }
+    QRectF dest() const
+    {
+        return m_overlay->property("ovlDst").toRectF();
+    }
     QPointF centreOnScreen() const
     {
         return {m_overlay->property("ovlScx").toDouble(), m_overlay->property("ovlScy").toDouble()};
     }
-    double scale() const { return m_overlay->property("ovlPxScale").toDouble(); }
+    double scale() const
+    {
+        return m_overlay->property("ovlPxScale").toDouble();
+    }
 
     // The free middle of the window, between the bars and the folded panels.
     QRect freeArea(const QImage& image) const
@@ -145,7 +152,10 @@ private:
         QVERIFY2(disc.count > 100, "the disc is visible");
         QVERIFY2(std::hypot(disc.centroid.x() - c.x(), disc.centroid.y() - c.y()) < 1.5,
                  qPrintable(QStringLiteral("disc at %1,%2, centre at %3,%4")
-                                .arg(disc.centroid.x()).arg(disc.centroid.y()).arg(c.x()).arg(c.y())));
+                                .arg(disc.centroid.x())
+                                .arg(disc.centroid.y())
+                                .arg(c.x())
+                                .arg(c.y())));
 
         // The magenta circle has the frame ring's radius and is centred on the same point.
         const QRect area = freeArea(image);
@@ -174,16 +184,9 @@ private:
 private slots:
     void initTestCase()
     {
-        test::setApplicationNames();
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        m_context = new AppContext(nullptr, nullptr, AppSettings::load(), this);
-        m_context->registerQmlSingletons();
-        m_engine = new QQmlApplicationEngine(this);
-        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/KlarVis/window/Main.qml")));
-        QCOMPARE(m_engine->rootObjects().size(), 1);
-        m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
-        QVERIFY(m_window);
+        QVERIFY(m_main.start());
+        m_context = m_main.context;
+        m_window = m_main.window;
 
         QTRY_VERIFY_WITH_TIMEOUT(m_context->startupStatus()->ready(), 15000);
         QTRY_VERIFY(m_window->isVisible());
@@ -243,8 +246,7 @@ private slots:
     void cleanupTestCase()
     {
         collimation()->controller()->stopCamera();
-        delete m_engine;
-        m_engine = nullptr;
+        m_main.stop();
     }
 
     void zoomOneWithSector()
@@ -295,10 +297,13 @@ private slots:
         const QImage two = grab(QStringLiteral("zoom2"));
         checkOverlay(two);
         const Blob discTwo = findPixels(two, freeArea(two), isRed);
-        QVERIFY2(std::hypot(discOne.centroid.x() - discTwo.centroid.x(),
-                            discOne.centroid.y() - discTwo.centroid.y()) < 1.5,
-                 qPrintable(QStringLiteral("%1,%2 -> %3,%4").arg(discOne.centroid.x()).arg(discOne.centroid.y())
-                                .arg(discTwo.centroid.x()).arg(discTwo.centroid.y())));
+        QVERIFY2(std::hypot(discOne.centroid.x() - discTwo.centroid.x(), discOne.centroid.y() - discTwo.centroid.y())
+                     < 1.5,
+                 qPrintable(QStringLiteral("%1,%2 -> %3,%4")
+                                .arg(discOne.centroid.x())
+                                .arg(discOne.centroid.y())
+                                .arg(discTwo.centroid.x())
+                                .arg(discTwo.centroid.y())));
         QVERIFY(discTwo.count > 3 * discOne.count); // four times the area, less the edge pixels
 
         collimation()->startCalibration();

@@ -6,16 +6,15 @@
 #include "app/app_context.h"
 #include "app/startup_status.h"
 #include "collimation/collimation_controller.h"
+#include "fixtures/main_window.h"
 #include "fixtures/test_app.h"
 #include "settings/app_settings_store.h"
 #include "settings/appsettings.h"
 
 #include <QImage>
 #include <QLocale>
-#include <QQmlApplicationEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -29,12 +28,15 @@ class TestSettingsDrawer : public QObject
     Q_OBJECT
 
 private:
-    QQmlApplicationEngine* m_engine = nullptr;
+    test::MainWindow m_main;
     AppContext* m_context = nullptr;
     QQuickWindow* m_window = nullptr;
     QObject* m_drawer = nullptr;
 
-    CollimationController* collimation() const { return m_context->collimationController(); }
+    CollimationController* collimation() const
+    {
+        return m_context->collimationController();
+    }
 
     QQuickItem* drawerChild(const char* name) const
     {
@@ -83,24 +85,19 @@ private slots:
     void initTestCase()
     {
         test::setApplicationNames();
-        QQuickStyle::setStyle(QStringLiteral("Material"));
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         // The service stays on this machine.
-        test::writeFile(test::dataFolder() + QStringLiteral("/server.json"), "{\"apiBaseUrl\": \"http://127.0.0.1:9\"}");
+        test::writeFile(test::dataFolder() + QStringLiteral("/server.json"),
+                        "{\"apiBaseUrl\": \"http://127.0.0.1:9\"}");
         CameraDeviceInfo camera;
         camera.id = QStringLiteral("usb-Test_Kamera-video-index0");
         camera.description = QStringLiteral("Test Kamera");
         camera.formats = {{1280, 720, 5, 30}, {2592, 1944, 5, 30}};
         CollimationController::setDeviceEnumerator([camera] { return QList<CameraDeviceInfo>{camera}; });
 
-        m_engine = new QQmlApplicationEngine(this);
-        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        m_context = new AppContext(m_engine, nullptr, AppSettings::load(), this);
-        m_context->registerQmlSingletons();
-        m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/KlarVis/window/Main.qml")));
-        QCOMPARE(m_engine->rootObjects().size(), 1);
-        m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
-        QVERIFY(m_window);
+        QVERIFY(m_main.start());
+        m_context = m_main.context;
+        m_window = m_main.window;
         QTRY_VERIFY_WITH_TIMEOUT(m_context->startupStatus()->ready(), 15000);
         QTRY_VERIFY(m_window->isVisible());
         m_window->resize(1280, 800);
@@ -114,8 +111,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        delete m_engine;
-        m_engine = nullptr;
+        m_main.stop();
         CollimationController::setDeviceEnumerator({});
     }
 
@@ -151,11 +147,21 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("English") << 1 << "en" << "Settings" << "Language / Sprache";
-        QTest::newRow("French") << 2 << "fr" << "Réglages" << "Langue / Sprache";
-        QTest::newRow("Spanish") << 3 << "es" << "Ajustes" << "Idioma / Sprache";
-        QTest::newRow("Italian") << 4 << "it" << "Impostazioni" << "Lingua / Sprache";
-        QTest::newRow("German") << 0 << "de" << "Einstellungen" << "Sprache / Language";
+        QTest::newRow("English") << 1 << "en"
+                                 << "Settings"
+                                 << "Language / Sprache";
+        QTest::newRow("French") << 2 << "fr"
+                                << "Réglages"
+                                << "Langue / Sprache";
+        QTest::newRow("Spanish") << 3 << "es"
+                                 << "Ajustes"
+                                 << "Idioma / Sprache";
+        QTest::newRow("Italian") << 4 << "it"
+                                 << "Impostazioni"
+                                 << "Lingua / Sprache";
+        QTest::newRow("German") << 0 << "de"
+                                << "Einstellungen"
+                                << "Sprache / Language";
     }
 
     void languageSwitch()
@@ -217,7 +223,8 @@ private slots:
         const QImage image = m_window->grabWindow();
         QCOMPARE(image.size(), size);
         QVERIFY(m_drawer->property("height").toDouble() <= size.height() * 0.9 + 0.5);
-        const QString path = QStringLiteral(KLARVIS_TEST_BIN_DIR) + QStringLiteral("/%1.png").arg(QString::fromLatin1(QTest::currentDataTag()));
+        const QString path = QStringLiteral(KLARVIS_TEST_BIN_DIR)
+            + QStringLiteral("/%1.png").arg(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(image.save(path));
     }
 };

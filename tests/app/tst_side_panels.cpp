@@ -5,15 +5,14 @@
 #include "app/app_context.h"
 #include "app/startup_status.h"
 #include "collimation/collimation_controller.h"
+#include "fixtures/main_window.h"
 #include "fixtures/test_app.h"
 #include "settings/app_settings_store.h"
 #include "settings/appsettings.h"
 
 #include <QQmlApplicationEngine>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -59,11 +58,14 @@ class TestSidePanels : public QObject
     Q_OBJECT
 
 private:
+    test::MainWindow m_main;
     AppContext* m_context = nullptr;
-    QQmlEngine* m_engine = nullptr;
     QObject* m_window = nullptr;
 
-    CollimationController* collimation() const { return m_context->collimationController(); }
+    CollimationController* collimation() const
+    {
+        return m_context->collimationController();
+    }
 
     QObject* find(const char* name) const
     {
@@ -89,8 +91,6 @@ private:
 private slots:
     void initTestCase()
     {
-        test::setApplicationNames();
-        QQuickStyle::setStyle(QStringLiteral("Material"));
         CollimationController::setDeviceEnumerator([] {
             CameraDeviceInfo camera;
             camera.id = QStringLiteral("usb-Test_Kamera-video-index0");
@@ -98,22 +98,16 @@ private slots:
             camera.formats = {{640, 480, 5, 30}, {1920, 1080, 5, 30}, {3264, 2448, 5, 15}};
             return QList<CameraDeviceInfo>{camera};
         });
-        m_context = new AppContext(nullptr, nullptr, AppSettings::load(), this);
-        m_context->registerQmlSingletons();
-        m_engine = new QQmlEngine(this);
-        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(m_engine);
-        component.setData(kScene, QUrl(QStringLiteral("qrc:/side_panels_scene.qml")));
-        m_window = component.create();
-        QVERIFY2(m_window, qPrintable(component.errorString()));
+        QVERIFY(m_main.start(kScene, QUrl(QStringLiteral("qrc:/side_panels_scene.qml"))));
+        m_context = m_main.context;
+        m_window = m_main.window;
         QVERIFY(QTest::qWaitForWindowExposed(qobject_cast<QQuickWindow*>(m_window)));
         QCOMPARE(collimation()->selectedCameraName(), QStringLiteral("Testkamera"));
     }
 
     void cleanupTestCase()
     {
-        delete m_window;
-        delete m_engine;
+        m_main.stop();
         CollimationController::setDeviceEnumerator({});
     }
 
@@ -235,7 +229,8 @@ private slots:
         QObject* right = window->findChild<QObject*>(QStringLiteral("rightPanel"));
         auto shoot = [&](const QString& name) {
             QTest::qWait(400);
-            window->grabWindow().save(QStringLiteral(KLARVIS_TEST_BIN_DIR) + QStringLiteral("/side-panels-%1.png").arg(name));
+            window->grabWindow().save(QStringLiteral(KLARVIS_TEST_BIN_DIR)
+                                      + QStringLiteral("/side-panels-%1.png").arg(name));
         };
         left->setProperty("expanded", true);
         right->setProperty("expanded", true);

@@ -40,11 +40,14 @@ private:
             + QStringLiteral("/OV-KlarVis-SingleInstance");
     }
 
-    static QString lockPath() { return klarvis::test::dataFolder() + QStringLiteral("/klarvis.lock"); }
+    static QString lockPath()
+    {
+        return klarvis::test::dataFolder() + QStringLiteral("/klarvis.lock");
+    }
 
-    static std::unique_ptr<QProcess> start(const QString& program = QStringLiteral(KLARVIS_BINARY),
-                                           const QStringList& arguments = {},
-                                           const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+    static std::unique_ptr<QProcess> start(
+        const QString& program = QStringLiteral(KLARVIS_BINARY), const QStringList& arguments = {},
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
     {
         auto process = std::make_unique<QProcess>();
         process->setProcessEnvironment(environment);
@@ -110,7 +113,10 @@ private:
     }
 
 private slots:
-    void initTestCase() { klarvis::test::setApplicationNames(); }
+    void initTestCase()
+    {
+        klarvis::test::setApplicationNames();
+    }
 
     void cleanup()
     {
@@ -238,9 +244,10 @@ private slots:
         QTest::addColumn<QString>("blocked");
         QTest::addColumn<bool>("asFolder");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("data folder is a file") << "Orvantis/KlarVis" << false << QString::fromLocal8Bit(std::strerror(ENOTDIR));
-        QTest::newRow("lock file is a folder") << "Orvantis/KlarVis/klarvis.lock" << true
-                                               << QString::fromLocal8Bit(std::strerror(EISDIR));
+        QTest::newRow("data folder is a file")
+            << "Orvantis/KlarVis" << false << QString::fromLocal8Bit(std::strerror(ENOTDIR));
+        QTest::newRow("lock file is a folder")
+            << "Orvantis/KlarVis/klarvis.lock" << true << QString::fromLocal8Bit(std::strerror(EISDIR));
     }
 
     void unusableDataFolderIsReported()
@@ -260,7 +267,8 @@ private slots:
         auto process = start(QStringLiteral(KLARVIS_BINARY), {}, environment);
         QByteArray output;
         QVERIFY2(waitForOutput(*process, output, "KlarVis kann nicht starten", 10000), output.constData());
-        QVERIFY2(waitForOutput(*process, output, QStringLiteral("„%1“").arg(folder).toUtf8(), 1000), output.constData());
+        QVERIFY2(waitForOutput(*process, output, QStringLiteral("„%1“").arg(folder).toUtf8(), 1000),
+                 output.constData());
         QVERIFY2(output.contains(reason.toUtf8()), output.constData());
         // The window waits for the user.
         QVERIFY2(waitForEventLoop(*process, output), output.constData());
@@ -310,8 +318,7 @@ private slots:
                     ::_exit(kNoMountExit);
                 const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
                 static const char block[4096] = {};
-                while (fd >= 0 && ::write(fd, block, sizeof block) > 0) {
-                }
+                while (fd >= 0 && ::write(fd, block, sizeof block) > 0) { }
                 if (fd >= 0)
                     ::close(fd);
             });

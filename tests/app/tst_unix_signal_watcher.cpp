@@ -48,7 +48,10 @@ private:
         return false;
     }
 
-    static void send(QProcess& process, int signal) { ::kill(pid_t(process.processId()), signal); }
+    static void send(QProcess& process, int signal)
+    {
+        ::kill(pid_t(process.processId()), signal);
+    }
 
 private slots:
     void takenSignalQuitsInOrder_data()

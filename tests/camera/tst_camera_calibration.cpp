@@ -89,7 +89,9 @@ private slots:
             QTRY_COMPARE(captured.count(), i + 1);
             const QPointF point = captured.last().at(0).toPointF();
             QVERIFY2(std::hypot(point.x() - at.x, point.y() - at.y) < 0.15,
-                     qPrintable(QStringLiteral("position %1 off by %2").arg(i).arg(std::hypot(point.x() - at.x, point.y() - at.y))));
+                     qPrintable(QStringLiteral("position %1 off by %2")
+                                    .arg(i)
+                                    .arg(std::hypot(point.x() - at.x, point.y() - at.y))));
         }
 
         QTRY_COMPARE(completed.count(), 1);
@@ -98,7 +100,8 @@ private slots:
         QVERIFY(!f.controller->calibrationActive());
         const QPointF center = completed.first().at(0).toPointF();
         QVERIFY2(std::hypot(center.x() - pivot.x, center.y() - pivot.y) < 0.1,
-                 qPrintable(QStringLiteral("centre off by %1").arg(std::hypot(center.x() - pivot.x, center.y() - pivot.y))));
+                 qPrintable(
+                     QStringLiteral("centre off by %1").arg(std::hypot(center.x() - pivot.x, center.y() - pivot.y))));
     }
 
     void sweepWithoutCameraDoesNotReportFocusFound()

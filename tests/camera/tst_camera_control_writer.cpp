@@ -29,7 +29,10 @@ public:
         applied.append(settings.brightness);
         return result;
     }
-    bool queryCapabilities(const CameraSettings&, CameraCapabilities&, QString*) override { return false; }
+    bool queryCapabilities(const CameraSettings&, CameraCapabilities&, QString*) override
+    {
+        return false;
+    }
 
     void letThrough(int count)
     {

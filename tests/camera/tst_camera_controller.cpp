@@ -7,8 +7,8 @@
 #include <QMediaDevices>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QThread>
 #include <QTest>
+#include <QThread>
 
 #include <opencv2/core.hpp>
 
@@ -354,8 +354,8 @@ private slots:
         Fixture f;
         QSignalSpy caps(f.controller.get(), &CameraController::cameraCapabilitiesDetected);
         f.startWithoutCamera();
-        QTest::ignoreMessage(QtInfoMsg,
-                             "[CameraCaps] queryCameraCapabilities returned false — UI fällt auf Default-Ranges zurück");
+        QTest::ignoreMessage(
+            QtInfoMsg, "[CameraCaps] queryCameraCapabilities returned false — UI fällt auf Default-Ranges zurück");
         QVERIFY(QMetaObject::invokeMethod(f.controller.get(), "handleCameraActive", Q_ARG(bool, true)));
         QTRY_VERIFY(!f.controller->capabilitiesPending());
         QTest::qWait(50);

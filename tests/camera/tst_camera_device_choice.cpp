@@ -19,15 +19,24 @@ private slots:
 
         const QList<VideoInputCandidate> two{{"usb-A-video-index0", "HD Cam"}, {"usb-B-video-index0", "Scope Cam"}};
         const QList<VideoInputCandidate> twins{{"usb-X_1-video-index0", "Twin"}, {"usb-X_2-video-index0", "Twin"}};
-        QTest::newRow("no inputs") << QList<VideoInputCandidate>{} << "a" << "b" << 0 << -1;
-        QTest::newRow("identity wins over name") << two << "usb-B-video-index0" << "HD Cam" << 0 << 1;
-        QTest::newRow("identity absent, description present") << two << "gone" << "Scope Cam" << 0 << 1;
-        QTest::newRow("description is case-sensitive") << two << "" << "scope cam" << 0 << 0;
-        QTest::newRow("neither: index") << two << "gone" << "gone" << 1 << 1;
-        QTest::newRow("index clamped high") << two << "" << "" << 7 << 1;
-        QTest::newRow("index clamped low") << two << "" << "" << -1 << 0;
-        QTest::newRow("twins: second by identity") << twins << "usb-X_2-video-index0" << "Twin" << 0 << 1;
-        QTest::newRow("twins: name alone gives the first") << twins << "" << "Twin" << 1 << 0;
+        QTest::newRow("no inputs") << QList<VideoInputCandidate>{} << "a"
+                                   << "b" << 0 << -1;
+        QTest::newRow("identity wins over name") << two << "usb-B-video-index0"
+                                                 << "HD Cam" << 0 << 1;
+        QTest::newRow("identity absent, description present") << two << "gone"
+                                                              << "Scope Cam" << 0 << 1;
+        QTest::newRow("description is case-sensitive") << two << ""
+                                                       << "scope cam" << 0 << 0;
+        QTest::newRow("neither: index") << two << "gone"
+                                        << "gone" << 1 << 1;
+        QTest::newRow("index clamped high") << two << ""
+                                            << "" << 7 << 1;
+        QTest::newRow("index clamped low") << two << ""
+                                           << "" << -1 << 0;
+        QTest::newRow("twins: second by identity") << twins << "usb-X_2-video-index0"
+                                                   << "Twin" << 0 << 1;
+        QTest::newRow("twins: name alone gives the first") << twins << ""
+                                                           << "Twin" << 1 << 0;
     }
 
     void chooses()

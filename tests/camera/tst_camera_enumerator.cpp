@@ -34,8 +34,7 @@ private slots:
         QTest::newRow("ascending pixel count")
             << QList<CameraFormatInfo>{{1280, 720, 30, 30}, {800, 600, 30, 30}, {640, 480, 30, 30}}
             << "640x480@30-30 800x600@30-30 1280x720@30-30";
-        QTest::newRow("invalid sizes skipped")
-            << QList<CameraFormatInfo>{{-1, -1, 30, 30}, {640, -1, 30, 30}} << "";
+        QTest::newRow("invalid sizes skipped") << QList<CameraFormatInfo>{{-1, -1, 30, 30}, {640, -1, 30, 30}} << "";
         QTest::newRow("size only in an unknown pixel format is not offered")
             << QList<CameraFormatInfo>{{640, 480, 30, 30}, {1920, 1080, 5, 60, false}} << "640x480@30-30";
         QTest::newRow("unknown pixel format adds no rate to a known one")

@@ -28,9 +28,10 @@ private slots:
             << QList<FormatCandidate>{{640, 480, 30.0f, false}, {640, 480, 30.0f, false}} << QSize(640, 480) << 0;
         QTest::newRow("jpeg of another rate does not jump the queue")
             << QList<FormatCandidate>{{640, 480, 30.0f, false}, {640, 480, 15.0f, true}} << QSize(640, 480) << 0;
-        QTest::newRow("closest size")
-            << QList<FormatCandidate>{{640, 480, 30.0f, false}, {3264, 2448, 15.0f, false}, {1920, 1080, 30.0f, false}}
-            << QSize(3264, 2448) << 1;
+        QTest::newRow("closest size") << QList<FormatCandidate>{{640, 480, 30.0f, false},
+                                                                {3264, 2448, 15.0f, false},
+                                                                {1920, 1080, 30.0f, false}}
+                                      << QSize(3264, 2448) << 1;
     }
 
     void chooses()

@@ -64,12 +64,12 @@ private slots:
     // each stays with its port.
     void twinIdentityStaysWithItsPortAfterReplug()
     {
-        const QList<V4l2NodeInfo> before = listCaptureNodes(
-            FakeV4l2Io({uvcCamera("/dev/video0", "Twin", "usb-1", "usb-Twin-video-index0"),
-                        uvcCamera("/dev/video2", "Twin", "usb-2", "usb-Twin-video-index0")}));
-        const QList<V4l2NodeInfo> after = listCaptureNodes(
-            FakeV4l2Io({uvcCamera("/dev/video0", "Twin", "usb-2", "usb-Twin-video-index0"),
-                        uvcCamera("/dev/video2", "Twin", "usb-1", "usb-Twin-video-index0")}));
+        const QList<V4l2NodeInfo> before =
+            listCaptureNodes(FakeV4l2Io({uvcCamera("/dev/video0", "Twin", "usb-1", "usb-Twin-video-index0"),
+                                         uvcCamera("/dev/video2", "Twin", "usb-2", "usb-Twin-video-index0")}));
+        const QList<V4l2NodeInfo> after =
+            listCaptureNodes(FakeV4l2Io({uvcCamera("/dev/video0", "Twin", "usb-2", "usb-Twin-video-index0"),
+                                         uvcCamera("/dev/video2", "Twin", "usb-1", "usb-Twin-video-index0")}));
         QCOMPARE(before[0].identity, after[1].identity);
         QCOMPARE(before[1].identity, after[0].identity);
         QVERIFY(before[0].identity != before[1].identity);
@@ -83,15 +83,23 @@ private slots:
         QTest::addColumn<QString>("expectedPath");
         QTest::addColumn<bool>("ambiguous");
 
-        QTest::newRow("by identity") << "usb-2 Twin" << "Twin" << 0 << "/dev/video2" << false;
-        QTest::newRow("by name when the id is unknown") << "7" << "scope" << 0 << "/dev/video4" << false;
-        QTest::newRow("same-named cameras: nothing") << "1" << "Twin" << 0 << "" << true;
+        QTest::newRow("by identity") << "usb-2 Twin"
+                                     << "Twin" << 0 << "/dev/video2" << false;
+        QTest::newRow("by name when the id is unknown") << "7"
+                                                        << "scope" << 0 << "/dev/video4" << false;
+        QTest::newRow("same-named cameras: nothing") << "1"
+                                                     << "Twin" << 0 << "" << true;
         // A camera of another capture stack has no node; its index must not pick one.
-        QTest::newRow("other stack, id and name stored") << "pipewire:42" << "PipeWire Cam" << 0 << "" << false;
-        QTest::newRow("other stack, only a name") << "" << "PipeWire Cam" << 1 << "" << false;
-        QTest::newRow("other stack, only an id") << "pipewire:42" << "" << 1 << "" << false;
-        QTest::newRow("nothing stored: the index") << "" << "" << 2 << "/dev/video4" << false;
-        QTest::newRow("nothing stored, index out of range") << "" << "" << 3 << "" << false;
+        QTest::newRow("other stack, id and name stored") << "pipewire:42"
+                                                         << "PipeWire Cam" << 0 << "" << false;
+        QTest::newRow("other stack, only a name") << ""
+                                                  << "PipeWire Cam" << 1 << "" << false;
+        QTest::newRow("other stack, only an id") << "pipewire:42"
+                                                 << "" << 1 << "" << false;
+        QTest::newRow("nothing stored: the index") << ""
+                                                   << "" << 2 << "/dev/video4" << false;
+        QTest::newRow("nothing stored, index out of range") << ""
+                                                            << "" << 3 << "" << false;
     }
 
     void findNode()
@@ -101,10 +109,10 @@ private slots:
         QFETCH(int, cameraIndex);
         QFETCH(QString, expectedPath);
         QFETCH(bool, ambiguous);
-        const QList<V4l2NodeInfo> nodes = listCaptureNodes(
-            FakeV4l2Io({uvcCamera("/dev/video0", "Twin", "usb-1", "usb-Twin-video-index0"),
-                        uvcCamera("/dev/video2", "Twin", "usb-2", "usb-Twin-video-index0"),
-                        uvcCamera("/dev/video4", "Scope", "usb-3", "usb-Scope-video-index0")}));
+        const QList<V4l2NodeInfo> nodes =
+            listCaptureNodes(FakeV4l2Io({uvcCamera("/dev/video0", "Twin", "usb-1", "usb-Twin-video-index0"),
+                                         uvcCamera("/dev/video2", "Twin", "usb-2", "usb-Twin-video-index0"),
+                                         uvcCamera("/dev/video4", "Scope", "usb-3", "usb-Scope-video-index0")}));
         CameraSettings settings;
         settings.cameraId = cameraId;
         settings.cameraName = cameraName;
@@ -120,9 +128,8 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<bool>("logged");
 
-        QTest::newRow("by description")
-            << QList<QtCameraInput>{{"0", "Scope"}, {"1", "HD Cam"}}
-            << QStringList{"usb-0000:00:14.0-2 Scope", "usb-Cam_A-video-index0"} << false;
+        QTest::newRow("by description") << QList<QtCameraInput>{{"0", "Scope"}, {"1", "HD Cam"}}
+                                        << QStringList{"usb-0000:00:14.0-2 Scope", "usb-Cam_A-video-index0"} << false;
         // Qt's order says nothing about the nodes' order: no guess.
         QTest::newRow("same description: Qt's ids")
             << QList<QtCameraInput>{{"0", "Twin"}, {"1", "Twin"}} << QStringList{"0", "1"} << true;

@@ -33,10 +33,10 @@ struct Yuv
 // white and beyond the video range, saturated primaries and secondaries, near-black and
 // near-white with a trace of colour, and chroma at its extremes.
 const Yuv kColours[] = {
-    {16, 128, 128}, {0, 128, 128}, {126, 128, 128}, {235, 128, 128}, {255, 128, 128}, // greys
-    {81, 90, 240}, {145, 54, 34}, {41, 240, 110}, {210, 16, 146}, {170, 166, 16}, {106, 202, 222}, // primaries
+    {16, 128, 128}, {0, 128, 128},  {126, 128, 128}, {235, 128, 128}, {255, 128, 128},                  // greys
+    {81, 90, 240},  {145, 54, 34},  {41, 240, 110},  {210, 16, 146},  {170, 166, 16},  {106, 202, 222}, // primaries
     {17, 129, 127}, {20, 120, 136}, {234, 126, 131}, {250, 140, 118}, // near-black, near-white
-    {128, 0, 255}, {128, 255, 0}, {16, 255, 255}, {255, 0, 0}, // chroma extremes
+    {128, 0, 255},  {128, 255, 0},  {16, 255, 255},  {255, 0, 0},     // chroma extremes
 };
 
 // A frame in the given YUV layout whose rows start with the colour table, pair by pair, and go
@@ -44,7 +44,8 @@ const Yuv kColours[] = {
 QVideoFrame yuvFrame(QVideoFrameFormat::PixelFormat pixelFormat, QSize size)
 {
     const int w = size.width(), h = size.height();
-    const bool planar420 = pixelFormat != QVideoFrameFormat::Format_YUYV && pixelFormat != QVideoFrameFormat::Format_UYVY;
+    const bool planar420 =
+        pixelFormat != QVideoFrameFormat::Format_YUYV && pixelFormat != QVideoFrameFormat::Format_UYVY;
     const int chromaRows = planar420 ? h / 2 : h;
     cv::Mat luma(h, w, CV_8UC1), u(chromaRows, w / 2, CV_8UC1), v(chromaRows, w / 2, CV_8UC1);
     cv::RNG rng(w * 7919 + h);
@@ -69,8 +70,18 @@ QVideoFrame yuvFrame(QVideoFrameFormat::PixelFormat pixelFormat, QSize size)
             const uchar cu = u.at<uchar>(c, pair), cv = v.at<uchar>(c, pair);
             uchar* packed = line(0, row) + 4 * pair;
             switch (pixelFormat) {
-            case QVideoFrameFormat::Format_YUYV: packed[0] = y0; packed[1] = cu; packed[2] = y1; packed[3] = cv; break;
-            case QVideoFrameFormat::Format_UYVY: packed[0] = cu; packed[1] = y0; packed[2] = cv; packed[3] = y1; break;
+            case QVideoFrameFormat::Format_YUYV:
+                packed[0] = y0;
+                packed[1] = cu;
+                packed[2] = y1;
+                packed[3] = cv;
+                break;
+            case QVideoFrameFormat::Format_UYVY:
+                packed[0] = cu;
+                packed[1] = y0;
+                packed[2] = cv;
+                packed[3] = y1;
+                break;
             default:
                 line(0, row)[2 * pair] = y0;
                 line(0, row)[2 * pair + 1] = y1;
@@ -181,10 +192,30 @@ private slots:
                     const uchar r = uchar(qRed(p)), g = uchar(qGreen(p)), b = uchar(qBlue(p));
                     uchar* px = out + x * 4;
                     switch (pixelFormat) {
-                    case QVideoFrameFormat::Format_XRGB8888: px[0] = 255; px[1] = r; px[2] = g; px[3] = b; break;
-                    case QVideoFrameFormat::Format_RGBX8888: px[0] = r; px[1] = g; px[2] = b; px[3] = 255; break;
-                    case QVideoFrameFormat::Format_XBGR8888: px[0] = 255; px[1] = b; px[2] = g; px[3] = r; break;
-                    default: px[0] = b; px[1] = g; px[2] = r; px[3] = 255; break;
+                    case QVideoFrameFormat::Format_XRGB8888:
+                        px[0] = 255;
+                        px[1] = r;
+                        px[2] = g;
+                        px[3] = b;
+                        break;
+                    case QVideoFrameFormat::Format_RGBX8888:
+                        px[0] = r;
+                        px[1] = g;
+                        px[2] = b;
+                        px[3] = 255;
+                        break;
+                    case QVideoFrameFormat::Format_XBGR8888:
+                        px[0] = 255;
+                        px[1] = b;
+                        px[2] = g;
+                        px[3] = r;
+                        break;
+                    default:
+                        px[0] = b;
+                        px[1] = g;
+                        px[2] = r;
+                        px[3] = 255;
+                        break;
                     }
                 }
             }
@@ -223,8 +254,12 @@ private slots:
         };
         const int w = size.width(), h = size.height();
         switch (pixelFormat) {
-        case QVideoFrameFormat::Format_YUYV: fill(0, h, w * 2, [&](int i) { return i % 2 == 0 ? y : (i % 4 == 1 ? u : v); }); break;
-        case QVideoFrameFormat::Format_UYVY: fill(0, h, w * 2, [&](int i) { return i % 2 == 1 ? y : (i % 4 == 0 ? u : v); }); break;
+        case QVideoFrameFormat::Format_YUYV:
+            fill(0, h, w * 2, [&](int i) { return i % 2 == 0 ? y : (i % 4 == 1 ? u : v); });
+            break;
+        case QVideoFrameFormat::Format_UYVY:
+            fill(0, h, w * 2, [&](int i) { return i % 2 == 1 ? y : (i % 4 == 0 ? u : v); });
+            break;
         case QVideoFrameFormat::Format_NV12:
             fill(0, h, w, [&](int) { return y; });
             fill(1, h / 2, w, [&](int i) { return i % 2 == 0 ? u : v; });
@@ -255,7 +290,10 @@ private slots:
         }
     }
 
-    void invalidFrame() { QVERIFY(toBgrWorkingCopy(QVideoFrame()).empty()); }
+    void invalidFrame()
+    {
+        QVERIFY(toBgrWorkingCopy(QVideoFrame()).empty());
+    }
 
     // The published picture and the working copy that analysis reads after the one-pass
     // adjustment: both as if the working copy had been adjusted first, on sizes that leave a

@@ -38,8 +38,8 @@ public:
         FramePipelineCallbacks c;
         c.frameReady = [this](const QImage& image) {
             std::lock_guard lock(m_mutex);
-            m_seen.append({image.size(), image.pixel(0, 0),
-                           image.pixel(image.width() - 1, image.height() - 1), image.constBits()});
+            m_seen.append({image.size(), image.pixel(0, 0), image.pixel(image.width() - 1, image.height() - 1),
+                           image.constBits()});
             if (m_keepPictures)
                 m_kept.append(image);
         };
@@ -152,8 +152,7 @@ private slots:
         QVERIFY(pipeline.lastFrame().isNull());
 
         pipeline.open();
-        const QList<std::pair<QSize, QRgb>> sent{
-            {QSize(64, 48), red}, {QSize(64, 48), green}, {QSize(32, 16), blue}};
+        const QList<std::pair<QSize, QRgb>> sent{{QSize(64, 48), red}, {QSize(64, 48), green}, {QSize(32, 16), blue}};
         for (qsizetype i = 0; i < sent.size(); ++i) {
             QVERIFY(offer(pipeline, solid(sent[i].first, sent[i].second)));
             QTRY_COMPARE(recorder.frames(), i + 1);

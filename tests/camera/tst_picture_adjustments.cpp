@@ -56,12 +56,30 @@ cv::Mat exactHsvScaling(const cv::Mat& input, double factor)
             const double second = c * (1.0 - std::abs(std::fmod(h, 2.0) - 1.0));
             double rr = 0, gg = 0, bb = 0;
             switch (int(h) % 6) {
-            case 0: rr = c; gg = second; break;
-            case 1: rr = second; gg = c; break;
-            case 2: gg = c; bb = second; break;
-            case 3: gg = second; bb = c; break;
-            case 4: rr = second; bb = c; break;
-            default: rr = c; bb = second; break;
+            case 0:
+                rr = c;
+                gg = second;
+                break;
+            case 1:
+                rr = second;
+                gg = c;
+                break;
+            case 2:
+                gg = c;
+                bb = second;
+                break;
+            case 3:
+                gg = second;
+                bb = c;
+                break;
+            case 4:
+                rr = second;
+                bb = c;
+                break;
+            default:
+                rr = c;
+                bb = second;
+                break;
             }
             const double m = v - c;
             out.at<cv::Vec3b>(y, x) = cv::Vec3b(cv::saturate_cast<uchar>(bb + m), cv::saturate_cast<uchar>(gg + m),
@@ -154,7 +172,9 @@ private slots:
         s.saturation = saturation;
         applyColorAdjustments(bgr, s);
         cv::cvtColor(bgr, hsv, cv::COLOR_BGR2HSV);
-        const int scaled = std::min(255, int(std::lround(reference.at<cv::Vec3b>(0, 0)[1] * (saturation < 0 ? 1.0 : saturation / 50.0))));
+        const int scaled =
+            std::min(255,
+                     int(std::lround(reference.at<cv::Vec3b>(0, 0)[1] * (saturation < 0 ? 1.0 : saturation / 50.0))));
         QVERIFY(std::abs(hsv.at<cv::Vec3b>(0, 0)[1] - scaled) <= 3);
     }
 
@@ -221,7 +241,8 @@ private slots:
         QFETCH(int, saturation);
         cv::Mat bgr(64, 64 * 64, CV_8UC3);
         for (int i = 0; i < int(bgr.total()); ++i)
-            bgr.at<cv::Vec3b>(i / bgr.cols, i % bgr.cols) = cv::Vec3b(uchar((i & 63) * 4 + 3), uchar(((i >> 6) & 63) * 4 + 1), uchar((i >> 12) * 4 + 2));
+            bgr.at<cv::Vec3b>(i / bgr.cols, i % bgr.cols) =
+                cv::Vec3b(uchar((i & 63) * 4 + 3), uchar(((i >> 6) & 63) * 4 + 1), uchar((i >> 12) * 4 + 2));
         CameraSettings s;
         s.saturation = saturation;
         const cv::Mat reference = referenceConversion(bgr, s);

@@ -20,8 +20,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("square.svg");
-        test::writeFile(path, "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
-                              "<rect width='10' height='10' fill='#ff0000'/></svg>");
+        test::writeFile(path,
+                        "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+                        "<rect width='10' height='10' fill='#ff0000'/></svg>");
         SvgItem item;
         QSignalSpy changed(&item, &SvgItem::sourceChanged);
         item.setSize(QSizeF(200, 100));

@@ -105,9 +105,12 @@ private slots:
         QVERIFY(backend.apply(s, nullptr));
         const QStringList writes = io->writes();
         const QStringList expected{
-            kCam + " Auto Exposure=1",           kCam + " Exposure Time, Absolute=500",
-            kCam + " Focus, Automatic Continuous=0", kCam + " Focus, Absolute=120",
-            kCam + " Gain, Automatic=0",         kCam + " Gain=40",
+            kCam + " Auto Exposure=1",
+            kCam + " Exposure Time, Absolute=500",
+            kCam + " Focus, Automatic Continuous=0",
+            kCam + " Focus, Absolute=120",
+            kCam + " Gain, Automatic=0",
+            kCam + " Gain=40",
         };
         QCOMPARE(writes, expected);
 
@@ -120,8 +123,9 @@ private slots:
         s.focusValue = 0;
         s.gain = 0;
         QVERIFY(backend.apply(s, nullptr));
-        QCOMPARE(io->writes(), (QStringList{kCam + " Auto Exposure=3", kCam + " Focus, Automatic Continuous=1",
-                                           kCam + " Gain, Automatic=1"}));
+        QCOMPARE(io->writes(),
+                 (QStringList{kCam + " Auto Exposure=3", kCam + " Focus, Automatic Continuous=1",
+                              kCam + " Gain, Automatic=1"}));
     }
 
     void procampRule()
@@ -133,10 +137,14 @@ private slots:
         s.contrast = -3;
         s.saturation = 70;
         s.gain = 0;
-        QTest::ignoreMessage(QtInfoMsg, "[ProcAmp] prop=Brightness requested=64 flagsUsed=2 setHR=OK readBack=64 readBackFlags=2");
-        QTest::ignoreMessage(QtInfoMsg, "[ProcAmp] prop=Contrast requested=0 flagsUsed=2 setHR=OK readBack=0 readBackFlags=2");
-        QTest::ignoreMessage(QtInfoMsg, "[ProcAmp] prop=Saturation requested=70 flagsUsed=2 setHR=OK readBack=70 readBackFlags=2");
-        QTest::ignoreMessage(QtInfoMsg, "[ProcAmp] prop=Gain requested=0 flagsUsed=1 setHR=OK readBack=0 readBackFlags=1");
+        QTest::ignoreMessage(QtInfoMsg,
+                             "[ProcAmp] prop=Brightness requested=64 flagsUsed=2 setHR=OK readBack=64 readBackFlags=2");
+        QTest::ignoreMessage(QtInfoMsg,
+                             "[ProcAmp] prop=Contrast requested=0 flagsUsed=2 setHR=OK readBack=0 readBackFlags=2");
+        QTest::ignoreMessage(QtInfoMsg,
+                             "[ProcAmp] prop=Saturation requested=70 flagsUsed=2 setHR=OK readBack=70 readBackFlags=2");
+        QTest::ignoreMessage(QtInfoMsg,
+                             "[ProcAmp] prop=Gain requested=0 flagsUsed=1 setHR=OK readBack=0 readBackFlags=1");
         QVERIFY(backend.apply(s, nullptr));
         QCOMPARE(io->value(kCam, V4L2_CID_AUTOGAIN), 1);
     }
@@ -149,8 +157,10 @@ private slots:
         CameraSettings s = settingsFor("Cam");
         s.gain = 0;
         for (int i = 0; i < 3; ++i)
-            QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^\\[ProcAmp\\] prop=(Brightness|Contrast|Saturation) "));
-        QTest::ignoreMessage(QtInfoMsg, "[ProcAmp] prop=Gain requested=0 flagsUsed=2 setHR=OK readBack=0 readBackFlags=2");
+            QTest::ignoreMessage(QtInfoMsg,
+                                 QRegularExpression("^\\[ProcAmp\\] prop=(Brightness|Contrast|Saturation) "));
+        QTest::ignoreMessage(QtInfoMsg,
+                             "[ProcAmp] prop=Gain requested=0 flagsUsed=2 setHR=OK readBack=0 readBackFlags=2");
         QVERIFY(backend.apply(s, nullptr));
         QCOMPARE(io->value(kCam, V4L2_CID_GAIN), 0);
 
@@ -225,7 +235,9 @@ private slots:
 
         QLoggingCategory::setFilterRules("*.info=false");
         // Logged once for the device, however often the control is met.
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[V4L2\\] Steuerung \"Brightness\" von /dev/video0 wird nicht genutzt"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(
+                                 "^\\[V4L2\\] Steuerung \"Brightness\" von /dev/video0 wird nicht genutzt"));
         QTest::failOnWarning(QRegularExpression("Brightness"));
         QVERIFY(backend.apply(s, nullptr));
         QVERIFY(backend.apply(s, nullptr));
@@ -240,7 +252,8 @@ private slots:
     void onlyPictureControls()
     {
         FakeNode node = uvcCamera(kCam, "Cam", "usb-1", "");
-        for (__u32 id : {V4L2_CID_EXPOSURE_AUTO, V4L2_CID_EXPOSURE_ABSOLUTE, V4L2_CID_FOCUS_AUTO, V4L2_CID_FOCUS_ABSOLUTE})
+        for (__u32 id :
+             {V4L2_CID_EXPOSURE_AUTO, V4L2_CID_EXPOSURE_ABSOLUTE, V4L2_CID_FOCUS_AUTO, V4L2_CID_FOCUS_ABSOLUTE})
             node.controls.remove(id);
         auto io = std::make_shared<FakeV4l2Io>(QList<FakeNode>{node});
         V4l2CameraBackend backend(io);
@@ -279,7 +292,8 @@ private slots:
         s.captureTimeMs = 500;
         s.brightness = 10;
         s.contrast = 40;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[V4L2\\] Steuerung Brightness nicht gesetzt \\(10\\)"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^\\[V4L2\\] Steuerung Brightness nicht gesetzt \\(10\\)"));
         QVERIFY(backend.apply(s, nullptr));
         QCOMPARE(io->value(kCam, V4L2_CID_EXPOSURE_ABSOLUTE), 250);
         QCOMPARE(io->value(kCam, V4L2_CID_BRIGHTNESS), 0);
@@ -294,10 +308,10 @@ private slots:
 
     void twoCamerasOfTheSameName()
     {
-        auto io = std::make_shared<FakeV4l2Io>(QList<FakeNode>{
-            uvcCamera("/dev/video0", "Twin", "usb-1", "usb-Twin_1-video-index0"),
-            metadataNode("/dev/video1", "Twin", "usb-1", "usb-Twin_1-video-index1"),
-            uvcCamera("/dev/video2", "Twin", "usb-2", "usb-Twin_2-video-index0")});
+        auto io = std::make_shared<FakeV4l2Io>(
+            QList<FakeNode>{uvcCamera("/dev/video0", "Twin", "usb-1", "usb-Twin_1-video-index0"),
+                            metadataNode("/dev/video1", "Twin", "usb-1", "usb-Twin_1-video-index1"),
+                            uvcCamera("/dev/video2", "Twin", "usb-2", "usb-Twin_2-video-index0")});
         V4l2CameraBackend backend(io);
         CameraSettings s = settingsFor("Twin");
         s.cameraId = "usb-Twin_2-video-index0";
@@ -317,20 +331,23 @@ private slots:
         QTest::addColumn<QString>("cameraId");
         QTest::addColumn<QString>("written");
 
-        QTest::newRow("shared by-id name") << "usb-Twin-video-index0" << "";
-        QTest::newRow("port 1") << "usb-0000:00:14.0-1 Twin" << "/dev/video0";
-        QTest::newRow("port 2") << "usb-0000:00:14.0-2 Twin" << "/dev/video2";
+        QTest::newRow("shared by-id name") << "usb-Twin-video-index0"
+                                           << "";
+        QTest::newRow("port 1") << "usb-0000:00:14.0-1 Twin"
+                                << "/dev/video0";
+        QTest::newRow("port 2") << "usb-0000:00:14.0-2 Twin"
+                                << "/dev/video2";
     }
 
     void twinsSharingOneByIdLink()
     {
         QFETCH(QString, cameraId);
         QFETCH(QString, written);
-        auto io = std::make_shared<FakeV4l2Io>(QList<FakeNode>{
-            uvcCamera("/dev/video0", "Twin", "usb-0000:00:14.0-1", "usb-Twin-video-index0"),
-            metadataNode("/dev/video1", "Twin", "usb-0000:00:14.0-1", "usb-Twin-video-index1"),
-            uvcCamera("/dev/video2", "Twin", "usb-0000:00:14.0-2", "usb-Twin-video-index0"),
-            metadataNode("/dev/video3", "Twin", "usb-0000:00:14.0-2", "usb-Twin-video-index1")});
+        auto io = std::make_shared<FakeV4l2Io>(
+            QList<FakeNode>{uvcCamera("/dev/video0", "Twin", "usb-0000:00:14.0-1", "usb-Twin-video-index0"),
+                            metadataNode("/dev/video1", "Twin", "usb-0000:00:14.0-1", "usb-Twin-video-index1"),
+                            uvcCamera("/dev/video2", "Twin", "usb-0000:00:14.0-2", "usb-Twin-video-index0"),
+                            metadataNode("/dev/video3", "Twin", "usb-0000:00:14.0-2", "usb-Twin-video-index1")});
         V4l2CameraBackend backend(io);
         CameraSettings s = settingsFor("Twin");
         s.cameraId = cameraId;
@@ -349,10 +366,10 @@ private slots:
     // that now belongs to another device, or is gone, makes the next write look again.
     void nodeFoundOncePerStart()
     {
-        auto io = std::make_shared<FakeV4l2Io>(QList<FakeNode>{
-            uvcCamera("/dev/video0", "Laptop", "usb-1", "usb-Laptop-video-index0"),
-            metadataNode("/dev/video1", "Laptop", "usb-1", "usb-Laptop-video-index1"),
-            uvcCamera("/dev/video2", "Scope", "usb-2", "usb-Scope-video-index0")});
+        auto io = std::make_shared<FakeV4l2Io>(
+            QList<FakeNode>{uvcCamera("/dev/video0", "Laptop", "usb-1", "usb-Laptop-video-index0"),
+                            metadataNode("/dev/video1", "Laptop", "usb-1", "usb-Laptop-video-index1"),
+                            uvcCamera("/dev/video2", "Scope", "usb-2", "usb-Scope-video-index0")});
         V4l2CameraBackend backend(io);
         CameraSettings s = settingsFor("Scope");
         s.cameraId = "usb-Scope-video-index0";

@@ -41,8 +41,8 @@ private slots:
     void nodesInNumericOrder()
     {
         const V4l2SystemIo io(m_root);
-        QCOMPARE(io.videoNodes(), (QStringList{m_root + "/video0", m_root + "/video1", m_root + "/video2",
-                                               m_root + "/video10"}));
+        QCOMPARE(io.videoNodes(),
+                 (QStringList{m_root + "/video0", m_root + "/video1", m_root + "/video2", m_root + "/video10"}));
     }
 
     void byIdLinksWithoutTheDanglingOne()

@@ -3,10 +3,10 @@
 #include "fixtures/video_frames.h"
 
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
 #include <QTest>
-#include <QRegularExpression>
 
 #include <thread>
 
@@ -18,7 +18,10 @@ class TestVideoFrameItem : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+    void initTestCase()
+    {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
 
     void rects_data()
     {
@@ -33,22 +36,21 @@ private slots:
         const QPointF centre(-1, -1);
         QTest::newRow("no frame") << QSize(-1, -1) << QSizeF(800, 600) << 1.0 << centre << QRectF(0, 0, -1, -1)
                                   << QRectF(0, 0, 800, 600);
-        QTest::newRow("fills exactly") << fourThree << QSizeF(800, 600) << 1.0 << centre
-                                       << QRectF(0, 0, 3264, 2448) << QRectF(0, 0, 800, 600);
-        QTest::newRow("bars left and right") << fourThree << QSizeF(1000, 600) << 1.0 << centre
-                                             << QRectF(0, 0, 3264, 2448) << QRectF(100, 0, 800, 600);
+        QTest::newRow("fills exactly") << fourThree << QSizeF(800, 600) << 1.0 << centre << QRectF(0, 0, 3264, 2448)
+                                       << QRectF(0, 0, 800, 600);
+        QTest::newRow("bars left and right")
+            << fourThree << QSizeF(1000, 600) << 1.0 << centre << QRectF(0, 0, 3264, 2448) << QRectF(100, 0, 800, 600);
         QTest::newRow("zoom 2 cropped around the centre") << fourThree << QSizeF(1000, 600) << 2.0 << centre
                                                           << QRectF(612, 612, 2040, 1224) << QRectF(0, 0, 1000, 600);
         QTest::newRow("zoom 2 anchor at the origin") << fourThree << QSizeF(1000, 600) << 2.0 << QPointF(0, 0)
                                                      << QRectF(0, 0, 2040, 1224) << QRectF(0, 0, 1000, 600);
-        QTest::newRow("zoom 2 anchor beyond the far edge") << fourThree << QSizeF(1000, 600) << 2.0
-                                                           << QPointF(9000, 9000) << QRectF(1224, 1224, 2040, 1224)
-                                                           << QRectF(0, 0, 1000, 600);
-        QTest::newRow("zoom 0.5 shrinks centred") << fourThree << QSizeF(800, 600) << 0.5 << centre
-                                                  << QRectF(0, 0, 3264, 2448) << QRectF(200, 150, 400, 300);
-        QTest::newRow("zoom 1.2 still narrower than the item") << QSize(400, 300) << QSizeF(1000, 300) << 1.2
-                                                               << centre << QRectF(0, 25, 400, 250)
-                                                               << QRectF(260, 0, 480, 300);
+        QTest::newRow("zoom 2 anchor beyond the far edge")
+            << fourThree << QSizeF(1000, 600) << 2.0 << QPointF(9000, 9000) << QRectF(1224, 1224, 2040, 1224)
+            << QRectF(0, 0, 1000, 600);
+        QTest::newRow("zoom 0.5 shrinks centred")
+            << fourThree << QSizeF(800, 600) << 0.5 << centre << QRectF(0, 0, 3264, 2448) << QRectF(200, 150, 400, 300);
+        QTest::newRow("zoom 1.2 still narrower than the item") << QSize(400, 300) << QSizeF(1000, 300) << 1.2 << centre
+                                                               << QRectF(0, 25, 400, 250) << QRectF(260, 0, 480, 300);
     }
 
     void rects()
@@ -136,13 +138,13 @@ private slots:
         QTest::addColumn<QList<QRgb>>("colours");
 
         const QList<QRgb> quadrants{qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 255)};
-        QTest::newRow("zoom 1") << 1.0 << QPointF(-1, -1)
-                                << QList<QPoint>{{20, 20}, {380, 20}, {20, 280}, {380, 280}} << quadrants;
+        QTest::newRow("zoom 1") << 1.0 << QPointF(-1, -1) << QList<QPoint>{{20, 20}, {380, 20}, {20, 280}, {380, 280}}
+                                << quadrants;
         QTest::newRow("zoom 2 centred") << 2.0 << QPointF(-1, -1)
                                         << QList<QPoint>{{50, 40}, {350, 40}, {50, 260}, {350, 260}} << quadrants;
-        QTest::newRow("zoom 2 at the origin") << 2.0 << QPointF(0, 0)
-                                              << QList<QPoint>{{5, 5}, {390, 5}, {5, 290}, {390, 290}}
-                                              << QList<QRgb>(4, qRgb(255, 0, 0));
+        QTest::newRow("zoom 2 at the origin")
+            << 2.0 << QPointF(0, 0) << QList<QPoint>{{5, 5}, {390, 5}, {5, 290}, {390, 290}}
+            << QList<QRgb>(4, qRgb(255, 0, 0));
     }
 
     void grab()

@@ -23,8 +23,14 @@ public:
         MarkerSet markers;
     };
 
-    bool hasProfile(const QString& id) const override { return profiles.contains(id); }
-    bool hasMarkers(const QString& id) const override { return profiles.value(id).has; }
+    bool hasProfile(const QString& id) const override
+    {
+        return profiles.contains(id);
+    }
+    bool hasMarkers(const QString& id) const override
+    {
+        return profiles.value(id).has;
+    }
     MarkerSet markers(const QString& id, const MarkerSet& fallback) const override
     {
         return profiles.value(id).has ? profiles.value(id).markers : fallback;
@@ -56,8 +62,7 @@ inline CameraDeviceInfo device(const QString& id, const QString& description,
 // One controller on its own settings store, preset store and scripted camera list.
 struct CollimationRig
 {
-    explicit CollimationRig(const AppSettings& settings = AppSettings(),
-                            const QList<CameraDeviceInfo>& devices = {})
+    explicit CollimationRig(const AppSettings& settings = AppSettings(), const QList<CameraDeviceInfo>& devices = {})
         : store(settings)
     {
         setDevices(devices);
@@ -74,9 +79,18 @@ struct CollimationRig
         CollimationController::setDeviceEnumerator([devices] { return devices; });
     }
 
-    AppSettings& settings() { return store.settings(); }
-    CameraSettings& camera() { return store.settings().camera; }
-    CameraController* camCtl() { return controller->controller(); }
+    AppSettings& settings()
+    {
+        return store.settings();
+    }
+    CameraSettings& camera()
+    {
+        return store.settings().camera;
+    }
+    CameraController* camCtl()
+    {
+        return controller->controller();
+    }
 
     FakeProfileMarkers markers;
     AppSettingsStore store;

@@ -34,7 +34,10 @@ class TestCameraChoice : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { CameraChoice::setDeviceEnumerator({}); }
+    void cleanup()
+    {
+        CameraChoice::setDeviceEnumerator({});
+    }
 
     void refreshSelectsTheStoredCamera_data()
     {
@@ -42,17 +45,23 @@ private slots:
         QTest::addColumn<QString>("storedName");
         QTest::addColumn<int>("selected");
         QTest::addColumn<bool>("otherCamera");
-        QTest::newRow("by id") << "b" << "" << 1 << false;
-        QTest::newRow("by name when the id moved") << "b-neu" << "Cam B" << 1 << true;
-        QTest::newRow("unknown: the first") << "x" << "X" << 0 << true;
-        QTest::newRow("nothing stored: the first, no other camera") << "" << "" << 0 << false;
+        QTest::newRow("by id") << "b"
+                               << "" << 1 << false;
+        QTest::newRow("by name when the id moved") << "b-neu"
+                                                   << "Cam B" << 1 << true;
+        QTest::newRow("unknown: the first") << "x"
+                                            << "X" << 0 << true;
+        QTest::newRow("nothing stored: the first, no other camera") << ""
+                                                                    << "" << 0 << false;
     }
 
     void refreshSelectsTheStoredCamera()
     {
         QFETCH(QString, storedId);
         QFETCH(QString, storedName);
-        CameraChoice::setDeviceEnumerator([] { return QList<CameraDeviceInfo>{device("a", "Cam A"), device("b", "Cam B")}; });
+        CameraChoice::setDeviceEnumerator([] {
+            return QList<CameraDeviceInfo>{device("a", "Cam A"), device("b", "Cam B")};
+        });
         CameraChoice choice;
         CameraSettings camera = storedCamera(storedId, storedName);
         const CameraChoice::Outcome outcome = choice.refresh(camera);
@@ -89,7 +98,9 @@ private slots:
     // camera is chosen, and another camera brings its own.
     void focusRangeFollowsTheCamera()
     {
-        CameraChoice::setDeviceEnumerator([] { return QList<CameraDeviceInfo>{device("a", "Cam A"), device("b", "Cam B", 40)}; });
+        CameraChoice::setDeviceEnumerator([] {
+            return QList<CameraDeviceInfo>{device("a", "Cam A"), device("b", "Cam B", 40)};
+        });
         CameraChoice choice;
         CameraSettings camera = storedCamera("a", "Cam A");
         choice.refresh(camera);

@@ -34,8 +34,11 @@ private slots:
         QTest::addColumn<QString>("camera");
         QTest::addColumn<QString>("key");
         QTest::newRow("telescope and camera") << kScope << "cam" << kScope + "/cam";
-        QTest::newRow("camera alone") << "" << "cam" << "cam";
-        QTest::newRow("no camera") << kScope << "" << "";
+        QTest::newRow("camera alone") << ""
+                                      << "cam"
+                                      << "cam";
+        QTest::newRow("no camera") << kScope << ""
+                                   << "";
     }
 
     void keys()

@@ -16,7 +16,10 @@ class TestCollimationCalibration : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { test::setApplicationNames(); }
+    void initTestCase()
+    {
+        test::setApplicationNames();
+    }
 
     void fullRunEndsInASavedCameraProfile()
     {

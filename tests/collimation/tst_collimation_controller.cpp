@@ -1,6 +1,6 @@
-#include "collimation_rig.h"
 #include "collimation/fit_readouts.h"
 #include "collimation/resolution_choice.h"
+#include "collimation_rig.h"
 #include "fixtures/test_app.h"
 #include "fixtures/video_frames.h"
 #include "profiles/telescope_profile_store.h"
@@ -42,11 +42,20 @@ public:
     }
 
     QStringList names;
-    int count(const char* name) const { return int(names.count(QLatin1String(name))); }
-    void clear() { names.clear(); }
+    int count(const char* name) const
+    {
+        return int(names.count(QLatin1String(name)));
+    }
+    void clear()
+    {
+        names.clear();
+    }
 
 public slots:
-    void hit() { names << QString::fromLatin1(sender()->metaObject()->method(senderSignalIndex()).name()); }
+    void hit()
+    {
+        names << QString::fromLatin1(sender()->metaObject()->method(senderSignalIndex()).name());
+    }
 };
 
 AppSettings settingsFor(const QString& cameraId, int width = 1920, int height = 1080)
@@ -80,7 +89,10 @@ class TestCollimationController : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { test::setApplicationNames(); }
+    void initTestCase()
+    {
+        test::setApplicationNames();
+    }
 
     // --- setters ------------------------------------------------------------------------------
 
@@ -110,9 +122,9 @@ private slots:
         QFETCH(int, value);
         CollimationRig rig;
         if (supportedMin != -1000) {
-            auto control = property == "gain"       ? &CameraCapabilities::gain
-                         : property == "exposure"   ? &CameraCapabilities::exposure
-                                                    : &CameraCapabilities::brightness;
+            auto control = property == "gain" ? &CameraCapabilities::gain
+                : property == "exposure"      ? &CameraCapabilities::exposure
+                                              : &CameraCapabilities::brightness;
             CameraCapabilities caps = capsWith(control, supportedMin, supportedMax);
             // The report itself would move an exposure not chosen by the user.
             rig.camera().captureTimeUserSet = true;
@@ -171,7 +183,8 @@ private slots:
         rig.controller->setCalibrationPositions(rig.controller->calibrationPositions());
         rig.controller->setZoom(rig.controller->zoom());
         rig.controller->setBrightness(rig.controller->brightness());
-        QCOMPARE(log.names, (QStringList{"calibrationSettingsChanged", "overlaySettingsChanged", "cameraSettingsChanged"}));
+        QCOMPARE(log.names,
+                 (QStringList{"calibrationSettingsChanged", "overlaySettingsChanged", "cameraSettingsChanged"}));
     }
 
     void markerSettersStoreProfilelessMarkers()
@@ -253,8 +266,9 @@ private slots:
         emit cc->calibrationFitDetails(8, 300.0, 0.4);
         emit cc->calibrationQualityDetails(0.6, 60.0, 2, 0.3);
         emit cc->calibrationCompleted(QPointF(812.4, 609.7));
-        QCOMPARE(log.names, (QStringList{"fitResultChanged", "fitResultChanged", "calibrationActiveChanged",
-                                         "pendingCenterChanged"}));
+        QCOMPARE(log.names,
+                 (QStringList{"fitResultChanged", "fitResultChanged", "calibrationActiveChanged",
+                              "pendingCenterChanged"}));
         QVERIFY(!c.calibrationActive());
         QVERIFY(c.hasPendingCenter());
         QCOMPARE(c.qualityLevel(), 2);
@@ -263,8 +277,9 @@ private slots:
 
         log.clear();
         c.acceptPendingCenter();
-        QCOMPARE(log.names, (QStringList{"overlaySettingsChanged", "pendingCenterChanged", "calibratedChanged",
-                                         "lockStateChanged"}));
+        QCOMPARE(log.names,
+                 (QStringList{"overlaySettingsChanged", "pendingCenterChanged", "calibratedChanged",
+                              "lockStateChanged"}));
         QCOMPARE(c.centerX(), 812.4);
         QCOMPARE(c.centerY(), 609.7);
         QCOMPARE(c.offsetX(), 0.0);
@@ -400,8 +415,7 @@ private slots:
         CollimationRig rig(settingsFor("c", 1300, 800),
                            {device("c", "C", {{640, 480, 5, 29.97f}, {1280, 720, 5, 7.6f}, {1920, 1080, 0, 0}})});
         CollimationController& c = *rig.controller;
-        QCOMPARE(c.resolutionOptions(),
-                 (QStringList{"640 x 480  @ 30 fps", "1280 x 720  @ 8 fps", "1920 x 1080"}));
+        QCOMPARE(c.resolutionOptions(), (QStringList{"640 x 480  @ 30 fps", "1280 x 720  @ 8 fps", "1920 x 1080"}));
         QCOMPARE(c.resolutionX(), 1280); // the nearest format became the request
         QCOMPARE(c.resolutionMinX(), 640);
         QCOMPARE(c.resolutionMinY(), 480);
@@ -724,20 +738,58 @@ private slots:
         QTest::addColumn<QString>("hex");
         QTest::addColumn<QString>("shortDate");
         const QString none;
-        QTest::newRow("German from the start") << "de" << none << "Abbrechen" << "Öffnen" << "Filter" << "Farbe"
-                                               << "Hexadezimal" << "13.12.26";
-        QTest::newRow("French from the start") << "fr" << none << "Annuler" << "Ouvrir" << "Filtre" << "Couleur"
-                                               << "Hexadécimal" << "13/12/2026";
-        QTest::newRow("to English") << "fr" << "en" << "Cancel" << "Open" << "Filter" << "Color" << "Hex"
+        QTest::newRow("German from the start") << "de" << none << "Abbrechen"
+                                               << "Öffnen"
+                                               << "Filter"
+                                               << "Farbe"
+                                               << "Hexadezimal"
+                                               << "13.12.26";
+        QTest::newRow("French from the start") << "fr" << none << "Annuler"
+                                               << "Ouvrir"
+                                               << "Filtre"
+                                               << "Couleur"
+                                               << "Hexadécimal"
+                                               << "13/12/2026";
+        QTest::newRow("to English") << "fr"
+                                    << "en"
+                                    << "Cancel"
+                                    << "Open"
+                                    << "Filter"
+                                    << "Color"
+                                    << "Hex"
                                     << "12/13/26";
-        QTest::newRow("to Spanish") << "de" << "es" << "Cancelar" << "Abrir" << "Filtro" << "Color"
-                                    << "Hexadecimal" << "13/12/26";
-        QTest::newRow("to Italian") << "de" << "it" << "Annulla" << "Apri" << "Filtro" << "Colore"
-                                    << "Esadecimale" << "13/12/26";
-        QTest::newRow("back to German") << "it" << "de" << "Abbrechen" << "Öffnen" << "Filter" << "Farbe"
-                                        << "Hexadezimal" << "13.12.26";
-        QTest::newRow("no such language: German") << "fr" << "xx" << "Abbrechen" << "Öffnen" << "Filter"
-                                                  << "Farbe" << "Hexadezimal" << "13.12.26";
+        QTest::newRow("to Spanish") << "de"
+                                    << "es"
+                                    << "Cancelar"
+                                    << "Abrir"
+                                    << "Filtro"
+                                    << "Color"
+                                    << "Hexadecimal"
+                                    << "13/12/26";
+        QTest::newRow("to Italian") << "de"
+                                    << "it"
+                                    << "Annulla"
+                                    << "Apri"
+                                    << "Filtro"
+                                    << "Colore"
+                                    << "Esadecimale"
+                                    << "13/12/26";
+        QTest::newRow("back to German") << "it"
+                                        << "de"
+                                        << "Abbrechen"
+                                        << "Öffnen"
+                                        << "Filter"
+                                        << "Farbe"
+                                        << "Hexadezimal"
+                                        << "13.12.26";
+        QTest::newRow("no such language: German") << "fr"
+                                                  << "xx"
+                                                  << "Abbrechen"
+                                                  << "Öffnen"
+                                                  << "Filter"
+                                                  << "Farbe"
+                                                  << "Hexadezimal"
+                                                  << "13.12.26";
     }
 
     void qtDialogsFollowTheLanguage()
@@ -809,7 +861,8 @@ private slots:
         QVERIFY(!c.profileExists());
         c.setBrightness(33);
         c.saveCameraProfile();
-        QCOMPARE(rig.settings().cameraProfiles.keys(), (QStringList{"11111111-1111-4111-8111-111111111111/cam1", "cam1"}));
+        QCOMPARE(rig.settings().cameraProfiles.keys(),
+                 (QStringList{"11111111-1111-4111-8111-111111111111/cam1", "cam1"}));
         QCOMPARE(rig.settings().cameraProfiles.value("11111111-1111-4111-8111-111111111111/cam1").brightness, 33);
         QCOMPARE(rig.settings().cameraProfiles.value("cam1").brightness, 0);
 
@@ -959,12 +1012,16 @@ private slots:
     void deletedTelescopeTakesItsCameraProfiles()
     {
         AppSettings s = settingsFor("cam1");
-        for (const char* key : {"11111111-1111-4111-8111-111111111111/cam1", "11111111-1111-4111-8111-111111111111/cam2", "22222222-2222-4222-8222-222222222222/cam1", "cam1", "10101010-1010-4010-8010-101010101010/cam1"})
+        for (const char* key :
+             {"11111111-1111-4111-8111-111111111111/cam1", "11111111-1111-4111-8111-111111111111/cam2",
+              "22222222-2222-4222-8222-222222222222/cam1", "cam1", "10101010-1010-4010-8010-101010101010/cam1"})
             s.cameraProfiles.insert(QString::fromLatin1(key), CameraProfile());
         CollimationRig rig(s, {device("cam1", "Cam cam1")});
         QSignalSpy changed(rig.controller.get(), &CollimationController::profileSettingsChanged);
         rig.controller->forgetTelescope("11111111-1111-4111-8111-111111111111");
-        QCOMPARE(rig.settings().cameraProfiles.keys(), (QStringList{"10101010-1010-4010-8010-101010101010/cam1", "22222222-2222-4222-8222-222222222222/cam1", "cam1"}));
+        QCOMPARE(rig.settings().cameraProfiles.keys(),
+                 (QStringList{"10101010-1010-4010-8010-101010101010/cam1", "22222222-2222-4222-8222-222222222222/cam1",
+                              "cam1"}));
         QCOMPARE(changed.count(), 1);
         QVERIFY(rig.store.savePending());
         rig.controller->forgetTelescope("33333333-3333-4333-8333-333333333333");
@@ -984,9 +1041,9 @@ private slots:
 
         SignalLog log(&c);
         c.setWorkingProfile("11111111-1111-4111-8111-111111111111");
-        QCOMPARE(log.names, (QStringList{"overlaySettingsChanged", "calibratedChanged", "focusPresetsChanged",
-                                         "focusPresetActiveChanged", "profileSettingsChanged",
-                                         "workingProfileChanged"}));
+        QCOMPARE(log.names,
+                 (QStringList{"overlaySettingsChanged", "calibratedChanged", "focusPresetsChanged",
+                              "focusPresetActiveChanged", "profileSettingsChanged", "workingProfileChanged"}));
         // A profile without markers adopts the ones on screen.
         QVERIFY(rig.markers.profiles["11111111-1111-4111-8111-111111111111"].has);
         QCOMPARE(rig.markers.profiles["11111111-1111-4111-8111-111111111111"].markers.circle1.radius, 111.0);
@@ -1026,8 +1083,10 @@ private slots:
     void workingProfileRecentresAndDropsCalibration()
     {
         AppSettings s = settingsFor("cam1");
-        s.cameraProfiles["11111111-1111-4111-8111-111111111111/cam1"].perResolution.insert("1920x1080", {700.0, 400.0, true});
-        s.cameraProfiles["22222222-2222-4222-8222-222222222222/cam1"].perResolution.insert("1920x1080", {700.0, 0.0, true});
+        s.cameraProfiles["11111111-1111-4111-8111-111111111111/cam1"].perResolution.insert("1920x1080",
+                                                                                           {700.0, 400.0, true});
+        s.cameraProfiles["22222222-2222-4222-8222-222222222222/cam1"].perResolution.insert("1920x1080",
+                                                                                           {700.0, 0.0, true});
         CollimationRig rig(s, {device("cam1", "Cam cam1")});
         CollimationController& c = *rig.controller;
         rig.markers.profiles.insert("11111111-1111-4111-8111-111111111111", {});
@@ -1156,7 +1215,8 @@ private slots:
         QFETCH(bool, assign);
         const QString legacyFile = test::dataFolder() + QStringLiteral("/focus_presets.json");
         QFile::remove(legacyFile);
-        test::writeFile(legacyFile, R"({"formatVersion": 1, "presets": [{"name": "Alt", "cameraId": "cam1", "focusValue": 5}]})");
+        test::writeFile(legacyFile,
+                        R"({"formatVersion": 1, "presets": [{"name": "Alt", "cameraId": "cam1", "focusValue": 5}]})");
         AppSettings s = settingsFor("cam1");
         s.focusPresetsPersisted = true;
         CollimationRig rig(s, {device("cam1", "Cam cam1")});
@@ -1168,7 +1228,8 @@ private slots:
         QSignalSpy changed(&c, &CollimationController::focusPresetsChanged);
         if (assign) {
             rig.markers.profiles.insert(QStringLiteral("11111111-1111-4111-8111-111111111111"), {});
-            QDir().mkpath(TelescopeProfileStore::profileDirectory(QStringLiteral("11111111-1111-4111-8111-111111111111")));
+            QDir().mkpath(
+                TelescopeProfileStore::profileDirectory(QStringLiteral("11111111-1111-4111-8111-111111111111")));
             c.assignLegacyPresetsTo(QStringLiteral("11111111-1111-4111-8111-111111111111"));
         } else {
             c.keepLegacyPresetsUnassigned();

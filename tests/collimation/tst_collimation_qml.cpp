@@ -4,12 +4,12 @@
 #include "profiles/telescope_profile_store.h"
 #include "settings/app_settings_store.h"
 
-#include <QMetaMethod>
-#include <QSignalSpy>
 #include <QFileInfo>
-#include <QSet>
+#include <QMetaMethod>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -233,7 +233,10 @@ class TestCollimationQml : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { test::setApplicationNames(); }
+    void initTestCase()
+    {
+        test::setApplicationNames();
+    }
 
     void metaObjectMatchesTheContract()
     {
@@ -242,7 +245,8 @@ private slots:
             const int index = mo.indexOfProperty(row.name);
             QVERIFY2(index >= 0, row.name);
             const QMetaProperty p = mo.property(index);
-            QCOMPARE(QString::fromLatin1(p.typeName()).remove(QStringLiteral("klarvis::")), QString::fromLatin1(row.type));
+            QCOMPARE(QString::fromLatin1(p.typeName()).remove(QStringLiteral("klarvis::")),
+                     QString::fromLatin1(row.type));
             QVERIFY2(p.isWritable() == row.writable, row.name);
             if (*row.notify) {
                 QVERIFY2(p.hasNotifySignal(), row.name);
@@ -368,7 +372,8 @@ QtObject {
         profiles->updateProfile(keep, {{"name", "Umbenannt"}});
         QCOMPARE(cameraProfiles.size(), 3);
         QVERIFY(profiles->removeProfile(gone));
-        QCOMPARE(QSet<QString>(cameraProfiles.keyBegin(), cameraProfiles.keyEnd()), (QSet<QString>{"cam", keep + "/cam"}));
+        QCOMPARE(QSet<QString>(cameraProfiles.keyBegin(), cameraProfiles.keyEnd()),
+                 (QSet<QString>{"cam", keep + "/cam"}));
     }
     // Deleting the telescope being worked on ends the work with it: no later preset or
     // camera-profile change brings back its folder or its camera profiles.

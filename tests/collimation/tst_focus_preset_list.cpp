@@ -24,7 +24,10 @@ class TestFocusPresetList : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { test::setApplicationNames(); }
+    void initTestCase()
+    {
+        test::setApplicationNames();
+    }
 
     void addApplyAndDirty()
     {

@@ -45,9 +45,12 @@ private slots:
         QTest::addColumn<bool>("taken");
         QTest::addColumn<QPointF>("target");
         const QSize fullHd(1920, 1080);
-        QTest::newRow("inside the picture") << true << false << fullHd << QPointF(10.5, 20) << true << QPointF(10.5, 20);
-        QTest::newRow("left of and below it") << true << false << fullHd << QPointF(-20, 5000) << true << QPointF(0, 1079);
-        QTest::newRow("right of and above it") << true << false << fullHd << QPointF(5000, -1) << true << QPointF(1919, 0);
+        QTest::newRow("inside the picture")
+            << true << false << fullHd << QPointF(10.5, 20) << true << QPointF(10.5, 20);
+        QTest::newRow("left of and below it")
+            << true << false << fullHd << QPointF(-20, 5000) << true << QPointF(0, 1079);
+        QTest::newRow("right of and above it")
+            << true << false << fullHd << QPointF(5000, -1) << true << QPointF(1919, 0);
         QTest::newRow("mode off") << false << false << fullHd << QPointF(10, 10) << false << QPointF();
         QTest::newRow("calibration running") << true << true << fullHd << QPointF(10, 10) << false << QPointF();
         QTest::newRow("no picture size") << true << false << QSize(0, 1080) << QPointF(10, 10) << false << QPointF();

@@ -28,7 +28,10 @@ class TestOverlayMarkers : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { test::setApplicationNames(); }
+    void initTestCase()
+    {
+        test::setApplicationNames();
+    }
 
     void startMarkers_data()
     {

@@ -47,7 +47,8 @@ private slots:
         } else if (folderKind == "blocked") {
             test::writeFile(tmp.filePath(QStringLiteral("bilder")), "kein Ordner");
             settings.screenshotPath = folder;
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Screenshot: Zielordner konnte nicht erzeugt werden:"));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^Screenshot: Zielordner konnte nicht erzeugt werden:"));
         }
         const ScreenshotWriter writer(settings);
         const QString path = writer.nextFilePath();
@@ -100,7 +101,8 @@ private slots:
         QTest::newRow("no picture yet") << false << "tmp" << QString();
         QTest::newRow("no folder") << true << "" << QString();
         // Even for the superuser nothing can be made inside /proc.
-        QTest::newRow("file cannot be written") << true << "/proc" << "^Screenshot: Speichern fehlgeschlagen:";
+        QTest::newRow("file cannot be written") << true << "/proc"
+                                                << "^Screenshot: Speichern fehlgeschlagen:";
     }
 
     void writesNothingWithoutAPictureOrAPlace()

@@ -1,4 +1,4 @@
-#include "app/app_info.h"
+#include "core/app_info.h"
 #include "fixtures/file_size_limit.h"
 #include "fixtures/test_app.h"
 #include "log/crash_handler.h"
@@ -63,8 +63,14 @@ class TestCrashHandler : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { test::dataFolder(); }
-    void cleanup() { CrashHandler::clearCrashReport(); }
+    void initTestCase()
+    {
+        test::dataFolder();
+    }
+    void cleanup()
+    {
+        CrashHandler::clearCrashReport();
+    }
 
     void writesReportAndDiesOfTheSignal_data();
     void writesReportAndDiesOfTheSignal();
@@ -92,7 +98,8 @@ void TestCrashHandler::writesReportAndDiesOfTheSignal_data()
     QTest::newRow("stack overflow on a worker thread")
         << "threadstack" << SIGSEGV << "ExceptionCode: 0xC00000FD (STACK_OVERFLOW)" << true;
     QTest::newRow("abort") << "abort" << SIGABRT << "ExceptionCode: 0x00000006 (UNKNOWN)" << true;
-    QTest::newRow("uncaught exception") << "exception" << SIGABRT << "ExceptionCode: 0xE06D7363 (C++_EXCEPTION)" << true;
+    QTest::newRow("uncaught exception") << "exception" << SIGABRT << "ExceptionCode: 0xE06D7363 (C++_EXCEPTION)"
+                                        << true;
     QTest::newRow("empty log ring") << "nolog" << SIGSEGV << "ExceptionCode: 0xC0000005 (ACCESS_VIOLATION)" << false;
 }
 
@@ -119,8 +126,9 @@ void TestCrashHandler::writesReportAndDiesOfTheSignal()
     const QStringList report = QString::fromUtf8(raw).split(QStringLiteral("\r\n"));
     QVERIFY2(report.size() >= 11, raw.constData());
     QCOMPARE(report.at(0), QStringLiteral("=== klarVis Crash Report ==="));
-    const QRegularExpressionMatch time = QRegularExpression(
-        QStringLiteral("^Timestamp:     (\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3})Z$")).match(report.at(1));
+    const QRegularExpressionMatch time =
+        QRegularExpression(QStringLiteral("^Timestamp:     (\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3})Z$"))
+            .match(report.at(1));
     QVERIFY2(time.hasMatch(), qPrintable(report.at(1)));
     QDateTime stamp = QDateTime::fromString(time.captured(1), QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
     stamp.setTimeSpec(Qt::UTC);
@@ -128,7 +136,9 @@ void TestCrashHandler::writesReportAndDiesOfTheSignal()
     QCOMPARE(report.at(2), exceptionLine);
     QVERIFY2(QRegularExpression(QStringLiteral("^ExceptionAddr: 0x[0-9A-F]{16}$")).match(report.at(3)).hasMatch(),
              qPrintable(report.at(3)));
-    QVERIFY2(QRegularExpression(QStringLiteral("^Module:        helper_crash\\+0x[0-9A-F]+$")).match(report.at(4)).hasMatch(),
+    QVERIFY2(QRegularExpression(QStringLiteral("^Module:        helper_crash\\+0x[0-9A-F]+$"))
+                 .match(report.at(4))
+                 .hasMatch(),
              qPrintable(report.at(4)));
     QCOMPARE(report.at(5), QStringLiteral("AppVersion:    ") + AppInfo::version());
     QCOMPARE(report.at(6), QStringLiteral("AppCommit:     ") + AppInfo::commitSha());
@@ -149,9 +159,9 @@ void TestCrashHandler::writesReportAndDiesOfTheSignal()
     QCOMPARE(excerpt.size(), 50);
     QVERIFY2(test::withoutLogLocation(excerpt.first()).endsWith(QStringLiteral("[INF] [Helper] Zeile 11")),
              qPrintable(excerpt.first()));
-    QVERIFY2(test::withoutLogLocation(excerpt.last()).endsWith(QStringLiteral("[INF] [Helper] Kontakt <user>@example.org")),
+    QVERIFY2(test::withoutLogLocation(excerpt.last())
+                 .endsWith(QStringLiteral("[INF] [Helper] Kontakt <user>@example.org")),
              qPrintable(excerpt.last()));
-
 }
 
 void TestCrashHandler::crashWhileAnotherThreadLogsEndsPromptly()
@@ -168,7 +178,8 @@ void TestCrashHandler::crashWhileAnotherThreadLogsEndsPromptly()
     // The excerpt may be left out when a line was being stored; when it is there it is whole.
     const QStringList excerpt = report.mid(10, report.size() - 11);
     QVERIFY(excerpt.isEmpty() || excerpt.size() == 50);
-    const QRegularExpression logLine(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} \\[INF\\] \\[Helper\\] "));
+    const QRegularExpression logLine(
+        QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} \\[INF\\] \\[Helper\\] "));
     for (const QString& line : excerpt)
         QVERIFY2(logLine.match(line).hasMatch(), qPrintable(line));
 }
@@ -260,7 +271,8 @@ void TestCrashHandler::reportFunctions()
     QCOMPARE(CrashHandler::readCrashReport(), QString());
     QCOMPARE(CrashHandler::crashFilePath(), test::dataFolder() + QStringLiteral("/crash.txt"));
 
-    test::writeFile(CrashHandler::crashFilePath(), "=== klarVis Crash Report ===\r\nModule:        <unbekannt>\r\n\xc3\xa4\r\n");
+    test::writeFile(CrashHandler::crashFilePath(),
+                    "=== klarVis Crash Report ===\r\nModule:        <unbekannt>\r\n\xc3\xa4\r\n");
     QVERIFY(CrashHandler::hasUnsentCrash());
     QCOMPARE(CrashHandler::readCrashReport(),
              QStringLiteral("=== klarVis Crash Report ===\nModule:        <unbekannt>\n\u00e4\n"));

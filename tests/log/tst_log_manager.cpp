@@ -51,7 +51,8 @@ void logNumbered(const QString& tag, int count)
 
 const QRegularExpression& linePrefix()
 {
-    static const QRegularExpression rx(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} \\[(DBG|INF|WRN|ERR)\\] "));
+    static const QRegularExpression rx(
+        QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} \\[(DBG|INF|WRN|ERR)\\] "));
     return rx;
 }
 
@@ -63,7 +64,10 @@ class TestLogManager : public QObject
 
 private slots:
     void initTestCase();
-    void cleanup() { LogManager::setMaxFileSize(LogManager::kDefaultMaxFileSize); }
+    void cleanup()
+    {
+        LogManager::setMaxFileSize(LogManager::kDefaultMaxFileSize);
+    }
 
     void startLineAndCountingOnFromExistingFile();
     void lineBreaksAndControlCharactersAreEscaped_data();
@@ -98,8 +102,9 @@ void TestLogManager::initTestCase()
 
 void TestLogManager::startLineAndCountingOnFromExistingFile()
 {
-    const QString startLine = QStringLiteral("[INF] [LogManager] Logging gestartet — Datei: \"%1\"  Ringbuffer: 500 Zeilen")
-                                  .arg(LogManager::currentLogPath());
+    const QString startLine =
+        QStringLiteral("[INF] [LogManager] Logging gestartet — Datei: \"%1\"  Ringbuffer: 500 Zeilen")
+            .arg(LogManager::currentLogPath());
     QCOMPARE(LogManager::currentLogPath(), logPath(0));
 
     QCOMPARE(readAll(logPath(1)), QByteArray(kSmallLimit - 20, 'x') + '\n');
@@ -125,14 +130,16 @@ void TestLogManager::lineBreaksAndControlCharactersAreEscaped_data()
     QTest::newRow("line feed with a forged line")
         << QStringLiteral("[Test] Antwort: x\n2024-01-01 00:00:00.000 [INF] [UpdateDownload] Fertig")
         << QStringLiteral("[Test] Antwort: x\\n2024-01-01 00:00:00.000 [INF] [UpdateDownload] Fertig");
-    QTest::newRow("carriage return and tab") << QStringLiteral("[Test] a\r\nb\tc") << QStringLiteral("[Test] a\\r\\nb\\tc");
-    QTest::newRow("terminal escape and nul") << QStringLiteral("[Test] \x1b[2J") + QChar(0) + QStringLiteral("!")
-                                             << QStringLiteral("[Test] \\x1b[2J\\x00!");
+    QTest::newRow("carriage return and tab")
+        << QStringLiteral("[Test] a\r\nb\tc") << QStringLiteral("[Test] a\\r\\nb\\tc");
+    QTest::newRow("terminal escape and nul")
+        << QStringLiteral("[Test] \x1b[2J") + QChar(0) + QStringLiteral("!") << QStringLiteral("[Test] \\x1b[2J\\x00!");
     QTest::newRow("line separators") << QStringLiteral("[Test] a\u2028b\u2029c\u0085d")
                                      << QStringLiteral("[Test] a\\u2028b\\u2029c\\x85d");
-    QTest::newRow("direction override") << QStringLiteral("[Test] \u202Egnp.exe") << QStringLiteral("[Test] \\u202egnp.exe");
-    QTest::newRow("umlauts and a backslash stay") << QStringLiteral("[Test] Größe C:\\x ✓")
-                                                  << QStringLiteral("[Test] Größe C:\\x ✓");
+    QTest::newRow("direction override") << QStringLiteral("[Test] \u202Egnp.exe")
+                                        << QStringLiteral("[Test] \\u202egnp.exe");
+    QTest::newRow("umlauts and a backslash stay")
+        << QStringLiteral("[Test] Größe C:\\x ✓") << QStringLiteral("[Test] Größe C:\\x ✓");
 }
 
 void TestLogManager::lineBreaksAndControlCharactersAreEscaped()
@@ -150,16 +157,17 @@ void TestLogManager::lineBreaksAndControlCharactersAreEscaped()
 void TestLogManager::longMessagesAreCutWithAMark()
 {
     const QString text = QStringLiteral("[Test] ") + QString(100000, QLatin1Char('a'));
-    const QString stored = text.left(LogText::kMaxLineChars)
-        + QStringLiteral(" … [gekürzt, %1 Zeichen gesamt]").arg(text.size());
+    const QString stored =
+        text.left(LogText::kMaxLineChars) + QStringLiteral(" … [gekürzt, %1 Zeichen gesamt]").arg(text.size());
     QTest::ignoreMessage(QtWarningMsg, qPrintable(stored));
     qWarning().noquote() << text;
     QVERIFY(test::withoutLogLocation(LogManager::tail(1)).endsWith(QStringLiteral("[WRN] ") + stored));
 
     // Escapes count towards the length, and a character outside the basic plane is never split.
     const QString wide = QString(LogText::kMaxLineChars - 1, QLatin1Char('b')) + QStringLiteral("😀");
-    QCOMPARE(LogText::oneLine(wide), QString(LogText::kMaxLineChars - 1, QLatin1Char('b'))
-                                         + QStringLiteral(" … [gekürzt, %1 Zeichen gesamt]").arg(wide.size()));
+    QCOMPARE(LogText::oneLine(wide),
+             QString(LogText::kMaxLineChars - 1, QLatin1Char('b'))
+                 + QStringLiteral(" … [gekürzt, %1 Zeichen gesamt]").arg(wide.size()));
     QCOMPARE(LogText::oneLine(QStringLiteral("\n\n\n"), 5), QStringLiteral("\\n\\n … [gekürzt, 3 Zeichen gesamt]"));
     QCOMPARE(LogText::oneLine(QString(10, QLatin1Char('c')), 10), QString(10, QLatin1Char('c')));
 }
@@ -176,7 +184,8 @@ void TestLogManager::hugeMessagesKeepTheOlderFiles()
     // Two error pages of several MB each, as a server might send them.
     const QString page = QStringLiteral("[LegalDoc] Fehlerseite ") + QString(5 * 1000 * 1000, QLatin1Char('z'));
     for (int i = 0; i < 2; ++i) {
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[LegalDoc\\] Fehlerseite z+ … \\[gekürzt")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^\\[LegalDoc\\] Fehlerseite z+ … \\[gekürzt")));
         qWarning().noquote() << page;
     }
 
@@ -187,7 +196,6 @@ void TestLogManager::hugeMessagesKeepTheOlderFiles()
     QCOMPARE(current.count('\n'), before.count('\n') + 2);
     QVERIFY(current.size() - before.size() < 2 * (LogText::kMaxLineChars + 200));
 }
-
 
 void TestLogManager::lineFormat_data()
 {
@@ -201,8 +209,8 @@ void TestLogManager::lineFormat_data()
     QTest::newRow("info") << int(QtInfoMsg) << "INF" << QByteArray() << 0 << "";
     QTest::newRow("warning") << int(QtWarningMsg) << "WRN" << QByteArray() << 0 << "";
     QTest::newRow("critical") << int(QtCriticalMsg) << "ERR" << QByteArray() << 0 << "";
-    QTest::newRow("with source location") << int(QtInfoMsg) << "INF" << QByteArray("kamera.cpp") << 42
-                                          << " (kamera.cpp:42)";
+    QTest::newRow("with source location")
+        << int(QtInfoMsg) << "INF" << QByteArray("kamera.cpp") << 42 << " (kamera.cpp:42)";
     // Debug builds name the source as the compiler saw it: the build machine's folders stay out.
     QTest::newRow("source in a folder") << int(QtInfoMsg) << "INF"
                                         << QByteArray("/home/builder/klarvis/src/camera/kamera.cpp") << 42
@@ -221,23 +229,16 @@ void TestLogManager::lineFormat()
     QTest::ignoreMessage(QtMsgType(type), qPrintable(text));
     const QMessageLogger logger(sourceLine > 0 ? sourceFile.constData() : nullptr, sourceLine, nullptr);
     switch (QtMsgType(type)) {
-    case QtDebugMsg:
-        logger.debug("%s", qPrintable(text));
-        break;
-    case QtInfoMsg:
-        logger.info("%s", qPrintable(text));
-        break;
-    case QtWarningMsg:
-        logger.warning("%s", qPrintable(text));
-        break;
-    default:
-        logger.critical("%s", qPrintable(text));
-        break;
+    case QtDebugMsg: logger.debug("%s", qPrintable(text)); break;
+    case QtInfoMsg: logger.info("%s", qPrintable(text)); break;
+    case QtWarningMsg: logger.warning("%s", qPrintable(text)); break;
+    default: logger.critical("%s", qPrintable(text)); break;
     }
 
     const QString line = LogManager::tail(1);
     const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("^(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}) \\[(.{3})\\] (.*)$")).match(line);
+        QRegularExpression(QStringLiteral("^(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}) \\[(.{3})\\] (.*)$"))
+            .match(line);
     QVERIFY2(match.hasMatch(), qPrintable(line));
     QDateTime stamp = QDateTime::fromString(match.captured(1), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
     stamp.setTimeSpec(Qt::UTC);
@@ -252,16 +253,24 @@ void TestLogManager::redaction_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("no at sign") << "Kamera 0 gestartet" << "Kamera 0 gestartet";
-    QTest::newRow("address") << "Kontakt: max.mustermann@example.com" << "Kontakt: <user>@example.com";
-    QTest::newRow("all local characters, long domain")
-        << "a_b%c+d-e.9@mail.example-shop.co.uk!" << "<user>@mail.example-shop.co.uk!";
-    QTest::newRow("two addresses") << "von a@b.de an c@d.org" << "von <user>@b.de an <user>@d.org";
-    QTest::newRow("in brackets and quotes") << "\"<x@y.info>\"" << "\"<<user>@y.info>\"";
-    QTest::newRow("host without top-level domain") << "root@localhost" << "root@localhost";
-    QTest::newRow("one-letter top-level domain") << "a@b.c" << "a@b.c";
-    QTest::newRow("at sign alone") << "@ 12 Uhr" << "@ 12 Uhr";
-    QTest::newRow("nothing before the at sign") << "@example.com" << "@example.com";
+    QTest::newRow("no at sign") << "Kamera 0 gestartet"
+                                << "Kamera 0 gestartet";
+    QTest::newRow("address") << "Kontakt: max.mustermann@example.com"
+                             << "Kontakt: <user>@example.com";
+    QTest::newRow("all local characters, long domain") << "a_b%c+d-e.9@mail.example-shop.co.uk!"
+                                                       << "<user>@mail.example-shop.co.uk!";
+    QTest::newRow("two addresses") << "von a@b.de an c@d.org"
+                                   << "von <user>@b.de an <user>@d.org";
+    QTest::newRow("in brackets and quotes") << "\"<x@y.info>\""
+                                            << "\"<<user>@y.info>\"";
+    QTest::newRow("host without top-level domain") << "root@localhost"
+                                                   << "root@localhost";
+    QTest::newRow("one-letter top-level domain") << "a@b.c"
+                                                 << "a@b.c";
+    QTest::newRow("at sign alone") << "@ 12 Uhr"
+                                   << "@ 12 Uhr";
+    QTest::newRow("nothing before the at sign") << "@example.com"
+                                                << "@example.com";
 }
 
 void TestLogManager::redaction()
@@ -456,7 +465,8 @@ void TestLogManager::withoutFileTheStartLineSaysSo()
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
 
     const QString output = QString::fromUtf8(child.readAllStandardError());
-    QVERIFY2(output.startsWith(QStringLiteral("[LogManager] Logging gestartet — Datei: \"<keine>\"  Ringbuffer: 500 Zeilen\n")),
+    QVERIFY2(output.startsWith(
+                 QStringLiteral("[LogManager] Logging gestartet — Datei: \"<keine>\"  Ringbuffer: 500 Zeilen\n")),
              qPrintable(output));
     // The rest still reaches the previous handler, masked.
     QVERIFY(output.contains(QStringLiteral("[Helper] Kontakt <user>@example.org")));

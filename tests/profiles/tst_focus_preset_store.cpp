@@ -4,10 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -98,8 +98,8 @@ private slots:
         QFETCH(QString, field);
         const FocusPreset p = FocusPreset::fromJson(json);
         const QVariant value = field == "focusValue" ? QVariant(p.focusValue)
-                               : field == "contrast" ? QVariant(p.contrast)
-                               : field == "zoom"     ? QVariant(p.zoom)
+            : field == "contrast"                    ? QVariant(p.contrast)
+            : field == "zoom"                        ? QVariant(p.zoom)
                                                      : QVariant(p.markers.circle1.radius);
         QTEST(value, "expected");
 
@@ -111,8 +111,9 @@ private slots:
     // Two cameras share one file; the visible index addresses only the active camera's presets.
     void interleavedCameras()
     {
-        writePresetFile(kScope, {presetJson("B1", "camB"), presetJson("A1", "camA", 1), presetJson("B2", "camB"),
-                                 presetJson("A2", "camA", 2), presetJson("ohne", "")});
+        writePresetFile(kScope,
+                        {presetJson("B1", "camB"), presetJson("A1", "camA", 1), presetJson("B2", "camB"),
+                         presetJson("A2", "camA", 2), presetJson("ohne", "")});
         FocusPresetStore store;
         store.initPersistence(true);
         QVERIFY(store.visible().isEmpty());

@@ -62,7 +62,7 @@ QString photoPath(const TelescopeProfileStore& store, const QString& id)
 bool near(QRgb pixel, QRgb wanted)
 {
     return std::abs(qRed(pixel) - qRed(wanted)) < 60 && std::abs(qGreen(pixel) - qGreen(wanted)) < 60
-           && std::abs(qBlue(pixel) - qBlue(wanted)) < 60;
+        && std::abs(qBlue(pixel) - qBlue(wanted)) < 60;
 }
 
 } // namespace
@@ -103,7 +103,7 @@ private slots:
         QTest::addColumn<QSize>("source");
         QTest::addColumn<int>("orientation"); // 0: no tag
         QTest::addColumn<QSize>("stored");
-        QTest::addColumn<bool>("redOnTop");   // else red on the left
+        QTest::addColumn<bool>("redOnTop"); // else red on the left
 
         QTest::newRow("jpeg 4000x3000") << "JPEG" << QSize(4000, 3000) << 0 << QSize(1024, 768) << false;
         QTest::newRow("png 2048x1536") << "PNG" << QSize(2048, 1536) << 0 << QSize(1024, 768) << false;
@@ -123,8 +123,8 @@ private slots:
 
         const QImage image = halves(source.width(), source.height());
         const QString path = format == "EXIF"
-                                 ? writeSource("bild.jpg", jpegWithOrientation(image, quint16(orientation)))
-                                 : writeSource("bild." + format.toLower(), image, qPrintable(format));
+            ? writeSource("bild.jpg", jpegWithOrientation(image, quint16(orientation)))
+            : writeSource("bild." + format.toLower(), image, qPrintable(format));
 
         TelescopeProfileStore store;
         const QString id = store.createProfile({{"name", "A"}});

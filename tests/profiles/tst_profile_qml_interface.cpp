@@ -43,7 +43,8 @@ private slots:
         engine.globalObject().setProperty("photoUrl", engine.toScriptValue(QUrl::fromLocalFile(photo)));
         QQmlEngine::setObjectOwnership(&store, QQmlEngine::CppOwnership);
 
-        const QJSValue id = run(engine, "Profiles.createProfile({name: ' Dobson ', apertureMm: 300, focalLengthMm: 1500})");
+        const QJSValue id =
+            run(engine, "Profiles.createProfile({name: ' Dobson ', apertureMm: 300, focalLengthMm: 1500})");
         QVERIFY(!id.toString().isEmpty());
         QCOMPARE(run(engine, "Profiles.isEmpty").toBool(), false);
         QCOMPARE(run(engine, "Profiles.count").toInt(), 1);
@@ -77,7 +78,8 @@ private slots:
         QCOMPARE(run(engine, "Correctors.list.length").toInt(), 11);
         QCOMPARE(run(engine, "Correctors.addEntry('Eigener')").toBool(), true);
         QCOMPARE(run(engine, "Correctors.addEntry('Mit Faktor', 0.85)").toBool(), true);
-        QCOMPARE(run(engine, "Correctors.list[0].factor === undefined && Correctors.list[0].userDefined").toBool(), true);
+        QCOMPARE(run(engine, "Correctors.list[0].factor === undefined && Correctors.list[0].userDefined").toBool(),
+                 true);
         QCOMPARE(run(engine, "Correctors.list[1].factor").toNumber(), 0.85);
         QCOMPARE(run(engine, "Correctors.contains(' eigener ')").toBool(), true);
         QCOMPARE(run(engine, "Correctors.similarTo('Barlow-2x')").toString(), QStringLiteral("Barlow 2x"));

@@ -4,10 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUuid>
@@ -74,16 +74,16 @@ private slots:
         QTest::newRow("corrector flag false wins")
             << QJsonObject{{"correctorName", "Barlow 2x"}, {"correctorPresent", false}} << "hasCorrector"
             << QVariant(false);
-        QTest::newRow("factor 0 becomes 1") << QJsonObject{{"correctorFactor", 0}} << "correctorFactor" << QVariant(1.0);
+        QTest::newRow("factor 0 becomes 1")
+            << QJsonObject{{"correctorFactor", 0}} << "correctorFactor" << QVariant(1.0);
         QTest::newRow("factor negative becomes 1")
             << QJsonObject{{"correctorFactor", -2}} << "correctorFactor" << QVariant(1.0);
-        QTest::newRow("time without zone is UTC")
-            << QJsonObject{{"createdAt", "2026-01-02T03:04:05"}} << "createdAt"
-            << QVariant(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC));
-        QTest::newRow("time with offset")
-            << QJsonObject{{"createdAt", "2026-01-02T03:04:05+02:00"}} << "createdAt"
-            << QVariant(QDateTime(QDate(2026, 1, 2), QTime(1, 4, 5), Qt::UTC));
-        QTest::newRow("time unreadable") << QJsonObject{{"modifiedAt", "gestern"}} << "modifiedAt" << QVariant(QDateTime());
+        QTest::newRow("time without zone is UTC") << QJsonObject{{"createdAt", "2026-01-02T03:04:05"}} << "createdAt"
+                                                  << QVariant(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC));
+        QTest::newRow("time with offset") << QJsonObject{{"createdAt", "2026-01-02T03:04:05+02:00"}} << "createdAt"
+                                          << QVariant(QDateTime(QDate(2026, 1, 2), QTime(1, 4, 5), Qt::UTC));
+        QTest::newRow("time unreadable") << QJsonObject{{"modifiedAt", "gestern"}} << "modifiedAt"
+                                         << QVariant(QDateTime());
         QTest::newRow("photo missing on disk")
             << QJsonObject{{"photoFile", "photo-0123abcd.jpg"}} << "photoUrl" << QVariant(QString());
         QTest::newRow("photo name with path")
@@ -122,10 +122,11 @@ private slots:
 
     void correctorKeysFollowThePresenceFlag()
     {
-        writeProfilesFile({entry(kIdA, "A", {{"correctorName", "Reducer"}, {"correctorPresent", false},
-                                             {"correctorFactor", 0.7}})});
+        writeProfilesFile(
+            {entry(kIdA, "A", {{"correctorName", "Reducer"}, {"correctorPresent", false}, {"correctorFactor", 0.7}})});
         TelescopeProfileStore store;
-        const QString id = store.createProfile({{"name", "B"}, {"correctorName", "Barlow"}, {"correctorFactor", 1.0005}});
+        const QString id =
+            store.createProfile({{"name", "B"}, {"correctorName", "Barlow"}, {"correctorFactor", 1.0005}});
         const QJsonArray written = readProfilesFile().value("profiles").toArray();
         const QJsonObject a = written.at(0).toObject();
         QVERIFY(!a.contains("correctorName") && !a.contains("correctorFactor") && !a.contains("correctorPresent"));
@@ -332,7 +333,7 @@ private slots:
         file.close();
         TelescopeProfileStore store;
 
-        rlimit saved {};
+        rlimit saved{};
         QVERIFY(::getrlimit(RLIMIT_FSIZE, &saved) == 0);
         const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit small = saved;
@@ -428,12 +429,14 @@ private slots:
             << QVariant(50.0);
         QTest::newRow("secondary tiny") << QVariantMap{{"name", "x"}, {"apertureMm", 200}, {"secondaryMinorAxisMm", 3}}
                                         << "secondaryMinorAxisMm" << QVariant(5.0);
-        QTest::newRow("secondary without aperture") << QVariantMap{{"name", "x"}, {"secondaryMinorAxisMm", 2000}}
-                                                    << "secondaryMinorAxisMm" << QVariant(1000.0);
-        QTest::newRow("effective focal ratio")
-            << QVariantMap{{"name", "x"}, {"apertureMm", 200}, {"focalLengthMm", 1000}, {"correctorName", "R"},
-                           {"correctorFactor", 0.8}}
-            << "effectiveFocalRatio" << QVariant(4.0);
+        QTest::newRow("secondary without aperture")
+            << QVariantMap{{"name", "x"}, {"secondaryMinorAxisMm", 2000}} << "secondaryMinorAxisMm" << QVariant(1000.0);
+        QTest::newRow("effective focal ratio") << QVariantMap{{"name", "x"},
+                                                              {"apertureMm", 200},
+                                                              {"focalLengthMm", 1000},
+                                                              {"correctorName", "R"},
+                                                              {"correctorFactor", 0.8}}
+                                               << "effectiveFocalRatio" << QVariant(4.0);
     }
 
     void writeMapRules()
@@ -449,8 +452,10 @@ private slots:
     void usedNames()
     {
         TelescopeProfileStore store;
-        store.createProfile({{"name", "1"}, {"kind", " Newton "}, {"correctorName", "Reducer"}, {"correctorFactor", 0.8}});
-        store.createProfile({{"name", "2"}, {"kind", "Newton"}, {"correctorName", "Reducer"}, {"correctorFactor", 0.75}});
+        store.createProfile(
+            {{"name", "1"}, {"kind", " Newton "}, {"correctorName", "Reducer"}, {"correctorFactor", 0.8}});
+        store.createProfile(
+            {{"name", "2"}, {"kind", "Newton"}, {"correctorName", "Reducer"}, {"correctorFactor", 0.75}});
         store.createProfile({{"name", "3"}, {"kind", "Dall-Kirkham"}, {"correctorName", "reducer"}});
         const QVariantList correctors = store.usedCorrectors();
         QCOMPARE(correctors.size(), 2);

@@ -53,8 +53,9 @@ private slots:
     void builtInLists()
     {
         TelescopeTypeCatalog types;
-        QCOMPARE(names(types), (QStringList{"Newton", "Schmidt-Cassegrain", "Ritchey-Chrétien", "Dall-Kirkham",
-                                             "Maksutov-Cassegrain", "Maksutov-Newton", "Klevtsov", "Schmidt-Newton"}));
+        QCOMPARE(names(types),
+                 (QStringList{"Newton", "Schmidt-Cassegrain", "Ritchey-Chrétien", "Dall-Kirkham", "Maksutov-Cassegrain",
+                              "Maksutov-Newton", "Klevtsov", "Schmidt-Newton"}));
         QVERIFY(!entryNamed(types, "Newton").contains("factor"));
         QCOMPARE(entryNamed(types, "Newton").value("userDefined").toBool(), false);
 
@@ -68,8 +69,9 @@ private slots:
     // An own entry of a built-in name hides the built-in one until it is removed again.
     void ownEntriesMergeWithBuiltIns()
     {
-        test::writeFile(test::dataFolder() + "/telescope_types.json",
-                        R"({"entries":[{"name":" newton "},{"name":"Eigenbau","factor":12},{"name":"EIGENBAU"},{"name":"  "}]})");
+        test::writeFile(
+            test::dataFolder() + "/telescope_types.json",
+            R"({"entries":[{"name":" newton "},{"name":"Eigenbau","factor":12},{"name":"EIGENBAU"},{"name":"  "}]})");
         TelescopeTypeCatalog types;
         const QStringList listed = names(types);
         QCOMPARE(listed.mid(0, 2), (QStringList{"newton", "Eigenbau"}));
@@ -118,7 +120,9 @@ private slots:
         CorrectorCatalog catalog;
         QSignalSpy changed(&catalog, &TypeCatalog::changed);
         if (!added)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Correctors\\] (Anlegen ohne Namen abgelehnt|Gibt es bereits: .*)$"));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(
+                                     "^\\[Correctors\\] (Anlegen ohne Namen abgelehnt|Gibt es bereits: .*)$"));
         QCOMPARE(catalog.addEntry(name, factor), added);
         QCOMPARE(changed.count(), added ? 1 : 0);
         if (!added) {
@@ -143,13 +147,20 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("similar");
 
-        QTest::newRow("key too short") << true << "GP" << "";
-        QTest::newRow("key too short after punctuation") << true << "a-b" << "";
-        QTest::newRow("same key, other punctuation") << true << "gpu-komakorrektor" << "GPU Komakorrektor";
-        QTest::newRow("itself skipped, contained") << false << "Newton" << "Maksutov-Newton";
-        QTest::newRow("accent makes it differ") << false << "Ritchey Chretien" << "";
-        QTest::newRow("contains the entry") << false << "Klevtsov 300" << "Klevtsov";
-        QTest::newRow("nothing alike") << false << "Refraktor" << "";
+        QTest::newRow("key too short") << true << "GP"
+                                       << "";
+        QTest::newRow("key too short after punctuation") << true << "a-b"
+                                                         << "";
+        QTest::newRow("same key, other punctuation") << true << "gpu-komakorrektor"
+                                                     << "GPU Komakorrektor";
+        QTest::newRow("itself skipped, contained") << false << "Newton"
+                                                   << "Maksutov-Newton";
+        QTest::newRow("accent makes it differ") << false << "Ritchey Chretien"
+                                                << "";
+        QTest::newRow("contains the entry") << false << "Klevtsov 300"
+                                            << "Klevtsov";
+        QTest::newRow("nothing alike") << false << "Refraktor"
+                                       << "";
     }
 
     void similarTo()

@@ -13,9 +13,10 @@
 #include "app/app_context.h"
 #include "app/startup_status.h"
 #include "collimation/collimation_controller.h"
-#include "fixtures/qml_test_files.h"
 #include "fixtures/qml_support_server.h"
+#include "fixtures/qml_test_files.h"
 #include "fixtures/test_app.h"
+#include "fixtures/url_recorder.h"
 #include "log/log_manager.h"
 #include "settings/app_settings_store.h"
 #include "settings/appsettings.h"
@@ -30,34 +31,6 @@
 
 Q_IMPORT_QML_PLUGIN(KlarVisPlugin)
 
-// Stands in for the desktop's URL handler.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QStringList urls READ urls NOTIFY urlsChanged)
-
-public:
-    QStringList urls() const { return m_urls; }
-    Q_INVOKABLE void clear()
-    {
-        m_urls.clear();
-        emit urlsChanged();
-    }
-
-signals:
-    void urlsChanged();
-
-public slots:
-    void open(const QUrl& url)
-    {
-        m_urls.append(url.toString());
-        emit urlsChanged();
-    }
-
-private:
-    QStringList m_urls;
-};
-
 class Setup : public QObject
 {
     Q_OBJECT
@@ -70,8 +43,7 @@ public slots:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         // The service stays on this machine, and the legal texts come from the cache.
         const QString data = klarvis::test::dataFolder();
-        klarvis::test::writeFile(data + QStringLiteral("/server.json"),
-                                 "{\"apiBaseUrl\": \"http://127.0.0.1:9\"}");
+        klarvis::test::writeFile(data + QStringLiteral("/server.json"), "{\"apiBaseUrl\": \"http://127.0.0.1:9\"}");
         klarvis::test::writeFile(data + QStringLiteral("/legal-docs.json"),
                                  "{\"eulaVersion\": \"2.0\", \"eulaMarkdown\": \"# Nutzungsbedingungen\", "
                                  "\"privacyVersion\": \"1.3\", \"privacyMarkdown\": \"# Datenschutz\"}");
@@ -95,15 +67,14 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine->rootContext()->setContextProperty(QStringLiteral("testDataFolder"),
-                                                  klarvis::test::dataFolder());
+        engine->rootContext()->setContextProperty(QStringLiteral("testDataFolder"), klarvis::test::dataFolder());
         engine->rootContext()->setContextProperty(QStringLiteral("testFiles"), m_files);
         engine->rootContext()->setContextProperty(QStringLiteral("openedUrls"), &m_urls);
         engine->rootContext()->setContextProperty(QStringLiteral("supportServer"), m_supportServer);
         // The application's collimation controller retranslates its engine after a language
         // switch; each test file's engine follows the switch the same way.
-        QObject::connect(m_context->settingsStore(), &klarvis::AppSettingsStore::languageChangeRequested,
-                         engine, &QQmlEngine::retranslate);
+        QObject::connect(m_context->settingsStore(), &klarvis::AppSettingsStore::languageChangeRequested, engine,
+                         &QQmlEngine::retranslate);
     }
 
     void cleanupTestCase()
@@ -116,7 +87,7 @@ private:
     klarvis::AppContext* m_context = nullptr;
     klarvis::test::QmlTestFiles* m_files = nullptr;
     klarvis::test::QmlSupportServer* m_supportServer = nullptr;
-    UrlRecorder m_urls;
+    klarvis::test::UrlRecorder m_urls;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(klarvis_qml_tests, Setup)

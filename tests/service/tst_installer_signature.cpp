@@ -1,3 +1,4 @@
+#include "fixtures/test_bytes.h"
 #include "fixtures/test_code_signing.h"
 #include "service/installer_signature.h"
 
@@ -7,19 +8,12 @@
 #include <QTest>
 
 using namespace klarvis;
+using klarvis::test::randomBytes;
 using klarvis::test::TestSigningAuthority;
 
 namespace {
 
 const QString kSigner = QStringLiteral("Orvantis Code Signing");
-
-QByteArray randomBytes(int size)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char& byte : bytes)
-        byte = static_cast<char>(QRandomGenerator::global()->bounded(256));
-    return bytes;
-}
 
 } // namespace
 
@@ -51,9 +45,8 @@ private:
                 signature.write("kein CMS");
             return path;
         }
-        const QString signerKey = how == QLatin1String("tampered") || how == QLatin1String("missing package")
-            ? QStringLiteral("valid")
-            : how;
+        const QString signerKey =
+            how == QLatin1String("tampered") || how == QLatin1String("missing package") ? QStringLiteral("valid") : how;
         TestSigningAuthority& ca = how == QLatin1String("untrusted") ? *m_otherCa : *m_ca;
         if (!ca.sign(path, m_signers.value(signerKey)))
             return {};
@@ -90,28 +83,37 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("expectedSigner");
         QTest::addColumn<bool>("accepted");
-        QTest::addColumn<QString>("reason");   // a prefix of the reason
+        QTest::addColumn<QString>("reason"); // a prefix of the reason
         QTest::addColumn<QString>("signerOut");
 
         QTest::newRow("valid") << "valid" << kSigner << true << "" << kSigner;
         QTest::newRow("signer in other letter case") << "lower case" << kSigner << true << "" << kSigner.toLower();
-        QTest::newRow("unsigned") << "unsigned" << kSigner << false << "Datei ist nicht signiert" << "";
-        QTest::newRow("empty signature file") << "empty signature" << kSigner << false << "Datei ist nicht signiert" << "";
-        QTest::newRow("not a signature") << "garbage signature" << kSigner << false << "Signaturpruefung fehlgeschlagen (0x"
+        QTest::newRow("unsigned") << "unsigned" << kSigner << false << "Datei ist nicht signiert"
+                                  << "";
+        QTest::newRow("empty signature file") << "empty signature" << kSigner << false << "Datei ist nicht signiert"
+                                              << "";
+        QTest::newRow("not a signature") << "garbage signature" << kSigner << false
+                                         << "Signaturpruefung fehlgeschlagen (0x"
                                          << "";
-        QTest::newRow("tampered") << "tampered" << kSigner << false << "Signatur passt nicht zum Inhalt der Datei" << "";
-        QTest::newRow("expired") << "expired" << kSigner << false << "Zertifikat ist abgelaufen" << "";
+        QTest::newRow("tampered") << "tampered" << kSigner << false << "Signatur passt nicht zum Inhalt der Datei"
+                                  << "";
+        QTest::newRow("expired") << "expired" << kSigner << false << "Zertifikat ist abgelaufen"
+                                 << "";
         QTest::newRow("untrusted chain") << "untrusted" << kSigner << false
-                                         << "Zertifikatskette endet nicht bei einer vertrauten Stelle" << "";
-        QTest::newRow("no code-signing usage") << "no code signing" << kSigner << false
-                                               << "Signaturpruefung fehlgeschlagen (0x0000001a)" << "";
+                                         << "Zertifikatskette endet nicht bei einer vertrauten Stelle"
+                                         << "";
+        QTest::newRow("no code-signing usage")
+            << "no code signing" << kSigner << false << "Signaturpruefung fehlgeschlagen (0x0000001a)"
+            << "";
         QTest::newRow("other signer") << "other signer" << kSigner << false
                                       << "signiert von \"Fremde Firma\", erwartet wird \"Orvantis Code Signing\""
                                       << "Fremde Firma";
-        QTest::newRow("no common name") << "no common name" << kSigner << false << "Aussteller der Signatur nicht lesbar"
+        QTest::newRow("no common name") << "no common name" << kSigner << false
+                                        << "Aussteller der Signatur nicht lesbar"
                                         << "";
-        QTest::newRow("empty expected signer") << "valid" << "" << false
-                                               << "signiert von \"Orvantis Code Signing\", erwartet wird \"\"" << kSigner;
+        QTest::newRow("empty expected signer")
+            << "valid"
+            << "" << false << "signiert von \"Orvantis Code Signing\", erwartet wird \"\"" << kSigner;
         QTest::newRow("package gone") << "missing package" << kSigner << false << "Signaturpruefung fehlgeschlagen (0x"
                                       << "";
     }

@@ -63,7 +63,10 @@ private:
     }
 
 private slots:
-    void initTestCase() { test::setApplicationNames(); }
+    void initTestCase()
+    {
+        test::setApplicationNames();
+    }
 
     void init()
     {
@@ -97,8 +100,9 @@ private slots:
         for (const test::RecordedRequest& request : m_server->requests())
             targets << QString::fromLatin1(request.target);
         targets.sort();
-        QCOMPARE(targets, (QStringList{"/api/license/legal/eula?product=KLAR%20VIS",
-                                       "/api/license/legal/privacy?product=KLAR%20VIS"}));
+        QCOMPARE(targets,
+                 (QStringList{"/api/license/legal/eula?product=KLAR%20VIS",
+                              "/api/license/legal/privacy?product=KLAR%20VIS"}));
 
         const QJsonObject cached = cacheFile();
         QCOMPARE(cached.value("eulaVersion").toString(), QStringLiteral("2.0"));
@@ -120,19 +124,26 @@ private slots:
         QTest::addColumn<QString>("eulaMarkdown");
         QTest::addColumn<bool>("movedAside");
 
-        QTest::newRow("current keys") << QByteArray(R"({"eulaVersion":"3","eulaMarkdown":"E","privacyVersion":"4","privacyMarkdown":"P"})")
-                                      << true << "3" << "E" << false;
+        QTest::newRow("current keys") << QByteArray(
+            R"({"eulaVersion":"3","eulaMarkdown":"E","privacyVersion":"4","privacyMarkdown":"P"})")
+                                      << true << "3"
+                                      << "E" << false;
         QTest::newRow("older agb keys") << QByteArray(R"({"agbVersion":"1.1","agbMarkdown":"A","privacyMarkdown":"P"})")
-                                        << true << "1.1" << "A" << false;
+                                        << true << "1.1"
+                                        << "A" << false;
         // Without a known version the holder reads "1.0".
-        QTest::newRow("without versions") << QByteArray(R"({"eulaMarkdown":"E","privacyMarkdown":"P"})") << true << "1.0"
-                                          << "E" << false;
-        QTest::newRow("privacy text empty") << QByteArray(R"({"eulaVersion":"3","eulaMarkdown":"E","privacyMarkdown":""})")
-                                            << false << "1.0" << "" << false;
-        QTest::newRow("wrong types") << QByteArray(R"({"eulaMarkdown":1,"privacyMarkdown":"P"})") << false << "1.0" << ""
-                                     << false;
-        QTest::newRow("not json") << QByteArray("{\"eulaMarkdown\":") << false << "1.0" << "" << true;
-        QTest::newRow("array") << QByteArray("[]") << false << "1.0" << "" << true;
+        QTest::newRow("without versions")
+            << QByteArray(R"({"eulaMarkdown":"E","privacyMarkdown":"P"})") << true << "1.0"
+            << "E" << false;
+        QTest::newRow("privacy text empty")
+            << QByteArray(R"({"eulaVersion":"3","eulaMarkdown":"E","privacyMarkdown":""})") << false << "1.0"
+            << "" << false;
+        QTest::newRow("wrong types") << QByteArray(R"({"eulaMarkdown":1,"privacyMarkdown":"P"})") << false << "1.0"
+                                     << "" << false;
+        QTest::newRow("not json") << QByteArray("{\"eulaMarkdown\":") << false << "1.0"
+                                  << "" << true;
+        QTest::newRow("array") << QByteArray("[]") << false << "1.0"
+                               << "" << true;
     }
 
     void cacheFiles()
@@ -151,8 +162,10 @@ private slots:
 
     void olderKeysAreWrittenAsCurrentOnes()
     {
-        test::writeFile(LegalDocumentCache::cachePath(), R"({"agbVersion":"1.1","agbMarkdown":"A","privacyMarkdown":"P"})");
-        answer(ScriptedReply::json(200, documentReply(nullptr, "A2")), ScriptedReply::json(200, documentReply(nullptr, "P2")));
+        test::writeFile(LegalDocumentCache::cachePath(),
+                        R"({"agbVersion":"1.1","agbMarkdown":"A","privacyMarkdown":"P"})");
+        answer(ScriptedReply::json(200, documentReply(nullptr, "A2")),
+               ScriptedReply::json(200, documentReply(nullptr, "P2")));
         auto holder = makeHolder();
         fetch(*holder);
         const QJsonObject cached = cacheFile();
@@ -167,7 +180,8 @@ private slots:
     {
         test::writeFile(LegalDocumentCache::cachePath(),
                         R"({"eulaVersion":"1.0","eulaMarkdown":"alt","privacyVersion":"1.0","privacyMarkdown":"alt"})");
-        answer(ScriptedReply::json(200, documentReply("2.0", "neu")), ScriptedReply::json(200, documentReply("", "neu")));
+        answer(ScriptedReply::json(200, documentReply("2.0", "neu")),
+               ScriptedReply::json(200, documentReply("", "neu")));
         auto holder = makeHolder();
         fetch(*holder);
         QCOMPARE(holder->effectiveEulaVersion(), QStringLiteral("2.0"));
@@ -239,7 +253,8 @@ private slots:
     // save; they stay shown for this run.
     void unwritableCacheAfterAFetchIsReported()
     {
-        answer(ScriptedReply::json(200, documentReply("2.0", "E")), ScriptedReply::json(200, documentReply("3.0", "P")));
+        answer(ScriptedReply::json(200, documentReply("2.0", "E")),
+               ScriptedReply::json(200, documentReply("3.0", "P")));
         auto holder = makeHolder();
         QVERIFY(QDir().mkpath(LegalDocumentCache::cachePath())); // a folder in the file's place
         QSignalSpy saveFailed(holder.get(), &LegalDocumentHolder::saveFailed);

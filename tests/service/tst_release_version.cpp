@@ -16,26 +16,46 @@ private slots:
         QTest::addColumn<QString>("installed");
         QTest::addColumn<int>("order"); // -1 before, 0 the same, 1 after
 
-        QTest::newRow("patch newer") << "1.1.2" << "1.1.1" << 1;
-        QTest::newRow("same") << "1.1.1" << "1.1.1" << 0;
-        QTest::newRow("older") << "1.0.9" << "1.1.1" << -1;
-        QTest::newRow("numbers, not text") << "1.10.0" << "1.9.9" << 1;
-        QTest::newRow("leading zeros") << "1.01.1" << "1.1.1" << 0;
-        QTest::newRow("missing parts are zero") << "1.2" << "1.2.0" << 0;
-        QTest::newRow("more parts") << "1.2.0.1" << "1.2.0" << 1;
-        QTest::newRow("numbers beyond 64 bits") << "1.99999999999999999999999" << "1.99999999999999999999998" << 1;
-        QTest::newRow("pre-release before its release") << "1.2.0-rc1" << "1.2.0" << -1;
-        QTest::newRow("pre-release after the older release") << "1.2.0-beta.1" << "1.1.1" << 1;
-        QTest::newRow("pre-release of the installed one") << "1.1.1-rc2" << "1.1.1" << -1;
-        QTest::newRow("beta before rc") << "1.2.0-beta.2" << "1.2.0-rc.1" << -1;
-        QTest::newRow("numeric identifiers by value") << "1.2.0-beta.10" << "1.2.0-beta.9" << 1;
-        QTest::newRow("digits inside an identifier by value") << "1.2.0-beta10" << "1.2.0-beta9" << 1;
-        QTest::newRow("numeric before letters") << "1.2.0-1" << "1.2.0-alpha" << -1;
-        QTest::newRow("more identifiers") << "1.2.0-beta.1.1" << "1.2.0-beta.1" << 1;
-        QTest::newRow("letter case ignored") << "1.2.0-RC2" << "1.2.0-rc2" << 0;
-        QTest::newRow("build information does not count") << "1.2.0+7" << "1.2.0+9" << 0;
-        QTest::newRow("leading v") << "v1.2.0" << "1.1.1" << 1;
-        QTest::newRow("surrounding blanks") << " 1.2.0 " << "1.2.0" << 0;
+        QTest::newRow("patch newer") << "1.1.2"
+                                     << "1.1.1" << 1;
+        QTest::newRow("same") << "1.1.1"
+                              << "1.1.1" << 0;
+        QTest::newRow("older") << "1.0.9"
+                               << "1.1.1" << -1;
+        QTest::newRow("numbers, not text") << "1.10.0"
+                                           << "1.9.9" << 1;
+        QTest::newRow("leading zeros") << "1.01.1"
+                                       << "1.1.1" << 0;
+        QTest::newRow("missing parts are zero") << "1.2"
+                                                << "1.2.0" << 0;
+        QTest::newRow("more parts") << "1.2.0.1"
+                                    << "1.2.0" << 1;
+        QTest::newRow("numbers beyond 64 bits") << "1.99999999999999999999999"
+                                                << "1.99999999999999999999998" << 1;
+        QTest::newRow("pre-release before its release") << "1.2.0-rc1"
+                                                        << "1.2.0" << -1;
+        QTest::newRow("pre-release after the older release") << "1.2.0-beta.1"
+                                                             << "1.1.1" << 1;
+        QTest::newRow("pre-release of the installed one") << "1.1.1-rc2"
+                                                          << "1.1.1" << -1;
+        QTest::newRow("beta before rc") << "1.2.0-beta.2"
+                                        << "1.2.0-rc.1" << -1;
+        QTest::newRow("numeric identifiers by value") << "1.2.0-beta.10"
+                                                      << "1.2.0-beta.9" << 1;
+        QTest::newRow("digits inside an identifier by value") << "1.2.0-beta10"
+                                                              << "1.2.0-beta9" << 1;
+        QTest::newRow("numeric before letters") << "1.2.0-1"
+                                                << "1.2.0-alpha" << -1;
+        QTest::newRow("more identifiers") << "1.2.0-beta.1.1"
+                                          << "1.2.0-beta.1" << 1;
+        QTest::newRow("letter case ignored") << "1.2.0-RC2"
+                                             << "1.2.0-rc2" << 0;
+        QTest::newRow("build information does not count") << "1.2.0+7"
+                                                          << "1.2.0+9" << 0;
+        QTest::newRow("leading v") << "v1.2.0"
+                                   << "1.1.1" << 1;
+        QTest::newRow("surrounding blanks") << " 1.2.0 "
+                                            << "1.2.0" << 0;
     }
 
     void order()

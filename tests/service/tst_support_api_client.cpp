@@ -1,4 +1,4 @@
-#include "app/app_info.h"
+#include "core/app_info.h"
 #include "fixtures/test_app.h"
 #include "fixtures/test_http_server.h"
 #include "log/log_manager.h"
@@ -90,9 +90,8 @@ private slots:
         QCOMPARE(request.method, QByteArray("POST"));
         QCOMPARE(request.path, QStringLiteral("/api/license/report-bug"));
         QCOMPARE(request.header("content-type"), QByteArray("application/json"));
-        const QByteArray agent = QStringLiteral("klarVis/%1 (Qt; %2)")
-                                     .arg(AppInfo::version(), QSysInfo::prettyProductName())
-                                     .toUtf8();
+        const QByteArray agent =
+            QStringLiteral("klarVis/%1 (Qt; %2)").arg(AppInfo::version(), QSysInfo::prettyProductName()).toUtf8();
         QCOMPARE(request.header("user-agent"), agent);
         const QJsonObject body = jsonOf(request.body);
         QCOMPARE(request.body, QJsonDocument(body).toJson(QJsonDocument::Compact));
@@ -120,13 +119,24 @@ private slots:
         QTest::addColumn<QString>("mime");
         QTest::addColumn<QStringList>("keys");
         const QStringList base{"appVersion", "description", "operatingSystem", "platform", "title"};
-        QTest::newRow("bug, nothing optional") << "bug" << "" << "" << "image/png" << base;
+        QTest::newRow("bug, nothing optional") << "bug"
+                                               << ""
+                                               << ""
+                                               << "image/png" << base;
         QTest::newRow("bug, screenshot without type")
-            << "bug" << "" << "AAAA" << "" << (base + QStringList{"screenshotBase64", "screenshotMime"});
+            << "bug"
+            << ""
+            << "AAAA"
+            << "" << (base + QStringList{"screenshotBase64", "screenshotMime"});
         QTest::newRow("feature, category and screenshot")
-            << "feature" << "ui" << "AAAA" << "image/jpeg"
-            << (base + QStringList{"category", "screenshotBase64", "screenshotMime"});
-        QTest::newRow("feature, nothing optional") << "feature" << "" << "" << "" << base;
+            << "feature"
+            << "ui"
+            << "AAAA"
+            << "image/jpeg" << (base + QStringList{"category", "screenshotBase64", "screenshotMime"});
+        QTest::newRow("feature, nothing optional") << "feature"
+                                                   << ""
+                                                   << ""
+                                                   << "" << base;
     }
 
     void optionalKeys()
@@ -196,9 +206,9 @@ private slots:
         const qsizetype max = SupportApiClient::kMaxLogExcerpt;
         const QString prefix = QStringLiteral("[\u2026 Anfang gek\u00fcrzt, %1 Zeichen gesamt]\n");
         QTest::newRow("exactly the limit") << QString(max, 'a') << QString(max, 'a');
-        QTest::newRow("one over, no line feed")
-            << QString(max + 1, 'a') << prefix.arg(max + 1) + QString(max, 'a');
-        const QString withLine = QString(10, 'x') + QStringLiteral("\n") + QString(max - 5, 'b') + QStringLiteral("\nende");
+        QTest::newRow("one over, no line feed") << QString(max + 1, 'a') << prefix.arg(max + 1) + QString(max, 'a');
+        const QString withLine =
+            QString(10, 'x') + QStringLiteral("\n") + QString(max - 5, 'b') + QStringLiteral("\nende");
         QTest::newRow("cut at the first line start")
             << withLine << prefix.arg(withLine.size()) + QStringLiteral("ende");
         const QString lastIsFeed = QString(max + 3, 'c') + QStringLiteral("\n");
@@ -223,40 +233,73 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("errorCode");
 
-        QTest::newRow("bug 200 only success and id") << "bug" << 200 << QByteArray(R"({"success":true,"bugId":"B1"})")
-                                                    << true << "B1" << "" << "";
-        QTest::newRow("feature 200 with message") << "feature" << 200
-                                                  << QByteArray(R"({"success":true,"requestId":"F9","message":"Danke"})")
-                                                  << true << "F9" << "Danke" << "";
-        QTest::newRow("feedback 500 success true") << "feedback" << 500
-                                                   << QByteArray(R"({"success":true,"feedbackId":"K2"})")
-                                                   << true << "K2" << "" << "";
+        QTest::newRow("bug 200 only success and id")
+            << "bug" << 200 << QByteArray(R"({"success":true,"bugId":"B1"})") << true << "B1"
+            << ""
+            << "";
+        QTest::newRow("feature 200 with message")
+            << "feature" << 200 << QByteArray(R"({"success":true,"requestId":"F9","message":"Danke"})") << true << "F9"
+            << "Danke"
+            << "";
+        QTest::newRow("feedback 500 success true")
+            << "feedback" << 500 << QByteArray(R"({"success":true,"feedbackId":"K2"})") << true << "K2"
+            << ""
+            << "";
         QTest::newRow("bug 429 html") << "bug" << 429 << QByteArray("<html>slow down</html>") << false << ""
-                                      << "" << "BUG_REPORT_RATE_LIMIT_EXCEEDED";
-        QTest::newRow("feature 429 empty") << "feature" << 429 << QByteArray() << false << "" << ""
+                                      << ""
+                                      << "BUG_REPORT_RATE_LIMIT_EXCEEDED";
+        QTest::newRow("feature 429 empty") << "feature" << 429 << QByteArray() << false << ""
+                                           << ""
                                            << "FEATURE_REQUEST_RATE_LIMIT_EXCEEDED";
-        QTest::newRow("feedback 429") << "feedback" << 429 << QByteArray("{}") << false << "" << ""
+        QTest::newRow("feedback 429") << "feedback" << 429 << QByteArray("{}") << false << ""
+                                      << ""
                                       << "FEEDBACK_RATE_LIMIT_EXCEEDED";
-        QTest::newRow("429 with own code") << "bug" << 429
-                                           << QByteArray(R"({"success":false,"errorCode":"RATE_LIMITED","message":"m"})")
-                                           << false << "" << "m" << "RATE_LIMITED";
-        QTest::newRow("bug 403") << "bug" << 403 << QByteArray() << false << "" << "" << "NOT_BETA_TESTER";
-        QTest::newRow("feature 403") << "feature" << 403 << QByteArray() << false << "" << "" << "";
-        QTest::newRow("feedback 403") << "feedback" << 403 << QByteArray() << false << "" << "" << "";
-        QTest::newRow("400 json error body") << "bug" << 400
-                                             << QByteArray(R"({"success":false,"errorCode":"INVALID_TITLE","message":"Titel"})")
-                                             << false << "" << "Titel" << "INVALID_TITLE";
-        QTest::newRow("404 without json") << "bug" << 404 << QByteArray("not here") << false << "" << "" << "";
-        QTest::newRow("500 plain") << "bug" << 500 << QByteArray("oops") << false << "" << "" << "";
-        QTest::newRow("malformed json") << "bug" << 200 << QByteArray(R"({"success":tru)") << false << "" << "" << "";
-        QTest::newRow("json array") << "bug" << 200 << QByteArray("[true]") << false << "" << "" << "";
-        QTest::newRow("empty 200") << "bug" << 200 << QByteArray() << false << "" << "" << "";
-        QTest::newRow("success as string") << "bug" << 200 << QByteArray(R"({"success":"true","bugId":"B"})")
-                                           << false << "B" << "" << "";
-        QTest::newRow("success as number") << "bug" << 200 << QByteArray(R"({"success":1})") << false << "" << "" << "";
+        QTest::newRow("429 with own code")
+            << "bug" << 429 << QByteArray(R"({"success":false,"errorCode":"RATE_LIMITED","message":"m"})") << false
+            << ""
+            << "m"
+            << "RATE_LIMITED";
+        QTest::newRow("bug 403") << "bug" << 403 << QByteArray() << false << ""
+                                 << ""
+                                 << "NOT_BETA_TESTER";
+        QTest::newRow("feature 403") << "feature" << 403 << QByteArray() << false << ""
+                                     << ""
+                                     << "";
+        QTest::newRow("feedback 403") << "feedback" << 403 << QByteArray() << false << ""
+                                      << ""
+                                      << "";
+        QTest::newRow("400 json error body")
+            << "bug" << 400 << QByteArray(R"({"success":false,"errorCode":"INVALID_TITLE","message":"Titel"})") << false
+            << ""
+            << "Titel"
+            << "INVALID_TITLE";
+        QTest::newRow("404 without json") << "bug" << 404 << QByteArray("not here") << false << ""
+                                          << ""
+                                          << "";
+        QTest::newRow("500 plain") << "bug" << 500 << QByteArray("oops") << false << ""
+                                   << ""
+                                   << "";
+        QTest::newRow("malformed json") << "bug" << 200 << QByteArray(R"({"success":tru)") << false << ""
+                                        << ""
+                                        << "";
+        QTest::newRow("json array") << "bug" << 200 << QByteArray("[true]") << false << ""
+                                    << ""
+                                    << "";
+        QTest::newRow("empty 200") << "bug" << 200 << QByteArray() << false << ""
+                                   << ""
+                                   << "";
+        QTest::newRow("success as string")
+            << "bug" << 200 << QByteArray(R"({"success":"true","bugId":"B"})") << false << "B"
+            << ""
+            << "";
+        QTest::newRow("success as number") << "bug" << 200 << QByteArray(R"({"success":1})") << false << ""
+                                           << ""
+                                           << "";
         QTest::newRow("wrong types") << "bug" << 200
                                      << QByteArray(R"({"success":true,"bugId":5,"message":["x"],"errorCode":{}})")
-                                     << true << "" << "" << "";
+                                     << true << ""
+                                     << ""
+                                     << "";
     }
 
     void messageReplies()
@@ -358,7 +401,8 @@ private slots:
         ScriptedReply redirect;
         redirect.redirectTo = target;
         m_server->setReply(QStringLiteral("/api/license/report-bug"), redirect);
-        m_server->setReply(QStringLiteral("/api/v2/report-bug"), ScriptedReply::json(200, R"({"success":true,"bugId":"R"})"));
+        m_server->setReply(QStringLiteral("/api/v2/report-bug"),
+                           ScriptedReply::json(200, R"({"success":true,"bugId":"R"})"));
         auto client = makeClient();
         QSignalSpy spy(client.get(), &SupportApiClient::bugReportFinished);
         client->reportBug(fullBugReport());
@@ -427,29 +471,37 @@ private slots:
         QTest::addColumn<bool>("bugReportsEnabled");
 
         const QString invalid = QStringLiteral("Ungültige JSON-Antwort von /update-info");
-        QTest::newRow("full") << 200
-                              << QByteArray(R"({"updateAvailable":true,"isBetaTester":true,"bugReportsEnabled":false,)"
-                                            R"("latest":{"version":"1.2.0","downloadUrl":"https:\/\/d\/x.deb","fileSize":1234.9,)"
-                                            R"("sha256":"ab","channel":"stable"}})")
-                              << true << "" << "1.2.0" << true << qint64(1234) << true << false;
-        QTest::newRow("204 empty") << 204 << QByteArray() << false << invalid << "" << false << qint64(0) << false << true;
-        QTest::newRow("500 empty object") << 500 << QByteArray("{}") << true << "" << "" << false << qint64(0) << false << true;
-        QTest::newRow("array") << 200 << QByteArray("[]") << false << invalid << "" << false << qint64(0) << false << true;
+        QTest::newRow("full")
+            << 200
+            << QByteArray(R"({"updateAvailable":true,"isBetaTester":true,"bugReportsEnabled":false,)"
+                          R"("latest":{"version":"1.2.0","downloadUrl":"https:\/\/d\/x.deb","fileSize":1234.9,)"
+                          R"("sha256":"ab","channel":"stable"}})")
+            << true << ""
+            << "1.2.0" << true << qint64(1234) << true << false;
+        QTest::newRow("204 empty") << 204 << QByteArray() << false << invalid << "" << false << qint64(0) << false
+                                   << true;
+        QTest::newRow("500 empty object") << 500 << QByteArray("{}") << true << ""
+                                          << "" << false << qint64(0) << false << true;
+        QTest::newRow("array") << 200 << QByteArray("[]") << false << invalid << "" << false << qint64(0) << false
+                               << true;
         QTest::newRow("latest as string, types wrong")
             << 200 << QByteArray(R"({"latest":"1.2","updateAvailable":"true","bugReportsEnabled":0})") << true << ""
             << "" << false << qint64(0) << false << true;
         QTest::newRow("size as text, no address")
-            << 200 << QByteArray(R"({"latest":{"version":"2.0","fileSize":"99"}})") << true << "" << "2.0" << false
-            << qint64(0) << false << true;
+            << 200 << QByteArray(R"({"latest":{"version":"2.0","fileSize":"99"}})") << true << ""
+            << "2.0" << false << qint64(0) << false << true;
         // Sizes that no 64-bit integer holds are implausible, never "no size".
         const qint64 implausible = std::numeric_limits<qint64>::max();
-        QTest::newRow("size of 2^63") << 200 << QByteArray(R"({"latest":{"version":"2.0","fileSize":9223372036854775808}})")
-                                      << true << "" << "2.0" << false << implausible << false << true;
+        QTest::newRow("size of 2^63") << 200
+                                      << QByteArray(R"({"latest":{"version":"2.0","fileSize":9223372036854775808}})")
+                                      << true << ""
+                                      << "2.0" << false << implausible << false << true;
         QTest::newRow("size far beyond") << 200 << QByteArray(R"({"latest":{"version":"2.0","fileSize":1e300}})")
-                                         << true << "" << "2.0" << false << implausible << false << true;
+                                         << true << ""
+                                         << "2.0" << false << implausible << false << true;
         QTest::newRow("negative size far beyond")
-            << 200 << QByteArray(R"({"latest":{"version":"2.0","fileSize":-1e19}})") << true << "" << "2.0" << false
-            << implausible << false << true;
+            << 200 << QByteArray(R"({"latest":{"version":"2.0","fileSize":-1e19}})") << true << ""
+            << "2.0" << false << implausible << false << true;
         QTest::newRow("largest size that fits")
             << 200 << QByteArray(R"({"latest":{"version":"2.0","fileSize":9223372036854774784}})") << true << ""
             << "2.0" << false << qint64(9223372036854774784) << false << true;
@@ -487,17 +539,22 @@ private slots:
 
         QTest::newRow("by kind") << "" << 200
                                  << QByteArray(R"({"kind":"terms","version":"2.1","contentMarkdown":"AGB"})") << true
-                                 << "" << "2.1" << "/api/license/legal/eula%20x";
+                                 << ""
+                                 << "2.1"
+                                 << "/api/license/legal/eula%20x";
         QTest::newRow("override address") << "/api/license/legal/eula?product=KLAR VIS" << 200
                                           << QByteArray(R"({"version":"3","contentMarkdown":"x"})") << true << ""
-                                          << "3" << "/api/license/legal/eula?product=KLAR%20VIS";
-        QTest::newRow("404") << "" << 404 << QByteArray("nope") << false << "HTTP 404" << ""
+                                          << "3"
+                                          << "/api/license/legal/eula?product=KLAR%20VIS";
+        QTest::newRow("404") << "" << 404 << QByteArray("nope") << false << "HTTP 404"
+                             << ""
                              << "/api/license/legal/eula%20x";
-        QTest::newRow("empty markdown keeps the fields") << "" << 200
-                                                         << QByteArray(R"({"version":"9","contentMarkdown":""})")
-                                                         << false << "Leerer Markdown-Inhalt" << "9"
-                                                         << "/api/license/legal/eula%20x";
-        QTest::newRow("not json") << "" << 200 << QByteArray("<html>") << false << "Leerer Markdown-Inhalt" << ""
+        QTest::newRow("empty markdown keeps the fields")
+            << "" << 200 << QByteArray(R"({"version":"9","contentMarkdown":""})") << false << "Leerer Markdown-Inhalt"
+            << "9"
+            << "/api/license/legal/eula%20x";
+        QTest::newRow("not json") << "" << 200 << QByteArray("<html>") << false << "Leerer Markdown-Inhalt"
+                                  << ""
                                   << "/api/license/legal/eula%20x";
     }
 
@@ -542,8 +599,8 @@ private slots:
         QTest::newRow("update information one byte over")
             << "update" << 200 << SupportApiClient::kMaxReplyBytes + 1 << jsonBound;
         QTest::newRow("endless bug report answer") << "bug" << 200 << qint64(-1) << jsonBound;
-        QTest::newRow("endless legal text") << "legal" << 200 << qint64(-1)
-                                            << tooLarge.arg(SupportApiClient::kMaxLegalTextBytes);
+        QTest::newRow("endless legal text")
+            << "legal" << 200 << qint64(-1) << tooLarge.arg(SupportApiClient::kMaxLegalTextBytes);
         QTest::newRow("legal text one byte over") << "legal" << 200 << SupportApiClient::kMaxLegalTextBytes + 1
                                                   << tooLarge.arg(SupportApiClient::kMaxLegalTextBytes);
         // An error page is no text: its bound is that of any answer, and its status is the failure.
@@ -629,17 +686,20 @@ private slots:
                                                "geprueft und signiert von Orvantis Code Signing\\r\\n\\x1b[2J");
         QTest::newRow("update error page with forged lines") << "update" << forged << escaped;
         // The legal line quotes the body, as the logging stream writes text values.
-        QTest::newRow("legal error page with forged lines") << "legal" << forged << escaped.left(escaped.indexOf("\\x1b"));
+        QTest::newRow("legal error page with forged lines")
+            << "legal" << forged << escaped.left(escaped.indexOf("\\x1b"));
         const QByteArray large = QByteArray(2000, 'x') + QByteArray(SupportApiClient::kMaxReplyBytes - 2000, 'y');
         QTest::newRow("large legal error page")
-            << "legal" << large << QString(2000, 'x') + QStringLiteral(" … [gekürzt, %1 Bytes gesamt]").arg(large.size());
+            << "legal" << large
+            << QString(2000, 'x') + QStringLiteral(" … [gekürzt, %1 Bytes gesamt]").arg(large.size());
         // One that announces more than its bound is cut off before its body; one that does not
         // announce its size is cut off once it passes the bound.
         QTest::newRow("legal error page announced past its bound")
-            << "legal" << large + "zz" << QStringLiteral(" … [gekürzt, mehr als %1 Bytes]").arg(SupportApiClient::kMaxReplyBytes);
-        QTest::newRow("endless legal error page")
-            << "legal" << QByteArray("endless")
-            << QString(2000, 'x') + QStringLiteral(" … [gekürzt, mehr als %1 Bytes]").arg(SupportApiClient::kMaxReplyBytes);
+            << "legal" << large + "zz"
+            << QStringLiteral(" … [gekürzt, mehr als %1 Bytes]").arg(SupportApiClient::kMaxReplyBytes);
+        QTest::newRow("endless legal error page") << "legal" << QByteArray("endless")
+                                                  << QString(2000, 'x')
+                + QStringLiteral(" … [gekürzt, mehr als %1 Bytes]").arg(SupportApiClient::kMaxReplyBytes);
         // A multi-byte character is not cut in half.
         QTest::newRow("cut at a character boundary")
             << "update" << QByteArray(1999, 'x') + QByteArray("ü") + "rest"
@@ -687,8 +747,9 @@ private slots:
     {
         m_server->setHandler([](const test::RecordedRequest& request) {
             const QJsonObject body = QJsonDocument::fromJson(request.body).object();
-            ScriptedReply reply = ScriptedReply::json(
-                200, QByteArray(R"({"success":true,"bugId":")") + body.value("title").toString().toUtf8() + "\"}");
+            ScriptedReply reply = ScriptedReply::json(200,
+                                                      QByteArray(R"({"success":true,"bugId":")")
+                                                          + body.value("title").toString().toUtf8() + "\"}");
             reply.delayMs = body.value("title").toString() == QLatin1String("slow") ? 300 : 0;
             return reply;
         });

@@ -1,5 +1,5 @@
 #include "app/installation_identity.h"
-#include "app/platform_info.h"
+#include "core/platform_info.h"
 #include "fixtures/test_app.h"
 #include "fixtures/test_http_server.h"
 #include "log/crash_handler.h"
@@ -58,7 +58,10 @@ private:
     InstallationIdentity m_identity;
     std::unique_ptr<SupportController> m_support;
 
-    void writeCrash() { test::writeFile(CrashHandler::crashFilePath(), kCrashReport); }
+    void writeCrash()
+    {
+        test::writeFile(CrashHandler::crashFilePath(), kCrashReport);
+    }
 
     // Waits for the result of the request in flight.
     void waitUntilSettled()
@@ -95,16 +98,21 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("path");
-        QTest::newRow("bug report") << "bug" << "/api/license/report-bug";
-        QTest::newRow("bug report with logs") << "bugLogs" << "/api/license/report-bug";
-        QTest::newRow("feature request") << "feature" << "/api/license/feature-request";
-        QTest::newRow("feedback") << "feedback" << "/api/license/feedback";
+        QTest::newRow("bug report") << "bug"
+                                    << "/api/license/report-bug";
+        QTest::newRow("bug report with logs") << "bugLogs"
+                                              << "/api/license/report-bug";
+        QTest::newRow("feature request") << "feature"
+                                         << "/api/license/feature-request";
+        QTest::newRow("feedback") << "feedback"
+                                  << "/api/license/feedback";
     }
 
     void requestsCarryTheIdentity()
     {
         QFETCH(QString, kind);
-        m_server->setDefaultReply(ScriptedReply::json(200, R"({"success":true,"bugId":"1","requestId":"2","feedbackId":"3"})"));
+        m_server->setDefaultReply(
+            ScriptedReply::json(200, R"({"success":true,"bugId":"1","requestId":"2","feedbackId":"3"})"));
         QSignalSpy state(m_support.get(), &SupportController::bugReportStateChanged);
         qInfo() << "eine Zeile fuer den Log-Auszug";
         QString expectedLogs;
@@ -156,27 +164,42 @@ private slots:
         QTest::addColumn<QString>("message");
 
         const QString unreachable = QStringLiteral("Server nicht erreichbar. Bitte später erneut versuchen.");
-        QTest::newRow("rate limit, no body") << "bug" << "" << 429 << QByteArray()
-                                             << "Maximal 10 Bug-Reports pro 24h. Bitte später erneut." << "";
-        QTest::newRow("feedback rate limit") << "feedback" << "" << 429 << QByteArray("<html>")
-                                             << "Du hast in den letzten 24h schon Feedback gesendet — danke! Bitte etwas warten."
-                                             << "";
+        QTest::newRow("rate limit, no body")
+            << "bug"
+            << "" << 429 << QByteArray() << "Maximal 10 Bug-Reports pro 24h. Bitte später erneut."
+            << "";
+        QTest::newRow("feedback rate limit")
+            << "feedback"
+            << "" << 429 << QByteArray("<html>")
+            << "Du hast in den letzten 24h schon Feedback gesendet — danke! Bitte etwas warten."
+            << "";
         QTest::newRow("not a beta tester with message")
-            << "bug" << "" << 403 << QByteArray(R"({"message":"Nur für Tester"})") << "Nur für Tester"
+            << "bug"
+            << "" << 403 << QByteArray(R"({"message":"Nur für Tester"})") << "Nur für Tester"
             << "Nur für Tester";
-        QTest::newRow("not a beta tester, no message") << "bug" << "" << 403 << QByteArray() << "NOT_BETA_TESTER" << "";
-        QTest::newRow("4xx with json code") << "feature" << "" << 400
-                                            << QByteArray(R"({"success":false,"errorCode":"INVALID_TITLE","message":"x"})")
-                                            << "Titel ist ungültig (max. 200 Zeichen)." << "x";
-        QTest::newRow("5xx") << "bug" << "" << 500 << QByteArray("Internal") << unreachable << "";
-        QTest::newRow("malformed json") << "feature" << "" << 200 << QByteArray(R"({"success":)") << unreachable << "";
-        QTest::newRow("wrong types") << "bug" << "" << 200
-                                     << QByteArray(R"({"success":"yes","errorCode":7,"message":false})") << unreachable
-                                     << "";
-        QTest::newRow("empty body") << "feedback" << "" << 200 << QByteArray() << unreachable << "";
-        QTest::newRow("stall past the time-out") << "bug" << "stall" << 0 << QByteArray() << unreachable << "*";
-        QTest::newRow("closed connection") << "feature" << "close" << 0 << QByteArray() << unreachable << "*";
-        QTest::newRow("redirect to another host") << "bug" << "redirect" << 0 << QByteArray() << unreachable << "*";
+        QTest::newRow("not a beta tester, no message") << "bug"
+                                                       << "" << 403 << QByteArray() << "NOT_BETA_TESTER"
+                                                       << "";
+        QTest::newRow("4xx with json code")
+            << "feature"
+            << "" << 400 << QByteArray(R"({"success":false,"errorCode":"INVALID_TITLE","message":"x"})")
+            << "Titel ist ungültig (max. 200 Zeichen)."
+            << "x";
+        QTest::newRow("5xx") << "bug"
+                             << "" << 500 << QByteArray("Internal") << unreachable << "";
+        QTest::newRow("malformed json") << "feature"
+                                        << "" << 200 << QByteArray(R"({"success":)") << unreachable << "";
+        QTest::newRow("wrong types") << "bug"
+                                     << "" << 200 << QByteArray(R"({"success":"yes","errorCode":7,"message":false})")
+                                     << unreachable << "";
+        QTest::newRow("empty body") << "feedback"
+                                    << "" << 200 << QByteArray() << unreachable << "";
+        QTest::newRow("stall past the time-out") << "bug"
+                                                 << "stall" << 0 << QByteArray() << unreachable << "*";
+        QTest::newRow("closed connection") << "feature"
+                                           << "close" << 0 << QByteArray() << unreachable << "*";
+        QTest::newRow("redirect to another host") << "bug"
+                                                  << "redirect" << 0 << QByteArray() << unreachable << "*";
     }
 
     void failures()
@@ -366,11 +389,16 @@ private slots:
     {
         QTest::addColumn<QString>("report");
         QTest::addColumn<QString>("title");
-        QTest::newRow("both lines") << "ExceptionCode: 0x1 (SIGSEGV)\nModule:   a.so+0x2 \nModule: b" << "[Crash] SIGSEGV in a.so+0x2";
-        QTest::newRow("neither") << "nur Text\n\n" << "[Crash]";
-        QTest::newRow("module first ends the walk") << "Module: m+0x1\nExceptionCode: 0x1 (X)" << "[Crash] in m+0x1";
-        QTest::newRow("parenthesis at the start") << "ExceptionCode:(X)" << "[Crash] X";
-        QTest::newRow("closing before opening") << "ExceptionCode: )x(" << "[Crash]";
+        QTest::newRow("both lines") << "ExceptionCode: 0x1 (SIGSEGV)\nModule:   a.so+0x2 \nModule: b"
+                                    << "[Crash] SIGSEGV in a.so+0x2";
+        QTest::newRow("neither") << "nur Text\n\n"
+                                 << "[Crash]";
+        QTest::newRow("module first ends the walk") << "Module: m+0x1\nExceptionCode: 0x1 (X)"
+                                                    << "[Crash] in m+0x1";
+        QTest::newRow("parenthesis at the start") << "ExceptionCode:(X)"
+                                                  << "[Crash] X";
+        QTest::newRow("closing before opening") << "ExceptionCode: )x("
+                                                << "[Crash]";
         QTest::newRow("cut to 200") << "Module: " + QString(300, 'm') << "[Crash] in " + QString(200 - 11, 'm');
     }
 
@@ -427,18 +455,26 @@ private slots:
         const QByteArray gif = QByteArray::fromBase64("R0lGODlhAQABAIAAAP///wAAACwAAAAAAQABAAACAkQBADs=");
         QByteArray exactlyMax = png;
         exactlyMax.append(SupportController::kMaxScreenshotBytes - png.size(), '\0');
-        QTest::newRow("png as file url") << "bild.png" << png << true << "image/png" << "";
-        QTest::newRow("escapes, hash and umlauts") << "Bild %25 #1 ä.png" << png << true << "image/png" << "";
-        QTest::newRow("plain path") << "foto.jpg" << jpeg << false << "image/jpeg" << "";
-        QTest::newRow("png named gif") << "tarnung.gif" << png << true << "image/png" << "";
-        QTest::newRow("gif") << "anim.gif" << gif << true << "" << "Nur PNG / JPEG erlaubt (erkannt: gif).";
+        QTest::newRow("png as file url") << "bild.png" << png << true << "image/png"
+                                         << "";
+        QTest::newRow("escapes, hash and umlauts") << "Bild %25 #1 ä.png" << png << true << "image/png"
+                                                   << "";
+        QTest::newRow("plain path") << "foto.jpg" << jpeg << false << "image/jpeg"
+                                    << "";
+        QTest::newRow("png named gif") << "tarnung.gif" << png << true << "image/png"
+                                       << "";
+        QTest::newRow("gif") << "anim.gif" << gif << true << ""
+                             << "Nur PNG / JPEG erlaubt (erkannt: gif).";
         QTest::newRow("text named png") << "notiz.png" << QByteArray("hallo") << true << ""
                                         << "Nur PNG / JPEG erlaubt (erkannt: ).";
-        QTest::newRow("exactly 5 MiB") << "gross.png" << exactlyMax << true << "image/png" << "";
+        QTest::newRow("exactly 5 MiB") << "gross.png" << exactlyMax << true << "image/png"
+                                       << "";
         QTest::newRow("too large") << "zu-gross.png" << exactlyMax + QByteArray(1, '\0') << true << ""
                                    << "Datei zu groß (max. 5 MB).";
-        QTest::newRow("missing") << "" << QByteArray() << true << "" << "Datei nicht gefunden: %1";
-        QTest::newRow("folder") << "ordner" << QByteArray() << false << "" << "Datei nicht gefunden: %1";
+        QTest::newRow("missing") << "" << QByteArray() << true << ""
+                                 << "Datei nicht gefunden: %1";
+        QTest::newRow("folder") << "ordner" << QByteArray() << false << ""
+                                << "Datei nicht gefunden: %1";
     }
 
     void screenshots()
@@ -455,8 +491,8 @@ private slots:
         else if (!name.isEmpty())
             test::writeFile(path, content);
 
-        const QVariantMap result = m_support->loadScreenshotFile(
-            asUrl ? QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) : path);
+        const QVariantMap result =
+            m_support->loadScreenshotFile(asUrl ? QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) : path);
         if (error.isEmpty()) {
             QCOMPARE(result.value("success").toBool(), true);
             QCOMPARE(result.value("mime").toString(), mime);
@@ -485,18 +521,36 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("home");
         QTest::addColumn<QString>("masked");
-        QTest::newRow("path below home") << "Datei /home/anna/.local/share/x.log" << "/home/anna"
+        QTest::newRow("path below home") << "Datei /home/anna/.local/share/x.log"
+                                         << "/home/anna"
                                          << "Datei ~/.local/share/x.log";
-        QTest::newRow("home alone at the end") << "HOME=/home/anna" << "/home/anna" << "HOME=~";
-        QTest::newRow("quoted") << "\"/home/anna\" fehlt" << "/home/anna" << "\"~\" fehlt";
-        QTest::newRow("several") << "/home/anna/a /home/anna/b" << "/home/anna" << "~/a ~/b";
-        QTest::newRow("trailing slash in home") << "/home/anna/a" << "/home/anna/" << "~/a";
-        QTest::newRow("longer user name kept") << "/home/annabel/a /home/anna.b" << "/home/anna"
+        QTest::newRow("home alone at the end") << "HOME=/home/anna"
+                                               << "/home/anna"
+                                               << "HOME=~";
+        QTest::newRow("quoted") << "\"/home/anna\" fehlt"
+                                << "/home/anna"
+                                << "\"~\" fehlt";
+        QTest::newRow("several") << "/home/anna/a /home/anna/b"
+                                 << "/home/anna"
+                                 << "~/a ~/b";
+        QTest::newRow("trailing slash in home") << "/home/anna/a"
+                                                << "/home/anna/"
+                                                << "~/a";
+        QTest::newRow("longer user name kept") << "/home/annabel/a /home/anna.b"
+                                               << "/home/anna"
                                                << "/home/annabel/a /home/anna.b";
-        QTest::newRow("root home") << "/root/x" << "/root" << "~/x";
-        QTest::newRow("home is the root folder") << "/etc/x" << "/" << "/etc/x";
-        QTest::newRow("empty home") << "/home/anna/x" << "" << "/home/anna/x";
-        QTest::newRow("regex characters in home") << "/home/a+b (1)/x" << "/home/a+b (1)" << "~/x";
+        QTest::newRow("root home") << "/root/x"
+                                   << "/root"
+                                   << "~/x";
+        QTest::newRow("home is the root folder") << "/etc/x"
+                                                 << "/"
+                                                 << "/etc/x";
+        QTest::newRow("empty home") << "/home/anna/x"
+                                    << ""
+                                    << "/home/anna/x";
+        QTest::newRow("regex characters in home") << "/home/a+b (1)/x"
+                                                  << "/home/a+b (1)"
+                                                  << "~/x";
     }
 
     void maskHomeFolder()

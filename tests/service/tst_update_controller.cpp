@@ -1,6 +1,8 @@
 #include "app/installation_identity.h"
 #include "fixtures/test_app.h"
 #include "fixtures/test_http_server.h"
+#include "fixtures/url_recorder.h"
+#include "service/download_policy.h"
 #include "service/support_api_client.h"
 #include "service/update_controller.h"
 #include "service/update_downloader.h"
@@ -17,6 +19,7 @@
 using namespace klarvis;
 using klarvis::test::ScriptedReply;
 using klarvis::test::TestHttpServer;
+using klarvis::test::UrlRecorder;
 
 namespace {
 
@@ -49,15 +52,6 @@ void writeDismissed(const QString& version)
 }
 
 } // namespace
-
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 class TestUpdateController : public QObject
 {
@@ -131,14 +125,18 @@ private slots:
         QTest::addColumn<bool>("beta");
 
         QTest::newRow("offered") << updateReply(true, "1.2.0", m_packageUrl) << "" << true << true << true << false;
-        QTest::newRow("not offered") << updateReply(false, "1.1.1", m_packageUrl) << "" << true << false << false << false;
-        QTest::newRow("offered without address") << updateReply(true, "1.2.0", "") << "" << true << false << false << false;
-        QTest::newRow("dismissed") << updateReply(true, "1.2.0", m_packageUrl) << "1.2.0" << true << true << false << false;
-        QTest::newRow("older version dismissed") << updateReply(true, "1.2.1", m_packageUrl) << "1.2.0" << true << true
-                                                 << true << false;
-        QTest::newRow("dismissed with a v") << updateReply(true, "1.2.0", m_packageUrl) << "v1.2.0" << true << true
-                                            << true << false;
-        QTest::newRow("beta") << updateReply(true, "1.3.0-beta1", m_packageUrl, true) << "" << true << true << true << true;
+        QTest::newRow("not offered") << updateReply(false, "1.1.1", m_packageUrl) << "" << true << false << false
+                                     << false;
+        QTest::newRow("offered without address")
+            << updateReply(true, "1.2.0", "") << "" << true << false << false << false;
+        QTest::newRow("dismissed") << updateReply(true, "1.2.0", m_packageUrl) << "1.2.0" << true << true << false
+                                   << false;
+        QTest::newRow("older version dismissed")
+            << updateReply(true, "1.2.1", m_packageUrl) << "1.2.0" << true << true << true << false;
+        QTest::newRow("dismissed with a v")
+            << updateReply(true, "1.2.0", m_packageUrl) << "v1.2.0" << true << true << true << false;
+        QTest::newRow("beta") << updateReply(true, "1.3.0-beta1", m_packageUrl, true) << "" << true << true << true
+                              << true;
         QTest::newRow("malformed") << QByteArray("kein JSON") << "" << false << false << false << false;
     }
 
@@ -202,8 +200,9 @@ private slots:
         QCOMPARE(changed.size(), 1);
         m_updates->dismissUpdateBanner();
         QCOMPARE(changed.size(), 1);
-        QCOMPARE(QSettings(UpdateController::updateStatePath(), QSettings::IniFormat).value("dismissedVersion").toString(),
-                 QStringLiteral("1.2.0"));
+        QCOMPARE(
+            QSettings(UpdateController::updateStatePath(), QSettings::IniFormat).value("dismissedVersion").toString(),
+            QStringLiteral("1.2.0"));
 
         // The next run keeps it hidden.
         ServerConfigData config;
@@ -241,18 +240,19 @@ private slots:
         QTest::addColumn<QString>("notice");
         QTest::addColumn<bool>("opened");
 
-        QTest::newRow("bad digest") << m_packageUrl << "123"
-                                    << "Das Update wird im Browser geladen (Server hat keine gültige Prüfsumme geliefert)."
-                                    << true;
-        QTest::newRow("other host") << "https://mirror.example.org/klarvis/x.deb" << kDigest
-                                    << "Das Update wird im Browser geladen (Host weicht ab: \"mirror.example.org\" statt \"dl.example.org\")."
-                                    << true;
-        QTest::newRow("http is never opened") << "http://dl.example.org/klarvis/x.deb" << kDigest
-                                              << "Das Update wird im Browser geladen (nur https erlaubt, Adresse nutzt \"http\")."
-                                              << false;
-        QTest::newRow("file is never opened") << "file:///etc/passwd" << kDigest
-                                              << "Das Update wird im Browser geladen (nur https erlaubt, Adresse nutzt \"file\")."
-                                              << false;
+        QTest::newRow("bad digest")
+            << m_packageUrl << "123"
+            << "Das Update wird im Browser geladen (Server hat keine gültige Prüfsumme geliefert)." << true;
+        QTest::newRow("other host")
+            << "https://mirror.example.org/klarvis/x.deb" << kDigest
+            << "Das Update wird im Browser geladen (Host weicht ab: \"mirror.example.org\" statt \"dl.example.org\")."
+            << true;
+        QTest::newRow("http is never opened")
+            << "http://dl.example.org/klarvis/x.deb" << kDigest
+            << "Das Update wird im Browser geladen (nur https erlaubt, Adresse nutzt \"http\")." << false;
+        QTest::newRow("file is never opened")
+            << "file:///etc/passwd" << kDigest
+            << "Das Update wird im Browser geladen (nur https erlaubt, Adresse nutzt \"file\")." << false;
     }
 
     void browserFallback()
@@ -314,8 +314,8 @@ private slots:
         QFETCH(QString, version);
         QCOMPARE(m_identity.appVersion(), QStringLiteral("1.1.1"));
         // The package of that version lies ready from an earlier run: it is not taken up either.
-        const QString earlier = UpdateDownloader::updatesDirPath()
-            + QStringLiteral("/%1").arg(UpdateDownloader::setupFileNameFor(version));
+        const QString earlier =
+            UpdateDownloader::updatesDirPath() + QStringLiteral("/%1").arg(setupFileNameFor(version));
         test::writeFile(earlier, "alt");
         answerWith(updateReply(true, version, m_packageUrl));
         QTest::ignoreMessage(QtWarningMsg,
@@ -343,7 +343,8 @@ private slots:
         ServerConfigData config;
         config.downloadsBaseUrl = m_server->baseUrlText().replace(QStringLiteral("http:"), QStringLiteral("https:"));
         m_updates = std::make_unique<UpdateController>(m_client.get(), &m_identity, config);
-        QJsonObject reply = QJsonDocument::fromJson(updateReply(true, "1.2.0", config.downloadsBaseUrl + "/x.deb")).object();
+        QJsonObject reply =
+            QJsonDocument::fromJson(updateReply(true, "1.2.0", config.downloadsBaseUrl + "/x.deb")).object();
         QJsonObject latest = reply.value("latest").toObject();
         latest.insert("fileSize", 9223372036854775808.0);
         reply.insert("latest", latest);
@@ -353,7 +354,8 @@ private slots:
 
         m_updates->startUpdateDownload();
         QCOMPARE(m_updates->download()->state(), UpdateDownloader::Failed);
-        QVERIFY2(m_updates->download()->errorText().startsWith(QStringLiteral("Der Server meldet eine unplausible Dateigröße (")),
+        QVERIFY2(m_updates->download()->errorText().startsWith(
+                     QStringLiteral("Der Server meldet eine unplausible Dateigröße (")),
                  qPrintable(m_updates->download()->errorText()));
         QTest::qWait(100);
         QCOMPARE(m_server->requests().size(), 1);

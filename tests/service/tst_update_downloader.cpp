@@ -1,6 +1,9 @@
+#include "fixtures/signed_update.h"
 #include "fixtures/test_app.h"
-#include "fixtures/test_code_signing.h"
+#include "fixtures/test_bytes.h"
 #include "fixtures/test_http_server.h"
+#include "fixtures/url_recorder.h"
+#include "service/download_policy.h"
 #include "service/update_downloader.h"
 
 #include <QCryptographicHash>
@@ -8,15 +11,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace klarvis;
+using klarvis::test::randomBytes;
+using klarvis::test::readFile;
 using klarvis::test::ScriptedReply;
-using klarvis::test::TestCertificate;
+using klarvis::test::SignedUpdate;
 using klarvis::test::TestHttpServer;
 using klarvis::test::TestSigningAuthority;
+using klarvis::test::UrlRecorder;
 
 namespace {
 
@@ -24,23 +29,9 @@ const QString kSigner = QStringLiteral("Orvantis Code Signing");
 const QString kVersion = QStringLiteral("1.2.0");
 const QString kPackage = QStringLiteral("klarVis-1.2.0-linux-x64.deb");
 
-QByteArray randomBytes(int size)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char& byte : bytes)
-        byte = static_cast<char>(QRandomGenerator::global()->bounded(256));
-    return bytes;
-}
-
 QString sha256(const QByteArray& bytes)
 {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Every entry of the updates folder (temporary save files included).
@@ -51,28 +42,13 @@ QStringList updatesFolder()
 
 } // namespace
 
-// Stands in for the desktop: records what would have been opened.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
-
 class TestUpdateDownloader : public QObject
 {
     Q_OBJECT
 
 private:
-    TestCertificate m_tls;
-    std::unique_ptr<TestSigningAuthority> m_ca;
+    SignedUpdate m_update;
     std::unique_ptr<TestSigningAuthority> m_otherCa;
-    TestSigningAuthority::Signer m_signer;
-    QTemporaryDir m_work;
-    QByteArray m_package;
-    QByteArray m_signature;
     std::unique_ptr<TestHttpServer> m_server;
     std::unique_ptr<UpdateDownloader> m_downloader;
     UrlRecorder m_recorder;
@@ -84,22 +60,12 @@ private:
         return url;
     }
 
-    // `bytes` signed by `signer` of `ca`: the signature file's bytes.
-    QByteArray signatureOf(const QByteArray& bytes, TestSigningAuthority& ca, const TestSigningAuthority::Signer& signer)
-    {
-        const QString path = m_work.filePath(QStringLiteral("to-sign-%1").arg(QRandomGenerator::global()->generate()));
-        test::writeFile(path, bytes);
-        if (!ca.sign(path, signer))
-            return {};
-        return readFile(path + QStringLiteral(".p7s"));
-    }
-
     void makeDownloader()
     {
         ServerConfigData config;
         config.downloadsBaseUrl = m_server->baseUrlText() + QStringLiteral("/dl");
         m_downloader = std::make_unique<UpdateDownloader>(config);
-        m_downloader->setSignatureTrust(kSigner, m_ca->certificatePem());
+        m_downloader->setSignatureTrust(kSigner, m_update.ca->certificatePem());
         m_downloader->setTransferTimeout(1000);
     }
 
@@ -130,16 +96,8 @@ private slots:
     void initTestCase()
     {
         test::setApplicationNames();
-        m_tls = TestCertificate::create();
-        QVERIFY(!m_tls.isNull());
-        TestCertificate::trust(m_tls.certificate);
-        m_ca = std::make_unique<TestSigningAuthority>();
+        QVERIFY(m_update.create(300 * 1024));
         m_otherCa = std::make_unique<TestSigningAuthority>(QStringLiteral("Other CA"));
-        m_signer = m_ca->issue(kSigner);
-        QVERIFY(!m_signer.isNull());
-        m_package = randomBytes(300 * 1024);
-        m_signature = signatureOf(m_package, *m_ca, m_signer);
-        QVERIFY(!m_signature.isEmpty());
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_recorder, "open");
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_recorder, "open");
     }
@@ -153,7 +111,7 @@ private slots:
     void init()
     {
         m_server = std::make_unique<TestHttpServer>();
-        QVERIFY(m_server->start(m_tls));
+        QVERIFY(m_server->start(m_update.tls));
         makeDownloader();
         m_recorder.opened.clear();
         QDir(UpdateDownloader::updatesDirPath()).removeRecursively();
@@ -165,108 +123,11 @@ private slots:
         m_server.reset();
     }
 
-    void urlPolicy_data()
-    {
-        QTest::addColumn<QString>("base");
-        QTest::addColumn<QString>("url");
-        QTest::addColumn<QString>("reason"); // empty: allowed
-
-        const QString base = QStringLiteral("https://dl.example.org/klarvis");
-        QTest::newRow("inside the base path") << base << "https://dl.example.org/klarvis/1.2/x.deb" << "";
-        QTest::newRow("empty") << base << "" << "Adresse ist ungültig";
-        QTest::newRow("invalid") << base << "https://dl.example.org:99999/klarvis/x" << "Adresse ist ungültig";
-        QTest::newRow("no base host") << "" << "https://dl.example.org/klarvis/x" << "kein Download-Host konfiguriert";
-        QTest::newRow("http") << base << "http://dl.example.org/klarvis/x" << "nur https erlaubt, Adresse nutzt \"http\"";
-        QTest::newRow("ftp") << base << "ftp://dl.example.org/klarvis/x" << "nur https erlaubt, Adresse nutzt \"ftp\"";
-        QTest::newRow("user name") << base << "https://user@dl.example.org/klarvis/x" << "Adresse enthält Benutzerangaben";
-        QTest::newRow("user and password") << base << "https://u:p@dl.example.org/klarvis/x"
-                                           << "Adresse enthält Benutzerangaben";
-        QTest::newRow("other host") << base << "https://evil.example.org/klarvis/x"
-                                    << "Host weicht ab: \"evil.example.org\" statt \"dl.example.org\"";
-        QTest::newRow("host in capitals") << base << "https://DL.EXAMPLE.ORG/klarvis/x" << "";
-        QTest::newRow("other port") << base << "https://dl.example.org:8443/klarvis/x" << "Port weicht ab: 8443 statt 443";
-        QTest::newRow("port 443 named") << base << "https://dl.example.org:443/klarvis/x" << "";
-        QTest::newRow("base names 443") << "https://dl.example.org:443/klarvis" << "https://dl.example.org/klarvis/x" << "";
-        QTest::newRow("dot dot") << base << "https://dl.example.org/klarvis/../secret" << "Pfad enthält \"..\"";
-        QTest::newRow("encoded dot dot") << base << "https://dl.example.org/klarvis/%2E%2E/secret" << "Pfad enthält \"..\"";
-        QTest::newRow("outside the base path") << base << "https://dl.example.org/other/x"
-                                               << "Pfad liegt außerhalb von \"/klarvis\"";
-        QTest::newRow("prefix of a sibling folder") << base << "https://dl.example.org/klarvis-private/x"
-                                                    << "Pfad liegt außerhalb von \"/klarvis\"";
-        QTest::newRow("prefix of a longer name") << base << "https://dl.example.org/klarvisx"
-                                                 << "Pfad liegt außerhalb von \"/klarvis\"";
-        QTest::newRow("base path with slash") << "https://dl.example.org/klarvis/" << "https://dl.example.org/klarvis/x" << "";
-        QTest::newRow("base path letter case") << base << "https://dl.example.org/KlarVis/x"
-                                               << "Pfad liegt außerhalb von \"/klarvis\"";
-        QTest::newRow("encoded slash") << base << "https://dl.example.org/klarvis%2F..%2Fx"
-                                       << "Pfad enthält \"..\"";
-        QTest::newRow("encoded slash alone") << base << "https://dl.example.org/klarvis/a%2Fb"
-                                             << "Pfad enthält einen Backslash oder einen kodierten Schrägstrich";
-        QTest::newRow("encoded backslash") << base << "https://dl.example.org/klarvis/a%5Cb"
-                                           << "Pfad enthält einen Backslash oder einen kodierten Schrägstrich";
-        QTest::newRow("empty base path") << "https://dl.example.org" << "https://dl.example.org/any/x" << "";
-        QTest::newRow("root base path") << "https://dl.example.org/" << "https://dl.example.org/any/x" << "";
-    }
-
-    void urlPolicy()
-    {
-        QFETCH(QString, base);
-        QFETCH(QString, url);
-        QFETCH(QString, reason);
-        QString why = QStringLiteral("untouched");
-        const bool allowed = UpdateDownloader::isAllowedDownloadUrl(QUrl(url, QUrl::TolerantMode),
-                                                                    QUrl(base, QUrl::TolerantMode), &why);
-        QCOMPARE(allowed, reason.isEmpty());
-        if (!allowed)
-            QCOMPARE(why, reason);
-    }
-
-    void digestForm_data()
-    {
-        QTest::addColumn<QString>("digest");
-        QTest::addColumn<bool>("accepted");
-        const QString good = sha256("x");
-        QTest::newRow("lowercase") << good << true;
-        QTest::newRow("capitals") << good.toUpper() << true;
-        QTest::newRow("leading blank") << (QLatin1Char(' ') + good) << false;
-        QTest::newRow("trailing line feed") << (good + QLatin1Char('\n')) << false;
-        QTest::newRow("63 digits") << good.left(63) << false;
-        QTest::newRow("not hex") << (good.left(63) + QLatin1Char('g')) << false;
-        QTest::newRow("empty") << QString() << false;
-    }
-
-    void digestForm()
-    {
-        QFETCH(QString, digest);
-        QFETCH(bool, accepted);
-        QString reason;
-        QCOMPARE(m_downloader->canDownload(packageUrl(), digest, &reason), accepted);
-        if (!accepted)
-            QCOMPARE(reason, QStringLiteral("Server hat keine gültige Prüfsumme geliefert"));
-    }
-
-    void fileNames_data()
-    {
-        QTest::addColumn<QString>("version");
-        QTest::addColumn<QString>("fileName");
-        QTest::newRow("plain") << "1.2.0" << "klarVis-1.2.0-linux-x64.deb";
-        QTest::newRow("blank and slash") << "1.2.0 beta/2" << "klarVis-1.2.0beta2-linux-x64.deb";
-        QTest::newRow("path") << "../../etc" << "klarVis-....etc-linux-x64.deb";
-        QTest::newRow("nothing left") << " /\\ " << "";
-    }
-
-    void fileNames()
-    {
-        QFETCH(QString, version);
-        QFETCH(QString, fileName);
-        QCOMPARE(UpdateDownloader::setupFileNameFor(version), fileName);
-    }
-
     void downloadsVerifiesAndHandsOver()
     {
-        serve(m_package, m_signature);
+        serve(m_update.package, m_update.signature);
         QSignalSpy progress(m_downloader.get(), &UpdateDownloader::progressChanged);
-        m_downloader->start(packageUrl(), sha256(m_package).toUpper(), m_package.size(), kVersion);
+        m_downloader->start(packageUrl(), sha256(m_update.package).toUpper(), m_update.package.size(), kVersion);
         QCOMPARE(m_downloader->state(), UpdateDownloader::Downloading);
         QCOMPARE(m_downloader->version(), kVersion);
         waitUntilSettled();
@@ -277,8 +138,8 @@ private slots:
 
         const QString path = m_downloader->filePath();
         QCOMPARE(QFileInfo(path).fileName(), kPackage);
-        QCOMPARE(readFile(path), m_package);
-        QCOMPARE(readFile(path + QStringLiteral(".p7s")), m_signature);
+        QCOMPARE(readFile(path), m_update.package);
+        QCOMPARE(readFile(path + QStringLiteral(".p7s")), m_update.signature);
         QCOMPARE(QFileInfo(UpdateDownloader::updatesDirPath()).permissions(),
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser
                      | QFileDevice::WriteUser | QFileDevice::ExeUser);
@@ -305,36 +166,70 @@ private slots:
         // The package itself was refused: nothing may offer it another way.
         QTest::addColumn<bool>("packageRefused");
 
-        QTest::newRow("tampered package") << "tampered" << "Die Signatur der geladenen Datei ist nicht in Ordnung (Signatur passt nicht zum Inhalt der Datei)." << true;
-        QTest::newRow("unsigned") << "unsigned" << "Die Signatur der geladenen Datei ist nicht in Ordnung (Datei ist nicht signiert)." << true;
+        QTest::newRow("tampered package")
+            << "tampered"
+            << "Die Signatur der geladenen Datei ist nicht in Ordnung (Signatur passt nicht zum Inhalt der Datei)."
+            << true;
+        QTest::newRow("unsigned") << "unsigned"
+                                  << "Die Signatur der geladenen Datei ist nicht in Ordnung (Datei ist nicht signiert)."
+                                  << true;
         QTest::newRow("other certificate") << "other certificate"
-                                           << "Die Signatur der geladenen Datei ist nicht in Ordnung (Zertifikatskette endet nicht bei einer vertrauten Stelle)." << true;
-        QTest::newRow("expired certificate") << "expired" << "Die Signatur der geladenen Datei ist nicht in Ordnung (Zertifikat ist abgelaufen)." << true;
-        QTest::newRow("wrong signer name") << "wrong signer" << "Die Signatur der geladenen Datei ist nicht in Ordnung (signiert von \"Fremde Firma\"" << true;
-        QTest::newRow("signature too large") << "huge signature" << "Die Signatur der geladenen Datei ist nicht in Ordnung (Signaturdatei ist zu groß)." << true;
-        QTest::newRow("endless signature error page") << "endless signature page"
-                                                      << "Die Signatur der geladenen Datei ist nicht in Ordnung (Datei ist nicht signiert)." << true;
-        QTest::newRow("oversize") << "oversize" << "Der Download ist größer als vom Server angekündigt." << false;
-        QTest::newRow("undersize") << "undersize" << "Der Download ist unvollständig (" << false;
-        QTest::newRow("wrong digest") << "wrong digest" << "Die Prüfsumme der geladenen Datei stimmt nicht mit der Angabe des Servers überein." << true;
-        QTest::newRow("off host") << "off host" << "Der Download wurde abgelehnt: Host weicht ab" << false;
-        QTest::newRow("off path") << "off path" << "Der Download wurde abgelehnt: Pfad liegt außerhalb von \"/dl\"." << false;
-        QTest::newRow("http") << "http" << "Der Download wurde abgelehnt: nur https erlaubt, Adresse nutzt \"http\"." << false;
-        QTest::newRow("user info") << "user info" << "Der Download wurde abgelehnt: Adresse enthält Benutzerangaben." << false;
-        QTest::newRow("redirect to another host") << "redirect" << "Die Umleitung des Servers wurde abgelehnt: Host weicht ab" << false;
-        QTest::newRow("signature redirect to another host") << "signature redirect" << "Die Umleitung des Servers wurde abgelehnt: Host weicht ab" << false;
-        QTest::newRow("stall") << "stall" << "Der Download ist fehlgeschlagen: " << false;
-        QTest::newRow("server error") << "http 503" << "Der Server hat die Datei nicht geliefert (HTTP 503)." << false;
+                                           << "Die Signatur der geladenen Datei ist nicht in Ordnung (Zertifikatskette "
+                                              "endet nicht bei einer vertrauten Stelle)."
+                                           << true;
+        QTest::newRow("expired certificate")
+            << "expired"
+            << "Die Signatur der geladenen Datei ist nicht in Ordnung (Zertifikat ist abgelaufen)." << true;
+        QTest::newRow("wrong signer name")
+            << "wrong signer"
+            << "Die Signatur der geladenen Datei ist nicht in Ordnung (signiert von \"Fremde Firma\"" << true;
+        QTest::newRow("signature too large")
+            << "huge signature"
+            << "Die Signatur der geladenen Datei ist nicht in Ordnung (Signaturdatei ist zu groß)." << true;
+        QTest::newRow("endless signature error page")
+            << "endless signature page"
+            << "Die Signatur der geladenen Datei ist nicht in Ordnung (Datei ist nicht signiert)." << true;
+        QTest::newRow("oversize") << "oversize"
+                                  << "Der Download ist größer als vom Server angekündigt." << false;
+        QTest::newRow("undersize") << "undersize"
+                                   << "Der Download ist unvollständig (" << false;
+        QTest::newRow("wrong digest")
+            << "wrong digest"
+            << "Die Prüfsumme der geladenen Datei stimmt nicht mit der Angabe des Servers überein." << true;
+        QTest::newRow("off host") << "off host"
+                                  << "Der Download wurde abgelehnt: Host weicht ab" << false;
+        QTest::newRow("off path") << "off path"
+                                  << "Der Download wurde abgelehnt: Pfad liegt außerhalb von \"/dl\"." << false;
+        QTest::newRow("http") << "http"
+                              << "Der Download wurde abgelehnt: nur https erlaubt, Adresse nutzt \"http\"." << false;
+        QTest::newRow("user info") << "user info"
+                                   << "Der Download wurde abgelehnt: Adresse enthält Benutzerangaben." << false;
+        QTest::newRow("redirect to another host")
+            << "redirect"
+            << "Die Umleitung des Servers wurde abgelehnt: Host weicht ab" << false;
+        QTest::newRow("signature redirect to another host")
+            << "signature redirect"
+            << "Die Umleitung des Servers wurde abgelehnt: Host weicht ab" << false;
+        QTest::newRow("stall") << "stall"
+                               << "Der Download ist fehlgeschlagen: " << false;
+        QTest::newRow("server error") << "http 503"
+                                      << "Der Server hat die Datei nicht geliefert (HTTP 503)." << false;
         // An error page is only counted, and cut off at its bound, whatever size was announced.
-        QTest::newRow("endless error page") << "endless page" << "Der Server hat die Datei nicht geliefert (HTTP 404)." << false;
-        QTest::newRow("unusable version") << "version" << "Die Versionsangabe des Servers ist unbrauchbar." << false;
-        QTest::newRow("implausible size") << "size" << "Der Server meldet eine unplausible Dateigröße (" << false;
-        QTest::newRow("the installed version") << "1.1.1"
-                                               << "Die angebotene Version 1.1.1 ist nicht neuer als die installierte Version 1.1.1." << true;
-        QTest::newRow("an older version") << "1.0.0"
-                                          << "Die angebotene Version 1.0.0 ist nicht neuer als die installierte Version 1.1.1." << true;
+        QTest::newRow("endless error page") << "endless page"
+                                            << "Der Server hat die Datei nicht geliefert (HTTP 404)." << false;
+        QTest::newRow("unusable version") << "version"
+                                          << "Die Versionsangabe des Servers ist unbrauchbar." << false;
+        QTest::newRow("implausible size") << "size"
+                                          << "Der Server meldet eine unplausible Dateigröße (" << false;
+        QTest::newRow("the installed version")
+            << "1.1.1"
+            << "Die angebotene Version 1.1.1 ist nicht neuer als die installierte Version 1.1.1." << true;
+        QTest::newRow("an older version")
+            << "1.0.0"
+            << "Die angebotene Version 1.0.0 ist nicht neuer als die installierte Version 1.1.1." << true;
         QTest::newRow("a pre-release of the installed version")
-            << "1.1.1-rc1" << "Die angebotene Version 1.1.1-rc1 ist nicht neuer als die installierte Version 1.1.1." << true;
+            << "1.1.1-rc1"
+            << "Die angebotene Version 1.1.1-rc1 ist nicht neuer als die installierte Version 1.1.1." << true;
     }
 
     void refusals()
@@ -343,10 +238,10 @@ private slots:
         QFETCH(QString, errorText);
         QFETCH(bool, packageRefused);
 
-        QByteArray package = m_package;
-        QByteArray signature = m_signature;
-        QString digest = sha256(m_package);
-        qint64 size = m_package.size();
+        QByteArray package = m_update.package;
+        QByteArray signature = m_update.signature;
+        QString digest = sha256(m_update.package);
+        qint64 size = m_update.package.size();
         QUrl url = packageUrl();
         QString version = kVersion;
         if (kind == QLatin1String("tampered")) {
@@ -355,11 +250,12 @@ private slots:
         } else if (kind == QLatin1String("unsigned")) {
             signature.clear();
         } else if (kind == QLatin1String("other certificate")) {
-            signature = signatureOf(package, *m_otherCa, m_otherCa->issue(kSigner));
+            signature = m_update.signatureOf(package, *m_otherCa, m_otherCa->issue(kSigner));
         } else if (kind == QLatin1String("expired")) {
-            signature = signatureOf(package, *m_ca, m_ca->issue(kSigner, TestSigningAuthority::Validity::Expired));
+            signature = m_update.signatureOf(package, *m_update.ca,
+                                             m_update.ca->issue(kSigner, TestSigningAuthority::Validity::Expired));
         } else if (kind == QLatin1String("wrong signer")) {
-            signature = signatureOf(package, *m_ca, m_ca->issue(QStringLiteral("Fremde Firma")));
+            signature = m_update.signatureOf(package, *m_update.ca, m_update.ca->issue(QStringLiteral("Fremde Firma")));
         } else if (kind == QLatin1String("huge signature")) {
             signature = randomBytes(UpdateDownloader::kMaxSignatureSize + 1);
         } else if (kind == QLatin1String("oversize")) {
@@ -385,7 +281,8 @@ private slots:
         }
         serve(package, signature);
         if (kind == QLatin1String("unsigned"))
-            m_server->setReply(QStringLiteral("/dl/") + kPackage + QStringLiteral(".p7s"), ScriptedReply::json(404, "{}"));
+            m_server->setReply(QStringLiteral("/dl/") + kPackage + QStringLiteral(".p7s"),
+                               ScriptedReply::json(404, "{}"));
         QUrl elsewhere = packageUrl();
         elsewhere.setHost(QStringLiteral("localhost"));
         ScriptedReply redirect;
@@ -431,12 +328,13 @@ private slots:
     void olderPackageIsNotTakenUp()
     {
         const QString older = QStringLiteral("1.0.0");
-        const QString path = QDir(UpdateDownloader::updatesDirPath()).filePath(UpdateDownloader::setupFileNameFor(older));
-        test::writeFile(path, m_package);
-        test::writeFile(path + QStringLiteral(".p7s"), m_signature);
-        QTest::ignoreMessage(QtWarningMsg, "[UpdateDownload] Version \"1.0.0\" ist nicht neuer als die installierte "
-                                           "\"1.1.1\" - nicht uebernommen");
-        m_downloader->prepareFor(older, sha256(m_package), m_package.size());
+        const QString path = QDir(UpdateDownloader::updatesDirPath()).filePath(setupFileNameFor(older));
+        test::writeFile(path, m_update.package);
+        test::writeFile(path + QStringLiteral(".p7s"), m_update.signature);
+        QTest::ignoreMessage(QtWarningMsg,
+                             "[UpdateDownload] Version \"1.0.0\" ist nicht neuer als die installierte "
+                             "\"1.1.1\" - nicht uebernommen");
+        m_downloader->prepareFor(older, sha256(m_update.package), m_update.package.size());
         waitUntilSettled();
         QCOMPARE(m_downloader->state(), UpdateDownloader::Idle);
         m_downloader->installAndQuit();
@@ -447,11 +345,11 @@ private slots:
     void cancelHalfway()
     {
         ScriptedReply slow;
-        slow.body = m_package;
+        slow.body = m_update.package;
         slow.trickleMs = 10;
         slow.trickleBytes = 4096;
         m_server->setReply(QStringLiteral("/dl/") + kPackage, slow);
-        m_downloader->start(packageUrl(), sha256(m_package), m_package.size(), kVersion);
+        m_downloader->start(packageUrl(), sha256(m_update.package), m_update.package.size(), kVersion);
         QTRY_VERIFY_WITH_TIMEOUT(m_downloader->bytesReceived() > 20000, 10000);
         QSignalSpy errors(m_downloader.get(), &UpdateDownloader::errorTextChanged);
         m_downloader->cancel();
@@ -477,14 +375,14 @@ private slots:
     {
         QFETCH(QString, earlier);
         QFETCH(bool, adopted);
-        QByteArray package = m_package;
-        QByteArray signature = m_signature;
+        QByteArray package = m_update.package;
+        QByteArray signature = m_update.signature;
         if (earlier == QLatin1String("tampered"))
             package[5] = static_cast<char>(package[5] ^ 1);
         if (earlier == QLatin1String("short"))
             package.chop(1);
         if (earlier == QLatin1String("other signer"))
-            signature = signatureOf(package, *m_ca, m_ca->issue(QStringLiteral("Fremde Firma")));
+            signature = m_update.signatureOf(package, *m_update.ca, m_update.ca->issue(QStringLiteral("Fremde Firma")));
         leaveEarlierDownload(package, signature);
         if (earlier == QLatin1String("unsigned"))
             QFile::remove(QDir(UpdateDownloader::updatesDirPath()).filePath(kPackage + QStringLiteral(".p7s")));
@@ -493,15 +391,15 @@ private slots:
         test::writeFile(updates + QStringLiteral("/klarVis-1.1.0-linux-x64.deb.p7s"), "alt");
         test::writeFile(updates + QStringLiteral("/notizen.txt"), "bleibt");
 
-        m_downloader->prepareFor(kVersion, sha256(m_package), m_package.size());
+        m_downloader->prepareFor(kVersion, sha256(m_update.package), m_update.package.size());
         waitUntilSettled();
         QCOMPARE(m_downloader->state(), adopted ? UpdateDownloader::Ready : UpdateDownloader::Idle);
         QStringList expected{QStringLiteral("notizen.txt")};
         if (adopted) {
             expected << kPackage << kPackage + QStringLiteral(".p7s");
             QCOMPARE(m_downloader->version(), kVersion);
-            QCOMPARE(m_downloader->bytesReceived(), m_package.size());
-            QCOMPARE(m_downloader->bytesTotal(), m_package.size());
+            QCOMPARE(m_downloader->bytesReceived(), m_update.package.size());
+            QCOMPARE(m_downloader->bytesTotal(), m_update.package.size());
         }
         QStringList present = updatesFolder();
         present.sort();
@@ -509,8 +407,8 @@ private slots:
         QCOMPARE(present, expected);
 
         // A start then needs no request when the package is already here.
-        serve(m_package, m_signature);
-        m_downloader->start(packageUrl(), sha256(m_package), m_package.size(), kVersion);
+        serve(m_update.package, m_update.signature);
+        m_downloader->start(packageUrl(), sha256(m_update.package), m_update.package.size(), kVersion);
         waitUntilSettled();
         QCOMPARE(m_downloader->state(), UpdateDownloader::Ready);
         QCOMPARE(m_server->requests().size(), adopted ? 0 : 2);
@@ -518,8 +416,8 @@ private slots:
 
     void discardAll()
     {
-        leaveEarlierDownload(m_package, m_signature);
-        m_downloader->prepareFor(kVersion, sha256(m_package), m_package.size());
+        leaveEarlierDownload(m_update.package, m_update.signature);
+        m_downloader->prepareFor(kVersion, sha256(m_update.package), m_update.package.size());
         waitUntilSettled();
         QCOMPARE(m_downloader->state(), UpdateDownloader::Ready);
         m_downloader->discardAll();
@@ -531,7 +429,7 @@ private slots:
         // In Failed the files go, the failure stays.
         m_downloader->start(packageUrl(), QStringLiteral("kaputt"), 1, kVersion);
         QCOMPARE(m_downloader->state(), UpdateDownloader::Failed);
-        leaveEarlierDownload(m_package, m_signature);
+        leaveEarlierDownload(m_update.package, m_update.signature);
         m_downloader->discardAll();
         QCOMPARE(m_downloader->state(), UpdateDownloader::Failed);
         QVERIFY(!m_downloader->errorText().isEmpty());
@@ -543,22 +441,28 @@ private slots:
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("errorText");
         QTest::addColumn<bool>("packageRefused");
-        QTest::newRow("package deleted") << "deleted"
-                                         << "Die heruntergeladene Datei ist nicht mehr vorhanden. Bitte lade das Update erneut." << false;
-        QTest::newRow("package resized") << "resized"
-                                         << "Die heruntergeladene Datei ist nicht mehr vorhanden. Bitte lade das Update erneut." << false;
+        QTest::newRow("package deleted")
+            << "deleted"
+            << "Die heruntergeladene Datei ist nicht mehr vorhanden. Bitte lade das Update erneut." << false;
+        QTest::newRow("package resized")
+            << "resized"
+            << "Die heruntergeladene Datei ist nicht mehr vorhanden. Bitte lade das Update erneut." << false;
         QTest::newRow("package altered") << "altered"
-                                         << "Die Signatur der Datei ist nicht mehr in Ordnung (Signatur passt nicht zum Inhalt der Datei). Bitte lade das Update erneut." << true;
+                                         << "Die Signatur der Datei ist nicht mehr in Ordnung (Signatur passt nicht "
+                                            "zum Inhalt der Datei). Bitte lade das Update erneut."
+                                         << true;
         QTest::newRow("signature deleted") << "unsigned"
-                                           << "Die Signatur der Datei ist nicht mehr in Ordnung (Datei ist nicht signiert). Bitte lade das Update erneut." << true;
+                                           << "Die Signatur der Datei ist nicht mehr in Ordnung (Datei ist nicht "
+                                              "signiert). Bitte lade das Update erneut."
+                                           << true;
     }
 
     void installRechecks()
     {
         QFETCH(QString, change);
         QFETCH(QString, errorText);
-        leaveEarlierDownload(m_package, m_signature);
-        m_downloader->prepareFor(kVersion, sha256(m_package), m_package.size());
+        leaveEarlierDownload(m_update.package, m_update.signature);
+        m_downloader->prepareFor(kVersion, sha256(m_update.package), m_update.package.size());
         waitUntilSettled();
         QCOMPARE(m_downloader->state(), UpdateDownloader::Ready);
         const QString path = m_downloader->filePath();
@@ -567,7 +471,7 @@ private slots:
         if (change == QLatin1String("resized"))
             test::writeFile(path, "klein");
         if (change == QLatin1String("altered")) {
-            QByteArray altered = m_package;
+            QByteArray altered = m_update.package;
             altered[7] = static_cast<char>(altered[7] ^ 1);
             test::writeFile(path, altered);
         }

@@ -17,8 +17,7 @@ namespace {
 QJsonObject fileObject()
 {
     QFile file(AppSettings::storagePath());
-    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
-                                          : QJsonObject();
+    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
 }
 
 bool fileExists()
@@ -72,13 +71,19 @@ void TestAppSettingsStore::setters_data()
 
     QTest::newRow("darkMode") << QByteArray("darkMode") << QVariant(true) << "darkMode";
     QTest::newRow("screenshotPath") << QByteArray("screenshotPath") << QVariant("/tmp/x") << "screenshotPath";
-    QTest::newRow("screenshotIncludeOverlays") << QByteArray("screenshotIncludeOverlays") << QVariant(false) << "screenshotIncludeOverlays";
-    QTest::newRow("focusPresetIncludeMarkers") << QByteArray("focusPresetIncludeMarkers") << QVariant(false) << "focusPresetIncludeMarkers";
-    QTest::newRow("focusPresetShowValue") << QByteArray("focusPresetShowValue") << QVariant(true) << "focusPresetShowValue";
-    QTest::newRow("cameraPanelExpandedAtStart") << QByteArray("cameraPanelExpandedAtStart") << QVariant(false) << "cameraPanelExpandedAtStart";
-    QTest::newRow("overlayPanelExpandedAtStart") << QByteArray("overlayPanelExpandedAtStart") << QVariant(false) << "overlayPanelExpandedAtStart";
+    QTest::newRow("screenshotIncludeOverlays")
+        << QByteArray("screenshotIncludeOverlays") << QVariant(false) << "screenshotIncludeOverlays";
+    QTest::newRow("focusPresetIncludeMarkers")
+        << QByteArray("focusPresetIncludeMarkers") << QVariant(false) << "focusPresetIncludeMarkers";
+    QTest::newRow("focusPresetShowValue")
+        << QByteArray("focusPresetShowValue") << QVariant(true) << "focusPresetShowValue";
+    QTest::newRow("cameraPanelExpandedAtStart")
+        << QByteArray("cameraPanelExpandedAtStart") << QVariant(false) << "cameraPanelExpandedAtStart";
+    QTest::newRow("overlayPanelExpandedAtStart")
+        << QByteArray("overlayPanelExpandedAtStart") << QVariant(false) << "overlayPanelExpandedAtStart";
     QTest::newRow("showTooltips") << QByteArray("showTooltips") << QVariant(false) << "showTooltips";
-    QTest::newRow("rememberCollapsedSections") << QByteArray("rememberCollapsedSections") << QVariant(false) << "rememberCollapsedSections";
+    QTest::newRow("rememberCollapsedSections")
+        << QByteArray("rememberCollapsedSections") << QVariant(false) << "rememberCollapsedSections";
     QTest::newRow("showZoomOverlay") << QByteArray("showZoomOverlay") << QVariant(false) << "showZoomOverlay";
 }
 
@@ -174,14 +179,15 @@ void TestAppSettingsStore::windowGeometry_data()
     const QList<int> before{10, 20, 1000, 700};
     QTest::newRow("too narrow, same state") << QList<int>{100, 50, 399, 800} << false << QString() << before;
     QTest::newRow("too narrow, now maximized")
-        << QList<int>{100, 50, 399, 800} << true
-        << "[Window] Geometrie gespeichert: 1000x700 @ (10,20) maximized=true" << before;
+        << QList<int>{100, 50, 399, 800} << true << "[Window] Geometrie gespeichert: 1000x700 @ (10,20) maximized=true"
+        << before;
     QTest::newRow("stored values") << before << false << QString() << before;
-    QTest::newRow("new geometry")
-        << QList<int>{5, 6, 800, 600} << false
-        << "[Window] Geometrie gespeichert: 800x600 @ (5,6) maximized=false" << QList<int>{5, 6, 800, 600};
+    QTest::newRow("new geometry") << QList<int>{5, 6, 800, 600} << false
+                                  << "[Window] Geometrie gespeichert: 800x600 @ (5,6) maximized=false"
+                                  << QList<int>{5, 6, 800, 600};
     QTest::newRow("smallest size") << QList<int>{0, 0, 400, 400} << false
-        << "[Window] Geometrie gespeichert: 400x400 @ (0,0) maximized=false" << QList<int>{0, 0, 400, 400};
+                                   << "[Window] Geometrie gespeichert: 400x400 @ (0,0) maximized=false"
+                                   << QList<int>{0, 0, 400, 400};
 }
 
 void TestAppSettingsStore::windowGeometry()

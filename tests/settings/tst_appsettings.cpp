@@ -142,47 +142,44 @@ void TestAppSettings::fromJson_data()
         return s;
     };
     QTest::newRow("empty object") << QByteArray("{}") << d;
-    QTest::newRow("positions above 15")
-        << QByteArray(R"({"settingsVersion":1,"calibrationPositions":20})")
-        << with([](AppSettings& s) { s.calibrationPositions = 15; });
-    QTest::newRow("positions below 3")
-        << QByteArray(R"({"settingsVersion":1,"calibrationPositions":2})")
-        << with([](AppSettings& s) { s.calibrationPositions = 3; });
-    QTest::newRow("positions not whole")
-        << QByteArray(R"({"settingsVersion":1,"calibrationPositions":9.5})") << d;
+    QTest::newRow("positions above 15") << QByteArray(R"({"settingsVersion":1,"calibrationPositions":20})")
+                                        << with([](AppSettings& s) { s.calibrationPositions = 15; });
+    QTest::newRow("positions below 3") << QByteArray(R"({"settingsVersion":1,"calibrationPositions":2})")
+                                       << with([](AppSettings& s) { s.calibrationPositions = 3; });
+    QTest::newRow("positions not whole") << QByteArray(R"({"settingsVersion":1,"calibrationPositions":9.5})") << d;
     QTest::newRow("measure frames without limit")
         << QByteArray(R"({"settingsVersion":1,"calibrationMeasureFrames":50})")
         << with([](AppSettings& s) { s.calibrationMeasureFrames = 50; });
     QTest::newRow("window size as string")
         << QByteArray(R"({"settingsVersion":1,"windowWidth":"800","windowMaximized":1})") << d;
-    QTest::newRow("version 1 keeps the switches")
-        << QByteArray(R"({"settingsVersion":1,"language":"en","showTooltips":false,"showZoomOverlay":false,"rememberCollapsedSections":false,"darkMode":true})")
-        << with([](AppSettings& s) {
-               s.language = "en";
-               s.showTooltips = false;
-               s.showZoomOverlay = false;
-               s.rememberCollapsedSections = false;
-               s.darkMode = true;
-           });
-    const QByteArray old = R"("language":"en","showTooltips":false,"showZoomOverlay":false,"rememberCollapsedSections":false,"darkMode":true)";
+    QTest::newRow("version 1 keeps the switches") << QByteArray(
+        R"({"settingsVersion":1,"language":"en","showTooltips":false,"showZoomOverlay":false,"rememberCollapsedSections":false,"darkMode":true})")
+                                                  << with([](AppSettings& s) {
+                                                         s.language = "en";
+                                                         s.showTooltips = false;
+                                                         s.showZoomOverlay = false;
+                                                         s.rememberCollapsedSections = false;
+                                                         s.darkMode = true;
+                                                     });
+    const QByteArray old =
+        R"("language":"en","showTooltips":false,"showZoomOverlay":false,"rememberCollapsedSections":false,"darkMode":true)";
     const AppSettings migrated = with([](AppSettings& s) { s.darkMode = true; });
     QTest::newRow("no version migrated") << "{" + old + "}" << migrated;
     QTest::newRow("version 0 migrated") << R"({"settingsVersion":0,)" + old + "}" << migrated;
     QTest::newRow("version as string migrated") << R"({"settingsVersion":"1",)" + old + "}" << migrated;
-    QTest::newRow("unknown key dropped")
-        << QByteArray(R"({"settingsVersion":2,"futureKey":5})") << d;
-    QTest::newRow("nested objects mistyped")
-        << QByteArray(R"({"settingsVersion":1,"camera":5,"blob":[],"markersWithoutProfile":"x","cameraProfiles":3,"collapsedSections":true})")
-        << d;
-    QTest::newRow("folded sections and profiles")
-        << QByteArray(R"({"settingsVersion":1,"collapsedSections":{"a":true},"cameraProfiles":{"cam":{"contrast":10},"other":7}})")
-        << with([](AppSettings& s) {
-               s.collapsedSections.insert("a", true);
-               CameraProfile p;
-               p.contrast = 10;
-               s.cameraProfiles.insert("cam", p);
-               s.cameraProfiles.insert("other", CameraProfile());
-           });
+    QTest::newRow("unknown key dropped") << QByteArray(R"({"settingsVersion":2,"futureKey":5})") << d;
+    QTest::newRow("nested objects mistyped") << QByteArray(
+        R"({"settingsVersion":1,"camera":5,"blob":[],"markersWithoutProfile":"x","cameraProfiles":3,"collapsedSections":true})")
+                                             << d;
+    QTest::newRow("folded sections and profiles") << QByteArray(
+        R"({"settingsVersion":1,"collapsedSections":{"a":true},"cameraProfiles":{"cam":{"contrast":10},"other":7}})")
+                                                  << with([](AppSettings& s) {
+                                                         s.collapsedSections.insert("a", true);
+                                                         CameraProfile p;
+                                                         p.contrast = 10;
+                                                         s.cameraProfiles.insert("cam", p);
+                                                         s.cameraProfiles.insert("other", CameraProfile());
+                                                     });
 }
 
 void TestAppSettings::fromJson()
@@ -222,8 +219,8 @@ void TestAppSettings::unreadableFile()
     test::writeFile(settingsPath(), text);
 
     QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(R"(^\[Settings\] ".*appsettings\.json" ist unlesbar \(")"
-                                            + error + R"("\)\. Die Datei liegt jetzt als \.kaputt daneben\.$)"));
+                         QRegularExpression(R"(^\[Settings\] ".*appsettings\.json" ist unlesbar \(")" + error
+                                            + R"("\)\. Die Datei liegt jetzt als \.kaputt daneben\.$)"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(R"(auch die Sicherung half nicht)"));
     QCOMPARE(AppSettings::load(), AppSettings());
     QCOMPARE(readBytes(brokenPath()), text);
@@ -242,8 +239,7 @@ void TestAppSettings::backupNotWritable()
 {
     test::writeFile(settingsPath(), goodSettings());
     QVERIFY(QDir().mkpath(backupPath() + "/blocker"));
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(R"(^\[Settings\] Sicherung nicht anlegbar: ".*\.bak"$)"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(R"(^\[Settings\] Sicherung nicht anlegbar: ".*\.bak"$)"));
     const AppSettingsLoadResult loaded = AppSettings::loadWithResult();
     QCOMPARE(loaded.settings.language, QString("fr"));
     QVERIFY(!loaded.restoredFromBackup);
@@ -277,9 +273,12 @@ void TestAppSettings::foreignFileSetAside_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("error");
-    QTest::newRow("pipe") << "pipe" << "keine gewoehnliche Datei";
-    QTest::newRow("link to a device") << "device" << "keine gewoehnliche Datei";
-    QTest::newRow("far too large") << "large" << "groesser als 4194304 Bytes";
+    QTest::newRow("pipe") << "pipe"
+                          << "keine gewoehnliche Datei";
+    QTest::newRow("link to a device") << "device"
+                                      << "keine gewoehnliche Datei";
+    QTest::newRow("far too large") << "large"
+                                   << "groesser als 4194304 Bytes";
 }
 
 void TestAppSettings::foreignFileSetAside()
@@ -315,8 +314,7 @@ void TestAppSettings::brokenFileWithBackup()
     test::writeFile(backupPath(), goodSettings());
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ist unlesbar .* als \\.kaputt daneben"));
-    QTest::ignoreMessage(QtWarningMsg,
-                         "[Settings] Stand aus der Sicherung des letzten Starts wiederhergestellt.");
+    QTest::ignoreMessage(QtWarningMsg, "[Settings] Stand aus der Sicherung des letzten Starts wiederhergestellt.");
     const AppSettingsLoadResult loaded = AppSettings::loadWithResult();
     QVERIFY(loaded.restoredFromBackup);
     QCOMPARE(loaded.settings, AppSettings::fromJson(parse(goodSettings()), AppSettings()));
@@ -421,8 +419,7 @@ void TestAppSettings::shortWriteKeepsFile()
     test::writeFile(settingsPath(), old);
 
     AppSettings s;
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(R"(^\[Settings\] unvollstaendig geschrieben: ".*"$)"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(R"(^\[Settings\] unvollstaendig geschrieben: ".*"$)"));
     bool savedOk = true;
     {
         test::FileSizeLimit fullDisk(512);

@@ -52,16 +52,24 @@ void TestBlobSettings::thresholds_data()
     QTest::addColumn<double>("expectedMax");
     QTest::addColumn<QString>("warning");
 
-    QTest::newRow("both zero") << 0.0 << 0.0 << 1.0 << 21.0 << "0..0 ergibt nur eine Stufe — "
-        "SimpleBlobDetector findet damit garantiert nichts. Korrigiert auf 1..21";
-    QTest::newRow("minimum too high") << 240.0 << 250.0 << 235.0 << 255.0 << "240..250 ergibt nur eine "
-        "Stufe — SimpleBlobDetector findet damit garantiert nichts. Korrigiert auf 235..255";
-    QTest::newRow("range too narrow") << 100.0 << 110.0 << 100.0 << 120.0 << "100..110 ergibt nur eine "
-        "Stufe — SimpleBlobDetector findet damit garantiert nichts. Korrigiert auf 100..120";
-    QTest::newRow("maximum above 255") << 100.0 << 300.0 << 100.0 << 255.0 << "100..300 ergibt nur eine "
-        "Stufe — SimpleBlobDetector findet damit garantiert nichts. Korrigiert auf 100..255";
-    QTest::newRow("fraction") << 7.5 << 20.0 << 7.5 << 27.5 << "7.5..20 ergibt nur eine "
-        "Stufe — SimpleBlobDetector findet damit garantiert nichts. Korrigiert auf 7.5..27.5";
+    QTest::newRow("both zero") << 0.0 << 0.0 << 1.0 << 21.0
+                               << "0..0 ergibt nur eine Stufe — "
+                                  "SimpleBlobDetector findet damit garantiert nichts. Korrigiert auf 1..21";
+    QTest::newRow("minimum too high")
+        << 240.0 << 250.0 << 235.0 << 255.0
+        << "240..250 ergibt nur eine "
+           "Stufe — SimpleBlobDetector findet damit garantiert nichts. Korrigiert auf 235..255";
+    QTest::newRow("range too narrow")
+        << 100.0 << 110.0 << 100.0 << 120.0
+        << "100..110 ergibt nur eine "
+           "Stufe — SimpleBlobDetector findet damit garantiert nichts. Korrigiert auf 100..120";
+    QTest::newRow("maximum above 255")
+        << 100.0 << 300.0 << 100.0 << 255.0
+        << "100..300 ergibt nur eine "
+           "Stufe — SimpleBlobDetector findet damit garantiert nichts. Korrigiert auf 100..255";
+    QTest::newRow("fraction") << 7.5 << 20.0 << 7.5 << 27.5
+                              << "7.5..20 ergibt nur eine "
+                                 "Stufe — SimpleBlobDetector findet damit garantiert nichts. Korrigiert auf 7.5..27.5";
     QTest::newRow("defaults pass") << 10.0 << 230.0 << 10.0 << 230.0 << QString();
 }
 
@@ -112,16 +120,14 @@ void TestBlobSettings::fromJson_data()
     QTest::newRow("empty") << QByteArray("{}") << d;
     QTest::newRow("older key only") << QByteArray(R"({"minConvexity":0.7})")
                                     << with([](BlobSettings& b) { b.minCircularity = 0.7; });
-    QTest::newRow("current key wins")
-        << QByteArray(R"({"minConvexity":0.7,"minCircularity":0.6})")
-        << with([](BlobSettings& b) { b.minCircularity = 0.6; });
+    QTest::newRow("current key wins") << QByteArray(R"({"minConvexity":0.7,"minCircularity":0.6})")
+                                      << with([](BlobSettings& b) { b.minCircularity = 0.6; });
     QTest::newRow("mistyped current key does not fall back")
         << QByteArray(R"({"minConvexity":0.7,"minCircularity":"0.6"})") << d;
     QTest::newRow("switch as number") << QByteArray(R"({"filterByArea":0})") << d;
     QTest::newRow("area as string") << QByteArray(R"({"minArea":"5"})") << d;
     QTest::newRow("areas without limits")
-        << QByteArray(R"({"minArea":-3,"maxArea":0,"minInertiaRatio":4})")
-        << with([](BlobSettings& b) {
+        << QByteArray(R"({"minArea":-3,"maxArea":0,"minInertiaRatio":4})") << with([](BlobSettings& b) {
                b.minArea = -3;
                b.maxArea = 0;
                b.minInertiaRatio = 4;

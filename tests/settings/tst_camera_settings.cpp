@@ -94,16 +94,14 @@ void TestCameraSettings::cameraFromJson_data()
     QTest::newRow("int as string") << QByteArray(R"({"gain":"5"})") << d;
     QTest::newRow("name as number") << QByteArray(R"({"cameraName":5})") << d;
     QTest::newRow("bool as number") << QByteArray(R"({"locked":1})") << d;
-    QTest::newRow("no range limits")
-        << QByteArray(R"({"zoom":-1,"cameraResolutionX":0,"centerX":-20})")
-        << with([](CameraSettings& c) {
-               c.zoom = -1;
-               c.cameraResolutionX = 0;
-               c.centerX = -20;
-           });
+    QTest::newRow("no range limits") << QByteArray(R"({"zoom":-1,"cameraResolutionX":0,"centerX":-20})")
+                                     << with([](CameraSettings& c) {
+                                            c.zoom = -1;
+                                            c.cameraResolutionX = 0;
+                                            c.centerX = -20;
+                                        });
     QTest::newRow("missing circle2 keeps the default")
-        << QByteArray(R"({"circle1":{"radius":10},"circle3":{"enabled":true}})")
-        << with([](CameraSettings& c) {
+        << QByteArray(R"({"circle1":{"radius":10},"circle3":{"enabled":true}})") << with([](CameraSettings& c) {
                c.circle1.radius = 10;
                c.circle3.enabled = true;
            });
@@ -150,10 +148,8 @@ void TestCameraSettings::profileFromJson_data()
     const QByteArray old = R"("resolutionX":1920,"resolutionY":1080,"centerX":960.5,"centerY":540,"calibrated":true)";
     const Entries converted{{"1920x1080", {960.5, 540, true}}};
     QTest::newRow("old layout converted") << "{" + old + "}" << converted;
-    QTest::newRow("old layout, empty perResolution")
-        << "{" + old + R"(,"perResolution":{}})" << converted;
-    QTest::newRow("old layout, perResolution not an object")
-        << "{" + old + R"(,"perResolution":[1]})" << converted;
+    QTest::newRow("old layout, empty perResolution") << "{" + old + R"(,"perResolution":{}})" << converted;
+    QTest::newRow("old layout, perResolution not an object") << "{" + old + R"(,"perResolution":[1]})" << converted;
     QTest::newRow("uncalibrated centre above 0 converted")
         << QByteArray(R"({"resolutionX":640,"resolutionY":480,"centerX":0,"centerY":3})")
         << Entries{{"640x480", {0, 3, false}}};
@@ -166,9 +162,9 @@ void TestCameraSettings::profileFromJson_data()
         << Entries{{"640x480", {1, 2, true}}};
     QTest::newRow("entry that is not an object")
         << QByteArray(R"({"perResolution":{"800x600":5}})") << Entries{{"800x600", {}}};
-    QTest::newRow("mistyped entry keys")
-        << QByteArray(R"({"perResolution":{"800x600":{"centerX":"1","calibrated":1,"centerY":7}}})")
-        << Entries{{"800x600", {0, 7, false}}};
+    QTest::newRow("mistyped entry keys") << QByteArray(
+        R"({"perResolution":{"800x600":{"centerX":"1","calibrated":1,"centerY":7}}})")
+                                         << Entries{{"800x600", {0, 7, false}}};
 }
 
 void TestCameraSettings::profileFromJson()

@@ -70,9 +70,8 @@ void TestMarkerSettings::circleFromJson_data()
                              << with([](CircleSetting& c) { c.lineStyle = LineDashDot; });
     QTest::newRow("Dashed is case-sensitive") << QByteArray(R"({"lineStyle":"Dashed"})") << d;
     QTest::newRow("line style as number") << QByteArray(R"({"lineStyle":1})") << d;
-    QTest::newRow("colour with alpha")
-        << QByteArray(R"({"color":"#80ff0000"})")
-        << with([](CircleSetting& c) { c.color = QColor(0xff, 0, 0, 0x80); });
+    QTest::newRow("colour with alpha") << QByteArray(R"({"color":"#80ff0000"})")
+                                       << with([](CircleSetting& c) { c.color = QColor(0xff, 0, 0, 0x80); });
     QTest::newRow("colour name") << QByteArray(R"({"color":"red"})")
                                  << with([](CircleSetting& c) { c.color = QColor(0xff, 0, 0); });
     QTest::newRow("empty colour") << QByteArray(R"({"color":""})") << d;
@@ -83,9 +82,9 @@ void TestMarkerSettings::circleFromJson_data()
         << QByteArray(R"({"radius":-5})") << with([](CircleSetting& c) { c.radius = -5; });
     QTest::newRow("enabled as string") << QByteArray(R"({"enabled":"true"})") << d;
     QTest::newRow("name as number") << QByteArray(R"({"name":3})") << d;
-    QTest::newRow("all keys")
-        << QByteArray(R"({"name":"A","radius":7.5,"color":"#010203","lineWidth":0,"lineStyle":"dotted","enabled":true})")
-        << CircleSetting{"A", 7.5, QColor(1, 2, 3), 0.0, true, LineDotted};
+    QTest::newRow("all keys") << QByteArray(
+        R"({"name":"A","radius":7.5,"color":"#010203","lineWidth":0,"lineStyle":"dotted","enabled":true})")
+                              << CircleSetting{"A", 7.5, QColor(1, 2, 3), 0.0, true, LineDotted};
 }
 
 void TestMarkerSettings::circleFromJson()
@@ -135,8 +134,7 @@ void TestMarkerSettings::bankFromJson_data()
     noCircle2.stored = true;
     QTest::newRow("missing circle2 keeps its default")
         << QByteArray(R"({"circle1":{"radius":1},"stored":true})") << noCircle2;
-    QTest::newRow("circle1 as number reads as empty object")
-        << QByteArray(R"({"circle1":5})") << d;
+    QTest::newRow("circle1 as number reads as empty object") << QByteArray(R"({"circle1":5})") << d;
     QTest::newRow("stored as string") << QByteArray(R"({"stored":"yes"})") << d;
 }
 

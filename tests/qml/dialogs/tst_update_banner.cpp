@@ -4,9 +4,11 @@
 
 #include "app/app_context.h"
 #include "app/installation_identity.h"
+#include "fixtures/signed_update.h"
 #include "fixtures/test_app.h"
-#include "fixtures/test_code_signing.h"
+#include "fixtures/test_bytes.h"
 #include "fixtures/test_http_server.h"
+#include "fixtures/url_recorder.h"
 #include "service/support_api_client.h"
 #include "service/update_controller.h"
 #include "service/update_downloader.h"
@@ -22,7 +24,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
-#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -30,10 +31,11 @@
 Q_IMPORT_QML_PLUGIN(KlarVisPlugin)
 
 using namespace klarvis;
+using klarvis::test::randomBytes;
 using klarvis::test::ScriptedReply;
-using klarvis::test::TestCertificate;
+using klarvis::test::SignedUpdate;
 using klarvis::test::TestHttpServer;
-using klarvis::test::TestSigningAuthority;
+using klarvis::test::UrlRecorder;
 
 namespace {
 
@@ -41,10 +43,10 @@ const QString kSigner = QStringLiteral("Orvantis Code Signing");
 const QString kPackage = QStringLiteral("klarVis-1.2.0-linux-x64.deb");
 
 // Every item of the banner's row that can show, in row order.
-const QStringList kRowItems = {
-    "channelDot", "titleLabel", "betaTag", "notesLine", "whatsNewLink", "progressBar", "progressText",
-    "readyText", "browserNotice", "refusedLabel", "errorText", "spacer", "downloadButton", "cancelButton", "installButton",
-    "retryButton", "browserButton", "stableButton", "closeCross"};
+const QStringList kRowItems = {"channelDot",  "titleLabel",    "betaTag",        "notesLine",     "whatsNewLink",
+                               "progressBar", "progressText",  "readyText",      "browserNotice", "refusedLabel",
+                               "errorText",   "spacer",        "downloadButton", "cancelButton",  "installButton",
+                               "retryButton", "browserButton", "stableButton",   "closeCross"};
 
 const QByteArray kScene = R"(
 import QtQuick
@@ -71,40 +73,17 @@ Window {
 }
 )";
 
-QByteArray randomBytes(int size)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char& byte : bytes)
-        byte = static_cast<char>(QRandomGenerator::global()->bounded(256));
-    return bytes;
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 struct Offer
 {
     QString version = QStringLiteral("1.2.0");
     QString channel = QStringLiteral("stable");
     QString notes = QStringLiteral("Schnellere Kalibrierung\n## Neu\n- Dinge");
     QString stableVersion = QStringLiteral("1.1.5");
-    QString digest;   // the package's own when empty
+    QString digest; // the package's own when empty
     bool validDigest = true;
 };
 
 } // namespace
-
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 class TestUpdateBanner : public QObject
 {
@@ -119,12 +98,7 @@ private:
         bool indeterminate;
     };
 
-    TestCertificate m_tls;
-    std::unique_ptr<TestSigningAuthority> m_ca;
-    TestSigningAuthority::Signer m_signer;
-    QTemporaryDir m_work;
-    QByteArray m_package;
-    QByteArray m_signature;
+    SignedUpdate m_update;
     AppContext* m_context = nullptr;
     InstallationIdentity m_identity;
     std::unique_ptr<TestHttpServer> m_server;
@@ -136,25 +110,28 @@ private:
     QStringList m_qmlWarnings;
     UrlRecorder m_recorder;
 
-    QString packageUrl() const { return m_server->baseUrlText() + QStringLiteral("/dl/") + kPackage; }
+    QString packageUrl() const
+    {
+        return m_server->baseUrlText() + QStringLiteral("/dl/") + kPackage;
+    }
 
     QByteArray updateReply(const Offer& offer) const
     {
         const QString digest = !offer.validDigest ? QStringLiteral("zz")
-                               : offer.digest.isEmpty()
-                                   ? QString::fromLatin1(QCryptographicHash::hash(m_package, QCryptographicHash::Sha256).toHex())
-                                   : offer.digest;
-        QJsonObject latest{{"version", offer.version},           {"channel", offer.channel},
-                           {"downloadUrl", packageUrl()},         {"sha256", digest},
-                           {"fileSize", double(m_package.size())}, {"releaseNotes", offer.notes}};
+            : offer.digest.isEmpty()
+            ? QString::fromLatin1(QCryptographicHash::hash(m_update.package, QCryptographicHash::Sha256).toHex())
+            : offer.digest;
+        QJsonObject latest{{"version", offer.version},
+                           {"channel", offer.channel},
+                           {"downloadUrl", packageUrl()},
+                           {"sha256", digest},
+                           {"fileSize", double(m_update.package.size())},
+                           {"releaseNotes", offer.notes}};
         QJsonObject stable{{"version", offer.stableVersion},
                            {"downloadUrl", m_server->baseUrlText() + QStringLiteral("/dl/stable.deb")}};
-        QJsonObject reply{{"latest", latest},
-                          {"latestStable", stable},
-                          {"updateAvailable", true},
-                          {"isBetaTester", offer.channel == "beta"},
-                          {"bugReportsEnabled", true},
-                          {"featureRequestsEnabled", true}};
+        QJsonObject reply{{"latest", latest},          {"latestStable", stable},
+                          {"updateAvailable", true},   {"isBetaTester", offer.channel == "beta"},
+                          {"bugReportsEnabled", true}, {"featureRequestsEnabled", true}};
         return QJsonDocument(reply).toJson(QJsonDocument::Compact);
     }
 
@@ -166,7 +143,7 @@ private:
         packageReply.trickleBytes = 64 * 1024;
         m_server->setReply(QStringLiteral("/dl/") + kPackage, packageReply);
         ScriptedReply signatureReply;
-        signatureReply.body = m_signature;
+        signatureReply.body = m_update.signature;
         m_server->setReply(QStringLiteral("/dl/") + kPackage + QStringLiteral(".p7s"), signatureReply);
     }
 
@@ -183,7 +160,7 @@ private:
         config.downloadsBaseUrl = m_server->baseUrlText() + QStringLiteral("/dl");
         config.productCode = QStringLiteral("KLARVIS");
         m_updates = std::make_unique<UpdateController>(m_client.get(), &m_identity, config);
-        m_updates->download()->setSignatureTrust(kSigner, m_ca->certificatePem());
+        m_updates->download()->setSignatureTrust(kSigner, m_update.ca->certificatePem());
         UpdateController::setInstanceForQml(m_updates.get());
         m_looks.clear();
         // stateChanged also announces a new version; one look per state is kept.
@@ -211,9 +188,18 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(!m_updates->download()->active(), 15000);
     }
 
-    QQuickItem* banner() const { return m_scene->property("banner").value<QQuickItem*>(); }
-    QObject* installDialog() const { return m_scene->property("installDialog").value<QObject*>(); }
-    QObject* whatsNew() const { return m_scene->property("whatsNew").value<QObject*>(); }
+    QQuickItem* banner() const
+    {
+        return m_scene->property("banner").value<QQuickItem*>();
+    }
+    QObject* installDialog() const
+    {
+        return m_scene->property("installDialog").value<QObject*>();
+    }
+    QObject* whatsNew() const
+    {
+        return m_scene->property("whatsNew").value<QObject*>();
+    }
 
     QObject* item(const QString& name) const
     {
@@ -235,7 +221,10 @@ private:
         return nullptr;
     }
 
-    static void click(QObject* button) { QVERIFY(QMetaObject::invokeMethod(button, "clicked")); }
+    static void click(QObject* button)
+    {
+        QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+    }
 
     Look look() const
     {
@@ -249,7 +238,10 @@ private:
         return result;
     }
 
-    static QStringList names(const char* list) { return QString::fromLatin1(list).split(' '); }
+    static QStringList names(const char* list)
+    {
+        return QString::fromLatin1(list).split(' ');
+    }
 
 private slots:
     void initTestCase()
@@ -257,23 +249,13 @@ private slots:
         test::setApplicationNames();
         QQuickStyle::setStyle(QStringLiteral("Material"));
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        test::writeFile(test::dataFolder() + QStringLiteral("/server.json"), "{\"apiBaseUrl\": \"http://127.0.0.1:9\"}");
+        test::writeFile(test::dataFolder() + QStringLiteral("/server.json"),
+                        "{\"apiBaseUrl\": \"http://127.0.0.1:9\"}");
         // The other singletons (AppInfo, Settings, ...) as the application registers them.
         m_context = new AppContext(nullptr, nullptr, AppSettings::load(), this);
         m_context->registerQmlSingletons();
 
-        m_tls = TestCertificate::create();
-        QVERIFY(!m_tls.isNull());
-        TestCertificate::trust(m_tls.certificate);
-        m_ca = std::make_unique<TestSigningAuthority>();
-        m_signer = m_ca->issue(kSigner);
-        QVERIFY(!m_signer.isNull());
-        m_package = randomBytes(600 * 1024);
-        const QString path = m_work.filePath(kPackage);
-        test::writeFile(path, m_package);
-        QVERIFY(m_ca->sign(path, m_signer));
-        m_signature = readFile(path + QStringLiteral(".p7s"));
-        QVERIFY(!m_signature.isEmpty());
+        QVERIFY(m_update.create(600 * 1024));
         for (const char* scheme : {"https", "http", "file"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_recorder, "open");
     }
@@ -287,8 +269,8 @@ private slots:
     void init()
     {
         m_server = std::make_unique<TestHttpServer>();
-        QVERIFY(m_server->start(m_tls));
-        serve(m_package);
+        QVERIFY(m_server->start(m_update.tls));
+        serve(m_update.package);
         m_recorder.opened.clear();
         m_qmlWarnings.clear();
         QFile::remove(UpdateController::updateStatePath());
@@ -308,7 +290,7 @@ private slots:
     // Offered → download → verifying → ready → install, with the row of each state.
     void downloadToInstall()
     {
-        serve(m_package, 20);
+        serve(m_update.package, 20);
         startRun(Offer());
         QVERIFY(banner()->isVisible());
         QTRY_COMPARE(banner()->height(), item("content")->property("implicitHeight").toReal() + 16);
@@ -334,7 +316,10 @@ private slots:
         QObject* dialog = installDialog();
         QTRY_VERIFY(dialog->property("opened").toBool());
         QCOMPARE(popupChild(dialog, "versionLine")->property("text").toString(), QStringLiteral("Version 1.2.0"));
-        QVERIFY(popupChild(dialog, "mainText")->property("text").toString().contains(QStringLiteral("Softwareinstallation")));
+        QVERIFY(popupChild(dialog, "mainText")
+                    ->property("text")
+                    .toString()
+                    .contains(QStringLiteral("Softwareinstallation")));
         click(popupChild(dialog, "confirmButton"));
         QVERIFY(!dialog->property("visible").toBool() || !dialog->property("opened").toBool());
 
@@ -351,7 +336,7 @@ private slots:
 
     void cancelReturnsToIdle()
     {
-        serve(m_package, 200);
+        serve(m_update.package, 200);
         startRun(Offer());
         click(item("downloadButton"));
         QTRY_COMPARE(m_updates->download()->state(), UpdateDownloader::Downloading);
@@ -384,10 +369,11 @@ private slots:
             broken.body = "nicht da";
             m_server->setReply(QStringLiteral("/dl/") + kPackage, broken);
         } else if (failure == QLatin1String("digest")) {
-            broken.body = randomBytes(m_package.size());
+            broken.body = randomBytes(m_update.package.size());
             m_server->setReply(QStringLiteral("/dl/") + kPackage, broken);
         } else {
-            m_server->setReply(QStringLiteral("/dl/") + kPackage + QStringLiteral(".p7s"), ScriptedReply::json(404, "{}"));
+            m_server->setReply(QStringLiteral("/dl/") + kPackage + QStringLiteral(".p7s"),
+                               ScriptedReply::json(404, "{}"));
         }
         startRun(Offer());
         click(item("downloadButton"));
@@ -412,7 +398,7 @@ private slots:
         QCOMPARE(m_recorder.opened, refused ? QList<QUrl>{} : QList<QUrl>{QUrl(packageUrl())});
         QVERIFY(m_updates->download()->failed());
 
-        serve(m_package);
+        serve(m_update.package);
         click(item("retryButton"));
         QTRY_VERIFY_WITH_TIMEOUT(m_updates->download()->ready(), 20000);
         QCOMPARE(m_looks.last().visible, names("channelDot titleLabel readyText installButton closeCross"));
@@ -429,7 +415,10 @@ private slots:
         QCOMPARE(look().visible,
                  names("channelDot titleLabel notesLine whatsNewLink browserNotice downloadButton closeCross"));
         QCOMPARE(item("browserNotice")->property("text").toString(), m_updates->downloadNotice());
-        QVERIFY(item("browserNotice")->property("text").toString().startsWith(QStringLiteral("Das Update wird im Browser")));
+        QVERIFY(item("browserNotice")
+                    ->property("text")
+                    .toString()
+                    .startsWith(QStringLiteral("Das Update wird im Browser")));
     }
 
     void channelLook_data()
@@ -438,11 +427,16 @@ private slots:
         QTest::addColumn<QString>("stable");
         QTest::addColumn<bool>("beta");
         QTest::addColumn<bool>("stableButton");
-        QTest::newRow("beta, other stable") << "beta" << "1.1.5" << true << true;
-        QTest::newRow("beta, stable is the offer") << "beta" << "1.2.0" << true << false;
-        QTest::newRow("beta, no stable") << "beta" << "" << true << false;
-        QTest::newRow("Beta in capitals") << "Beta" << "1.1.5" << false << false;
-        QTest::newRow("empty channel") << "" << "1.1.5" << false << false;
+        QTest::newRow("beta, other stable") << "beta"
+                                            << "1.1.5" << true << true;
+        QTest::newRow("beta, stable is the offer") << "beta"
+                                                   << "1.2.0" << true << false;
+        QTest::newRow("beta, no stable") << "beta"
+                                         << "" << true << false;
+        QTest::newRow("Beta in capitals") << "Beta"
+                                          << "1.1.5" << false << false;
+        QTest::newRow("empty channel") << ""
+                                       << "1.1.5" << false << false;
     }
 
     void channelLook()
@@ -519,13 +513,14 @@ private slots:
 
     void whatsNewDownloadsTheOffer()
     {
-        serve(m_package, 100);
+        serve(m_update.package, 100);
         startRun(Offer());
         QObject* dialog = whatsNew();
         dialog->setProperty("showInstalled", false);
         QVERIFY(QMetaObject::invokeMethod(dialog, "open"));
         QTRY_VERIFY(dialog->property("opened").toBool());
-        QCOMPARE(popupChild(dialog, "titleLabel")->property("text").toString(), QStringLiteral("Was ist neu in Version 1.2.0?"));
+        QCOMPARE(popupChild(dialog, "titleLabel")->property("text").toString(),
+                 QStringLiteral("Was ist neu in Version 1.2.0?"));
         QObject* download = popupChild(dialog, "downloadButton");
         QVERIFY(download->property("visible").toBool());
         QCOMPARE(download->property("text").toString(), QStringLiteral("Herunterladen"));

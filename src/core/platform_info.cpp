@@ -1,4 +1,4 @@
-#include "app/platform_info.h"
+#include "core/platform_info.h"
 
 namespace klarvis {
 

@@ -13,7 +13,10 @@ template <typename T>
 class QmlSingleton
 {
 public:
-    static void setInstanceForQml(T* instance) { s_instance = instance; }
+    static void setInstanceForQml(T* instance)
+    {
+        s_instance = instance;
+    }
 
     static T* create(QQmlEngine*, QJSEngine*)
     {

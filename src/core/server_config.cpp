@@ -1,6 +1,6 @@
-#include "app/server_config.h"
+#include "core/server_config.h"
 
-#include "settings/json_data_file.h"
+#include "core/json_data_file.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -35,8 +35,7 @@ ServerConfigData ServerConfig::builtIn()
 
 QString ServerConfig::configPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-        + QStringLiteral("/server.json");
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/server.json");
 }
 
 ServerConfigData ServerConfig::load()

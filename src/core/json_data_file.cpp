@@ -1,4 +1,4 @@
-#include "settings/json_data_file.h"
+#include "core/json_data_file.h"
 
 #include <QDebug>
 #include <QDir>
@@ -124,7 +124,7 @@ ReadResult readObject(const QString& path, qint64 maxBytes)
     if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
         result.status = ReadStatus::Broken;
         result.error = parseError.error != QJsonParseError::NoError ? parseError.errorString()
-                                                                     : QStringLiteral("kein JSON-Objekt");
+                                                                    : QStringLiteral("kein JSON-Objekt");
         result.offset = parseError.offset;
         return result;
     }
@@ -155,8 +155,8 @@ bool moveAside(const QString& path, const QString& logTag)
         return true;
     const QString brokenPath = path + QStringLiteral(".kaputt");
     if (moveAsideQuietly(path)) {
-        qWarning().noquote() << QStringLiteral("[%1]").arg(logTag) << "Unlesbare Datei beiseitegelegt:"
-                             << QStringLiteral("\"%1\"").arg(brokenPath);
+        qWarning().noquote() << QStringLiteral("[%1]").arg(logTag)
+                             << "Unlesbare Datei beiseitegelegt:" << QStringLiteral("\"%1\"").arg(brokenPath);
         return true;
     }
     qWarning().noquote() << QStringLiteral("[%1]").arg(logTag)
@@ -206,8 +206,8 @@ QStringList removeSaveLeftovers(const QString& folder, const QString& fileName)
     static const QRegularExpression suffix(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
     QStringList removed;
     const QDir dir(folder);
-    const QStringList candidates = dir.entryList({fileName + QStringLiteral(".??????")},
-                                                 QDir::Files | QDir::Hidden, QDir::Name);
+    const QStringList candidates =
+        dir.entryList({fileName + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden, QDir::Name);
     for (const QString& name : candidates) {
         const QString rest = name.mid(fileName.size());
         if (!suffix.match(rest).hasMatch() || rest == QLatin1String(".kaputt"))

@@ -1,5 +1,5 @@
+#include "core/json_data_file.h"
 #include "fixtures/test_app.h"
-#include "settings/json_data_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,15 +49,14 @@ private slots:
         QTest::newRow("file") << "file" << false << ok << QByteArray("{}") << false << QString();
         QTest::newRow("link to a file") << "link" << false << ok << QByteArray("{}") << false << QString();
         QTest::newRow("exactly the bound") << "bound" << false << ok << atBound << false << QString();
-        QTest::newRow("pipe") << "pipe" << false << unopenable << QByteArray() << false
-                              << "keine gewoehnliche Datei";
-        QTest::newRow("link to a device") << "device" << false << unopenable << QByteArray() << false
-                                          << "keine gewoehnliche Datei";
+        QTest::newRow("pipe") << "pipe" << false << unopenable << QByteArray() << false << "keine gewoehnliche Datei";
+        QTest::newRow("link to a device")
+            << "device" << false << unopenable << QByteArray() << false << "keine gewoehnliche Datei";
         QTest::newRow("folder") << "folder" << false << unopenable << QByteArray() << false << "Ordner statt Datei";
-        QTest::newRow("link leading nowhere") << "dangling" << false << unopenable << QByteArray() << false
-                                              << "No such file or directory";
-        QTest::newRow("larger than the bound") << "large" << false << unopenable << QByteArray() << false
-                                               << "groesser als 64 Bytes";
+        QTest::newRow("link leading nowhere")
+            << "dangling" << false << unopenable << QByteArray() << false << "No such file or directory";
+        QTest::newRow("larger than the bound")
+            << "large" << false << unopenable << QByteArray() << false << "groesser als 64 Bytes";
         QTest::newRow("larger, its beginning") << "large" << true << ok << atBound << true << QString();
     }
 
@@ -83,7 +82,8 @@ private slots:
         }
 
         datafile::FileBytes read;
-        QVERIFY(test::returnsWithoutWaitingOnPipe(file, [&] { read = datafile::readRegularFile(file, kBound, allowCut); }));
+        QVERIFY(
+            test::returnsWithoutWaitingOnPipe(file, [&] { read = datafile::readRegularFile(file, kBound, allowCut); }));
         QTEST(int(read.status), "status");
         QTEST(read.bytes, "bytes");
         QTEST(read.cut, "cut");
@@ -97,19 +97,32 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("removed");
-        QTest::newRow("temporary") << "appsettings.json.Ab3xYz" << "file" << true;
-        QTest::newRow("digits only") << "appsettings.json.000000" << "file" << true;
-        QTest::newRow("the file itself") << "appsettings.json" << "file" << false;
-        QTest::newRow("moved aside") << "appsettings.json.kaputt" << "file" << false;
-        QTest::newRow("backup") << "appsettings.json.bak" << "file" << false;
-        QTest::newRow("five characters") << "appsettings.json.Ab3xY" << "file" << false;
-        QTest::newRow("seven characters") << "appsettings.json.Ab3xYz7" << "file" << false;
-        QTest::newRow("not a letter") << "appsettings.json.Ab-xYz" << "file" << false;
-        QTest::newRow("another file's") << "profiles.json.Ab3xYz" << "file" << false;
-        QTest::newRow("name as a prefix") << "xappsettings.json.Ab3xYz" << "file" << false;
-        QTest::newRow("folder") << "appsettings.json.Qwerty" << "folder" << false;
-        QTest::newRow("link") << "appsettings.json.Zz9Zz9" << "link" << false;
-        QTest::newRow("pipe") << "appsettings.json.Pp1Pp1" << "pipe" << false;
+        QTest::newRow("temporary") << "appsettings.json.Ab3xYz"
+                                   << "file" << true;
+        QTest::newRow("digits only") << "appsettings.json.000000"
+                                     << "file" << true;
+        QTest::newRow("the file itself") << "appsettings.json"
+                                         << "file" << false;
+        QTest::newRow("moved aside") << "appsettings.json.kaputt"
+                                     << "file" << false;
+        QTest::newRow("backup") << "appsettings.json.bak"
+                                << "file" << false;
+        QTest::newRow("five characters") << "appsettings.json.Ab3xY"
+                                         << "file" << false;
+        QTest::newRow("seven characters") << "appsettings.json.Ab3xYz7"
+                                          << "file" << false;
+        QTest::newRow("not a letter") << "appsettings.json.Ab-xYz"
+                                      << "file" << false;
+        QTest::newRow("another file's") << "profiles.json.Ab3xYz"
+                                        << "file" << false;
+        QTest::newRow("name as a prefix") << "xappsettings.json.Ab3xYz"
+                                          << "file" << false;
+        QTest::newRow("folder") << "appsettings.json.Qwerty"
+                                << "folder" << false;
+        QTest::newRow("link") << "appsettings.json.Zz9Zz9"
+                              << "link" << false;
+        QTest::newRow("pipe") << "appsettings.json.Pp1Pp1"
+                              << "pipe" << false;
     }
 
     void removeSaveLeftovers()

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/qml_singleton.h"
+#include "core/qml_singleton.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -23,12 +24,26 @@ public:
     static QString version();
     static QString commitSha();
     static QString buildTime();
+    // How every request of this program names itself to a server.
+    static QByteArray userAgent();
 
-    QString appVersion() const { return version(); }
-    QString appCommitSha() const { return commitSha(); }
-    QString appBuildTime() const { return buildTime(); }
+    QString appVersion() const
+    {
+        return version();
+    }
+    QString appCommitSha() const
+    {
+        return commitSha();
+    }
+    QString appBuildTime() const
+    {
+        return buildTime();
+    }
     QString docsUrl() const;
-    bool isMacOS() const { return false; }
+    bool isMacOS() const
+    {
+        return false;
+    }
 };
 
 } // namespace klarvis

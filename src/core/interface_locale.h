@@ -15,9 +15,16 @@ public:
     // exist on this system and makes its locale the default.
     void apply(const QString& language);
 
+    // The language in effect after the last `apply` (empty before the first).
+    QString language() const
+    {
+        return m_language;
+    }
+
 private:
     QTranslator m_qtBase;
     QTranslator m_qtDeclarative;
+    QString m_language;
 };
 
 } // namespace klarvis

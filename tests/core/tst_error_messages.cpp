@@ -1,4 +1,4 @@
-#include "app/error_messages.h"
+#include "core/error_messages.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -18,14 +18,26 @@ private slots:
         QTest::addColumn<QString>("expected");
 
         QTest::newRow("known code wins over server text")
-            << "RATE_LIMITED" << "slow down" << QString::fromUtf8("Zu viele Anfragen — bitte versuche es später erneut.");
-        QTest::newRow("known code without server text")
-            << "INVALID_RATING" << "" << "Bewertung muss zwischen 1 und 5 liegen.";
-        QTest::newRow("codes are case-sensitive") << "rate_limited" << "slow down" << "slow down";
-        QTest::newRow("unknown code keeps server text") << "SOMETHING_NEW" << "Neu" << "Neu";
-        QTest::newRow("unknown code without text") << "SOMETHING_NEW" << "" << "SOMETHING_NEW";
-        QTest::newRow("empty code and text") << "" << "" << "";
-        QTest::newRow("code with padding is unknown") << " RATE_LIMITED" << "" << " RATE_LIMITED";
+            << "RATE_LIMITED"
+            << "slow down" << QString::fromUtf8("Zu viele Anfragen — bitte versuche es später erneut.");
+        QTest::newRow("known code without server text") << "INVALID_RATING"
+                                                        << ""
+                                                        << "Bewertung muss zwischen 1 und 5 liegen.";
+        QTest::newRow("codes are case-sensitive") << "rate_limited"
+                                                  << "slow down"
+                                                  << "slow down";
+        QTest::newRow("unknown code keeps server text") << "SOMETHING_NEW"
+                                                        << "Neu"
+                                                        << "Neu";
+        QTest::newRow("unknown code without text") << "SOMETHING_NEW"
+                                                   << ""
+                                                   << "SOMETHING_NEW";
+        QTest::newRow("empty code and text") << ""
+                                             << ""
+                                             << "";
+        QTest::newRow("code with padding is unknown") << " RATE_LIMITED"
+                                                      << ""
+                                                      << " RATE_LIMITED";
     }
 
     void friendlyMessage()

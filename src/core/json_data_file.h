@@ -62,7 +62,7 @@ enum class WriteStatus {
     Ok,
     FolderFailed, // the folder of the file could not be created
     OpenFailed,
-    ShortWrite,   // the disk took only part of the text (disk full, size limit)
+    ShortWrite, // the disk took only part of the text (disk full, size limit)
     CommitFailed,
 };
 
@@ -70,7 +70,10 @@ struct WriteResult
 {
     WriteStatus status = WriteStatus::Ok;
     QString error;
-    bool ok() const { return status == WriteStatus::Ok; }
+    bool ok() const
+    {
+        return status == WriteStatus::Ok;
+    }
 };
 
 // Indented JSON through a save file; the old file stays whole unless the commit succeeds.

@@ -1,4 +1,4 @@
-#include "app/server_config.h"
+#include "core/server_config.h"
 #include "fixtures/test_app.h"
 
 #include <QDir>
@@ -23,19 +23,23 @@ private slots:
         QTest::addColumn<bool>("loadedFromFile");
 
         const ServerConfigData d = ServerConfig::builtIn();
-        QTest::newRow("missing") << QByteArray() << false << d.apiBaseUrl << d.downloadsBaseUrl << d.productCode << false;
+        QTest::newRow("missing") << QByteArray() << false << d.apiBaseUrl << d.downloadsBaseUrl << d.productCode
+                                 << false;
         QTest::newRow("partial") << QByteArray("{\"apiBaseUrl\":\"https://test.local:8443\"}") << true
                                  << "https://test.local:8443" << d.downloadsBaseUrl << "KLARVIS" << true;
-        QTest::newRow("all three") << QByteArray("{\"apiBaseUrl\":\"a\",\"downloadsBaseUrl\":\"b\",\"productCode\":\"C\",\"x\":1}")
-                                   << true << "a" << "b" << "C" << true;
+        QTest::newRow("all three") << QByteArray(
+            "{\"apiBaseUrl\":\"a\",\"downloadsBaseUrl\":\"b\",\"productCode\":\"C\",\"x\":1}")
+                                   << true << "a"
+                                   << "b"
+                                   << "C" << true;
         QTest::newRow("wrong types") << QByteArray("{\"apiBaseUrl\":42,\"downloadsBaseUrl\":null,\"productCode\":7}")
                                      << true << d.apiBaseUrl << d.downloadsBaseUrl << "KLARVIS" << true;
         QTest::newRow("empty strings") << QByteArray("{\"downloadsBaseUrl\":\"\"}") << true << d.apiBaseUrl
                                        << d.downloadsBaseUrl << "KLARVIS" << true;
         QTest::newRow("array") << QByteArray("[\"https://x\"]") << true << d.apiBaseUrl << d.downloadsBaseUrl
                                << "KLARVIS" << false;
-        QTest::newRow("not json") << QByteArray("apiBaseUrl=https://x") << true << d.apiBaseUrl
-                                  << d.downloadsBaseUrl << "KLARVIS" << false;
+        QTest::newRow("not json") << QByteArray("apiBaseUrl=https://x") << true << d.apiBaseUrl << d.downloadsBaseUrl
+                                  << "KLARVIS" << false;
         QTest::newRow("empty file") << QByteArray("") << true << d.apiBaseUrl << d.downloadsBaseUrl << "KLARVIS"
                                     << false;
     }
@@ -79,7 +83,8 @@ private slots:
             // Valid JSON, but no configuration is a megabyte long.
             test::writeFile(path, "{\"apiBaseUrl\": \"https://x\", \"pad\": \"" + QByteArray(1024 * 1024, 'p') + "\"}");
         }
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(R"(^\[ServerConfig\] server.json existiert, ist aber nicht lesbar:)"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(R"(^\[ServerConfig\] server.json existiert, ist aber nicht lesbar:)"));
         ServerConfigData data;
         QVERIFY(test::returnsWithoutWaitingOnPipe(path, [&] { data = ServerConfig::loadFrom(path); }));
         QCOMPARE(data.apiBaseUrl, ServerConfig::builtIn().apiBaseUrl);

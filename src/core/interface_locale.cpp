@@ -1,4 +1,4 @@
-#include "app/interface_locale.h"
+#include "core/interface_locale.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -38,11 +38,11 @@ void InterfaceLocale::apply(const QString& language)
 {
     QCoreApplication::removeTranslator(&m_qtBase);
     QCoreApplication::removeTranslator(&m_qtDeclarative);
-    const QString effective = effectiveLanguage(language);
+    m_language = effectiveLanguage(language);
     // Qt's source texts are English, so German needs Qt's catalogues as much as the others.
-    installFromQt(&m_qtBase, QStringLiteral("qtbase"), effective);
-    installFromQt(&m_qtDeclarative, QStringLiteral("qtdeclarative"), effective);
-    QLocale::setDefault(QLocale(effective));
+    installFromQt(&m_qtBase, QStringLiteral("qtbase"), m_language);
+    installFromQt(&m_qtDeclarative, QStringLiteral("qtdeclarative"), m_language);
+    QLocale::setDefault(QLocale(m_language));
 }
 
 } // namespace klarvis

@@ -1,13 +1,14 @@
-#include "app/app_info.h"
+#include "core/app_info.h"
 
-#include "app/build_identity.h"
+#include "core/build_identity.h"
+
+#include <QSysInfo>
 
 namespace klarvis {
 
 AppInfo::AppInfo(QObject* parent)
     : QObject(parent)
-{
-}
+{ }
 
 QString AppInfo::version()
 {
@@ -22,6 +23,13 @@ QString AppInfo::commitSha()
 QString AppInfo::buildTime()
 {
     return QString::fromUtf8(buildIdentity::buildTime);
+}
+
+QByteArray AppInfo::userAgent()
+{
+    static const QByteArray value =
+        QStringLiteral("klarVis/%1 (Qt; %2)").arg(version(), QSysInfo::prettyProductName()).toUtf8();
+    return value;
 }
 
 QString AppInfo::docsUrl() const

@@ -1,0 +1,104 @@
+#include "service/download_policy.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+namespace klarvis {
+
+bool isAllowedDownloadUrl(const QUrl& url, const QUrl& base, QString* reason)
+{
+    auto refuse = [reason](const QString& text) {
+        if (reason)
+            *reason = text;
+        return false;
+    };
+    if (url.isEmpty() || !url.isValid())
+        return refuse(QCoreApplication::translate("UpdateDownload", "Adresse ist ungültig"));
+    if (!base.isValid() || base.host(QUrl::FullyDecoded).isEmpty())
+        return refuse(QCoreApplication::translate("UpdateDownload", "kein Download-Host konfiguriert"));
+    if (url.scheme() != QLatin1String("https"))
+        return refuse(
+            QCoreApplication::translate("UpdateDownload", "nur https erlaubt, Adresse nutzt \"%1\"").arg(url.scheme()));
+    if (!url.userName().isEmpty() || !url.password().isEmpty() || !url.userInfo().isEmpty())
+        return refuse(QCoreApplication::translate("UpdateDownload", "Adresse enthält Benutzerangaben"));
+    const QString host = url.host(QUrl::EncodeUnicode);
+    const QString baseHost = base.host(QUrl::EncodeUnicode);
+    if (host.compare(baseHost, Qt::CaseInsensitive) != 0)
+        return refuse(
+            QCoreApplication::translate("UpdateDownload", "Host weicht ab: \"%1\" statt \"%2\"").arg(host, baseHost));
+    const int port = url.port(443);
+    const int basePort = base.port(443);
+    if (port != basePort)
+        return refuse(
+            QCoreApplication::translate("UpdateDownload", "Port weicht ab: %1 statt %2").arg(port).arg(basePort));
+    const QString path = url.path(QUrl::FullyDecoded);
+    // An encoded slash or backslash could make a server see another folder than the one checked.
+    const QString encodedPath = url.path(QUrl::FullyEncoded);
+    if (path.contains(QLatin1String("..")) || path.contains(QLatin1Char('\\'))
+        || encodedPath.contains(QLatin1String("%5C"), Qt::CaseInsensitive))
+        return refuse(
+            path.contains(QLatin1String(".."))
+                ? QCoreApplication::translate("UpdateDownload", "Pfad enthält \"..\"")
+                : QCoreApplication::translate("UpdateDownload",
+                                              "Pfad enthält einen Backslash oder einen kodierten Schrägstrich"));
+    if (encodedPath.contains(QLatin1String("%2F"), Qt::CaseInsensitive))
+        return refuse(QCoreApplication::translate("UpdateDownload",
+                                                  "Pfad enthält einen Backslash oder einen kodierten Schrägstrich"));
+    QString basePath = base.path(QUrl::FullyDecoded);
+    if (!basePath.isEmpty() && basePath != QLatin1String("/")) {
+        // The base path is a folder: "/klarvis" admits "/klarvis/…", not "/klarvis-private/…".
+        if (!basePath.endsWith(QLatin1Char('/')))
+            basePath += QLatin1Char('/');
+        if (!path.startsWith(basePath))
+            return refuse(QCoreApplication::translate("UpdateDownload", "Pfad liegt außerhalb von \"%1\"")
+                              .arg(base.path(QUrl::FullyDecoded)));
+    }
+    return true;
+}
+
+bool canDownload(const QUrl& url, const QString& sha256, const QUrl& base, QString* reason)
+{
+    if (!isWellFormedDigest(sha256)) {
+        if (reason)
+            *reason = QCoreApplication::translate("UpdateDownload", "Server hat keine gültige Prüfsumme geliefert");
+        return false;
+    }
+    return isAllowedDownloadUrl(url, base, reason);
+}
+
+bool isWellFormedDigest(const QString& sha256)
+{
+    static const QRegularExpression form(QStringLiteral("\\A[0-9a-fA-F]{64}\\z"));
+    return form.match(sha256).hasMatch();
+}
+
+QString setupFileNameFor(const QString& version)
+{
+    static const QRegularExpression refused(QStringLiteral("[^A-Za-z0-9._-]"));
+    QString filtered = version;
+    filtered.remove(refused);
+    if (filtered.isEmpty())
+        return {};
+    return QStringLiteral("klarVis-%1-linux-x64.deb").arg(filtered);
+}
+
+QString signatureFileNameFor(const QString& packageFileName)
+{
+    return packageFileName + QStringLiteral(".p7s");
+}
+
+// The signature lives beside the package; it is fetched from the package's address with ".p7s"
+// appended to the path.
+QUrl signatureUrlFor(const QUrl& packageUrl)
+{
+    QUrl url = packageUrl;
+    url.setPath(packageUrl.path(QUrl::FullyEncoded) + QStringLiteral(".p7s"), QUrl::StrictMode);
+    return url;
+}
+
+QStringList installerFilePatterns()
+{
+    return {QStringLiteral("klarVis-*-linux-x64.deb"), QStringLiteral("klarVis-*-linux-x64.deb.p7s")};
+}
+
+} // namespace klarvis

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+// What an update download may fetch and how its files are named: pure functions, so a table test
+// reaches every case without a server.
+namespace klarvis {
+
+// First failing check of the download-URL policy against the downloads base URL; `reason` says
+// which check refused.
+bool isAllowedDownloadUrl(const QUrl& url, const QUrl& base, QString* reason = nullptr);
+// The digest has the form of a SHA-256 in hex.
+bool isWellFormedDigest(const QString& sha256);
+// The digest has the right form and the URL passes the URL policy.
+bool canDownload(const QUrl& url, const QString& sha256, const QUrl& base, QString* reason = nullptr);
+
+// The package's file name for a version; empty when the version leaves nothing to name a file with.
+QString setupFileNameFor(const QString& version);
+QString signatureFileNameFor(const QString& packageFileName);
+QUrl signatureUrlFor(const QUrl& packageUrl);
+// Every package and signature file the updates folder may hold, as name filters.
+QStringList installerFilePatterns();
+
+} // namespace klarvis
