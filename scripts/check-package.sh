@@ -113,7 +113,7 @@ imports_in() {
 }
 while read -r module; do
   [ "$module" = KlarVis ] || add_module "$module"
-done < <(imports_in "$source_dir"/src/qml/*.qml | sort -u)
+done < <(imports_in "$source_dir"/src/qml/*/*.qml | sort -u)
 
 while [ ${#queue[@]} -gt 0 ]; do
   module=${queue[0]}
