@@ -45,6 +45,57 @@
     </message>
 </context>
 <context>
+    <name>AppearanceColumn</name>
+    <message>
+        <source>Darstellung</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>Dunkles Design (Dark Mode)</source>
+        <translation>Dark theme (Dark Mode)</translation>
+    </message>
+    <message>
+        <source>Sprache / Language</source>
+        <translation>Language / Sprache</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Panels</translation>
+    </message>
+    <message>
+        <source>Kamera-Einstellungen (links)</source>
+        <translation>Camera settings (left)</translation>
+    </message>
+    <message>
+        <source>Bestimmt nur den Zustand beim App-Start. Während der Session lässt sich das Panel weiter per Pfeil ein-/ausklappen.</source>
+        <translation>Only affects the state at app start. The panel can still be toggled with the arrow handle during the session.</translation>
+    </message>
+    <message>
+        <source>Ein-/Ausklappen merken</source>
+        <translation>Remember expand/collapse</translation>
+    </message>
+    <message>
+        <source>Parametergruppen mit einem Pfeil vor der Überschrift lassen sich ein- und ausklappen. Ist die Option an, bleibt dieser Zustand beim Beenden erhalten; ist sie aus, starten alle Gruppen wieder im Vorgabezustand.</source>
+        <translation>Parameter groups with an arrow before the heading can be expanded and collapsed. When enabled, that state is kept on exit; when disabled, all groups start in their default state again.</translation>
+    </message>
+    <message>
+        <source>Markierungen (rechts)</source>
+        <translation>Markings (right)</translation>
+    </message>
+    <message>
+        <source>Tooltips anzeigen</source>
+        <translation>Show tooltips</translation>
+    </message>
+    <message>
+        <source>Zoom-Regler anzeigen</source>
+        <translation>Show zoom slider</translation>
+    </message>
+    <message>
+        <source>Blendet den Zoom-Regler unten mittig über dem Bild ein/aus.</source>
+        <translation>Shows/hides the zoom slider at the bottom center over the image.</translation>
+    </message>
+</context>
+<context>
     <name>Authenticode</name>
     <message>
         <source>Datei ist nicht signiert</source>
@@ -76,186 +127,7 @@
     </message>
 </context>
 <context>
-    <name>BugReportDialog</name>
-    <message>
-        <source>Bug melden</source>
-        <translation>Report a bug</translation>
-    </message>
-    <message>
-        <source>Vielen Dank fürs Helfen! Der Report geht direkt an den Support.</source>
-        <translation>Thanks for helping! The report goes straight to support.</translation>
-    </message>
-    <message>
-        <source>Kurz: was ist passiert?</source>
-        <translation>Briefly: what happened?</translation>
-    </message>
-    <message>
-        <source>Reproschritte, erwartetes vs. tatsächliches Verhalten …</source>
-        <translation>Steps to reproduce, expected vs. actual behavior…</translation>
-    </message>
-    <message>
-        <source>Feature vorschlagen</source>
-        <translation>Suggest a feature</translation>
-    </message>
-    <message>
-        <source>Welche Funktion wünschst du dir? Erzähl uns von deiner Idee.</source>
-        <translation>Which feature do you wish for? Tell us about your idea.</translation>
-    </message>
-    <message>
-        <source>Kurz: was soll klarVis können?</source>
-        <translation>Briefly: what should klarVis do?</translation>
-    </message>
-    <message>
-        <source>Was würdest du gerne tun? Wie würde es deinem Workflow helfen?</source>
-        <translation>What would you like to do? How would it help your workflow?</translation>
-    </message>
-    <message>
-        <source>Crash</source>
-        <translation>Crash</translation>
-    </message>
-    <message>
-        <source>Installation</source>
-        <translation>Installation</translation>
-    </message>
-    <message>
-        <source>Hardware</source>
-        <translation>Hardware</translation>
-    </message>
-    <message>
-        <source>Workflow</source>
-        <translation>Workflow</translation>
-    </message>
-    <message>
-        <source>GUI</source>
-        <translation>GUI</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Other</translation>
-    </message>
-    <message>
-        <source>Datei konnte nicht geladen werden.</source>
-        <translation>File could not be loaded.</translation>
-    </message>
-    <message>
-        <source>Screenshot auswählen</source>
-        <translation>Choose screenshot</translation>
-    </message>
-    <message>
-        <source>Bilder (*.png *.jpg *.jpeg)</source>
-        <translation>Images (*.png *.jpg *.jpeg)</translation>
-    </message>
-    <message>
-        <source>Log-Vorschau (so geht es an den Server)</source>
-        <translation>Log preview (this is what goes to the server)</translation>
-    </message>
-    <message>
-        <source>Bitte keine sensiblen Daten (Passwörter, persönliche Adressen) in der Beschreibung. Der Report wird vom Support gelesen + ggf. lange aufbewahrt.</source>
-        <translation>Please do not include sensitive data (passwords, personal addresses) in the description. The report is read by support and may be kept long-term.</translation>
-    </message>
-    <message>
-        <source>Titel *</source>
-        <translation>Title *</translation>
-    </message>
-    <message>
-        <source>Kategorie *</source>
-        <translation>Category *</translation>
-    </message>
-    <message>
-        <source>(bitte wählen)</source>
-        <translation>(please select)</translation>
-    </message>
-    <message>
-        <source>Beschreibung</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>min. %1 Zeichen (noch %2)</source>
-        <translation>min. %1 characters (%2 to go)</translation>
-    </message>
-    <message>
-        <source>Screenshot (optional, max. 5 MB, PNG/JPEG)</source>
-        <translation>Screenshot (optional, max. 5 MB, PNG/JPEG)</translation>
-    </message>
-    <message>
-        <source>Anderen Screenshot wählen</source>
-        <translation>Choose another screenshot</translation>
-    </message>
-    <message>
-        <source>Datei auswählen…</source>
-        <translation>Choose file…</translation>
-    </message>
-    <message>
-        <source>Entfernen</source>
-        <translation>Remove</translation>
-    </message>
-    <message>
-        <source>Aktuelles Log mitschicken (anonymisiert)</source>
-        <translation>Include current log (anonymized)</translation>
-    </message>
-    <message>
-        <source>Vorschau</source>
-        <translation>Preview</translation>
-    </message>
-    <message>
-        <source>Vielen Dank! Dein Feature-Vorschlag wurde erfasst.</source>
-        <translation>Thank you! Your feature suggestion has been recorded.</translation>
-    </message>
-    <message>
-        <source>Vielen Dank! Der Bug-Report wurde erfasst.</source>
-        <translation>Thank you! The bug report has been recorded.</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Senden</source>
-        <translation>Send</translation>
-    </message>
-</context>
-<context>
-    <name>CalibrationPane</name>
-    <message>
-        <source>Kalibrierung</source>
-        <translation>Calibration</translation>
-    </message>
-    <message>
-        <source>Messpositionen</source>
-        <translation>Measurement positions</translation>
-    </message>
-    <message>
-        <source>Anzahl Mess-Punkte für die Sensor-Kalibrierung (3–15). Mehr Punkte = robusteres Ergebnis. Bei genau 3 Punkten lässt sich die Standardabweichung nicht bewerten; ab 5 Punkten bestimmt klarVis zusätzlich die Rundheitsform.</source>
-        <translation>Number of measurement points for sensor calibration (3–15). More points = more robust result. With exactly 3 points the standard deviation cannot be assessed; from 5 points on klarVis also determines the roundness form.</translation>
-    </message>
-    <message>
-        <source>Weniger als 6 Messpunkte: Formabweichungen wie ein Dreikant sind dann nicht erkennbar und verschieben den berechneten Mittelpunkt. Die angezeigte Genauigkeit ist in diesem Fall zu optimistisch. Klicken für Details im Handbuch.</source>
-        <translation>Fewer than 6 measurement points: form deviations such as a three-lobed shape cannot be detected and will shift the computed center. The accuracy shown is too optimistic in this case. Click for details in the manual.</translation>
-    </message>
-    <message>
-        <source>Frames / Position</source>
-        <translation>Frames / position</translation>
-    </message>
-    <message>
-        <source>Wie viele Bilder pro Mess-Punkt gemittelt werden. Mehr Frames glätten das Rauschen, dauert aber länger.</source>
-        <translation>How many frames are averaged per measurement point. More frames reduce noise but take longer.</translation>
-    </message>
-    <message>
-        <source>Kalibrierung läuft…</source>
-        <translation>Calibration running…</translation>
-    </message>
-    <message>
-        <source>Kalibrierung starten</source>
-        <translation>Start calibration</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
+    <name>BlobParameterSection</name>
     <message>
         <source>Blob-Parameter</source>
         <translation>Blob parameters</translation>
@@ -336,58 +208,136 @@
         <source>Setzt alle Blob-Parameter auf die Werksvorgaben zurück.</source>
         <translation>Resets all blob parameters to their factory defaults.</translation>
     </message>
+</context>
+<context>
+    <name>BugReportDialog</name>
     <message>
-        <source>Gemessene Punkte</source>
-        <translation>Measured points</translation>
+        <source>Bug melden</source>
+        <translation>Report a bug</translation>
     </message>
     <message>
-        <source>Schritt</source>
-        <translation>Step</translation>
+        <source>Vielen Dank fürs Helfen! Der Report geht direkt an den Support.</source>
+        <translation>Thanks for helping! The report goes straight to support.</translation>
     </message>
     <message>
-        <source>X</source>
-        <translation>X</translation>
+        <source>Kurz: was ist passiert?</source>
+        <translation>Briefly: what happened?</translation>
     </message>
     <message>
-        <source>Y</source>
-        <translation>Y</translation>
+        <source>Reproschritte, erwartetes vs. tatsächliches Verhalten …</source>
+        <translation>Steps to reproduce, expected vs. actual behavior…</translation>
     </message>
     <message>
-        <source>Taubin-Fit (%1 Punkte)</source>
-        <translation>Taubin fit (%1 points)</translation>
+        <source>Feature vorschlagen</source>
+        <translation>Suggest a feature</translation>
     </message>
     <message>
-        <source>Center</source>
-        <translation>Center</translation>
+        <source>Welche Funktion wünschst du dir? Erzähl uns von deiner Idee.</source>
+        <translation>Which feature do you wish for? Tell us about your idea.</translation>
     </message>
     <message>
-        <source>Radius</source>
-        <translation>Radius</translation>
+        <source>Kurz: was soll klarVis können?</source>
+        <translation>Briefly: what should klarVis do?</translation>
     </message>
     <message>
-        <source>Std-Abw.</source>
-        <translation>Std-dev</translation>
+        <source>Was würdest du gerne tun? Wie würde es deinem Workflow helfen?</source>
+        <translation>What would you like to do? How would it help your workflow?</translation>
     </message>
     <message>
-        <source>Messgüte</source>
-        <translation>Measurement quality</translation>
+        <source>Crash</source>
+        <translation>Crash</translation>
     </message>
     <message>
-        <source>Zentrum ±</source>
-        <translation>Center ±</translation>
+        <source>Installation</source>
+        <translation>Installation</translation>
     </message>
     <message>
-        <source>Winkelabdeckung</source>
-        <translation>Angular coverage</translation>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
     </message>
     <message>
-        <source>Rundheit</source>
-        <translation>Roundness</translation>
+        <source>Workflow</source>
+        <translation>Workflow</translation>
     </message>
     <message>
-        <source>Detailauswertung</source>
-        <translation>Detailed analysis</translation>
+        <source>GUI</source>
+        <translation>GUI</translation>
     </message>
+    <message>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>File could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Screenshot auswählen</source>
+        <translation>Choose screenshot</translation>
+    </message>
+    <message>
+        <source>Bilder (*.png *.jpg *.jpeg)</source>
+        <translation>Images (*.png *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Bitte keine sensiblen Daten (Passwörter, persönliche Adressen) in der Beschreibung. Der Report wird vom Support gelesen + ggf. lange aufbewahrt.</source>
+        <translation>Please do not include sensitive data (passwords, personal addresses) in the description. The report is read by support and may be kept long-term.</translation>
+    </message>
+    <message>
+        <source>Titel *</source>
+        <translation>Title *</translation>
+    </message>
+    <message>
+        <source>Kategorie *</source>
+        <translation>Category *</translation>
+    </message>
+    <message>
+        <source>(bitte wählen)</source>
+        <translation>(please select)</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>min. %1 Zeichen (noch %2)</source>
+        <translation>min. %1 characters (%2 to go)</translation>
+    </message>
+    <message>
+        <source>Screenshot (optional, max. 5 MB, PNG/JPEG)</source>
+        <translation>Screenshot (optional, max. 5 MB, PNG/JPEG)</translation>
+    </message>
+    <message>
+        <source>Anderen Screenshot wählen</source>
+        <translation>Choose another screenshot</translation>
+    </message>
+    <message>
+        <source>Datei auswählen…</source>
+        <translation>Choose file…</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Aktuelles Log mitschicken (anonymisiert)</source>
+        <translation>Include current log (anonymized)</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Vielen Dank! Dein Feature-Vorschlag wurde erfasst.</source>
+        <translation>Thank you! Your feature suggestion has been recorded.</translation>
+    </message>
+    <message>
+        <source>Vielen Dank! Der Bug-Report wurde erfasst.</source>
+        <translation>Thank you! The bug report has been recorded.</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationPane</name>
     <message>
         <source>n. def.</source>
         <translation>n/a</translation>
@@ -495,6 +445,127 @@
     <message>
         <source>Messe… %1 / %2</source>
         <translation>Measuring… %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationResultSection</name>
+    <message>
+        <source>Taubin-Fit (%1 Punkte)</source>
+        <translation>Taubin fit (%1 points)</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Std-Abw.</source>
+        <translation>Std-dev</translation>
+    </message>
+    <message>
+        <source>Messgüte</source>
+        <translation>Measurement quality</translation>
+    </message>
+    <message>
+        <source>Zentrum ±</source>
+        <translation>Center ±</translation>
+    </message>
+    <message>
+        <source>Winkelabdeckung</source>
+        <translation>Angular coverage</translation>
+    </message>
+    <message>
+        <source>Rundheit</source>
+        <translation>Roundness</translation>
+    </message>
+    <message>
+        <source>Detailauswertung</source>
+        <translation>Detailed analysis</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationRunControls</name>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Messpositionen</source>
+        <translation>Measurement positions</translation>
+    </message>
+    <message>
+        <source>Anzahl Mess-Punkte für die Sensor-Kalibrierung (3–15). Mehr Punkte = robusteres Ergebnis. Bei genau 3 Punkten lässt sich die Standardabweichung nicht bewerten; ab 5 Punkten bestimmt klarVis zusätzlich die Rundheitsform.</source>
+        <translation>Number of measurement points for sensor calibration (3–15). More points = more robust result. With exactly 3 points the standard deviation cannot be assessed; from 5 points on klarVis also determines the roundness form.</translation>
+    </message>
+    <message>
+        <source>Weniger als 6 Messpunkte: Formabweichungen wie ein Dreikant sind dann nicht erkennbar und verschieben den berechneten Mittelpunkt. Die angezeigte Genauigkeit ist in diesem Fall zu optimistisch. Klicken für Details im Handbuch.</source>
+        <translation>Fewer than 6 measurement points: form deviations such as a three-lobed shape cannot be detected and will shift the computed center. The accuracy shown is too optimistic in this case. Click for details in the manual.</translation>
+    </message>
+    <message>
+        <source>Frames / Position</source>
+        <translation>Frames / position</translation>
+    </message>
+    <message>
+        <source>Wie viele Bilder pro Mess-Punkt gemittelt werden. Mehr Frames glätten das Rauschen, dauert aber länger.</source>
+        <translation>How many frames are averaged per measurement point. More frames reduce noise but take longer.</translation>
+    </message>
+    <message>
+        <source>Kalibrierung läuft…</source>
+        <translation>Calibration running…</translation>
+    </message>
+    <message>
+        <source>Kalibrierung starten</source>
+        <translation>Start calibration</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CameraProfileColumn</name>
+    <message>
+        <source>Kamera-Profil</source>
+        <translation>Camera profile</translation>
+    </message>
+    <message>
+        <source>Keine Kamera ausgewählt</source>
+        <translation>No camera selected</translation>
+    </message>
+    <message>
+        <source>ohne Teleskop</source>
+        <translation>no telescope</translation>
+    </message>
+    <message>
+        <source>Kameraeinstellungen wiederherstellen</source>
+        <translation>Restore camera settings</translation>
+    </message>
+    <message>
+        <source>Kalibrierung wiederherstellen</source>
+        <translation>Restore calibration</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Bildmitte:</source>
+        <translation>Saved image center:</translation>
+    </message>
+    <message>
+        <source>noch nicht gespeichert</source>
+        <translation>not saved yet</translation>
+    </message>
+    <message>
+        <source>Profil aktualisieren</source>
+        <translation>Update profile</translation>
+    </message>
+    <message>
+        <source>Profil speichern</source>
+        <translation>Save profile</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -792,6 +863,29 @@ E-mail addresses and your home folder are masked before sending.</translation>
     </message>
 </context>
 <context>
+    <name>DeleteTelescopeDialog</name>
+    <message>
+        <source>Teleskop entfernen?</source>
+        <translation>Remove telescope?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>„%1“ wird entfernt.</source>
+        <translation>“%1” will be removed.</translation>
+    </message>
+    <message>
+        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
+        <translation>Everything stored with it goes too — image, focus presets and collimations. This cannot be undone.</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>Sehr unzufrieden</source>
@@ -856,18 +950,6 @@ E-mail addresses and your home folder are masked before sending.</translation>
     <message>
         <source>Vielen Dank für dein Feedback!</source>
         <translation>Thank you for your feedback!</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Senden</source>
-        <translation>Send</translation>
     </message>
 </context>
 <context>
@@ -956,26 +1038,6 @@ Double-click: rename</translation>
         <source>Fokus-Presets bleiben erhalten, getrennt von den Teleskopen. Messergebnisse, Bilder und Verlauf werden nicht gespeichert — öffne ein Teleskop, wenn du behalten willst, was du misst.</source>
         <translation>Focus presets are kept, apart from the telescopes. Measurements, images and history are not saved — open a telescope if you want to keep what you measure.</translation>
     </message>
-    <message>
-        <source>Teleskop entfernen?</source>
-        <translation>Remove telescope?</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Entfernen</source>
-        <translation>Remove</translation>
-    </message>
-    <message>
-        <source>„%1“ wird entfernt.</source>
-        <translation>“%1” will be removed.</translation>
-    </message>
-    <message>
-        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
-        <translation>Everything stored with it goes too — image, focus presets and collimations. This cannot be undone.</translation>
-    </message>
 </context>
 <context>
     <name>LeftSettingsPanel</name>
@@ -1009,6 +1071,13 @@ Double-click: rename</translation>
     <message>
         <source>Schließen</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>LogPreviewDialog</name>
+    <message>
+        <source>Log-Vorschau (so geht es an den Server)</source>
+        <translation>Log preview (this is what goes to the server)</translation>
     </message>
 </context>
 <context>
@@ -1172,6 +1241,32 @@ Double-click: rename</translation>
     <message>
         <source>Start</source>
         <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>MeasuredPointsSection</name>
+    <message>
+        <source>Gemessene Punkte</source>
+        <translation>Measured points</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+</context>
+<context>
+    <name>ModeTile</name>
+    <message>
+        <source>BALD</source>
+        <translation>SOON</translation>
     </message>
 </context>
 <context>
@@ -1362,6 +1457,67 @@ Double-click: rename</translation>
     </message>
 </context>
 <context>
+    <name>ScreenshotColumn</name>
+    <message>
+        <source>Screenshots</source>
+        <translation>Screenshots</translation>
+    </message>
+    <message>
+        <source>Zielordner</source>
+        <translation>Destination folder</translation>
+    </message>
+    <message>
+        <source>Nicht festgelegt</source>
+        <translation>Not set</translation>
+    </message>
+    <message>
+        <source>Ordner wählen…</source>
+        <translation>Choose folder…</translation>
+    </message>
+    <message>
+        <source>Markierungen einschließen</source>
+        <translation>Include overlays</translation>
+    </message>
+    <message>
+        <source>Fadenkreuz und Messkreise im Screenshot mit aufnehmen.</source>
+        <translation>Include crosshair and measurement circles in the screenshot.</translation>
+    </message>
+    <message>
+        <source>Fokus-Presets</source>
+        <translation>Focus presets</translation>
+    </message>
+    <message>
+        <source>Markierungen mit speichern</source>
+        <translation>Save overlays as well</translation>
+    </message>
+    <message>
+        <source>Beim Anlegen eines Fokus-Preset werden Kreise und Fadenkreuz mit gespeichert
+und beim Anfahren wiederhergestellt. Aus = nur Fokuswert wird angefahren.</source>
+        <translation>When creating a focus preset, circles and crosshair are saved with it
+and restored on apply. Off = only the focus value is applied.</translation>
+    </message>
+    <message>
+        <source>Fokuswert mit anzeigen</source>
+        <translation>Show focus value</translation>
+    </message>
+    <message>
+        <source>Im Overlay-Chip wird der gespeicherte Fokuswert (f=NNN) eingeblendet.</source>
+        <translation>The stored focus value (f=NNN) is shown on the overlay chip.</translation>
+    </message>
+    <message>
+        <source>Presets beim Start wiederherstellen</source>
+        <translation>Restore presets on startup</translation>
+    </message>
+    <message>
+        <source>Fokus-Presets bleiben über das Beenden hinaus erhalten, getrennt je Teleskop-Profil.
+Aus = die Presets gelten nur für die laufende Sitzung und werden beim
+Abschalten von der Platte entfernt.</source>
+        <translation>Focus presets survive closing the app, kept separately per telescope profile.
+Off = presets apply to the current session only and are removed from
+disk when you switch this off.</translation>
+    </message>
+</context>
+<context>
     <name>ServerError</name>
     <message>
         <source>Zu viele Anfragen — bitte versuche es später erneut.</source>
@@ -1454,196 +1610,6 @@ Double-click: rename</translation>
         <source>Über klarVis — Build-Info anzeigen</source>
         <translation>About klarVis — show build info</translation>
     </message>
-    <message>
-        <source>Kamera-Profil</source>
-        <translation>Camera profile</translation>
-    </message>
-    <message>
-        <source>Keine Kamera ausgewählt</source>
-        <translation>No camera selected</translation>
-    </message>
-    <message>
-        <source>ohne Teleskop</source>
-        <translation>no telescope</translation>
-    </message>
-    <message>
-        <source>Kameraeinstellungen wiederherstellen</source>
-        <translation>Restore camera settings</translation>
-    </message>
-    <message>
-        <source>Kalibrierung wiederherstellen</source>
-        <translation>Restore calibration</translation>
-    </message>
-    <message>
-        <source>Gespeicherte Bildmitte:</source>
-        <translation>Saved image center:</translation>
-    </message>
-    <message>
-        <source>noch nicht gespeichert</source>
-        <translation>not saved yet</translation>
-    </message>
-    <message>
-        <source>Profil aktualisieren</source>
-        <translation>Update profile</translation>
-    </message>
-    <message>
-        <source>Profil speichern</source>
-        <translation>Save profile</translation>
-    </message>
-    <message>
-        <source>Löschen</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Darstellung</source>
-        <translation>Appearance</translation>
-    </message>
-    <message>
-        <source>Dunkles Design (Dark Mode)</source>
-        <translation>Dark theme (Dark Mode)</translation>
-    </message>
-    <message>
-        <source>Sprache / Language</source>
-        <translation>Language / Sprache</translation>
-    </message>
-    <message>
-        <source>Panels</source>
-        <translation>Panels</translation>
-    </message>
-    <message>
-        <source>Kamera-Einstellungen (links)</source>
-        <translation>Camera settings (left)</translation>
-    </message>
-    <message>
-        <source>Bestimmt nur den Zustand beim App-Start. Während der Session lässt sich das Panel weiter per Pfeil ein-/ausklappen.</source>
-        <translation>Only affects the state at app start. The panel can still be toggled with the arrow handle during the session.</translation>
-    </message>
-    <message>
-        <source>Ein-/Ausklappen merken</source>
-        <translation>Remember expand/collapse</translation>
-    </message>
-    <message>
-        <source>Parametergruppen mit einem Pfeil vor der Überschrift lassen sich ein- und ausklappen. Ist die Option an, bleibt dieser Zustand beim Beenden erhalten; ist sie aus, starten alle Gruppen wieder im Vorgabezustand.</source>
-        <translation>Parameter groups with an arrow before the heading can be expanded and collapsed. When enabled, that state is kept on exit; when disabled, all groups start in their default state again.</translation>
-    </message>
-    <message>
-        <source>Markierungen (rechts)</source>
-        <translation>Markings (right)</translation>
-    </message>
-    <message>
-        <source>Tooltips anzeigen</source>
-        <translation>Show tooltips</translation>
-    </message>
-    <message>
-        <source>Zoom-Regler anzeigen</source>
-        <translation>Show zoom slider</translation>
-    </message>
-    <message>
-        <source>Blendet den Zoom-Regler unten mittig über dem Bild ein/aus.</source>
-        <translation>Shows/hides the zoom slider at the bottom center over the image.</translation>
-    </message>
-    <message>
-        <source>Screenshots</source>
-        <translation>Screenshots</translation>
-    </message>
-    <message>
-        <source>Zielordner</source>
-        <translation>Destination folder</translation>
-    </message>
-    <message>
-        <source>Nicht festgelegt</source>
-        <translation>Not set</translation>
-    </message>
-    <message>
-        <source>Ordner wählen…</source>
-        <translation>Choose folder…</translation>
-    </message>
-    <message>
-        <source>Markierungen einschließen</source>
-        <translation>Include overlays</translation>
-    </message>
-    <message>
-        <source>Fadenkreuz und Messkreise im Screenshot mit aufnehmen.</source>
-        <translation>Include crosshair and measurement circles in the screenshot.</translation>
-    </message>
-    <message>
-        <source>Fokus-Presets</source>
-        <translation>Focus presets</translation>
-    </message>
-    <message>
-        <source>Markierungen mit speichern</source>
-        <translation>Save overlays as well</translation>
-    </message>
-    <message>
-        <source>Beim Anlegen eines Fokus-Preset werden Kreise und Fadenkreuz mit gespeichert
-und beim Anfahren wiederhergestellt. Aus = nur Fokuswert wird angefahren.</source>
-        <translation>When creating a focus preset, circles and crosshair are saved with it
-and restored on apply. Off = only the focus value is applied.</translation>
-    </message>
-    <message>
-        <source>Fokuswert mit anzeigen</source>
-        <translation>Show focus value</translation>
-    </message>
-    <message>
-        <source>Im Overlay-Chip wird der gespeicherte Fokuswert (f=NNN) eingeblendet.</source>
-        <translation>The stored focus value (f=NNN) is shown on the overlay chip.</translation>
-    </message>
-    <message>
-        <source>Presets beim Start wiederherstellen</source>
-        <translation>Restore presets on startup</translation>
-    </message>
-    <message>
-        <source>Fokus-Presets bleiben über das Beenden hinaus erhalten, getrennt je Teleskop-Profil.
-Aus = die Presets gelten nur für die laufende Sitzung und werden beim
-Abschalten von der Platte entfernt.</source>
-        <translation>Focus presets survive closing the app, kept separately per telescope profile.
-Off = presets apply to the current session only and are removed from
-disk when you switch this off.</translation>
-    </message>
-    <message>
-        <source>Support &amp; Feedback</source>
-        <translation>Support &amp; Feedback</translation>
-    </message>
-    <message>
-        <source>BETA-TESTER</source>
-        <translation>BETA TESTER</translation>
-    </message>
-    <message>
-        <source>Du bist als Beta-Tester freigeschaltet — danke fürs Testen!</source>
-        <translation>You&apos;re unlocked as a beta tester — thanks for testing!</translation>
-    </message>
-    <message>
-        <source>Probleme? Feedback? Wir hören zu — schick uns einen Bug-Report.</source>
-        <translation>Problems? Feedback? We&apos;re listening — send us a bug report.</translation>
-    </message>
-    <message>
-        <source>Aktuell installierte Version: %1 (Beta).</source>
-        <translation>Currently installed version: %1 (Beta).</translation>
-    </message>
-    <message>
-        <source>Aktuell installierte Version: %1.</source>
-        <translation>Currently installed version: %1.</translation>
-    </message>
-    <message>
-        <source>Bug</source>
-        <translation>Bug</translation>
-    </message>
-    <message>
-        <source>Bug-Reports sind serverseitig vorübergehend deaktiviert.</source>
-        <translation>Bug reports are temporarily disabled on the server.</translation>
-    </message>
-    <message>
-        <source>Feature</source>
-        <translation>Feature</translation>
-    </message>
-    <message>
-        <source>Feature-Vorschläge sind serverseitig vorübergehend deaktiviert.</source>
-        <translation>Feature suggestions are temporarily disabled on the server.</translation>
-    </message>
-    <message>
-        <source>Feedback</source>
-        <translation>Feedback</translation>
-    </message>
 </context>
 <context>
     <name>SettingsSlider</name>
@@ -1691,6 +1657,68 @@ disk when you switch this off.</translation>
     </message>
 </context>
 <context>
+    <name>SupportColumn</name>
+    <message>
+        <source>Support &amp; Feedback</source>
+        <translation>Support &amp; Feedback</translation>
+    </message>
+    <message>
+        <source>BETA-TESTER</source>
+        <translation>BETA TESTER</translation>
+    </message>
+    <message>
+        <source>Du bist als Beta-Tester freigeschaltet — danke fürs Testen!</source>
+        <translation>You&apos;re unlocked as a beta tester — thanks for testing!</translation>
+    </message>
+    <message>
+        <source>Probleme? Feedback? Wir hören zu — schick uns einen Bug-Report.</source>
+        <translation>Problems? Feedback? We&apos;re listening — send us a bug report.</translation>
+    </message>
+    <message>
+        <source>Aktuell installierte Version: %1 (Beta).</source>
+        <translation>Currently installed version: %1 (Beta).</translation>
+    </message>
+    <message>
+        <source>Aktuell installierte Version: %1.</source>
+        <translation>Currently installed version: %1.</translation>
+    </message>
+    <message>
+        <source>Bug</source>
+        <translation>Bug</translation>
+    </message>
+    <message>
+        <source>Bug-Reports sind serverseitig vorübergehend deaktiviert.</source>
+        <translation>Bug reports are temporarily disabled on the server.</translation>
+    </message>
+    <message>
+        <source>Feature</source>
+        <translation>Feature</translation>
+    </message>
+    <message>
+        <source>Feature-Vorschläge sind serverseitig vorübergehend deaktiviert.</source>
+        <translation>Feature suggestions are temporarily disabled on the server.</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+</context>
+<context>
+    <name>SupportFormFooter</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Send</translation>
+    </message>
+</context>
+<context>
     <name>TelescopeCard</name>
     <message>
         <source>Neues Teleskop</source>
@@ -1707,6 +1735,69 @@ disk when you switch this off.</translation>
     <message>
         <source>Brennweite %1 mm</source>
         <translation>Focal length %1 mm</translation>
+    </message>
+</context>
+<context>
+    <name>TelescopeForm</name>
+    <message>
+        <source>Bauart</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Eigene Bauart anlegen</source>
+        <translation>Create your own design</translation>
+    </message>
+    <message>
+        <source>Steht danach bei jedem Teleskop zur Auswahl.</source>
+        <translation>Afterwards available for every telescope.</translation>
+    </message>
+    <message>
+        <source>z. B. Refraktor mit justierbarer Fassung</source>
+        <translation>e.g. refractor with adjustable cell</translation>
+    </message>
+    <message>
+        <source>Öffnung (mm)</source>
+        <translation>Aperture (mm)</translation>
+    </message>
+    <message>
+        <source>Brennweite (mm)</source>
+        <translation>Focal length (mm)</translation>
+    </message>
+    <message>
+        <source>Öffnungsverhältnis</source>
+        <translation>Focal ratio</translation>
+    </message>
+    <message>
+        <source>Fangspiegel (mm)</source>
+        <translation>Secondary mirror (mm)</translation>
+    </message>
+    <message>
+        <source>kleine Achse, wie vom Hersteller angegeben</source>
+        <translation>minor axis, as stated by the maker</translation>
+    </message>
+    <message>
+        <source>Korrektor</source>
+        <translation>Corrector</translation>
+    </message>
+    <message>
+        <source>Eigenen Korrektor anlegen</source>
+        <translation>Create your own corrector</translation>
+    </message>
+    <message>
+        <source>z. B. TS Wynne 3&quot; 0,95×</source>
+        <translation>e.g. TS Wynne 3&quot; 0.95×</translation>
+    </message>
+    <message>
+        <source>Brennweiten-Faktor</source>
+        <translation>Focal-length factor</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>z. B. Seriennummer oder Umbauten</source>
+        <translation>e.g. serial number or modifications</translation>
     </message>
 </context>
 <context>
@@ -1768,112 +1859,8 @@ disk when you switch this off.</translation>
         <translation>1.0 = does not change the focal length</translation>
     </message>
     <message>
-        <source>BALD</source>
-        <translation>SOON</translation>
-    </message>
-    <message>
-        <source>Foto vom Aufbau wählen</source>
-        <translation>Choose a photo of the setup</translation>
-    </message>
-    <message>
-        <source>Kein Foto hinterlegt</source>
-        <translation>No photo stored</translation>
-    </message>
-    <message>
-        <source>Ausrichten …</source>
-        <translation>Align …</translation>
-    </message>
-    <message>
-        <source>Entfernen</source>
-        <translation>Remove</translation>
-    </message>
-    <message>
-        <source>Das Foto ließ sich nicht lesen oder speichern und wurde nicht übernommen.</source>
-        <translation>The photo could not be read or stored and was not taken over.</translation>
-    </message>
-    <message>
-        <source>Name des Teleskops</source>
-        <translation>Telescope name</translation>
-    </message>
-    <message>
-        <source>Bearbeiten</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Löschen</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Anlegen</source>
-        <translation>Create</translation>
-    </message>
-    <message>
-        <source>Speichern</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
-        <translation>A telescope with this name already exists.</translation>
-    </message>
-    <message>
         <source>Angelegt</source>
         <translation>Created</translation>
-    </message>
-    <message>
-        <source>Bauart</source>
-        <translation>Design</translation>
-    </message>
-    <message>
-        <source>Eigene Bauart anlegen</source>
-        <translation>Create your own design</translation>
-    </message>
-    <message>
-        <source>Steht danach bei jedem Teleskop zur Auswahl.</source>
-        <translation>Afterwards available for every telescope.</translation>
-    </message>
-    <message>
-        <source>z. B. Refraktor mit justierbarer Fassung</source>
-        <translation>e.g. refractor with adjustable cell</translation>
-    </message>
-    <message>
-        <source>Öffnung (mm)</source>
-        <translation>Aperture (mm)</translation>
-    </message>
-    <message>
-        <source>Brennweite (mm)</source>
-        <translation>Focal length (mm)</translation>
-    </message>
-    <message>
-        <source>Fangspiegel (mm)</source>
-        <translation>Secondary mirror (mm)</translation>
-    </message>
-    <message>
-        <source>kleine Achse, wie vom Hersteller angegeben</source>
-        <translation>minor axis, as stated by the maker</translation>
-    </message>
-    <message>
-        <source>Eigenen Korrektor anlegen</source>
-        <translation>Create your own corrector</translation>
-    </message>
-    <message>
-        <source>z. B. TS Wynne 3&quot; 0,95×</source>
-        <translation>e.g. TS Wynne 3&quot; 0.95×</translation>
-    </message>
-    <message>
-        <source>Brennweiten-Faktor</source>
-        <translation>Focal-length factor</translation>
-    </message>
-    <message>
-        <source>Notiz</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>z. B. Seriennummer oder Umbauten</source>
-        <translation>e.g. serial number or modifications</translation>
     </message>
     <message>
         <source>Arbeitsbereiche</source>
@@ -1928,18 +1915,6 @@ disk when you switch this off.</translation>
         <translation>Nothing is lost: if they stay unassigned, you will still find them under “Collimate without profile”.</translation>
     </message>
     <message>
-        <source>Teleskop entfernen?</source>
-        <translation>Remove telescope?</translation>
-    </message>
-    <message>
-        <source>„%1“ wird entfernt.</source>
-        <translation>“%1” will be removed.</translation>
-    </message>
-    <message>
-        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
-        <translation>Everything stored with it goes too — image, focus presets and collimations. This cannot be undone.</translation>
-    </message>
-    <message>
         <source>Nur Werte über 0 werden gespeichert.</source>
         <translation>Only values above 0 are saved.</translation>
     </message>
@@ -1958,6 +1933,57 @@ disk when you switch this off.</translation>
     <message>
         <source>Alle Dateien</source>
         <translation>All files</translation>
+    </message>
+</context>
+<context>
+    <name>TelescopeSheetHead</name>
+    <message>
+        <source>Foto vom Aufbau wählen</source>
+        <translation>Choose a photo of the setup</translation>
+    </message>
+    <message>
+        <source>Kein Foto hinterlegt</source>
+        <translation>No photo stored</translation>
+    </message>
+    <message>
+        <source>Ausrichten …</source>
+        <translation>Align …</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Das Foto ließ sich nicht lesen oder speichern und wurde nicht übernommen.</source>
+        <translation>The photo could not be read or stored and was not taken over.</translation>
+    </message>
+    <message>
+        <source>Name des Teleskops</source>
+        <translation>Telescope name</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Anlegen</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
+        <translation>A telescope with this name already exists.</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,57 @@
     </message>
 </context>
 <context>
+    <name>AppearanceColumn</name>
+    <message>
+        <source>Darstellung</source>
+        <translation>Apariencia</translation>
+    </message>
+    <message>
+        <source>Dunkles Design (Dark Mode)</source>
+        <translation>Tema oscuro (Dark Mode)</translation>
+    </message>
+    <message>
+        <source>Sprache / Language</source>
+        <translation>Idioma / Sprache</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Paneles</translation>
+    </message>
+    <message>
+        <source>Kamera-Einstellungen (links)</source>
+        <translation>Ajustes de cámara (izquierda)</translation>
+    </message>
+    <message>
+        <source>Bestimmt nur den Zustand beim App-Start. Während der Session lässt sich das Panel weiter per Pfeil ein-/ausklappen.</source>
+        <translation>Solo determina el estado al iniciar la aplicación. Durante la sesión el panel se puede seguir plegando y desplegando con la flecha.</translation>
+    </message>
+    <message>
+        <source>Ein-/Ausklappen merken</source>
+        <translation>Recordar plegado/desplegado</translation>
+    </message>
+    <message>
+        <source>Parametergruppen mit einem Pfeil vor der Überschrift lassen sich ein- und ausklappen. Ist die Option an, bleibt dieser Zustand beim Beenden erhalten; ist sie aus, starten alle Gruppen wieder im Vorgabezustand.</source>
+        <translation>Los grupos de parámetros con una flecha delante del título se pueden plegar y desplegar. Con la opción activada, ese estado se conserva al salir; desactivada, todos los grupos vuelven a empezar en su estado predeterminado.</translation>
+    </message>
+    <message>
+        <source>Markierungen (rechts)</source>
+        <translation>Marcas (derecha)</translation>
+    </message>
+    <message>
+        <source>Tooltips anzeigen</source>
+        <translation>Mostrar descripciones emergentes</translation>
+    </message>
+    <message>
+        <source>Zoom-Regler anzeigen</source>
+        <translation>Mostrar control de zoom</translation>
+    </message>
+    <message>
+        <source>Blendet den Zoom-Regler unten mittig über dem Bild ein/aus.</source>
+        <translation>Muestra u oculta el control de zoom abajo en el centro sobre la imagen.</translation>
+    </message>
+</context>
+<context>
     <name>Authenticode</name>
     <message>
         <source>Datei ist nicht signiert</source>
@@ -76,186 +127,7 @@
     </message>
 </context>
 <context>
-    <name>BugReportDialog</name>
-    <message>
-        <source>Bug melden</source>
-        <translation>Informar de un error</translation>
-    </message>
-    <message>
-        <source>Vielen Dank fürs Helfen! Der Report geht direkt an den Support.</source>
-        <translation>¡Gracias por ayudar! El informe va directamente al soporte.</translation>
-    </message>
-    <message>
-        <source>Kurz: was ist passiert?</source>
-        <translation>En pocas palabras: ¿qué ha pasado?</translation>
-    </message>
-    <message>
-        <source>Reproschritte, erwartetes vs. tatsächliches Verhalten …</source>
-        <translation>Pasos para reproducirlo, comportamiento esperado frente al real…</translation>
-    </message>
-    <message>
-        <source>Feature vorschlagen</source>
-        <translation>Sugerir una función</translation>
-    </message>
-    <message>
-        <source>Welche Funktion wünschst du dir? Erzähl uns von deiner Idee.</source>
-        <translation>¿Qué función te gustaría? Cuéntanos tu idea.</translation>
-    </message>
-    <message>
-        <source>Kurz: was soll klarVis können?</source>
-        <translation>En pocas palabras: ¿qué debería hacer klarVis?</translation>
-    </message>
-    <message>
-        <source>Was würdest du gerne tun? Wie würde es deinem Workflow helfen?</source>
-        <translation>¿Qué te gustaría hacer? ¿Cómo ayudaría a tu flujo de trabajo?</translation>
-    </message>
-    <message>
-        <source>Crash</source>
-        <translation>Bloqueo</translation>
-    </message>
-    <message>
-        <source>Installation</source>
-        <translation>Instalación</translation>
-    </message>
-    <message>
-        <source>Hardware</source>
-        <translation>Hardware</translation>
-    </message>
-    <message>
-        <source>Workflow</source>
-        <translation>Flujo de trabajo</translation>
-    </message>
-    <message>
-        <source>GUI</source>
-        <translation>Interfaz</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Otro</translation>
-    </message>
-    <message>
-        <source>Datei konnte nicht geladen werden.</source>
-        <translation>No se pudo cargar el archivo.</translation>
-    </message>
-    <message>
-        <source>Screenshot auswählen</source>
-        <translation>Elegir captura de pantalla</translation>
-    </message>
-    <message>
-        <source>Bilder (*.png *.jpg *.jpeg)</source>
-        <translation>Imágenes (*.png *.jpg *.jpeg)</translation>
-    </message>
-    <message>
-        <source>Log-Vorschau (so geht es an den Server)</source>
-        <translation>Vista previa del registro (así se envía al servidor)</translation>
-    </message>
-    <message>
-        <source>Bitte keine sensiblen Daten (Passwörter, persönliche Adressen) in der Beschreibung. Der Report wird vom Support gelesen + ggf. lange aufbewahrt.</source>
-        <translation>No incluyas datos sensibles (contraseñas, direcciones personales) en la descripción. El soporte lee el informe y puede conservarlo durante mucho tiempo.</translation>
-    </message>
-    <message>
-        <source>Titel *</source>
-        <translation>Título *</translation>
-    </message>
-    <message>
-        <source>Kategorie *</source>
-        <translation>Categoría *</translation>
-    </message>
-    <message>
-        <source>(bitte wählen)</source>
-        <translation>(elige una)</translation>
-    </message>
-    <message>
-        <source>Beschreibung</source>
-        <translation>Descripción</translation>
-    </message>
-    <message>
-        <source>min. %1 Zeichen (noch %2)</source>
-        <translation>mín. %1 caracteres (faltan %2)</translation>
-    </message>
-    <message>
-        <source>Screenshot (optional, max. 5 MB, PNG/JPEG)</source>
-        <translation>Captura de pantalla (opcional, máx. 5 MB, PNG/JPEG)</translation>
-    </message>
-    <message>
-        <source>Anderen Screenshot wählen</source>
-        <translation>Elegir otra captura</translation>
-    </message>
-    <message>
-        <source>Datei auswählen…</source>
-        <translation>Elegir archivo…</translation>
-    </message>
-    <message>
-        <source>Entfernen</source>
-        <translation>Quitar</translation>
-    </message>
-    <message>
-        <source>Aktuelles Log mitschicken (anonymisiert)</source>
-        <translation>Adjuntar el registro actual (anonimizado)</translation>
-    </message>
-    <message>
-        <source>Vorschau</source>
-        <translation>Vista previa</translation>
-    </message>
-    <message>
-        <source>Vielen Dank! Dein Feature-Vorschlag wurde erfasst.</source>
-        <translation>¡Gracias! Tu sugerencia se ha registrado.</translation>
-    </message>
-    <message>
-        <source>Vielen Dank! Der Bug-Report wurde erfasst.</source>
-        <translation>¡Gracias! El informe de error se ha registrado.</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Senden</source>
-        <translation>Enviar</translation>
-    </message>
-</context>
-<context>
-    <name>CalibrationPane</name>
-    <message>
-        <source>Kalibrierung</source>
-        <translation>Calibración</translation>
-    </message>
-    <message>
-        <source>Messpositionen</source>
-        <translation>Posiciones de medición</translation>
-    </message>
-    <message>
-        <source>Anzahl Mess-Punkte für die Sensor-Kalibrierung (3–15). Mehr Punkte = robusteres Ergebnis. Bei genau 3 Punkten lässt sich die Standardabweichung nicht bewerten; ab 5 Punkten bestimmt klarVis zusätzlich die Rundheitsform.</source>
-        <translation>Número de puntos de medición para la calibración del sensor (3–15). Más puntos = resultado más robusto. Con exactamente 3 puntos no se puede evaluar la desviación estándar; a partir de 5 puntos klarVis determina además la forma de redondez.</translation>
-    </message>
-    <message>
-        <source>Weniger als 6 Messpunkte: Formabweichungen wie ein Dreikant sind dann nicht erkennbar und verschieben den berechneten Mittelpunkt. Die angezeigte Genauigkeit ist in diesem Fall zu optimistisch. Klicken für Details im Handbuch.</source>
-        <translation>Menos de 6 puntos de medición: las desviaciones de forma, como una forma trilobulada, no se pueden detectar y desplazan el centro calculado. La precisión mostrada es en este caso demasiado optimista. Haga clic para ver detalles en el manual.</translation>
-    </message>
-    <message>
-        <source>Frames / Position</source>
-        <translation>Fotogramas / posición</translation>
-    </message>
-    <message>
-        <source>Wie viele Bilder pro Mess-Punkt gemittelt werden. Mehr Frames glätten das Rauschen, dauert aber länger.</source>
-        <translation>Cuántas imágenes se promedian por punto de medición. Más fotogramas reducen el ruido, pero tardan más.</translation>
-    </message>
-    <message>
-        <source>Kalibrierung läuft…</source>
-        <translation>Calibración en curso…</translation>
-    </message>
-    <message>
-        <source>Kalibrierung starten</source>
-        <translation>Iniciar calibración</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancelar</translation>
-    </message>
+    <name>BlobParameterSection</name>
     <message>
         <source>Blob-Parameter</source>
         <translation>Parámetros de blob</translation>
@@ -336,58 +208,136 @@
         <source>Setzt alle Blob-Parameter auf die Werksvorgaben zurück.</source>
         <translation>Restablece todos los parámetros de blob a los valores de fábrica.</translation>
     </message>
+</context>
+<context>
+    <name>BugReportDialog</name>
     <message>
-        <source>Gemessene Punkte</source>
-        <translation>Puntos medidos</translation>
+        <source>Bug melden</source>
+        <translation>Informar de un error</translation>
     </message>
     <message>
-        <source>Schritt</source>
-        <translation>Paso</translation>
+        <source>Vielen Dank fürs Helfen! Der Report geht direkt an den Support.</source>
+        <translation>¡Gracias por ayudar! El informe va directamente al soporte.</translation>
     </message>
     <message>
-        <source>X</source>
-        <translation>X</translation>
+        <source>Kurz: was ist passiert?</source>
+        <translation>En pocas palabras: ¿qué ha pasado?</translation>
     </message>
     <message>
-        <source>Y</source>
-        <translation>Y</translation>
+        <source>Reproschritte, erwartetes vs. tatsächliches Verhalten …</source>
+        <translation>Pasos para reproducirlo, comportamiento esperado frente al real…</translation>
     </message>
     <message>
-        <source>Taubin-Fit (%1 Punkte)</source>
-        <translation>Ajuste de Taubin (%1 puntos)</translation>
+        <source>Feature vorschlagen</source>
+        <translation>Sugerir una función</translation>
     </message>
     <message>
-        <source>Center</source>
-        <translation>Centro</translation>
+        <source>Welche Funktion wünschst du dir? Erzähl uns von deiner Idee.</source>
+        <translation>¿Qué función te gustaría? Cuéntanos tu idea.</translation>
     </message>
     <message>
-        <source>Radius</source>
-        <translation>Radio</translation>
+        <source>Kurz: was soll klarVis können?</source>
+        <translation>En pocas palabras: ¿qué debería hacer klarVis?</translation>
     </message>
     <message>
-        <source>Std-Abw.</source>
-        <translation>Desv. est.</translation>
+        <source>Was würdest du gerne tun? Wie würde es deinem Workflow helfen?</source>
+        <translation>¿Qué te gustaría hacer? ¿Cómo ayudaría a tu flujo de trabajo?</translation>
     </message>
     <message>
-        <source>Messgüte</source>
-        <translation>Calidad de la medición</translation>
+        <source>Crash</source>
+        <translation>Bloqueo</translation>
     </message>
     <message>
-        <source>Zentrum ±</source>
-        <translation>Centro ±</translation>
+        <source>Installation</source>
+        <translation>Instalación</translation>
     </message>
     <message>
-        <source>Winkelabdeckung</source>
-        <translation>Cobertura angular</translation>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
     </message>
     <message>
-        <source>Rundheit</source>
-        <translation>Redondez</translation>
+        <source>Workflow</source>
+        <translation>Flujo de trabajo</translation>
     </message>
     <message>
-        <source>Detailauswertung</source>
-        <translation>Análisis detallado</translation>
+        <source>GUI</source>
+        <translation>Interfaz</translation>
     </message>
+    <message>
+        <source>Other</source>
+        <translation>Otro</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>No se pudo cargar el archivo.</translation>
+    </message>
+    <message>
+        <source>Screenshot auswählen</source>
+        <translation>Elegir captura de pantalla</translation>
+    </message>
+    <message>
+        <source>Bilder (*.png *.jpg *.jpeg)</source>
+        <translation>Imágenes (*.png *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Bitte keine sensiblen Daten (Passwörter, persönliche Adressen) in der Beschreibung. Der Report wird vom Support gelesen + ggf. lange aufbewahrt.</source>
+        <translation>No incluyas datos sensibles (contraseñas, direcciones personales) en la descripción. El soporte lee el informe y puede conservarlo durante mucho tiempo.</translation>
+    </message>
+    <message>
+        <source>Titel *</source>
+        <translation>Título *</translation>
+    </message>
+    <message>
+        <source>Kategorie *</source>
+        <translation>Categoría *</translation>
+    </message>
+    <message>
+        <source>(bitte wählen)</source>
+        <translation>(elige una)</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>min. %1 Zeichen (noch %2)</source>
+        <translation>mín. %1 caracteres (faltan %2)</translation>
+    </message>
+    <message>
+        <source>Screenshot (optional, max. 5 MB, PNG/JPEG)</source>
+        <translation>Captura de pantalla (opcional, máx. 5 MB, PNG/JPEG)</translation>
+    </message>
+    <message>
+        <source>Anderen Screenshot wählen</source>
+        <translation>Elegir otra captura</translation>
+    </message>
+    <message>
+        <source>Datei auswählen…</source>
+        <translation>Elegir archivo…</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Aktuelles Log mitschicken (anonymisiert)</source>
+        <translation>Adjuntar el registro actual (anonimizado)</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Vielen Dank! Dein Feature-Vorschlag wurde erfasst.</source>
+        <translation>¡Gracias! Tu sugerencia se ha registrado.</translation>
+    </message>
+    <message>
+        <source>Vielen Dank! Der Bug-Report wurde erfasst.</source>
+        <translation>¡Gracias! El informe de error se ha registrado.</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationPane</name>
     <message>
         <source>n. def.</source>
         <translation>n/d</translation>
@@ -495,6 +445,127 @@
     <message>
         <source>Messe… %1 / %2</source>
         <translation>Midiendo… %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationResultSection</name>
+    <message>
+        <source>Taubin-Fit (%1 Punkte)</source>
+        <translation>Ajuste de Taubin (%1 puntos)</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Std-Abw.</source>
+        <translation>Desv. est.</translation>
+    </message>
+    <message>
+        <source>Messgüte</source>
+        <translation>Calidad de la medición</translation>
+    </message>
+    <message>
+        <source>Zentrum ±</source>
+        <translation>Centro ±</translation>
+    </message>
+    <message>
+        <source>Winkelabdeckung</source>
+        <translation>Cobertura angular</translation>
+    </message>
+    <message>
+        <source>Rundheit</source>
+        <translation>Redondez</translation>
+    </message>
+    <message>
+        <source>Detailauswertung</source>
+        <translation>Análisis detallado</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationRunControls</name>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibración</translation>
+    </message>
+    <message>
+        <source>Messpositionen</source>
+        <translation>Posiciones de medición</translation>
+    </message>
+    <message>
+        <source>Anzahl Mess-Punkte für die Sensor-Kalibrierung (3–15). Mehr Punkte = robusteres Ergebnis. Bei genau 3 Punkten lässt sich die Standardabweichung nicht bewerten; ab 5 Punkten bestimmt klarVis zusätzlich die Rundheitsform.</source>
+        <translation>Número de puntos de medición para la calibración del sensor (3–15). Más puntos = resultado más robusto. Con exactamente 3 puntos no se puede evaluar la desviación estándar; a partir de 5 puntos klarVis determina además la forma de redondez.</translation>
+    </message>
+    <message>
+        <source>Weniger als 6 Messpunkte: Formabweichungen wie ein Dreikant sind dann nicht erkennbar und verschieben den berechneten Mittelpunkt. Die angezeigte Genauigkeit ist in diesem Fall zu optimistisch. Klicken für Details im Handbuch.</source>
+        <translation>Menos de 6 puntos de medición: las desviaciones de forma, como una forma trilobulada, no se pueden detectar y desplazan el centro calculado. La precisión mostrada es en este caso demasiado optimista. Haga clic para ver detalles en el manual.</translation>
+    </message>
+    <message>
+        <source>Frames / Position</source>
+        <translation>Fotogramas / posición</translation>
+    </message>
+    <message>
+        <source>Wie viele Bilder pro Mess-Punkt gemittelt werden. Mehr Frames glätten das Rauschen, dauert aber länger.</source>
+        <translation>Cuántas imágenes se promedian por punto de medición. Más fotogramas reducen el ruido, pero tardan más.</translation>
+    </message>
+    <message>
+        <source>Kalibrierung läuft…</source>
+        <translation>Calibración en curso…</translation>
+    </message>
+    <message>
+        <source>Kalibrierung starten</source>
+        <translation>Iniciar calibración</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CameraProfileColumn</name>
+    <message>
+        <source>Kamera-Profil</source>
+        <translation>Perfil de cámara</translation>
+    </message>
+    <message>
+        <source>Keine Kamera ausgewählt</source>
+        <translation>Ninguna cámara seleccionada</translation>
+    </message>
+    <message>
+        <source>ohne Teleskop</source>
+        <translation>sin telescopio</translation>
+    </message>
+    <message>
+        <source>Kameraeinstellungen wiederherstellen</source>
+        <translation>Restaurar ajustes de cámara</translation>
+    </message>
+    <message>
+        <source>Kalibrierung wiederherstellen</source>
+        <translation>Restaurar calibración</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Bildmitte:</source>
+        <translation>Centro de imagen guardado:</translation>
+    </message>
+    <message>
+        <source>noch nicht gespeichert</source>
+        <translation>aún no guardado</translation>
+    </message>
+    <message>
+        <source>Profil aktualisieren</source>
+        <translation>Actualizar perfil</translation>
+    </message>
+    <message>
+        <source>Profil speichern</source>
+        <translation>Guardar perfil</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
@@ -792,6 +863,29 @@ Las direcciones de correo y tu carpeta personal se ocultan antes del envío.</tr
     </message>
 </context>
 <context>
+    <name>DeleteTelescopeDialog</name>
+    <message>
+        <source>Teleskop entfernen?</source>
+        <translation>¿Eliminar telescopio?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>„%1“ wird entfernt.</source>
+        <translation>Se eliminará «%1».</translation>
+    </message>
+    <message>
+        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
+        <translation>También desaparece todo lo guardado con él: imagen, presets de enfoque y colimaciones. No se puede deshacer.</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>Sehr unzufrieden</source>
@@ -856,18 +950,6 @@ Las direcciones de correo y tu carpeta personal se ocultan antes del envío.</tr
     <message>
         <source>Vielen Dank für dein Feedback!</source>
         <translation>¡Muchas gracias por tu opinión!</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Senden</source>
-        <translation>Enviar</translation>
     </message>
 </context>
 <context>
@@ -956,26 +1038,6 @@ Doble clic: renombrar</translation>
         <source>Fokus-Presets bleiben erhalten, getrennt von den Teleskopen. Messergebnisse, Bilder und Verlauf werden nicht gespeichert — öffne ein Teleskop, wenn du behalten willst, was du misst.</source>
         <translation>Los presets de enfoque se conservan, separados de los telescopios. Las mediciones, imágenes e historial no se guardan: abre un telescopio si quieres conservar lo que midas.</translation>
     </message>
-    <message>
-        <source>Teleskop entfernen?</source>
-        <translation>¿Eliminar telescopio?</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Entfernen</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>„%1“ wird entfernt.</source>
-        <translation>Se eliminará «%1».</translation>
-    </message>
-    <message>
-        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
-        <translation>También desaparece todo lo guardado con él: imagen, presets de enfoque y colimaciones. No se puede deshacer.</translation>
-    </message>
 </context>
 <context>
     <name>LeftSettingsPanel</name>
@@ -1009,6 +1071,13 @@ Doble clic: renombrar</translation>
     <message>
         <source>Schließen</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>LogPreviewDialog</name>
+    <message>
+        <source>Log-Vorschau (so geht es an den Server)</source>
+        <translation>Vista previa del registro (así se envía al servidor)</translation>
     </message>
 </context>
 <context>
@@ -1172,6 +1241,32 @@ Doble clic: renombrar</translation>
     <message>
         <source>Start</source>
         <translation>Iniciar</translation>
+    </message>
+</context>
+<context>
+    <name>MeasuredPointsSection</name>
+    <message>
+        <source>Gemessene Punkte</source>
+        <translation>Puntos medidos</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+</context>
+<context>
+    <name>ModeTile</name>
+    <message>
+        <source>BALD</source>
+        <translation>PRONTO</translation>
     </message>
 </context>
 <context>
@@ -1362,6 +1457,67 @@ Doble clic: renombrar</translation>
     </message>
 </context>
 <context>
+    <name>ScreenshotColumn</name>
+    <message>
+        <source>Screenshots</source>
+        <translation>Capturas de pantalla</translation>
+    </message>
+    <message>
+        <source>Zielordner</source>
+        <translation>Carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Nicht festgelegt</source>
+        <translation>Sin definir</translation>
+    </message>
+    <message>
+        <source>Ordner wählen…</source>
+        <translation>Elegir carpeta…</translation>
+    </message>
+    <message>
+        <source>Markierungen einschließen</source>
+        <translation>Incluir marcas</translation>
+    </message>
+    <message>
+        <source>Fadenkreuz und Messkreise im Screenshot mit aufnehmen.</source>
+        <translation>Incluir la retícula y los círculos de medición en la captura.</translation>
+    </message>
+    <message>
+        <source>Fokus-Presets</source>
+        <translation>Preajustes de enfoque</translation>
+    </message>
+    <message>
+        <source>Markierungen mit speichern</source>
+        <translation>Guardar también las marcas</translation>
+    </message>
+    <message>
+        <source>Beim Anlegen eines Fokus-Preset werden Kreise und Fadenkreuz mit gespeichert
+und beim Anfahren wiederhergestellt. Aus = nur Fokuswert wird angefahren.</source>
+        <translation>Al crear un preajuste de enfoque se guardan también los círculos y la retícula
+y se restauran al aplicarlo. Desactivado = solo se aplica el valor de enfoque.</translation>
+    </message>
+    <message>
+        <source>Fokuswert mit anzeigen</source>
+        <translation>Mostrar valor de enfoque</translation>
+    </message>
+    <message>
+        <source>Im Overlay-Chip wird der gespeicherte Fokuswert (f=NNN) eingeblendet.</source>
+        <translation>El valor de enfoque guardado (f=NNN) se muestra en la etiqueta sobre la imagen.</translation>
+    </message>
+    <message>
+        <source>Presets beim Start wiederherstellen</source>
+        <translation>Restaurar preajustes al iniciar</translation>
+    </message>
+    <message>
+        <source>Fokus-Presets bleiben über das Beenden hinaus erhalten, getrennt je Teleskop-Profil.
+Aus = die Presets gelten nur für die laufende Sitzung und werden beim
+Abschalten von der Platte entfernt.</source>
+        <translation>Los preajustes de enfoque se conservan al cerrar la aplicación, por separado para cada perfil de telescopio.
+Desactivado = los preajustes solo valen para la sesión actual y se borran
+del disco al desactivar la opción.</translation>
+    </message>
+</context>
+<context>
     <name>ServerError</name>
     <message>
         <source>Zu viele Anfragen — bitte versuche es später erneut.</source>
@@ -1454,196 +1610,6 @@ Doble clic: renombrar</translation>
         <source>Über klarVis — Build-Info anzeigen</source>
         <translation>Acerca de klarVis — mostrar información de compilación</translation>
     </message>
-    <message>
-        <source>Kamera-Profil</source>
-        <translation>Perfil de cámara</translation>
-    </message>
-    <message>
-        <source>Keine Kamera ausgewählt</source>
-        <translation>Ninguna cámara seleccionada</translation>
-    </message>
-    <message>
-        <source>ohne Teleskop</source>
-        <translation>sin telescopio</translation>
-    </message>
-    <message>
-        <source>Kameraeinstellungen wiederherstellen</source>
-        <translation>Restaurar ajustes de cámara</translation>
-    </message>
-    <message>
-        <source>Kalibrierung wiederherstellen</source>
-        <translation>Restaurar calibración</translation>
-    </message>
-    <message>
-        <source>Gespeicherte Bildmitte:</source>
-        <translation>Centro de imagen guardado:</translation>
-    </message>
-    <message>
-        <source>noch nicht gespeichert</source>
-        <translation>aún no guardado</translation>
-    </message>
-    <message>
-        <source>Profil aktualisieren</source>
-        <translation>Actualizar perfil</translation>
-    </message>
-    <message>
-        <source>Profil speichern</source>
-        <translation>Guardar perfil</translation>
-    </message>
-    <message>
-        <source>Löschen</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Darstellung</source>
-        <translation>Apariencia</translation>
-    </message>
-    <message>
-        <source>Dunkles Design (Dark Mode)</source>
-        <translation>Tema oscuro (Dark Mode)</translation>
-    </message>
-    <message>
-        <source>Sprache / Language</source>
-        <translation>Idioma / Sprache</translation>
-    </message>
-    <message>
-        <source>Panels</source>
-        <translation>Paneles</translation>
-    </message>
-    <message>
-        <source>Kamera-Einstellungen (links)</source>
-        <translation>Ajustes de cámara (izquierda)</translation>
-    </message>
-    <message>
-        <source>Bestimmt nur den Zustand beim App-Start. Während der Session lässt sich das Panel weiter per Pfeil ein-/ausklappen.</source>
-        <translation>Solo determina el estado al iniciar la aplicación. Durante la sesión el panel se puede seguir plegando y desplegando con la flecha.</translation>
-    </message>
-    <message>
-        <source>Ein-/Ausklappen merken</source>
-        <translation>Recordar plegado/desplegado</translation>
-    </message>
-    <message>
-        <source>Parametergruppen mit einem Pfeil vor der Überschrift lassen sich ein- und ausklappen. Ist die Option an, bleibt dieser Zustand beim Beenden erhalten; ist sie aus, starten alle Gruppen wieder im Vorgabezustand.</source>
-        <translation>Los grupos de parámetros con una flecha delante del título se pueden plegar y desplegar. Con la opción activada, ese estado se conserva al salir; desactivada, todos los grupos vuelven a empezar en su estado predeterminado.</translation>
-    </message>
-    <message>
-        <source>Markierungen (rechts)</source>
-        <translation>Marcas (derecha)</translation>
-    </message>
-    <message>
-        <source>Tooltips anzeigen</source>
-        <translation>Mostrar descripciones emergentes</translation>
-    </message>
-    <message>
-        <source>Zoom-Regler anzeigen</source>
-        <translation>Mostrar control de zoom</translation>
-    </message>
-    <message>
-        <source>Blendet den Zoom-Regler unten mittig über dem Bild ein/aus.</source>
-        <translation>Muestra u oculta el control de zoom abajo en el centro sobre la imagen.</translation>
-    </message>
-    <message>
-        <source>Screenshots</source>
-        <translation>Capturas de pantalla</translation>
-    </message>
-    <message>
-        <source>Zielordner</source>
-        <translation>Carpeta de destino</translation>
-    </message>
-    <message>
-        <source>Nicht festgelegt</source>
-        <translation>Sin definir</translation>
-    </message>
-    <message>
-        <source>Ordner wählen…</source>
-        <translation>Elegir carpeta…</translation>
-    </message>
-    <message>
-        <source>Markierungen einschließen</source>
-        <translation>Incluir marcas</translation>
-    </message>
-    <message>
-        <source>Fadenkreuz und Messkreise im Screenshot mit aufnehmen.</source>
-        <translation>Incluir la retícula y los círculos de medición en la captura.</translation>
-    </message>
-    <message>
-        <source>Fokus-Presets</source>
-        <translation>Preajustes de enfoque</translation>
-    </message>
-    <message>
-        <source>Markierungen mit speichern</source>
-        <translation>Guardar también las marcas</translation>
-    </message>
-    <message>
-        <source>Beim Anlegen eines Fokus-Preset werden Kreise und Fadenkreuz mit gespeichert
-und beim Anfahren wiederhergestellt. Aus = nur Fokuswert wird angefahren.</source>
-        <translation>Al crear un preajuste de enfoque se guardan también los círculos y la retícula
-y se restauran al aplicarlo. Desactivado = solo se aplica el valor de enfoque.</translation>
-    </message>
-    <message>
-        <source>Fokuswert mit anzeigen</source>
-        <translation>Mostrar valor de enfoque</translation>
-    </message>
-    <message>
-        <source>Im Overlay-Chip wird der gespeicherte Fokuswert (f=NNN) eingeblendet.</source>
-        <translation>El valor de enfoque guardado (f=NNN) se muestra en la etiqueta sobre la imagen.</translation>
-    </message>
-    <message>
-        <source>Presets beim Start wiederherstellen</source>
-        <translation>Restaurar preajustes al iniciar</translation>
-    </message>
-    <message>
-        <source>Fokus-Presets bleiben über das Beenden hinaus erhalten, getrennt je Teleskop-Profil.
-Aus = die Presets gelten nur für die laufende Sitzung und werden beim
-Abschalten von der Platte entfernt.</source>
-        <translation>Los preajustes de enfoque se conservan al cerrar la aplicación, por separado para cada perfil de telescopio.
-Desactivado = los preajustes solo valen para la sesión actual y se borran
-del disco al desactivar la opción.</translation>
-    </message>
-    <message>
-        <source>Support &amp; Feedback</source>
-        <translation>Soporte y comentarios</translation>
-    </message>
-    <message>
-        <source>BETA-TESTER</source>
-        <translation>BETA TESTER</translation>
-    </message>
-    <message>
-        <source>Du bist als Beta-Tester freigeschaltet — danke fürs Testen!</source>
-        <translation>Estás habilitado como beta tester — ¡gracias por probar!</translation>
-    </message>
-    <message>
-        <source>Probleme? Feedback? Wir hören zu — schick uns einen Bug-Report.</source>
-        <translation>¿Problemas? ¿Comentarios? Te escuchamos — envíanos un informe de error.</translation>
-    </message>
-    <message>
-        <source>Aktuell installierte Version: %1 (Beta).</source>
-        <translation>Versión instalada actualmente: %1 (Beta).</translation>
-    </message>
-    <message>
-        <source>Aktuell installierte Version: %1.</source>
-        <translation>Versión instalada actualmente: %1.</translation>
-    </message>
-    <message>
-        <source>Bug</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Bug-Reports sind serverseitig vorübergehend deaktiviert.</source>
-        <translation>Los informes de error están desactivados temporalmente en el servidor.</translation>
-    </message>
-    <message>
-        <source>Feature</source>
-        <translation>Función</translation>
-    </message>
-    <message>
-        <source>Feature-Vorschläge sind serverseitig vorübergehend deaktiviert.</source>
-        <translation>Las sugerencias de funciones están desactivadas temporalmente en el servidor.</translation>
-    </message>
-    <message>
-        <source>Feedback</source>
-        <translation>Comentarios</translation>
-    </message>
 </context>
 <context>
     <name>SettingsSlider</name>
@@ -1691,6 +1657,68 @@ del disco al desactivar la opción.</translation>
     </message>
 </context>
 <context>
+    <name>SupportColumn</name>
+    <message>
+        <source>Support &amp; Feedback</source>
+        <translation>Soporte y comentarios</translation>
+    </message>
+    <message>
+        <source>BETA-TESTER</source>
+        <translation>BETA TESTER</translation>
+    </message>
+    <message>
+        <source>Du bist als Beta-Tester freigeschaltet — danke fürs Testen!</source>
+        <translation>Estás habilitado como beta tester — ¡gracias por probar!</translation>
+    </message>
+    <message>
+        <source>Probleme? Feedback? Wir hören zu — schick uns einen Bug-Report.</source>
+        <translation>¿Problemas? ¿Comentarios? Te escuchamos — envíanos un informe de error.</translation>
+    </message>
+    <message>
+        <source>Aktuell installierte Version: %1 (Beta).</source>
+        <translation>Versión instalada actualmente: %1 (Beta).</translation>
+    </message>
+    <message>
+        <source>Aktuell installierte Version: %1.</source>
+        <translation>Versión instalada actualmente: %1.</translation>
+    </message>
+    <message>
+        <source>Bug</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Bug-Reports sind serverseitig vorübergehend deaktiviert.</source>
+        <translation>Los informes de error están desactivados temporalmente en el servidor.</translation>
+    </message>
+    <message>
+        <source>Feature</source>
+        <translation>Función</translation>
+    </message>
+    <message>
+        <source>Feature-Vorschläge sind serverseitig vorübergehend deaktiviert.</source>
+        <translation>Las sugerencias de funciones están desactivadas temporalmente en el servidor.</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Comentarios</translation>
+    </message>
+</context>
+<context>
+    <name>SupportFormFooter</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Enviar</translation>
+    </message>
+</context>
+<context>
     <name>TelescopeCard</name>
     <message>
         <source>Neues Teleskop</source>
@@ -1707,6 +1735,69 @@ del disco al desactivar la opción.</translation>
     <message>
         <source>Brennweite %1 mm</source>
         <translation>Focal %1 mm</translation>
+    </message>
+</context>
+<context>
+    <name>TelescopeForm</name>
+    <message>
+        <source>Bauart</source>
+        <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>Eigene Bauart anlegen</source>
+        <translation>Crear un diseño propio</translation>
+    </message>
+    <message>
+        <source>Steht danach bei jedem Teleskop zur Auswahl.</source>
+        <translation>Después estará disponible para cada telescopio.</translation>
+    </message>
+    <message>
+        <source>z. B. Refraktor mit justierbarer Fassung</source>
+        <translation>p. ej. refractor con celda ajustable</translation>
+    </message>
+    <message>
+        <source>Öffnung (mm)</source>
+        <translation>Apertura (mm)</translation>
+    </message>
+    <message>
+        <source>Brennweite (mm)</source>
+        <translation>Focal (mm)</translation>
+    </message>
+    <message>
+        <source>Öffnungsverhältnis</source>
+        <translation>Relación focal</translation>
+    </message>
+    <message>
+        <source>Fangspiegel (mm)</source>
+        <translation>Espejo secundario (mm)</translation>
+    </message>
+    <message>
+        <source>kleine Achse, wie vom Hersteller angegeben</source>
+        <translation>eje menor, según el fabricante</translation>
+    </message>
+    <message>
+        <source>Korrektor</source>
+        <translation>Corrector</translation>
+    </message>
+    <message>
+        <source>Eigenen Korrektor anlegen</source>
+        <translation>Crear un corrector propio</translation>
+    </message>
+    <message>
+        <source>z. B. TS Wynne 3&quot; 0,95×</source>
+        <translation>p. ej. TS Wynne 3&quot; 0,95×</translation>
+    </message>
+    <message>
+        <source>Brennweiten-Faktor</source>
+        <translation>Factor de focal</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>z. B. Seriennummer oder Umbauten</source>
+        <translation>p. ej. número de serie o modificaciones</translation>
     </message>
 </context>
 <context>
@@ -1768,112 +1859,8 @@ del disco al desactivar la opción.</translation>
         <translation>1,0 = no cambia la focal</translation>
     </message>
     <message>
-        <source>BALD</source>
-        <translation>PRONTO</translation>
-    </message>
-    <message>
-        <source>Foto vom Aufbau wählen</source>
-        <translation>Elegir una foto del equipo</translation>
-    </message>
-    <message>
-        <source>Kein Foto hinterlegt</source>
-        <translation>Sin foto</translation>
-    </message>
-    <message>
-        <source>Ausrichten …</source>
-        <translation>Encuadrar …</translation>
-    </message>
-    <message>
-        <source>Entfernen</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Das Foto ließ sich nicht lesen oder speichern und wurde nicht übernommen.</source>
-        <translation>No se pudo leer o guardar la foto; no se ha adoptado.</translation>
-    </message>
-    <message>
-        <source>Name des Teleskops</source>
-        <translation>Nombre del telescopio</translation>
-    </message>
-    <message>
-        <source>Bearbeiten</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Löschen</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Anlegen</source>
-        <translation>Crear</translation>
-    </message>
-    <message>
-        <source>Speichern</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
-        <translation>Ya existe un telescopio con este nombre.</translation>
-    </message>
-    <message>
         <source>Angelegt</source>
         <translation>Creado</translation>
-    </message>
-    <message>
-        <source>Bauart</source>
-        <translation>Diseño</translation>
-    </message>
-    <message>
-        <source>Eigene Bauart anlegen</source>
-        <translation>Crear un diseño propio</translation>
-    </message>
-    <message>
-        <source>Steht danach bei jedem Teleskop zur Auswahl.</source>
-        <translation>Después estará disponible para cada telescopio.</translation>
-    </message>
-    <message>
-        <source>z. B. Refraktor mit justierbarer Fassung</source>
-        <translation>p. ej. refractor con celda ajustable</translation>
-    </message>
-    <message>
-        <source>Öffnung (mm)</source>
-        <translation>Apertura (mm)</translation>
-    </message>
-    <message>
-        <source>Brennweite (mm)</source>
-        <translation>Focal (mm)</translation>
-    </message>
-    <message>
-        <source>Fangspiegel (mm)</source>
-        <translation>Espejo secundario (mm)</translation>
-    </message>
-    <message>
-        <source>kleine Achse, wie vom Hersteller angegeben</source>
-        <translation>eje menor, según el fabricante</translation>
-    </message>
-    <message>
-        <source>Eigenen Korrektor anlegen</source>
-        <translation>Crear un corrector propio</translation>
-    </message>
-    <message>
-        <source>z. B. TS Wynne 3&quot; 0,95×</source>
-        <translation>p. ej. TS Wynne 3&quot; 0,95×</translation>
-    </message>
-    <message>
-        <source>Brennweiten-Faktor</source>
-        <translation>Factor de focal</translation>
-    </message>
-    <message>
-        <source>Notiz</source>
-        <translation>Nota</translation>
-    </message>
-    <message>
-        <source>z. B. Seriennummer oder Umbauten</source>
-        <translation>p. ej. número de serie o modificaciones</translation>
     </message>
     <message>
         <source>Arbeitsbereiche</source>
@@ -1928,18 +1915,6 @@ del disco al desactivar la opción.</translation>
         <translation>No se pierde nada: si quedan sin asignar, seguirás encontrándolos en «Colimar sin perfil».</translation>
     </message>
     <message>
-        <source>Teleskop entfernen?</source>
-        <translation>¿Eliminar telescopio?</translation>
-    </message>
-    <message>
-        <source>„%1“ wird entfernt.</source>
-        <translation>Se eliminará «%1».</translation>
-    </message>
-    <message>
-        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
-        <translation>También desaparece todo lo guardado con él: imagen, presets de enfoque y colimaciones. No se puede deshacer.</translation>
-    </message>
-    <message>
         <source>Nur Werte über 0 werden gespeichert.</source>
         <translation>Solo se guardan valores mayores que 0.</translation>
     </message>
@@ -1958,6 +1933,57 @@ del disco al desactivar la opción.</translation>
     <message>
         <source>Alle Dateien</source>
         <translation>Todos los archivos</translation>
+    </message>
+</context>
+<context>
+    <name>TelescopeSheetHead</name>
+    <message>
+        <source>Foto vom Aufbau wählen</source>
+        <translation>Elegir una foto del equipo</translation>
+    </message>
+    <message>
+        <source>Kein Foto hinterlegt</source>
+        <translation>Sin foto</translation>
+    </message>
+    <message>
+        <source>Ausrichten …</source>
+        <translation>Encuadrar …</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Das Foto ließ sich nicht lesen oder speichern und wurde nicht übernommen.</source>
+        <translation>No se pudo leer o guardar la foto; no se ha adoptado.</translation>
+    </message>
+    <message>
+        <source>Name des Teleskops</source>
+        <translation>Nombre del telescopio</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Anlegen</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
+        <translation>Ya existe un telescopio con este nombre.</translation>
     </message>
 </context>
 <context>

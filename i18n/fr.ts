@@ -45,6 +45,57 @@
     </message>
 </context>
 <context>
+    <name>AppearanceColumn</name>
+    <message>
+        <source>Darstellung</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>Dunkles Design (Dark Mode)</source>
+        <translation>Thème sombre (Dark Mode)</translation>
+    </message>
+    <message>
+        <source>Sprache / Language</source>
+        <translation>Langue / Sprache</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Panneaux</translation>
+    </message>
+    <message>
+        <source>Kamera-Einstellungen (links)</source>
+        <translation>Réglages caméra (à gauche)</translation>
+    </message>
+    <message>
+        <source>Bestimmt nur den Zustand beim App-Start. Während der Session lässt sich das Panel weiter per Pfeil ein-/ausklappen.</source>
+        <translation>Ne détermine que l&apos;état au démarrage de l&apos;application. Pendant la session, le panneau reste repliable avec la flèche.</translation>
+    </message>
+    <message>
+        <source>Ein-/Ausklappen merken</source>
+        <translation>Mémoriser replié/déplié</translation>
+    </message>
+    <message>
+        <source>Parametergruppen mit einem Pfeil vor der Überschrift lassen sich ein- und ausklappen. Ist die Option an, bleibt dieser Zustand beim Beenden erhalten; ist sie aus, starten alle Gruppen wieder im Vorgabezustand.</source>
+        <translation>Les groupes de paramètres précédés d&apos;une flèche peuvent être repliés et dépliés. Option activée, cet état est conservé à la fermeture ; désactivée, tous les groupes redémarrent dans leur état par défaut.</translation>
+    </message>
+    <message>
+        <source>Markierungen (rechts)</source>
+        <translation>Repères (à droite)</translation>
+    </message>
+    <message>
+        <source>Tooltips anzeigen</source>
+        <translation>Afficher les info-bulles</translation>
+    </message>
+    <message>
+        <source>Zoom-Regler anzeigen</source>
+        <translation>Afficher le curseur de zoom</translation>
+    </message>
+    <message>
+        <source>Blendet den Zoom-Regler unten mittig über dem Bild ein/aus.</source>
+        <translation>Affiche ou masque le curseur de zoom en bas au centre de l&apos;image.</translation>
+    </message>
+</context>
+<context>
     <name>Authenticode</name>
     <message>
         <source>Datei ist nicht signiert</source>
@@ -76,186 +127,7 @@
     </message>
 </context>
 <context>
-    <name>BugReportDialog</name>
-    <message>
-        <source>Bug melden</source>
-        <translation>Signaler un bug</translation>
-    </message>
-    <message>
-        <source>Vielen Dank fürs Helfen! Der Report geht direkt an den Support.</source>
-        <translation>Merci de votre aide ! Le rapport est envoyé directement au support.</translation>
-    </message>
-    <message>
-        <source>Kurz: was ist passiert?</source>
-        <translation>En bref : que s&apos;est-il passé ?</translation>
-    </message>
-    <message>
-        <source>Reproschritte, erwartetes vs. tatsächliches Verhalten …</source>
-        <translation>Étapes pour reproduire, comportement attendu ou constaté…</translation>
-    </message>
-    <message>
-        <source>Feature vorschlagen</source>
-        <translation>Proposer une fonction</translation>
-    </message>
-    <message>
-        <source>Welche Funktion wünschst du dir? Erzähl uns von deiner Idee.</source>
-        <translation>Quelle fonction souhaitez-vous ? Parlez-nous de votre idée.</translation>
-    </message>
-    <message>
-        <source>Kurz: was soll klarVis können?</source>
-        <translation>En bref : que devrait savoir faire klarVis ?</translation>
-    </message>
-    <message>
-        <source>Was würdest du gerne tun? Wie würde es deinem Workflow helfen?</source>
-        <translation>Que voudriez-vous faire ? En quoi cela aiderait-il votre façon de travailler ?</translation>
-    </message>
-    <message>
-        <source>Crash</source>
-        <translation>Plantage</translation>
-    </message>
-    <message>
-        <source>Installation</source>
-        <translation>Installation</translation>
-    </message>
-    <message>
-        <source>Hardware</source>
-        <translation>Matériel</translation>
-    </message>
-    <message>
-        <source>Workflow</source>
-        <translation>Flux de travail</translation>
-    </message>
-    <message>
-        <source>GUI</source>
-        <translation>Interface</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Autre</translation>
-    </message>
-    <message>
-        <source>Datei konnte nicht geladen werden.</source>
-        <translation>Le fichier n&apos;a pas pu être chargé.</translation>
-    </message>
-    <message>
-        <source>Screenshot auswählen</source>
-        <translation>Choisir une capture d&apos;écran</translation>
-    </message>
-    <message>
-        <source>Bilder (*.png *.jpg *.jpeg)</source>
-        <translation>Images (*.png *.jpg *.jpeg)</translation>
-    </message>
-    <message>
-        <source>Log-Vorschau (so geht es an den Server)</source>
-        <translation>Aperçu du journal (tel qu&apos;il part vers le serveur)</translation>
-    </message>
-    <message>
-        <source>Bitte keine sensiblen Daten (Passwörter, persönliche Adressen) in der Beschreibung. Der Report wird vom Support gelesen + ggf. lange aufbewahrt.</source>
-        <translation>N&apos;indiquez pas de données sensibles (mots de passe, adresses personnelles) dans la description. Le rapport est lu par le support et peut être conservé longtemps.</translation>
-    </message>
-    <message>
-        <source>Titel *</source>
-        <translation>Titre *</translation>
-    </message>
-    <message>
-        <source>Kategorie *</source>
-        <translation>Catégorie *</translation>
-    </message>
-    <message>
-        <source>(bitte wählen)</source>
-        <translation>(veuillez choisir)</translation>
-    </message>
-    <message>
-        <source>Beschreibung</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>min. %1 Zeichen (noch %2)</source>
-        <translation>min. %1 caractères (encore %2)</translation>
-    </message>
-    <message>
-        <source>Screenshot (optional, max. 5 MB, PNG/JPEG)</source>
-        <translation>Capture d&apos;écran (facultative, 5 Mo max., PNG/JPEG)</translation>
-    </message>
-    <message>
-        <source>Anderen Screenshot wählen</source>
-        <translation>Choisir une autre capture</translation>
-    </message>
-    <message>
-        <source>Datei auswählen…</source>
-        <translation>Choisir un fichier…</translation>
-    </message>
-    <message>
-        <source>Entfernen</source>
-        <translation>Retirer</translation>
-    </message>
-    <message>
-        <source>Aktuelles Log mitschicken (anonymisiert)</source>
-        <translation>Joindre le journal actuel (anonymisé)</translation>
-    </message>
-    <message>
-        <source>Vorschau</source>
-        <translation>Aperçu</translation>
-    </message>
-    <message>
-        <source>Vielen Dank! Dein Feature-Vorschlag wurde erfasst.</source>
-        <translation>Merci ! Votre proposition a été enregistrée.</translation>
-    </message>
-    <message>
-        <source>Vielen Dank! Der Bug-Report wurde erfasst.</source>
-        <translation>Merci ! Le rapport de bug a été enregistré.</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Senden</source>
-        <translation>Envoyer</translation>
-    </message>
-</context>
-<context>
-    <name>CalibrationPane</name>
-    <message>
-        <source>Kalibrierung</source>
-        <translation>Calibration</translation>
-    </message>
-    <message>
-        <source>Messpositionen</source>
-        <translation>Positions de mesure</translation>
-    </message>
-    <message>
-        <source>Anzahl Mess-Punkte für die Sensor-Kalibrierung (3–15). Mehr Punkte = robusteres Ergebnis. Bei genau 3 Punkten lässt sich die Standardabweichung nicht bewerten; ab 5 Punkten bestimmt klarVis zusätzlich die Rundheitsform.</source>
-        <translation>Nombre de points de mesure pour le calibrage du capteur (3–15). Plus de points = résultat plus robuste. Avec exactement 3 points, l’écart-type ne peut pas être évalué ; à partir de 5 points, klarVis détermine en plus la forme de circularité.</translation>
-    </message>
-    <message>
-        <source>Weniger als 6 Messpunkte: Formabweichungen wie ein Dreikant sind dann nicht erkennbar und verschieben den berechneten Mittelpunkt. Die angezeigte Genauigkeit ist in diesem Fall zu optimistisch. Klicken für Details im Handbuch.</source>
-        <translation>Moins de 6 points de mesure : les écarts de forme comme une forme trilobée ne sont pas détectables et décalent le centre calculé. La précision affichée est alors trop optimiste. Cliquez pour les détails dans le manuel.</translation>
-    </message>
-    <message>
-        <source>Frames / Position</source>
-        <translation>Images / position</translation>
-    </message>
-    <message>
-        <source>Wie viele Bilder pro Mess-Punkt gemittelt werden. Mehr Frames glätten das Rauschen, dauert aber länger.</source>
-        <translation>Nombre d’images moyennées par point de mesure. Plus d’images réduisent le bruit mais prennent plus de temps.</translation>
-    </message>
-    <message>
-        <source>Kalibrierung läuft…</source>
-        <translation>Calibration en cours…</translation>
-    </message>
-    <message>
-        <source>Kalibrierung starten</source>
-        <translation>Démarrer la calibration</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annuler</translation>
-    </message>
+    <name>BlobParameterSection</name>
     <message>
         <source>Blob-Parameter</source>
         <translation>Paramètres de blob</translation>
@@ -336,58 +208,136 @@
         <source>Setzt alle Blob-Parameter auf die Werksvorgaben zurück.</source>
         <translation>Rétablit tous les paramètres de blob aux valeurs d’usine.</translation>
     </message>
+</context>
+<context>
+    <name>BugReportDialog</name>
     <message>
-        <source>Gemessene Punkte</source>
-        <translation>Points mesurés</translation>
+        <source>Bug melden</source>
+        <translation>Signaler un bug</translation>
     </message>
     <message>
-        <source>Schritt</source>
-        <translation>Étape</translation>
+        <source>Vielen Dank fürs Helfen! Der Report geht direkt an den Support.</source>
+        <translation>Merci de votre aide ! Le rapport est envoyé directement au support.</translation>
     </message>
     <message>
-        <source>X</source>
-        <translation>X</translation>
+        <source>Kurz: was ist passiert?</source>
+        <translation>En bref : que s&apos;est-il passé ?</translation>
     </message>
     <message>
-        <source>Y</source>
-        <translation>Y</translation>
+        <source>Reproschritte, erwartetes vs. tatsächliches Verhalten …</source>
+        <translation>Étapes pour reproduire, comportement attendu ou constaté…</translation>
     </message>
     <message>
-        <source>Taubin-Fit (%1 Punkte)</source>
-        <translation>Ajustement de Taubin (%1 points)</translation>
+        <source>Feature vorschlagen</source>
+        <translation>Proposer une fonction</translation>
     </message>
     <message>
-        <source>Center</source>
-        <translation>Centre</translation>
+        <source>Welche Funktion wünschst du dir? Erzähl uns von deiner Idee.</source>
+        <translation>Quelle fonction souhaitez-vous ? Parlez-nous de votre idée.</translation>
     </message>
     <message>
-        <source>Radius</source>
-        <translation>Rayon</translation>
+        <source>Kurz: was soll klarVis können?</source>
+        <translation>En bref : que devrait savoir faire klarVis ?</translation>
     </message>
     <message>
-        <source>Std-Abw.</source>
-        <translation>Écart-type</translation>
+        <source>Was würdest du gerne tun? Wie würde es deinem Workflow helfen?</source>
+        <translation>Que voudriez-vous faire ? En quoi cela aiderait-il votre façon de travailler ?</translation>
     </message>
     <message>
-        <source>Messgüte</source>
-        <translation>Qualité de la mesure</translation>
+        <source>Crash</source>
+        <translation>Plantage</translation>
     </message>
     <message>
-        <source>Zentrum ±</source>
-        <translation>Centre ±</translation>
+        <source>Installation</source>
+        <translation>Installation</translation>
     </message>
     <message>
-        <source>Winkelabdeckung</source>
-        <translation>Couverture angulaire</translation>
+        <source>Hardware</source>
+        <translation>Matériel</translation>
     </message>
     <message>
-        <source>Rundheit</source>
-        <translation>Circularité</translation>
+        <source>Workflow</source>
+        <translation>Flux de travail</translation>
     </message>
     <message>
-        <source>Detailauswertung</source>
-        <translation>Analyse détaillée</translation>
+        <source>GUI</source>
+        <translation>Interface</translation>
     </message>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>Le fichier n&apos;a pas pu être chargé.</translation>
+    </message>
+    <message>
+        <source>Screenshot auswählen</source>
+        <translation>Choisir une capture d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Bilder (*.png *.jpg *.jpeg)</source>
+        <translation>Images (*.png *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Bitte keine sensiblen Daten (Passwörter, persönliche Adressen) in der Beschreibung. Der Report wird vom Support gelesen + ggf. lange aufbewahrt.</source>
+        <translation>N&apos;indiquez pas de données sensibles (mots de passe, adresses personnelles) dans la description. Le rapport est lu par le support et peut être conservé longtemps.</translation>
+    </message>
+    <message>
+        <source>Titel *</source>
+        <translation>Titre *</translation>
+    </message>
+    <message>
+        <source>Kategorie *</source>
+        <translation>Catégorie *</translation>
+    </message>
+    <message>
+        <source>(bitte wählen)</source>
+        <translation>(veuillez choisir)</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>min. %1 Zeichen (noch %2)</source>
+        <translation>min. %1 caractères (encore %2)</translation>
+    </message>
+    <message>
+        <source>Screenshot (optional, max. 5 MB, PNG/JPEG)</source>
+        <translation>Capture d&apos;écran (facultative, 5 Mo max., PNG/JPEG)</translation>
+    </message>
+    <message>
+        <source>Anderen Screenshot wählen</source>
+        <translation>Choisir une autre capture</translation>
+    </message>
+    <message>
+        <source>Datei auswählen…</source>
+        <translation>Choisir un fichier…</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Aktuelles Log mitschicken (anonymisiert)</source>
+        <translation>Joindre le journal actuel (anonymisé)</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Vielen Dank! Dein Feature-Vorschlag wurde erfasst.</source>
+        <translation>Merci ! Votre proposition a été enregistrée.</translation>
+    </message>
+    <message>
+        <source>Vielen Dank! Der Bug-Report wurde erfasst.</source>
+        <translation>Merci ! Le rapport de bug a été enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationPane</name>
     <message>
         <source>n. def.</source>
         <translation>n/d</translation>
@@ -495,6 +445,127 @@
     <message>
         <source>Messe… %1 / %2</source>
         <translation>Mesure… %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationResultSection</name>
+    <message>
+        <source>Taubin-Fit (%1 Punkte)</source>
+        <translation>Ajustement de Taubin (%1 points)</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Std-Abw.</source>
+        <translation>Écart-type</translation>
+    </message>
+    <message>
+        <source>Messgüte</source>
+        <translation>Qualité de la mesure</translation>
+    </message>
+    <message>
+        <source>Zentrum ±</source>
+        <translation>Centre ±</translation>
+    </message>
+    <message>
+        <source>Winkelabdeckung</source>
+        <translation>Couverture angulaire</translation>
+    </message>
+    <message>
+        <source>Rundheit</source>
+        <translation>Circularité</translation>
+    </message>
+    <message>
+        <source>Detailauswertung</source>
+        <translation>Analyse détaillée</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationRunControls</name>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Messpositionen</source>
+        <translation>Positions de mesure</translation>
+    </message>
+    <message>
+        <source>Anzahl Mess-Punkte für die Sensor-Kalibrierung (3–15). Mehr Punkte = robusteres Ergebnis. Bei genau 3 Punkten lässt sich die Standardabweichung nicht bewerten; ab 5 Punkten bestimmt klarVis zusätzlich die Rundheitsform.</source>
+        <translation>Nombre de points de mesure pour le calibrage du capteur (3–15). Plus de points = résultat plus robuste. Avec exactement 3 points, l’écart-type ne peut pas être évalué ; à partir de 5 points, klarVis détermine en plus la forme de circularité.</translation>
+    </message>
+    <message>
+        <source>Weniger als 6 Messpunkte: Formabweichungen wie ein Dreikant sind dann nicht erkennbar und verschieben den berechneten Mittelpunkt. Die angezeigte Genauigkeit ist in diesem Fall zu optimistisch. Klicken für Details im Handbuch.</source>
+        <translation>Moins de 6 points de mesure : les écarts de forme comme une forme trilobée ne sont pas détectables et décalent le centre calculé. La précision affichée est alors trop optimiste. Cliquez pour les détails dans le manuel.</translation>
+    </message>
+    <message>
+        <source>Frames / Position</source>
+        <translation>Images / position</translation>
+    </message>
+    <message>
+        <source>Wie viele Bilder pro Mess-Punkt gemittelt werden. Mehr Frames glätten das Rauschen, dauert aber länger.</source>
+        <translation>Nombre d’images moyennées par point de mesure. Plus d’images réduisent le bruit mais prennent plus de temps.</translation>
+    </message>
+    <message>
+        <source>Kalibrierung läuft…</source>
+        <translation>Calibration en cours…</translation>
+    </message>
+    <message>
+        <source>Kalibrierung starten</source>
+        <translation>Démarrer la calibration</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>CameraProfileColumn</name>
+    <message>
+        <source>Kamera-Profil</source>
+        <translation>Profil de caméra</translation>
+    </message>
+    <message>
+        <source>Keine Kamera ausgewählt</source>
+        <translation>Aucune caméra sélectionnée</translation>
+    </message>
+    <message>
+        <source>ohne Teleskop</source>
+        <translation>sans télescope</translation>
+    </message>
+    <message>
+        <source>Kameraeinstellungen wiederherstellen</source>
+        <translation>Restaurer les réglages de la caméra</translation>
+    </message>
+    <message>
+        <source>Kalibrierung wiederherstellen</source>
+        <translation>Restaurer l&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Bildmitte:</source>
+        <translation>Centre d&apos;image enregistré :</translation>
+    </message>
+    <message>
+        <source>noch nicht gespeichert</source>
+        <translation>pas encore enregistré</translation>
+    </message>
+    <message>
+        <source>Profil aktualisieren</source>
+        <translation>Mettre à jour le profil</translation>
+    </message>
+    <message>
+        <source>Profil speichern</source>
+        <translation>Enregistrer le profil</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
@@ -792,6 +863,29 @@ Les adresses e-mail et votre dossier personnel sont masqués avant l&apos;envoi.
     </message>
 </context>
 <context>
+    <name>DeleteTelescopeDialog</name>
+    <message>
+        <source>Teleskop entfernen?</source>
+        <translation>Supprimer le télescope ?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>„%1“ wird entfernt.</source>
+        <translation>« %1 » sera supprimé.</translation>
+    </message>
+    <message>
+        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
+        <translation>Tout ce qui y est enregistré disparaît aussi — image, préréglages de mise au point et collimations. Cette action est irréversible.</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>Sehr unzufrieden</source>
@@ -856,18 +950,6 @@ Les adresses e-mail et votre dossier personnel sont masqués avant l&apos;envoi.
     <message>
         <source>Vielen Dank für dein Feedback!</source>
         <translation>Merci beaucoup pour votre avis !</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Senden</source>
-        <translation>Envoyer</translation>
     </message>
 </context>
 <context>
@@ -956,26 +1038,6 @@ Double-clic : renommer</translation>
         <source>Fokus-Presets bleiben erhalten, getrennt von den Teleskopen. Messergebnisse, Bilder und Verlauf werden nicht gespeichert — öffne ein Teleskop, wenn du behalten willst, was du misst.</source>
         <translation>Les préréglages de mise au point sont conservés, à part des télescopes. Mesures, images et historique ne sont pas enregistrés — ouvre un télescope si tu veux garder ce que tu mesures.</translation>
     </message>
-    <message>
-        <source>Teleskop entfernen?</source>
-        <translation>Supprimer le télescope ?</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Entfernen</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>„%1“ wird entfernt.</source>
-        <translation>« %1 » sera supprimé.</translation>
-    </message>
-    <message>
-        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
-        <translation>Tout ce qui y est enregistré disparaît aussi — image, préréglages de mise au point et collimations. Cette action est irréversible.</translation>
-    </message>
 </context>
 <context>
     <name>LeftSettingsPanel</name>
@@ -1009,6 +1071,13 @@ Double-clic : renommer</translation>
     <message>
         <source>Schließen</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>LogPreviewDialog</name>
+    <message>
+        <source>Log-Vorschau (so geht es an den Server)</source>
+        <translation>Aperçu du journal (tel qu&apos;il part vers le serveur)</translation>
     </message>
 </context>
 <context>
@@ -1172,6 +1241,32 @@ Double-clic : renommer</translation>
     <message>
         <source>Start</source>
         <translation>Démarrer</translation>
+    </message>
+</context>
+<context>
+    <name>MeasuredPointsSection</name>
+    <message>
+        <source>Gemessene Punkte</source>
+        <translation>Points mesurés</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+</context>
+<context>
+    <name>ModeTile</name>
+    <message>
+        <source>BALD</source>
+        <translation>BIENTÔT</translation>
     </message>
 </context>
 <context>
@@ -1362,6 +1457,67 @@ Double-clic : renommer</translation>
     </message>
 </context>
 <context>
+    <name>ScreenshotColumn</name>
+    <message>
+        <source>Screenshots</source>
+        <translation>Captures d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Zielordner</source>
+        <translation>Dossier de destination</translation>
+    </message>
+    <message>
+        <source>Nicht festgelegt</source>
+        <translation>Non défini</translation>
+    </message>
+    <message>
+        <source>Ordner wählen…</source>
+        <translation>Choisir un dossier…</translation>
+    </message>
+    <message>
+        <source>Markierungen einschließen</source>
+        <translation>Inclure les repères</translation>
+    </message>
+    <message>
+        <source>Fadenkreuz und Messkreise im Screenshot mit aufnehmen.</source>
+        <translation>Inclure le réticule et les cercles de mesure dans la capture.</translation>
+    </message>
+    <message>
+        <source>Fokus-Presets</source>
+        <translation>Préréglages de mise au point</translation>
+    </message>
+    <message>
+        <source>Markierungen mit speichern</source>
+        <translation>Enregistrer aussi les repères</translation>
+    </message>
+    <message>
+        <source>Beim Anlegen eines Fokus-Preset werden Kreise und Fadenkreuz mit gespeichert
+und beim Anfahren wiederhergestellt. Aus = nur Fokuswert wird angefahren.</source>
+        <translation>À la création d&apos;un préréglage, les cercles et le réticule sont enregistrés avec lui
+et restaurés à l&apos;application. Désactivé = seule la valeur de mise au point est appliquée.</translation>
+    </message>
+    <message>
+        <source>Fokuswert mit anzeigen</source>
+        <translation>Afficher la valeur de mise au point</translation>
+    </message>
+    <message>
+        <source>Im Overlay-Chip wird der gespeicherte Fokuswert (f=NNN) eingeblendet.</source>
+        <translation>La valeur de mise au point enregistrée (f=NNN) s&apos;affiche sur la puce de l&apos;incrustation.</translation>
+    </message>
+    <message>
+        <source>Presets beim Start wiederherstellen</source>
+        <translation>Restaurer les préréglages au démarrage</translation>
+    </message>
+    <message>
+        <source>Fokus-Presets bleiben über das Beenden hinaus erhalten, getrennt je Teleskop-Profil.
+Aus = die Presets gelten nur für die laufende Sitzung und werden beim
+Abschalten von der Platte entfernt.</source>
+        <translation>Les préréglages de mise au point sont conservés après la fermeture, séparément pour chaque profil de télescope.
+Désactivé = les préréglages ne valent que pour la session en cours et sont supprimés
+du disque à la désactivation.</translation>
+    </message>
+</context>
+<context>
     <name>ServerError</name>
     <message>
         <source>Zu viele Anfragen — bitte versuche es später erneut.</source>
@@ -1454,196 +1610,6 @@ Double-clic : renommer</translation>
         <source>Über klarVis — Build-Info anzeigen</source>
         <translation>À propos de klarVis — afficher les infos de build</translation>
     </message>
-    <message>
-        <source>Kamera-Profil</source>
-        <translation>Profil de caméra</translation>
-    </message>
-    <message>
-        <source>Keine Kamera ausgewählt</source>
-        <translation>Aucune caméra sélectionnée</translation>
-    </message>
-    <message>
-        <source>ohne Teleskop</source>
-        <translation>sans télescope</translation>
-    </message>
-    <message>
-        <source>Kameraeinstellungen wiederherstellen</source>
-        <translation>Restaurer les réglages de la caméra</translation>
-    </message>
-    <message>
-        <source>Kalibrierung wiederherstellen</source>
-        <translation>Restaurer l&apos;étalonnage</translation>
-    </message>
-    <message>
-        <source>Gespeicherte Bildmitte:</source>
-        <translation>Centre d&apos;image enregistré :</translation>
-    </message>
-    <message>
-        <source>noch nicht gespeichert</source>
-        <translation>pas encore enregistré</translation>
-    </message>
-    <message>
-        <source>Profil aktualisieren</source>
-        <translation>Mettre à jour le profil</translation>
-    </message>
-    <message>
-        <source>Profil speichern</source>
-        <translation>Enregistrer le profil</translation>
-    </message>
-    <message>
-        <source>Löschen</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Darstellung</source>
-        <translation>Apparence</translation>
-    </message>
-    <message>
-        <source>Dunkles Design (Dark Mode)</source>
-        <translation>Thème sombre (Dark Mode)</translation>
-    </message>
-    <message>
-        <source>Sprache / Language</source>
-        <translation>Langue / Sprache</translation>
-    </message>
-    <message>
-        <source>Panels</source>
-        <translation>Panneaux</translation>
-    </message>
-    <message>
-        <source>Kamera-Einstellungen (links)</source>
-        <translation>Réglages caméra (à gauche)</translation>
-    </message>
-    <message>
-        <source>Bestimmt nur den Zustand beim App-Start. Während der Session lässt sich das Panel weiter per Pfeil ein-/ausklappen.</source>
-        <translation>Ne détermine que l&apos;état au démarrage de l&apos;application. Pendant la session, le panneau reste repliable avec la flèche.</translation>
-    </message>
-    <message>
-        <source>Ein-/Ausklappen merken</source>
-        <translation>Mémoriser replié/déplié</translation>
-    </message>
-    <message>
-        <source>Parametergruppen mit einem Pfeil vor der Überschrift lassen sich ein- und ausklappen. Ist die Option an, bleibt dieser Zustand beim Beenden erhalten; ist sie aus, starten alle Gruppen wieder im Vorgabezustand.</source>
-        <translation>Les groupes de paramètres précédés d&apos;une flèche peuvent être repliés et dépliés. Option activée, cet état est conservé à la fermeture ; désactivée, tous les groupes redémarrent dans leur état par défaut.</translation>
-    </message>
-    <message>
-        <source>Markierungen (rechts)</source>
-        <translation>Repères (à droite)</translation>
-    </message>
-    <message>
-        <source>Tooltips anzeigen</source>
-        <translation>Afficher les info-bulles</translation>
-    </message>
-    <message>
-        <source>Zoom-Regler anzeigen</source>
-        <translation>Afficher le curseur de zoom</translation>
-    </message>
-    <message>
-        <source>Blendet den Zoom-Regler unten mittig über dem Bild ein/aus.</source>
-        <translation>Affiche ou masque le curseur de zoom en bas au centre de l&apos;image.</translation>
-    </message>
-    <message>
-        <source>Screenshots</source>
-        <translation>Captures d&apos;écran</translation>
-    </message>
-    <message>
-        <source>Zielordner</source>
-        <translation>Dossier de destination</translation>
-    </message>
-    <message>
-        <source>Nicht festgelegt</source>
-        <translation>Non défini</translation>
-    </message>
-    <message>
-        <source>Ordner wählen…</source>
-        <translation>Choisir un dossier…</translation>
-    </message>
-    <message>
-        <source>Markierungen einschließen</source>
-        <translation>Inclure les repères</translation>
-    </message>
-    <message>
-        <source>Fadenkreuz und Messkreise im Screenshot mit aufnehmen.</source>
-        <translation>Inclure le réticule et les cercles de mesure dans la capture.</translation>
-    </message>
-    <message>
-        <source>Fokus-Presets</source>
-        <translation>Préréglages de mise au point</translation>
-    </message>
-    <message>
-        <source>Markierungen mit speichern</source>
-        <translation>Enregistrer aussi les repères</translation>
-    </message>
-    <message>
-        <source>Beim Anlegen eines Fokus-Preset werden Kreise und Fadenkreuz mit gespeichert
-und beim Anfahren wiederhergestellt. Aus = nur Fokuswert wird angefahren.</source>
-        <translation>À la création d&apos;un préréglage, les cercles et le réticule sont enregistrés avec lui
-et restaurés à l&apos;application. Désactivé = seule la valeur de mise au point est appliquée.</translation>
-    </message>
-    <message>
-        <source>Fokuswert mit anzeigen</source>
-        <translation>Afficher la valeur de mise au point</translation>
-    </message>
-    <message>
-        <source>Im Overlay-Chip wird der gespeicherte Fokuswert (f=NNN) eingeblendet.</source>
-        <translation>La valeur de mise au point enregistrée (f=NNN) s&apos;affiche sur la puce de l&apos;incrustation.</translation>
-    </message>
-    <message>
-        <source>Presets beim Start wiederherstellen</source>
-        <translation>Restaurer les préréglages au démarrage</translation>
-    </message>
-    <message>
-        <source>Fokus-Presets bleiben über das Beenden hinaus erhalten, getrennt je Teleskop-Profil.
-Aus = die Presets gelten nur für die laufende Sitzung und werden beim
-Abschalten von der Platte entfernt.</source>
-        <translation>Les préréglages de mise au point sont conservés après la fermeture, séparément pour chaque profil de télescope.
-Désactivé = les préréglages ne valent que pour la session en cours et sont supprimés
-du disque à la désactivation.</translation>
-    </message>
-    <message>
-        <source>Support &amp; Feedback</source>
-        <translation>Support et retours</translation>
-    </message>
-    <message>
-        <source>BETA-TESTER</source>
-        <translation>BÊTA-TESTEUR</translation>
-    </message>
-    <message>
-        <source>Du bist als Beta-Tester freigeschaltet — danke fürs Testen!</source>
-        <translation>Vous êtes activé comme bêta-testeur — merci de tester !</translation>
-    </message>
-    <message>
-        <source>Probleme? Feedback? Wir hören zu — schick uns einen Bug-Report.</source>
-        <translation>Des problèmes ? Des remarques ? Nous vous écoutons — envoyez-nous un rapport de bug.</translation>
-    </message>
-    <message>
-        <source>Aktuell installierte Version: %1 (Beta).</source>
-        <translation>Version actuellement installée : %1 (Bêta).</translation>
-    </message>
-    <message>
-        <source>Aktuell installierte Version: %1.</source>
-        <translation>Version actuellement installée : %1.</translation>
-    </message>
-    <message>
-        <source>Bug</source>
-        <translation>Bug</translation>
-    </message>
-    <message>
-        <source>Bug-Reports sind serverseitig vorübergehend deaktiviert.</source>
-        <translation>Les rapports de bug sont temporairement désactivés côté serveur.</translation>
-    </message>
-    <message>
-        <source>Feature</source>
-        <translation>Fonction</translation>
-    </message>
-    <message>
-        <source>Feature-Vorschläge sind serverseitig vorübergehend deaktiviert.</source>
-        <translation>Les suggestions de fonctions sont temporairement désactivées côté serveur.</translation>
-    </message>
-    <message>
-        <source>Feedback</source>
-        <translation>Avis</translation>
-    </message>
 </context>
 <context>
     <name>SettingsSlider</name>
@@ -1691,6 +1657,68 @@ du disque à la désactivation.</translation>
     </message>
 </context>
 <context>
+    <name>SupportColumn</name>
+    <message>
+        <source>Support &amp; Feedback</source>
+        <translation>Support et retours</translation>
+    </message>
+    <message>
+        <source>BETA-TESTER</source>
+        <translation>BÊTA-TESTEUR</translation>
+    </message>
+    <message>
+        <source>Du bist als Beta-Tester freigeschaltet — danke fürs Testen!</source>
+        <translation>Vous êtes activé comme bêta-testeur — merci de tester !</translation>
+    </message>
+    <message>
+        <source>Probleme? Feedback? Wir hören zu — schick uns einen Bug-Report.</source>
+        <translation>Des problèmes ? Des remarques ? Nous vous écoutons — envoyez-nous un rapport de bug.</translation>
+    </message>
+    <message>
+        <source>Aktuell installierte Version: %1 (Beta).</source>
+        <translation>Version actuellement installée : %1 (Bêta).</translation>
+    </message>
+    <message>
+        <source>Aktuell installierte Version: %1.</source>
+        <translation>Version actuellement installée : %1.</translation>
+    </message>
+    <message>
+        <source>Bug</source>
+        <translation>Bug</translation>
+    </message>
+    <message>
+        <source>Bug-Reports sind serverseitig vorübergehend deaktiviert.</source>
+        <translation>Les rapports de bug sont temporairement désactivés côté serveur.</translation>
+    </message>
+    <message>
+        <source>Feature</source>
+        <translation>Fonction</translation>
+    </message>
+    <message>
+        <source>Feature-Vorschläge sind serverseitig vorübergehend deaktiviert.</source>
+        <translation>Les suggestions de fonctions sont temporairement désactivées côté serveur.</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Avis</translation>
+    </message>
+</context>
+<context>
+    <name>SupportFormFooter</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Envoyer</translation>
+    </message>
+</context>
+<context>
     <name>TelescopeCard</name>
     <message>
         <source>Neues Teleskop</source>
@@ -1707,6 +1735,69 @@ du disque à la désactivation.</translation>
     <message>
         <source>Brennweite %1 mm</source>
         <translation>Focale %1 mm</translation>
+    </message>
+</context>
+<context>
+    <name>TelescopeForm</name>
+    <message>
+        <source>Bauart</source>
+        <translation>Formule optique</translation>
+    </message>
+    <message>
+        <source>Eigene Bauart anlegen</source>
+        <translation>Créer sa propre formule</translation>
+    </message>
+    <message>
+        <source>Steht danach bei jedem Teleskop zur Auswahl.</source>
+        <translation>Sera ensuite proposé pour chaque télescope.</translation>
+    </message>
+    <message>
+        <source>z. B. Refraktor mit justierbarer Fassung</source>
+        <translation>p. ex. lunette à barillet réglable</translation>
+    </message>
+    <message>
+        <source>Öffnung (mm)</source>
+        <translation>Ouverture (mm)</translation>
+    </message>
+    <message>
+        <source>Brennweite (mm)</source>
+        <translation>Focale (mm)</translation>
+    </message>
+    <message>
+        <source>Öffnungsverhältnis</source>
+        <translation>Rapport F/D</translation>
+    </message>
+    <message>
+        <source>Fangspiegel (mm)</source>
+        <translation>Miroir secondaire (mm)</translation>
+    </message>
+    <message>
+        <source>kleine Achse, wie vom Hersteller angegeben</source>
+        <translation>petit axe, selon le fabricant</translation>
+    </message>
+    <message>
+        <source>Korrektor</source>
+        <translation>Correcteur</translation>
+    </message>
+    <message>
+        <source>Eigenen Korrektor anlegen</source>
+        <translation>Créer son propre correcteur</translation>
+    </message>
+    <message>
+        <source>z. B. TS Wynne 3&quot; 0,95×</source>
+        <translation>p. ex. TS Wynne 3&quot; 0,95×</translation>
+    </message>
+    <message>
+        <source>Brennweiten-Faktor</source>
+        <translation>Facteur de focale</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>z. B. Seriennummer oder Umbauten</source>
+        <translation>p. ex. numéro de série ou modifications</translation>
     </message>
 </context>
 <context>
@@ -1768,112 +1859,8 @@ du disque à la désactivation.</translation>
         <translation>1,0 = ne modifie pas la focale</translation>
     </message>
     <message>
-        <source>BALD</source>
-        <translation>BIENTÔT</translation>
-    </message>
-    <message>
-        <source>Foto vom Aufbau wählen</source>
-        <translation>Choisir une photo du montage</translation>
-    </message>
-    <message>
-        <source>Kein Foto hinterlegt</source>
-        <translation>Aucune photo enregistrée</translation>
-    </message>
-    <message>
-        <source>Ausrichten …</source>
-        <translation>Cadrer …</translation>
-    </message>
-    <message>
-        <source>Entfernen</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Das Foto ließ sich nicht lesen oder speichern und wurde nicht übernommen.</source>
-        <translation>La photo n’a pas pu être lue ou enregistrée et n’a pas été reprise.</translation>
-    </message>
-    <message>
-        <source>Name des Teleskops</source>
-        <translation>Nom du télescope</translation>
-    </message>
-    <message>
-        <source>Bearbeiten</source>
-        <translation>Modifier</translation>
-    </message>
-    <message>
-        <source>Löschen</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Anlegen</source>
-        <translation>Créer</translation>
-    </message>
-    <message>
-        <source>Speichern</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
-        <translation>Un télescope portant ce nom existe déjà.</translation>
-    </message>
-    <message>
         <source>Angelegt</source>
         <translation>Créé</translation>
-    </message>
-    <message>
-        <source>Bauart</source>
-        <translation>Formule optique</translation>
-    </message>
-    <message>
-        <source>Eigene Bauart anlegen</source>
-        <translation>Créer sa propre formule</translation>
-    </message>
-    <message>
-        <source>Steht danach bei jedem Teleskop zur Auswahl.</source>
-        <translation>Sera ensuite proposé pour chaque télescope.</translation>
-    </message>
-    <message>
-        <source>z. B. Refraktor mit justierbarer Fassung</source>
-        <translation>p. ex. lunette à barillet réglable</translation>
-    </message>
-    <message>
-        <source>Öffnung (mm)</source>
-        <translation>Ouverture (mm)</translation>
-    </message>
-    <message>
-        <source>Brennweite (mm)</source>
-        <translation>Focale (mm)</translation>
-    </message>
-    <message>
-        <source>Fangspiegel (mm)</source>
-        <translation>Miroir secondaire (mm)</translation>
-    </message>
-    <message>
-        <source>kleine Achse, wie vom Hersteller angegeben</source>
-        <translation>petit axe, selon le fabricant</translation>
-    </message>
-    <message>
-        <source>Eigenen Korrektor anlegen</source>
-        <translation>Créer son propre correcteur</translation>
-    </message>
-    <message>
-        <source>z. B. TS Wynne 3&quot; 0,95×</source>
-        <translation>p. ex. TS Wynne 3&quot; 0,95×</translation>
-    </message>
-    <message>
-        <source>Brennweiten-Faktor</source>
-        <translation>Facteur de focale</translation>
-    </message>
-    <message>
-        <source>Notiz</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>z. B. Seriennummer oder Umbauten</source>
-        <translation>p. ex. numéro de série ou modifications</translation>
     </message>
     <message>
         <source>Arbeitsbereiche</source>
@@ -1928,18 +1915,6 @@ du disque à la désactivation.</translation>
         <translation>Rien n’est perdu : s’ils restent sans attribution, tu les retrouveras sous « Collimater sans profil ».</translation>
     </message>
     <message>
-        <source>Teleskop entfernen?</source>
-        <translation>Supprimer le télescope ?</translation>
-    </message>
-    <message>
-        <source>„%1“ wird entfernt.</source>
-        <translation>« %1 » sera supprimé.</translation>
-    </message>
-    <message>
-        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
-        <translation>Tout ce qui y est enregistré disparaît aussi — image, préréglages de mise au point et collimations. Cette action est irréversible.</translation>
-    </message>
-    <message>
         <source>Nur Werte über 0 werden gespeichert.</source>
         <translation>Seules les valeurs supérieures à 0 sont enregistrées.</translation>
     </message>
@@ -1958,6 +1933,57 @@ du disque à la désactivation.</translation>
     <message>
         <source>Alle Dateien</source>
         <translation>Tous les fichiers</translation>
+    </message>
+</context>
+<context>
+    <name>TelescopeSheetHead</name>
+    <message>
+        <source>Foto vom Aufbau wählen</source>
+        <translation>Choisir une photo du montage</translation>
+    </message>
+    <message>
+        <source>Kein Foto hinterlegt</source>
+        <translation>Aucune photo enregistrée</translation>
+    </message>
+    <message>
+        <source>Ausrichten …</source>
+        <translation>Cadrer …</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Das Foto ließ sich nicht lesen oder speichern und wurde nicht übernommen.</source>
+        <translation>La photo n’a pas pu être lue ou enregistrée et n’a pas été reprise.</translation>
+    </message>
+    <message>
+        <source>Name des Teleskops</source>
+        <translation>Nom du télescope</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Anlegen</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
+        <translation>Un télescope portant ce nom existe déjà.</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,57 @@
     </message>
 </context>
 <context>
+    <name>AppearanceColumn</name>
+    <message>
+        <source>Darstellung</source>
+        <translation>Aspetto</translation>
+    </message>
+    <message>
+        <source>Dunkles Design (Dark Mode)</source>
+        <translation>Tema scuro (Dark Mode)</translation>
+    </message>
+    <message>
+        <source>Sprache / Language</source>
+        <translation>Lingua / Sprache</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Pannelli</translation>
+    </message>
+    <message>
+        <source>Kamera-Einstellungen (links)</source>
+        <translation>Impostazioni fotocamera (sinistra)</translation>
+    </message>
+    <message>
+        <source>Bestimmt nur den Zustand beim App-Start. Während der Session lässt sich das Panel weiter per Pfeil ein-/ausklappen.</source>
+        <translation>Determina solo lo stato all&apos;avvio dell&apos;app. Durante la sessione il pannello si può ancora aprire e chiudere con la freccia.</translation>
+    </message>
+    <message>
+        <source>Ein-/Ausklappen merken</source>
+        <translation>Ricorda apertura/chiusura</translation>
+    </message>
+    <message>
+        <source>Parametergruppen mit einem Pfeil vor der Überschrift lassen sich ein- und ausklappen. Ist die Option an, bleibt dieser Zustand beim Beenden erhalten; ist sie aus, starten alle Gruppen wieder im Vorgabezustand.</source>
+        <translation>I gruppi di parametri con una freccia prima del titolo si possono aprire e chiudere. Con l&apos;opzione attiva questo stato viene mantenuto all&apos;uscita; disattivata, tutti i gruppi ripartono nello stato predefinito.</translation>
+    </message>
+    <message>
+        <source>Markierungen (rechts)</source>
+        <translation>Marcature (destra)</translation>
+    </message>
+    <message>
+        <source>Tooltips anzeigen</source>
+        <translation>Mostra suggerimenti</translation>
+    </message>
+    <message>
+        <source>Zoom-Regler anzeigen</source>
+        <translation>Mostra cursore zoom</translation>
+    </message>
+    <message>
+        <source>Blendet den Zoom-Regler unten mittig über dem Bild ein/aus.</source>
+        <translation>Mostra/nasconde il cursore zoom in basso al centro sopra l&apos;immagine.</translation>
+    </message>
+</context>
+<context>
     <name>Authenticode</name>
     <message>
         <source>Datei ist nicht signiert</source>
@@ -76,186 +127,7 @@
     </message>
 </context>
 <context>
-    <name>BugReportDialog</name>
-    <message>
-        <source>Bug melden</source>
-        <translation>Segnala un bug</translation>
-    </message>
-    <message>
-        <source>Vielen Dank fürs Helfen! Der Report geht direkt an den Support.</source>
-        <translation>Grazie per l&apos;aiuto! La segnalazione va direttamente al supporto.</translation>
-    </message>
-    <message>
-        <source>Kurz: was ist passiert?</source>
-        <translation>In breve: cosa è successo?</translation>
-    </message>
-    <message>
-        <source>Reproschritte, erwartetes vs. tatsächliches Verhalten …</source>
-        <translation>Passi per riprodurlo, comportamento atteso e reale…</translation>
-    </message>
-    <message>
-        <source>Feature vorschlagen</source>
-        <translation>Suggerisci una funzione</translation>
-    </message>
-    <message>
-        <source>Welche Funktion wünschst du dir? Erzähl uns von deiner Idee.</source>
-        <translation>Quale funzione desideri? Raccontaci la tua idea.</translation>
-    </message>
-    <message>
-        <source>Kurz: was soll klarVis können?</source>
-        <translation>In breve: cosa dovrebbe saper fare klarVis?</translation>
-    </message>
-    <message>
-        <source>Was würdest du gerne tun? Wie würde es deinem Workflow helfen?</source>
-        <translation>Cosa vorresti fare? Come aiuterebbe il tuo flusso di lavoro?</translation>
-    </message>
-    <message>
-        <source>Crash</source>
-        <translation>Crash</translation>
-    </message>
-    <message>
-        <source>Installation</source>
-        <translation>Installazione</translation>
-    </message>
-    <message>
-        <source>Hardware</source>
-        <translation>Hardware</translation>
-    </message>
-    <message>
-        <source>Workflow</source>
-        <translation>Flusso di lavoro</translation>
-    </message>
-    <message>
-        <source>GUI</source>
-        <translation>Interfaccia</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Altro</translation>
-    </message>
-    <message>
-        <source>Datei konnte nicht geladen werden.</source>
-        <translation>Impossibile caricare il file.</translation>
-    </message>
-    <message>
-        <source>Screenshot auswählen</source>
-        <translation>Scegli screenshot</translation>
-    </message>
-    <message>
-        <source>Bilder (*.png *.jpg *.jpeg)</source>
-        <translation>Immagini (*.png *.jpg *.jpeg)</translation>
-    </message>
-    <message>
-        <source>Log-Vorschau (so geht es an den Server)</source>
-        <translation>Anteprima del log (così arriva al server)</translation>
-    </message>
-    <message>
-        <source>Bitte keine sensiblen Daten (Passwörter, persönliche Adressen) in der Beschreibung. Der Report wird vom Support gelesen + ggf. lange aufbewahrt.</source>
-        <translation>Non inserire dati sensibili (password, indirizzi personali) nella descrizione. La segnalazione viene letta dal supporto e può essere conservata a lungo.</translation>
-    </message>
-    <message>
-        <source>Titel *</source>
-        <translation>Titolo *</translation>
-    </message>
-    <message>
-        <source>Kategorie *</source>
-        <translation>Categoria *</translation>
-    </message>
-    <message>
-        <source>(bitte wählen)</source>
-        <translation>(scegli)</translation>
-    </message>
-    <message>
-        <source>Beschreibung</source>
-        <translation>Descrizione</translation>
-    </message>
-    <message>
-        <source>min. %1 Zeichen (noch %2)</source>
-        <translation>min. %1 caratteri (ne mancano %2)</translation>
-    </message>
-    <message>
-        <source>Screenshot (optional, max. 5 MB, PNG/JPEG)</source>
-        <translation>Screenshot (facoltativo, max. 5 MB, PNG/JPEG)</translation>
-    </message>
-    <message>
-        <source>Anderen Screenshot wählen</source>
-        <translation>Scegli un altro screenshot</translation>
-    </message>
-    <message>
-        <source>Datei auswählen…</source>
-        <translation>Scegli file…</translation>
-    </message>
-    <message>
-        <source>Entfernen</source>
-        <translation>Rimuovi</translation>
-    </message>
-    <message>
-        <source>Aktuelles Log mitschicken (anonymisiert)</source>
-        <translation>Allega il log attuale (anonimizzato)</translation>
-    </message>
-    <message>
-        <source>Vorschau</source>
-        <translation>Anteprima</translation>
-    </message>
-    <message>
-        <source>Vielen Dank! Dein Feature-Vorschlag wurde erfasst.</source>
-        <translation>Grazie! Il tuo suggerimento è stato registrato.</translation>
-    </message>
-    <message>
-        <source>Vielen Dank! Der Bug-Report wurde erfasst.</source>
-        <translation>Grazie! La segnalazione del bug è stata registrata.</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Senden</source>
-        <translation>Invia</translation>
-    </message>
-</context>
-<context>
-    <name>CalibrationPane</name>
-    <message>
-        <source>Kalibrierung</source>
-        <translation>Calibrazione</translation>
-    </message>
-    <message>
-        <source>Messpositionen</source>
-        <translation>Posizioni di misura</translation>
-    </message>
-    <message>
-        <source>Anzahl Mess-Punkte für die Sensor-Kalibrierung (3–15). Mehr Punkte = robusteres Ergebnis. Bei genau 3 Punkten lässt sich die Standardabweichung nicht bewerten; ab 5 Punkten bestimmt klarVis zusätzlich die Rundheitsform.</source>
-        <translation>Numero di punti di misura per la calibrazione del sensore (3–15). Più punti = risultato più robusto. Con esattamente 3 punti la deviazione standard non è valutabile; da 5 punti klarVis determina anche la forma di rotondità.</translation>
-    </message>
-    <message>
-        <source>Weniger als 6 Messpunkte: Formabweichungen wie ein Dreikant sind dann nicht erkennbar und verschieben den berechneten Mittelpunkt. Die angezeigte Genauigkeit ist in diesem Fall zu optimistisch. Klicken für Details im Handbuch.</source>
-        <translation>Meno di 6 punti di misura: deviazioni di forma come una forma trilobata non sono rilevabili e spostano il centro calcolato. La precisione mostrata è in questo caso troppo ottimistica. Fare clic per i dettagli nel manuale.</translation>
-    </message>
-    <message>
-        <source>Frames / Position</source>
-        <translation>Fotogrammi / posizione</translation>
-    </message>
-    <message>
-        <source>Wie viele Bilder pro Mess-Punkt gemittelt werden. Mehr Frames glätten das Rauschen, dauert aber länger.</source>
-        <translation>Quante immagini vengono mediate per punto di misura. Più fotogrammi riducono il rumore ma richiedono più tempo.</translation>
-    </message>
-    <message>
-        <source>Kalibrierung läuft…</source>
-        <translation>Calibrazione in corso…</translation>
-    </message>
-    <message>
-        <source>Kalibrierung starten</source>
-        <translation>Avvia calibrazione</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annulla</translation>
-    </message>
+    <name>BlobParameterSection</name>
     <message>
         <source>Blob-Parameter</source>
         <translation>Parametri blob</translation>
@@ -336,58 +208,136 @@
         <source>Setzt alle Blob-Parameter auf die Werksvorgaben zurück.</source>
         <translation>Ripristina tutti i parametri blob ai valori di fabbrica.</translation>
     </message>
+</context>
+<context>
+    <name>BugReportDialog</name>
     <message>
-        <source>Gemessene Punkte</source>
-        <translation>Punti misurati</translation>
+        <source>Bug melden</source>
+        <translation>Segnala un bug</translation>
     </message>
     <message>
-        <source>Schritt</source>
-        <translation>Passo</translation>
+        <source>Vielen Dank fürs Helfen! Der Report geht direkt an den Support.</source>
+        <translation>Grazie per l&apos;aiuto! La segnalazione va direttamente al supporto.</translation>
     </message>
     <message>
-        <source>X</source>
-        <translation>X</translation>
+        <source>Kurz: was ist passiert?</source>
+        <translation>In breve: cosa è successo?</translation>
     </message>
     <message>
-        <source>Y</source>
-        <translation>Y</translation>
+        <source>Reproschritte, erwartetes vs. tatsächliches Verhalten …</source>
+        <translation>Passi per riprodurlo, comportamento atteso e reale…</translation>
     </message>
     <message>
-        <source>Taubin-Fit (%1 Punkte)</source>
-        <translation>Fit di Taubin (%1 punti)</translation>
+        <source>Feature vorschlagen</source>
+        <translation>Suggerisci una funzione</translation>
     </message>
     <message>
-        <source>Center</source>
-        <translation>Centro</translation>
+        <source>Welche Funktion wünschst du dir? Erzähl uns von deiner Idee.</source>
+        <translation>Quale funzione desideri? Raccontaci la tua idea.</translation>
     </message>
     <message>
-        <source>Radius</source>
-        <translation>Raggio</translation>
+        <source>Kurz: was soll klarVis können?</source>
+        <translation>In breve: cosa dovrebbe saper fare klarVis?</translation>
     </message>
     <message>
-        <source>Std-Abw.</source>
-        <translation>Dev. std.</translation>
+        <source>Was würdest du gerne tun? Wie würde es deinem Workflow helfen?</source>
+        <translation>Cosa vorresti fare? Come aiuterebbe il tuo flusso di lavoro?</translation>
     </message>
     <message>
-        <source>Messgüte</source>
-        <translation>Qualità della misura</translation>
+        <source>Crash</source>
+        <translation>Crash</translation>
     </message>
     <message>
-        <source>Zentrum ±</source>
-        <translation>Centro ±</translation>
+        <source>Installation</source>
+        <translation>Installazione</translation>
     </message>
     <message>
-        <source>Winkelabdeckung</source>
-        <translation>Copertura angolare</translation>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
     </message>
     <message>
-        <source>Rundheit</source>
-        <translation>Rotondità</translation>
+        <source>Workflow</source>
+        <translation>Flusso di lavoro</translation>
     </message>
     <message>
-        <source>Detailauswertung</source>
-        <translation>Analisi dettagliata</translation>
+        <source>GUI</source>
+        <translation>Interfaccia</translation>
     </message>
+    <message>
+        <source>Other</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>Impossibile caricare il file.</translation>
+    </message>
+    <message>
+        <source>Screenshot auswählen</source>
+        <translation>Scegli screenshot</translation>
+    </message>
+    <message>
+        <source>Bilder (*.png *.jpg *.jpeg)</source>
+        <translation>Immagini (*.png *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Bitte keine sensiblen Daten (Passwörter, persönliche Adressen) in der Beschreibung. Der Report wird vom Support gelesen + ggf. lange aufbewahrt.</source>
+        <translation>Non inserire dati sensibili (password, indirizzi personali) nella descrizione. La segnalazione viene letta dal supporto e può essere conservata a lungo.</translation>
+    </message>
+    <message>
+        <source>Titel *</source>
+        <translation>Titolo *</translation>
+    </message>
+    <message>
+        <source>Kategorie *</source>
+        <translation>Categoria *</translation>
+    </message>
+    <message>
+        <source>(bitte wählen)</source>
+        <translation>(scegli)</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>min. %1 Zeichen (noch %2)</source>
+        <translation>min. %1 caratteri (ne mancano %2)</translation>
+    </message>
+    <message>
+        <source>Screenshot (optional, max. 5 MB, PNG/JPEG)</source>
+        <translation>Screenshot (facoltativo, max. 5 MB, PNG/JPEG)</translation>
+    </message>
+    <message>
+        <source>Anderen Screenshot wählen</source>
+        <translation>Scegli un altro screenshot</translation>
+    </message>
+    <message>
+        <source>Datei auswählen…</source>
+        <translation>Scegli file…</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Aktuelles Log mitschicken (anonymisiert)</source>
+        <translation>Allega il log attuale (anonimizzato)</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Vielen Dank! Dein Feature-Vorschlag wurde erfasst.</source>
+        <translation>Grazie! Il tuo suggerimento è stato registrato.</translation>
+    </message>
+    <message>
+        <source>Vielen Dank! Der Bug-Report wurde erfasst.</source>
+        <translation>Grazie! La segnalazione del bug è stata registrata.</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationPane</name>
     <message>
         <source>n. def.</source>
         <translation>n/d</translation>
@@ -495,6 +445,127 @@
     <message>
         <source>Messe… %1 / %2</source>
         <translation>Misurazione… %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationResultSection</name>
+    <message>
+        <source>Taubin-Fit (%1 Punkte)</source>
+        <translation>Fit di Taubin (%1 punti)</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raggio</translation>
+    </message>
+    <message>
+        <source>Std-Abw.</source>
+        <translation>Dev. std.</translation>
+    </message>
+    <message>
+        <source>Messgüte</source>
+        <translation>Qualità della misura</translation>
+    </message>
+    <message>
+        <source>Zentrum ±</source>
+        <translation>Centro ±</translation>
+    </message>
+    <message>
+        <source>Winkelabdeckung</source>
+        <translation>Copertura angolare</translation>
+    </message>
+    <message>
+        <source>Rundheit</source>
+        <translation>Rotondità</translation>
+    </message>
+    <message>
+        <source>Detailauswertung</source>
+        <translation>Analisi dettagliata</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationRunControls</name>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibrazione</translation>
+    </message>
+    <message>
+        <source>Messpositionen</source>
+        <translation>Posizioni di misura</translation>
+    </message>
+    <message>
+        <source>Anzahl Mess-Punkte für die Sensor-Kalibrierung (3–15). Mehr Punkte = robusteres Ergebnis. Bei genau 3 Punkten lässt sich die Standardabweichung nicht bewerten; ab 5 Punkten bestimmt klarVis zusätzlich die Rundheitsform.</source>
+        <translation>Numero di punti di misura per la calibrazione del sensore (3–15). Più punti = risultato più robusto. Con esattamente 3 punti la deviazione standard non è valutabile; da 5 punti klarVis determina anche la forma di rotondità.</translation>
+    </message>
+    <message>
+        <source>Weniger als 6 Messpunkte: Formabweichungen wie ein Dreikant sind dann nicht erkennbar und verschieben den berechneten Mittelpunkt. Die angezeigte Genauigkeit ist in diesem Fall zu optimistisch. Klicken für Details im Handbuch.</source>
+        <translation>Meno di 6 punti di misura: deviazioni di forma come una forma trilobata non sono rilevabili e spostano il centro calcolato. La precisione mostrata è in questo caso troppo ottimistica. Fare clic per i dettagli nel manuale.</translation>
+    </message>
+    <message>
+        <source>Frames / Position</source>
+        <translation>Fotogrammi / posizione</translation>
+    </message>
+    <message>
+        <source>Wie viele Bilder pro Mess-Punkt gemittelt werden. Mehr Frames glätten das Rauschen, dauert aber länger.</source>
+        <translation>Quante immagini vengono mediate per punto di misura. Più fotogrammi riducono il rumore ma richiedono più tempo.</translation>
+    </message>
+    <message>
+        <source>Kalibrierung läuft…</source>
+        <translation>Calibrazione in corso…</translation>
+    </message>
+    <message>
+        <source>Kalibrierung starten</source>
+        <translation>Avvia calibrazione</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>CameraProfileColumn</name>
+    <message>
+        <source>Kamera-Profil</source>
+        <translation>Profilo fotocamera</translation>
+    </message>
+    <message>
+        <source>Keine Kamera ausgewählt</source>
+        <translation>Nessuna fotocamera selezionata</translation>
+    </message>
+    <message>
+        <source>ohne Teleskop</source>
+        <translation>senza telescopio</translation>
+    </message>
+    <message>
+        <source>Kameraeinstellungen wiederherstellen</source>
+        <translation>Ripristina impostazioni fotocamera</translation>
+    </message>
+    <message>
+        <source>Kalibrierung wiederherstellen</source>
+        <translation>Ripristina calibrazione</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Bildmitte:</source>
+        <translation>Centro immagine salvato:</translation>
+    </message>
+    <message>
+        <source>noch nicht gespeichert</source>
+        <translation>non ancora salvato</translation>
+    </message>
+    <message>
+        <source>Profil aktualisieren</source>
+        <translation>Aggiorna profilo</translation>
+    </message>
+    <message>
+        <source>Profil speichern</source>
+        <translation>Salva profilo</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Elimina</translation>
     </message>
 </context>
 <context>
@@ -792,6 +863,29 @@ Gli indirizzi e-mail e la tua cartella utente vengono mascherati prima dell&apos
     </message>
 </context>
 <context>
+    <name>DeleteTelescopeDialog</name>
+    <message>
+        <source>Teleskop entfernen?</source>
+        <translation>Rimuovere il telescopio?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>„%1“ wird entfernt.</source>
+        <translation>«%1» verrà rimosso.</translation>
+    </message>
+    <message>
+        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
+        <translation>Sparisce anche tutto ciò che vi è salvato: immagine, preset di messa a fuoco e collimazioni. Non si può annullare.</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>Sehr unzufrieden</source>
@@ -856,18 +950,6 @@ Gli indirizzi e-mail e la tua cartella utente vengono mascherati prima dell&apos
     <message>
         <source>Vielen Dank für dein Feedback!</source>
         <translation>Grazie mille per il tuo feedback!</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Senden</source>
-        <translation>Invia</translation>
     </message>
 </context>
 <context>
@@ -956,26 +1038,6 @@ Doppio clic: rinomina</translation>
         <source>Fokus-Presets bleiben erhalten, getrennt von den Teleskopen. Messergebnisse, Bilder und Verlauf werden nicht gespeichert — öffne ein Teleskop, wenn du behalten willst, was du misst.</source>
         <translation>I preset di messa a fuoco restano, separati dai telescopi. Misure, immagini e cronologia non vengono salvate: apri un telescopio se vuoi conservare ciò che misuri.</translation>
     </message>
-    <message>
-        <source>Teleskop entfernen?</source>
-        <translation>Rimuovere il telescopio?</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Entfernen</source>
-        <translation>Rimuovi</translation>
-    </message>
-    <message>
-        <source>„%1“ wird entfernt.</source>
-        <translation>«%1» verrà rimosso.</translation>
-    </message>
-    <message>
-        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
-        <translation>Sparisce anche tutto ciò che vi è salvato: immagine, preset di messa a fuoco e collimazioni. Non si può annullare.</translation>
-    </message>
 </context>
 <context>
     <name>LeftSettingsPanel</name>
@@ -1009,6 +1071,13 @@ Doppio clic: rinomina</translation>
     <message>
         <source>Schließen</source>
         <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>LogPreviewDialog</name>
+    <message>
+        <source>Log-Vorschau (so geht es an den Server)</source>
+        <translation>Anteprima del log (così arriva al server)</translation>
     </message>
 </context>
 <context>
@@ -1172,6 +1241,32 @@ Doppio clic: rinomina</translation>
     <message>
         <source>Start</source>
         <translation>Avvia</translation>
+    </message>
+</context>
+<context>
+    <name>MeasuredPointsSection</name>
+    <message>
+        <source>Gemessene Punkte</source>
+        <translation>Punti misurati</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <translation>Passo</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+</context>
+<context>
+    <name>ModeTile</name>
+    <message>
+        <source>BALD</source>
+        <translation>PRESTO</translation>
     </message>
 </context>
 <context>
@@ -1362,6 +1457,67 @@ Doppio clic: rinomina</translation>
     </message>
 </context>
 <context>
+    <name>ScreenshotColumn</name>
+    <message>
+        <source>Screenshots</source>
+        <translation>Screenshot</translation>
+    </message>
+    <message>
+        <source>Zielordner</source>
+        <translation>Cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>Nicht festgelegt</source>
+        <translation>Non impostata</translation>
+    </message>
+    <message>
+        <source>Ordner wählen…</source>
+        <translation>Scegli cartella…</translation>
+    </message>
+    <message>
+        <source>Markierungen einschließen</source>
+        <translation>Includi marcature</translation>
+    </message>
+    <message>
+        <source>Fadenkreuz und Messkreise im Screenshot mit aufnehmen.</source>
+        <translation>Includi mirino e cerchi di misura nello screenshot.</translation>
+    </message>
+    <message>
+        <source>Fokus-Presets</source>
+        <translation>Preset di messa a fuoco</translation>
+    </message>
+    <message>
+        <source>Markierungen mit speichern</source>
+        <translation>Salva anche le marcature</translation>
+    </message>
+    <message>
+        <source>Beim Anlegen eines Fokus-Preset werden Kreise und Fadenkreuz mit gespeichert
+und beim Anfahren wiederhergestellt. Aus = nur Fokuswert wird angefahren.</source>
+        <translation>Creando un preset di messa a fuoco vengono salvati anche cerchi e mirino
+e ripristinati all&apos;applicazione. Disattivato = viene applicato solo il valore di fuoco.</translation>
+    </message>
+    <message>
+        <source>Fokuswert mit anzeigen</source>
+        <translation>Mostra valore di fuoco</translation>
+    </message>
+    <message>
+        <source>Im Overlay-Chip wird der gespeicherte Fokuswert (f=NNN) eingeblendet.</source>
+        <translation>Il valore di fuoco salvato (f=NNN) viene mostrato sul chip in sovraimpressione.</translation>
+    </message>
+    <message>
+        <source>Presets beim Start wiederherstellen</source>
+        <translation>Ripristina i preset all&apos;avvio</translation>
+    </message>
+    <message>
+        <source>Fokus-Presets bleiben über das Beenden hinaus erhalten, getrennt je Teleskop-Profil.
+Aus = die Presets gelten nur für die laufende Sitzung und werden beim
+Abschalten von der Platte entfernt.</source>
+        <translation>I preset di messa a fuoco restano salvati dopo la chiusura, separati per ogni profilo di telescopio.
+Disattivato = i preset valgono solo per la sessione corrente e vengono rimossi
+dal disco quando si disattiva l&apos;opzione.</translation>
+    </message>
+</context>
+<context>
     <name>ServerError</name>
     <message>
         <source>Zu viele Anfragen — bitte versuche es später erneut.</source>
@@ -1454,196 +1610,6 @@ Doppio clic: rinomina</translation>
         <source>Über klarVis — Build-Info anzeigen</source>
         <translation>Informazioni su klarVis — mostra le info di build</translation>
     </message>
-    <message>
-        <source>Kamera-Profil</source>
-        <translation>Profilo fotocamera</translation>
-    </message>
-    <message>
-        <source>Keine Kamera ausgewählt</source>
-        <translation>Nessuna fotocamera selezionata</translation>
-    </message>
-    <message>
-        <source>ohne Teleskop</source>
-        <translation>senza telescopio</translation>
-    </message>
-    <message>
-        <source>Kameraeinstellungen wiederherstellen</source>
-        <translation>Ripristina impostazioni fotocamera</translation>
-    </message>
-    <message>
-        <source>Kalibrierung wiederherstellen</source>
-        <translation>Ripristina calibrazione</translation>
-    </message>
-    <message>
-        <source>Gespeicherte Bildmitte:</source>
-        <translation>Centro immagine salvato:</translation>
-    </message>
-    <message>
-        <source>noch nicht gespeichert</source>
-        <translation>non ancora salvato</translation>
-    </message>
-    <message>
-        <source>Profil aktualisieren</source>
-        <translation>Aggiorna profilo</translation>
-    </message>
-    <message>
-        <source>Profil speichern</source>
-        <translation>Salva profilo</translation>
-    </message>
-    <message>
-        <source>Löschen</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>Darstellung</source>
-        <translation>Aspetto</translation>
-    </message>
-    <message>
-        <source>Dunkles Design (Dark Mode)</source>
-        <translation>Tema scuro (Dark Mode)</translation>
-    </message>
-    <message>
-        <source>Sprache / Language</source>
-        <translation>Lingua / Sprache</translation>
-    </message>
-    <message>
-        <source>Panels</source>
-        <translation>Pannelli</translation>
-    </message>
-    <message>
-        <source>Kamera-Einstellungen (links)</source>
-        <translation>Impostazioni fotocamera (sinistra)</translation>
-    </message>
-    <message>
-        <source>Bestimmt nur den Zustand beim App-Start. Während der Session lässt sich das Panel weiter per Pfeil ein-/ausklappen.</source>
-        <translation>Determina solo lo stato all&apos;avvio dell&apos;app. Durante la sessione il pannello si può ancora aprire e chiudere con la freccia.</translation>
-    </message>
-    <message>
-        <source>Ein-/Ausklappen merken</source>
-        <translation>Ricorda apertura/chiusura</translation>
-    </message>
-    <message>
-        <source>Parametergruppen mit einem Pfeil vor der Überschrift lassen sich ein- und ausklappen. Ist die Option an, bleibt dieser Zustand beim Beenden erhalten; ist sie aus, starten alle Gruppen wieder im Vorgabezustand.</source>
-        <translation>I gruppi di parametri con una freccia prima del titolo si possono aprire e chiudere. Con l&apos;opzione attiva questo stato viene mantenuto all&apos;uscita; disattivata, tutti i gruppi ripartono nello stato predefinito.</translation>
-    </message>
-    <message>
-        <source>Markierungen (rechts)</source>
-        <translation>Marcature (destra)</translation>
-    </message>
-    <message>
-        <source>Tooltips anzeigen</source>
-        <translation>Mostra suggerimenti</translation>
-    </message>
-    <message>
-        <source>Zoom-Regler anzeigen</source>
-        <translation>Mostra cursore zoom</translation>
-    </message>
-    <message>
-        <source>Blendet den Zoom-Regler unten mittig über dem Bild ein/aus.</source>
-        <translation>Mostra/nasconde il cursore zoom in basso al centro sopra l&apos;immagine.</translation>
-    </message>
-    <message>
-        <source>Screenshots</source>
-        <translation>Screenshot</translation>
-    </message>
-    <message>
-        <source>Zielordner</source>
-        <translation>Cartella di destinazione</translation>
-    </message>
-    <message>
-        <source>Nicht festgelegt</source>
-        <translation>Non impostata</translation>
-    </message>
-    <message>
-        <source>Ordner wählen…</source>
-        <translation>Scegli cartella…</translation>
-    </message>
-    <message>
-        <source>Markierungen einschließen</source>
-        <translation>Includi marcature</translation>
-    </message>
-    <message>
-        <source>Fadenkreuz und Messkreise im Screenshot mit aufnehmen.</source>
-        <translation>Includi mirino e cerchi di misura nello screenshot.</translation>
-    </message>
-    <message>
-        <source>Fokus-Presets</source>
-        <translation>Preset di messa a fuoco</translation>
-    </message>
-    <message>
-        <source>Markierungen mit speichern</source>
-        <translation>Salva anche le marcature</translation>
-    </message>
-    <message>
-        <source>Beim Anlegen eines Fokus-Preset werden Kreise und Fadenkreuz mit gespeichert
-und beim Anfahren wiederhergestellt. Aus = nur Fokuswert wird angefahren.</source>
-        <translation>Creando un preset di messa a fuoco vengono salvati anche cerchi e mirino
-e ripristinati all&apos;applicazione. Disattivato = viene applicato solo il valore di fuoco.</translation>
-    </message>
-    <message>
-        <source>Fokuswert mit anzeigen</source>
-        <translation>Mostra valore di fuoco</translation>
-    </message>
-    <message>
-        <source>Im Overlay-Chip wird der gespeicherte Fokuswert (f=NNN) eingeblendet.</source>
-        <translation>Il valore di fuoco salvato (f=NNN) viene mostrato sul chip in sovraimpressione.</translation>
-    </message>
-    <message>
-        <source>Presets beim Start wiederherstellen</source>
-        <translation>Ripristina i preset all&apos;avvio</translation>
-    </message>
-    <message>
-        <source>Fokus-Presets bleiben über das Beenden hinaus erhalten, getrennt je Teleskop-Profil.
-Aus = die Presets gelten nur für die laufende Sitzung und werden beim
-Abschalten von der Platte entfernt.</source>
-        <translation>I preset di messa a fuoco restano salvati dopo la chiusura, separati per ogni profilo di telescopio.
-Disattivato = i preset valgono solo per la sessione corrente e vengono rimossi
-dal disco quando si disattiva l&apos;opzione.</translation>
-    </message>
-    <message>
-        <source>Support &amp; Feedback</source>
-        <translation>Supporto e feedback</translation>
-    </message>
-    <message>
-        <source>BETA-TESTER</source>
-        <translation>BETA TESTER</translation>
-    </message>
-    <message>
-        <source>Du bist als Beta-Tester freigeschaltet — danke fürs Testen!</source>
-        <translation>Sei abilitato come beta tester — grazie per i test!</translation>
-    </message>
-    <message>
-        <source>Probleme? Feedback? Wir hören zu — schick uns einen Bug-Report.</source>
-        <translation>Problemi? Feedback? Ti ascoltiamo — inviaci una segnalazione di bug.</translation>
-    </message>
-    <message>
-        <source>Aktuell installierte Version: %1 (Beta).</source>
-        <translation>Versione attualmente installata: %1 (Beta).</translation>
-    </message>
-    <message>
-        <source>Aktuell installierte Version: %1.</source>
-        <translation>Versione attualmente installata: %1.</translation>
-    </message>
-    <message>
-        <source>Bug</source>
-        <translation>Bug</translation>
-    </message>
-    <message>
-        <source>Bug-Reports sind serverseitig vorübergehend deaktiviert.</source>
-        <translation>Le segnalazioni di bug sono temporaneamente disattivate sul server.</translation>
-    </message>
-    <message>
-        <source>Feature</source>
-        <translation>Funzione</translation>
-    </message>
-    <message>
-        <source>Feature-Vorschläge sind serverseitig vorübergehend deaktiviert.</source>
-        <translation>I suggerimenti di funzioni sono temporaneamente disattivati sul server.</translation>
-    </message>
-    <message>
-        <source>Feedback</source>
-        <translation>Feedback</translation>
-    </message>
 </context>
 <context>
     <name>SettingsSlider</name>
@@ -1691,6 +1657,68 @@ dal disco quando si disattiva l&apos;opzione.</translation>
     </message>
 </context>
 <context>
+    <name>SupportColumn</name>
+    <message>
+        <source>Support &amp; Feedback</source>
+        <translation>Supporto e feedback</translation>
+    </message>
+    <message>
+        <source>BETA-TESTER</source>
+        <translation>BETA TESTER</translation>
+    </message>
+    <message>
+        <source>Du bist als Beta-Tester freigeschaltet — danke fürs Testen!</source>
+        <translation>Sei abilitato come beta tester — grazie per i test!</translation>
+    </message>
+    <message>
+        <source>Probleme? Feedback? Wir hören zu — schick uns einen Bug-Report.</source>
+        <translation>Problemi? Feedback? Ti ascoltiamo — inviaci una segnalazione di bug.</translation>
+    </message>
+    <message>
+        <source>Aktuell installierte Version: %1 (Beta).</source>
+        <translation>Versione attualmente installata: %1 (Beta).</translation>
+    </message>
+    <message>
+        <source>Aktuell installierte Version: %1.</source>
+        <translation>Versione attualmente installata: %1.</translation>
+    </message>
+    <message>
+        <source>Bug</source>
+        <translation>Bug</translation>
+    </message>
+    <message>
+        <source>Bug-Reports sind serverseitig vorübergehend deaktiviert.</source>
+        <translation>Le segnalazioni di bug sono temporaneamente disattivate sul server.</translation>
+    </message>
+    <message>
+        <source>Feature</source>
+        <translation>Funzione</translation>
+    </message>
+    <message>
+        <source>Feature-Vorschläge sind serverseitig vorübergehend deaktiviert.</source>
+        <translation>I suggerimenti di funzioni sono temporaneamente disattivati sul server.</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+</context>
+<context>
+    <name>SupportFormFooter</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Invia</translation>
+    </message>
+</context>
+<context>
     <name>TelescopeCard</name>
     <message>
         <source>Neues Teleskop</source>
@@ -1707,6 +1735,69 @@ dal disco quando si disattiva l&apos;opzione.</translation>
     <message>
         <source>Brennweite %1 mm</source>
         <translation>Focale %1 mm</translation>
+    </message>
+</context>
+<context>
+    <name>TelescopeForm</name>
+    <message>
+        <source>Bauart</source>
+        <translation>Schema ottico</translation>
+    </message>
+    <message>
+        <source>Eigene Bauart anlegen</source>
+        <translation>Crea uno schema personale</translation>
+    </message>
+    <message>
+        <source>Steht danach bei jedem Teleskop zur Auswahl.</source>
+        <translation>Sarà poi disponibile per ogni telescopio.</translation>
+    </message>
+    <message>
+        <source>z. B. Refraktor mit justierbarer Fassung</source>
+        <translation>ad es. rifrattore con cella regolabile</translation>
+    </message>
+    <message>
+        <source>Öffnung (mm)</source>
+        <translation>Apertura (mm)</translation>
+    </message>
+    <message>
+        <source>Brennweite (mm)</source>
+        <translation>Focale (mm)</translation>
+    </message>
+    <message>
+        <source>Öffnungsverhältnis</source>
+        <translation>Rapporto focale</translation>
+    </message>
+    <message>
+        <source>Fangspiegel (mm)</source>
+        <translation>Specchio secondario (mm)</translation>
+    </message>
+    <message>
+        <source>kleine Achse, wie vom Hersteller angegeben</source>
+        <translation>asse minore, come indicato dal produttore</translation>
+    </message>
+    <message>
+        <source>Korrektor</source>
+        <translation>Correttore</translation>
+    </message>
+    <message>
+        <source>Eigenen Korrektor anlegen</source>
+        <translation>Crea un correttore personale</translation>
+    </message>
+    <message>
+        <source>z. B. TS Wynne 3&quot; 0,95×</source>
+        <translation>ad es. TS Wynne 3&quot; 0,95×</translation>
+    </message>
+    <message>
+        <source>Brennweiten-Faktor</source>
+        <translation>Fattore di focale</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>z. B. Seriennummer oder Umbauten</source>
+        <translation>ad es. numero di serie o modifiche</translation>
     </message>
 </context>
 <context>
@@ -1768,112 +1859,8 @@ dal disco quando si disattiva l&apos;opzione.</translation>
         <translation>1,0 = non cambia la focale</translation>
     </message>
     <message>
-        <source>BALD</source>
-        <translation>PRESTO</translation>
-    </message>
-    <message>
-        <source>Foto vom Aufbau wählen</source>
-        <translation>Scegli una foto della configurazione</translation>
-    </message>
-    <message>
-        <source>Kein Foto hinterlegt</source>
-        <translation>Nessuna foto salvata</translation>
-    </message>
-    <message>
-        <source>Ausrichten …</source>
-        <translation>Inquadra …</translation>
-    </message>
-    <message>
-        <source>Entfernen</source>
-        <translation>Rimuovi</translation>
-    </message>
-    <message>
-        <source>Das Foto ließ sich nicht lesen oder speichern und wurde nicht übernommen.</source>
-        <translation>Non è stato possibile leggere o salvare la foto; non è stata adottata.</translation>
-    </message>
-    <message>
-        <source>Name des Teleskops</source>
-        <translation>Nome del telescopio</translation>
-    </message>
-    <message>
-        <source>Bearbeiten</source>
-        <translation>Modifica</translation>
-    </message>
-    <message>
-        <source>Löschen</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Anlegen</source>
-        <translation>Crea</translation>
-    </message>
-    <message>
-        <source>Speichern</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
-        <translation>Esiste già un telescopio con questo nome.</translation>
-    </message>
-    <message>
         <source>Angelegt</source>
         <translation>Creato</translation>
-    </message>
-    <message>
-        <source>Bauart</source>
-        <translation>Schema ottico</translation>
-    </message>
-    <message>
-        <source>Eigene Bauart anlegen</source>
-        <translation>Crea uno schema personale</translation>
-    </message>
-    <message>
-        <source>Steht danach bei jedem Teleskop zur Auswahl.</source>
-        <translation>Sarà poi disponibile per ogni telescopio.</translation>
-    </message>
-    <message>
-        <source>z. B. Refraktor mit justierbarer Fassung</source>
-        <translation>ad es. rifrattore con cella regolabile</translation>
-    </message>
-    <message>
-        <source>Öffnung (mm)</source>
-        <translation>Apertura (mm)</translation>
-    </message>
-    <message>
-        <source>Brennweite (mm)</source>
-        <translation>Focale (mm)</translation>
-    </message>
-    <message>
-        <source>Fangspiegel (mm)</source>
-        <translation>Specchio secondario (mm)</translation>
-    </message>
-    <message>
-        <source>kleine Achse, wie vom Hersteller angegeben</source>
-        <translation>asse minore, come indicato dal produttore</translation>
-    </message>
-    <message>
-        <source>Eigenen Korrektor anlegen</source>
-        <translation>Crea un correttore personale</translation>
-    </message>
-    <message>
-        <source>z. B. TS Wynne 3&quot; 0,95×</source>
-        <translation>ad es. TS Wynne 3&quot; 0,95×</translation>
-    </message>
-    <message>
-        <source>Brennweiten-Faktor</source>
-        <translation>Fattore di focale</translation>
-    </message>
-    <message>
-        <source>Notiz</source>
-        <translation>Nota</translation>
-    </message>
-    <message>
-        <source>z. B. Seriennummer oder Umbauten</source>
-        <translation>ad es. numero di serie o modifiche</translation>
     </message>
     <message>
         <source>Arbeitsbereiche</source>
@@ -1928,18 +1915,6 @@ dal disco quando si disattiva l&apos;opzione.</translation>
         <translation>Non si perde nulla: se restano senza assegnazione, li trovi ancora in «Collima senza profilo».</translation>
     </message>
     <message>
-        <source>Teleskop entfernen?</source>
-        <translation>Rimuovere il telescopio?</translation>
-    </message>
-    <message>
-        <source>„%1“ wird entfernt.</source>
-        <translation>«%1» verrà rimosso.</translation>
-    </message>
-    <message>
-        <source>Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.</source>
-        <translation>Sparisce anche tutto ciò che vi è salvato: immagine, preset di messa a fuoco e collimazioni. Non si può annullare.</translation>
-    </message>
-    <message>
         <source>Nur Werte über 0 werden gespeichert.</source>
         <translation>Vengono salvati solo valori maggiori di 0.</translation>
     </message>
@@ -1958,6 +1933,57 @@ dal disco quando si disattiva l&apos;opzione.</translation>
     <message>
         <source>Alle Dateien</source>
         <translation>Tutti i file</translation>
+    </message>
+</context>
+<context>
+    <name>TelescopeSheetHead</name>
+    <message>
+        <source>Foto vom Aufbau wählen</source>
+        <translation>Scegli una foto della configurazione</translation>
+    </message>
+    <message>
+        <source>Kein Foto hinterlegt</source>
+        <translation>Nessuna foto salvata</translation>
+    </message>
+    <message>
+        <source>Ausrichten …</source>
+        <translation>Inquadra …</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Das Foto ließ sich nicht lesen oder speichern und wurde nicht übernommen.</source>
+        <translation>Non è stato possibile leggere o salvare la foto; non è stata adottata.</translation>
+    </message>
+    <message>
+        <source>Name des Teleskops</source>
+        <translation>Nome del telescopio</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Anlegen</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
+        <translation>Esiste già un telescopio con questo nome.</translation>
     </message>
 </context>
 <context>

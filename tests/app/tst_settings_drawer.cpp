@@ -60,8 +60,17 @@ private:
         QVERIFY(item);
         QVERIFY(item->isVisible());
         QVERIFY(item->isEnabled());
-        QTest::qWait(50); // let a layout that just changed settle before aiming
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        // Aim once a layout that just changed has settled: on a busy machine it may still move
+        // after a first short wait.
+        const auto centreNow = [item] { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)); };
+        QPointF centre = centreNow();
+        QTest::qWait(50);
+        QTRY_VERIFY([&] {
+            const QPointF now = centreNow();
+            const bool settled = now == centre;
+            centre = now;
+            return settled;
+        }());
         QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
     }
 

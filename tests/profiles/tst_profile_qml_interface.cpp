@@ -68,6 +68,38 @@ private slots:
         QCOMPARE(run(engine, "Profiles.isEmpty").toBool(), true);
     }
 
+    // What QML reads before any member: a map for a stored telescope, null for every other id.
+    void profileLookup_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("stored id") << QStringLiteral("kept") << QStringLiteral("Dobson");
+        QTest::newRow("unknown id") << QStringLiteral("3f0c8a52-6d1e-4b7a-9c2f-5e8d1a4b7c90") << QStringLiteral("null");
+        QTest::newRow("empty id") << QString() << QStringLiteral("null");
+        QTest::newRow("removed id") << QStringLiteral("gone") << QStringLiteral("null");
+    }
+
+    void profileLookup()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, answer);
+        TelescopeProfileStore store;
+        QQmlEngine engine;
+        engine.globalObject().setProperty("Profiles", engine.newQObject(&store));
+        QQmlEngine::setObjectOwnership(&store, QQmlEngine::CppOwnership);
+        const QString kept = run(engine, "Profiles.createProfile({name: 'Dobson'})").toString();
+        const QString gone = run(engine, "Profiles.createProfile({name: 'Weg'})").toString();
+        QVERIFY(store.removeProfile(gone));
+        const QString asked = id == QLatin1String("kept") ? kept : id == QLatin1String("gone") ? gone : id;
+        engine.globalObject().setProperty("asked", asked);
+
+        const QString shown = run(engine,
+                                  "(p => p === null ? 'null' : p === undefined ? 'undefined' : p.name)"
+                                  "(Profiles.profile(asked))")
+                                  .toString();
+        QCOMPARE(shown, answer);
+    }
+
     void catalogueFromJavaScript()
     {
         CorrectorCatalog catalog;

@@ -295,7 +295,7 @@ Pane {
                 tooltipText: qsTr("X-Position des Bildmittelpunkts in Pixeln. Bezugspunkt für alle Overlay-Kreise und das Fadenkreuz. Hier können auch Zentrierwerte anderer Hersteller eingegeben werden (bspw. OCAL).")
                 editable: true
                 enabled: !Collimation.locked
-                accentColor: "#E53935"
+                accentColor: Theme.danger
                 decimals: 2
                 from: 0
                 to: Rules.centreUpperEnd(Collimation.resolutionX)
@@ -311,7 +311,7 @@ Pane {
                 tooltipText: qsTr("Y-Position des Bildmittelpunkts in Pixeln. Bezugspunkt für alle Overlay-Kreise und das Fadenkreuz. Hier können auch Zentrierwerte anderer Hersteller eingegeben werden (bspw. OCAL).")
                 editable: true
                 enabled: !Collimation.locked
-                accentColor: "#E53935"
+                accentColor: Theme.danger
                 decimals: 2
                 from: 0
                 to: Rules.centreUpperEnd(Collimation.resolutionY)
@@ -329,7 +329,7 @@ Pane {
                     objectName: "offsetSwitch"
                     text: qsTr("Offset")
                     font.pixelSize: 12
-                    Material.accent: "#4A9ECA"
+                    Material.accent: Theme.accent
                     checked: Collimation.offsetEnabled
                     onToggled: Collimation.offsetEnabled = checked
                 }
@@ -392,89 +392,30 @@ Pane {
         }
     }
 
-    Dialog {
+    FramedDialog {
         id: mitteUebernehmen
         objectName: "mitteUebernehmen"
 
         parent: Overlay.overlay
-        anchors.centerIn: parent
         width: 400
-        modal: true
-        Overlay.modal: Rectangle { color: Theme.scrim }
+        title: qsTr("Bildmitte übernehmen?")
+        signalColor: Theme.accent
+        secondaryText: qsTr("Nicht speichern")
+        primaryText: qsTr("Speichern")
         focus: true
         // Only its buttons and Escape close it; a press outside does not.
         closePolicy: Popup.CloseOnEscape
-        padding: 20
-        topPadding: 20
-        bottomPadding: 20
-
+        // A question about the live view, not an alarm: no frame in the signal colour.
         background: Rectangle {
             color: Theme.dialogBg
             radius: 8
         }
 
-        header: Item {
-            implicitHeight: titleLabel.implicitHeight + 36
-
-            RoundedBand {
-                anchors.fill: parent
-                roundedSide: "top"
-                radius: 8
-                color: Theme.settingsHeaderBg
-            }
-
-            Label {
-                id: titleLabel
-                anchors.fill: parent
-                anchors.margins: 18
-                text: qsTr("Bildmitte übernehmen?")
-                font.pixelSize: 15
-                font.bold: true
-                color: "#4A9ECA"
-                verticalAlignment: Text.AlignVCenter
-            }
-        }
-
-        footer: Item {
-            implicitHeight: footerRow.implicitHeight + 28
-
-            RoundedBand {
-                anchors.fill: parent
-                roundedSide: "bottom"
-                radius: 8
-                color: Theme.settingsHeaderBg
-            }
-
-            RowLayout {
-                id: footerRow
-                anchors.fill: parent
-                anchors.margins: 14
-                spacing: 6
-
-                Item {
-                    Layout.fillWidth: true
-                }
-
-                Button {
-                    objectName: "dontSaveButton"
-                    flat: true
-                    text: qsTr("Nicht speichern")
-                    onClicked: mitteUebernehmen.close()
-                }
-
-                Button {
-                    id: saveButton
-                    objectName: "saveButton"
-                    text: qsTr("Speichern")
-                    Material.background: "#4A9ECA"
-                    Material.foreground: "white"
-                    onClicked: cameraPane.saveCentre()
-                }
-            }
-        }
+        onSecondaryClicked: mitteUebernehmen.close()
+        onPrimaryClicked: cameraPane.saveCentre()
 
         ColumnLayout {
-            width: parent.width
+            Layout.fillWidth: true
             spacing: 10
 
             Label {
@@ -495,7 +436,7 @@ Pane {
                 Layout.fillWidth: true
                 font.pixelSize: 13
                 font.bold: true
-                color: "#4A9ECA"
+                color: Theme.accent
                 text: qsTr("Zentrum %1 / %2  ·  %3")
                       .arg(Rules.centreText(Collimation.centerX))
                       .arg(Rules.centreText(Collimation.centerY))

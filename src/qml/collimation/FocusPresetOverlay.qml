@@ -151,7 +151,7 @@ Item {
                     width: 9
                     height: 9
                     radius: 4.5
-                    color: Collimation.focusTapModeActive ? "#37D067" : "#555555"
+                    color: Collimation.focusTapModeActive ? Theme.focusActive : Theme.focusIdle
                     border.width: 1
                     border.color: Qt.rgba(0, 0, 0, 0.5)
 
@@ -197,7 +197,7 @@ Item {
                 color: Qt.rgba(0, 0, 0, 0.7)
                 radius: 4
                 border.width: 1
-                border.color: Qt.rgba(74 / 255, 158 / 255, 202 / 255, 0.6)
+                border.color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.6)
             }
 
             onAccepted: {
@@ -317,7 +317,7 @@ Item {
                                 Layout.preferredHeight: 18
                                 Layout.alignment: Qt.AlignVCenter
                                 radius: 9
-                                color: removeMouse.containsMouse ? "#E53935" : "transparent"
+                                color: removeMouse.containsMouse ? Theme.danger : "transparent"
 
                                 Behavior on color {
                                     ColorAnimation { duration: 100 }
@@ -328,7 +328,7 @@ Item {
                                     text: "\u00D7"
                                     font.pixelSize: 15
                                     font.bold: true
-                                    color: removeMouse.containsMouse ? "white" : "#E57373"
+                                    color: removeMouse.containsMouse ? "white" : Theme.errorSoft
                                 }
 
                                 MouseArea {
@@ -352,7 +352,7 @@ Item {
                                 Layout.alignment: Qt.AlignVCenter
                                 radius: width / 2
                                 visible: chip.showsUpdate
-                                color: updateMouse.containsMouse ? Qt.rgba(74 / 255, 158 / 255, 202 / 255, 0.9)
+                                color: updateMouse.containsMouse ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.9)
                                                                  : "transparent"
 
                                 Behavior on color {
@@ -364,7 +364,7 @@ Item {
                                     text: "\u21BB"
                                     font.pixelSize: 16
                                     font.bold: true
-                                    color: updateMouse.containsMouse ? "white" : "#4A9ECA"
+                                    color: updateMouse.containsMouse ? "white" : Theme.accent
                                 }
 
                                 MouseArea {
@@ -419,7 +419,7 @@ Item {
                                     objectName: "valueLabel"
                                     anchors.centerIn: parent
                                     text: Rules.valueText(chip.modelData.focusValue)
-                                    color: "#C8C8C8"
+                                    color: Theme.plateText
                                     font.pixelSize: 11
                                     font.family: Theme.monoFont
                                 }
@@ -448,7 +448,7 @@ Item {
                                 color: Qt.rgba(0, 0, 0, 0.85)
                                 radius: 4
                                 border.width: 1
-                                border.color: Qt.rgba(74 / 255, 158 / 255, 202 / 255, 0.6)
+                                border.color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.6)
                             }
 
                             // The field is closed before the backend is called: the call rebuilds

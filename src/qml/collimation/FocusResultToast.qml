@@ -16,7 +16,7 @@ Rectangle {
     height: focusToastLabel.implicitHeight + 12
     color: Qt.rgba(0, 0, 0, 0.82)
     radius: 6
-    border.color: "#E0A030"
+    border.color: Theme.toastBorder
     border.width: 1
     opacity: 0
     visible: opacity > 0
@@ -25,7 +25,7 @@ Rectangle {
         id: focusToastLabel
         objectName: "focusToastLabel"
         anchors.centerIn: parent
-        color: "#FFD9A0"
+        color: Theme.toastText
         font.pixelSize: 12
         font.bold: true
     }

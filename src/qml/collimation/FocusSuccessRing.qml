@@ -18,7 +18,7 @@ Item {
         anchors.fill: parent
         radius: width / 2
         color: "transparent"
-        border.color: "#37D067"
+        border.color: Theme.focusActive
         border.width: 3
         antialiasing: true
     }
@@ -26,7 +26,7 @@ Item {
     Text {
         anchors.centerIn: parent
         text: "✓"
-        color: "#37D067"
+        color: Theme.focusActive
         font.pixelSize: 26
         font.bold: true
     }

@@ -34,7 +34,7 @@ Item {
             ctx.stroke()
             const f = Math.max(0, Math.min(1, frac))
             if (f > 0) {
-                ctx.strokeStyle = "#37D067"
+                ctx.strokeStyle = Theme.focusActive
                 ctx.beginPath()
                 ctx.arc(cx, cy, r, -Math.PI / 2, -Math.PI / 2 + 2 * Math.PI * f, false)
                 ctx.stroke()

@@ -20,7 +20,7 @@ Rectangle {
     height: 46
     radius: 23
     color: "transparent"
-    border.color: "#37D067"
+    border.color: Theme.focusActive
     border.width: 2
     antialiasing: true
     opacity: 0

@@ -58,12 +58,7 @@ Item {
             const cy = height / 2
             const r = Math.max(1, Math.sqrt(cx * cx + cy * cy))
             const g = ctx.createRadialGradient(cx, cy, 0, cx, cy, r)
-            const stops = isDark
-                ? [[0.00, "#3D3D3D"], [0.10, "#3C3C3C"], [0.20, "#3A3A3A"], [0.32, "#383838"],
-                   [0.45, "#353535"], [0.57, "#313131"], [0.67, "#2C2C2C"], [0.77, "#262626"],
-                   [0.87, "#212121"], [0.94, "#1D1D1D"], [1.00, "#1A1A1A"]]
-                : [[0.00, "#F2F2F2"], [0.20, "#EEEEEE"], [0.45, "#E9E9E9"], [0.65, "#E4E4E4"],
-                   [0.85, "#DEDEDE"], [1.00, "#D8D8D8"]]
+            const stops = Theme.liveViewStops
             for (let i = 0; i < stops.length; ++i)
                 g.addColorStop(stops[i][0], stops[i][1])
             ctx.reset()
@@ -193,7 +188,7 @@ Item {
                 height: parent.height
                 source: wmSrc
                 colorization: 1.0
-                colorizationColor: Theme.dark ? "#111111" : "#C8C8C8"
+                colorizationColor: Theme.watermarkShadow
                 opacity: 0.30
             }
 
@@ -204,7 +199,7 @@ Item {
                 height: parent.height
                 source: wmSrc
                 colorization: 1.0
-                colorizationColor: Theme.dark ? "#4A4A4A" : "#FAFAFA"
+                colorizationColor: Theme.watermarkLight
                 opacity: 0.18
             }
         }

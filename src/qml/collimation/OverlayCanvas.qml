@@ -38,31 +38,27 @@ Item {
     readonly property alias focusSuccessRing: focusSuccessRing
     readonly property alias focusSweepIndicator: focusSweepIndicator
 
+    // The circles by number (1 to 3); each holds its own settings.
+    readonly property var _circles: [circle1, circle2, circle3]
+
+    function _circle(i) {
+        return i >= 1 && i <= _circles.length ? _circles[i - 1] : null
+    }
+
     function circleRadius(i) {
-        switch (i) {
-        case 1: return Collimation.circle1Radius
-        case 2: return Collimation.circle2Radius
-        case 3: return Collimation.circle3Radius
-        default: return 0
-        }
+        const c = _circle(i)
+        return c ? c.frameRadius : 0
     }
 
     function circleEnabled(i) {
-        switch (i) {
-        case 1: return Collimation.circle1Enabled
-        case 2: return Collimation.circle2Enabled
-        case 3: return Collimation.circle3Enabled
-        default: return false
-        }
+        const c = _circle(i)
+        return c ? c.switchedOn : false
     }
 
     function setCircleRadius(i, v) {
-        const r = Geo.clampRadius(v)
-        switch (i) {
-        case 1: Collimation.circle1Radius = r; break
-        case 2: Collimation.circle2Radius = r; break
-        case 3: Collimation.circle3Radius = r; break
-        }
+        const c = _circle(i)
+        if (c)
+            c.radiusDragged(Geo.clampRadius(v))
     }
 
     function circleAtEdge(px, py) {
@@ -154,7 +150,7 @@ Item {
     property bool smoothEdges: true
     readonly property var markGeometry: [
         ovlSrc, ovlDst, width, height,
-        Collimation.circle1Radius, Collimation.circle2Radius, Collimation.circle3Radius, Collimation.crossAngle
+        circle1.frameRadius, circle2.frameRadius, circle3.frameRadius, Collimation.crossAngle
     ]
 
     onMarkGeometryChanged: {
@@ -166,6 +162,19 @@ Item {
         id: settleTimer
         interval: 150
         onTriggered: overlayCanvas.smoothEdges = true
+    }
+
+    // One circle of the marks with its own settings, in frame pixels; a drag on its edge asks for a
+    // new radius, which the holder stores.
+    component MarkCircle: OverlayCircle {
+        required property bool switchedOn
+        required property real frameRadius
+        required property real pxScale
+
+        signal radiusDragged(real frameRadius)
+
+        visible: switchedOn && frameRadius >= 1
+        radius: frameRadius * pxScale
     }
 
     // Circles and arms are scene-graph paths, so a change re-tessellates only what it changes.
@@ -188,37 +197,46 @@ Item {
         layer.enabled: visible && overlayCanvas.smoothEdges && GraphicsInfo.api !== GraphicsInfo.Software
         layer.samples: 4
 
-        OverlayCircle {
+        MarkCircle {
+            id: circle1
             objectName: "circle1"
-            visible: Collimation.circle1Enabled && Collimation.circle1Radius >= 1
+            switchedOn: Collimation.circle1Enabled
+            frameRadius: Collimation.circle1Radius
+            pxScale: overlayCanvas.ovlPxScale
             cx: marks.cx
             cy: marks.cy
-            radius: Collimation.circle1Radius * overlayCanvas.ovlPxScale
             color: Collimation.circle1Color
             lineWidth: Collimation.circle1LineWidth
             lineStyle: Collimation.circle1LineStyle
+            onRadiusDragged: r => Collimation.circle1Radius = r
         }
 
-        OverlayCircle {
+        MarkCircle {
+            id: circle2
             objectName: "circle2"
-            visible: Collimation.circle2Enabled && Collimation.circle2Radius >= 1
+            switchedOn: Collimation.circle2Enabled
+            frameRadius: Collimation.circle2Radius
+            pxScale: overlayCanvas.ovlPxScale
             cx: marks.cx
             cy: marks.cy
-            radius: Collimation.circle2Radius * overlayCanvas.ovlPxScale
             color: Collimation.circle2Color
             lineWidth: Collimation.circle2LineWidth
             lineStyle: Collimation.circle2LineStyle
+            onRadiusDragged: r => Collimation.circle2Radius = r
         }
 
-        OverlayCircle {
+        MarkCircle {
+            id: circle3
             objectName: "circle3"
-            visible: Collimation.circle3Enabled && Collimation.circle3Radius >= 1
+            switchedOn: Collimation.circle3Enabled
+            frameRadius: Collimation.circle3Radius
+            pxScale: overlayCanvas.ovlPxScale
             cx: marks.cx
             cy: marks.cy
-            radius: Collimation.circle3Radius * overlayCanvas.ovlPxScale
             color: Collimation.circle3Color
             lineWidth: Collimation.circle3LineWidth
             lineStyle: Collimation.circle3LineStyle
+            onRadiusDragged: r => Collimation.circle3Radius = r
         }
 
         Repeater {
@@ -303,8 +321,8 @@ Item {
         y: overlayCanvas.handleY - height / 2
         antialiasing: true
         border.width: 2
-        border.color: "#4A9ECA"
-        color: overlayCanvas.dragging ? "#4A9ECA" : "#ffffff"
+        border.color: Theme.accent
+        color: overlayCanvas.dragging ? Theme.accent : "white"
         visible: overlayCanvas.activeCircle > 0 || overlayCanvas.crossActive
     }
 

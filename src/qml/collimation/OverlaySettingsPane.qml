@@ -31,16 +31,46 @@ Pane {
             circleIndex: 1
             separator: false
             Layout.topMargin: 6
+            switchedOn: Collimation.circle1Enabled
+            radius: Collimation.circle1Radius
+            lineWidth: Collimation.circle1LineWidth
+            lineStyle: Collimation.circle1LineStyle
+            circleColor: Collimation.circle1Color
+            onSwitchToggled: on => Collimation.circle1Enabled = on
+            onRadiusMoved: value => Collimation.circle1Radius = value
+            onLineWidthMoved: value => Collimation.circle1LineWidth = value
+            onLineStyleChosen: index => Collimation.circle1LineStyle = index
+            onColorChosen: value => Collimation.circle1Color = value
         }
 
         CircleSettingsRow {
             objectName: "circleRow2"
             circleIndex: 2
+            switchedOn: Collimation.circle2Enabled
+            radius: Collimation.circle2Radius
+            lineWidth: Collimation.circle2LineWidth
+            lineStyle: Collimation.circle2LineStyle
+            circleColor: Collimation.circle2Color
+            onSwitchToggled: on => Collimation.circle2Enabled = on
+            onRadiusMoved: value => Collimation.circle2Radius = value
+            onLineWidthMoved: value => Collimation.circle2LineWidth = value
+            onLineStyleChosen: index => Collimation.circle2LineStyle = index
+            onColorChosen: value => Collimation.circle2Color = value
         }
 
         CircleSettingsRow {
             objectName: "circleRow3"
             circleIndex: 3
+            switchedOn: Collimation.circle3Enabled
+            radius: Collimation.circle3Radius
+            lineWidth: Collimation.circle3LineWidth
+            lineStyle: Collimation.circle3LineStyle
+            circleColor: Collimation.circle3Color
+            onSwitchToggled: on => Collimation.circle3Enabled = on
+            onRadiusMoved: value => Collimation.circle3Radius = value
+            onLineWidthMoved: value => Collimation.circle3LineWidth = value
+            onLineStyleChosen: index => Collimation.circle3LineStyle = index
+            onColorChosen: value => Collimation.circle3Color = value
         }
 
         CollapsibleSection {
@@ -54,7 +84,7 @@ Pane {
                 Switch {
                     objectName: "crossSwitch"
                     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                    Material.accent: "#4A9ECA"
+                    Material.accent: Theme.accent
                     checked: Collimation.crossEnabled
                     onToggled: Collimation.crossEnabled = checked
                 },

@@ -16,10 +16,8 @@ ColumnLayout {
     property real fixedFullScale: 5.0
     property bool showHeader: true
 
-    readonly property color colIdeal: "#43A047"
-    readonly property color colScale: "#9aa7b4"
-    readonly property color colData: "#4A9ECA"
-    readonly property color colCenter: "#E91E63"
+    // The ideal circle and a good result; the legend shows it.
+    readonly property color colIdeal: Theme.successDeep
 
     // The sensor size the fitted run was measured at. The capture size may be changed after the
     // run; the measured centre must still be compared with the middle of the sensor it was
@@ -227,7 +225,7 @@ ColumnLayout {
                     clipped = m.clipped
 
                     ctx.lineWidth = 0.5
-                    ctx.strokeStyle = plot.colScale
+                    ctx.strokeStyle = Theme.plotScale
                     ctx.globalAlpha = 0.35
                     for (const s of m.spokes) {
                         ctx.beginPath()
@@ -247,7 +245,7 @@ ColumnLayout {
                     }
                     ctx.setLineDash([])
 
-                    ctx.fillStyle = plot.colScale
+                    ctx.fillStyle = Theme.plotScale
                     ctx.font = "9px sans-serif"
                     ctx.textAlign = "center"
                     ctx.fillText("±" + NumberText.trimmed(m.full) + " px", m.cx, m.cy - (m.baseR + m.band) - 5)
@@ -260,7 +258,7 @@ ColumnLayout {
                     ctx.stroke()
                     ctx.setLineDash([])
 
-                    ctx.strokeStyle = plot.colData
+                    ctx.strokeStyle = Theme.accent
                     ctx.lineWidth = 1.5
                     ctx.beginPath()
                     for (let i = 0; i < m.path.length; ++i) {
@@ -273,14 +271,14 @@ ColumnLayout {
                     ctx.stroke()
 
                     for (const p of m.points) {
-                        ctx.fillStyle = p.clipped ? "#E53935" : plot.colData
+                        ctx.fillStyle = p.clipped ? Theme.danger : Theme.accent
                         ctx.beginPath()
                         ctx.arc(p.x, p.y, 3.5, 0, 2 * Math.PI)
                         ctx.fill()
                     }
 
                     if (m.disc) {
-                        const c = m.disc.good ? plot.colIdeal : "#E53935"
+                        const c = m.disc.good ? plot.colIdeal : Theme.danger
                         ctx.fillStyle = c
                         ctx.strokeStyle = c
                         ctx.lineWidth = 1.2
@@ -292,7 +290,7 @@ ColumnLayout {
                         ctx.stroke()
                     }
 
-                    ctx.strokeStyle = plot.colScale
+                    ctx.strokeStyle = Theme.plotScale
                     ctx.lineWidth = 1.2
                     ctx.beginPath()
                     ctx.moveTo(m.cx - 8, m.cy)
@@ -346,20 +344,20 @@ ColumnLayout {
                     label: qsTr("Sollkreis")
                 }
                 LegendItem {
-                    swatch: plot.colData
+                    swatch: Theme.accent
                     label: qsTr("Messpunkte")
                 }
                 LegendItem {
                     objectName: "uncertaintyLegend"
                     isDot: true
-                    swatch: Collimation.qualityLevel <= 1 ? plot.colIdeal : "#E53935"
+                    swatch: Collimation.qualityLevel <= 1 ? plot.colIdeal : Theme.danger
                     label: Collimation.qualityAssessable
                            ? qsTr("Messunsicherheit ±%1 px").arg(NumberText.fixed(Collimation.centerSigma, 2))
                            : qsTr("Messunsicherheit n. def.")
                 }
                 LegendItem {
                     isCross: true
-                    swatch: plot.colScale
+                    swatch: Theme.plotScale
                     label: qsTr("Mittelpunkt")
                 }
             }
@@ -414,7 +412,7 @@ ColumnLayout {
                     offTotal = m.offTotal
                     haveOffset = true
 
-                    ctx.strokeStyle = plot.colScale
+                    ctx.strokeStyle = Theme.plotScale
                     ctx.lineWidth = 1
                     ctx.setLineDash([2, 4])
                     for (const r of [m.R, m.R / 2]) {
@@ -433,13 +431,13 @@ ColumnLayout {
                     ctx.stroke()
                     ctx.globalAlpha = 1.0
 
-                    ctx.fillStyle = plot.colScale
+                    ctx.fillStyle = Theme.plotScale
                     ctx.font = "9px sans-serif"
                     ctx.textAlign = "right"
                     ctx.fillText(NumberText.trimmed(m.full) + " px", m.cx + m.R, m.cy - 4)
                     ctx.fillText(NumberText.trimmed(m.full / 2) + " px", m.cx + m.R / 2, m.cy - 4)
 
-                    ctx.strokeStyle = plot.colCenter
+                    ctx.strokeStyle = Theme.plotCentre
                     ctx.globalAlpha = 0.5
                     ctx.beginPath()
                     ctx.moveTo(m.cx, m.cy)
@@ -447,7 +445,7 @@ ColumnLayout {
                     ctx.stroke()
                     ctx.globalAlpha = 1.0
 
-                    ctx.strokeStyle = "#5f6b76"
+                    ctx.strokeStyle = Theme.plotGuide
                     ctx.lineWidth = 1.5
                     ctx.beginPath()
                     ctx.moveTo(m.cx - 8, m.cy)
@@ -456,7 +454,7 @@ ColumnLayout {
                     ctx.lineTo(m.cx, m.cy + 8)
                     ctx.stroke()
 
-                    ctx.fillStyle = plot.colCenter
+                    ctx.fillStyle = Theme.plotCentre
                     ctx.beginPath()
                     ctx.arc(m.px, m.py, 5, 0, 2 * Math.PI)
                     ctx.fill()
@@ -470,11 +468,11 @@ ColumnLayout {
 
                 CenterItem {
                     isCross: true
-                    swatch: "#5f6b76"
+                    swatch: Theme.plotGuide
                     label: qsTr("geometrische Sensormitte")
                 }
                 CenterItem {
-                    swatch: plot.colCenter
+                    swatch: Theme.plotCentre
                     label: qsTr("gemessenes Zentrum")
                 }
             }
@@ -502,7 +500,7 @@ ColumnLayout {
         visible: roundnessPlot.clipped
         text: qsTr("Rot markierte Punkte liegen außerhalb der festen Skala — für die vollständige Ansicht auf Auto umschalten.")
         font.pixelSize: 10
-        color: "#E53935"
+        color: Theme.danger
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
     }

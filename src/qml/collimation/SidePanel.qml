@@ -98,7 +98,7 @@ Item {
         height: panel.height
         clip: true
 
-        RoundedBand {
+        DialogBand {
             anchors.fill: parent
             radius: 10
             roundedSide: panel.atLeftEdge ? "right" : "left"
@@ -112,7 +112,7 @@ Item {
                 id: tabBar
                 objectName: "tabBar"
                 width: parent.width
-                Material.accent: "#4A9ECA"
+                Material.accent: Theme.accent
                 background: Item {}
             }
 

@@ -79,7 +79,7 @@ Rectangle {
             to: 100
             stepSize: 1
             value: zoomControl.zoomUiValue
-            Material.accent: "#4A9ECA"
+            Material.accent: Theme.accent
             onMoved: zoomControl.setZoomUi(value)
         }
 

@@ -8,7 +8,7 @@ Rectangle {
 
     property bool active: false
     property color restColor: Qt.rgba(0, 0, 0, 0.55)
-    property color activeColor: Qt.rgba(74 / 255, 158 / 255, 202 / 255, 0.45)
+    property color activeColor: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.45)
 
     radius: 8
     color: active ? activeColor : restColor

@@ -17,7 +17,7 @@ RowLayout {
     property real to: 100
     property real value: 0
     property real stepSize: 1
-    property color accentColor: "#4A9ECA"
+    property color accentColor: Theme.accent
     property int decimals: 0
     property bool editable: false
     property string zeroLabel: ""
@@ -141,7 +141,7 @@ RowLayout {
                     radius: 3
                     color: "transparent"
                     border.width: 1
-                    border.color: Qt.rgba(74 / 255, 158 / 255, 202 / 255, 0.4)
+                    border.color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.4)
                     visible: root.editable && root.enabled && valueMouse.containsMouse
                 }
 
@@ -168,7 +168,7 @@ RowLayout {
                 width: minPillText.implicitWidth + 16
                 height: minPillText.implicitHeight + 4
                 radius: height / 2
-                color: "#4CAF50"
+                color: Theme.success
                 visible: !valueDisplay.editing && valueDisplay.atMinSpecial
 
                 Label {
@@ -200,7 +200,7 @@ RowLayout {
                 width: zeroPillText.implicitWidth + 16
                 height: zeroPillText.implicitHeight + 4
                 radius: height / 2
-                color: "#4CAF50"
+                color: Theme.success
                 visible: !valueDisplay.editing && valueDisplay.atZeroSpecial
 
                 Label {
@@ -254,7 +254,7 @@ RowLayout {
                     color: Qt.rgba(0, 0, 0, 0.45)
                     radius: 3
                     border.width: 1
-                    border.color: commaHint.shown ? "#F57F17" : root.accentColor
+                    border.color: commaHint.shown ? Theme.caution : root.accentColor
 
                     Behavior on border.color {
                         ColorAnimation { duration: 150 }
@@ -296,7 +296,7 @@ RowLayout {
                 width: commaHintText.implicitWidth + 12
                 height: commaHintText.implicitHeight + 6
                 radius: 3
-                color: "#F57F17"
+                color: Theme.caution
                 visible: shown
                 opacity: shown ? 1 : 0
 

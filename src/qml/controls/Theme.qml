@@ -66,6 +66,39 @@ QtObject {
     readonly property color success: "#4CAF50"
     readonly property color successDeep: "#43A047"
     readonly property color focusActive: "#37D067"  // focus tap on, its marker and its sweep
-    // Fit quality from excellent (0) to inaccurate (3).
-    readonly property var qualityColors: ["#4CAF50", "#8BC34A", "#F57F17", "#E53935"]
+
+    // Collimation page, its panels and the settings drawer.
+    readonly property color measureFill: "#81C784"      // a measurement's progress in its button
+    readonly property color focusIdle: "#555555"        // focus tap off, on the dark plate
+    readonly property color plateText: "#C8C8C8"        // text on the dark plate over the picture
+    readonly property color toastBorder: "#E0A030"      // focus result over the picture
+    readonly property color toastText: "#FFD9A0"
+    readonly property color plotScale: "#9aa7b4"        // residual plot: rings, ticks and labels
+    readonly property color plotCentre: "#E91E63"       // residual plot: the measured centre
+    readonly property color plotGuide: "#5f6b76"        // residual plot: the sensor-centre cross
+    readonly property color neutralFill: "#757575"      // the feature-request button
+    // The live view's backdrop without a picture: a radial gradient, lighter at the centre.
+    readonly property var liveViewStops: dark
+        ? [[0.00, "#3D3D3D"], [0.10, "#3C3C3C"], [0.20, "#3A3A3A"], [0.32, "#383838"],
+           [0.45, "#353535"], [0.57, "#313131"], [0.67, "#2C2C2C"], [0.77, "#262626"],
+           [0.87, "#212121"], [0.94, "#1D1D1D"], [1.00, "#1A1A1A"]]
+        : [[0.00, "#F2F2F2"], [0.20, "#EEEEEE"], [0.45, "#E9E9E9"], [0.65, "#E4E4E4"],
+           [0.85, "#DEDEDE"], [1.00, "#D8D8D8"]]
+    // The two copies that emboss the watermark into the backdrop.
+    readonly property color watermarkShadow: dark ? "#111111" : "#C8C8C8"
+    readonly property color watermarkLight: dark ? "#4A4A4A" : "#FAFAFA"
+
+    // Telescopes: home tiles, the texts over their photos, the sheet's photo plate and work-area tiles.
+    readonly property color tilePlateTop: dark ? "#272727" : "#FBFBFB"
+    readonly property color tilePlateTopHot: dark ? "#2E2E2E" : "#FFFFFF"
+    readonly property color tilePlateBottom: dark ? "#1D1D1D" : "#EEEEEE"
+    readonly property color tilePlateBottomHot: dark ? "#212121" : "#F2F2F2"
+    readonly property color onPhotoTitle: "#EDEDED"
+    readonly property color onPhotoDetail: "#C4C4C4"
+    readonly property color onPhotoStatus: "#9E9E9E"
+    readonly property color photoPlateBg: dark ? "#1A1A1A" : "#F0F0F0"
+    readonly property color modeTileBg: dark ? "#212121" : "#FAFAFA"
+    readonly property color modeTileBgHot: dark ? "#2A2A2A" : "#FFFFFF"
+    readonly property color modeTileIcon: dark ? "#B0B0B0" : "#4A4A4A"
+    readonly property color modeTileBadge: dark ? "#2C2C2C" : "#EDEDED"
 }

@@ -5,12 +5,10 @@ import QtQuick.Layouts
 import KlarVis
 
 // Which build is installed, and the way on to its release notes and the two legal texts.
-Dialog {
+FramedDialog {
     id: aboutDialog
 
     readonly property color accentColor: "#4A9ECA"
-    readonly property int frameRadius: 8
-    readonly property int frameBorder: 1
 
     // Emitted after the dialog has closed itself, so the notes do not open above it.
     signal openWhatsNew()
@@ -23,181 +21,148 @@ Dialog {
     }
 
     width: 640
-    anchors.centerIn: parent
-    modal: true
-    Overlay.modal: Rectangle { color: Theme.scrim }
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // The style's paddings around the body.
+    padding: 24
+    topPadding: 20
+    bottomPadding: 24
+    signalColor: accentColor
+    bandInset: frameBorder
+    bodyPadding: 22
+    bodySpacing: 6
+    footerPadding: 12
+    footerPane.rightPadding: 16
+    footerPane.bottomPadding: 16
 
-    background: Rectangle {
-        color: Theme.dialogBg
-        radius: aboutDialog.frameRadius
-        border.width: aboutDialog.frameBorder
-        border.color: aboutDialog.accentColor
-    }
+    headerContent: RowLayout {
+        spacing: 12
 
-    header: Pane {
-        padding: 18
-        background: DialogBand {
-            color: Theme.settingsHeaderBg
-            radius: aboutDialog.frameRadius - aboutDialog.frameBorder
-            roundTop: true
-            inset: aboutDialog.frameBorder
-        }
+        MultiEffect {
+            objectName: "logoEffect"
+            source: logoImage
+            colorization: 1.0
+            colorizationColor: Theme.logoColor
+            Layout.preferredWidth: logoImage.implicitWidth
+            Layout.preferredHeight: logoImage.implicitHeight
+            // A logo that cannot be loaded leaves no gap.
+            visible: logoImage.status === Image.Ready
 
-        contentItem: RowLayout {
-            spacing: 12
-
-            MultiEffect {
-                objectName: "logoEffect"
-                source: logoImage
-                colorization: 1.0
-                colorizationColor: Theme.logoColor
-                Layout.preferredWidth: logoImage.implicitWidth
-                Layout.preferredHeight: logoImage.implicitHeight
-                // A logo that cannot be loaded leaves no gap.
-                visible: logoImage.status === Image.Ready
-
-                // Inside the effect, so the row does not lay out the undrawn image.
-                Image {
-                    id: logoImage
-                    objectName: "logoImage"
-                    source: "qrc:/ov_logo.svg"
-                    // Rasterised at the height it is shown, not at the resource's own size.
-                    sourceSize.height: 36
-                    fillMode: Image.PreserveAspectFit
-                    visible: false
-                }
-            }
-
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 2
-
-                // Labels that fill the column let it take the rest of the row.
-                Label {
-                    Layout.fillWidth: true
-                    text: qsTr("klarVis")
-                    font.pixelSize: 18
-                    font.bold: true
-                    color: aboutDialog.accentColor
-                }
-
-                Label {
-                    Layout.fillWidth: true
-                    text: qsTr("Orvantis — präzise Kamerakollimation")
-                    font.pixelSize: 11
-                    color: Theme.textMuted
-                }
+            // Inside the effect, so the row does not lay out the undrawn image.
+            Image {
+                id: logoImage
+                objectName: "logoImage"
+                source: "qrc:/ov_logo.svg"
+                // Rasterised at the height it is shown, not at the resource's own size.
+                sourceSize.height: 36
+                fillMode: Image.PreserveAspectFit
+                visible: false
             }
         }
-    }
-
-    contentItem: Pane {
-        padding: 22
-        background: Rectangle { color: Theme.dialogBg }
 
         ColumnLayout {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            spacing: 6
+            Layout.fillWidth: true
+            spacing: 2
 
+            // Labels that fill the column let it take the rest of the row.
             Label {
-                text: qsTr("Client")
-                font.pixelSize: 11
+                Layout.fillWidth: true
+                text: qsTr("klarVis")
+                font.pixelSize: 18
                 font.bold: true
                 color: aboutDialog.accentColor
             }
 
-            GridLayout {
+            Label {
                 Layout.fillWidth: true
-                columns: 2
-                columnSpacing: 16
-                rowSpacing: 4
-
-                Label { text: qsTr("Version:"); font.pixelSize: 11; color: Theme.textMuted }
-                Label {
-                    objectName: "versionValue"
-                    Layout.fillWidth: true
-                    text: AppInfo.appVersion
-                    font.pixelSize: 12
-                    font.family: Theme.monoFont
-                    color: Theme.text
-                }
-
-                Label { text: qsTr("Commit:"); font.pixelSize: 11; color: Theme.textMuted }
-                Label {
-                    objectName: "commitValue"
-                    Layout.fillWidth: true
-                    text: AppInfo.appCommitSha
-                    font.pixelSize: 12
-                    font.family: Theme.monoFont
-                    color: Theme.text
-                }
-
-                Label { text: qsTr("Build:"); font.pixelSize: 11; color: Theme.textMuted }
-                Label {
-                    objectName: "buildValue"
-                    Layout.fillWidth: true
-                    text: AppInfo.appBuildTime
-                    font.pixelSize: 12
-                    font.family: Theme.monoFont
-                    color: Theme.text
-                }
+                text: qsTr("Orvantis — präzise Kamerakollimation")
+                font.pixelSize: 11
+                color: Theme.textMuted
             }
         }
     }
 
-    footer: Pane {
-        padding: 12
-        rightPadding: 16
-        bottomPadding: 16
-        background: DialogBand {
-            color: Theme.settingsHeaderBg
-            radius: aboutDialog.frameRadius - aboutDialog.frameBorder
-            roundTop: false
-            inset: aboutDialog.frameBorder
+    footerContent: RowLayout {
+        spacing: 8
+
+        Button {
+            objectName: "whatsNewButton"
+            text: qsTr("Was ist neu?")
+            flat: true
+            Material.foreground: aboutDialog.accentColor
+            onClicked: {
+                aboutDialog.close()
+                aboutDialog.openWhatsNew()
+            }
         }
 
-        contentItem: RowLayout {
-            spacing: 8
+        Button {
+            objectName: "eulaButton"
+            text: qsTr("Nutzungsbedingungen")
+            flat: true
+            Material.foreground: aboutDialog.accentColor
+            onClicked: aboutDialog.showLegalText("eula")
+        }
 
-            Button {
-                objectName: "whatsNewButton"
-                text: qsTr("Was ist neu?")
-                flat: true
-                Material.foreground: aboutDialog.accentColor
-                onClicked: {
-                    aboutDialog.close()
-                    aboutDialog.openWhatsNew()
-                }
-            }
+        Button {
+            objectName: "privacyButton"
+            text: qsTr("Datenschutz")
+            flat: true
+            Material.foreground: aboutDialog.accentColor
+            onClicked: aboutDialog.showLegalText("privacy")
+        }
 
-            Button {
-                objectName: "eulaButton"
-                text: qsTr("Nutzungsbedingungen")
-                flat: true
-                Material.foreground: aboutDialog.accentColor
-                onClicked: aboutDialog.showLegalText("eula")
-            }
+        Item { Layout.fillWidth: true }
 
-            Button {
-                objectName: "privacyButton"
-                text: qsTr("Datenschutz")
-                flat: true
-                Material.foreground: aboutDialog.accentColor
-                onClicked: aboutDialog.showLegalText("privacy")
-            }
+        Button {
+            objectName: "closeButton"
+            text: qsTr("Schließen")
+            Material.background: aboutDialog.accentColor
+            Material.foreground: "white"
+            Material.elevation: 0
+            onClicked: aboutDialog.close()
+        }
+    }
 
-            Item { Layout.fillWidth: true }
+    Label {
+        text: qsTr("Client")
+        font.pixelSize: 11
+        font.bold: true
+        color: aboutDialog.accentColor
+    }
 
-            Button {
-                objectName: "closeButton"
-                text: qsTr("Schließen")
-                Material.background: aboutDialog.accentColor
-                Material.foreground: "white"
-                Material.elevation: 0
-                onClicked: aboutDialog.close()
-            }
+    GridLayout {
+        Layout.fillWidth: true
+        columns: 2
+        columnSpacing: 16
+        rowSpacing: 4
+
+        Label { text: qsTr("Version:"); font.pixelSize: 11; color: Theme.textMuted }
+        Label {
+            objectName: "versionValue"
+            Layout.fillWidth: true
+            text: AppInfo.appVersion
+            font.pixelSize: 12
+            font.family: Theme.monoFont
+            color: Theme.text
+        }
+
+        Label { text: qsTr("Commit:"); font.pixelSize: 11; color: Theme.textMuted }
+        Label {
+            objectName: "commitValue"
+            Layout.fillWidth: true
+            text: AppInfo.appCommitSha
+            font.pixelSize: 12
+            font.family: Theme.monoFont
+            color: Theme.text
+        }
+
+        Label { text: qsTr("Build:"); font.pixelSize: 11; color: Theme.textMuted }
+        Label {
+            objectName: "buildValue"
+            Layout.fillWidth: true
+            text: AppInfo.appBuildTime
+            font.pixelSize: 12
+            font.family: Theme.monoFont
+            color: Theme.text
         }
     }
 

@@ -12,7 +12,7 @@ import "../js/PopupLayers.js" as PopupLayers
 // The one form for bug reports and feature requests. `reportKind` chooses texts, accent, categories
 // and whether the log may go along; sending, its progress and its result belong to Support, whose
 // shared state the form only shows.
-Dialog {
+FramedDialog {
     id: dialog
 
     property string reportKind: "bug"
@@ -63,8 +63,6 @@ Dialog {
     property string screenshotMime: ""
     property string screenshotFileName: ""
     property bool includeLogs: true
-    readonly property int frameRadius: 8
-    readonly property int frameBorder: 1
     readonly property color accentColor: cfg.accent
     readonly property color errorColor: "#F44336"
     readonly property color successColor: "#4CAF50"
@@ -128,7 +126,7 @@ Dialog {
     }
 
     function showLogPreview() {
-        logPreviewText.text = Support.getLogTail(200)
+        logPreviewDialog.text = Support.getLogTail(200)
         logPreviewDialog.open()
     }
 
@@ -151,57 +149,39 @@ Dialog {
         selectedCategory = ""
     }
 
-    anchors.centerIn: parent
     width: 560
-    modal: true
-    Overlay.modal: Rectangle { color: Theme.scrim }
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    // The style's own dialog paddings would open gaps between the bands and the body.
-    padding: 0
-    topPadding: 0
-    bottomPadding: 0
+    signalColor: accentColor
+    bandInset: frameBorder
+    bodySpacing: 12
+    fillBody: true
     Material.accent: accentColor
 
-    background: Rectangle {
-        color: Theme.dialogBg
-        radius: dialog.frameRadius
-        border.width: dialog.frameBorder
-        border.color: dialog.accentColor
-    }
-
-    component StyledField: TextField {
-        id: field
-
-        property string hint: ""
-
-        implicitHeight: 40
-        implicitWidth: 0
-        leftPadding: 12
-        rightPadding: 12
-        topPadding: 0
-        bottomPadding: 0
-        verticalAlignment: TextInput.AlignVCenter
-        font.pixelSize: 12
-        color: Theme.text
-        selectionColor: dialog.accentColor
-        placeholderText: ""
-        Material.accent: dialog.accentColor
+    headerContent: ColumnLayout {
+        spacing: 4
 
         Label {
-            x: field.leftPadding
-            anchors.verticalCenter: parent.verticalCenter
-            visible: field.text.length === 0
-            text: field.hint
-            font: field.font
-            color: Theme.hintText
+            objectName: "titleLabel"
+            text: dialog.cfg.title
+            font.pixelSize: 15
+            font.bold: true
+            color: dialog.accentColor
         }
 
-        background: Rectangle {
-            radius: 6
-            color: Theme.settingsPanelBg
-            border.width: field.activeFocus ? 2 : 1
-            border.color: field.activeFocus ? dialog.accentColor : Theme.separatorLine
+        Label {
+            objectName: "subtitleLabel"
+            Layout.fillWidth: true
+            text: dialog.cfg.subtitle
+            font.pixelSize: 11
+            color: Theme.textMuted
+            wrapMode: Text.WordWrap
         }
+    }
+
+    footerContent: SupportFormFooter {
+        accentColor: dialog.accentColor
+        canSend: dialog.canSend
+        onCloseClicked: dialog.close()
+        onSendClicked: dialog.send()
     }
 
     Connections {
@@ -233,416 +213,282 @@ Dialog {
         }
     }
 
-    Dialog {
+    LogPreviewDialog {
         id: logPreviewDialog
         objectName: "logPreviewDialog"
         parent: Overlay.overlay
         // Parented to the overlay, it is not raised with the dialog that opens it.
         z: dialog.z + 1
-        anchors.centerIn: parent
-        width: 640
-        height: 480
-        modal: true
-        Overlay.modal: Rectangle { color: Theme.scrim }
-        title: qsTr("Log-Vorschau (so geht es an den Server)")
-        standardButtons: Dialog.Close
-        Material.accent: dialog.accentColor
-
-        background: Rectangle {
-            color: Theme.dialogBg
-            radius: 6
-            border.width: 1
-            border.color: dialog.accentColor
-        }
-
-        ScrollView {
-            anchors.fill: parent
-            clip: true
-
-            TextArea {
-                id: logPreviewText
-                objectName: "logPreviewText"
-                readOnly: true
-                wrapMode: TextEdit.NoWrap
-                font.family: Theme.monoFont
-                font.pixelSize: 10
-                color: Theme.textMuted
-                background: null
-            }
-        }
+        accentColor: dialog.accentColor
     }
 
-    header: Pane {
-        padding: 18
-        background: DialogBand {
-            color: Theme.settingsHeaderBg
-            radius: dialog.frameRadius - dialog.frameBorder
-            roundTop: true
-            inset: dialog.frameBorder
-        }
-        contentItem: ColumnLayout {
-            spacing: 4
+    Rectangle {
+        objectName: "privacyNote"
+        Layout.fillWidth: true
+        implicitHeight: privacyRow.implicitHeight + 16
+        radius: 6
+        color: Qt.rgba(dialog.warningColor.r, dialog.warningColor.g, dialog.warningColor.b, 0.1)
+        border.width: 1
+        border.color: dialog.warningColor
 
-            Label {
-                objectName: "titleLabel"
-                text: dialog.cfg.title
-                font.pixelSize: 15
-                font.bold: true
-                color: dialog.accentColor
-            }
-
-            Label {
-                objectName: "subtitleLabel"
-                Layout.fillWidth: true
-                text: dialog.cfg.subtitle
-                font.pixelSize: 11
-                color: Theme.textMuted
-                wrapMode: Text.WordWrap
-            }
-        }
-    }
-
-    contentItem: Pane {
-        padding: 20
-        background: Rectangle { color: Theme.dialogBg }
-
-        ColumnLayout {
+        RowLayout {
+            id: privacyRow
             anchors.fill: parent
-            spacing: 12
+            anchors.margins: 8
+            spacing: 8
 
+            // The sign "ⓘ" drawn: the fonts of a plain Linux desktop have no glyph for it.
             Rectangle {
-                objectName: "privacyNote"
-                Layout.fillWidth: true
-                implicitHeight: privacyRow.implicitHeight + 16
-                radius: 6
-                color: Qt.rgba(dialog.warningColor.r, dialog.warningColor.g, dialog.warningColor.b, 0.1)
-                border.width: 1
+                Layout.alignment: Qt.AlignTop
+                implicitWidth: 16
+                implicitHeight: 16
+                radius: 8
+                color: "transparent"
+                border.width: 1.5
                 border.color: dialog.warningColor
 
-                RowLayout {
-                    id: privacyRow
-                    anchors.fill: parent
-                    anchors.margins: 8
-                    spacing: 8
-
-                    // The sign "ⓘ" drawn: the fonts of a plain Linux desktop have no glyph for it.
-                    Rectangle {
-                        Layout.alignment: Qt.AlignTop
-                        implicitWidth: 16
-                        implicitHeight: 16
-                        radius: 8
-                        color: "transparent"
-                        border.width: 1.5
-                        border.color: dialog.warningColor
-
-                        Label {
-                            anchors.centerIn: parent
-                            text: "i"
-                            font.pixelSize: 11
-                            font.bold: true
-                            color: dialog.warningColor
-                        }
-                    }
-
-                    Label {
-                        Layout.fillWidth: true
-                        text: qsTr("Bitte keine sensiblen Daten (Passwörter, persönliche Adressen) in der Beschreibung. Der Report wird vom Support gelesen + ggf. lange aufbewahrt.")
-                        font.pixelSize: 11
-                        color: Theme.text
-                        wrapMode: Text.WordWrap
-                    }
-                }
-            }
-
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 4
-
-                RowLayout {
-                    Layout.fillWidth: true
-
-                    Label {
-                        text: qsTr("Titel *")
-                        font.pixelSize: 11
-                        color: Theme.textMuted
-                    }
-
-                    Item { Layout.fillWidth: true }
-
-                    Label {
-                        objectName: "titleCounter"
-                        text: titleField.length + " / " + dialog.titleMaxLen
-                        font.pixelSize: 10
-                        color: titleField.length > dialog.titleMaxLen ? dialog.errorColor : Theme.textMuted
-                    }
-                }
-
-                StyledField {
-                    id: titleField
-                    objectName: "titleField"
-                    Layout.fillWidth: true
-                    hint: dialog.cfg.titleHint
-                    maximumLength: dialog.titleMaxLen
-                    enabled: dialog.formEnabled
-                }
-            }
-
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 4
-
                 Label {
-                    text: qsTr("Kategorie *")
+                    anchors.centerIn: parent
+                    text: "i"
                     font.pixelSize: 11
-                    color: Theme.textMuted
-                }
-
-                ComboBox {
-                    id: categoryCombo
-                    objectName: "categoryCombo"
-                    Layout.fillWidth: true
-                    implicitHeight: 32
-                    topInset: 0
-                    bottomInset: 0
-                    font.pixelSize: 12
-                    enabled: dialog.formEnabled
-                    model: dialog.categoryList
-                    popup.z: PopupLayers.transientZ
-                    // Below the box: laid over it, the list would light up the entry under the
-                    // pointer instead of the current one.
-                    popup.y: height
-                    textRole: "label"
-                    valueRole: "value"
-                    // The chosen value decides; a new model resets the box by itself otherwise.
-                    currentIndex: dialog.categoryList.findIndex(entry => entry.value === dialog.selectedCategory)
-                    displayText: currentIndex < 0 ? qsTr("(bitte wählen)") : currentText
-                    onActivated: dialog.selectedCategory = currentValue
-                }
-            }
-
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 4
-
-                RowLayout {
-                    Layout.fillWidth: true
-
-                    Label {
-                        text: qsTr("Beschreibung") + " *"
-                        font.pixelSize: 11
-                        color: Theme.textMuted
-                    }
-
-                    Item { Layout.fillWidth: true }
-
-                    Label {
-                        objectName: "descCounter"
-                        text: dialog.descTrimmedLength < dialog.descMinLen
-                              ? qsTr("min. %1 Zeichen (noch %2)").arg(dialog.descMinLen)
-                                                                 .arg(dialog.descMinLen - dialog.descTrimmedLength)
-                              : descArea.length + " / " + dialog.descMaxLen
-                        font.pixelSize: 10
-                        color: dialog.descTrimmedLength < dialog.descMinLen || descArea.length > dialog.descMaxLen
-                               ? dialog.errorColor : Theme.textMuted
-                    }
-                }
-
-                ScrollView {
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 140
-                    clip: true
-
-                    TextArea {
-                        id: descArea
-                        objectName: "descArea"
-                        verticalAlignment: TextEdit.AlignTop
-                        wrapMode: TextEdit.Wrap
-                        font.pixelSize: 12
-                        color: Theme.text
-                        selectionColor: dialog.accentColor
-                        topPadding: 10
-                        bottomPadding: 10
-                        leftPadding: 12
-                        rightPadding: 12
-                        placeholderText: ""
-                        enabled: dialog.formEnabled
-
-                        Label {
-                            x: descArea.leftPadding
-                            y: descArea.topPadding
-                            visible: descArea.text.length === 0
-                            text: dialog.cfg.descPlaceholder
-                            font: descArea.font
-                            color: Theme.hintText
-                        }
-
-                        background: Rectangle {
-                            radius: 6
-                            color: Theme.settingsPanelBg
-                            border.width: descArea.activeFocus ? 2 : 1
-                            border.color: descArea.activeFocus ? dialog.accentColor : Theme.separatorLine
-                        }
-                    }
-                }
-            }
-
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 4
-
-                Label {
-                    text: qsTr("Screenshot (optional, max. 5 MB, PNG/JPEG)")
-                    font.pixelSize: 11
-                    color: Theme.textMuted
-                }
-
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: 8
-
-                    Button {
-                        objectName: "screenshotButton"
-                        text: dialog.screenshotBase64 !== "" ? qsTr("Anderen Screenshot wählen")
-                                                             : qsTr("Datei auswählen…")
-                        font.pixelSize: 11
-                        enabled: dialog.formEnabled
-                        onClicked: {
-                            screenshotErrorLabel.text = ""
-                            dialog.chooseScreenshot()
-                        }
-                    }
-
-                    Label {
-                        objectName: "screenshotFileLabel"
-                        Layout.fillWidth: true
-                        visible: dialog.screenshotFileName !== ""
-                        text: dialog.screenshotFileName
-                        font.pixelSize: 11
-                        color: dialog.successColor
-                        elide: Text.ElideMiddle
-                    }
-
-                    Item {
-                        Layout.fillWidth: true
-                        visible: dialog.screenshotFileName === ""
-                    }
-
-                    Button {
-                        objectName: "removeScreenshotButton"
-                        flat: true
-                        visible: dialog.screenshotBase64 !== ""
-                        text: qsTr("Entfernen")
-                        font.pixelSize: 11
-                        Material.foreground: Theme.textMuted
-                        onClicked: dialog.dropScreenshot()
-                    }
-                }
-
-                Label {
-                    id: screenshotErrorLabel
-                    objectName: "screenshotErrorLabel"
-                    Layout.fillWidth: true
-                    visible: text !== ""
-                    font.pixelSize: 10
-                    color: dialog.errorColor
-                    wrapMode: Text.WordWrap
-                }
-            }
-
-            RowLayout {
-                objectName: "logRow"
-                Layout.fillWidth: true
-                Layout.topMargin: 4
-                spacing: 8
-                visible: dialog.cfg.showLogsToggle
-
-                CheckBox {
-                    id: includeLogsCheck
-                    objectName: "includeLogsCheck"
-                    text: qsTr("Aktuelles Log mitschicken (anonymisiert)")
-                    font.pixelSize: 11
-                    Material.accent: dialog.accentColor
-                    checked: dialog.includeLogs
-                    onToggled: dialog.includeLogs = checked
-                }
-
-                Item { Layout.fillWidth: true }
-
-                Button {
-                    objectName: "logPreviewButton"
-                    flat: true
-                    text: qsTr("Vorschau")
-                    font.pixelSize: 11
-                    enabled: includeLogsCheck.checked
-                    onClicked: dialog.showLogPreview()
+                    font.bold: true
+                    color: dialog.warningColor
                 }
             }
 
             Label {
-                objectName: "successLabel"
                 Layout.fillWidth: true
-                Layout.topMargin: 4
-                visible: Support.bugReportSuccess
-                text: dialog.reportKind === "feature" ? qsTr("Vielen Dank! Dein Feature-Vorschlag wurde erfasst.")
-                                                      : qsTr("Vielen Dank! Der Bug-Report wurde erfasst.")
-                font.pixelSize: 12
-                color: dialog.successColor
-                wrapMode: Text.WordWrap
-            }
-
-            Label {
-                objectName: "errorLabel"
-                Layout.fillWidth: true
-                Layout.topMargin: 4
-                visible: Support.bugReportError !== ""
-                text: Support.bugReportError
-                // May carry the service's own message: shown as it is, never as markup.
-                textFormat: Text.PlainText
-                font.pixelSize: 12
-                color: dialog.errorColor
+                text: qsTr("Bitte keine sensiblen Daten (Passwörter, persönliche Adressen) in der Beschreibung. Der Report wird vom Support gelesen + ggf. lange aufbewahrt.")
+                font.pixelSize: 11
+                color: Theme.text
                 wrapMode: Text.WordWrap
             }
         }
     }
 
-    footer: Pane {
-        padding: 14
-        background: DialogBand {
-            color: Theme.settingsHeaderBg
-            radius: dialog.frameRadius - dialog.frameBorder
-            roundTop: false
-            inset: dialog.frameBorder
-        }
-        contentItem: RowLayout {
-            spacing: 6
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 4
 
-            BusyIndicator {
-                objectName: "busyIndicator"
-                implicitWidth: 24
-                implicitHeight: 24
-                visible: Support.bugReportPending
-                running: Support.bugReportPending
-                Material.accent: dialog.accentColor
+        RowLayout {
+            Layout.fillWidth: true
+
+            Label {
+                text: qsTr("Titel *")
+                font.pixelSize: 11
+                color: Theme.textMuted
             }
 
             Item { Layout.fillWidth: true }
 
+            Label {
+                objectName: "titleCounter"
+                text: titleField.length + " / " + dialog.titleMaxLen
+                font.pixelSize: 10
+                color: titleField.length > dialog.titleMaxLen ? dialog.errorColor : Theme.textMuted
+            }
+        }
+
+        HintTextField {
+            id: titleField
+            objectName: "titleField"
+            Layout.fillWidth: true
+            hint: dialog.cfg.titleHint
+            accentColor: dialog.accentColor
+            maximumLength: dialog.titleMaxLen
+            enabled: dialog.formEnabled
+        }
+    }
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 4
+
+        Label {
+            text: qsTr("Kategorie *")
+            font.pixelSize: 11
+            color: Theme.textMuted
+        }
+
+        ComboBox {
+            id: categoryCombo
+            objectName: "categoryCombo"
+            Layout.fillWidth: true
+            implicitHeight: 32
+            topInset: 0
+            bottomInset: 0
+            font.pixelSize: 12
+            enabled: dialog.formEnabled
+            model: dialog.categoryList
+            popup.z: PopupLayers.transientZ
+            // Below the box: laid over it, the list would light up the entry under the
+            // pointer instead of the current one.
+            popup.y: height
+            textRole: "label"
+            valueRole: "value"
+            // The chosen value decides; a new model resets the box by itself otherwise.
+            currentIndex: dialog.categoryList.findIndex(entry => entry.value === dialog.selectedCategory)
+            displayText: currentIndex < 0 ? qsTr("(bitte wählen)") : currentText
+            onActivated: dialog.selectedCategory = currentValue
+        }
+    }
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 4
+
+        RowLayout {
+            Layout.fillWidth: true
+
+            Label {
+                text: qsTr("Beschreibung") + " *"
+                font.pixelSize: 11
+                color: Theme.textMuted
+            }
+
+            Item { Layout.fillWidth: true }
+
+            Label {
+                objectName: "descCounter"
+                text: dialog.descTrimmedLength < dialog.descMinLen
+                      ? qsTr("min. %1 Zeichen (noch %2)").arg(dialog.descMinLen)
+                                                         .arg(dialog.descMinLen - dialog.descTrimmedLength)
+                      : descArea.length + " / " + dialog.descMaxLen
+                font.pixelSize: 10
+                color: dialog.descTrimmedLength < dialog.descMinLen || descArea.length > dialog.descMaxLen
+                       ? dialog.errorColor : Theme.textMuted
+            }
+        }
+
+        ScrollView {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 140
+            clip: true
+
+            HintTextArea {
+                id: descArea
+                objectName: "descArea"
+                hint: dialog.cfg.descPlaceholder
+                accentColor: dialog.accentColor
+                enabled: dialog.formEnabled
+            }
+        }
+    }
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 4
+
+        Label {
+            text: qsTr("Screenshot (optional, max. 5 MB, PNG/JPEG)")
+            font.pixelSize: 11
+            color: Theme.textMuted
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
             Button {
-                objectName: "closeButton"
-                flat: true
-                text: Support.bugReportSuccess ? qsTr("Schließen") : qsTr("Abbrechen")
-                onClicked: dialog.close()
+                objectName: "screenshotButton"
+                text: dialog.screenshotBase64 !== "" ? qsTr("Anderen Screenshot wählen")
+                                                     : qsTr("Datei auswählen…")
+                font.pixelSize: 11
+                enabled: dialog.formEnabled
+                onClicked: {
+                    screenshotErrorLabel.text = ""
+                    dialog.chooseScreenshot()
+                }
+            }
+
+            Label {
+                objectName: "screenshotFileLabel"
+                Layout.fillWidth: true
+                visible: dialog.screenshotFileName !== ""
+                text: dialog.screenshotFileName
+                font.pixelSize: 11
+                color: dialog.successColor
+                elide: Text.ElideMiddle
+            }
+
+            Item {
+                Layout.fillWidth: true
+                visible: dialog.screenshotFileName === ""
             }
 
             Button {
-                objectName: "sendButton"
-                visible: !Support.bugReportSuccess
-                enabled: dialog.canSend
-                text: qsTr("Senden")
-                Material.background: dialog.accentColor
-                Material.foreground: "white"
-                onClicked: dialog.send()
+                objectName: "removeScreenshotButton"
+                flat: true
+                visible: dialog.screenshotBase64 !== ""
+                text: qsTr("Entfernen")
+                font.pixelSize: 11
+                Material.foreground: Theme.textMuted
+                onClicked: dialog.dropScreenshot()
             }
         }
+
+        Label {
+            id: screenshotErrorLabel
+            objectName: "screenshotErrorLabel"
+            Layout.fillWidth: true
+            visible: text !== ""
+            font.pixelSize: 10
+            color: dialog.errorColor
+            wrapMode: Text.WordWrap
+        }
+    }
+
+    RowLayout {
+        objectName: "logRow"
+        Layout.fillWidth: true
+        Layout.topMargin: 4
+        spacing: 8
+        visible: dialog.cfg.showLogsToggle
+
+        CheckBox {
+            id: includeLogsCheck
+            objectName: "includeLogsCheck"
+            text: qsTr("Aktuelles Log mitschicken (anonymisiert)")
+            font.pixelSize: 11
+            Material.accent: dialog.accentColor
+            checked: dialog.includeLogs
+            onToggled: dialog.includeLogs = checked
+        }
+
+        Item { Layout.fillWidth: true }
+
+        Button {
+            objectName: "logPreviewButton"
+            flat: true
+            text: qsTr("Vorschau")
+            font.pixelSize: 11
+            enabled: includeLogsCheck.checked
+            onClicked: dialog.showLogPreview()
+        }
+    }
+
+    Label {
+        objectName: "successLabel"
+        Layout.fillWidth: true
+        Layout.topMargin: 4
+        visible: Support.bugReportSuccess
+        text: dialog.reportKind === "feature" ? qsTr("Vielen Dank! Dein Feature-Vorschlag wurde erfasst.")
+                                              : qsTr("Vielen Dank! Der Bug-Report wurde erfasst.")
+        font.pixelSize: 12
+        color: dialog.successColor
+        wrapMode: Text.WordWrap
+    }
+
+    Label {
+        objectName: "errorLabel"
+        Layout.fillWidth: true
+        Layout.topMargin: 4
+        visible: Support.bugReportError !== ""
+        text: Support.bugReportError
+        // May carry the service's own message: shown as it is, never as markup.
+        textFormat: Text.PlainText
+        font.pixelSize: 12
+        color: dialog.errorColor
+        wrapMode: Text.WordWrap
     }
 }

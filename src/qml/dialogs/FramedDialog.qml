@@ -4,9 +4,10 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import KlarVis
 
-// The frame every small dialog of the telescope pages shares: header band with the title in the
-// signal colour, body, footer band with a flat secondary button and the confirming button filled
-// in the signal colour. Items declared inside go into the body's column.
+// The frame every small dialog shares: header band with the title in the signal colour, body,
+// footer band with a flat secondary button and the confirming button filled in the signal colour.
+// Items declared inside go into the body's column. A dialog with more to say in a band hands in
+// its own `headerContent` or `footerContent`.
 Dialog {
     id: dialog
 
@@ -14,6 +15,23 @@ Dialog {
     property string secondaryText: ""
     property string primaryText: ""
     default property alias content: body.data
+
+    // The frame's corners and border line. With `bandInset` at the border's width the bands stay
+    // inside the line, rounded to match it.
+    property int frameRadius: 8
+    property int frameBorder: 1
+    property int bandInset: 0
+    property color headerColor: Theme.settingsHeaderBg
+    property real headerPadding: 18
+    property real bodyPadding: 20
+    property real bodySpacing: 8
+    // The body's column takes the body's whole height, for a part that grows with the dialog.
+    property bool fillBody: false
+    property real footerPadding: 14
+    // In place of the title or the two buttons.
+    property Item headerContent: null
+    property Item footerContent: null
+    readonly property alias footerPane: footerPane
 
     signal secondaryClicked()
     signal primaryClicked()
@@ -30,16 +48,19 @@ Dialog {
 
     background: Rectangle {
         color: Theme.dialogBg
-        radius: 8
-        border.width: 1
+        radius: dialog.frameRadius
+        border.width: dialog.frameBorder
         border.color: dialog.signalColor
     }
 
     header: Pane {
-        padding: 18
+        id: headerPane
+        padding: dialog.headerPadding
         background: DialogBand {
-            color: Theme.settingsHeaderBg
+            color: dialog.headerColor
+            radius: dialog.frameRadius - dialog.bandInset
             roundTop: true
+            inset: dialog.bandInset
         }
 
         Label {
@@ -54,7 +75,7 @@ Dialog {
     }
 
     contentItem: Pane {
-        padding: 20
+        padding: dialog.bodyPadding
         background: Rectangle {
             color: Theme.dialogBg
         }
@@ -62,15 +83,19 @@ Dialog {
         ColumnLayout {
             id: body
             width: parent.width
-            spacing: 8
+            height: dialog.fillBody ? parent.height : implicitHeight
+            spacing: dialog.bodySpacing
         }
     }
 
     footer: Pane {
-        padding: 14
+        id: footerPane
+        padding: dialog.footerPadding
         background: DialogBand {
             color: Theme.settingsHeaderBg
+            radius: dialog.frameRadius - dialog.bandInset
             roundTop: false
+            inset: dialog.bandInset
         }
 
         RowLayout {
@@ -96,5 +121,20 @@ Dialog {
                 onClicked: dialog.primaryClicked()
             }
         }
+    }
+
+    // A dialog's own content takes the place of the band's.
+    Binding {
+        target: headerPane
+        property: "contentItem"
+        value: dialog.headerContent
+        when: dialog.headerContent !== null
+    }
+
+    Binding {
+        target: footerPane
+        property: "contentItem"
+        value: dialog.footerContent
+        when: dialog.footerContent !== null
     }
 }

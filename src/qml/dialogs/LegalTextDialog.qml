@@ -7,7 +7,7 @@ import "../js/ServerMarkdown.js" as ServerMarkdown
 
 // The terms of use or the privacy statement, as LegalDocs holds them at this moment. It never
 // asks the service, so it opens offline; without a stored text it shows a notice instead.
-Dialog {
+FramedDialog {
     id: root
 
     // Exactly "eula" selects the terms of use; every other value the privacy statement.
@@ -20,117 +20,88 @@ Dialog {
     readonly property string fallbackText: qsTr("Dieser Rechtstext ist noch nicht auf diesem Rechner gespeichert. "
                                                 + "Bitte verbinde klarVis einmal mit dem Internet, damit er "
                                                 + "geladen wird.")
-    readonly property int frameRadius: 6
-    readonly property int frameBorder: 1
     // Whatever carries the four properties of the legal-document holder; a test hands in its own.
     property QtObject documents: LegalDocs
 
-    anchors.centerIn: parent
     // A parent without its layout size yet would leave an empty dialog; the fixed sizes stand in.
     width: parent && parent.width > 0 ? Math.min(parent.width * 0.8, 720) : 720
     height: parent && parent.height > 0 ? Math.min(parent.height * 0.8, 600) : 600
-    modal: true
-    Overlay.modal: Rectangle { color: Theme.scrim }
     title: ""
     Material.accent: "#4A9ECA"
 
-    background: Rectangle {
-        color: Theme.dialogBg
-        radius: root.frameRadius
-        border.width: root.frameBorder
-        border.color: root.accentColor
-    }
+    // The style's paddings around the body.
+    padding: 24
+    topPadding: 20
+    bottomPadding: 24
+    signalColor: accentColor
+    frameRadius: 6
+    bandInset: frameBorder
+    headerPadding: 16
+    bodyPadding: 0
+    bodySpacing: 0
+    fillBody: true
+    footerPadding: 12
 
-    header: Pane {
-        padding: 16
-        background: DialogBand {
-            color: Theme.settingsHeaderBg
-            radius: root.frameRadius - root.frameBorder
-            roundTop: true
-            inset: root.frameBorder
+    headerContent: RowLayout {
+        spacing: 10
+
+        Label {
+            objectName: "headerLabel"
+            Layout.fillWidth: true
+            // The holder reports "1.0" while it knows no version; an empty one shows the title alone.
+            text: root.versionText.length > 0 ? qsTr("%1 (v%2)").arg(root.titleText).arg(root.versionText)
+                                              : root.titleText
+            // The version comes from the service: shown as it is, never as markup.
+            textFormat: Text.PlainText
+            font.pixelSize: 16
+            font.bold: true
+            color: root.accentColor
+            elide: Text.ElideRight
         }
 
-        contentItem: RowLayout {
-            spacing: 10
-
-            Label {
-                objectName: "headerLabel"
-                Layout.fillWidth: true
-                // The holder reports "1.0" while it knows no version; an empty one shows the title alone.
-                text: root.versionText.length > 0 ? qsTr("%1 (v%2)").arg(root.titleText).arg(root.versionText)
-                                                  : root.titleText
-                // The version comes from the service: shown as it is, never as markup.
-                textFormat: Text.PlainText
-                font.pixelSize: 16
-                font.bold: true
-                color: root.accentColor
-                elide: Text.ElideRight
-            }
-
-            ToolButton {
-                objectName: "closeCross"
-                text: "✕"
-                font.pixelSize: 16
-                Material.foreground: Theme.textMuted
-                implicitWidth: 32
-                implicitHeight: 32
-                onClicked: root.close()
-            }
+        ToolButton {
+            objectName: "closeCross"
+            text: "✕"
+            font.pixelSize: 16
+            Material.foreground: Theme.textMuted
+            implicitWidth: 32
+            implicitHeight: 32
+            onClicked: root.close()
         }
     }
 
-    contentItem: Pane {
-        padding: 0
-        background: Rectangle { color: Theme.dialogBg }
+    footerContent: RowLayout {
+        Item { Layout.fillWidth: true }
 
-        ColumnLayout {
-            anchors.fill: parent
-            spacing: 0
-
-            ScrollView {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                clip: true
-                ScrollBar.vertical.policy: ScrollBar.AsNeeded
-
-                TextArea {
-                    objectName: "legalText"
-                    readOnly: true
-                    wrapMode: Text.WordWrap
-                    textFormat: TextEdit.MarkdownText
-                    color: Theme.text
-                    font.pixelSize: 12
-                    padding: 16
-                    background: null
-                    // Links are shown but lead nowhere from here. The text is laid out only while
-                    // the dialog shows, not when its owner is built at start.
-                    text: !root.visible ? ""
-                          : root.markdownText.length > 0 ? ServerMarkdown.withoutResources(root.markdownText)
-                                                         : root.fallbackText
-                }
-            }
+        Button {
+            objectName: "closeButton"
+            text: qsTr("Schließen")
+            Material.background: root.accentColor
+            Material.foreground: "white"
+            onClicked: root.close()
         }
     }
 
-    footer: Pane {
-        padding: 12
-        background: DialogBand {
-            color: Theme.settingsHeaderBg
-            radius: root.frameRadius - root.frameBorder
-            roundTop: false
-            inset: root.frameBorder
-        }
+    ScrollView {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        clip: true
+        ScrollBar.vertical.policy: ScrollBar.AsNeeded
 
-        contentItem: RowLayout {
-            Item { Layout.fillWidth: true }
-
-            Button {
-                objectName: "closeButton"
-                text: qsTr("Schließen")
-                Material.background: root.accentColor
-                Material.foreground: "white"
-                onClicked: root.close()
-            }
+        TextArea {
+            objectName: "legalText"
+            readOnly: true
+            wrapMode: Text.WordWrap
+            textFormat: TextEdit.MarkdownText
+            color: Theme.text
+            font.pixelSize: 12
+            padding: 16
+            background: null
+            // Links are shown but lead nowhere from here. The text is laid out only while
+            // the dialog shows, not when its owner is built at start.
+            text: !root.visible ? ""
+                  : root.markdownText.length > 0 ? ServerMarkdown.withoutResources(root.markdownText)
+                                                 : root.fallbackText
         }
     }
 }

@@ -7,7 +7,7 @@ import "../js/ServerMarkdown.js" as ServerMarkdown
 
 // Release notes as Markdown: of the installed build (carried along, so offline) or of the update
 // the service offers, with its download. Progress and errors of the download are the banner's.
-Dialog {
+FramedDialog {
     id: whatsNewDialog
 
     // Set by each caller right before open(); the dialog keeps the last value.
@@ -17,8 +17,6 @@ Dialog {
     // Only the version text counts, in lower case as the builds write it.
     readonly property bool isBeta: version.indexOf("beta") >= 0 || version.indexOf("rc") >= 0
     readonly property color accentColor: isBeta ? "#FFA726" : "#4A9ECA"
-    readonly property int frameRadius: 6
-    readonly property int frameBorder: 1
 
     function openLink(link) {
         if (ServerMarkdown.isAllowedLink(link))
@@ -27,144 +25,128 @@ Dialog {
             console.warn("[WhatsNew] Link nicht geöffnet, nur https ist erlaubt:", link)
     }
 
-    anchors.centerIn: parent
     // A parent without its layout size yet would leave an empty dialog; the fixed sizes stand in.
     width: parent && parent.width > 0 ? Math.min(parent.width * 0.8, 720) : 720
     height: parent && parent.height > 0 ? Math.min(parent.height * 0.8, 600) : 600
-    modal: true
-    Overlay.modal: Rectangle { color: Theme.scrim }
     title: ""
     Material.accent: "#4A9ECA"
 
-    background: Rectangle {
-        color: Theme.dialogBg
-        radius: whatsNewDialog.frameRadius
-        border.width: whatsNewDialog.frameBorder
-        border.color: whatsNewDialog.accentColor
-    }
+    // The style's paddings around the body.
+    padding: 24
+    topPadding: 20
+    bottomPadding: 24
+    signalColor: accentColor
+    frameRadius: 6
+    bandInset: frameBorder
+    headerPadding: 16
+    bodyPadding: 0
+    bodySpacing: 0
+    fillBody: true
+    // The buttons stand in the body, under a line.
+    footer: null
 
-    header: Pane {
-        padding: 16
-        background: DialogBand {
-            color: Theme.settingsHeaderBg
-            radius: whatsNewDialog.frameRadius - whatsNewDialog.frameBorder
-            roundTop: true
-            inset: whatsNewDialog.frameBorder
+    headerContent: RowLayout {
+        spacing: 10
+
+        Label {
+            objectName: "titleLabel"
+            Layout.fillWidth: true
+            text: whatsNewDialog.version.length > 0
+                  ? qsTr("Was ist neu in Version %1?").arg(whatsNewDialog.version)
+                  : qsTr("Was ist neu?")
+            // The version comes from the service.
+            textFormat: Text.PlainText
+            font.pixelSize: 16
+            font.bold: true
+            color: whatsNewDialog.accentColor
+            elide: Text.ElideRight
         }
 
-        contentItem: RowLayout {
-            spacing: 10
+        Rectangle {
+            objectName: "betaTag"
+            visible: whatsNewDialog.isBeta
+            radius: 4
+            color: "#FFA726"
+            implicitWidth: betaTag.implicitWidth + 12
+            implicitHeight: betaTag.implicitHeight + 4
 
             Label {
-                objectName: "titleLabel"
-                Layout.fillWidth: true
-                text: whatsNewDialog.version.length > 0
-                      ? qsTr("Was ist neu in Version %1?").arg(whatsNewDialog.version)
-                      : qsTr("Was ist neu?")
-                // The version comes from the service.
-                textFormat: Text.PlainText
-                font.pixelSize: 16
+                id: betaTag
+                anchors.centerIn: parent
+                text: qsTr("BETA")
+                color: "white"
+                font.pixelSize: 10
                 font.bold: true
-                color: whatsNewDialog.accentColor
-                elide: Text.ElideRight
             }
+        }
 
-            Rectangle {
-                objectName: "betaTag"
-                visible: whatsNewDialog.isBeta
-                radius: 4
-                color: "#FFA726"
-                implicitWidth: betaTag.implicitWidth + 12
-                implicitHeight: betaTag.implicitHeight + 4
+        ToolButton {
+            objectName: "closeCross"
+            text: "✕"
+            font.pixelSize: 16
+            Material.foreground: Theme.textMuted
+            implicitWidth: 32
+            implicitHeight: 32
+            onClicked: whatsNewDialog.close()
+        }
+    }
 
-                Label {
-                    id: betaTag
-                    anchors.centerIn: parent
-                    text: qsTr("BETA")
-                    color: "white"
-                    font.pixelSize: 10
-                    font.bold: true
-                }
-            }
+    ScrollView {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        clip: true
+        ScrollBar.vertical.policy: ScrollBar.AsNeeded
 
-            ToolButton {
-                objectName: "closeCross"
-                text: "✕"
-                font.pixelSize: 16
-                Material.foreground: Theme.textMuted
-                implicitWidth: 32
-                implicitHeight: 32
-                onClicked: whatsNewDialog.close()
+        TextArea {
+            id: notesArea
+            objectName: "notesArea"
+            readOnly: true
+            wrapMode: Text.WordWrap
+            textFormat: TextEdit.MarkdownText
+            color: Theme.text
+            font.pixelSize: 12
+            padding: 16
+            background: null
+            text: whatsNewDialog.notes.length > 0 ? ServerMarkdown.withoutResources(whatsNewDialog.notes)
+                                                  : qsTr("Keine Release-Notes verfügbar.")
+            onLinkActivated: link => whatsNewDialog.openLink(link)
+
+            HoverHandler {
+                cursorShape: notesArea.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.IBeamCursor
             }
         }
     }
 
-    contentItem: Pane {
-        padding: 0
-        background: Rectangle { color: Theme.dialogBg }
+    Rectangle {
+        Layout.fillWidth: true
+        Layout.preferredHeight: 1
+        color: Theme.separatorLine
+    }
 
-        ColumnLayout {
-            anchors.fill: parent
-            spacing: 0
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.margins: 14
+        spacing: 8
 
-            ScrollView {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                clip: true
-                ScrollBar.vertical.policy: ScrollBar.AsNeeded
+        Item { Layout.fillWidth: true }
 
-                TextArea {
-                    id: notesArea
-                    objectName: "notesArea"
-                    readOnly: true
-                    wrapMode: Text.WordWrap
-                    textFormat: TextEdit.MarkdownText
-                    color: Theme.text
-                    font.pixelSize: 12
-                    padding: 16
-                    background: null
-                    text: whatsNewDialog.notes.length > 0 ? ServerMarkdown.withoutResources(whatsNewDialog.notes)
-                                                          : qsTr("Keine Release-Notes verfügbar.")
-                    onLinkActivated: link => whatsNewDialog.openLink(link)
+        Button {
+            objectName: "closeButton"
+            text: qsTr("Schließen")
+            flat: true
+            onClicked: whatsNewDialog.close()
+        }
 
-                    HoverHandler {
-                        cursorShape: notesArea.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.IBeamCursor
-                    }
-                }
-            }
-
-            Rectangle {
-                Layout.fillWidth: true
-                Layout.preferredHeight: 1
-                color: Theme.separatorLine
-            }
-
-            RowLayout {
-                Layout.fillWidth: true
-                Layout.margins: 14
-                spacing: 8
-
-                Item { Layout.fillWidth: true }
-
-                Button {
-                    objectName: "closeButton"
-                    text: qsTr("Schließen")
-                    flat: true
-                    onClicked: whatsNewDialog.close()
-                }
-
-                Button {
-                    objectName: "downloadButton"
-                    visible: !whatsNewDialog.showInstalled && Updates.updateDownloadUrl.length > 0
-                    enabled: !Updates.download.active
-                    text: Updates.download.active ? qsTr("Wird geladen …") : qsTr("Herunterladen")
-                    Material.background: whatsNewDialog.accentColor
-                    Material.foreground: "white"
-                    onClicked: {
-                        Updates.startUpdateDownload()
-                        whatsNewDialog.close()
-                    }
-                }
+        Button {
+            objectName: "downloadButton"
+            visible: !whatsNewDialog.showInstalled && Updates.updateDownloadUrl.length > 0
+            enabled: !Updates.download.active
+            text: Updates.download.active ? qsTr("Wird geladen …") : qsTr("Herunterladen")
+            Material.background: whatsNewDialog.accentColor
+            Material.foreground: "white"
+            onClicked: {
+                Updates.startUpdateDownload()
+                whatsNewDialog.close()
             }
         }
     }

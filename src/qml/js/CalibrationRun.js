@@ -44,12 +44,14 @@ function guidance(blobCount, blobInSector, failed) {
              tone: "warning" }
 }
 
-function toneColor(tone, accent) {
+// `palette` holds the colours of the three tones (the library cannot see the theme).
+function toneColor(tone, palette) {
     if (tone === "ready")
-        return accent
-    return tone === "error" ? "#E53935" : "#F57F17"
+        return palette.ready
+    return tone === "error" ? palette.error : palette.warning
 }
 
+// The measure button's own greens; the table test of this library holds them.
 function measureColor(canMeasure, busy) {
     if (!canMeasure)
         return "#2E3A2E"

@@ -20,8 +20,6 @@ Item {
     property string addTitle: qsTr("Eintrag anlegen")
     property string addSubtitle: ""
     property string addHint: ""
-    readonly property color accentColor: "#4A9ECA"
-    readonly property color warnColor: "#FFA726"
 
     signal factorChosen(real factor)
 
@@ -74,7 +72,7 @@ Item {
             Layout.fillHeight: true
             editable: false
             font.pixelSize: 12
-            Material.accent: root.accentColor
+            Material.accent: Theme.accent
             // Material 2 insets the box by 6 at top and bottom; the frame fills the 40 px here.
             topInset: 0
             bottomInset: 0
@@ -109,7 +107,7 @@ Item {
                 radius: 6
                 color: Theme.settingsPanelBg
                 border.width: auswahl.activeFocus ? 2 : 1
-                border.color: auswahl.activeFocus ? root.accentColor : Theme.separatorLine
+                border.color: auswahl.activeFocus ? Theme.accent : Theme.separatorLine
             }
 
             delegate: ItemDelegate {
@@ -148,7 +146,7 @@ Item {
                         visible: zeile.modelData.userDefined === true
                         text: "✕"
                         font.pixelSize: 12
-                        color: loeschHover.hovered ? "#F44336" : Theme.textMuted
+                        color: loeschHover.hovered ? Theme.error : Theme.textMuted
 
                         Behavior on color { ColorAnimation { duration: 120 } }
 
@@ -182,46 +180,7 @@ Item {
         }
     }
 
-    // A 40 px input with its hint laid into the field: the Material placeholder would float onto
-    // the frame. Material 2 pads a field by 8 and 16; the text is centred here instead.
-    component EntryField: TextField {
-        id: field
-
-        property string hint: ""
-
-        Layout.fillWidth: true
-        implicitHeight: 40
-        topInset: 0
-        bottomInset: 0
-        topPadding: 0
-        bottomPadding: 0
-        leftPadding: 12
-        rightPadding: 12
-        verticalAlignment: TextInput.AlignVCenter
-        font.pixelSize: 12
-        color: Theme.text
-        selectionColor: root.accentColor
-        Material.accent: root.accentColor
-        placeholderText: ""
-
-        background: Rectangle {
-            radius: 6
-            color: Theme.settingsPanelBg
-            border.width: field.activeFocus ? 2 : 1
-            border.color: field.activeFocus ? root.accentColor : Theme.separatorLine
-        }
-
-        Label {
-            x: field.leftPadding
-            anchors.verticalCenter: parent.verticalCenter
-            text: field.hint
-            font: field.font
-            color: Theme.hintText
-            visible: field.text.length === 0
-        }
-    }
-
-    Dialog {
+    FramedDialog {
         id: anlegenDialog
         objectName: "anlegenDialog"
 
@@ -253,21 +212,21 @@ Item {
             close()
         }
 
+        // Over the whole window, not the selector's row.
         parent: Overlay.overlay
+        anchors.centerIn: undefined
         x: parent ? Math.round((parent.width - width) / 2) : 0
         y: parent ? Math.round((parent.height - height) / 2) : 0
         width: 440
-        modal: true
-        Overlay.modal: Rectangle { color: Theme.scrim }
+        // The style's dialog padding around the body, which brings its own.
+        padding: 24
+        topPadding: 20
+        bottomPadding: 24
         closePolicy: Popup.CloseOnEscape
+        signalColor: Theme.accent
+        title: root.addTitle
 
-        background: Rectangle {
-            color: Theme.dialogBg
-            radius: 8
-            border.width: 1
-            border.color: root.accentColor
-        }
-
+        // The frame's head with the line under the title.
         header: Pane {
             padding: 18
             background: DialogBand {
@@ -279,10 +238,10 @@ Item {
                 spacing: 4
 
                 Label {
-                    text: root.addTitle
+                    text: anlegenDialog.title
                     font.pixelSize: 15
                     font.bold: true
-                    color: root.accentColor
+                    color: anlegenDialog.signalColor
                 }
 
                 Label {
@@ -296,82 +255,7 @@ Item {
             }
         }
 
-        contentItem: Pane {
-            padding: 20
-            background: Rectangle { color: Theme.dialogBg }
-            contentItem: ColumnLayout {
-                spacing: 12
-
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 3
-
-                    Label {
-                        text: qsTr("Bezeichnung *")
-                        font.pixelSize: 11
-                        color: Theme.textSecondary
-                    }
-
-                    EntryField {
-                        id: neuerName
-                        objectName: "neuerName"
-                        hint: root.addHint
-                        onAccepted: anlegenDialog.anlegen()
-                    }
-
-                    Label {
-                        objectName: "bekanntHinweis"
-                        Layout.fillWidth: true
-                        visible: anlegenDialog.bekannt
-                        text: qsTr("Diesen Eintrag gibt es bereits.")
-                        font.pixelSize: 11
-                        color: root.warnColor
-                        wrapMode: Text.WordWrap
-                    }
-
-                    Label {
-                        objectName: "aehnlichHinweis"
-                        Layout.fillWidth: true
-                        visible: anlegenDialog.aehnlich !== ""
-                        textFormat: Text.PlainText
-                        text: qsTr("Ähnlich wie „%1“. Wenn das dasselbe Gerät ist, nimm den vorhandenen Eintrag — Ergebnisse unter zwei Schreibweisen lassen sich später nicht gemeinsam auswerten.").arg(anlegenDialog.aehnlich)
-                        font.pixelSize: 11
-                        color: root.warnColor
-                        wrapMode: Text.WordWrap
-                    }
-                }
-
-                ColumnLayout {
-                    objectName: "faktorBlock"
-                    Layout.fillWidth: true
-                    visible: root.showFactor
-                    spacing: 3
-
-                    Label {
-                        text: qsTr("Brennweiten-Faktor")
-                        font.pixelSize: 11
-                        color: Theme.textSecondary
-                    }
-
-                    EntryField {
-                        id: neuerFaktor
-                        objectName: "neuerFaktor"
-                        hint: qsTr("leer lassen, wenn unbekannt")
-                        inputMethodHints: Qt.ImhFormattedNumbersOnly
-                        validator: DoubleValidator { bottom: 0.2; top: 5; decimals: 3 }
-                    }
-
-                    Label {
-                        Layout.fillWidth: true
-                        text: qsTr("Ein reiner Komakorrektor hat 1,0 — er ändert die Brennweite nicht. Bleibt das Feld leer, wird beim Auswählen nichts vorgegeben.")
-                        font.pixelSize: 10
-                        color: Theme.textMuted
-                        wrapMode: Text.WordWrap
-                    }
-                }
-            }
-        }
-
+        // The frame's foot, with "Anlegen" held back while the name is empty or known.
         footer: Pane {
             padding: 14
             background: DialogBand {
@@ -396,9 +280,84 @@ Item {
                     objectName: "anlegenKnopf"
                     text: qsTr("Anlegen")
                     enabled: anlegenDialog.sauberName !== "" && !anlegenDialog.bekannt
-                    Material.background: root.accentColor
+                    Material.background: anlegenDialog.signalColor
                     Material.foreground: "white"
                     onClicked: anlegenDialog.anlegen()
+                }
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 3
+
+                Label {
+                    text: qsTr("Bezeichnung *")
+                    font.pixelSize: 11
+                    color: Theme.textSecondary
+                }
+
+                HintTextField {
+                    id: neuerName
+                    objectName: "neuerName"
+                    Layout.fillWidth: true
+                    hint: root.addHint
+                    onAccepted: anlegenDialog.anlegen()
+                }
+
+                Label {
+                    objectName: "bekanntHinweis"
+                    Layout.fillWidth: true
+                    visible: anlegenDialog.bekannt
+                    text: qsTr("Diesen Eintrag gibt es bereits.")
+                    font.pixelSize: 11
+                    color: Theme.warning
+                    wrapMode: Text.WordWrap
+                }
+
+                Label {
+                    objectName: "aehnlichHinweis"
+                    Layout.fillWidth: true
+                    visible: anlegenDialog.aehnlich !== ""
+                    textFormat: Text.PlainText
+                    text: qsTr("Ähnlich wie „%1“. Wenn das dasselbe Gerät ist, nimm den vorhandenen Eintrag — Ergebnisse unter zwei Schreibweisen lassen sich später nicht gemeinsam auswerten.").arg(anlegenDialog.aehnlich)
+                    font.pixelSize: 11
+                    color: Theme.warning
+                    wrapMode: Text.WordWrap
+                }
+            }
+
+            ColumnLayout {
+                objectName: "faktorBlock"
+                Layout.fillWidth: true
+                visible: root.showFactor
+                spacing: 3
+
+                Label {
+                    text: qsTr("Brennweiten-Faktor")
+                    font.pixelSize: 11
+                    color: Theme.textSecondary
+                }
+
+                HintTextField {
+                    id: neuerFaktor
+                    objectName: "neuerFaktor"
+                    Layout.fillWidth: true
+                    hint: qsTr("leer lassen, wenn unbekannt")
+                    inputMethodHints: Qt.ImhFormattedNumbersOnly
+                    validator: DoubleValidator { bottom: 0.2; top: 5; decimals: 3 }
+                }
+
+                Label {
+                    Layout.fillWidth: true
+                    text: qsTr("Ein reiner Komakorrektor hat 1,0 — er ändert die Brennweite nicht. Bleibt das Feld leer, wird beim Auswählen nichts vorgegeben.")
+                    font.pixelSize: 10
+                    color: Theme.textMuted
+                    wrapMode: Text.WordWrap
                 }
             }
         }

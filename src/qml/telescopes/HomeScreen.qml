@@ -167,7 +167,7 @@ Rectangle {
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 10
             text: qsTr("Teleskop anlegen")
-            Material.background: "#4A9ECA"
+            Material.background: Theme.accent
             Material.foreground: "white"
             onClicked: homeScreen.createRequested()
         }
@@ -204,7 +204,7 @@ Rectangle {
                 anchors.fill: parent
                 source: targetIcon
                 colorization: 1.0
-                colorizationColor: directRow.hot ? "#4A9ECA" : Theme.textMuted
+                colorizationColor: directRow.hot ? Theme.accent : Theme.textMuted
 
                 Behavior on colorizationColor {
                     ColorAnimation { duration: 150 }
@@ -244,20 +244,9 @@ Rectangle {
         text: qsTr("Fokus-Presets bleiben erhalten, getrennt von den Teleskopen. Messergebnisse, Bilder und Verlauf werden nicht gespeichert — öffne ein Teleskop, wenn du behalten willst, was du misst.")
     }
 
-    FramedDialog {
+    DeleteTelescopeDialog {
         id: deleteDialog
         objectName: "deleteDialog"
-
-        property string targetId: ""
-        property string targetName: ""
-
-        function askFor(entry) {
-            if (entry === null || entry === undefined)
-                return
-            targetId = entry.id
-            targetName = entry.name
-            open()
-        }
 
         // Across the middle of the page, but never over the heading: centred above a single row of
         // tiles it would hide "Meine Teleskope" half.
@@ -266,33 +255,5 @@ Rectangle {
         y: Math.max(0, Math.min(Math.max((homeScreen.height - height) / 2,
                                          tileBlock.y + heading.y + heading.height + 16),
                                 homeScreen.height - height))
-        width: 420
-        signalColor: "#F44336"
-        title: qsTr("Teleskop entfernen?")
-        secondaryText: qsTr("Abbrechen")
-        primaryText: qsTr("Entfernen")
-        onSecondaryClicked: close()
-        onPrimaryClicked: {
-            Profiles.removeProfile(targetId)
-            close()
-        }
-
-        Label {
-            objectName: "questionLabel"
-            Layout.fillWidth: true
-            text: qsTr("„%1“ wird entfernt.").arg(deleteDialog.targetName)
-            textFormat: Text.PlainText
-            font.pixelSize: 13
-            color: Theme.text
-            wrapMode: Text.WordWrap
-        }
-
-        Label {
-            Layout.fillWidth: true
-            text: qsTr("Mit dem Teleskop verschwinden auch die dazu gespeicherten Daten — Bild, Fokus-Presets und Kollimationen. Das lässt sich nicht rückgängig machen.")
-            font.pixelSize: 12
-            color: Theme.textSecondary
-            wrapMode: Text.WordWrap
-        }
     }
 }

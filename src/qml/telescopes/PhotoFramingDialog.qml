@@ -8,10 +8,9 @@ import KlarVis
 // rotate by quarter turns. The preview is the same cropped photo that tiles and the sheet show.
 // The dialog works on copies and stores nothing: the values go back through `framingChosen` on
 // "Übernehmen", and the caller decides where they go.
-Dialog {
+FramedDialog {
     id: dialog
 
-    readonly property color accentColor: "#4A9ECA"
     readonly property int frameRadius: 8
     property string photoUrl: ""
     property real cropX: 0.5
@@ -71,20 +70,16 @@ Dialog {
         close()
     }
 
-    modal: true
-
-    Overlay.modal: Rectangle { color: Theme.scrim }
-    closePolicy: Popup.CloseOnEscape
     width: viewport.size + 60
-    padding: 0
+    // Keeps the body off the frame's side borders; the style's room above it stays.
+    leftPadding: 1
+    rightPadding: 1
+    topPadding: 20
+    closePolicy: Popup.CloseOnEscape
+    signalColor: Theme.accent
+    title: qsTr("Ausschnitt einrichten")
 
-    background: Rectangle {
-        color: Theme.dialogBg
-        radius: dialog.frameRadius
-        border.width: 1
-        border.color: dialog.accentColor
-    }
-
+    // The frame's head with the line under the title, kept off the border like the body.
     header: Pane {
         padding: 18
         background: DialogBand {
@@ -97,10 +92,10 @@ Dialog {
             spacing: 4
 
             Label {
-                text: qsTr("Ausschnitt einrichten")
+                text: dialog.title
                 font.pixelSize: 15
                 font.bold: true
-                color: dialog.accentColor
+                color: dialog.signalColor
             }
 
             Label {
@@ -113,176 +108,169 @@ Dialog {
         }
     }
 
-    contentItem: Pane {
-        padding: 20
-        // Kept off the frame's side borders, which the dialog's zero padding would cover.
-        background: Item {
+    // Out to the body's inner edge: the frame's side padding is the border's, not the content's.
+    ColumnLayout {
+        Layout.fillWidth: true
+        Layout.leftMargin: -1
+        Layout.rightMargin: -1
+        spacing: 14
+
+        Item {
+            id: viewport
+            objectName: "viewport"
+
+            readonly property int size: 420
+
+            Layout.alignment: Qt.AlignHCenter
+            implicitWidth: size
+            implicitHeight: size
+
+            CroppedPhoto {
+                id: preview
+                objectName: "preview"
+                anchors.fill: parent
+                source: dialog.photoUrl
+                cropX: dialog.cropX
+                cropY: dialog.cropY
+                cropSize: dialog.cropSize
+                photoRotation: dialog.photoRotation
+                cornerRadius: 6
+                loadWidth: 1024
+            }
+
             Rectangle {
                 anchors.fill: parent
-                anchors.leftMargin: 1
-                anchors.rightMargin: 1
-                color: Theme.dialogBg
+                color: "transparent"
+                radius: 6
+                border.width: 1
+                border.color: Theme.separatorLine
+            }
+
+            // Thirds, for aligning; drawn while the photo loads too.
+            Repeater {
+                model: 2
+                Rectangle {
+                    required property int index
+                    x: viewport.width * (index + 1) / 3
+                    width: 1
+                    height: viewport.height
+                    color: Qt.rgba(1, 1, 1, 0.12)
+                }
+            }
+
+            Repeater {
+                model: 2
+                Rectangle {
+                    required property int index
+                    y: viewport.height * (index + 1) / 3
+                    width: viewport.width
+                    height: 1
+                    color: Qt.rgba(1, 1, 1, 0.12)
+                }
+            }
+
+            MouseArea {
+                id: dragArea
+                objectName: "dragArea"
+
+                property real startX: 0
+                property real startY: 0
+                property real startCropX: 0
+                property real startCropY: 0
+
+                anchors.fill: parent
+                acceptedButtons: Qt.LeftButton
+                cursorShape: pressed ? Qt.ClosedHandCursor : Qt.OpenHandCursor
+
+                onPressed: mouse => {
+                    startX = mouse.x
+                    startY = mouse.y
+                    startCropX = dialog.cropX
+                    startCropY = dialog.cropY
+                }
+
+                // The crop follows the pointer's offset from the press, one to one, until an edge.
+                onPositionChanged: mouse => {
+                    if (!pressed || !preview.ready)
+                        return
+                    const rangeX = preview.panRangeX
+                    const rangeY = preview.panRangeY
+                    if (rangeX > 0.5)
+                        dialog.cropX = Math.max(0, Math.min(1, startCropX - (mouse.x - startX) / rangeX))
+                    if (rangeY > 0.5)
+                        dialog.cropY = Math.max(0, Math.min(1, startCropY - (mouse.y - startY) / rangeY))
+                }
+
+                onWheel: wheel => dialog.wheelBy(wheel.angleDelta.y)
+            }
+
+            Label {
+                anchors.centerIn: parent
+                visible: !preview.ready
+                text: qsTr("Foto wird geladen …")
+                font.pixelSize: 12
+                color: Theme.textMuted
             }
         }
-        contentItem: ColumnLayout {
-            spacing: 14
 
-            Item {
-                id: viewport
-                objectName: "viewport"
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
 
-                readonly property int size: 420
-
-                Layout.alignment: Qt.AlignHCenter
-                implicitWidth: size
-                implicitHeight: size
-
-                CroppedPhoto {
-                    id: preview
-                    objectName: "preview"
-                    anchors.fill: parent
-                    source: dialog.photoUrl
-                    cropX: dialog.cropX
-                    cropY: dialog.cropY
-                    cropSize: dialog.cropSize
-                    photoRotation: dialog.photoRotation
-                    cornerRadius: 6
-                    loadWidth: 1024
-                }
-
-                Rectangle {
-                    anchors.fill: parent
-                    color: "transparent"
-                    radius: 6
-                    border.width: 1
-                    border.color: Theme.separatorLine
-                }
-
-                // Thirds, for aligning; drawn while the photo loads too.
-                Repeater {
-                    model: 2
-                    Rectangle {
-                        required property int index
-                        x: viewport.width * (index + 1) / 3
-                        width: 1
-                        height: viewport.height
-                        color: Qt.rgba(1, 1, 1, 0.12)
-                    }
-                }
-
-                Repeater {
-                    model: 2
-                    Rectangle {
-                        required property int index
-                        y: viewport.height * (index + 1) / 3
-                        width: viewport.width
-                        height: 1
-                        color: Qt.rgba(1, 1, 1, 0.12)
-                    }
-                }
-
-                MouseArea {
-                    id: dragArea
-                    objectName: "dragArea"
-
-                    property real startX: 0
-                    property real startY: 0
-                    property real startCropX: 0
-                    property real startCropY: 0
-
-                    anchors.fill: parent
-                    acceptedButtons: Qt.LeftButton
-                    cursorShape: pressed ? Qt.ClosedHandCursor : Qt.OpenHandCursor
-
-                    onPressed: mouse => {
-                        startX = mouse.x
-                        startY = mouse.y
-                        startCropX = dialog.cropX
-                        startCropY = dialog.cropY
-                    }
-
-                    // The crop follows the pointer's offset from the press, one to one, until an edge.
-                    onPositionChanged: mouse => {
-                        if (!pressed || !preview.ready)
-                            return
-                        const rangeX = preview.panRangeX
-                        const rangeY = preview.panRangeY
-                        if (rangeX > 0.5)
-                            dialog.cropX = Math.max(0, Math.min(1, startCropX - (mouse.x - startX) / rangeX))
-                        if (rangeY > 0.5)
-                            dialog.cropY = Math.max(0, Math.min(1, startCropY - (mouse.y - startY) / rangeY))
-                    }
-
-                    onWheel: wheel => dialog.wheelBy(wheel.angleDelta.y)
-                }
-
-                Label {
-                    anchors.centerIn: parent
-                    visible: !preview.ready
-                    text: qsTr("Foto wird geladen …")
-                    font.pixelSize: 12
-                    color: Theme.textMuted
-                }
+            Label {
+                text: qsTr("Ausschnitt")
+                font.pixelSize: 11
+                color: Theme.textSecondary
             }
 
-            RowLayout {
+            // Further right is closer: the value runs opposite to the crop size.
+            Slider {
+                id: zoomSlider
+                objectName: "zoomSlider"
                 Layout.fillWidth: true
-                spacing: 12
+                from: 0.15
+                to: 1.0
+                stepSize: 0
+                value: 1.15 - dialog.cropSize
+                Material.accent: Theme.accent
+                onMoved: dialog.cropSize = dialog.clampSize(1.15 - value)
+            }
 
-                Label {
-                    text: qsTr("Ausschnitt")
-                    font.pixelSize: 11
-                    color: Theme.textSecondary
-                }
+            Button {
+                objectName: "turnLeft"
+                Layout.preferredWidth: 40
+                flat: true
+                text: "↺"
+                font.pixelSize: 15
+                ToolTip.visible: hovered
+                ToolTip.delay: 400
+                ToolTip.text: qsTr("Nach links drehen")
+                onClicked: dialog.drehen(-90)
+            }
 
-                // Further right is closer: the value runs opposite to the crop size.
-                Slider {
-                    id: zoomSlider
-                    objectName: "zoomSlider"
-                    Layout.fillWidth: true
-                    from: 0.15
-                    to: 1.0
-                    stepSize: 0
-                    value: 1.15 - dialog.cropSize
-                    Material.accent: dialog.accentColor
-                    onMoved: dialog.cropSize = dialog.clampSize(1.15 - value)
-                }
+            Button {
+                objectName: "turnRight"
+                Layout.preferredWidth: 40
+                flat: true
+                text: "↻"
+                font.pixelSize: 15
+                ToolTip.visible: hovered
+                ToolTip.delay: 400
+                ToolTip.text: qsTr("Nach rechts drehen")
+                onClicked: dialog.drehen(90)
+            }
 
-                Button {
-                    objectName: "turnLeft"
-                    Layout.preferredWidth: 40
-                    flat: true
-                    text: "↺"
-                    font.pixelSize: 15
-                    ToolTip.visible: hovered
-                    ToolTip.delay: 400
-                    ToolTip.text: qsTr("Nach links drehen")
-                    onClicked: dialog.drehen(-90)
-                }
-
-                Button {
-                    objectName: "turnRight"
-                    Layout.preferredWidth: 40
-                    flat: true
-                    text: "↻"
-                    font.pixelSize: 15
-                    ToolTip.visible: hovered
-                    ToolTip.delay: 400
-                    ToolTip.text: qsTr("Nach rechts drehen")
-                    onClicked: dialog.drehen(90)
-                }
-
-                Button {
-                    objectName: "resetButton"
-                    flat: true
-                    text: qsTr("Zurücksetzen")
-                    font.pixelSize: 11
-                    onClicked: dialog.zuruecksetzen()
-                }
+            Button {
+                objectName: "resetButton"
+                flat: true
+                text: qsTr("Zurücksetzen")
+                font.pixelSize: 11
+                onClicked: dialog.zuruecksetzen()
             }
         }
     }
 
+    // The frame's foot, kept off the border like the body.
     footer: Pane {
         padding: 14
         background: DialogBand {
@@ -306,7 +294,7 @@ Dialog {
             Button {
                 objectName: "applyButton"
                 text: qsTr("Übernehmen")
-                Material.background: dialog.accentColor
+                Material.background: dialog.signalColor
                 Material.foreground: "white"
                 onClicked: dialog.uebernehmen()
             }

@@ -8,6 +8,7 @@ Rectangle {
     id: card
 
     property bool addCard: false
+    // A map of the store's list, which holds every member; null for the add tile.
     property var profile: null
     // A rounded mask of this tile's size, shared by all tiles of a page.
     property Item photoMask: null
@@ -15,16 +16,12 @@ Rectangle {
     signal clicked()
     signal removeRequested()
 
-    readonly property string photoSource: !addCard && profile && (profile.photoUrl ?? "") !== ""
+    readonly property string photoSource: !addCard && profile && profile.photoUrl !== ""
                                           ? profile.photoUrl : ""
     readonly property bool hasPhoto: photoSource !== ""
     readonly property bool hot: hover.hovered
-    readonly property color plateTop: addCard ? "transparent"
-                                              : Theme.dark ? (hot ? "#2E2E2E" : "#272727")
-                                                           : (hot ? "#FFFFFF" : "#FBFBFB")
-    readonly property color plateBottom: addCard ? "transparent"
-                                                 : Theme.dark ? (hot ? "#212121" : "#1D1D1D")
-                                                              : (hot ? "#F2F2F2" : "#EEEEEE")
+    readonly property color plateTop: addCard ? "transparent" : hot ? Theme.tilePlateTopHot : Theme.tilePlateTop
+    readonly property color plateBottom: addCard ? "transparent" : hot ? Theme.tilePlateBottomHot : Theme.tilePlateBottom
 
     function specsLine() {
         return Rules.specsLine(profile)
@@ -33,7 +30,7 @@ Rectangle {
     radius: 10
     color: "transparent"
     border.width: 1
-    border.color: hot ? "#4A9ECA" : addCard ? Theme.dividerStrong : Theme.divider
+    border.color: hot ? Theme.accent : addCard ? Theme.dividerStrong : Theme.divider
     gradient: Gradient {
         GradientStop { position: 0.0; color: card.plateTop }
         GradientStop { position: 1.0; color: card.plateBottom }
@@ -49,10 +46,10 @@ Rectangle {
         anchors.fill: parent
         visible: card.hasPhoto
         source: card.photoSource
-        cropX: card.profile ? (card.profile.cropX ?? 0.5) : 0.5
-        cropY: card.profile ? (card.profile.cropY ?? 0.5) : 0.5
-        cropSize: card.profile ? (card.profile.cropSize ?? 1.0) : 1.0
-        photoRotation: card.profile ? (card.profile.rotation ?? 0) : 0
+        cropX: card.profile ? card.profile.cropX : 0.5
+        cropY: card.profile ? card.profile.cropY : 0.5
+        cropSize: card.profile ? card.profile.cropSize : 1.0
+        photoRotation: card.profile ? card.profile.rotation : 0
         cornerRadius: 10
         loadWidth: 512
         sharedMask: card.photoMask
@@ -97,9 +94,9 @@ Rectangle {
         anchors.topMargin: 8
         anchors.rightMargin: 8
         visible: !card.addCard && (card.hot || removeHover.hovered)
-        color: removeHover.hovered ? "#F44336" : Qt.rgba(0, 0, 0, card.hasPhoto ? 0.55 : 0.35)
+        color: removeHover.hovered ? Theme.error : Qt.rgba(0, 0, 0, card.hasPhoto ? 0.55 : 0.35)
         border.width: 1
-        border.color: removeHover.hovered ? "#F44336" : Theme.dividerStrong
+        border.color: removeHover.hovered ? Theme.error : Theme.dividerStrong
 
         Behavior on color {
             ColorAnimation { duration: 120 }
@@ -135,7 +132,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "+"
             font.pixelSize: 32
-            color: card.hot ? "#4A9ECA" : Theme.textSecondary
+            color: card.hot ? Theme.accent : Theme.textSecondary
         }
 
         Text {
@@ -143,7 +140,7 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             text: qsTr("Neues Teleskop")
             font.pixelSize: 12
-            color: card.hot ? "#4A9ECA" : Theme.textSecondary
+            color: card.hot ? Theme.accent : Theme.textSecondary
         }
     }
 
@@ -151,8 +148,8 @@ Rectangle {
         id: infoBlock
         objectName: "infoBlock"
 
-        readonly property color titleColor: card.hasPhoto ? "#EDEDED" : Theme.text
-        readonly property color detailColor: card.hasPhoto ? "#C4C4C4" : Theme.textSecondary
+        readonly property color titleColor: card.hasPhoto ? Theme.onPhotoTitle : Theme.text
+        readonly property color detailColor: card.hasPhoto ? Theme.onPhotoDetail : Theme.textSecondary
 
         anchors.left: parent.left
         anchors.right: parent.right
@@ -169,7 +166,7 @@ Rectangle {
             width: parent.width
             // Names are the user's or a file's own text: plain, never markup.
             textFormat: Text.PlainText
-            text: card.profile ? (card.profile.name ?? "") : ""
+            text: card.profile ? card.profile.name : ""
             font.pixelSize: 15
             font.bold: true
             color: infoBlock.titleColor
@@ -184,7 +181,7 @@ Rectangle {
             objectName: "kindLabel"
             width: parent.width
             textFormat: Text.PlainText
-            text: card.profile ? (card.profile.kind ?? "") : ""
+            text: card.profile ? card.profile.kind : ""
             visible: text !== ""
             font.pixelSize: 11
             color: infoBlock.detailColor
@@ -207,7 +204,7 @@ Rectangle {
             topPadding: 6
             text: qsTr("Noch keine Kollimation")
             font.pixelSize: 10
-            color: card.hasPhoto ? "#9E9E9E" : Theme.textMuted
+            color: card.hasPhoto ? Theme.onPhotoStatus : Theme.textMuted
             elide: Text.ElideRight
         }
     }

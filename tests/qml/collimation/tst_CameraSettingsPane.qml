@@ -208,7 +208,7 @@ TestCase {
         mouseClick(lock)
         verify(Collimation.locked)
         tryCompare(dialog, "opened", true)
-        mouseClick(findChild(dialog.footer, "saveButton"))
+        mouseClick(findChild(dialog.footer, "primaryButton"))
         tryCompare(dialog, "visible", false)
         verify(Collimation.profileExists)
         verify(Collimation.profileRestoreOnConnect)

@@ -75,4 +75,5 @@ TestCase {
         Theme.dark = false
         compare(Theme.monoFont, family)
     }
+
 }

@@ -209,7 +209,8 @@ private:
         return found;
     }
 
-    // Reaches into a popup's header, content and footer, which are not its QObject children.
+    // Reaches into a popup's header, content and footer, which are not its QObject children; the
+    // content a framed dialog hands to its bands is.
     QObject* popupChild(QObject* popup, const QString& name) const
     {
         for (const char* part : {"header", "contentItem", "footer"}) {
@@ -218,7 +219,7 @@ private:
                     return found;
             }
         }
-        return nullptr;
+        return popup->findChild<QObject*>(name);
     }
 
     static void click(QObject* button)

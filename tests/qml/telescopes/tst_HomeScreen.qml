@@ -194,7 +194,7 @@ TestCase {
         mouseClick(Helpers.part(testCase, dialog.footer, "primaryButton"))
         tryCompare(dialog, "visible", false)
         compare(Profiles.count, 2)
-        compare(Profiles.profile(ids[1]).id, undefined)
+        compare(Profiles.profile(ids[1]), null)
         compare(Helpers.part(testCase, home, "subtitle").text, "2 Teleskope")
         compare(Helpers.part(testCase, home, "grid").count, 3)
         compare(home.columns, 3)

@@ -334,10 +334,10 @@ TestCase {
         typeInto(factor, "0,8")
         compare(sheet.typedFactor, 0.8)
         compare(readout.text, "wirksam: 800 mm  ·  f/4.0")
-        verify(Qt.colorEqual(readout.color, sheet.accentColor))
+        verify(Qt.colorEqual(readout.color, Theme.accent))
         typeInto(Helpers.part(testCase, sheet, "apertureField"), "")
         compare(readout.text, "1,0 = ändert die Brennweite nicht")
-        verify(Qt.colorEqual(readout.color, sheet.accentColor))
+        verify(Qt.colorEqual(readout.color, Theme.accent))
 
         selector.factorChosen(0.95)
         compare(factor.text, "0.95")

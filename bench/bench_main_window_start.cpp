@@ -1,0 +1,182 @@
+// What the main window costs at start: the time from loading Main.qml to the first frame of the
+// main window, and the memory the process holds once the window stands idle.
+//
+// The first load of the process is the real start (types compiled and cached for the first time)
+// and is reported apart, with the idle memory after it; the timed rounds then load the window
+// again and again in fresh engines. The start-up work of the backend is done before any load, so
+// the window shows as soon as it is built, without the splash's minimum time.
+//
+// The real main window with the real backend. By default software rendering on the offscreen
+// platform; with QT_QPA_PLATFORM set (say xcb under xvfb-run) the platform's own renderer draws.
+
+#include "app/app_context.h"
+#include "app/startup_status.h"
+#include "collimation/collimation_controller.h"
+#include "fixtures/test_app.h"
+#include "settings/appsettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(KlarVisPlugin)
+
+using namespace klarvis;
+
+namespace {
+
+AppContext* g_context = nullptr;
+
+struct Start
+{
+    double loadMs = 0;       // engine.load() returned: every object of Main built
+    double firstFrameMs = 0; // the main window's first frame presented
+};
+
+// Resident memory of this process in MiB.
+double residentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').constFirst().toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+// Loads Main.qml into `engine` and waits for the main window's first frame.
+bool startWindow(QQmlApplicationEngine& engine, Start& start)
+{
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QElapsedTimer clock;
+    clock.start();
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/KlarVis/window/Main.qml")));
+    start.loadMs = clock.nsecsElapsed() / 1e6;
+    if (engine.rootObjects().isEmpty())
+        return false;
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    if (!window)
+        return false;
+    bool swapped = false;
+    const QMetaObject::Connection seen =
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&swapped] { swapped = true; });
+    // The backend is long ready: the window opens on the signal, as it does at the end of a start.
+    emit g_context->startupStatus()->readyChanged();
+    const bool shown = QTest::qWaitFor([&swapped] { return swapped; }, 15000);
+    start.firstFrameMs = clock.nsecsElapsed() / 1e6;
+    QObject::disconnect(seen);
+    return shown;
+}
+
+double median(std::vector<double> v)
+{
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+}
+
+Start g_first;
+double g_rssBeforeMiB = 0;
+double g_rssIdleMiB = 0;
+
+void BM_MainWindowStart(benchmark::State& state)
+{
+    std::vector<double> loads;
+    std::vector<double> frames;
+    for (auto _ : state) {
+        Start start;
+        {
+            QQmlApplicationEngine engine;
+            if (!startWindow(engine, start)) {
+                state.SkipWithError("the main window did not show");
+                return;
+            }
+        }
+        // Objects deleted later go before the next round builds its own.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        loads.push_back(start.loadMs);
+        frames.push_back(start.firstFrameMs);
+        state.SetIterationTime(start.firstFrameMs / 1000.0);
+    }
+    state.counters["load_ms"] = median(loads);
+    state.counters["first_frame_ms"] = median(frames);
+    state.counters["first_start_load_ms"] = g_first.loadMs;
+    state.counters["first_start_frame_ms"] = g_first.firstFrameMs;
+    state.counters["rss_before_MiB"] = g_rssBeforeMiB;
+    state.counters["rss_idle_MiB"] = g_rssIdleMiB;
+    state.counters["rss_window_MiB"] = g_rssIdleMiB - g_rssBeforeMiB;
+}
+
+} // namespace
+
+BENCHMARK(BM_MainWindowStart)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    // Settings and profiles of this run stay in a folder of its own, and the service lies at a
+    // closed port of this machine.
+    QTemporaryDir home;
+    for (const char* var : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
+        qputenv(var, (home.path() + QLatin1Char('/') + QLatin1String(var)).toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+    QGuiApplication app(argc, argv);
+    // As in the application: the windows of one round closing must not end the next.
+    app.setQuitOnLastWindowClosed(false);
+    test::setApplicationNames();
+    QDir().mkpath(test::dataFolder());
+    QFile server(test::dataFolder() + QStringLiteral("/server.json"));
+    if (!server.open(QIODevice::WriteOnly) || server.write(test::hermeticServerConfig()) < 0)
+        return 1;
+    server.close();
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    CollimationController::setDeviceEnumerator([] { return QList<CameraDeviceInfo>(); });
+
+    auto* context = new AppContext(nullptr, nullptr, AppSettings::load());
+    context->registerQmlSingletons();
+    context->startupStatus()->setSplashMinimumMs(0);
+    context->startupStatus()->markSplashShown();
+    if (!QTest::qWaitFor([context] { return context->startupStatus()->ready(); }, 15000)) {
+        qCritical("the backend did not get ready");
+        return 1;
+    }
+    g_context = context;
+
+    int result = 0;
+    {
+        g_rssBeforeMiB = residentMiB();
+        QQmlApplicationEngine engine;
+        if (!startWindow(engine, g_first)) {
+            qCritical("the main window did not show");
+            return 1;
+        }
+        // Idle: the window drawn, timers of the first seconds run out.
+        QTest::qWait(3000);
+        g_rssIdleMiB = residentMiB();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_context = nullptr;
+    delete context;
+    return result;
+}

@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import KlarVis
+
+// The log lines as they would go to the service along with a bug report, for a look before sending.
+Dialog {
+    id: preview
+
+    property color accentColor: Theme.accent
+    property alias text: logPreviewText.text
+
+    anchors.centerIn: parent
+    width: 640
+    height: 480
+    modal: true
+    Overlay.modal: Rectangle { color: Theme.scrim }
+    title: qsTr("Log-Vorschau (so geht es an den Server)")
+    standardButtons: Dialog.Close
+    Material.accent: preview.accentColor
+
+    background: Rectangle {
+        color: Theme.dialogBg
+        radius: 6
+        border.width: 1
+        border.color: preview.accentColor
+    }
+
+    ScrollView {
+        anchors.fill: parent
+        clip: true
+
+        TextArea {
+            id: logPreviewText
+            objectName: "logPreviewText"
+            readOnly: true
+            wrapMode: TextEdit.NoWrap
+            font.family: Theme.monoFont
+            font.pixelSize: 10
+            color: Theme.textMuted
+            background: null
+        }
+    }
+}
