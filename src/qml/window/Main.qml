@@ -344,7 +344,7 @@ ApplicationWindow {
         }
         onOpenFeedbackDialog: feedbackDialog.open()
         onOpenAboutDialog: aboutDialog.open()
-        onOpenScreenshotPathDialog: screenshotPathHolder.object.open()
+        onOpenScreenshotPathDialog: screenshotPathHolder.open()
     }
 
     CalibrationResultDialog {
