@@ -101,4 +101,21 @@ QtObject {
     readonly property color modeTileBgHot: dark ? "#2A2A2A" : "#FFFFFF"
     readonly property color modeTileIcon: dark ? "#B0B0B0" : "#4A4A4A"
     readonly property color modeTileBadge: dark ? "#2C2C2C" : "#EDEDED"
+
+    // Dialogs and window.
+    readonly property color star: "#FFC107"             // a given star of the rating
+    readonly property color crashHeaderBg: "#3a2410"    // the crash question's head band
+    readonly property color crashSubtitle: "#cca588"    // the line below its title
+    readonly property color blobFound: "#388E3C"        // calibration: exactly one blob in sight
+    readonly property color blobAmiss: "#B71C1C"        // calibration: none or more than one
+    // The splash and the start-up error window are drawn before the palette is known.
+    readonly property color splashPlateTop: "#1A1F26"
+    readonly property color splashPlateBottom: "#0E1216"
+    readonly property color splashText: "#F0F3F5"
+    readonly property color startupErrorBg: "#1C1C1C"
+    readonly property color startupErrorTitle: "#E0E0E0"
+    readonly property color startupErrorText: "#C8C8C8"
+
+    // Main window.
+    readonly property color windowBg: dark ? "#333333" : "#E8E8E8"   // behind the live view
 }

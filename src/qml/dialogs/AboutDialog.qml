@@ -8,7 +8,6 @@ import KlarVis
 FramedDialog {
     id: aboutDialog
 
-    readonly property color accentColor: "#4A9ECA"
 
     // Emitted after the dialog has closed itself, so the notes do not open above it.
     signal openWhatsNew()
@@ -25,7 +24,7 @@ FramedDialog {
     padding: 24
     topPadding: 20
     bottomPadding: 24
-    signalColor: accentColor
+    signalColor: Theme.accent
     bandInset: frameBorder
     bodyPadding: 22
     bodySpacing: 6
@@ -68,7 +67,7 @@ FramedDialog {
                 text: qsTr("klarVis")
                 font.pixelSize: 18
                 font.bold: true
-                color: aboutDialog.accentColor
+                color: Theme.accent
             }
 
             Label {
@@ -87,7 +86,7 @@ FramedDialog {
             objectName: "whatsNewButton"
             text: qsTr("Was ist neu?")
             flat: true
-            Material.foreground: aboutDialog.accentColor
+            Material.foreground: Theme.accent
             onClicked: {
                 aboutDialog.close()
                 aboutDialog.openWhatsNew()
@@ -98,7 +97,7 @@ FramedDialog {
             objectName: "eulaButton"
             text: qsTr("Nutzungsbedingungen")
             flat: true
-            Material.foreground: aboutDialog.accentColor
+            Material.foreground: Theme.accent
             onClicked: aboutDialog.showLegalText("eula")
         }
 
@@ -106,7 +105,7 @@ FramedDialog {
             objectName: "privacyButton"
             text: qsTr("Datenschutz")
             flat: true
-            Material.foreground: aboutDialog.accentColor
+            Material.foreground: Theme.accent
             onClicked: aboutDialog.showLegalText("privacy")
         }
 
@@ -115,7 +114,7 @@ FramedDialog {
         Button {
             objectName: "closeButton"
             text: qsTr("Schließen")
-            Material.background: aboutDialog.accentColor
+            Material.background: Theme.accent
             Material.foreground: "white"
             Material.elevation: 0
             onClicked: aboutDialog.close()
@@ -126,7 +125,7 @@ FramedDialog {
         text: qsTr("Client")
         font.pixelSize: 11
         font.bold: true
-        color: aboutDialog.accentColor
+        color: Theme.accent
     }
 
     GridLayout {

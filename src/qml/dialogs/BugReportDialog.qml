@@ -22,7 +22,7 @@ FramedDialog {
             subtitle: qsTr("Vielen Dank fürs Helfen! Der Report geht direkt an den Support."),
             titleHint: qsTr("Kurz: was ist passiert?"),
             descPlaceholder: qsTr("Reproschritte, erwartetes vs. tatsächliches Verhalten …"),
-            accent: "#E53935",
+            accent: Theme.danger,
             showLogsToggle: true
         },
         "feature": {
@@ -30,7 +30,7 @@ FramedDialog {
             subtitle: qsTr("Welche Funktion wünschst du dir? Erzähl uns von deiner Idee."),
             titleHint: qsTr("Kurz: was soll klarVis können?"),
             descPlaceholder: qsTr("Was würdest du gerne tun? Wie würde es deinem Workflow helfen?"),
-            accent: "#757575",
+            accent: Theme.neutralFill,
             showLogsToggle: false
         }
     })
@@ -64,9 +64,7 @@ FramedDialog {
     property string screenshotFileName: ""
     property bool includeLogs: true
     readonly property color accentColor: cfg.accent
-    readonly property color errorColor: "#F44336"
-    readonly property color successColor: "#4CAF50"
-    readonly property color warningColor: "#FFA726"
+    readonly property color errorColor: Theme.error
 
     readonly property bool formEnabled: !Support.bugReportPending && !Support.bugReportSuccess
     readonly property int descTrimmedLength: descArea.text.trim().length
@@ -227,9 +225,9 @@ FramedDialog {
         Layout.fillWidth: true
         implicitHeight: privacyRow.implicitHeight + 16
         radius: 6
-        color: Qt.rgba(dialog.warningColor.r, dialog.warningColor.g, dialog.warningColor.b, 0.1)
+        color: Qt.rgba(Theme.warning.r, Theme.warning.g, Theme.warning.b, 0.1)
         border.width: 1
-        border.color: dialog.warningColor
+        border.color: Theme.warning
 
         RowLayout {
             id: privacyRow
@@ -245,14 +243,14 @@ FramedDialog {
                 radius: 8
                 color: "transparent"
                 border.width: 1.5
-                border.color: dialog.warningColor
+                border.color: Theme.warning
 
                 Label {
                     anchors.centerIn: parent
                     text: "i"
                     font.pixelSize: 11
                     font.bold: true
-                    color: dialog.warningColor
+                    color: Theme.warning
                 }
             }
 
@@ -407,7 +405,7 @@ FramedDialog {
                 visible: dialog.screenshotFileName !== ""
                 text: dialog.screenshotFileName
                 font.pixelSize: 11
-                color: dialog.successColor
+                color: Theme.success
                 elide: Text.ElideMiddle
             }
 
@@ -475,7 +473,7 @@ FramedDialog {
         text: dialog.reportKind === "feature" ? qsTr("Vielen Dank! Dein Feature-Vorschlag wurde erfasst.")
                                               : qsTr("Vielen Dank! Der Bug-Report wurde erfasst.")
         font.pixelSize: 12
-        color: dialog.successColor
+        color: Theme.success
         wrapMode: Text.WordWrap
     }
 

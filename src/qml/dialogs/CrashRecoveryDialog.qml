@@ -14,8 +14,7 @@ FramedDialog {
 
     signal openBugReportWithCrashDetails()
 
-    readonly property color accentColor: "#4A9ECA"
-    readonly property color warningColor: "#FFA726"
+    readonly property color warningColor: Theme.warning
 
     // An empty or unreadable report gives nothing to send; it can still be discarded.
     readonly property bool canSend: !Support.bugReportPending && Support.lastCrashReport !== ""
@@ -27,7 +26,7 @@ FramedDialog {
     signalColor: warningColor
     frameBorder: 2
     bandInset: frameBorder
-    headerColor: "#3a2410"
+    headerColor: Theme.crashHeaderBg
     headerPadding: 20
     bodyPadding: 22
     bodySpacing: 14
@@ -68,7 +67,7 @@ FramedDialog {
                 Layout.fillWidth: true
                 text: qsTr("Hilf uns das zu fixen — schick uns die Crash-Info.")
                 font.pixelSize: 12
-                color: "#cca588"
+                color: Theme.crashSubtitle
                 wrapMode: Text.WordWrap
             }
         }
@@ -82,7 +81,7 @@ FramedDialog {
             implicitHeight: 24
             visible: Support.bugReportPending
             running: Support.bugReportPending
-            Material.accent: dialog.accentColor
+            Material.accent: Theme.accent
         }
 
         Item { Layout.fillWidth: true }

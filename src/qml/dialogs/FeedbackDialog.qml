@@ -12,10 +12,9 @@ FramedDialog {
 
     property int rating: 0
     readonly property int commentMaxLen: 4000
-    readonly property color accentColor: "#43A047"
-    readonly property color errorColor: "#F44336"
-    readonly property color successColor: "#4CAF50"
-    readonly property color starColor: "#FFC107"
+    readonly property color accentColor: Theme.successDeep
+    readonly property color errorColor: Theme.error
+    readonly property color starColor: Theme.star
     readonly property color starInactive: Theme.textMuted
 
     readonly property bool formEnabled: !Support.bugReportPending && !Support.bugReportSuccess
@@ -206,7 +205,7 @@ FramedDialog {
         visible: Support.bugReportSuccess
         text: qsTr("Vielen Dank für dein Feedback!")
         font.pixelSize: 12
-        color: dialog.successColor
+        color: Theme.success
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
     }

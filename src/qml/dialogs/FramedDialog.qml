@@ -11,7 +11,7 @@ import KlarVis
 Dialog {
     id: dialog
 
-    property color signalColor: "#4A9ECA"
+    property color signalColor: Theme.accent
     property string secondaryText: ""
     property string primaryText: ""
     default property alias content: body.data

@@ -12,7 +12,6 @@ FramedDialog {
 
     // Exactly "eula" selects the terms of use; every other value the privacy statement.
     property string kind: "eula"
-    readonly property color accentColor: "#4A9ECA"
     readonly property string titleText: kind === "eula" ? qsTr("Nutzungsbedingungen")
                                                          : qsTr("Datenschutzerklärung")
     readonly property string versionText: kind === "eula" ? documents.eulaVersion : documents.privacyVersion
@@ -27,13 +26,13 @@ FramedDialog {
     width: parent && parent.width > 0 ? Math.min(parent.width * 0.8, 720) : 720
     height: parent && parent.height > 0 ? Math.min(parent.height * 0.8, 600) : 600
     title: ""
-    Material.accent: "#4A9ECA"
+    Material.accent: Theme.accent
 
     // The style's paddings around the body.
     padding: 24
     topPadding: 20
     bottomPadding: 24
-    signalColor: accentColor
+    signalColor: Theme.accent
     frameRadius: 6
     bandInset: frameBorder
     headerPadding: 16
@@ -55,7 +54,7 @@ FramedDialog {
             textFormat: Text.PlainText
             font.pixelSize: 16
             font.bold: true
-            color: root.accentColor
+            color: Theme.accent
             elide: Text.ElideRight
         }
 
@@ -76,7 +75,7 @@ FramedDialog {
         Button {
             objectName: "closeButton"
             text: qsTr("Schließen")
-            Material.background: root.accentColor
+            Material.background: Theme.accent
             Material.foreground: "white"
             onClicked: root.close()
         }

@@ -10,10 +10,7 @@ import KlarVis
 Rectangle {
     id: banner
 
-    property color accentColor: "#4A9ECA"
-    property color betaColor: "#FFA726"
-    property color errorColor: "#E57373"
-    readonly property color channelColor: beta ? betaColor : accentColor
+    readonly property color channelColor: beta ? Theme.warning : Theme.accent
     readonly property bool busy: Updates.download.active
     readonly property bool ready: Updates.download.ready
     readonly property bool failed: Updates.download.failed
@@ -51,7 +48,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 1
-        color: banner.failed ? banner.errorColor : banner.channelColor
+        color: banner.failed ? Theme.errorSoft : banner.channelColor
         opacity: 0.4
     }
 
@@ -72,7 +69,7 @@ Rectangle {
             Layout.preferredWidth: 10
             Layout.preferredHeight: 10
             radius: 5
-            color: banner.failed ? banner.errorColor : banner.channelColor
+            color: banner.failed ? Theme.errorSoft : banner.channelColor
         }
 
         Label {
@@ -88,7 +85,7 @@ Rectangle {
             objectName: "betaTag"
             visible: banner.beta
             radius: 4
-            color: banner.betaColor
+            color: Theme.warning
             implicitWidth: betaLabel.implicitWidth + 10
             implicitHeight: betaLabel.implicitHeight + 4
 
@@ -188,7 +185,7 @@ Rectangle {
             text: qsTr("Paket abgelehnt")
             font.pixelSize: 11
             font.bold: true
-            color: banner.errorColor
+            color: Theme.errorSoft
         }
 
         Label {
@@ -199,7 +196,7 @@ Rectangle {
             text: Updates.download.errorText
             textFormat: Text.PlainText
             font.pixelSize: 11
-            color: banner.errorColor
+            color: Theme.errorSoft
             wrapMode: Text.WordWrap
         }
 

@@ -9,8 +9,6 @@ import KlarVis
 FramedDialog {
     id: root
 
-    property color accentColor: "#4A9ECA"
-
     // On Linux the package goes to the desktop's software installer; the other texts stay for
     // the builds that start a setup program or open a disk image.
     readonly property string mainText: AppInfo.isMacOS
@@ -27,7 +25,7 @@ FramedDialog {
     padding: 24
     topPadding: 20
     bottomPadding: 24
-    signalColor: accentColor
+    signalColor: Theme.accent
     frameBorder: 2
     bandInset: frameBorder
     headerPadding: 20
@@ -42,7 +40,7 @@ FramedDialog {
             Layout.preferredWidth: 36
             Layout.preferredHeight: 36
             radius: 18
-            color: root.accentColor
+            color: Theme.accent
 
             Label {
                 anchors.centerIn: parent
@@ -90,7 +88,7 @@ FramedDialog {
             objectName: "confirmButton"
             visible: !Updates.download.installing
             text: AppInfo.isMacOS ? qsTr("Beenden und öffnen") : qsTr("Beenden und installieren")
-            Material.background: root.accentColor
+            Material.background: Theme.accent
             Material.foreground: "white"
             onClicked: {
                 root.close()

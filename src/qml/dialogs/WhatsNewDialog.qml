@@ -16,7 +16,7 @@ FramedDialog {
     readonly property string notes: showInstalled ? Updates.installedReleaseNotes : Updates.updateReleaseNotes
     // Only the version text counts, in lower case as the builds write it.
     readonly property bool isBeta: version.indexOf("beta") >= 0 || version.indexOf("rc") >= 0
-    readonly property color accentColor: isBeta ? "#FFA726" : "#4A9ECA"
+    readonly property color accentColor: isBeta ? Theme.warning : Theme.accent
 
     function openLink(link) {
         if (ServerMarkdown.isAllowedLink(link))
@@ -29,7 +29,7 @@ FramedDialog {
     width: parent && parent.width > 0 ? Math.min(parent.width * 0.8, 720) : 720
     height: parent && parent.height > 0 ? Math.min(parent.height * 0.8, 600) : 600
     title: ""
-    Material.accent: "#4A9ECA"
+    Material.accent: Theme.accent
 
     // The style's paddings around the body.
     padding: 24
@@ -66,7 +66,7 @@ FramedDialog {
             objectName: "betaTag"
             visible: whatsNewDialog.isBeta
             radius: 4
-            color: "#FFA726"
+            color: Theme.warning
             implicitWidth: betaTag.implicitWidth + 12
             implicitHeight: betaTag.implicitHeight + 4
 

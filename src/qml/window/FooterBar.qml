@@ -65,13 +65,13 @@ Rectangle {
                 width: 9
                 height: 9
                 radius: 4.5
-                color: footerBar._calibrated ? "#4CAF50" : "#F44336"
+                color: footerBar._calibrated ? Theme.success : Theme.error
             }
 
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 font.pixelSize: 11
-                color: footerBar._calibrated ? "#4CAF50" : Theme.textMuted
+                color: footerBar._calibrated ? Theme.success : Theme.textMuted
                 text: footerBar._calibrated ? qsTranslate("Main", "Kalibriert")
                                             : qsTranslate("Main", "Nicht kalibriert")
             }

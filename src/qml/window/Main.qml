@@ -44,10 +44,10 @@ ApplicationWindow {
     // The only thing that shows the window; `visible` is never written, since writing it after a
     // maximized visibility would turn the window back into a windowed one.
     visibility: readyToShow ? (_startMaximized ? Window.Maximized : Window.Windowed) : Window.Hidden
-    color: Theme.dark ? "#333333" : "#E8E8E8"
+    color: Theme.windowBg
 
     Material.theme: Settings.darkMode ? Material.Dark : Material.Light
-    Material.accent: "#4A9ECA"
+    Material.accent: Theme.accent
 
     function goHome() {
         Navigation.goHome(window, Collimation)
@@ -84,6 +84,42 @@ ApplicationWindow {
         if (!readyToShow)
             _chooseFirstScreen()
         readyToShow = true
+    }
+
+    // Builds a dialog on its first use and hands it over.
+    function _dialog(loader) {
+        loader.active = true
+        return loader.item
+    }
+
+    function openBugReport(kind) {
+        const dialog = _dialog(bugReportLoader)
+        dialog.reportKind = kind
+        dialog.open()
+    }
+
+    function _reportCrash() {
+        const dialog = _dialog(bugReportLoader)
+        dialog.open()
+        dialog.prefillFromCrash()
+    }
+
+    function openFeedback() {
+        _dialog(feedbackLoader).open()
+    }
+
+    function openAbout() {
+        _dialog(aboutLoader).open()
+    }
+
+    function openWhatsNew(showInstalled) {
+        const dialog = _dialog(whatsNewLoader)
+        dialog.showInstalled = showInstalled
+        dialog.open()
+    }
+
+    function openUpdateInstall() {
+        _dialog(updateInstallLoader).open()
     }
 
     function _takeScreenshotFolder(folderUrl) {
@@ -251,11 +287,8 @@ ApplicationWindow {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        onOpenWhatsNew: {
-            whatsNewDialog.showInstalled = false
-            whatsNewDialog.open()
-        }
-        onRequestInstall: updateInstallDialog.open()
+        onOpenWhatsNew: window.openWhatsNew(false)
+        onRequestInstall: window.openUpdateInstall()
     }
 
     FocusPresetOverlay {
@@ -334,24 +367,11 @@ ApplicationWindow {
         // Only with one particular telescope in front is the camera profile unambiguous.
         profileContext: window.page === "collimation"
                         || (window.page === "telescope" && window.openTelescopeId !== "")
-        onOpenBugReportDialog: {
-            bugReportDialog.reportKind = "bug"
-            bugReportDialog.open()
-        }
-        onOpenFeatureRequestDialog: {
-            bugReportDialog.reportKind = "feature"
-            bugReportDialog.open()
-        }
-        onOpenFeedbackDialog: feedbackDialog.open()
-        onOpenAboutDialog: aboutDialog.open()
+        onOpenBugReportDialog: window.openBugReport("bug")
+        onOpenFeatureRequestDialog: window.openBugReport("feature")
+        onOpenFeedbackDialog: window.openFeedback()
+        onOpenAboutDialog: window.openAbout()
         onOpenScreenshotPathDialog: screenshotPathHolder.open()
-    }
-
-    CalibrationResultDialog {
-        id: centerDialog
-        objectName: "centerDialog"
-        z: 0
-        onCameraTabRequested: leftPanel.switchToCamera()
     }
 
     QtDialogHolder {
@@ -365,49 +385,86 @@ ApplicationWindow {
         }
     }
 
-    BugReportDialog {
-        id: bugReportDialog
-        objectName: "bugReportDialog"
-        z: 22
-    }
+    // The dialogs are built on first use and kept from then on: most sessions open none. Each
+    // is parented to the content item, where it stood when declared here, so that `parent`
+    // and the popup stacking by z stay as they were.
 
-    FeedbackDialog {
-        id: feedbackDialog
-        objectName: "feedbackDialog"
-        z: 22
-    }
-
-    AboutDialog {
-        id: aboutDialog
-        objectName: "aboutDialog"
-        z: 23
-        onOpenWhatsNew: {
-            whatsNewDialog.showInstalled = true
-            whatsNewDialog.open()
+    Loader {
+        id: centerDialogLoader
+        // Built once a calibration leaves a centre to accept; it opens itself then.
+        active: Collimation.hasPendingCenter
+        onLoaded: active = true
+        sourceComponent: CalibrationResultDialog {
+            objectName: "centerDialog"
+            parent: window.contentItem
+            z: 0
+            onCameraTabRequested: leftPanel.switchToCamera()
         }
     }
 
-    WhatsNewDialog {
-        id: whatsNewDialog
-        objectName: "whatsNewDialog"
-        z: 30
-    }
-
-    CrashRecoveryDialog {
-        id: crashRecoveryDialog
-        objectName: "crashRecoveryDialog"
-        z: 30
-        // The crash dialog would lie above the bug dialog it hands over to.
-        suppressed: bugReportDialog.visible
-        onOpenBugReportWithCrashDetails: {
-            bugReportDialog.open()
-            bugReportDialog.prefillFromCrash()
+    Loader {
+        id: bugReportLoader
+        active: false
+        sourceComponent: BugReportDialog {
+            objectName: "bugReportDialog"
+            parent: window.contentItem
+            z: 22
         }
     }
 
-    UpdateInstallDialog {
-        id: updateInstallDialog
-        objectName: "updateInstallDialog"
-        z: 31
+    Loader {
+        id: feedbackLoader
+        active: false
+        sourceComponent: FeedbackDialog {
+            objectName: "feedbackDialog"
+            parent: window.contentItem
+            z: 22
+        }
+    }
+
+    Loader {
+        id: aboutLoader
+        active: false
+        sourceComponent: AboutDialog {
+            objectName: "aboutDialog"
+            parent: window.contentItem
+            z: 23
+            onOpenWhatsNew: window.openWhatsNew(true)
+        }
+    }
+
+    Loader {
+        id: whatsNewLoader
+        active: false
+        sourceComponent: WhatsNewDialog {
+            objectName: "whatsNewDialog"
+            parent: window.contentItem
+            z: 30
+        }
+    }
+
+    Loader {
+        id: crashRecoveryLoader
+        // Built once a crash report waits; the dialog shows itself while it does.
+        active: Support.hasUnsentCrash
+        onLoaded: active = true
+        sourceComponent: CrashRecoveryDialog {
+            objectName: "crashRecoveryDialog"
+            parent: window.contentItem
+            z: 30
+            // The crash dialog would lie above the bug dialog it hands over to.
+            suppressed: bugReportLoader.item !== null && bugReportLoader.item.visible
+            onOpenBugReportWithCrashDetails: window._reportCrash()
+        }
+    }
+
+    Loader {
+        id: updateInstallLoader
+        active: false
+        sourceComponent: UpdateInstallDialog {
+            objectName: "updateInstallDialog"
+            parent: window.contentItem
+            z: 31
+        }
     }
 }

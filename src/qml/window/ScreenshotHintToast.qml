@@ -12,7 +12,7 @@ Rectangle {
     width: Math.min(420, hintLabel.implicitWidth + 32)
     height: 36
     radius: 6
-    color: "#E53935"
+    color: Theme.danger
     opacity: 0
     visible: opacity > 0
 

@@ -9,9 +9,6 @@ import "../js/WindowGeometry.js" as WindowGeometry
 Window {
     id: splash
 
-    readonly property color accent: "#4A9ECA"
-    readonly property color plateTop: "#1A1F26"
-    readonly property color plateBottom: "#0E1216"
     readonly property string shortVersion: VersionText.shortVersion(AppInfo.appVersion)
     property bool _reported: false
 
@@ -44,8 +41,8 @@ Window {
         border.width: 1
         border.color: Qt.rgba(1, 1, 1, 0.10)
         gradient: Gradient {
-            GradientStop { position: 0.0; color: splash.plateTop }
-            GradientStop { position: 1.0; color: splash.plateBottom }
+            GradientStop { position: 0.0; color: Theme.splashPlateTop }
+            GradientStop { position: 1.0; color: Theme.splashPlateBottom }
         }
 
         Image {
@@ -72,7 +69,7 @@ Window {
                 text: "klarVis " + splash.shortVersion
                 font.pixelSize: 26
                 font.letterSpacing: 1.2
-                color: "#F0F3F5"
+                color: Theme.splashText
             }
         }
 
@@ -106,9 +103,9 @@ Window {
                 radius: 1
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
-                    GradientStop { position: 0.0; color: Qt.rgba(splash.accent.r, splash.accent.g, splash.accent.b, 0) }
-                    GradientStop { position: 0.5; color: splash.accent }
-                    GradientStop { position: 1.0; color: Qt.rgba(splash.accent.r, splash.accent.g, splash.accent.b, 0) }
+                    GradientStop { position: 0.0; color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0) }
+                    GradientStop { position: 0.5; color: Theme.accent }
+                    GradientStop { position: 1.0; color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0) }
                 }
 
                 NumberAnimation on x {

@@ -18,9 +18,9 @@ Window {
     minimumWidth: 360
     visible: true
     title: "KlarVis"
-    color: "#1C1C1C"
+    color: Theme.startupErrorBg
     Material.theme: Material.Dark
-    Material.accent: "#4A9ECA"
+    Material.accent: Theme.accent
 
     ColumnLayout {
         id: content
@@ -34,7 +34,7 @@ Window {
             text: qsTr("KlarVis kann nicht starten")
             font.pixelSize: 18
             font.bold: true
-            color: "#E0E0E0"
+            color: Theme.startupErrorTitle
         }
 
         Label {
@@ -42,7 +42,7 @@ Window {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
-            color: "#C8C8C8"
+            color: Theme.startupErrorText
             text: qsTr("Der Datenordner „%1“ ist nicht beschreibbar (%2). Einstellungen und Profile können dort nicht gespeichert werden.")
                       .arg(errorWindow.folder).arg(errorWindow.reason)
         }

@@ -156,7 +156,7 @@ Rectangle {
             Layout.preferredHeight: 26
             Layout.preferredWidth: blobLabel.implicitWidth + 16
             radius: height / 2
-            color: topBar._blobCount === 1 ? "#388E3C" : "#B71C1C"
+            color: topBar._blobCount === 1 ? Theme.blobFound : Theme.blobAmiss
 
             Text {
                 id: blobLabel

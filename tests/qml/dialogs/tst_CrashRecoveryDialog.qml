@@ -185,10 +185,11 @@ TestCase {
         Startup.readyChanged()
         tryVerify(() => w.visible)
         const crash = findChild(w, "crashRecoveryDialog")
-        const bug = findChild(w, "bugReportDialog")
         tryCompare(crash, "opened", true)
 
+        // The bug report form is built when it is first opened.
         mouseClick(Helpers.dialogPart(testCase, crash, "describeButton"))
+        const bug = findChild(w, "bugReportDialog")
         tryCompare(bug, "opened", true)
         tryCompare(crash, "visible", false)
         compare(bug.reportKind, "bug")

@@ -208,24 +208,61 @@ TestCase {
         ]
     }
 
-    function test_dialogRoutes(data) {
+    // The dialogs are built on their first use: each is opened here the way a click opens it.
+    function openDialog(w, name) {
+        const openers = {
+            bugReportDialog: () => w.openBugReport("bug"),
+            feedbackDialog: () => w.openFeedback(),
+            aboutDialog: () => w.openAbout(),
+            whatsNewDialog: () => w.openWhatsNew(false),
+            updateInstallDialog: () => w.openUpdateInstall(),
+        }
+        openers[name]()
+        const dialog = Helpers.part(testCase, w, name)
+        tryCompare(dialog, "opened", true)
+        return dialog
+    }
+
+    // The crash dialog is there only while the previous run's report waits.
+    function openMainWithCrashReport() {
+        supportServer.writeCrashReport("klarVis crash report\n")
         const w = openMain(false)
-        const target = Helpers.part(testCase, w, data.opens)
+        tryCompare(Helpers.part(testCase, w, "crashRecoveryDialog"), "opened", true)
+        return w
+    }
+
+    function cleanup() {
+        supportServer.removeCrashReport()
+        Support.clearBugReportState()
+    }
+
+    function test_dialogRoutes(data) {
+        const w = data.source === "crashRecoveryDialog" ? openMainWithCrashReport() : openMain(false)
+        // A property the route sets is first given the other value, by a dialog built and closed.
+        if (data.property) {
+            const built = openDialog(w, data.opens)
+            built.close()
+            tryCompare(built, "visible", false)
+        }
+        if (data.source === "aboutDialog")
+            openDialog(w, data.source)
+        const target = data.property ? Helpers.part(testCase, w, data.opens) : null
         if (data.preset !== undefined)
             target[data.property] = data.preset
         if (data.property === "reportKind")
             target.reportKind = data.value === "bug" ? "feature" : "bug"
         Helpers.part(testCase, w, data.source)[data.signal]()
-        tryCompare(target, "visible", true)
+        const opened = Helpers.part(testCase, w, data.opens)
+        tryCompare(opened, "visible", true)
         if (data.property)
-            compare(target[data.property], data.value)
+            compare(opened[data.property], data.value)
     }
 
     function test_crashDialogStepsAsideForTheBugDialog() {
-        const w = openMain(false)
+        const w = openMainWithCrashReport()
         const crash = Helpers.part(testCase, w, "crashRecoveryDialog")
-        const bug = Helpers.part(testCase, w, "bugReportDialog")
         crash.openBugReportWithCrashDetails()
+        const bug = Helpers.part(testCase, w, "bugReportDialog")
         tryCompare(bug, "visible", true)
         compare(crash.suppressed, true)
         bug.close()

@@ -29,6 +29,7 @@ TestCase {
 
     function cleanup() {
         Settings.language = "de"
+        Collimation.discardPendingCenter()
     }
 
     function openMain(width, height) {
@@ -41,6 +42,36 @@ TestCase {
         return w
     }
 
+    // The dialogs are built on their first use: each is opened here the way the user opens it;
+    // the centre question by a finished calibration run.
+    function openDialog(w, name) {
+        const openers = {
+            bugReportDialog: () => w.openBugReport("bug"),
+            feedbackDialog: () => w.openFeedback(),
+            aboutDialog: () => w.openAbout(),
+            whatsNewDialog: () => w.openWhatsNew(false),
+            updateInstallDialog: () => w.openUpdateInstall(),
+            centerDialog: () => finishCalibration(),
+        }
+        openers[name]()
+        const dialog = Helpers.part(testCase, w, name)
+        tryCompare(dialog, "opened", true)
+        return dialog
+    }
+
+    function finishCalibration() {
+        Collimation.startCalibration()
+        const c = Collimation.controller
+        for (let i = 0; i < 8; ++i) {
+            const a = i * 2 * Math.PI / 8
+            c.blobMeasurementCaptured(Qt.point(812 + 200 * Math.cos(a), 604 + 200 * Math.sin(a)), i)
+        }
+        c.calibrationFitDetails(8, 200.456, 0.4)
+        c.calibrationQualityDetails(0.4, 10, 0, 0)
+        c.calibrationCompleted(Qt.point(812.345, 604.5))
+        verify(Collimation.hasPendingCenter)
+    }
+
     function test_choiceBoxesShowTheStoredChoice() {
         const before = [Collimation.crossType, Collimation.crossLineStyle, Collimation.circle1LineStyle,
                         Collimation.circle2LineStyle, Collimation.circle3LineStyle]
@@ -51,7 +82,7 @@ TestCase {
         Collimation.circle1LineStyle = 2
         Collimation.circle2LineStyle = 3
         Collimation.circle3LineStyle = 1
-        const bug = Helpers.part(testCase, w, "bugReportDialog")
+        const bug = openDialog(w, "bugReportDialog")
         bug.open()
         tryCompare(bug, "opened", true)
         bug.selectedCategory = "GUI"
@@ -150,7 +181,8 @@ TestCase {
 
         for (const name of ["settingsPanel", "bugReportDialog", "feedbackDialog", "aboutDialog",
                             "whatsNewDialog", "updateInstallDialog", "centerDialog"])
-            expectNoCutIn(name, Helpers.part(testCase, w, name))
+            expectNoCutIn(name, name === "settingsPanel" ? Helpers.part(testCase, w, name)
+                                                         : openDialog(w, name))
         const bug = Helpers.part(testCase, w, "bugReportDialog")
         bug.reportKind = "feature"
         expectNoCutIn("feature request", bug)

@@ -72,6 +72,21 @@ TestCase {
             collectLists(item.children[i], found)
     }
 
+    // The dialogs are built on their first use: each is opened here the way a click opens it.
+    function openDialog(w, name, kind) {
+        const openers = {
+            bugReportDialog: () => w.openBugReport(kind ?? "bug"),
+            feedbackDialog: () => w.openFeedback(),
+            aboutDialog: () => w.openAbout(),
+            whatsNewDialog: () => w.openWhatsNew(false),
+            updateInstallDialog: () => w.openUpdateInstall(),
+        }
+        openers[name]()
+        const dialog = Helpers.part(testCase, w, name)
+        tryCompare(dialog, "opened", true)
+        return dialog
+    }
+
     // The item that a popup shows itself in.
     function popupItemOf(popup) {
         return popup.contentItem.parent
@@ -102,7 +117,8 @@ TestCase {
         if (data.page)
             w.page = data.page
         if (data.dialog) {
-            const host = Helpers.part(testCase, w, data.dialog)
+            const host = data.dialog === "settingsPanel" ? Helpers.part(testCase, w, data.dialog)
+                                                         : openDialog(w, data.dialog, data.kind)
             if (data.kind)
                 host.reportKind = data.kind
             host.open()
@@ -133,7 +149,7 @@ TestCase {
 
     function test_starTipShowsAboveTheFeedbackDialog() {
         const w = openMain()
-        const dialog = Helpers.part(testCase, w, "feedbackDialog")
+        const dialog = openDialog(w, "feedbackDialog")
         dialog.open()
         tryCompare(dialog, "opened", true)
         const star = Helpers.part(testCase, dialog.contentItem, "star3")
@@ -152,7 +168,7 @@ TestCase {
 
     function test_nestedDialogOpensAboveItsOwner(data) {
         const w = openMain()
-        const dialog = Helpers.part(testCase, w, "bugReportDialog")
+        const dialog = openDialog(w, "bugReportDialog")
         dialog.open()
         tryCompare(dialog, "opened", true)
         const ownItem = popupItemOf(dialog)
@@ -182,7 +198,7 @@ TestCase {
 
     function test_legalViewerOpensAboveTheAboutDialog() {
         const w = openMain()
-        const about = Helpers.part(testCase, w, "aboutDialog")
+        const about = openDialog(w, "aboutDialog")
         about.open()
         tryCompare(about, "opened", true)
         mouseClick(Helpers.part(testCase, about, "eulaButton"))
@@ -216,12 +232,12 @@ TestCase {
         w.page = "collimation"
         let dialog
         if (data.dialog === "legalViewer") {
-            const about = Helpers.part(testCase, w, "aboutDialog")
+            const about = openDialog(w, "aboutDialog")
             about.open()
             tryCompare(about, "opened", true)
             dialog = about.legalViewer
         } else {
-            dialog = Helpers.part(testCase, w, data.dialog)
+            dialog = openDialog(w, data.dialog)
         }
         dialog.open()
         tryCompare(dialog, "opened", true)
@@ -250,7 +266,7 @@ TestCase {
         wait(50)
         const spot = Qt.point(w.width / 2, w.height - 8)
         const bare = grabImage(w.contentItem).pixel(spot.x, spot.y)
-        const about = Helpers.part(testCase, w, "aboutDialog")
+        const about = openDialog(w, "aboutDialog")
         about.open()
         tryCompare(about, "opened", true)
         const dimmed = grabImage(w.contentItem).pixel(spot.x, spot.y)
