@@ -32,6 +32,8 @@ packages=(
   librsvg2-bin desktop-file-utils appstream
   # tests, benchmarks, screenshots
   libbenchmark-dev libjpeg-dev xvfb xauth imagemagick libgl1-mesa-dri libegl-mesa0 x11-utils
+  # the QML lint check (reads qmllint's JSON report)
+  python3
 )
 
 missing=()

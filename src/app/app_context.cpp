@@ -2,9 +2,6 @@
 
 #include "app/installation_identity.h"
 #include "app/startup_status.h"
-#include "camera/camera_controller.h"
-#include "camera/svg_item.h"
-#include "camera/video_frame_item.h"
 #include "collimation/collimation_controller.h"
 #include "core/app_info.h"
 #include "core/server_config.h"
@@ -15,7 +12,6 @@
 #include "service/support_api_client.h"
 #include "service/support_controller.h"
 #include "service/update_controller.h"
-#include "service/update_downloader.h"
 #include "settings/app_settings_store.h"
 
 #include <QCoreApplication>
@@ -23,19 +19,6 @@
 #include <QTimer>
 
 namespace klarvis {
-
-namespace {
-
-constexpr auto kQmlUri = "KlarVis";
-
-template <typename T>
-void registerSingleton(const char* name)
-{
-    qmlRegisterSingletonType<T>(kQmlUri, 1, 0, name,
-                                [](QQmlEngine* engine, QJSEngine* js) -> QObject* { return T::create(engine, js); });
-}
-
-} // namespace
 
 AppContext::AppContext(QQmlEngine* engine, QTranslator* translator, const AppSettings& settings, QObject* parent)
     : QObject(parent)
@@ -128,28 +111,6 @@ void AppContext::registerQmlSingletons()
     CorrectorCatalog::setInstanceForQml(m_correctors);
     TelescopeTypeCatalog::setInstanceForQml(m_telescopeTypes);
     LegalDocumentHolder::setInstanceForQml(m_legalDocs);
-
-    // Type registrations are process-wide; a second context (tests) only swaps the instances.
-    static bool typesRegistered = false;
-    if (typesRegistered)
-        return;
-    typesRegistered = true;
-    registerSingleton<CollimationController>("Collimation");
-    registerSingleton<SupportController>("Support");
-    registerSingleton<UpdateController>("Updates");
-    registerSingleton<AppSettingsStore>("Settings");
-    registerSingleton<AppInfo>("AppInfo");
-    registerSingleton<StartupStatus>("Startup");
-    registerSingleton<TelescopeProfileStore>("Profiles");
-    registerSingleton<CorrectorCatalog>("Correctors");
-    registerSingleton<TelescopeTypeCatalog>("TelescopeTypes");
-    registerSingleton<LegalDocumentHolder>("LegalDocs");
-    qmlRegisterType<VideoFrameItem>(kQmlUri, 1, 0, "VideoFrameItem");
-    qmlRegisterType<SvgItem>(kQmlUri, 1, 0, "SvgItem");
-    qmlRegisterUncreatableType<CameraController>(kQmlUri, 1, 0, "CameraController",
-                                                 QStringLiteral("reached through Collimation.controller"));
-    qmlRegisterUncreatableType<UpdateDownloader>(kQmlUri, 1, 0, "UpdateDownloader",
-                                                 QStringLiteral("Wird über Updates.download bereitgestellt"));
 }
 
 } // namespace klarvis

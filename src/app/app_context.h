@@ -35,6 +35,8 @@ public:
     AppContext(QQmlEngine* engine, QTranslator* translator, const AppSettings& settings, QObject* parent = nullptr);
     ~AppContext() override;
 
+    // Hands this context's objects to the module KlarVis's singletons (declared in
+    // src/qml/backend_types.h); an engine that loads the module afterwards reaches these objects.
     void registerQmlSingletons();
 
     AppInfo* appInfo() const

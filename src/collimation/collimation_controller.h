@@ -42,8 +42,6 @@ class IProfileMarkers;
 class CollimationController : public QObject, public QmlSingleton<CollimationController>
 {
     Q_OBJECT
-    Q_CLASSINFO("QML.Element", "Collimation")
-    Q_CLASSINFO("QML.Singleton", "true")
 
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
     Q_PROPERTY(QString status READ status NOTIFY statusChanged)

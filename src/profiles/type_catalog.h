@@ -61,8 +61,9 @@ private:
     bool m_userFileUnreadable = false;
 };
 
-// The correctors (QML: Correctors); entries may carry a focal-length factor.
-class CorrectorCatalog : public TypeCatalog, public QmlSingleton<CorrectorCatalog>
+// The correctors (QML: Correctors); entries may carry a focal-length factor. The base carries its
+// namespace because the QML type information finds a base class by the name written here.
+class CorrectorCatalog : public klarvis::TypeCatalog, public QmlSingleton<CorrectorCatalog>
 {
     Q_OBJECT
 
@@ -70,8 +71,8 @@ public:
     explicit CorrectorCatalog(QObject* parent = nullptr);
 };
 
-// The telescope designs (QML: TelescopeTypes).
-class TelescopeTypeCatalog : public TypeCatalog, public QmlSingleton<TelescopeTypeCatalog>
+// The telescope designs (QML: TelescopeTypes); the base spelt as above.
+class TelescopeTypeCatalog : public klarvis::TypeCatalog, public QmlSingleton<TelescopeTypeCatalog>
 {
     Q_OBJECT
 

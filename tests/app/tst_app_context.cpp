@@ -1,12 +1,25 @@
 #include "app/app_context.h"
 #include "app/startup_status.h"
+#include "collimation/collimation_controller.h"
+#include "core/app_info.h"
 #include "fixtures/test_app.h"
+#include "profiles/telescope_profile_store.h"
+#include "profiles/type_catalog.h"
+#include "service/legal_document_holder.h"
+#include "service/support_controller.h"
+#include "service/update_controller.h"
 #include "settings/app_settings_store.h"
 
 #include <QCoreApplication>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTest>
 #include <QTranslator>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(KlarVisPlugin)
 
 using namespace klarvis;
 
@@ -63,6 +76,70 @@ private slots:
         AppContext context(&engine, nullptr, AppSettings::load());
         context.startupStatus()->beginMinimumDisplay(0);
         QVERIFY(context.startupStatus()->ready());
+    }
+
+    // The module's singletons are the context's own objects, never ones QML builds itself, and a
+    // later context (with its own engine, as in the tests) hands over its objects in turn.
+    void qmlSingletonsAreTheContextsObjects()
+    {
+        for (int round = 0; round < 2; ++round) {
+            QQmlEngine engine;
+            engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+            AppContext context(&engine, nullptr, AppSettings::load());
+            context.registerQmlSingletons();
+            const QList<std::pair<const char*, QObject*>> expected{
+                {"Collimation", context.collimationController()},
+                {"Support", context.supportController()},
+                {"Updates", context.updateController()},
+                {"Settings", context.settingsStore()},
+                {"AppInfo", context.appInfo()},
+                {"Startup", context.startupStatus()},
+                {"Profiles", context.profileStore()},
+                {"Correctors", context.correctorCatalog()},
+                {"TelescopeTypes", context.telescopeTypeCatalog()},
+                {"LegalDocs", context.legalDocuments()},
+            };
+            for (const auto& [name, object] : expected) {
+                const QByteArray source =
+                    QByteArray("import QtQml\nimport KlarVis\nQtObject { property QtObject it: ") + name + " }";
+                QQmlComponent component(&engine);
+                component.setData(source, QUrl());
+                std::unique_ptr<QObject> root(component.create());
+                QVERIFY2(root, qPrintable(component.errorString()));
+                QVERIFY2(root->property("it").value<QObject*>() == object, name);
+            }
+        }
+    }
+
+    // The backend's visual items are created from QML; the controllers only reached through a
+    // singleton say so.
+    void qmlTypes_data()
+    {
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("VideoFrameItem") << QByteArray("VideoFrameItem") << QString();
+        QTest::newRow("SvgItem") << QByteArray("SvgItem") << QString();
+        QTest::newRow("CameraController")
+            << QByteArray("CameraController") << QStringLiteral("reached through Collimation.controller");
+        QTest::newRow("UpdateDownloader")
+            << QByteArray("UpdateDownloader") << QStringLiteral("Wird über Updates.download bereitgestellt");
+    }
+
+    void qmlTypes()
+    {
+        QFETCH(QByteArray, type);
+        QFETCH(QString, refusal);
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport KlarVis\nItem { " + type + " {} }", QUrl());
+        std::unique_ptr<QObject> root(component.create());
+        if (refusal.isEmpty()) {
+            QVERIFY2(root, qPrintable(component.errorString()));
+        } else {
+            QVERIFY(!root);
+            QVERIFY2(component.errorString().contains(refusal), qPrintable(component.errorString()));
+        }
     }
 };
 

@@ -96,7 +96,7 @@ ColumnLayout {
         id: qualityBox
         objectName: "qualityBox"
 
-        readonly property var levelText: [0, 1, 2, 3].map(l => CalibrationQuality.levelText(l))
+        readonly property var levelText: Array.from([0, 1, 2, 3], l => CalibrationQuality.levelText(l))
         readonly property var centerRow: CalibrationQuality.centerRow(Collimation.qualityAssessable,
                                                                       Collimation.centerSigma,
                                                                       Collimation.qualityLevel)

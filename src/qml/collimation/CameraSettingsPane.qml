@@ -74,10 +74,15 @@ Pane {
                 enabled: !cameraPane.running
                 // Names come from the devices: shown as plain text.
                 delegate: MenuItem {
+                    id: cameraItem
+
+                    required property int index
+                    required property string modelData
+
                     width: ListView.view ? ListView.view.width : implicitWidth
                     highlighted: cameraBox.highlightedIndex === index
                     contentItem: Label {
-                        text: modelData
+                        text: cameraItem.modelData
                         textFormat: Text.PlainText
                         font.pixelSize: 12
                         elide: Text.ElideRight

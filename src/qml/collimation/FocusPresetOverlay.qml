@@ -82,7 +82,7 @@ Item {
                     anchors.centerIn: parent
                     width: 30
                     height: 30
-                    sourceSize: Qt.size(60, 60)
+                    sourceSize: "60x60"
                     smooth: true
                     source: "qrc:/icon_target_plus.svg"
                 }
@@ -123,7 +123,7 @@ Item {
                     anchors.centerIn: parent
                     width: 28
                     height: 28
-                    sourceSize: Qt.size(56, 56)
+                    sourceSize: "56x56"
                     smooth: true
                     source: "qrc:/icon_focus_frame.svg"
                 }
@@ -384,7 +384,7 @@ Item {
                                 Layout.preferredWidth: strip.iconSize
                                 Layout.preferredHeight: strip.iconSize
                                 Layout.alignment: Qt.AlignVCenter
-                                sourceSize: Qt.size(44, 44)
+                                sourceSize: "44x44"
                                 smooth: true
                                 opacity: 0.85
                                 source: "qrc:/icon_focus_frame.svg"

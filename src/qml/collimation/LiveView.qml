@@ -174,7 +174,7 @@ Item {
                 id: wmSrc
                 anchors.fill: parent
                 source: "qrc:/logo.svg"
-                sourceSize: Qt.size(512, 512)
+                sourceSize: "512x512"
                 fillMode: Image.PreserveAspectFit
                 smooth: true
                 visible: false

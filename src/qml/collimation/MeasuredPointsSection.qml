@@ -52,6 +52,8 @@ CollapsibleSection {
             }
 
             delegate: Row {
+                id: pointRow
+
                 required property var modelData
 
                 width: ListView.view.width
@@ -59,19 +61,19 @@ CollapsibleSection {
 
                 Label {
                     width: 70
-                    text: NumberText.integer(modelData.step)
+                    text: NumberText.integer(pointRow.modelData.step)
                     font.pixelSize: 12
                     color: Theme.text
                 }
                 Label {
                     width: 100
-                    text: NumberText.fixed(modelData.x, 1)
+                    text: NumberText.fixed(pointRow.modelData.x, 1)
                     font.pixelSize: 12
                     color: Theme.accent
                 }
                 Label {
                     width: 100
-                    text: NumberText.fixed(modelData.y, 1)
+                    text: NumberText.fixed(pointRow.modelData.y, 1)
                     font.pixelSize: 12
                     color: Theme.accent
                 }

@@ -107,14 +107,14 @@ FramedDialog {
 
     function takeScreenshot(url) {
         const text = String(url)
-        const result = Support.loadScreenshotFile(text)
-        if (!result.success) {
+        const { success, error, base64, mime } = Support.loadScreenshotFile(text)
+        if (!success) {
             dropScreenshot()
-            screenshotErrorLabel.text = result.error ? result.error : qsTr("Datei konnte nicht geladen werden.")
+            screenshotErrorLabel.text = error ? error : qsTr("Datei konnte nicht geladen werden.")
             return
         }
-        screenshotBase64 = result.base64
-        screenshotMime = result.mime
+        screenshotBase64 = base64
+        screenshotMime = mime
         const path = FileUrl.toLocalFile(text) || text
         screenshotFileName = path.slice(path.lastIndexOf("/") + 1)
     }

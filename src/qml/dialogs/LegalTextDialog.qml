@@ -20,7 +20,7 @@ FramedDialog {
                                                 + "Bitte verbinde klarVis einmal mit dem Internet, damit er "
                                                 + "geladen wird.")
     // Whatever carries the four properties of the legal-document holder; a test hands in its own.
-    property QtObject documents: LegalDocs
+    property var documents: LegalDocs
 
     // A parent without its layout size yet would leave an empty dialog; the fixed sizes stand in.
     width: parent && parent.width > 0 ? Math.min(parent.width * 0.8, 720) : 720

@@ -33,6 +33,11 @@ Instantiator {
         }
     }
 
+    // Opens the held dialog where no raised owner is in the way.
+    function open() {
+        openAbove(0, null)
+    }
+
     function liftLists(item) {
         if (item.popup && item.popup.z !== undefined)
             item.popup.z = PopupLayers.transientZ

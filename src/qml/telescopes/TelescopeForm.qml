@@ -69,6 +69,8 @@ ColumnLayout {
     }
 
     component FormRow: RowLayout {
+        id: formRow
+
         property string label: ""
         default property alias content: holder.data
         readonly property real fieldX: holder.x
@@ -77,7 +79,7 @@ ColumnLayout {
         spacing: 12
 
         Label {
-            text: parent.label
+            text: formRow.label
             Layout.preferredWidth: 170
             Layout.alignment: Qt.AlignVCenter
             font.pixelSize: 12

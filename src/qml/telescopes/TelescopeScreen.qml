@@ -213,7 +213,7 @@ Rectangle {
                 shownCropY: screen.shownCropY
                 shownCropSize: screen.shownCropSize
                 shownRotation: screen.shownRotation
-                onPhotoChooseRequested: bildDialogHolder.object.open()
+                onPhotoChooseRequested: bildDialogHolder.open()
                 onAlignRequested: framingDialog.openWith(screen.shownPhoto, screen.shownCropX, screen.shownCropY,
                                                          screen.shownCropSize, screen.shownRotation)
                 onPhotoRemoveRequested: {

@@ -371,7 +371,7 @@ ApplicationWindow {
         onOpenFeatureRequestDialog: window.openBugReport("feature")
         onOpenFeedbackDialog: window.openFeedback()
         onOpenAboutDialog: window.openAbout()
-        onOpenScreenshotPathDialog: screenshotPathHolder.object.open()
+        onOpenScreenshotPathDialog: screenshotPathHolder.open()
     }
 
     QtDialogHolder {

@@ -72,7 +72,7 @@ Item {
         id: icon
         objectName: "screenshotIcon"
         anchors.fill: parent
-        sourceSize: Qt.size(64, 64)
+        sourceSize: "64x64"
         smooth: true
         source: screenshotFlash.running ? "qrc:/icon_check.svg" : "qrc:/icon_camera.svg"
     }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import QtTest
 import KlarVis
+import "../TestHelpers.js" as Helpers
 
 // The main window against the real backend: release at start, geometry, closing, stacking of
 // the chrome over the picture, and the routes between drawer and dialogs.
@@ -103,14 +104,8 @@ TestCase {
         }
     }
 
-    function findIn(w, name) {
-        const o = findChild(w, name)
-        verify(o, name)
-        return o
-    }
-
     function addProbe(w) {
-        const probe = probeComponent.createObject(findIn(w, "captureArea"))
+        const probe = probeComponent.createObject(Helpers.part(testCase, w, "captureArea"))
         verify(probe)
         return probe
     }
@@ -137,8 +132,8 @@ TestCase {
         w.page = data.page
         const probe = addProbe(w)
         if (data.running)
-            findIn(w, "collimationView").running = true
-        const item = findIn(w, data.item)
+            Helpers.part(testCase, w, "collimationView").running = true
+        const item = Helpers.part(testCase, w, data.item)
         verify(item.visible)
         const x = data.x ?? item.width / 2
         const y = data.y ?? item.height / 2
@@ -153,7 +148,7 @@ TestCase {
 
         // The probe itself is reachable where nothing lies above the picture.
         w.page = "collimation"
-        const free = findIn(w, "captureArea")
+        const free = Helpers.part(testCase, w, "captureArea")
         mouseClick(free, free.width / 2, free.height / 2)
         mouseWheel(free, free.width / 2, free.height / 2, 0, 120)
         compare(probe.presses, 1)
@@ -188,7 +183,7 @@ TestCase {
         w.page = "collimation"
         w.withoutProfile = true
         compare(w.breadcrumbName, "Ohne Profil")
-        const link = findIn(w, "overviewLink")
+        const link = Helpers.part(testCase, w, "overviewLink")
         mouseClick(link)
         compare(w.page, "home")
         compare(w.withoutProfile, false)
@@ -223,7 +218,7 @@ TestCase {
             updateInstallDialog: () => w.openUpdateInstall(),
         }
         openers[name]()
-        const dialog = findIn(w, name)
+        const dialog = Helpers.part(testCase, w, name)
         tryCompare(dialog, "opened", true)
         return dialog
     }
@@ -232,7 +227,7 @@ TestCase {
     function openMainWithCrashReport() {
         supportServer.writeCrashReport("klarVis crash report\n")
         const w = openMain(false)
-        tryCompare(findIn(w, "crashRecoveryDialog"), "opened", true)
+        tryCompare(Helpers.part(testCase, w, "crashRecoveryDialog"), "opened", true)
         return w
     }
 
@@ -251,13 +246,13 @@ TestCase {
         }
         if (data.source === "aboutDialog")
             openDialog(w, data.source)
-        const target = data.property ? findIn(w, data.opens) : null
+        const target = data.property ? Helpers.part(testCase, w, data.opens) : null
         if (data.preset !== undefined)
             target[data.property] = data.preset
         if (data.property === "reportKind")
             target.reportKind = data.value === "bug" ? "feature" : "bug"
-        findIn(w, data.source)[data.signal]()
-        const opened = findIn(w, data.opens)
+        Helpers.part(testCase, w, data.source)[data.signal]()
+        const opened = Helpers.part(testCase, w, data.opens)
         tryCompare(opened, "visible", true)
         if (data.property)
             compare(opened[data.property], data.value)
@@ -265,9 +260,9 @@ TestCase {
 
     function test_crashDialogStepsAsideForTheBugDialog() {
         const w = openMainWithCrashReport()
-        const crash = findIn(w, "crashRecoveryDialog")
+        const crash = Helpers.part(testCase, w, "crashRecoveryDialog")
         crash.openBugReportWithCrashDetails()
-        const bug = findIn(w, "bugReportDialog")
+        const bug = Helpers.part(testCase, w, "bugReportDialog")
         tryCompare(bug, "visible", true)
         compare(crash.suppressed, true)
         bug.close()
@@ -277,8 +272,8 @@ TestCase {
 
     function test_settingsLinkOpensDrawer() {
         const w = openMain(false)
-        mouseClick(findIn(w, "settingsLink"))
-        tryCompare(findIn(w, "settingsPanel"), "visible", true)
+        mouseClick(Helpers.part(testCase, w, "settingsLink"))
+        tryCompare(Helpers.part(testCase, w, "settingsPanel"), "visible", true)
     }
 
     function test_drawerProfileContext_data() {
@@ -294,7 +289,7 @@ TestCase {
         const w = openMain(false)
         w.openTelescopeId = data.id
         w.page = data.page
-        compare(findIn(w, "settingsPanel").profileContext, data.expected)
+        compare(Helpers.part(testCase, w, "settingsPanel").profileContext, data.expected)
     }
 
     // The folder travels as a file URL and comes back as the same local path, escapes and all.
@@ -310,7 +305,7 @@ TestCase {
     function test_screenshotFolderRoundTrip(data) {
         const before = Settings.screenshotPath
         const w = openMain(false)
-        const dialog = findIn(w, "screenshotPathDialog")
+        const dialog = Helpers.part(testCase, w, "screenshotPathDialog")
         try {
             Settings.screenshotPath = data.path
             verify(String(dialog.currentFolder).startsWith("file:///home/"), String(dialog.currentFolder))

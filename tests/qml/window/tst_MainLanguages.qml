@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import KlarVis
+import "../TestHelpers.js" as Helpers
 
 // The real main window through the real language switch: every choice box keeps showing what is
 // stored, and no label of the panels, the drawer or the dialogs is cut, in any of the languages.
@@ -53,7 +54,7 @@ TestCase {
             centerDialog: () => finishCalibration(),
         }
         openers[name]()
-        const dialog = findIn(w, name)
+        const dialog = Helpers.part(testCase, w, name)
         tryCompare(dialog, "opened", true)
         return dialog
     }
@@ -69,12 +70,6 @@ TestCase {
         c.calibrationQualityDetails(0.4, 10, 0, 0)
         c.calibrationCompleted(Qt.point(812.345, 604.5))
         verify(Collimation.hasPendingCenter)
-    }
-
-    function findIn(parent, name) {
-        const o = findChild(parent, name)
-        verify(o, name)
-        return o
     }
 
     function test_choiceBoxesShowTheStoredChoice() {
@@ -93,15 +88,24 @@ TestCase {
         bug.selectedCategory = "GUI"
 
         const boxes = [
-            { box: findIn(w, "typeBox"), stored: () => Collimation.crossType },
-            { box: findIn(w, "crossStyleBox"), stored: () => Collimation.crossLineStyle },
-            { box: findIn(findIn(w, "circleRow1"), "styleBox"), stored: () => Collimation.circle1LineStyle },
-            { box: findIn(findIn(w, "circleRow2"), "styleBox"), stored: () => Collimation.circle2LineStyle },
-            { box: findIn(findIn(w, "circleRow3"), "styleBox"), stored: () => Collimation.circle3LineStyle },
-            { box: findIn(w, "cameraBox"), stored: () => Collimation.selectedCameraIndex },
-            { box: findIn(w, "resolutionBox"), stored: () => Collimation.selectedResolutionIndex },
-            { box: findIn(w, "languageCombo"), stored: () => ["de", "en", "fr", "es", "it"].indexOf(Settings.language) },
-            { box: findIn(bug, "categoryCombo"), stored: () => bug.categoryList.findIndex(e => e.value === "GUI") },
+            { box: Helpers.part(testCase, w, "typeBox"),
+              stored: () => Collimation.crossType },
+            { box: Helpers.part(testCase, w, "crossStyleBox"),
+              stored: () => Collimation.crossLineStyle },
+            { box: Helpers.part(testCase, Helpers.part(testCase, w, "circleRow1"), "styleBox"),
+              stored: () => Collimation.circle1LineStyle },
+            { box: Helpers.part(testCase, Helpers.part(testCase, w, "circleRow2"), "styleBox"),
+              stored: () => Collimation.circle2LineStyle },
+            { box: Helpers.part(testCase, Helpers.part(testCase, w, "circleRow3"), "styleBox"),
+              stored: () => Collimation.circle3LineStyle },
+            { box: Helpers.part(testCase, w, "cameraBox"),
+              stored: () => Collimation.selectedCameraIndex },
+            { box: Helpers.part(testCase, w, "resolutionBox"),
+              stored: () => Collimation.selectedResolutionIndex },
+            { box: Helpers.part(testCase, w, "languageCombo"),
+              stored: () => ["de", "en", "fr", "es", "it"].indexOf(Settings.language) },
+            { box: Helpers.part(testCase, bug, "categoryCombo"),
+              stored: () => bug.categoryList.findIndex(e => e.value === "GUI") },
         ]
         for (const language of languages) {
             Settings.language = language
@@ -112,8 +116,8 @@ TestCase {
                 compare(box.displayText, box.textAt(entry.stored()), where)
             }
         }
-        compare(findIn(w, "typeBox").displayText, "Kreuz (4)")
-        compare(findIn(w, "crossStyleBox").displayText, "Gestrichelt")
+        compare(Helpers.part(testCase, w, "typeBox").displayText, "Kreuz (4)")
+        compare(Helpers.part(testCase, w, "crossStyleBox").displayText, "Gestrichelt")
 
         Collimation.crossType = before[0]
         Collimation.crossLineStyle = before[1]
@@ -165,26 +169,27 @@ TestCase {
         settle()
         Settings.language = data.language
 
-        const left = findIn(w, "leftPanel")
+        const left = Helpers.part(testCase, w, "leftPanel")
         left.currentTab = 0
         expectNoCut("camera tab", left)
         left.currentTab = 1
         expectNoCut("calibration tab", left)
         left.currentTab = 0
-        expectNoCut("overlay tab", findIn(w, "rightPanel"))
-        expectNoCut("top bar", findIn(w, "topBar"))
-        expectNoCut("footer", findIn(w, "footerBar"))
+        expectNoCut("overlay tab", Helpers.part(testCase, w, "rightPanel"))
+        expectNoCut("top bar", Helpers.part(testCase, w, "topBar"))
+        expectNoCut("footer", Helpers.part(testCase, w, "footerBar"))
 
         for (const name of ["settingsPanel", "bugReportDialog", "feedbackDialog", "aboutDialog",
                             "whatsNewDialog", "updateInstallDialog", "centerDialog"])
-            expectNoCutIn(name, name === "settingsPanel" ? findIn(w, name) : openDialog(w, name))
-        const bug = findIn(w, "bugReportDialog")
+            expectNoCutIn(name, name === "settingsPanel" ? Helpers.part(testCase, w, name)
+                                                         : openDialog(w, name))
+        const bug = Helpers.part(testCase, w, "bugReportDialog")
         bug.reportKind = "feature"
         expectNoCutIn("feature request", bug)
-        const about = findIn(w, "aboutDialog")
+        const about = Helpers.part(testCase, w, "aboutDialog")
         about.legalViewer.kind = "privacy"
         expectNoCutIn("legal text", about.legalViewer)
-        expectNoCutIn("centre question", findIn(w, "mitteUebernehmen"))
+        expectNoCutIn("centre question", Helpers.part(testCase, w, "mitteUebernehmen"))
     }
 
     // The texts the camera controller can report stand in the top bar, in every language.
@@ -196,13 +201,13 @@ TestCase {
         const w = openMain(1600, 950)
         w.page = "collimation"
         Settings.language = data.language
-        const status = findIn(w, "cameraStatus")
+        const status = Helpers.part(testCase, w, "cameraStatus")
         for (const report of ["Keine passende Kamera gefunden.",
                               "Kamerafehler – bitte Gerät und Verbindung prüfen.",
                               "Kalibrierungszentrum konnte nicht berechnet werden."]) {
             Collimation.controller.errorOccurred(report)
             verify(status.text !== report || data.language === "de", "translated: " + status.text)
-            expectNoCut("camera status", findIn(w, "topBar"))
+            expectNoCut("camera status", Helpers.part(testCase, w, "topBar"))
         }
         Collimation.controller.statusChanged("")
     }

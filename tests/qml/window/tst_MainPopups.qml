@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import KlarVis
+import "../TestHelpers.js" as Helpers
 
 // The popups of the real main window: lists, tool tips and nested dialogs open above the raised
 // dialog or drawer that opens them, and a dialog's body hides what lies beneath it.
@@ -36,12 +37,6 @@ TestCase {
         Startup.readyChanged()
         tryVerify(() => w.visible)
         return w
-    }
-
-    function findIn(parent, name) {
-        const o = findChild(parent, name)
-        verify(o, name)
-        return o
     }
 
     // The item of the overlay layer that lies on top at the centre of `item`: the highest z, and
@@ -87,7 +82,7 @@ TestCase {
             updateInstallDialog: () => w.openUpdateInstall(),
         }
         openers[name]()
-        const dialog = findIn(w, name)
+        const dialog = Helpers.part(testCase, w, name)
         tryCompare(dialog, "opened", true)
         return dialog
     }
@@ -122,17 +117,17 @@ TestCase {
         if (data.page)
             w.page = data.page
         if (data.dialog) {
-            const host = data.dialog === "settingsPanel" ? findIn(w, data.dialog)
+            const host = data.dialog === "settingsPanel" ? Helpers.part(testCase, w, data.dialog)
                                                          : openDialog(w, data.dialog, data.kind)
             if (data.kind)
                 host.reportKind = data.kind
             host.open()
             tryCompare(host, "opened", true)
         }
-        let box = findIn(w, data.box)
+        let box = Helpers.part(testCase, w, data.box)
         // The catalogue selector holds its box inside.
         if (!box.popup)
-            box = findIn(box, "auswahl")
+            box = Helpers.part(testCase, box, "auswahl")
         scrollIntoView(box)
         waitForRendering(w.contentItem)
         mouseClick(box)
@@ -157,9 +152,9 @@ TestCase {
         const dialog = openDialog(w, "feedbackDialog")
         dialog.open()
         tryCompare(dialog, "opened", true)
-        const star = findIn(dialog.contentItem, "star3")
+        const star = Helpers.part(testCase, dialog.contentItem, "star3")
         mouseMove(star)
-        const tip = findIn(star, "starTip")
+        const tip = Helpers.part(testCase, star, "starTip")
         tryCompare(tip, "opened", true)
         expectOnTop(tip)
     }
@@ -177,15 +172,15 @@ TestCase {
         dialog.open()
         tryCompare(dialog, "opened", true)
         const ownItem = popupItemOf(dialog)
-        mouseClick(findIn(dialog.contentItem, data.button))
+        mouseClick(Helpers.part(testCase, dialog.contentItem, data.button))
         if (data.opens) {
-            const nested = findIn(dialog, data.opens)
+            const nested = Helpers.part(testCase, dialog, data.opens)
             tryCompare(nested, "opened", true)
             expectOnTop(nested)
             nested.close()
         } else {
             // The chooser is the toolkit's own; whatever it shows lies above the report dialog.
-            const chooser = findIn(dialog, "pickScreenshotDlg")
+            const chooser = Helpers.part(testCase, dialog, "pickScreenshotDlg")
             tryCompare(chooser, "visible", true)
             wait(100)
             const top = topmostAt(dialog.contentItem)
@@ -206,7 +201,7 @@ TestCase {
         const about = openDialog(w, "aboutDialog")
         about.open()
         tryCompare(about, "opened", true)
-        mouseClick(findIn(about, "eulaButton"))
+        mouseClick(Helpers.part(testCase, about, "eulaButton"))
         tryCompare(about.legalViewer, "opened", true)
         expectOnTop(about.legalViewer)
     }
