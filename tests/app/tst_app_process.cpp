@@ -2,6 +2,8 @@
 #include "profiles/telescope_profile_store.h"
 #include "settings/appsettings.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -260,7 +262,9 @@ QtObject {
 
         std::unique_ptr<QProcess> process;
         QByteArray seen;
-        const qint64 shownAfter = timeToWindow(process, seen, int(usual + 1000), extra);
+        // A held start never shows a window; the margin grows with a slow machine's usual start,
+        // so a busy one does not pass for a held one.
+        const qint64 shownAfter = timeToWindow(process, seen, int(usual + std::max<qint64>(1000, usual)), extra);
         QVERIFY2(shownAfter >= 0,
                  qPrintable(QStringLiteral("no window within %1 ms (usually %2 ms)\n%3")
                                 .arg(usual + 1000)
