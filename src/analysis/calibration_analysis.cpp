@@ -317,7 +317,7 @@ void CalibrationAnalysis::finishRun(cv::Mat& frame, int width, int height)
     }
     if (!fit.valid || fit.radius < minimumRadius) {
         m_measurements.clear();
-        call(m_callbacks.errorOccurred, QCoreApplication::translate("klarvis::CameraController", fitFailedText));
+        call(m_callbacks.errorOccurred, QString::fromUtf8(fitFailedText));
         return;
     }
 

@@ -33,6 +33,12 @@ QString rangeLine(const char* label, const CameraPropertyRange& r)
               .arg(r.canAuto ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
+// Reported untranslated: the window translates a report when it shows it, so a report made
+// before a language switch follows the switch.
+const char* const noCameraText = QT_TRANSLATE_NOOP("klarvis::CameraController", "Keine passende Kamera gefunden.");
+const char* const cameraErrorText =
+    QT_TRANSLATE_NOOP("klarvis::CameraController", "Kamerafehler – bitte Gerät und Verbindung prüfen.");
+
 } // namespace
 
 CameraController::CameraController(QObject* parent)
@@ -99,7 +105,7 @@ void CameraController::startCamera()
         candidates.append({ids.value(i), devices[i].description()});
     const int index = chooseVideoInput(candidates, m_settings.camera);
     if (index < 0) {
-        emit errorOccurred(tr("Keine passende Kamera gefunden."));
+        emit errorOccurred(QString::fromUtf8(noCameraText));
         emit runningChanged(false);
         return;
     }
@@ -241,7 +247,7 @@ void CameraController::handleCameraActive(bool active)
 void CameraController::handleCameraError(QCamera::Error, const QString& errorString)
 {
     qWarning().noquote() << "[camera] QCamera error:" << QStringLiteral("\"%1\"").arg(errorString);
-    emit errorOccurred(tr("Kamerafehler – bitte Gerät und Verbindung prüfen."));
+    emit errorOccurred(QString::fromUtf8(cameraErrorText));
     if (m_camera)
         dropCamera();
     emit runningChanged(false);

@@ -100,6 +100,8 @@ signals:
     void measureProgressChanged(int framesDone, int framesTotal);
     void calibrationFitDetails(int pointCount, double radius, double stdDev);
     void calibrationQualityDetails(double centerSigma, double coverageGapDeg, int dominantOrder, double dominantAmp);
+    // The German source text, untranslated: the window translates it in this class's context
+    // when it shows it, so it follows a later language switch.
     void errorOccurred(const QString& message);
     void focusRangeDetected(int minValue, int maxValue);
     void focusSweepStarted();

@@ -2,9 +2,12 @@
 #include "fixtures/disc_generator.h"
 #include "settings/blob_settings.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 
 #include <opencv2/imgproc.hpp>
 
@@ -224,6 +227,12 @@ void TestCalibrationAnalysis::unmovedBlobFails()
     const Scene scene{{1920, 1080}, {960.0, 540.0}, 380.0, 30.0};
     const cv::Point2d blob = pointOnCircle(scene.pivot, scene.orbit, -45.0);
     const cv::Mat rendered = sceneWith(scene, {blob});
+    // The report stays the source text whatever language is on: the window translates it when it
+    // shows it, so it follows a later switch.
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/i18n/en.qm")));
+    QCoreApplication::installTranslator(&english);
+    const auto removeEnglish = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
     Recorder recorder;
     CalibrationAnalysis analysis(recorder.callbacks());
     analysis.start(4);

@@ -818,15 +818,48 @@ private slots:
         QTEST(QLocale().toString(QDate(2026, 12, 13), QLocale::ShortFormat), "shortDate");
     }
 
-    // The status texts of the camera follow the chosen language.
-    void cameraStatusIsTranslated()
+    // A camera report made in one language reads in the next one once the user switches: the
+    // status keeps the source text, and the window translates it as it shows it.
+    void cameraStatusFollowsTheLanguage_data()
     {
+        QTest::addColumn<bool>("cameraError"); // else a start that finds no camera
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no camera, English to French")
+            << false << "en"
+            << "fr" << QString::fromUtf8("Aucune caméra appropriée n'a été trouvée.");
+        QTest::newRow("no camera, French to German") << false << "fr"
+                                                     << "de" << QStringLiteral("Keine passende Kamera gefunden.");
+        QTest::newRow("camera error, English to French")
+            << true << "en"
+            << "fr" << QString::fromUtf8("Erreur de caméra – veuillez vérifier l'appareil et la connexion.");
+        QTest::newRow("camera error, German to Italian")
+            << true << "de"
+            << "it" << QString::fromUtf8("Errore della fotocamera – controlla il dispositivo e la connessione.");
+    }
+
+    void cameraStatusFollowsTheLanguage()
+    {
+        QFETCH(bool, cameraError);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QString, shown);
         CollimationRig rig(settingsFor("cam1"), {device("cam1", "Cam cam1")});
-        rig.controller->applyLanguage(QStringLiteral("en"));
-        rig.controller->startCamera();
-        const QString status = rig.controller->status();
+        rig.controller->applyLanguage(before);
+        if (cameraError) {
+            QTest::ignoreMessage(QtWarningMsg, "[camera] QCamera error: \"device gone\"");
+            QVERIFY(QMetaObject::invokeMethod(rig.camCtl(), "handleCameraError",
+                                              Q_ARG(QCamera::Error, QCamera::CameraError),
+                                              Q_ARG(QString, "device gone")));
+        } else {
+            rig.controller->startCamera();
+        }
+        rig.controller->applyLanguage(after);
+        const QString text =
+            QCoreApplication::translate("klarvis::CameraController", rig.controller->status().toUtf8().constData());
         rig.controller->applyLanguage(QStringLiteral("de"));
-        QCOMPARE(status, QStringLiteral("No suitable camera found."));
+        QCOMPARE(text, shown);
     }
 
     void screenshotOfTheLastPreview()

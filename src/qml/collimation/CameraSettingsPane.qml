@@ -125,6 +125,7 @@ Pane {
             }
 
             InfoTooltip {
+                objectName: "resolutionHelp"
                 Layout.alignment: Qt.AlignVCenter
                 Layout.topMargin: 12
                 text: qsTr("Bildgröße und Bildrate aus den von der Kamera unterstützten Modi. Nur im gestoppten Zustand änderbar. Die Kalibrierung wird pro Auflösung gespeichert und beim Verbinden dieser Auflösung wiederhergestellt.")

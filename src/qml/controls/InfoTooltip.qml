@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import KlarVis
+import "../js/ToolTipWidth.js" as ToolTipWidth
 
 // Help icon beside a parameter. Shows its text on hover whatever the tooltip setting says, and
 // without a text it takes no room.
@@ -58,5 +59,7 @@ Item {
         ToolTip.text: root.text
         ToolTip.visible: root.pointerInside && root.text !== ""
         ToolTip.delay: root.hoverDelay
+
+        Component.onCompleted: ToolTipWidth.bound(ToolTip.toolTip)
     }
 }

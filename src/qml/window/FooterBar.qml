@@ -8,9 +8,10 @@ Rectangle {
     id: footerBar
 
     required property string page
+    // Follows the camera; a test sets it to show the running camera without a device.
+    property bool running: Collimation.running
 
     readonly property bool _onCollimation: page === "collimation"
-    readonly property bool _cameraRunning: Collimation.running
     readonly property bool _calibrated: Collimation.calibrated
     readonly property string _cameraName: Collimation.selectedCameraName
     readonly property string _frameInfo: Collimation.frameInfo
@@ -40,7 +41,7 @@ Rectangle {
             elide: Text.ElideRight
             textFormat: Text.PlainText
             font.pixelSize: 11
-            color: footerBar._cameraRunning ? Theme.text : Theme.textMuted
+            color: footerBar.running ? Theme.text : Theme.textMuted
             text: footerBar._frameInfo !== ""
                   ? footerBar._cameraName + "  (" + footerBar._frameInfo + ")"
                   : footerBar._cameraName
@@ -48,7 +49,7 @@ Rectangle {
 
         Rectangle {
             objectName: "cameraSeparator"
-            visible: footerBar._onCollimation && footerBar._cameraRunning
+            visible: footerBar._onCollimation && footerBar.running
             Layout.preferredWidth: 1
             Layout.preferredHeight: 14
             color: Theme.dividerMid
@@ -57,10 +58,11 @@ Rectangle {
         Row {
             id: calibrationIndicator
             objectName: "calibrationIndicator"
-            visible: footerBar._onCollimation && footerBar._cameraRunning
+            visible: footerBar._onCollimation && footerBar.running
             spacing: 6
 
             Rectangle {
+                objectName: "calibrationDot"
                 anchors.verticalCenter: parent.verticalCenter
                 width: 9
                 height: 9
@@ -69,6 +71,7 @@ Rectangle {
             }
 
             Text {
+                objectName: "calibrationLabel"
                 anchors.verticalCenter: parent.verticalCenter
                 font.pixelSize: 11
                 color: footerBar._calibrated ? Theme.success : Theme.textMuted
@@ -82,6 +85,7 @@ Rectangle {
         }
 
         Rectangle {
+            objectName: "versionSeparator"
             Layout.preferredWidth: 1
             Layout.preferredHeight: 14
             color: Theme.dividerMid

@@ -8,6 +8,7 @@ import "../js/Navigation.js" as Navigation
 import "../js/BreadcrumbRules.js" as BreadcrumbRules
 import "../js/WindowGeometry.js" as WindowGeometry
 import "../js/FileUrl.js" as FileUrl
+import "../js/ToolTipWidth.js" as ToolTipWidth
 
 ApplicationWindow {
     id: window
@@ -202,6 +203,12 @@ ApplicationWindow {
         property: "dark"
         value: Settings.darkMode
         restoreMode: Binding.RestoreNone
+    }
+
+    // The window's attached tool tips are one shared instance: bound once here, a long tip wraps
+    // at a readable width instead of running across the picture.
+    Item {
+        Component.onCompleted: ToolTipWidth.bound(ToolTip.toolTip)
     }
 
     Component {

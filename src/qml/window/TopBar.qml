@@ -12,13 +12,14 @@ Rectangle {
     required property string page
     required property bool withoutProfile
     required property string breadcrumbName
+    // Follows the camera; a test sets it to show the running camera without a device.
+    property bool running: Collimation.running
 
     signal overviewTapped()
     signal nameTapped()
     signal settingsTapped()
 
     readonly property bool _onCollimation: page === "collimation"
-    readonly property bool _cameraRunning: Collimation.running
     readonly property string _cameraStatus: Collimation.status
     readonly property int _blobCount: Collimation.blobCount
 
@@ -139,9 +140,9 @@ Rectangle {
             elide: Text.ElideRight
             textFormat: Text.PlainText
             font.pixelSize: 12
-            color: topBar._cameraRunning ? Theme.text : Theme.textMuted
+            color: topBar.running ? Theme.text : Theme.textMuted
             text: {
-                if (topBar._cameraRunning)
+                if (topBar.running)
                     return qsTranslate("Main", "Kamera verbunden")
                 if (topBar._cameraStatus !== "")
                     return qsTranslate("klarvis::CameraController", topBar._cameraStatus)
@@ -160,6 +161,7 @@ Rectangle {
 
             Text {
                 id: blobLabel
+                objectName: "blobLabel"
                 anchors.centerIn: parent
                 font.pixelSize: 11
                 color: "white"
@@ -173,14 +175,14 @@ Rectangle {
             objectName: "startStopButton"
             visible: topBar._onCollimation
             flat: false
-            text: topBar._cameraRunning ? qsTranslate("Main", "Stop") : qsTranslate("Main", "Start")
+            text: topBar.running ? qsTranslate("Main", "Stop") : qsTranslate("Main", "Start")
             // The dark palette would pick pale shades of green and red under its white label,
             // which leaves the label unreadable; the button keeps the light palette's fill and
             // dark label in both.
             Material.theme: Material.Light
-            Material.background: topBar._cameraRunning ? Material.Red : Material.Green
+            Material.background: topBar.running ? Material.Red : Material.Green
             onClicked: {
-                if (topBar._cameraRunning)
+                if (topBar.running)
                     Collimation.stopCamera()
                 else
                     Collimation.startCamera()

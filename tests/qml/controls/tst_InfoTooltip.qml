@@ -10,7 +10,8 @@ TestCase {
     name: "InfoTooltip"
     when: windowShown
     visible: true
-    width: 300
+    // Wide enough that a tool tip is not held in by the window's edges.
+    width: 1200
     height: 200
 
     Component {
@@ -147,5 +148,32 @@ TestCase {
         wait(500)
         verify(!ToolTip.toolTip.visible)
         verify(Qt.colorEqual(Helpers.part(testCase, row.icon, "sign").color, Theme.textMuted))
+    }
+
+    // A help text longer than a glance wraps at a readable width; a short one keeps its own.
+    function test_longTextWraps_data() {
+        return [
+            { tag: "short", text: "Hilfe", lines: 1 },
+            { tag: "long", lines: 3, text: "Bildgröße und Bildrate aus den von der Kamera unterstützten Modi. Nur im "
+                  + "gestoppten Zustand änderbar. Die Kalibrierung wird pro Auflösung gespeichert und beim "
+                  + "Verbinden dieser Auflösung wiederhergestellt." },
+        ]
+    }
+
+    function test_longTextWraps(data) {
+        const row = createRow({ text: data.text })
+        mouseMove(row.icon)
+        const tip = ToolTip.toolTip
+        tryCompare(tip, "visible", true)
+        compare(tip.text, data.text)
+        verify(tip.width <= 400, "tool tip " + tip.width + " px wide")
+        verify(tip.contentItem.lineCount >= data.lines, tip.contentItem.lineCount + " lines")
+        if (data.lines === 1) {
+            compare(tip.contentItem.lineCount, 1)
+            compare(tip.contentWidth, tip.implicitContentWidth)
+        }
+        // The whole text stands inside the tip.
+        verify(tip.contentItem.contentWidth <= tip.contentItem.width + 1)
+        verify(tip.contentItem.contentHeight <= tip.contentItem.height + 1)
     }
 }

@@ -24,6 +24,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -333,6 +334,57 @@ private slots:
         QVERIFY(m_recorder.opened.first().isLocalFile());
         QTest::qWait(200);
         QCOMPARE(m_recorder.opened.size(), 1);
+    }
+
+    // The install question closes by its cancel button or by Escape and by nothing else; either
+    // way the package stays ready and in place, nothing is installed, and a second confirmation
+    // installs it.
+    void installQuestionCancels_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("cancel button") << "button";
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("press outside, then cancel") << "outside";
+    }
+
+    void installQuestionCancels()
+    {
+        QFETCH(QString, how);
+        startRun(Offer());
+        click(item("downloadButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_updates->download()->ready(), 20000);
+        const QString package = m_updates->download()->filePath();
+        QVERIFY(QFile::exists(package));
+        auto* window = qobject_cast<QQuickWindow*>(m_scene.get());
+        QVERIFY(window);
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+
+        QObject* dialog = installDialog();
+        click(item("installButton"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        if (how == QLatin1String("escape")) {
+            QTest::keyClick(window, Qt::Key_Escape);
+        } else {
+            if (how == QLatin1String("outside")) {
+                QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(10, window->height() - 10));
+                QVERIFY(dialog->property("opened").toBool());
+                QVERIFY(dialog->property("visible").toBool());
+            }
+            click(popupChild(dialog, "cancelButton"));
+        }
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QVERIFY(m_updates->download()->ready());
+        QVERIFY(!m_updates->download()->installing());
+        QVERIFY(QFile::exists(package));
+        QVERIFY(m_recorder.opened.isEmpty());
+        QVERIFY(item("installButton")->property("visible").toBool());
+
+        click(item("installButton"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        click(popupChild(dialog, "confirmButton"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder.opened.size(), 1, 10000);
+        QCOMPARE(m_recorder.opened.first(), QUrl::fromLocalFile(package));
     }
 
     void cancelReturnsToIdle()

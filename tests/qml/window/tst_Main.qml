@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Window
 import QtTest
 import KlarVis
@@ -346,5 +347,43 @@ TestCase {
         Collimation.focusPresetsSaveFailed()
         tryCompare(toast, "opacity", 1)
         verify(findChild(toast, "messageLabel").text.indexOf("Fokus-Presets") >= 0)
+    }
+
+    // A long tool tip over the live view wraps at a readable width instead of running across it.
+    function test_longToolTipsWrap_data() {
+        return [
+            { tag: "resolution help", tab: 0, item: "resolutionHelp" },
+            { tag: "few positions warning", tab: 1, item: "positionsWarning" },
+        ]
+    }
+
+    function test_longToolTipsWrap(data) {
+        const positions = Collimation.calibrationPositions
+        Collimation.calibrationPositions = 4
+        try {
+            const w = openMain(false)
+            w.page = "collimation"
+            Helpers.part(testCase, w, "leftPanel").currentTab = data.tab
+            // The calibration tab's controls take input only while a camera runs.
+            Helpers.part(testCase, w, "calibrationPane").cameraRunning = true
+            const anchor = Helpers.part(testCase, w, data.item)
+            tryVerify(() => anchor.visible && anchor.enabled && anchor.width > 0)
+            // The offscreen platform turns the controls' hover off; a desktop has it on.
+            if (anchor.hoverEnabled === false)
+                anchor.hoverEnabled = true
+            // The panel's layouts settle in the first frame; the pointer goes where the item stands.
+            waitForRendering(anchor)
+            mouseMove(anchor, anchor.width / 2, anchor.height / 2)
+            const tip = anchor.ToolTip.toolTip
+            tryCompare(tip, "visible", true)
+            verify(tip.text.length > 150, tip.text)
+            verify(tip.width <= 400, "tool tip " + tip.width + " px wide")
+            verify(tip.contentItem.lineCount >= 3, tip.contentItem.lineCount + " lines")
+            compare(tip.contentItem.width, tip.contentWidth)
+            mouseMove(Helpers.part(testCase, w, "footerBar"), 5, 5)
+            tryCompare(tip, "visible", false)
+        } finally {
+            Collimation.calibrationPositions = positions
+        }
     }
 }

@@ -211,4 +211,31 @@ TestCase {
         }
         Collimation.controller.statusChanged("")
     }
+
+    // A camera report made before a language switch reads in the language switched to.
+    function test_cameraStatusFollowsTheSwitch_data() {
+        return [
+            { tag: "English to French", before: "en", after: "fr",
+              text: "Aucune caméra appropriée n'a été trouvée." },
+            { tag: "French to German", before: "fr", after: "de", text: "Keine passende Kamera gefunden." },
+            { tag: "German to Italian", before: "de", after: "it", text: "Nessuna fotocamera adatta trovata." },
+        ]
+    }
+
+    function test_cameraStatusFollowsTheSwitch(data) {
+        const w = openMain(1600, 950)
+        w.page = "collimation"
+        Settings.language = data.before
+        const status = Helpers.part(testCase, w, "cameraStatus")
+        try {
+            // No camera answers in the test: the start reports that none was found.
+            mouseClick(Helpers.part(testCase, w, "startStopButton"))
+            tryVerify(() => Collimation.status !== "")
+            Settings.language = data.after
+            tryCompare(status, "text", data.text)
+        } finally {
+            Collimation.stopCamera()
+            Collimation.controller.statusChanged("")
+        }
+    }
 }

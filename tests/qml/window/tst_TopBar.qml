@@ -2,8 +2,10 @@ import QtQuick
 import QtQuick.Controls.Material
 import QtTest
 import KlarVis
+import "../TestHelpers.js" as Helpers
 
-// The top bar in both palettes: the start button's label stays readable on its fill.
+// The top bar against the real backend: which camera state its status names, the blob pill of a
+// running calibration, the start/stop button, and its label readable on its fill in both palettes.
 TestCase {
     id: testCase
     name: "TopBar"
@@ -29,6 +31,114 @@ TestCase {
 
     function init() {
         failOnWarning(/.*/)
+    }
+
+    function cleanup() {
+        if (Collimation.calibrationActive)
+            Collimation.cancelCalibration()
+        Collimation.stopCamera()
+        Collimation.controller.statusChanged("")
+        Settings.language = "de"
+    }
+
+    function makeBar(running) {
+        const host = createTemporaryObject(barComponent, testCase)
+        verify(host)
+        host.bar.running = running
+        return host.bar
+    }
+
+    // The first rule that applies: a running camera, else its last report, else not connected.
+    function test_statusPrecedence_data() {
+        return [
+            { tag: "running", running: true, report: "", text: "Kamera verbunden", muted: false },
+            { tag: "running over a report", running: true, report: "Kamerafehler – bitte Gerät und Verbindung prüfen.",
+              text: "Kamera verbunden", muted: false },
+            { tag: "running, in English", running: true, report: "", language: "en", text: "Camera connected",
+              muted: false },
+            { tag: "a report while stopped", running: false, report: "Keine passende Kamera gefunden.",
+              text: "Keine passende Kamera gefunden.", muted: true },
+            { tag: "a report, translated", running: false, language: "en",
+              report: "Kalibrierungszentrum konnte nicht berechnet werden.",
+              text: "Calibration center could not be computed.", muted: true },
+            { tag: "an unknown report, unchanged", running: false, language: "en", report: "Gerät belegt",
+              text: "Gerät belegt", muted: true },
+            { tag: "nothing reported", running: false, report: "", text: "Kamera nicht verbunden", muted: true },
+            { tag: "nothing reported, in English", running: false, report: "", language: "en",
+              text: "Camera not connected", muted: true },
+        ]
+    }
+
+    function test_statusPrecedence(data) {
+        if (data.language)
+            Settings.language = data.language
+        const bar = makeBar(data.running)
+        if (data.report !== "")
+            Collimation.controller.errorOccurred(data.report)
+        const status = Helpers.part(testCase, bar, "cameraStatus")
+        verify(status.visible)
+        compare(status.text, data.text)
+        Helpers.sameColor(testCase, status.color, data.muted ? Theme.textMuted : Theme.text)
+    }
+
+    // The pill shows only during a calibration on the live view: one blob green with a check mark,
+    // any other count red.
+    function test_blobPill_data() {
+        return [
+            { tag: "no blob", count: 0, text: "0 Blobs", fill: "#B71C1C" },
+            { tag: "one blob", count: 1, text: "1 Blob ✓", fill: "#388E3C" },
+            { tag: "two blobs", count: 2, text: "2 Blobs", fill: "#B71C1C" },
+            { tag: "twelve blobs", count: 12, text: "12 Blobs", fill: "#B71C1C" },
+        ]
+    }
+
+    function test_blobPill(data) {
+        const bar = makeBar(true)
+        const pill = Helpers.part(testCase, bar, "blobPill")
+        const label = Helpers.part(testCase, bar, "blobLabel")
+        verify(!pill.visible)
+        Collimation.startCalibration()
+        Collimation.controller.blobsDetected(data.count)
+        verify(pill.visible)
+        compare(label.text, data.text)
+        Helpers.sameColor(testCase, pill.color, data.fill)
+        Helpers.sameColor(testCase, label.color, "white")
+        // The row lays the pill out once it shows.
+        tryCompare(pill, "height", 26)
+        compare(pill.radius, 13)
+        tryCompare(pill, "width", label.implicitWidth + 16)
+
+        bar.page = "telescope"
+        verify(!pill.visible)
+        bar.page = "collimation"
+        verify(pill.visible)
+        Collimation.cancelCalibration()
+        verify(!pill.visible)
+    }
+
+    // The button starts a stopped camera and stops a running one; its look follows the camera,
+    // not the click.
+    function test_startStopButton_data() {
+        return [
+            { tag: "stopped", running: false, text: "Start", fill: Material.Green,
+              status: "Keine passende Kamera gefunden." },
+            { tag: "running", running: true, text: "Stop", fill: Material.Red, status: "" },
+        ]
+    }
+
+    function test_startStopButton(data) {
+        const bar = makeBar(data.running)
+        const button = Helpers.part(testCase, bar, "startStopButton")
+        verify(button.visible)
+        verify(button.enabled)
+        verify(!button.flat)
+        compare(button.text, data.text)
+        Helpers.sameColor(testCase, button.Material.background, Material.color(data.fill))
+        compare(Collimation.status, "")
+        // No camera answers in the test, so a start shows itself by its report.
+        mouseClick(button)
+        compare(Collimation.status, data.status)
+        compare(button.text, data.text)
     }
 
     function luminance(c) {
