@@ -256,7 +256,6 @@ void TransportReply::onReadyRead()
     if (!m_socket || m_done)
         return;
     m_in += m_socket->readAll();
-    restartStall();
     process();
 }
 
@@ -610,6 +609,8 @@ void TransportReply::deliver(const QByteArray& bytes)
     }
     m_content += bytes;
     m_received += bytes.size();
+    // Progress is the body (or the request) moving: header fields trickling in are not.
+    restartStall();
     emit readyRead();
     if (!m_done)
         emit downloadProgress(m_received, m_total);

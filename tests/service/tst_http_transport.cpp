@@ -269,7 +269,8 @@ private slots:
             for (const char* how : {"abort", "close", "delete reply", "delete transport"})
                 QTest::addRow("%s during an endless %s", how, part) << QString::fromLatin1(how) << inHead;
         }
-        QTest::newRow("time-out of a stalled server") << "time-out" << true;
+        QTest::newRow("time-out of a stalled server") << "time-out" << false;
+        QTest::newRow("time-out while header fields trickle in") << "time-out" << true;
     }
 
     void givingUpClosesTheConnection()
@@ -277,7 +278,7 @@ private slots:
         QFETCH(QString, how);
         QFETCH(bool, inHead);
         ScriptedReply reply;
-        if (how == QLatin1String("time-out")) {
+        if (how == QLatin1String("time-out") && !inHead) {
             reply.stall = true;
         } else {
             reply.endlessHeaders = inHead;
@@ -294,7 +295,7 @@ private slots:
         QSignalSpy finished(pending.data(), &QNetworkReply::finished);
         QVERIFY(m_server->waitForRequests(1));
         // Well into the body, when that is where it is given up.
-        QTRY_VERIFY(inHead || pending->bytesAvailable() > 0);
+        QTRY_VERIFY(inHead || how == QLatin1String("time-out") || pending->bytesAvailable() > 0);
         if (how == QLatin1String("abort"))
             pending->abort();
         else if (how == QLatin1String("close"))
