@@ -748,16 +748,25 @@ private slots:
     void givenUpRequestsCloseTheirConnection_data()
     {
         QTest::addColumn<QString>("scenario");
-        QTest::newRow("header fields without end") << "endlessHeaders";
-        QTest::newRow("header fields trickled past the deadline") << "slowHeaders";
-        QTest::newRow("body trickled past the deadline") << "slowBody";
-        QTest::newRow("stall past the time-out") << "stall";
-        QTest::newRow("client gone while header fields stream in") << "destroyed";
+        // Over plain HTTP a reply is read straight from the socket: where a reader without bounds
+        // never comes back from endless header fields.
+        QTest::addColumn<bool>("tls");
+        QTest::newRow("header fields without end") << "endlessHeaders" << false;
+        QTest::newRow("header fields without end, TLS") << "endlessHeaders" << true;
+        QTest::newRow("header fields trickled past the deadline") << "slowHeaders" << false;
+        QTest::newRow("body trickled past the deadline") << "slowBody" << true;
+        QTest::newRow("stall past the time-out") << "stall" << true;
+        QTest::newRow("client gone while header fields stream in") << "destroyed" << false;
     }
 
     void givenUpRequestsCloseTheirConnection()
     {
         QFETCH(QString, scenario);
+        QFETCH(bool, tls);
+        if (!tls) {
+            m_server = std::make_unique<TestHttpServer>();
+            QVERIFY(m_server->start());
+        }
         ScriptedReply reply;
         if (scenario == QLatin1String("endlessHeaders") || scenario == QLatin1String("destroyed")) {
             reply.endlessHeaders = true;
@@ -772,7 +781,9 @@ private slots:
             reply.stall = true;
         }
         m_server->setDefaultReply(reply);
-        auto client = makeClient(scenario == QLatin1String("stall") ? 300 : 2000);
+        // The time-out ends only the stall; the trickles keep going past it but not past the deadline.
+        const bool trickles = scenario.startsWith(QLatin1String("slow"));
+        auto client = makeClient(scenario == QLatin1String("stall") ? 300 : trickles ? 60000 : 5000);
         client->setDeadlineCap(600);
         QSignalSpy spy(client.get(), &SupportApiClient::bugReportFinished);
         client->reportBug(fullBugReport());
