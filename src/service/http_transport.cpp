@@ -200,7 +200,7 @@ void TransportReply::connectTo(const QUrl& target)
     connect(socket, &QTcpSocket::bytesWritten, this, [this](qint64) {
         restartStall();
         if (m_socket && !m_payload.isEmpty())
-            emit uploadProgress(m_payload.size() - m_socket->bytesToWrite(), m_payload.size());
+            emit uploadProgress(qMax<qint64>(0, m_payload.size() - m_socket->bytesToWrite()), m_payload.size());
     });
     restartStall();
     const quint16 port = static_cast<quint16>(target.port(defaultPort(target)));
@@ -235,10 +235,12 @@ void TransportReply::sendRequest()
     const QNetworkRequest& sent = request();
     for (const QByteArray& name : sent.rawHeaderList()) {
         const QByteArray lower = name.toLower();
-        // Framing is this transport's own business.
-        if (lower == "host" || lower == "content-length" || lower == "connection" || lower == "transfer-encoding")
+        const QByteArray value = sent.rawHeader(name);
+        // Framing is this transport's own business, and a line break would start a field of its own.
+        if (lower == "host" || lower == "content-length" || lower == "connection" || lower == "transfer-encoding"
+            || name.contains('\r') || name.contains('\n') || value.contains('\r') || value.contains('\n'))
             continue;
-        head += name + ": " + sent.rawHeader(name) + "\r\n";
+        head += name + ": " + value + "\r\n";
     }
     if (m_method == "POST")
         head += "Content-Length: " + QByteArray::number(m_payload.size()) + "\r\n";
@@ -264,9 +266,11 @@ void TransportReply::onClosed()
     if (!m_socket || m_done)
         return;
     // What came before the end still counts.
+    const QTcpSocket* closing = m_socket;
     m_in += m_socket->readAll();
     process();
-    if (m_done || m_awaitingApproval)
+    // A redirect found in those last bytes has moved on to a connection of its own.
+    if (m_done || m_socket != closing)
         return;
     if (m_stage == Stage::Body && m_framing == Framing::UntilClose)
         complete();
