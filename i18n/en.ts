@@ -2195,6 +2195,45 @@ disk when you switch this off.</translation>
     </message>
 </context>
 <context>
+    <name>klarvis::HttpTransport</name>
+    <message>
+        <source>Zeitüberschreitung: %1 ms lang kamen keine Daten</source>
+        <translation>Timed out: no data for %1 ms</translation>
+    </message>
+    <message>
+        <source>Nicht unterstützte Adresse: %1</source>
+        <translation>Unsupported address: %1</translation>
+    </message>
+    <message>
+        <source>Die Verbindung wurde vor dem Ende der Antwort geschlossen</source>
+        <translation>The connection was closed before the end of the reply</translation>
+    </message>
+    <message>
+        <source>Der Antwortkopf des Servers ist zu groß</source>
+        <translation>The server&apos;s reply header is too large</translation>
+    </message>
+    <message>
+        <source>Ungültige Antwort des Servers</source>
+        <translation>Invalid reply from the server</translation>
+    </message>
+    <message>
+        <source>Zu viele Umleitungen</source>
+        <translation>Too many redirects</translation>
+    </message>
+    <message>
+        <source>Umleitung abgelehnt: %1</source>
+        <translation>Redirect refused: %1</translation>
+    </message>
+    <message>
+        <source>Der Server antwortete mit %1 %2</source>
+        <translation>The server replied with %1 %2</translation>
+    </message>
+    <message>
+        <source>Vorgang abgebrochen</source>
+        <translation>Operation cancelled</translation>
+    </message>
+</context>
+<context>
     <name>klarvis::SupportApiClient</name>
     <message>
         <source>Adresse nicht erlaubt (nur HTTPS): %1</source>

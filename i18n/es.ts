@@ -2195,6 +2195,45 @@ del disco al desactivar la opción.</translation>
     </message>
 </context>
 <context>
+    <name>klarvis::HttpTransport</name>
+    <message>
+        <source>Zeitüberschreitung: %1 ms lang kamen keine Daten</source>
+        <translation>Tiempo de espera agotado: sin datos durante %1 ms</translation>
+    </message>
+    <message>
+        <source>Nicht unterstützte Adresse: %1</source>
+        <translation>Dirección no compatible: %1</translation>
+    </message>
+    <message>
+        <source>Die Verbindung wurde vor dem Ende der Antwort geschlossen</source>
+        <translation>La conexión se cerró antes del final de la respuesta</translation>
+    </message>
+    <message>
+        <source>Der Antwortkopf des Servers ist zu groß</source>
+        <translation>La cabecera de la respuesta del servidor es demasiado grande</translation>
+    </message>
+    <message>
+        <source>Ungültige Antwort des Servers</source>
+        <translation>Respuesta no válida del servidor</translation>
+    </message>
+    <message>
+        <source>Zu viele Umleitungen</source>
+        <translation>Demasiadas redirecciones</translation>
+    </message>
+    <message>
+        <source>Umleitung abgelehnt: %1</source>
+        <translation>Redirección rechazada: %1</translation>
+    </message>
+    <message>
+        <source>Der Server antwortete mit %1 %2</source>
+        <translation>El servidor respondió con %1 %2</translation>
+    </message>
+    <message>
+        <source>Vorgang abgebrochen</source>
+        <translation>Operación cancelada</translation>
+    </message>
+</context>
+<context>
     <name>klarvis::SupportApiClient</name>
     <message>
         <source>Adresse nicht erlaubt (nur HTTPS): %1</source>

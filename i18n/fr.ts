@@ -2195,6 +2195,45 @@ du disque à la désactivation.</translation>
     </message>
 </context>
 <context>
+    <name>klarvis::HttpTransport</name>
+    <message>
+        <source>Zeitüberschreitung: %1 ms lang kamen keine Daten</source>
+        <translation>Délai dépassé : aucune donnée pendant %1 ms</translation>
+    </message>
+    <message>
+        <source>Nicht unterstützte Adresse: %1</source>
+        <translation>Adresse non prise en charge : %1</translation>
+    </message>
+    <message>
+        <source>Die Verbindung wurde vor dem Ende der Antwort geschlossen</source>
+        <translation>La connexion a été fermée avant la fin de la réponse</translation>
+    </message>
+    <message>
+        <source>Der Antwortkopf des Servers ist zu groß</source>
+        <translation>L&apos;en-tête de la réponse du serveur est trop volumineux</translation>
+    </message>
+    <message>
+        <source>Ungültige Antwort des Servers</source>
+        <translation>Réponse du serveur non valide</translation>
+    </message>
+    <message>
+        <source>Zu viele Umleitungen</source>
+        <translation>Trop de redirections</translation>
+    </message>
+    <message>
+        <source>Umleitung abgelehnt: %1</source>
+        <translation>Redirection refusée : %1</translation>
+    </message>
+    <message>
+        <source>Der Server antwortete mit %1 %2</source>
+        <translation>Le serveur a répondu par %1 %2</translation>
+    </message>
+    <message>
+        <source>Vorgang abgebrochen</source>
+        <translation>Opération annulée</translation>
+    </message>
+</context>
+<context>
     <name>klarvis::SupportApiClient</name>
     <message>
         <source>Adresse nicht erlaubt (nur HTTPS): %1</source>

@@ -2195,6 +2195,45 @@ dal disco quando si disattiva l&apos;opzione.</translation>
     </message>
 </context>
 <context>
+    <name>klarvis::HttpTransport</name>
+    <message>
+        <source>Zeitüberschreitung: %1 ms lang kamen keine Daten</source>
+        <translation>Tempo scaduto: nessun dato per %1 ms</translation>
+    </message>
+    <message>
+        <source>Nicht unterstützte Adresse: %1</source>
+        <translation>Indirizzo non supportato: %1</translation>
+    </message>
+    <message>
+        <source>Die Verbindung wurde vor dem Ende der Antwort geschlossen</source>
+        <translation>La connessione è stata chiusa prima della fine della risposta</translation>
+    </message>
+    <message>
+        <source>Der Antwortkopf des Servers ist zu groß</source>
+        <translation>L&apos;intestazione della risposta del server è troppo grande</translation>
+    </message>
+    <message>
+        <source>Ungültige Antwort des Servers</source>
+        <translation>Risposta del server non valida</translation>
+    </message>
+    <message>
+        <source>Zu viele Umleitungen</source>
+        <translation>Troppi reindirizzamenti</translation>
+    </message>
+    <message>
+        <source>Umleitung abgelehnt: %1</source>
+        <translation>Reindirizzamento rifiutato: %1</translation>
+    </message>
+    <message>
+        <source>Der Server antwortete mit %1 %2</source>
+        <translation>Il server ha risposto con %1 %2</translation>
+    </message>
+    <message>
+        <source>Vorgang abgebrochen</source>
+        <translation>Operazione annullata</translation>
+    </message>
+</context>
+<context>
     <name>klarvis::SupportApiClient</name>
     <message>
         <source>Adresse nicht erlaubt (nur HTTPS): %1</source>

@@ -2,12 +2,12 @@
 
 #include "core/app_info.h"
 #include "log/log_text.h"
+#include "service/http_transport.h"
 
 #include <QDebug>
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QThread>
@@ -147,12 +147,21 @@ struct SupportApiClient::Answer
     bool transportFailure = false; // no answer of the service came back
     QByteArray body;               // as far as it was read
     bool tooLarge = false;         // the body passed its bound and the reply was aborted
+    bool deadlinePassed = false;   // the request took longer than its kind may
 };
+
+int SupportApiClient::deadlineFor(bool isLegalText, qint64 bodyBytes)
+{
+    if (isLegalText)
+        return kLegalTextDeadlineMs;
+    const qint64 uploadMs = qMax<qint64>(0, bodyBytes) * 1000 / kSlowUploadBytesPerSecond;
+    return static_cast<int>(qMin<qint64>(kShortDeadlineMs + uploadMs, std::numeric_limits<int>::max()));
+}
 
 SupportApiClient::SupportApiClient(QObject* parent)
     : QObject(parent)
     , m_networkThread(new QThread(this))
-    , m_network(new QNetworkAccessManager)
+    , m_network(new HttpTransport)
 {
     qRegisterMetaType<UpdateInfo>();
     qRegisterMetaType<LegalDocument>();
@@ -225,11 +234,14 @@ bool SupportApiClient::send(QNetworkRequest request, const QByteArray* body, Bod
     }
     const bool isPost = body != nullptr;
     const QByteArray payload = isPost ? *body : QByteArray();
+    int deadlineMs = deadlineFor(!isPost, payload.size());
+    if (m_deadlineCapMs > 0)
+        deadlineMs = qMin(deadlineMs, m_deadlineCapMs);
     // On the network thread: the body is taken as it arrives and the reply aborted once it passes
-    // its bound; the answer comes back to this object's thread as a value.
+    // its bound or its deadline; the answer comes back to this object's thread as a value.
     QMetaObject::invokeMethod(
         m_network,
-        [this, request, isPost, payload, bound, handler] {
+        [this, request, isPost, payload, bound, handler, deadlineMs] {
             QNetworkReply* reply = isPost ? m_network->post(request, payload) : m_network->get(request);
             const auto answer = std::make_shared<Answer>();
             const auto take = [reply, answer, bound] {
@@ -252,12 +264,21 @@ bool SupportApiClient::send(QNetworkRequest request, const QByteArray* body, Bod
                     reply->abort();
                 }
             });
+            auto* deadline = new QTimer(reply);
+            deadline->setSingleShot(true);
+            connect(deadline, &QTimer::timeout, reply, [reply, answer] {
+                answer->deadlinePassed = true;
+                reply->abort();
+            });
+            deadline->start(deadlineMs);
             connect(reply, &QNetworkReply::readyRead, reply, take);
-            connect(reply, &QNetworkReply::finished, reply, [this, reply, answer, take, handler] {
+            connect(reply, &QNetworkReply::finished, reply, [this, reply, answer, take, handler, deadlineMs] {
                 take();
                 answer->status = httpStatus(reply);
-                answer->errorString = reply->errorString();
-                answer->transportFailure = !answer->tooLarge && isTransportFailure(reply);
+                answer->errorString = answer->deadlinePassed
+                    ? QStringLiteral("Keine vollst\u00e4ndige Antwort nach %1 ms, abgebrochen").arg(deadlineMs)
+                    : reply->errorString();
+                answer->transportFailure = answer->deadlinePassed || (!answer->tooLarge && isTransportFailure(reply));
                 reply->deleteLater();
                 QMetaObject::invokeMethod(
                     this, [handler, result = *answer] { handler(result); }, Qt::QueuedConnection);

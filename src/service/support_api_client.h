@@ -7,15 +7,16 @@
 
 #include <functional>
 
-class QNetworkAccessManager;
 class QNetworkRequest;
 class QThread;
 
 namespace klarvis {
 
+class HttpTransport;
+
 // The one way to the maker's support and update service: JSON POSTs and GETs of legal documents,
 // every result only as a signal (exactly one per request). Lives on the GUI thread; the network
-// access manager and its replies live on a thread of their own, which reads each reply while it
+// transport and its replies live on a thread of their own, which reads each reply while it
 // arrives and hands back the answer as a value. Requests may overlap.
 class SupportApiClient : public QObject
 {
@@ -24,6 +25,13 @@ class SupportApiClient : public QObject
 public:
     // A request that has not ended after this long without any data moving is aborted.
     static constexpr int kTransferTimeoutMs = 10000;
+    // However slowly data keeps moving, a request ends at its deadline, so a trickling server
+    // cannot keep a send pending: a legal text gets kLegalTextDeadlineMs, every POST
+    // kShortDeadlineMs plus the time its body takes at kSlowUploadBytesPerSecond (a screenshot
+    // needs minutes on a slow line, an update check a fraction of a second).
+    static constexpr int kShortDeadlineMs = 30000;
+    static constexpr int kLegalTextDeadlineMs = 60000;
+    static constexpr qint64 kSlowUploadBytesPerSecond = 32 * 1024;
     // Longer log texts are cut at a line start, with a note of the full length.
     static constexpr qsizetype kMaxLogExcerpt = 30720;
     // A reply is aborted as soon as its body passes its bound: JSON answers and error bodies are
@@ -110,6 +118,11 @@ public:
     {
         m_transferTimeoutMs = ms;
     }
+    // Tests cap every request's deadline so a trickling server is seen quickly; 0 lifts the cap.
+    void setDeadlineCap(int ms)
+    {
+        m_deadlineCapMs = ms;
+    }
 
     // Each returns the id that its result signal carries, so a caller can tell its replies apart.
     quint64 reportBug(const BugReportData& data);
@@ -124,6 +137,8 @@ public:
     static QString logExcerpt(const QString& logs);
     // A service address may be plain HTTP only when it names this machine.
     static bool isAllowedServiceUrl(const QUrl& url);
+    // The overall deadline in ms of a request that sends `bodyBytes`, or of a legal text's GET.
+    static int deadlineFor(bool isLegalText, qint64 bodyBytes);
 
 signals:
     void bugReportFinished(bool success, QString bugId, QString message, QString errorCode, quint64 requestId);
@@ -157,10 +172,11 @@ private:
     // A reply is read on its own thread, so it is cut off at its bound even while the GUI thread
     // is busy (drawing the window, say) and could not take the bytes as fast as they come.
     QThread* m_networkThread = nullptr;
-    QNetworkAccessManager* m_network = nullptr; // lives on m_networkThread
+    HttpTransport* m_network = nullptr; // lives on m_networkThread
     QString m_serverUrl;
     quint64 m_nextRequestId = 1;
     int m_transferTimeoutMs = kTransferTimeoutMs;
+    int m_deadlineCapMs = 0;
 };
 
 } // namespace klarvis

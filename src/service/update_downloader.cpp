@@ -2,6 +2,7 @@
 
 #include "core/app_info.h"
 #include "service/download_policy.h"
+#include "service/http_transport.h"
 #include "service/installer_handover.h"
 #include "service/installer_signature.h"
 #include "service/release_version.h"
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -64,7 +64,7 @@ struct UpdateDownloader::CheckResult
 UpdateDownloader::UpdateDownloader(const ServerConfigData& config, QObject* parent)
     : QObject(parent)
     , m_base(QUrl(config.downloadsBaseUrl, QUrl::TolerantMode))
-    , m_network(new QNetworkAccessManager(this))
+    , m_network(new HttpTransport(this))
     , m_handover(new InstallerHandover(this))
     , m_expectedSigner(kExpectedSigner)
 {

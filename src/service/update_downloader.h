@@ -16,12 +16,12 @@
 #include <memory>
 #include <optional>
 
-class QNetworkAccessManager;
 class QNetworkReply;
 class QSaveFile;
 
 namespace klarvis {
 
+class HttpTransport;
 class InstallerHandover;
 
 // Fetches the installer package that the update service offers into the cache's "updates" folder,
@@ -177,7 +177,7 @@ private:
     void leaveAdoption();
 
     QUrl m_base;
-    QNetworkAccessManager* m_network;
+    HttpTransport* m_network;
     QPointer<QNetworkReply> m_reply;
     Fetch m_fetch = Fetch::Package;
     std::unique_ptr<QSaveFile> m_saveFile;

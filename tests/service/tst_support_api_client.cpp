@@ -743,6 +743,131 @@ private slots:
         QVERIFY(line->size() < 3000);
     }
 
+    // However the client gives up on a request, its connection ends there: the server sees it
+    // closed, so nothing goes on reading (or growing) for a reply nobody waits for.
+    void givenUpRequestsCloseTheirConnection_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        // Over plain HTTP a reply is read straight from the socket: where a reader without bounds
+        // never comes back from endless header fields.
+        QTest::addColumn<bool>("tls");
+        QTest::newRow("header fields without end") << "endlessHeaders" << false;
+        QTest::newRow("header fields without end, TLS") << "endlessHeaders" << true;
+        QTest::newRow("header fields trickled past the deadline") << "slowHeaders" << false;
+        QTest::newRow("body trickled past the deadline") << "slowBody" << true;
+        QTest::newRow("stall past the time-out") << "stall" << true;
+        QTest::newRow("client gone while header fields stream in") << "destroyed" << false;
+    }
+
+    void givenUpRequestsCloseTheirConnection()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(bool, tls);
+        if (!tls) {
+            m_server = std::make_unique<TestHttpServer>();
+            QVERIFY(m_server->start());
+        }
+        ScriptedReply reply;
+        if (scenario == QLatin1String("endlessHeaders") || scenario == QLatin1String("destroyed")) {
+            reply.endlessHeaders = true;
+        } else if (scenario == QLatin1String("slowHeaders")) {
+            reply.endlessHeaders = true;
+            reply.trickleMs = 20;
+        } else if (scenario == QLatin1String("slowBody")) {
+            // Data keeps moving, so only the deadline ends it.
+            reply = ScriptedReply::json(200, "{\"success\":true,\"bugId\":\"" + QByteArray(400, 'x') + "\"}");
+            reply.trickleMs = 50;
+        } else {
+            reply.stall = true;
+        }
+        m_server->setDefaultReply(reply);
+        // The time-out ends only the stall; the trickles keep going past it but not past the deadline.
+        const bool trickles = scenario.startsWith(QLatin1String("slow"));
+        auto client = makeClient(scenario == QLatin1String("stall") ? 300 : trickles ? 60000 : 5000);
+        client->setDeadlineCap(600);
+        QSignalSpy spy(client.get(), &SupportApiClient::bugReportFinished);
+        client->reportBug(fullBugReport());
+        if (scenario == QLatin1String("destroyed")) {
+            QVERIFY(m_server->waitForRequests(1));
+            client.reset();
+        } else {
+            QVERIFY(spy.wait(10000));
+            QCOMPARE(spy.first().at(0).toBool(), false);
+            QVERIFY(!spy.first().at(2).toString().isEmpty());
+            QCOMPARE(spy.first().at(3).toString(), QString());
+        }
+        QCOMPARE(m_server->requests().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 0, 10000);
+    }
+
+    // A check is answered in seconds; a report with a screenshot may need minutes on a slow line.
+    void deadlinesFitTheRequest_data()
+    {
+        QTest::addColumn<bool>("legalText");
+        QTest::addColumn<qint64>("bodyBytes");
+        QTest::addColumn<int>("atLeastMs");
+        QTest::addColumn<int>("atMostMs");
+        QTest::newRow("update check") << false << qint64(120) << 20000 << 31000;
+        QTest::newRow("feedback") << false << qint64(300) << 20000 << 31000;
+        QTest::newRow("legal text") << true << qint64(0) << 30000 << 120000;
+        QTest::newRow("report with logs") << false << qint64(32 * 1024) << 30000 << 40000;
+        // The largest screenshot, Base64, at 32 KiB/s: about 3.5 minutes of upload.
+        QTest::newRow("report with a 5 MiB screenshot") << false << qint64(7 * 1024 * 1024) << 240000 << 300000;
+    }
+
+    void deadlinesFitTheRequest()
+    {
+        QFETCH(bool, legalText);
+        QFETCH(qint64, bodyBytes);
+        const int deadline = SupportApiClient::deadlineFor(legalText, bodyBytes);
+        QFETCH(int, atLeastMs);
+        QFETCH(int, atMostMs);
+        QVERIFY2(deadline >= atLeastMs && deadline <= atMostMs, qPrintable(QString::number(deadline)));
+    }
+
+    // The service keeps no state in the client: what one answer sets never travels with the next.
+    void cookiesAreNeitherKeptNorSent()
+    {
+        ScriptedReply update = ScriptedReply::json(200, R"({"updateAvailable":false})");
+        update.headers.append(qMakePair(QByteArray("Set-Cookie"), QByteArray("session=abc; Path=/")));
+        m_server->setReply(QStringLiteral("/api/license/update-info"), update);
+        m_server->setReply(QStringLiteral("/api/license/report-bug"),
+                           ScriptedReply::json(200, R"({"success":true,"bugId":"B"})"));
+        auto client = makeClient();
+        QSignalSpy updateSpy(client.get(), &SupportApiClient::updateInfoFinished);
+        client->getUpdateInfo(QStringLiteral("KLARVIS"), QStringLiteral("1.1.1"), QStringLiteral("linux-x64"));
+        QVERIFY(updateSpy.wait());
+        QSignalSpy bugSpy(client.get(), &SupportApiClient::bugReportFinished);
+        client->reportBug(fullBugReport());
+        QVERIFY(bugSpy.wait());
+        QCOMPARE(m_server->requests().size(), 2);
+        for (const test::RecordedRequest& request : m_server->requests())
+            QCOMPARE(request.header("cookie"), QByteArray());
+    }
+
+    // A report that the connection lost on the way may have arrived: it is never sent again.
+    void aBrokenConnectionSendsNoSecondReport_data()
+    {
+        QTest::addColumn<int>("resetAfterBytes");
+        QTest::newRow("reset before any answer") << 0;
+        QTest::newRow("reset within the status line") << 7;
+        QTest::newRow("reset within the body") << 120;
+    }
+
+    void aBrokenConnectionSendsNoSecondReport()
+    {
+        QFETCH(int, resetAfterBytes);
+        ScriptedReply reply = ScriptedReply::json(200, "{\"success\":true,\"bugId\":\"" + QByteArray(200, 'x') + "\"}");
+        reply.resetAfterBytes = resetAfterBytes;
+        m_server->setDefaultReply(reply);
+        auto client = makeClient();
+        QSignalSpy spy(client.get(), &SupportApiClient::bugReportFinished);
+        client->reportBug(fullBugReport());
+        QVERIFY(spy.wait(10000));
+        QCOMPARE(spy.first().at(0).toBool(), false);
+        QCOMPARE(m_server->requests().size(), 1);
+    }
+
     void overlappingRequestsEachGetTheirOwnResult()
     {
         m_server->setHandler([](const test::RecordedRequest& request) {

@@ -358,6 +358,8 @@ private slots:
         QCOMPARE(m_downloader->bytesReceived(), 0);
         QCOMPARE(errors.size(), 0);
         QVERIFY(updatesFolder().isEmpty());
+        // Nothing goes on reading for a download given up.
+        QTRY_COMPARE(m_server->openConnections(), 0);
     }
 
     void adoptsAndCleansUp_data()

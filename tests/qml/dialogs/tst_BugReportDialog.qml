@@ -264,6 +264,8 @@ TestCase {
               error: "Titel ist ungültig (max. 200 Zeichen)." },
             { tag: "time-out", script: () => supportServer.stall(),
               error: "Server nicht erreichbar. Bitte später erneut versuchen." },
+            { tag: "answer trickling past the deadline", script: () => supportServer.trickle(),
+              error: "Server nicht erreichbar. Bitte später erneut versuchen." },
         ]
     }
 

@@ -1,0 +1,318 @@
+#include "fixtures/test_app.h"
+#include "fixtures/test_http_server.h"
+#include "service/http_transport.h"
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace klarvis;
+using klarvis::test::ScriptedReply;
+using klarvis::test::TestHttpServer;
+
+namespace {
+
+// What a finished reply delivered.
+struct Outcome
+{
+    int status = 0;
+    QByteArray body;
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+};
+
+Outcome finish(QNetworkReply* reply)
+{
+    Outcome outcome;
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    // The body is taken as it arrives, as the service client and the downloader take it.
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [&outcome, reply] { outcome.body += reply->readAll(); });
+    if (!reply->isFinished() && !finished.wait(10000))
+        return outcome;
+    if (reply->isOpen())
+        outcome.body += reply->readAll();
+    outcome.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    outcome.error = reply->error();
+    return outcome;
+}
+
+} // namespace
+
+class TestHttpTransport : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestHttpServer> m_server;
+
+    QNetworkRequest requestFor(const QString& path) const
+    {
+        QUrl url = m_server->baseUrl();
+        url.setPath(path);
+        QNetworkRequest request(url);
+        request.setTransferTimeout(5000);
+        return request;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        test::setApplicationNames();
+    }
+
+    void init()
+    {
+        m_server = std::make_unique<TestHttpServer>();
+        QVERIFY(m_server->start());
+    }
+
+    // How a reply's end is found, and what a malformed or oversized head gives.
+    void replies_data()
+    {
+        QTest::addColumn<QByteArray>("raw");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QNetworkReply::NetworkError>("error");
+
+        const auto ok = QNetworkReply::NoError;
+        const auto broken = QNetworkReply::ProtocolFailure;
+        const auto cut = QNetworkReply::RemoteHostClosedError;
+        QTest::newRow("announced length")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello") << 200 << QByteArray("hello") << ok;
+        QTest::newRow("chunks with an extension and a trailer")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5;x=1\r\nhello\r\n6\r\n world\r\n"
+                          "0\r\nX-Trailer: 1\r\n\r\n")
+            << 200 << QByteArray("hello world") << ok;
+        QTest::newRow("until the connection ends")
+            << QByteArray("HTTP/1.1 200 OK\r\n\r\nall of it") << 200 << QByteArray("all of it") << ok;
+        QTest::newRow("interim answer first")
+            << QByteArray("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok") << 200
+            << QByteArray("ok") << ok;
+        QTest::newRow("bare line feeds") << QByteArray("HTTP/1.1 200 OK\nContent-Length: 2\n\nok") << 200
+                                         << QByteArray("ok") << ok;
+        QTest::newRow("no content") << QByteArray("HTTP/1.1 204 No Content\r\n\r\n") << 204 << QByteArray() << ok;
+        QTest::newRow("error status keeps its body")
+            << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 2\r\n\r\n{}") << 404 << QByteArray("{}")
+            << QNetworkReply::ContentNotFoundError;
+        QTest::newRow("closed before the announced length")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc") << 200 << QByteArray("abc") << cut;
+        QTest::newRow("closed within the chunks")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhel") << 200 << QByteArray("hel")
+            << cut;
+        QTest::newRow("closed within the head")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Le") << 0 << QByteArray() << cut;
+        QTest::newRow("conflicting lengths")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\nabc") << 0 << QByteArray()
+            << broken;
+        QTest::newRow("negative length") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: -1\r\n\r\n") << 0
+                                         << QByteArray() << broken;
+        QTest::newRow("not HTTP") << QByteArray("SSH-2.0-OpenSSH_9.2\r\n\r\n") << 0 << QByteArray() << broken;
+        QTest::newRow("compressed transfer")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\nxx") << 0 << QByteArray() << broken;
+        QByteArray manyFields = "HTTP/1.1 200 OK\r\n";
+        for (int i = 0; i <= HttpTransport::kMaxHeaderFields; ++i)
+            manyFields += "X-" + QByteArray::number(i) + ": 1\r\n";
+        QTest::newRow("one header field too many") << manyFields + "Content-Length: 0\r\n\r\n"
+                                                   << 0 << QByteArray() << broken;
+        QTest::newRow("head past its bound")
+            << "HTTP/1.1 200 OK\r\nX-Long: " + QByteArray(HttpTransport::kMaxHeaderBytes, 'a') + "\r\n\r\n"
+            << 0 << QByteArray() << broken;
+    }
+
+    void replies()
+    {
+        QFETCH(QByteArray, raw);
+        ScriptedReply scripted;
+        scripted.raw = raw;
+        m_server->setDefaultReply(scripted);
+        HttpTransport transport;
+        const Outcome outcome = finish(transport.get(requestFor(QStringLiteral("/r"))));
+        QTEST(outcome.error, "error");
+        QTEST(outcome.status, "status");
+        QTEST(outcome.body, "body");
+    }
+
+    // One request per connection, with the caller's headers and nothing kept from earlier answers.
+    void requestAsSent()
+    {
+        ScriptedReply first = ScriptedReply::json(200, "{}");
+        first.headers.append(qMakePair(QByteArray("Set-Cookie"), QByteArray("id=1")));
+        m_server->setDefaultReply(first);
+        HttpTransport transport;
+        QNetworkRequest request = requestFor(QStringLiteral("/a b/ä"));
+        QUrl url = request.url();
+        url.setQuery(QStringLiteral("x=1&y=z"));
+        request.setUrl(url);
+        request.setRawHeader("User-Agent", "klarVis-test");
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        QCOMPARE(finish(transport.get(request)).error, QNetworkReply::NoError);
+        QCOMPARE(finish(transport.post(request, "{\"a\":1}")).error, QNetworkReply::NoError);
+
+        QCOMPARE(m_server->requests().size(), 2);
+        const test::RecordedRequest& get = m_server->requests().at(0);
+        QCOMPARE(get.method, QByteArray("GET"));
+        QCOMPARE(get.target, QByteArray("/a%20b/%C3%A4?x=1&y=z"));
+        QCOMPARE(get.header("host"), QByteArray("127.0.0.1:") + QByteArray::number(m_server->port()));
+        QCOMPARE(get.header("user-agent"), QByteArray("klarVis-test"));
+        QCOMPARE(get.header("content-length"), QByteArray());
+        const test::RecordedRequest& post = m_server->requests().at(1);
+        QCOMPARE(post.method, QByteArray("POST"));
+        QCOMPARE(post.body, QByteArray("{\"a\":1}"));
+        QCOMPARE(post.header("content-type"), QByteArray("application/json"));
+        QCOMPARE(post.header("cookie"), QByteArray());
+        QCOMPARE(post.header("connection"), QByteArray("close"));
+    }
+
+    void redirects_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("target"); // "here", "other" (another port), "loop", "file"
+        QTest::addColumn<int>("policy");
+        QTest::addColumn<QNetworkReply::NetworkError>("error");
+        QTest::addColumn<QByteArray>("followedWith"); // method of the second request, empty when none
+
+        const int noLessSafe = QNetworkRequest::NoLessSafeRedirectPolicy;
+        const int sameOrigin = QNetworkRequest::SameOriginRedirectPolicy;
+        const auto ok = QNetworkReply::NoError;
+        QTest::newRow("307 keeps the POST") << 307 << "here" << sameOrigin << ok << QByteArray("POST");
+        QTest::newRow("303 continues as a GET") << 303 << "here" << noLessSafe << ok << QByteArray("GET");
+        QTest::newRow("302 after a POST continues as a GET") << 302 << "here" << noLessSafe << ok << QByteArray("GET");
+        QTest::newRow("same origin only: another port refused")
+            << 307 << "other" << sameOrigin << QNetworkReply::InsecureRedirectError << QByteArray();
+        QTest::newRow("another port allowed") << 307 << "other" << noLessSafe << ok << QByteArray();
+        QTest::newRow("endless loop") << 307 << "loop" << noLessSafe << QNetworkReply::TooManyRedirectsError
+                                      << QByteArray("POST");
+        QTest::newRow("to a file") << 307 << "file" << noLessSafe << QNetworkReply::ProtocolUnknownError
+                                   << QByteArray();
+    }
+
+    void redirects()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, target);
+        QFETCH(int, policy);
+        QFETCH(QByteArray, followedWith);
+        TestHttpServer other;
+        QVERIFY(other.start());
+        other.setDefaultReply(ScriptedReply::json(200, "{\"from\":\"other\"}"));
+        QUrl location = m_server->baseUrl();
+        location.setPath(QStringLiteral("/next"));
+        if (target == QLatin1String("other"))
+            location = other.baseUrl().resolved(QUrl(QStringLiteral("/next")));
+        else if (target == QLatin1String("loop"))
+            location.setPath(QStringLiteral("/start"));
+        else if (target == QLatin1String("file"))
+            location = QUrl(QStringLiteral("file:///etc/passwd"));
+        ScriptedReply redirect;
+        redirect.status = status;
+        redirect.redirectTo = location;
+        m_server->setReply(QStringLiteral("/start"), redirect);
+        m_server->setReply(QStringLiteral("/next"), ScriptedReply::json(200, "{\"from\":\"here\"}"));
+
+        HttpTransport transport;
+        QNetworkRequest request = requestFor(QStringLiteral("/start"));
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, policy);
+        request.setMaximumRedirectsAllowed(3);
+        QNetworkReply* reply = transport.post(request, "report");
+        QSignalSpy redirected(reply, &QNetworkReply::redirected);
+        const Outcome outcome = finish(reply);
+        QTEST(outcome.error, "error");
+        if (outcome.error == QNetworkReply::NoError) {
+            QCOMPARE(outcome.status, 200);
+            QCOMPARE(redirected.size(), 1);
+            QCOMPARE(reply->url(), location);
+        }
+        const QList<test::RecordedRequest> all = m_server->requests() + other.requests();
+        if (target == QLatin1String("loop"))
+            QCOMPARE(all.size(), 4); // the first and three redirects
+        if (!followedWith.isEmpty()) {
+            QCOMPARE(all.at(1).method, followedWith);
+            QCOMPARE(all.at(1).body, followedWith == "POST" ? QByteArray("report") : QByteArray());
+        }
+        if (outcome.error == QNetworkReply::InsecureRedirectError)
+            QVERIFY(other.requests().isEmpty());
+    }
+
+    // A redirect the caller checks itself is followed only once allowed.
+    void userVerifiedRedirect()
+    {
+        ScriptedReply redirect;
+        redirect.redirectTo = m_server->baseUrl().resolved(QUrl(QStringLiteral("/next")));
+        m_server->setReply(QStringLiteral("/start"), redirect);
+        m_server->setReply(QStringLiteral("/next"), ScriptedReply::json(200, "{}"));
+        HttpTransport transport;
+        QNetworkRequest request = requestFor(QStringLiteral("/start"));
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+        QNetworkReply* refused = transport.get(request);
+        connect(refused, &QNetworkReply::redirected, refused, &QNetworkReply::abort);
+        QCOMPARE(finish(refused).error, QNetworkReply::OperationCanceledError);
+        QCOMPARE(m_server->requests().size(), 1);
+
+        QNetworkReply* allowed = transport.get(request);
+        connect(allowed, &QNetworkReply::redirected, allowed, &QNetworkReply::redirectAllowed);
+        const Outcome outcome = finish(allowed);
+        QCOMPARE(outcome.error, QNetworkReply::NoError);
+        QCOMPARE(outcome.body, QByteArray("{}"));
+        QCOMPARE(m_server->requests().size(), 3);
+    }
+
+    // However a reply is given up while the server keeps sending, its connection ends at once.
+    void givingUpClosesTheConnection_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("inHead");
+        for (const bool inHead : {true, false}) {
+            const char* part = inHead ? "header fields" : "body";
+            for (const char* how : {"abort", "close", "delete reply", "delete transport"})
+                QTest::addRow("%s during an endless %s", how, part) << QString::fromLatin1(how) << inHead;
+        }
+        QTest::newRow("time-out of a stalled server") << "time-out" << false;
+        QTest::newRow("time-out while header fields trickle in") << "time-out" << true;
+    }
+
+    void givingUpClosesTheConnection()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, inHead);
+        ScriptedReply reply;
+        if (how == QLatin1String("time-out") && !inHead) {
+            reply.stall = true;
+        } else {
+            reply.endlessHeaders = inHead;
+            reply.endless = !inHead;
+            // Header fields come slowly enough that the give-up, not their bound, ends the reply.
+            reply.trickleMs = inHead ? 5 : 0;
+        }
+        m_server->setDefaultReply(reply);
+        auto transport = std::make_unique<HttpTransport>();
+        QNetworkRequest request = requestFor(QStringLiteral("/endless"));
+        if (how == QLatin1String("time-out"))
+            request.setTransferTimeout(200);
+        QPointer<QNetworkReply> pending = transport->get(request);
+        QSignalSpy finished(pending.data(), &QNetworkReply::finished);
+        QVERIFY(m_server->waitForRequests(1));
+        // Well into the body, when that is where it is given up.
+        QTRY_VERIFY(inHead || how == QLatin1String("time-out") || pending->bytesAvailable() > 0);
+        if (how == QLatin1String("abort"))
+            pending->abort();
+        else if (how == QLatin1String("close"))
+            pending->close();
+        else if (how == QLatin1String("delete reply"))
+            delete pending.data();
+        else if (how == QLatin1String("delete transport"))
+            transport.reset();
+        if (how == QLatin1String("abort") || how == QLatin1String("close") || how == QLatin1String("time-out")) {
+            QTRY_COMPARE(finished.size(), 1);
+            QCOMPARE(pending->error(), QNetworkReply::OperationCanceledError);
+            // Given up by the caller: nothing more to read, as with Qt's own replies.
+            QCOMPARE(pending->isOpen(), how == QLatin1String("time-out"));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 0, 10000);
+    }
+};
+
+QTEST_MAIN(TestHttpTransport)
+#include "tst_http_transport.moc"
