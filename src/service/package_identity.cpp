@@ -19,11 +19,6 @@ constexpr int kReadTimeoutMs = 60000;
 constexpr qint64 kMaxOutputBytes = 4096;
 constexpr int kShownLength = 64;
 
-QString translate(const char* text)
-{
-    return QCoreApplication::translate("UpdateDownload", text);
-}
-
 // A field value as a reason shows it: bounded, so a long version cannot push the rest away.
 QString shown(const QString& value)
 {
@@ -56,7 +51,7 @@ bool readPackageFields(const QString& path, PackageFields* fields, QString* reas
     auto refuse = [reason](const QString& detail) {
         qWarning().noquote() << "[UpdateDownload] Paketangaben nicht lesbar:" << detail;
         if (reason)
-            *reason = translate("Paketangaben nicht lesbar");
+            *reason = QCoreApplication::translate("UpdateDownload", "Paketangaben nicht lesbar");
         return false;
     };
     // An absolute path cannot be taken for an option.
@@ -107,12 +102,15 @@ bool isOfferedPackage(const PackageFields& fields, const QString& expectedName, 
         return false;
     };
     if (fields.package != expectedName)
-        return refuse(translate("Paket \"%1\" statt \"%2\"").arg(shown(fields.package), expectedName));
+        return refuse(QCoreApplication::translate("UpdateDownload", "Paket \"%1\" statt \"%2\"")
+                          .arg(shown(fields.package), expectedName));
     if (fields.version != offeredVersion)
-        return refuse(translate("Version %1 statt %2").arg(shown(fields.version), shown(offeredVersion)));
+        return refuse(QCoreApplication::translate("UpdateDownload", "Version %1 statt %2")
+                          .arg(shown(fields.version), shown(offeredVersion)));
     if (!ReleaseVersion::isNewer(fields.version, installedVersion))
-        return refuse(translate("Version %1 ist nicht neuer als die installierte %2")
-                          .arg(shown(fields.version), installedVersion));
+        return refuse(
+            QCoreApplication::translate("UpdateDownload", "Version %1 ist nicht neuer als die installierte %2")
+                .arg(shown(fields.version), installedVersion));
     return true;
 }
 
