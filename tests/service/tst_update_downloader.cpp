@@ -32,6 +32,7 @@ namespace {
 const QString kSigner = QStringLiteral("Orvantis Code Signing");
 const QString kVersion = QStringLiteral("1.2.0");
 const QString kPackage = QStringLiteral("klarVis-1.2.0-linux-x64.deb");
+constexpr int kPayloadSize = 300 * 1024;
 
 QString sha256(const QByteArray& bytes)
 {
@@ -100,7 +101,7 @@ private slots:
     void initTestCase()
     {
         test::setApplicationNames();
-        QVERIFY(m_update.create(300 * 1024));
+        QVERIFY(m_update.create(kPayloadSize));
         m_otherCa = std::make_unique<TestSigningAuthority>(QStringLiteral("Other CA"));
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_recorder, "open");
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_recorder, "open");
@@ -578,6 +579,11 @@ private slots:
                                            << "Die Signatur der Datei ist nicht mehr in Ordnung (Datei ist nicht "
                                               "signiert). Bitte lade das Update erneut."
                                            << true;
+        // Same size, genuinely signed, but another release inside.
+        QTest::newRow("replaced by an old release") << "old release"
+                                                    << "Das Paket ist nicht das angebotene Update (Version 1.0.0 statt "
+                                                       "1.2.0). Die Datei wurde verworfen."
+                                                    << true;
     }
 
     void installRechecks()
@@ -600,6 +606,14 @@ private slots:
         }
         if (change == QLatin1String("unsigned"))
             QFile::remove(path + QStringLiteral(".p7s"));
+        if (change == QLatin1String("old release")) {
+            // Uncompressed, with a version of the same length and as many contents: the same size.
+            const QByteArray old =
+                m_update.debianPackage(SignedUpdate::kPackageName, QStringLiteral("1.0.0"), kPayloadSize);
+            QCOMPARE(old.size(), m_update.package.size());
+            test::writeFile(path, old);
+            test::writeFile(path + QStringLiteral(".p7s"), m_update.signatureOf(old, *m_update.ca, m_update.signer));
+        }
 
         m_downloader->installAndQuit();
         QTRY_COMPARE_WITH_TIMEOUT(m_downloader->state(), UpdateDownloader::Failed, 10000);
@@ -607,7 +621,8 @@ private slots:
         QTEST(m_downloader->packageRefused(), "packageRefused");
         QVERIFY(!m_downloader->installing());
         QVERIFY(m_recorder.opened.isEmpty());
-        if (change == QLatin1String("altered") || change == QLatin1String("unsigned"))
+        if (change == QLatin1String("altered") || change == QLatin1String("unsigned")
+            || change == QLatin1String("old release"))
             QVERIFY(!QFile::exists(path));
     }
 
