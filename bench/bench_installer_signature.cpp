@@ -1,7 +1,8 @@
 // How long the GUI thread is blocked while a downloaded package of 100 MiB and 500 MiB is checked
 // (signature re-check of installAndQuit, and the adoption of a package from an earlier run, which
 // also hashes it), against one read of the same file as `cat > /dev/null` does it. The check itself
-// (verifyInstallerSignature) is measured too: that is what a worker thread spends.
+// (verifyInstallerSignature) is measured too: that is what a worker thread spends. The packages are
+// real Debian packages, since the check also reads what a package says it is.
 #include "fixtures/test_code_signing.h"
 #include "service/download_policy.h"
 #include "service/installer_signature.h"
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -42,7 +44,8 @@ TestSigningAuthority& authority()
     return ca;
 }
 
-// A signed package of `mebibytes` MiB with random (incompressible) content in the updates folder.
+// A signed Debian package of this application of about `mebibytes` MiB with random
+// (incompressible) content in the updates folder, built uncompressed by dpkg-deb.
 const Package& package(int mebibytes)
 {
     static std::map<int, Package> made;
@@ -56,20 +59,40 @@ const Package& package(int mebibytes)
     Package result;
     const QString version = QStringLiteral("9.%1").arg(mebibytes);
     result.path = QDir(UpdateDownloader::updatesDirPath()).filePath(klarvis::setupFileNameFor(version));
-    QFile file(result.path);
-    file.open(QIODevice::WriteOnly);
+
+    QTemporaryDir work;
+    const QString root = work.filePath(QStringLiteral("root"));
+    QDir().mkpath(root + QStringLiteral("/DEBIAN"));
+    QDir().mkpath(root + QStringLiteral("/usr/share/klarvis"));
+    QFile control(root + QStringLiteral("/DEBIAN/control"));
+    control.open(QIODevice::WriteOnly);
+    control.write(QStringLiteral("Package: %1\nVersion: %2\nArchitecture: amd64\nMaintainer: Orvantis\n"
+                                 "Description: Messpaket\n")
+                      .arg(UpdateDownloader::kPackageName, version)
+                      .toUtf8());
+    control.close();
+    QFile payload(root + QStringLiteral("/usr/share/klarvis/payload"));
+    payload.open(QIODevice::WriteOnly);
     std::mt19937_64 random(mebibytes);
     QByteArray block(1 << 20, Qt::Uninitialized);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
     for (int i = 0; i < mebibytes; ++i) {
         auto* words = reinterpret_cast<quint64*>(block.data());
         for (int w = 0; w < block.size() / 8; ++w)
             words[w] = random();
-        file.write(block);
-        hash.addData(block);
+        payload.write(block);
     }
-    file.close();
-    result.size = qint64(mebibytes) << 20;
+    payload.close();
+    QProcess dpkgDeb;
+    dpkgDeb.start(QStringLiteral("dpkg-deb"),
+                  {QStringLiteral("--root-owner-group"), QStringLiteral("-Znone"), QStringLiteral("--build"), root,
+                   result.path});
+    dpkgDeb.waitForFinished(-1);
+
+    QFile file(result.path);
+    file.open(QIODevice::ReadOnly);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&file);
+    result.size = file.size();
     result.digest = QString::fromLatin1(hash.result().toHex());
     authority().sign(result.path, signer);
     return made.emplace(mebibytes, result).first->second;

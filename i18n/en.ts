@@ -2079,6 +2079,22 @@ disk when you switch this off.</translation>
         <source>Server hat keine gültige Prüfsumme geliefert</source>
         <translation>server did not provide a valid checksum</translation>
     </message>
+    <message>
+        <source>Paketangaben nicht lesbar</source>
+        <translation>package information could not be read</translation>
+    </message>
+    <message>
+        <source>Paket &quot;%1&quot; statt &quot;%2&quot;</source>
+        <translation>package &quot;%1&quot; instead of &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Version %1 statt %2</source>
+        <translation>version %1 instead of %2</translation>
+    </message>
+    <message>
+        <source>Version %1 ist nicht neuer als die installierte %2</source>
+        <translation>version %1 is not newer than the installed %2</translation>
+    </message>
 </context>
 <context>
     <name>UpdateInstallDialog</name>
@@ -2265,6 +2281,10 @@ disk when you switch this off.</translation>
         <source>Das Update wird im Browser geladen (%1).</source>
         <translation>The update will be downloaded in your browser (%1).</translation>
     </message>
+    <message>
+        <source>Der Download wurde abgelehnt (%1).</source>
+        <translation>The download was rejected (%1).</translation>
+    </message>
 </context>
 <context>
     <name>klarvis::UpdateDownloader</name>
@@ -2343,6 +2363,10 @@ disk when you switch this off.</translation>
     <message>
         <source>Die angebotene Version %1 ist nicht neuer als die installierte Version %2.</source>
         <translation>The offered version %1 is not newer than the installed version %2.</translation>
+    </message>
+    <message>
+        <source>Das Paket ist nicht das angebotene Update (%1). Die Datei wurde verworfen.</source>
+        <translation>The package is not the offered update (%1). The file was discarded.</translation>
     </message>
 </context>
 </TS>

@@ -2079,6 +2079,22 @@ del disco al desactivar la opción.</translation>
         <source>Server hat keine gültige Prüfsumme geliefert</source>
         <translation>el servidor no proporcionó una suma de comprobación válida</translation>
     </message>
+    <message>
+        <source>Paketangaben nicht lesbar</source>
+        <translation>no se pudo leer la información del paquete</translation>
+    </message>
+    <message>
+        <source>Paket &quot;%1&quot; statt &quot;%2&quot;</source>
+        <translation>paquete &quot;%1&quot; en lugar de &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Version %1 statt %2</source>
+        <translation>versión %1 en lugar de %2</translation>
+    </message>
+    <message>
+        <source>Version %1 ist nicht neuer als die installierte %2</source>
+        <translation>la versión %1 no es más reciente que la instalada %2</translation>
+    </message>
 </context>
 <context>
     <name>UpdateInstallDialog</name>
@@ -2265,6 +2281,10 @@ del disco al desactivar la opción.</translation>
         <source>Das Update wird im Browser geladen (%1).</source>
         <translation>La actualización se descargará en tu navegador (%1).</translation>
     </message>
+    <message>
+        <source>Der Download wurde abgelehnt (%1).</source>
+        <translation>La descarga fue rechazada (%1).</translation>
+    </message>
 </context>
 <context>
     <name>klarvis::UpdateDownloader</name>
@@ -2343,6 +2363,10 @@ del disco al desactivar la opción.</translation>
     <message>
         <source>Die angebotene Version %1 ist nicht neuer als die installierte Version %2.</source>
         <translation>La versión ofrecida %1 no es más reciente que la versión instalada %2.</translation>
+    </message>
+    <message>
+        <source>Das Paket ist nicht das angebotene Update (%1). Die Datei wurde verworfen.</source>
+        <translation>El paquete no es la actualización ofrecida (%1). El archivo se ha descartado.</translation>
     </message>
 </context>
 </TS>

@@ -2079,6 +2079,22 @@ du disque à la désactivation.</translation>
         <source>Server hat keine gültige Prüfsumme geliefert</source>
         <translation>le serveur n&apos;a pas fourni de somme de contrôle valide</translation>
     </message>
+    <message>
+        <source>Paketangaben nicht lesbar</source>
+        <translation>les informations du paquet sont illisibles</translation>
+    </message>
+    <message>
+        <source>Paket &quot;%1&quot; statt &quot;%2&quot;</source>
+        <translation>paquet &quot;%1&quot; au lieu de &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Version %1 statt %2</source>
+        <translation>version %1 au lieu de %2</translation>
+    </message>
+    <message>
+        <source>Version %1 ist nicht neuer als die installierte %2</source>
+        <translation>la version %1 n&apos;est pas plus récente que la version installée %2</translation>
+    </message>
 </context>
 <context>
     <name>UpdateInstallDialog</name>
@@ -2265,6 +2281,10 @@ du disque à la désactivation.</translation>
         <source>Das Update wird im Browser geladen (%1).</source>
         <translation>La mise à jour sera téléchargée dans votre navigateur (%1).</translation>
     </message>
+    <message>
+        <source>Der Download wurde abgelehnt (%1).</source>
+        <translation>Le téléchargement a été refusé (%1).</translation>
+    </message>
 </context>
 <context>
     <name>klarvis::UpdateDownloader</name>
@@ -2343,6 +2363,10 @@ du disque à la désactivation.</translation>
     <message>
         <source>Die angebotene Version %1 ist nicht neuer als die installierte Version %2.</source>
         <translation>La version proposée %1 n’est pas plus récente que la version installée %2.</translation>
+    </message>
+    <message>
+        <source>Das Paket ist nicht das angebotene Update (%1). Die Datei wurde verworfen.</source>
+        <translation>Le paquet n&apos;est pas la mise à jour proposée (%1). Le fichier a été supprimé.</translation>
     </message>
 </context>
 </TS>

@@ -2079,6 +2079,22 @@ dal disco quando si disattiva l&apos;opzione.</translation>
         <source>Server hat keine gültige Prüfsumme geliefert</source>
         <translation>il server non ha fornito un checksum valido</translation>
     </message>
+    <message>
+        <source>Paketangaben nicht lesbar</source>
+        <translation>impossibile leggere le informazioni del pacchetto</translation>
+    </message>
+    <message>
+        <source>Paket &quot;%1&quot; statt &quot;%2&quot;</source>
+        <translation>pacchetto &quot;%1&quot; invece di &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Version %1 statt %2</source>
+        <translation>versione %1 invece di %2</translation>
+    </message>
+    <message>
+        <source>Version %1 ist nicht neuer als die installierte %2</source>
+        <translation>la versione %1 non è più recente di quella installata %2</translation>
+    </message>
 </context>
 <context>
     <name>UpdateInstallDialog</name>
@@ -2265,6 +2281,10 @@ dal disco quando si disattiva l&apos;opzione.</translation>
         <source>Das Update wird im Browser geladen (%1).</source>
         <translation>L&apos;aggiornamento verrà scaricato nel browser (%1).</translation>
     </message>
+    <message>
+        <source>Der Download wurde abgelehnt (%1).</source>
+        <translation>Il download è stato rifiutato (%1).</translation>
+    </message>
 </context>
 <context>
     <name>klarvis::UpdateDownloader</name>
@@ -2343,6 +2363,10 @@ dal disco quando si disattiva l&apos;opzione.</translation>
     <message>
         <source>Die angebotene Version %1 ist nicht neuer als die installierte Version %2.</source>
         <translation>La versione offerta %1 non è più recente della versione installata %2.</translation>
+    </message>
+    <message>
+        <source>Das Paket ist nicht das angebotene Update (%1). Die Datei wurde verworfen.</source>
+        <translation>Il pacchetto non è l&apos;aggiornamento offerto (%1). Il file è stato scartato.</translation>
     </message>
 </context>
 </TS>

@@ -16,18 +16,23 @@ namespace klarvis {
 namespace {
 
 // Download pages open in the browser only over https: the address comes from the server.
+bool isBrowserAddress(const QString& text)
+{
+    const QUrl url(text, QUrl::TolerantMode);
+    return !text.isEmpty() && url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
+}
+
 void openExternalHttpUrl(const QString& text)
 {
     if (text.isEmpty()) {
         qWarning().noquote() << "[UpdateBanner] downloadUrl ist leer — Abbruch.";
         return;
     }
-    const QUrl url(text, QUrl::TolerantMode);
-    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
+    if (!isBrowserAddress(text)) {
         qWarning().noquote() << "[UpdateBanner] ungültige Download-URL (nur https wird geöffnet):" << text;
         return;
     }
-    QDesktopServices::openUrl(url);
+    QDesktopServices::openUrl(QUrl(text, QUrl::TolerantMode));
 }
 
 // One key; anything near this size is not the program's file.
@@ -153,6 +158,14 @@ void UpdateController::startUpdateDownload()
         m_downloader->start(url, m_info.latest.sha256, m_info.latest.fileSize, m_info.latest.version);
         return;
     }
+    // An address the browser is not given either is refused as a whole, and the notice says so.
+    if (!isBrowserAddress(m_info.latest.downloadUrl)) {
+        m_downloadNotice = tr("Der Download wurde abgelehnt (%1).").arg(reason);
+        emit downloadNoticeChanged();
+        qWarning().noquote() << "[UpdateDownload] eigener Download nicht möglich:" << reason
+                             << "- Adresse wird auch im Browser nicht geöffnet:" << m_info.latest.downloadUrl;
+        return;
+    }
     m_downloadNotice = tr("Das Update wird im Browser geladen (%1).").arg(reason);
     emit downloadNoticeChanged();
     qWarning().noquote() << "[UpdateDownload] eigener Download nicht möglich:" << reason
@@ -166,8 +179,10 @@ void UpdateController::openUpdateDownload()
         qWarning().noquote() << "[UpdateBanner] kein Update angeboten - Browser bleibt zu";
         return;
     }
-    // What this application refused on its digest or signature is not offered another way.
-    if (m_downloader->packageRefused()) {
+    // What this application refused on its digest, signature or contents is not offered another
+    // way, also after a retry that failed for another reason.
+    if (m_downloader->packageRefused() || m_downloader->isRefusedOffer(m_info.latest.version, m_info.latest.sha256)
+        || m_downloader->isRefusedAddress(QUrl(m_info.latest.downloadUrl, QUrl::TolerantMode))) {
         qWarning().noquote() << "[UpdateBanner] Paket wurde abgelehnt - Browser bleibt zu";
         return;
     }
@@ -176,6 +191,10 @@ void UpdateController::openUpdateDownload()
 
 void UpdateController::openStableDownload()
 {
+    if (m_downloader->isRefusedAddress(QUrl(m_info.latestStable.downloadUrl, QUrl::TolerantMode))) {
+        qWarning().noquote() << "[UpdateBanner] Paket wurde abgelehnt - Browser bleibt zu";
+        return;
+    }
     openExternalHttpUrl(m_info.latestStable.downloadUrl);
 }
 

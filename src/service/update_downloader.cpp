@@ -5,6 +5,7 @@
 #include "service/http_transport.h"
 #include "service/installer_handover.h"
 #include "service/installer_signature.h"
+#include "service/package_identity.h"
 #include "service/release_version.h"
 
 #include <QCoreApplication>
@@ -19,9 +20,12 @@
 #include <QStandardPaths>
 #include <QThreadPool>
 
+#include <algorithm>
+
 namespace klarvis {
 
 const QString UpdateDownloader::kExpectedSigner = QStringLiteral("Orvantis Code Signing");
+const QString UpdateDownloader::kPackageName = QStringLiteral("klarvis");
 
 namespace {
 
@@ -50,6 +54,21 @@ QString fileDigest(const QString& path)
     return QString::fromLatin1(hash.result().toHex());
 }
 
+// Writes all of `bytes`. A write that fills the disk is often partial and then carries no reason;
+// writing the rest makes the system name it ("No space left on device"), so the error text is the
+// real one. The device must be unbuffered, or the reason is lost in its buffer.
+bool writeAll(QFileDevice& file, const QByteArray& bytes)
+{
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
+        if (step <= 0)
+            return false;
+        written += step;
+    }
+    return true;
+}
+
 } // namespace
 
 struct UpdateDownloader::CheckResult
@@ -59,6 +78,10 @@ struct UpdateDownloader::CheckResult
     bool signatureOk = false;
     QString reason;
     QString signer;
+    // Checked only once the signature holds: what the package says it is.
+    bool identityOk = false;
+    QString identityReason;
+    PackageFields fields;
 };
 
 UpdateDownloader::UpdateDownloader(const ServerConfigData& config, QObject* parent)
@@ -124,11 +147,35 @@ void UpdateDownloader::setState(DownloadState state)
     emit stateChanged();
 }
 
+void UpdateDownloader::setOffer(const QString& version, const QString& sha256, const QUrl& url)
+{
+    m_offer = Offer{version, sha256.trimmed().toLower(), url};
+}
+
+bool UpdateDownloader::isRefusedOffer(const QString& version, const QString& sha256) const
+{
+    const QString digest = sha256.trimmed().toLower();
+    return std::any_of(m_refusedOffers.cbegin(), m_refusedOffers.cend(),
+                       [&](const Offer& refused) { return refused.version == version && refused.digest == digest; });
+}
+
+bool UpdateDownloader::isRefusedAddress(const QUrl& url) const
+{
+    const QUrl address = url.adjusted(QUrl::NormalizePathSegments);
+    return std::any_of(m_refusedOffers.cbegin(), m_refusedOffers.cend(), [&](const Offer& refused) {
+        return !refused.url.isEmpty() && refused.url.adjusted(QUrl::NormalizePathSegments) == address;
+    });
+}
+
 void UpdateDownloader::fail(const QString& userText, const QString& logText, Failure kind)
 {
     qWarning().noquote() << "[UpdateDownload] Fehlgeschlagen:" << (logText.isEmpty() ? userText : logText);
     m_errorText = userText;
-    m_packageRefused = kind == Failure::Refused;
+    // A refusal sticks to its offer: a later failure of the same offer (a retry that meets a
+    // server error) still names the package as refused.
+    if (kind == Failure::Refused && !isRefusedOffer(m_offer.version, m_offer.digest))
+        m_refusedOffers.append(m_offer);
+    m_packageRefused = isRefusedOffer(m_offer.version, m_offer.digest);
     emit errorTextChanged();
     setState(Failed);
 }
@@ -147,6 +194,7 @@ void UpdateDownloader::start(const QUrl& url, const QString& sha256, qint64 file
         qWarning().noquote() << "[UpdateDownload] Start ignoriert, es laeuft bereits einer";
         return;
     }
+    setOffer(version, sha256, url);
     QString reason;
     if (!canDownload(url, sha256, &reason)) {
         fail(tr("Der Download wurde abgelehnt: %1.").arg(reason),
@@ -196,7 +244,7 @@ void UpdateDownloader::continueStart(const PendingStart& pending)
 
     m_filePath = dir.absoluteFilePath(setupFileNameFor(pending.version));
     m_saveFile = std::make_unique<QSaveFile>(m_filePath);
-    if (!m_saveFile->open(QIODevice::WriteOnly)) {
+    if (!m_saveFile->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const QString error = m_saveFile->errorString();
         m_saveFile.reset();
         fail(tr("Die Datei ließ sich nicht anlegen: %1").arg(error));
@@ -289,7 +337,7 @@ void UpdateDownloader::onReadyRead()
         return;
     }
     m_digest.addData(block);
-    if (m_saveFile->write(block) != block.size()) {
+    if (!writeAll(*m_saveFile, block)) {
         const QString error = m_saveFile->errorString();
         abortWithFailure(tr("Die Datei ließ sich nicht schreiben: %1").arg(error), {});
     }
@@ -432,7 +480,7 @@ void UpdateDownloader::finishSignature(QNetworkReply::NetworkError error, const 
 
     const QString signaturePath = signatureFileNameFor(m_filePath);
     QSaveFile signatureFile(signaturePath);
-    if (!signatureFile.open(QIODevice::WriteOnly) || signatureFile.write(m_signature) != m_signature.size()
+    if (!signatureFile.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(signatureFile, m_signature)
         || !signatureFile.commit()) {
         const QString text = signatureFile.errorString();
         discardSaveFile();
@@ -449,10 +497,14 @@ void UpdateDownloader::finishSignature(QNetworkReply::NetworkError error, const 
     }
     m_saveFile.reset();
 
-    runCheck(m_filePath, {}, [this, refuseSignature](const CheckResult& result) {
+    runCheck(m_filePath, {}, m_version, [this, refuseSignature](const CheckResult& result) {
         if (!result.signatureOk) {
             removeInstaller(m_filePath);
             refuseSignature(result.reason);
+            return;
+        }
+        if (!result.identityOk) {
+            refuseIdentity(result);
             return;
         }
         qInfo().noquote() << "[UpdateDownload] Fertig, geprueft und signiert von" << result.signer << ":"
@@ -461,14 +513,14 @@ void UpdateDownloader::finishSignature(QNetworkReply::NetworkError error, const 
     });
 }
 
-void UpdateDownloader::runCheck(const QString& path, const QString& expectedDigest,
+void UpdateDownloader::runCheck(const QString& path, const QString& expectedDigest, const QString& version,
                                 std::function<void(const CheckResult&)> done)
 {
     const quint64 generation = ++m_checkGeneration;
     QPointer<UpdateDownloader> self(this);
     const QString signer = m_expectedSigner;
     const QByteArray pem = m_trustedPem;
-    QThreadPool::globalInstance()->start([self, generation, path, expectedDigest, signer, pem, done] {
+    QThreadPool::globalInstance()->start([self, generation, path, expectedDigest, version, signer, pem, done] {
         CheckResult result;
         if (!expectedDigest.isEmpty()) {
             result.actualDigest = fileDigest(path);
@@ -477,6 +529,12 @@ void UpdateDownloader::runCheck(const QString& path, const QString& expectedDige
         if (result.readable
             && (expectedDigest.isEmpty() || result.actualDigest.compare(expectedDigest, Qt::CaseInsensitive) == 0))
             result.signatureOk = verifyInstallerSignature(path, signer, &result.reason, &result.signer, pem);
+        // A genuine signature says who made the package, not which package it is: an old release
+        // is signed as well as the new one.
+        if (result.signatureOk) {
+            result.identityOk = readPackageFields(path, &result.fields, &result.identityReason)
+                && isOfferedPackage(result.fields, kPackageName, version, AppInfo::version(), &result.identityReason);
+        }
         QMetaObject::invokeMethod(
             qApp,
             [self, generation, result, done] {
@@ -485,6 +543,16 @@ void UpdateDownloader::runCheck(const QString& path, const QString& expectedDige
             },
             Qt::QueuedConnection);
     });
+}
+
+void UpdateDownloader::refuseIdentity(const CheckResult& result)
+{
+    removeInstaller(m_filePath);
+    qWarning().noquote() << "[UpdateDownload] Paket abgelehnt:" << result.identityReason << "- enthaelt"
+                         << result.fields.package << result.fields.version << "- angeboten" << kPackageName << m_version
+                         << "- installiert" << AppInfo::version() << "- Datei geloescht";
+    fail(tr("Das Paket ist nicht das angebotene Update (%1). Die Datei wurde verworfen.").arg(result.identityReason),
+         {}, Failure::Refused);
 }
 
 void UpdateDownloader::removeInstaller(const QString& path) const
@@ -502,6 +570,8 @@ void UpdateDownloader::prepareFor(const QString& version, const QString& sha256,
                    << AppInfo::version() << "- nicht uebernommen";
         return;
     }
+    if (m_offer.version != version || m_offer.digest != sha256.trimmed().toLower())
+        setOffer(version, sha256, {});
     const QString fileName = setupFileNameFor(version);
     QDir dir(updatesDirPath());
     if (fileName.isEmpty() || !dir.exists())
@@ -533,7 +603,7 @@ void UpdateDownloader::prepareFor(const QString& version, const QString& sha256,
     m_stateBeforeAdoption = m_state;
     m_adopting = true;
     setState(Verifying);
-    runCheck(path, expected.isEmpty() ? QStringLiteral("-") : expected,
+    runCheck(path, expected.isEmpty() ? QStringLiteral("-") : expected, version,
              [this, path, version, expected, fileSize](const CheckResult& result) {
                  adoptChecked(path, version, expected, fileSize, result);
              });
@@ -543,16 +613,23 @@ void UpdateDownloader::adoptChecked(const QString& path, const QString& version,
                                     const CheckResult& result)
 {
     m_adopting = false;
-    if (!result.readable || result.actualDigest.compare(sha256, Qt::CaseInsensitive) != 0 || !result.signatureOk) {
+    if (!result.readable || result.actualDigest.compare(sha256, Qt::CaseInsensitive) != 0 || !result.signatureOk
+        || !result.identityOk) {
         if (!result.readable) {
             // Unreadable now is not proof of a bad file: it stays for a later check.
         } else if (result.actualDigest.compare(sha256, Qt::CaseInsensitive) != 0) {
             removeInstaller(path);
             qWarning().noquote() << "[UpdateDownload] vorhandene Datei hatte die falsche Pruefsumme, geloescht";
-        } else {
+        } else if (!result.signatureOk) {
             removeInstaller(path);
             qWarning().noquote() << "[UpdateDownload] vorhandene Datei mit ungueltiger Signatur geloescht:"
                                  << result.reason;
+        } else {
+            removeInstaller(path);
+            qWarning().noquote() << "[UpdateDownload] vorhandene Datei ist nicht das angebotene Paket, geloescht:"
+                                 << result.identityReason << "- enthaelt" << result.fields.package
+                                 << result.fields.version << "- angeboten" << version << "- installiert"
+                                 << AppInfo::version();
         }
         leaveAdoption();
         return;
@@ -665,7 +742,7 @@ void UpdateDownloader::installAndQuit()
     // Handing over runs until the application quits; a second request meanwhile is refused.
     m_installing = true;
     emit stateChanged();
-    runCheck(m_filePath, {}, [this](const CheckResult& result) {
+    runCheck(m_filePath, {}, m_version, [this](const CheckResult& result) {
         if (m_state != Ready) {
             m_installing = false;
             emit stateChanged();
@@ -677,6 +754,12 @@ void UpdateDownloader::installAndQuit()
             fail(tr("Die Signatur der Datei ist nicht mehr in Ordnung (%1). Bitte lade das Update erneut.")
                      .arg(result.reason),
                  {}, Failure::Refused);
+            emit stateChanged();
+            return;
+        }
+        if (!result.identityOk) {
+            m_installing = false;
+            refuseIdentity(result);
             emit stateChanged();
             return;
         }

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QList>
 #include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
@@ -25,9 +26,10 @@ class HttpTransport;
 class InstallerHandover;
 
 // Fetches the installer package that the update service offers into the cache's "updates" folder,
-// hashes it while the bytes arrive, fetches its detached signature "<package>.p7s", verifies both
-// and hands the package to the desktop's package installer. The signature check reads the whole
-// package, so it runs on a worker thread; everything else runs on the GUI thread.
+// hashes it while the bytes arrive, fetches its detached signature "<package>.p7s", verifies both,
+// reads what the package says it is (name and version) and hands it to the desktop's package
+// installer. The checks read the whole package, so they run on a worker thread; everything else
+// runs on the GUI thread.
 class UpdateDownloader : public QObject
 {
     Q_OBJECT
@@ -57,6 +59,8 @@ public:
     static constexpr int kMaxRedirects = 5;
     // The common name of the certificate that signs the packages.
     static const QString kExpectedSigner;
+    // The Debian package name this application is installed under.
+    static const QString kPackageName;
 
     UpdateDownloader(const ServerConfigData& config, QObject* parent = nullptr);
     ~UpdateDownloader() override;
@@ -104,12 +108,17 @@ public:
     {
         return m_errorText;
     }
-    // The last failure refused the package itself (its digest, its signature, or a version that is
-    // not newer than the installed one): no other way, the browser included, may offer it.
+    // The last failure refused the package itself (its digest, its signature, what the package
+    // says it is, or a version that is not newer than the installed one), or came after such a
+    // refusal of the same offer: no other way, the browser included, may offer it.
     bool packageRefused() const
     {
         return m_packageRefused;
     }
+    // An offer (version and digest) or an address whose package was refused in this run; the
+    // refusal holds until the service offers another version or digest.
+    bool isRefusedOffer(const QString& version, const QString& sha256) const;
+    bool isRefusedAddress(const QUrl& url) const;
 
     // The download policy against this downloader's base URL.
     bool canDownload(const QUrl& url, const QString& sha256, QString* reason = nullptr) const;
@@ -145,6 +154,12 @@ private:
     enum class Fetch { Package, Signature };
     enum class Failure { Other, Refused };
     struct CheckResult;
+    struct Offer
+    {
+        QString version;
+        QString digest; // trimmed, lower case
+        QUrl url;
+    };
     struct PendingStart
     {
         QUrl url;
@@ -170,7 +185,11 @@ private:
     void removeInstaller(const QString& path) const;
     // Runs the signature check (and, for an adopted package, the digest) off the GUI thread;
     // `done` runs on the GUI thread unless the downloader is gone or the job was overtaken.
-    void runCheck(const QString& path, const QString& expectedDigest, std::function<void(const CheckResult&)> done);
+    // The package must also say it is `version` of this application.
+    void runCheck(const QString& path, const QString& expectedDigest, const QString& version,
+                  std::function<void(const CheckResult&)> done);
+    void refuseIdentity(const CheckResult& result);
+    void setOffer(const QString& version, const QString& sha256, const QUrl& url);
     void adoptChecked(const QString& path, const QString& version, const QString& sha256, qint64 fileSize,
                       const CheckResult& result);
     void continueStart(const PendingStart& pending);
@@ -194,6 +213,8 @@ private:
     qint64 m_bytesTotal = 0;
     qint64 m_errorBodyBytes = 0;
     bool m_packageRefused = false;
+    Offer m_offer;
+    QList<Offer> m_refusedOffers;
     QUrl m_packageUrl;
     bool m_cancelRequested = false;
     bool m_ownAbort = false;

@@ -247,12 +247,17 @@ private slots:
             << "https://mirror.example.org/klarvis/x.deb" << kDigest
             << "Das Update wird im Browser geladen (Host weicht ab: \"mirror.example.org\" statt \"dl.example.org\")."
             << true;
+        // Neither downloaded nor opened: the notice says it was refused, not that a browser loads it.
         QTest::newRow("http is never opened")
             << "http://dl.example.org/klarvis/x.deb" << kDigest
-            << "Das Update wird im Browser geladen (nur https erlaubt, Adresse nutzt \"http\")." << false;
+            << "Der Download wurde abgelehnt (nur https erlaubt, Adresse nutzt \"http\")." << false;
         QTest::newRow("file is never opened")
             << "file:///etc/passwd" << kDigest
-            << "Das Update wird im Browser geladen (nur https erlaubt, Adresse nutzt \"file\")." << false;
+            << "Der Download wurde abgelehnt (nur https erlaubt, Adresse nutzt \"file\")." << false;
+        QTest::newRow("bad digest, http address")
+            << "http://dl.example.org/klarvis/x.deb"
+            << "123"
+            << "Der Download wurde abgelehnt (Server hat keine gültige Prüfsumme geliefert)." << false;
     }
 
     void browserFallback()

@@ -1,3 +1,4 @@
+#include "fixtures/file_size_limit.h"
 #include "fixtures/signed_update.h"
 #include "fixtures/test_app.h"
 #include "fixtures/test_bytes.h"
@@ -14,6 +15,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace klarvis;
 using klarvis::test::randomBytes;
 using klarvis::test::readFile;
@@ -28,6 +32,7 @@ namespace {
 const QString kSigner = QStringLiteral("Orvantis Code Signing");
 const QString kVersion = QStringLiteral("1.2.0");
 const QString kPackage = QStringLiteral("klarVis-1.2.0-linux-x64.deb");
+constexpr int kPayloadSize = 300 * 1024;
 
 QString sha256(const QByteArray& bytes)
 {
@@ -69,20 +74,20 @@ private:
         m_downloader->setTransferTimeout(1000);
     }
 
-    void serve(const QByteArray& package, const QByteArray& signature)
+    void serve(const QByteArray& package, const QByteArray& signature, const QString& name = kPackage)
     {
         ScriptedReply packageReply;
         packageReply.body = package;
-        m_server->setReply(QStringLiteral("/dl/") + kPackage, packageReply);
+        m_server->setReply(QStringLiteral("/dl/") + name, packageReply);
         ScriptedReply signatureReply;
         signatureReply.body = signature;
-        m_server->setReply(QStringLiteral("/dl/") + kPackage + QStringLiteral(".p7s"), signatureReply);
+        m_server->setReply(QStringLiteral("/dl/") + name + QStringLiteral(".p7s"), signatureReply);
     }
 
     // A verified package of kVersion as an earlier run left it.
-    void leaveEarlierDownload(const QByteArray& package, const QByteArray& signature)
+    void leaveEarlierDownload(const QByteArray& package, const QByteArray& signature, const QString& name = kPackage)
     {
-        const QString path = QDir(UpdateDownloader::updatesDirPath()).filePath(kPackage);
+        const QString path = QDir(UpdateDownloader::updatesDirPath()).filePath(name);
         test::writeFile(path, package);
         test::writeFile(path + QStringLiteral(".p7s"), signature);
     }
@@ -96,7 +101,7 @@ private slots:
     void initTestCase()
     {
         test::setApplicationNames();
-        QVERIFY(m_update.create(300 * 1024));
+        QVERIFY(m_update.create(kPayloadSize));
         m_otherCa = std::make_unique<TestSigningAuthority>(QStringLiteral("Other CA"));
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_recorder, "open");
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_recorder, "open");
@@ -323,6 +328,125 @@ private slots:
         QCOMPARE(errorChanged.size(), 1);
     }
 
+    // A genuinely signed package is taken only when it says it is the offered version of this
+    // application: the signature tells who made a package, not which release it is.
+    void refusesAPackageThatIsNotTheOffer_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("inside"); // the version the package carries; empty: no package at all
+        QTest::addColumn<bool>("earlier");   // left by an earlier run instead of downloaded
+        QTest::addColumn<QString>("reason"); // empty: the offer
+        QTest::newRow("the offered package") << "klarvis"
+                                             << "9.9.9" << false << "";
+        QTest::newRow("an old release offered as new") << "klarvis"
+                                                       << "1.0.0" << false << "Version 1.0.0 statt 9.9.9";
+        QTest::newRow("another package") << "klarvis-hostile"
+                                         << "9.9.9" << false << "Paket \"klarvis-hostile\" statt \"klarvis\"";
+        QTest::newRow("signed bytes that are no package") << ""
+                                                          << "" << false << "Paketangaben nicht lesbar";
+        QTest::newRow("the offered package from an earlier run") << "klarvis"
+                                                                 << "9.9.9" << true << "";
+        QTest::newRow("an old release left as the offer") << "klarvis"
+                                                          << "1.0.0" << true << "Version 1.0.0 statt 9.9.9";
+        QTest::newRow("another package left as the offer")
+            << "klarvis-hostile"
+            << "9.9.9" << true << "Paket \"klarvis-hostile\" statt \"klarvis\"";
+    }
+
+    void refusesAPackageThatIsNotTheOffer()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, inside);
+        QFETCH(bool, earlier);
+        QFETCH(QString, reason);
+        const QString offered = QStringLiteral("9.9.9");
+        const QString fileName = setupFileNameFor(offered);
+        const QByteArray package =
+            inside.isEmpty() ? randomBytes(64 * 1024) : m_update.debianPackage(name, inside, 64 * 1024);
+        QVERIFY(!package.isEmpty());
+        const QByteArray signature = m_update.signatureOf(package, *m_update.ca, m_update.signer);
+        QVERIFY(!signature.isEmpty());
+        if (earlier) {
+            leaveEarlierDownload(package, signature, fileName);
+            m_downloader->prepareFor(offered, sha256(package), package.size());
+        } else {
+            serve(package, signature, fileName);
+            m_downloader->start(packageUrl(fileName), sha256(package), package.size(), offered);
+        }
+        waitUntilSettled();
+
+        if (reason.isEmpty()) {
+            QCOMPARE(m_downloader->state(), UpdateDownloader::Ready);
+            m_downloader->installAndQuit();
+            QTRY_COMPARE_WITH_TIMEOUT(m_recorder.opened.size(), 1, 10000);
+            QCOMPARE(m_recorder.opened.first(), QUrl::fromLocalFile(m_downloader->filePath()));
+            return;
+        }
+        if (earlier) {
+            // Not taken up and gone; a download of the offer would follow.
+            QCOMPARE(m_downloader->state(), UpdateDownloader::Idle);
+        } else {
+            QCOMPARE(m_downloader->state(), UpdateDownloader::Failed);
+            QCOMPARE(m_downloader->errorText(),
+                     QStringLiteral("Das Paket ist nicht das angebotene Update (%1). Die Datei wurde verworfen.")
+                         .arg(reason));
+            QVERIFY(m_downloader->packageRefused());
+            QVERIFY(m_downloader->isRefusedOffer(offered, sha256(package)));
+        }
+        QVERIFY2(updatesFolder().isEmpty(), qPrintable(updatesFolder().join(QLatin1Char(' '))));
+        m_downloader->installAndQuit();
+        QVERIFY(!m_downloader->installing());
+        QVERIFY(m_recorder.opened.isEmpty());
+    }
+
+    // A refused package stays refused for its offer (version and digest): a retry that meets a
+    // server error still names it so. Another digest is another offer.
+    void refusalSticksToItsOffer()
+    {
+        const QString offeredDigest = sha256(m_update.package);
+        serve(randomBytes(m_update.package.size()), m_update.signature);
+        m_downloader->start(packageUrl(), offeredDigest, m_update.package.size(), kVersion);
+        waitUntilSettled();
+        QVERIFY(m_downloader->packageRefused());
+
+        m_downloader->reset();
+        m_server->setReply(QStringLiteral("/dl/") + kPackage, ScriptedReply::json(500, "{}"));
+        m_downloader->start(packageUrl(), offeredDigest.toUpper(), m_update.package.size(), kVersion);
+        waitUntilSettled();
+        QCOMPARE(m_downloader->errorText(),
+                 QStringLiteral("Der Server hat die Datei nicht geliefert (HTTP 500). Bitte später erneut versuchen."));
+        QVERIFY(m_downloader->packageRefused());
+        QVERIFY(m_downloader->isRefusedOffer(kVersion, QStringLiteral(" ") + offeredDigest.toUpper()));
+        QVERIFY(m_downloader->isRefusedAddress(packageUrl()));
+        QVERIFY(!m_downloader->isRefusedOffer(QStringLiteral("1.2.1"), offeredDigest));
+
+        const QByteArray rebuilt = m_update.debianPackage(SignedUpdate::kPackageName, kVersion, 4096);
+        QVERIFY(!m_downloader->isRefusedOffer(kVersion, sha256(rebuilt)));
+        serve(rebuilt, m_update.signatureOf(rebuilt, *m_update.ca, m_update.signer));
+        m_downloader->reset();
+        m_downloader->start(packageUrl(), sha256(rebuilt), rebuilt.size(), kVersion);
+        waitUntilSettled();
+        QCOMPARE(m_downloader->state(), UpdateDownloader::Ready);
+        QVERIFY(!m_downloader->packageRefused());
+    }
+
+    // A disk that fills during the download: the error names the system's reason.
+    void fullDiskNamesTheReason()
+    {
+        serve(m_update.package, m_update.signature);
+        {
+            // Not a multiple of any block size, so the last write is a partial one.
+            const test::FileSizeLimit fullDisk(64 * 1024 + 1000);
+            m_downloader->start(packageUrl(), sha256(m_update.package), m_update.package.size(), kVersion);
+            waitUntilSettled();
+        }
+        QCOMPARE(m_downloader->state(), UpdateDownloader::Failed);
+        QCOMPARE(m_downloader->errorText(),
+                 QStringLiteral("Die Datei ließ sich nicht schreiben: %1")
+                     .arg(QString::fromLocal8Bit(std::strerror(EFBIG))));
+        QVERIFY2(updatesFolder().isEmpty(), qPrintable(updatesFolder().join(QLatin1Char(' '))));
+    }
+
     // A verified package of a version that is not newer than the installed one lies in the
     // folder: it is neither taken up nor installed.
     void olderPackageIsNotTakenUp()
@@ -457,6 +581,11 @@ private slots:
                                            << "Die Signatur der Datei ist nicht mehr in Ordnung (Datei ist nicht "
                                               "signiert). Bitte lade das Update erneut."
                                            << true;
+        // Same size, genuinely signed, but another release inside.
+        QTest::newRow("replaced by an old release") << "old release"
+                                                    << "Das Paket ist nicht das angebotene Update (Version 1.0.0 statt "
+                                                       "1.2.0). Die Datei wurde verworfen."
+                                                    << true;
     }
 
     void installRechecks()
@@ -479,6 +608,14 @@ private slots:
         }
         if (change == QLatin1String("unsigned"))
             QFile::remove(path + QStringLiteral(".p7s"));
+        if (change == QLatin1String("old release")) {
+            // Uncompressed, with a version of the same length and as many contents: the same size.
+            const QByteArray old =
+                m_update.debianPackage(SignedUpdate::kPackageName, QStringLiteral("1.0.0"), kPayloadSize);
+            QCOMPARE(old.size(), m_update.package.size());
+            test::writeFile(path, old);
+            test::writeFile(path + QStringLiteral(".p7s"), m_update.signatureOf(old, *m_update.ca, m_update.signer));
+        }
 
         m_downloader->installAndQuit();
         QTRY_COMPARE_WITH_TIMEOUT(m_downloader->state(), UpdateDownloader::Failed, 10000);
@@ -486,7 +623,8 @@ private slots:
         QTEST(m_downloader->packageRefused(), "packageRefused");
         QVERIFY(!m_downloader->installing());
         QVERIFY(m_recorder.opened.isEmpty());
-        if (change == QLatin1String("altered") || change == QLatin1String("unsigned"))
+        if (change == QLatin1String("altered") || change == QLatin1String("unsigned")
+            || change == QLatin1String("old release"))
             QVERIFY(!QFile::exists(path));
     }
 

@@ -18,6 +18,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlComponent>
@@ -82,6 +83,7 @@ struct Offer
     QString stableVersion = QStringLiteral("1.1.5");
     QString digest; // the package's own when empty
     bool validDigest = true;
+    qint64 size = -1; // the package's own when negative
 };
 
 } // namespace
@@ -126,7 +128,7 @@ private:
                            {"channel", offer.channel},
                            {"downloadUrl", packageUrl()},
                            {"sha256", digest},
-                           {"fileSize", double(m_update.package.size())},
+                           {"fileSize", double(offer.size < 0 ? m_update.package.size() : offer.size)},
                            {"releaseNotes", offer.notes}};
         QJsonObject stable{{"version", offer.stableVersion},
                            {"downloadUrl", m_server->baseUrlText() + QStringLiteral("/dl/stable.deb")}};
@@ -455,6 +457,61 @@ private slots:
         click(item("retryButton"));
         QTRY_VERIFY_WITH_TIMEOUT(m_updates->download()->ready(), 20000);
         QCOMPARE(m_looks.last().visible, names("channelDot titleLabel readyText installButton closeCross"));
+    }
+
+    // A refusal sticks to the offer: a retry that then fails for another reason (the server answers
+    // 500) still names the package as refused, and nothing opens its address in the browser.
+    void refusalSticksThroughARetry_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("digest differs") << "digest";
+        QTest::newRow("not signed") << "unsigned";
+        QTest::newRow("an old release offered as new") << "old release";
+    }
+
+    void refusalSticksThroughARetry()
+    {
+        QFETCH(QString, failure);
+        Offer offer;
+        if (failure == QLatin1String("digest")) {
+            ScriptedReply other;
+            other.body = randomBytes(m_update.package.size());
+            m_server->setReply(QStringLiteral("/dl/") + kPackage, other);
+        } else if (failure == QLatin1String("unsigned")) {
+            m_server->setReply(QStringLiteral("/dl/") + kPackage + QStringLiteral(".p7s"),
+                               ScriptedReply::json(404, "{}"));
+        } else {
+            const QByteArray old = m_update.debianPackage(SignedUpdate::kPackageName, QStringLiteral("1.0.0"), 4096);
+            QVERIFY(!old.isEmpty());
+            ScriptedReply oldPackage;
+            oldPackage.body = old;
+            m_server->setReply(QStringLiteral("/dl/") + kPackage, oldPackage);
+            ScriptedReply oldSignature;
+            oldSignature.body = m_update.signatureOf(old, *m_update.ca, m_update.signer);
+            m_server->setReply(QStringLiteral("/dl/") + kPackage + QStringLiteral(".p7s"), oldSignature);
+            offer.digest = QString::fromLatin1(QCryptographicHash::hash(old, QCryptographicHash::Sha256).toHex());
+            offer.size = old.size();
+        }
+        startRun(offer);
+        const QStringList refusedLook = names("channelDot titleLabel refusedLabel errorText retryButton closeCross");
+        click(item("downloadButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_updates->download()->failed(), 20000);
+        QCOMPARE(look().visible, refusedLook);
+        if (failure == QLatin1String("old release"))
+            QCOMPARE(item("errorText")->property("text").toString(),
+                     QStringLiteral("Das Paket ist nicht das angebotene Update (Version 1.0.0 statt 1.2.0). Die "
+                                    "Datei wurde verworfen."));
+
+        m_server->setReply(QStringLiteral("/dl/") + kPackage, ScriptedReply::json(500, "{}"));
+        click(item("retryButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_updates->download()->failed(), 20000);
+        QVERIFY(m_updates->download()->errorText().contains(QStringLiteral("HTTP 500")));
+        QCOMPARE(look().visible, refusedLook);
+        QTest::ignoreMessage(QtWarningMsg, "[UpdateBanner] Paket wurde abgelehnt - Browser bleibt zu");
+        m_updates->openUpdateDownload();
+        QVERIFY(m_recorder.opened.isEmpty());
+        QVERIFY(QFileInfo(UpdateDownloader::updatesDirPath()).isDir());
+        QVERIFY(QDir(UpdateDownloader::updatesDirPath()).isEmpty());
     }
 
     void refusedDownloadGoesToTheBrowser()
