@@ -5,6 +5,7 @@
 #include "service/installer_handover.h"
 #include "service/installer_signature.h"
 #include "service/release_version.h"
+#include "service/service_text.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -127,7 +128,8 @@ void UpdateDownloader::setState(DownloadState state)
 void UpdateDownloader::fail(const QString& userText, const QString& logText, Failure kind)
 {
     qWarning().noquote() << "[UpdateDownload] Fehlgeschlagen:" << (logText.isEmpty() ? userText : logText);
-    m_errorText = userText;
+    // The text may quote the service's address or the network layer's words about it.
+    m_errorText = servicetext::forDisplay(userText);
     m_packageRefused = kind == Failure::Refused;
     emit errorTextChanged();
     setState(Failed);
