@@ -71,6 +71,17 @@ QString withoutControls(const QString& text)
     return cleaned(text, text.size(), &more);
 }
 
+QString withoutDirectionControls(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar ch : text) {
+        if (kindOf(ch.unicode()) != Kind::Drop)
+            result.append(ch);
+    }
+    return result;
+}
+
 QString forDisplay(const QString& text, qsizetype maxLength)
 {
     bool more = false;

@@ -15,6 +15,10 @@ constexpr qsizetype kMaxShownLength = 300;
 // each run of blanks, line breaks and tabs becomes one blank, and the ends are trimmed.
 QString withoutControls(const QString& text);
 
+// Without direction marks, embeddings, overrides and isolates and without the control characters
+// that are no line break or tab: for a text whose lines carry meaning, such as Markdown.
+QString withoutDirectionControls(const QString& text);
+
 // withoutControls, cut to `maxLength` characters with "…" as the last one when longer. Only as
 // much of `text` is looked at as the result needs.
 QString forDisplay(const QString& text, qsizetype maxLength = kMaxShownLength);

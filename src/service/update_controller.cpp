@@ -50,12 +50,14 @@ QString readDismissedVersion()
     return state.value(QStringLiteral("dismissedVersion")).toString();
 }
 
-// The banner shows a release's version and looks at its channel: neither may carry characters
-// that reorder or break the row, and a version longer than any version is no offer at all.
+// The banner shows a release's version and the first line of its notes and looks at its channel:
+// none may carry characters that reorder or break the row, and a version longer than any
+// version is no offer at all.
 void cleanRelease(SupportApiClient::ReleaseInfo& release, const char* which)
 {
     release.version = servicetext::withoutControls(release.version);
     release.channel = servicetext::forDisplay(release.channel);
+    release.releaseNotes = servicetext::withoutDirectionControls(release.releaseNotes);
     if (release.version.size() > ReleaseVersion::kMaxLength) {
         qWarning().noquote() << "[UpdateCheck] Version von" << which
                              << "unplausibel lang (" + QString::number(release.version.size())

@@ -37,6 +37,24 @@ private slots:
         QCOMPARE(servicetext::forDisplay(text), shown);
     }
 
+    // Markdown keeps its lines and blanks; only what reorders or hides text goes.
+    void directionControls_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kept");
+
+        QTest::newRow("lines and indentation stay")
+            << u"## Neu\r\n\n  - Dinge\tund mehr"_qs << u"## Neu\r\n\n  - Dinge\tund mehr"_qs;
+        QTest::newRow("direction controls go") << u"und \u202Emehr\u202C \u2066x\u2069\u200F"_qs << u"und mehr x"_qs;
+        QTest::newRow("other controls go") << u"a\u0000b\u001Bc\u007Fd\u0085e"_qs << u"abcd\u0085e"_qs;
+    }
+
+    void directionControls()
+    {
+        QFETCH(QString, text);
+        QTEST(servicetext::withoutDirectionControls(text), "kept");
+    }
+
     void cutting_data()
     {
         QTest::addColumn<QString>("text");

@@ -407,6 +407,8 @@ private slots:
         QJsonObject reply = QJsonDocument::fromJson(updateReply(true, version, m_packageUrl)).object();
         QJsonObject latest = reply.value("latest").toObject();
         latest.insert("channel", channel);
+        // Notes keep their lines: they are Markdown.
+        latest.insert("releaseNotes", u"## Neu\u202E\r\n- Dinge\u0007 \u2067mehr\u2069"_qs);
         reply.insert("latest", latest);
         QJsonObject latestStable = reply.value("latestStable").toObject();
         latestStable.insert("version", stable);
@@ -423,6 +425,7 @@ private slots:
         QTEST(m_updates->updateVersion(), "shownVersion");
         QTEST(m_updates->updateChannel(), "shownChannel");
         QTEST(m_updates->latestStableVersion(), "shownStable");
+        QCOMPARE(m_updates->updateReleaseNotes(), u"## Neu\r\n- Dinge mehr"_qs);
     }
 
     // An address the service made as long as it likes reaches the banner's notice and error
