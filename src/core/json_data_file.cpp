@@ -187,11 +187,19 @@ WriteResult writeBytes(const QString& path, const QByteArray& text)
         result.error = file.errorString();
         return result;
     }
-    if (file.write(text) != text.size()) {
-        result.status = WriteStatus::ShortWrite;
-        result.error = file.errorString();
-        file.cancelWriting();
-        return result;
+    // A write that the disk takes only in part reports no error; the next one fails with the
+    // system's reason (disk full, size limit), which is what the caller logs.
+    for (qint64 done = 0; done < text.size();) {
+        const qint64 written = file.write(text.constData() + done, text.size() - done);
+        if (written <= 0) {
+            result.status = WriteStatus::ShortWrite;
+            result.error = file.error() != QFileDevice::NoError
+                ? file.errorString()
+                : QStringLiteral("nur %1 von %2 Bytes geschrieben").arg(done).arg(text.size());
+            file.cancelWriting();
+            return result;
+        }
+        done += written;
     }
     if (!file.commit()) {
         result.status = WriteStatus::CommitFailed;

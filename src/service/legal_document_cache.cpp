@@ -4,6 +4,8 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
 
@@ -12,8 +14,6 @@ namespace klarvis {
 namespace {
 
 constexpr auto kLogTag = "LegalDocumentCache";
-// Two documents of some hundred KiB at most; a larger file is set aside like a damaged one.
-constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
 
 QString textOf(const QJsonObject& object, const char* key)
 {
@@ -26,6 +26,12 @@ QString textOf(const QJsonObject& object, const char* key)
 QString LegalDocumentCache::cachePath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/legal-docs.json");
+}
+
+qint64 LegalDocumentCache::storedSize(const QString& markdown)
+{
+    // Escapes as the file writes them; the array adds its brackets and the quotes, four bytes.
+    return QJsonDocument(QJsonArray{markdown}).toJson(QJsonDocument::Compact).size() - 4;
 }
 
 bool LegalDocumentCache::load(LegalDocuments& docs)
@@ -60,9 +66,19 @@ bool LegalDocumentCache::save(const LegalDocuments& docs)
     object.insert(QStringLiteral("privacyVersion"), docs.privacyVersion);
     object.insert(QStringLiteral("privacyMarkdown"), docs.privacyMarkdown);
     object.insert(QStringLiteral("fetchedAt"), fetchedAt.toUTC().toString(Qt::ISODate));
-    const datafile::WriteResult result = datafile::writeObject(cachePath(), object);
+    const QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Indented);
+    // A file past the bound would be set aside as damaged at the next start.
+    if (text.size() > kMaxFileBytes) {
+        qWarning().noquote() << "[LegalDocumentCache] kann legal-docs.json nicht schreiben:"
+                             << QStringLiteral("%1 Bytes, mehr als %2").arg(text.size()).arg(kMaxFileBytes);
+        return false;
+    }
+    const datafile::WriteResult result = datafile::writeBytes(cachePath(), text);
     if (!result.ok()) {
-        qWarning() << "[LegalDocumentCache] kann legal-docs.json nicht schreiben:" << result.error;
+        const QString reason = result.status == datafile::WriteStatus::FolderFailed
+            ? QStringLiteral("Ordner nicht anlegbar: %1").arg(result.error)
+            : result.error;
+        qWarning().noquote() << "[LegalDocumentCache] kann legal-docs.json nicht schreiben:" << reason;
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "service/legal_document_holder.h"
 
 #include "service/legal_document_cache.h"
+#include "service/service_text.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -15,9 +16,10 @@ LegalDocumentHolder::LegalDocumentHolder(SupportApiClient* client, const ServerC
 {
     LegalDocuments cached;
     if (LegalDocumentCache::load(cached)) {
-        m_eulaVersion = cached.eulaVersion;
+        // The versions stand in the viewer's header, as the service wrote them.
+        m_eulaVersion = servicetext::forDisplay(cached.eulaVersion);
         m_eulaMarkdown = cached.eulaMarkdown;
-        m_privacyVersion = cached.privacyVersion;
+        m_privacyVersion = servicetext::forDisplay(cached.privacyVersion);
         m_privacyMarkdown = cached.privacyMarkdown;
         qDebug().noquote() << "[LegalDoc] Cache geladen: EULA v" + m_eulaVersion + " + Datenschutz v"
                 + m_privacyVersion;
@@ -67,7 +69,7 @@ void LegalDocumentHolder::fetchLegalDocuments()
 }
 
 void LegalDocumentHolder::onDocument(bool success, const QString& kind, const SupportApiClient::LegalDocument& doc,
-                                     const QString& error)
+                                     const QString& reason)
 {
     if (m_pendingReplies <= 0)
         return; // not asked for by this holder
@@ -76,13 +78,27 @@ void LegalDocumentHolder::onDocument(bool success, const QString& kind, const Su
         return;
     --m_pendingReplies;
 
+    QString error = reason;
+    // Only a text that fits the cache is taken: one that cannot be stored would be fetched
+    // again at every start and never be there offline.
+    if (success) {
+        const qint64 stored = LegalDocumentCache::storedSize(doc.contentMarkdown);
+        if (stored > LegalDocumentCache::kMaxTextBytes) {
+            success = false;
+            error = QStringLiteral("Text zu gro\u00df: %1 Bytes, h\u00f6chstens %2")
+                        .arg(stored)
+                        .arg(LegalDocumentCache::kMaxTextBytes);
+        }
+    }
+
     if (success) {
         // A version belongs to its text; a reply without one leaves the one known.
         QString& markdown = eula ? m_eulaMarkdown : m_privacyMarkdown;
         QString& version = eula ? m_eulaVersion : m_privacyVersion;
         markdown = doc.contentMarkdown;
-        if (!doc.version.isEmpty())
-            version = doc.version;
+        const QString shownVersion = servicetext::forDisplay(doc.version);
+        if (!shownVersion.isEmpty())
+            version = shownVersion;
     } else {
         // The texts shown before stay: an old text beats none.
         qWarning().noquote() << "[LegalDoc] Fehler bei" << kind + QLatin1Char(':') << error;

@@ -93,6 +93,8 @@ int compareIdentifiers(const QString& a, const QString& b)
 ReleaseVersion::ReleaseVersion(const QString& text)
 {
     QString rest = text.trimmed();
+    if (rest.size() > kMaxLength)
+        return;
     if (rest.startsWith(QLatin1Char('v'), Qt::CaseInsensitive))
         rest.remove(0, 1);
     const qsizetype plus = rest.indexOf(QLatin1Char('+'));

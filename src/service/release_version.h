@@ -12,9 +12,13 @@ namespace klarvis {
 class ReleaseVersion
 {
 public:
+    // No version is longer: a longer text is not one, whatever its form.
+    static constexpr qsizetype kMaxLength = 64;
+
     explicit ReleaseVersion(const QString& text);
 
-    // False when the text does not have the form above; such a version is newer than nothing.
+    // False when the text does not have the form above or is longer than kMaxLength; such a
+    // version is newer than nothing.
     bool isValid() const
     {
         return m_valid;

@@ -227,11 +227,11 @@ bool SupportApiClient::send(QNetworkRequest request, const QByteArray* body, Bod
     }
     request.setRawHeader("User-Agent", AppInfo::userAgent());
     request.setTransferTimeout(m_transferTimeoutMs);
-    if (body) {
+    // A report carries logs and screenshots, and every answer must come from the address that
+    // was checked above: no request follows a redirect to another host.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    if (body)
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-        // A report carries logs and screenshots: it never follows a redirect to another host.
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    }
     const bool isPost = body != nullptr;
     const QByteArray payload = isPost ? *body : QByteArray();
     int deadlineMs = deadlineFor(!isPost, payload.size());

@@ -4,6 +4,7 @@
 #include "log/crash_handler.h"
 #include "log/log_manager.h"
 #include "service/identity_provider.h"
+#include "service/service_text.h"
 #include "service/support_api_client.h"
 
 #include <QBuffer>
@@ -234,11 +235,13 @@ void SupportController::onResult(Kind kind, bool success, const QString& identif
 
     m_pending = false;
     m_success = success;
-    m_message = message;
+    // The dialogs show the service's words: bounded and without characters that reorder them.
+    m_message = servicetext::forDisplay(message);
     if (success)
         m_error.clear();
     else
-        m_error = errorCode.isEmpty() ? unreachableText() : errors::friendlyMessage(errorCode, message);
+        m_error = errorCode.isEmpty() ? unreachableText()
+                                      : errors::friendlyMessage(servicetext::forDisplay(errorCode), m_message);
     if (crashCleared)
         emit crashStateChanged();
     emit bugReportStateChanged();

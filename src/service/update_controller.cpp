@@ -3,6 +3,7 @@
 #include "core/json_data_file.h"
 #include "service/identity_provider.h"
 #include "service/release_version.h"
+#include "service/service_text.h"
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -54,6 +55,30 @@ QString readDismissedVersion()
     return state.value(QStringLiteral("dismissedVersion")).toString();
 }
 
+// The banner shows a release's version and the first line of its notes and looks at its channel:
+// none may carry characters that reorder or break the row, and a version longer than any
+// version is no offer at all.
+void cleanRelease(SupportApiClient::ReleaseInfo& release, const char* which)
+{
+    release.version = servicetext::withoutControls(release.version);
+    release.channel = servicetext::forDisplay(release.channel);
+    release.releaseNotes = servicetext::withoutDirectionControls(release.releaseNotes);
+    if (release.version.size() > ReleaseVersion::kMaxLength) {
+        qWarning().noquote() << "[UpdateCheck] Version von" << which
+                             << "unplausibel lang (" + QString::number(release.version.size())
+                + " Zeichen) - abgelehnt";
+        release.version.clear();
+        release.valid = false;
+    }
+}
+
+SupportApiClient::UpdateInfo cleanedOffer(SupportApiClient::UpdateInfo info)
+{
+    cleanRelease(info.latest, "latest");
+    cleanRelease(info.latestStable, "latestStable");
+    return info;
+}
+
 } // namespace
 
 UpdateController::UpdateController(SupportApiClient* client, IIdentityProvider* identity,
@@ -98,12 +123,13 @@ void UpdateController::triggerUpdateCheck()
     m_client->getUpdateInfo(m_config.productCode, version, platform);
 }
 
-void UpdateController::onUpdateInfoResult(bool ok, const SupportApiClient::UpdateInfo& info, const QString& error)
+void UpdateController::onUpdateInfoResult(bool ok, const SupportApiClient::UpdateInfo& reply, const QString& error)
 {
     if (!ok) {
         qDebug().noquote() << "[UpdateCheck] fehlgeschlagen, ignoriert:" << error;
         return;
     }
+    const SupportApiClient::UpdateInfo info = cleanedOffer(reply);
     m_info = info;
     const bool offered = info.updateAvailable && info.latest.valid;
     // Only a newer version is an update: an older one, however well signed, would be a step back.
@@ -160,13 +186,13 @@ void UpdateController::startUpdateDownload()
     }
     // An address the browser is not given either is refused as a whole, and the notice says so.
     if (!isBrowserAddress(m_info.latest.downloadUrl)) {
-        m_downloadNotice = tr("Der Download wurde abgelehnt (%1).").arg(reason);
+        m_downloadNotice = servicetext::forDisplay(tr("Der Download wurde abgelehnt (%1).").arg(reason));
         emit downloadNoticeChanged();
         qWarning().noquote() << "[UpdateDownload] eigener Download nicht möglich:" << reason
                              << "- Adresse wird auch im Browser nicht geöffnet:" << m_info.latest.downloadUrl;
         return;
     }
-    m_downloadNotice = tr("Das Update wird im Browser geladen (%1).").arg(reason);
+    m_downloadNotice = servicetext::forDisplay(tr("Das Update wird im Browser geladen (%1).").arg(reason));
     emit downloadNoticeChanged();
     qWarning().noquote() << "[UpdateDownload] eigener Download nicht möglich:" << reason
                          << "- weiche auf den Browser aus";

@@ -7,6 +7,7 @@
 #include "service/installer_signature.h"
 #include "service/package_identity.h"
 #include "service/release_version.h"
+#include "service/service_text.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -170,7 +171,8 @@ bool UpdateDownloader::isRefusedAddress(const QUrl& url) const
 void UpdateDownloader::fail(const QString& userText, const QString& logText, Failure kind)
 {
     qWarning().noquote() << "[UpdateDownload] Fehlgeschlagen:" << (logText.isEmpty() ? userText : logText);
-    m_errorText = userText;
+    // The text may quote the service's address or the network layer's words about it.
+    m_errorText = servicetext::forDisplay(userText);
     // A refusal sticks to its offer: a later failure of the same offer (a retry that meets a
     // server error) still names the package as refused.
     if (kind == Failure::Refused && !isRefusedOffer(m_offer.version, m_offer.digest))

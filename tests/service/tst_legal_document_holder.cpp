@@ -2,14 +2,21 @@
 #include "fixtures/test_http_server.h"
 #include "service/legal_document_cache.h"
 #include "service/legal_document_holder.h"
+#include "service/service_text.h"
 #include "service/support_api_client.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 
 using namespace klarvis;
 using klarvis::test::ScriptedReply;
@@ -25,12 +32,17 @@ QJsonObject cacheFile()
     return QJsonDocument::fromJson(file.readAll()).object();
 }
 
+QByteArray documentReply(const QString& version, const QString& markdown)
+{
+    QJsonObject object{{"contentMarkdown", markdown}};
+    if (!version.isNull())
+        object.insert("version", version);
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
 QByteArray documentReply(const char* version, const char* markdown)
 {
-    QJsonObject object{{"contentMarkdown", QString::fromUtf8(markdown)}};
-    if (version)
-        object.insert("version", QString::fromUtf8(version));
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+    return documentReply(version ? QString::fromUtf8(version) : QString(), QString::fromUtf8(markdown));
 }
 
 } // namespace
@@ -236,6 +248,138 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!holder->legalDocsLoading(), 5000);
         QTest::qWait(100);
         QCOMPARE(m_server->requests().size(), 2);
+    }
+
+    // A text is taken only when the cache can hold it and read it back: a pair that passed the
+    // file's bound would be set aside at every start and never be there offline.
+    void textsAreTakenAsFarAsTheCacheReadsThem_data()
+    {
+        QTest::addColumn<QString>("eula");
+        QTest::addColumn<QString>("privacy");
+        QTest::addColumn<bool>("taken");
+
+        const qsizetype bound = qsizetype(LegalDocumentCache::kMaxTextBytes);
+        QTest::newRow("both at the bound")
+            << QString(bound, QLatin1Char('e')) << QString(bound, QLatin1Char('p')) << true;
+        QTest::newRow("two of 2.5 MB") << QString(2500000, QLatin1Char('e')) << QString(2500000, QLatin1Char('p'))
+                                       << false;
+        // Quotes take two bytes each in the file.
+        QTest::newRow("escapes count") << QString(bound / 2 + 1, QLatin1Char('"')) << QStringLiteral("P") << false;
+    }
+
+    void textsAreTakenAsFarAsTheCacheReadsThem()
+    {
+        QFETCH(QString, eula);
+        QFETCH(QString, privacy);
+        QFETCH(bool, taken);
+        answer(ScriptedReply::json(200, documentReply(QStringLiteral("2.0"), eula)),
+               ScriptedReply::json(200, documentReply(QStringLiteral("3.0"), privacy)));
+        for (const auto& [kind, text] : {std::pair{"eula", eula}, std::pair{"privacy", privacy}}) {
+            if (LegalDocumentCache::storedSize(text) > LegalDocumentCache::kMaxTextBytes)
+                QTest::ignoreMessage(QtWarningMsg,
+                                     QRegularExpression(
+                                         QStringLiteral("^\\[LegalDoc\\] Fehler bei %1: Text zu gro").arg(kind)));
+        }
+        auto holder = makeHolder();
+        fetch(*holder);
+        QCOMPARE(holder->legalDocsReady(), taken);
+        QCOMPARE(holder->legalDocsError().isEmpty(), taken);
+        QCOMPARE(QFile::exists(LegalDocumentCache::cachePath()), taken);
+        if (!taken)
+            return;
+        QVERIFY(QFileInfo(LegalDocumentCache::cachePath()).size() <= LegalDocumentCache::kMaxFileBytes);
+        auto next = makeHolder();
+        QVERIFY(next->legalDocsReady());
+        QCOMPARE(next->eulaMarkdown().size(), eula.size());
+        QVERIFY(!QFile::exists(LegalDocumentCache::cachePath() + QStringLiteral(".kaputt")));
+    }
+
+    // The versions stand in the viewer's header: nothing that reorders or breaks it, and bounded.
+    void versionsAreShownClean_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("plain") << "2.1"
+                               << "2.1";
+        QTest::newRow("override and line break") << u"2.0\u202E\r\n-gültig"_qs << u"2.0 -gültig"_qs;
+        QTest::newRow("isolate and marks") << u"\u2067\u200F3.0\u2069"_qs << u"3.0"_qs;
+        QTest::newRow("only controls keep the known version") << u"\u202E\n"_qs << u"1.0"_qs;
+        QTest::newRow("huge") << QString(100000, QLatin1Char('9'))
+                              << QString(servicetext::kMaxShownLength - 1, QLatin1Char('9')) + QChar(0x2026);
+    }
+
+    void versionsAreShownClean()
+    {
+        QFETCH(QString, version);
+        QFETCH(QString, shown);
+        answer(ScriptedReply::json(200, documentReply(version, QStringLiteral("E"))),
+               ScriptedReply::json(200, documentReply(QStringLiteral("1.0"), QStringLiteral("P"))));
+        auto holder = makeHolder();
+        fetch(*holder);
+        QCOMPARE(holder->effectiveEulaVersion(), shown);
+
+        // A cache written by an older build is shown the same way.
+        QJsonObject cached{{"eulaVersion", version},
+                           {"eulaMarkdown", "E"},
+                           {"privacyVersion", version},
+                           {"privacyMarkdown", "P"}};
+        test::writeFile(LegalDocumentCache::cachePath(), QJsonDocument(cached).toJson());
+        auto fromCache = makeHolder();
+        QCOMPARE(fromCache->effectiveEulaVersion(), shown);
+        QCOMPARE(fromCache->effectivePrivacyVersion(), shown);
+    }
+
+    // Legal texts come only from the service's own address, like every other answer.
+    void redirects_data()
+    {
+        QTest::addColumn<bool>("elsewhere");
+        QTest::newRow("to another server") << true;
+        QTest::newRow("within the service") << false;
+    }
+
+    void redirects()
+    {
+        QFETCH(bool, elsewhere);
+        TestHttpServer other;
+        QVERIFY(other.start());
+        other.setDefaultReply(ScriptedReply::json(200, documentReply("9.9", "# fremd")));
+        m_server->setReply(QStringLiteral("/moved/eula"), ScriptedReply::json(200, documentReply("2.0", "# Nutzung")));
+        ScriptedReply redirect;
+        redirect.redirectTo =
+            QUrl((elsewhere ? other.baseUrlText() : m_server->baseUrlText()) + QStringLiteral("/moved/eula"));
+        answer(redirect, ScriptedReply::json(200, documentReply("1.4", "# Datenschutz")));
+        if (elsewhere)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[LegalDoc\\] Fehler bei eula:"));
+        auto holder = makeHolder();
+        fetch(*holder);
+        QCOMPARE(holder->legalDocsReady(), !elsewhere);
+        QCOMPARE(holder->eulaMarkdown(), elsewhere ? QString() : QStringLiteral("# Nutzung"));
+        QVERIFY(other.requests().isEmpty());
+    }
+
+    // A write the disk takes only in part (disk full, size limit) is logged with the system's
+    // reason, not with a word that says nothing.
+    void failedWriteLogsItsReason()
+    {
+        LegalDocuments docs;
+        docs.eulaMarkdown = QString(8192, QLatin1Char('e'));
+        docs.privacyMarkdown = QStringLiteral("P");
+        const QString reason = QString::fromLocal8Bit(std::strerror(EFBIG));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("kann legal-docs.json nicht schreiben: %1$")
+                                                    .arg(QRegularExpression::escape(reason))));
+        const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit before = {};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit small = before;
+        small.rlim_cur = 1024;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool saved = LegalDocumentCache::save(docs);
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, previousSignal);
+        QVERIFY(!saved);
+        QVERIFY(!QFile::exists(LegalDocumentCache::cachePath()));
     }
 
     void unwritableCacheIsReported()

@@ -56,6 +56,8 @@ private slots:
                                    << "1.1.1" << 1;
         QTest::newRow("surrounding blanks") << " 1.2.0 "
                                             << "1.2.0" << 0;
+        // The longest text that can still be a version.
+        QTest::newRow("64 characters") << QStringLiteral("1.2.0+") + QString(58, QLatin1Char('A')) << "1.2.0" << 0;
     }
 
     void order()
@@ -86,6 +88,8 @@ private slots:
         QTest::newRow("empty identifier") << "1.2.0-beta..1";
         QTest::newRow("slash in the pre-release") << "1.2.0-beta/2";
         QTest::newRow("sign") << "-1.2.0";
+        QTest::newRow("longer than a version") << QStringLiteral("1.2.0+") + QString(59, QLatin1Char('A'));
+        QTest::newRow("long numbers") << QStringLiteral("1.") + QString(63, QLatin1Char('9'));
     }
 
     void malformed()

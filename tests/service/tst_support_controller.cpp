@@ -185,6 +185,25 @@ private slots:
             << "" << 400 << QByteArray(R"({"success":false,"errorCode":"INVALID_TITLE","message":"x"})")
             << "Titel ist ungültig (max. 200 Zeichen)."
             << "x";
+        // The service's words reach the dialog without what reorders or breaks them, and bounded.
+        QTest::newRow("message with direction and line controls")
+            << "bug"
+            << "" << 400
+            << QByteArray(
+                   R"({"success":false,"errorCode":"E_NEU","message":"\u202Ekaputt\u202C\r\nbitte \u0007warten"})")
+            << "kaputt bitte warten"
+            << "kaputt bitte warten";
+        QTest::newRow("unknown code with controls, no message")
+            << "feedback"
+            << "" << 400 << QByteArray(R"({"success":false,"errorCode":"E_\u2066NEU\n"})") << "E_NEU"
+            << "";
+        const QString huge(200000, QLatin1Char('A'));
+        const QString cut = QString(299, QLatin1Char('A')) + QChar(0x2026);
+        QTest::newRow("huge message") << "feature"
+                                      << "" << 400
+                                      << QByteArray("{\"success\":false,\"errorCode\":\"E_NEU\",\"message\":\"")
+                + huge.toLatin1() + QByteArray("\"}")
+                                      << cut << cut;
         QTest::newRow("5xx") << "bug"
                              << "" << 500 << QByteArray("Internal") << unreachable << "";
         QTest::newRow("malformed json") << "feature"

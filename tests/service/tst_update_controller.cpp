@@ -3,6 +3,8 @@
 #include "fixtures/test_http_server.h"
 #include "fixtures/url_recorder.h"
 #include "service/download_policy.h"
+#include "service/release_version.h"
+#include "service/service_text.h"
 #include "service/support_api_client.h"
 #include "service/update_controller.h"
 #include "service/update_downloader.h"
@@ -364,6 +366,92 @@ private slots:
                  qPrintable(m_updates->download()->errorText()));
         QTest::qWait(100);
         QCOMPARE(m_server->requests().size(), 1);
+    }
+
+    // What the banner shows of an offer carries nothing that reorders or breaks its row, and a
+    // version longer than any version is no update: the banner's buttons stay on screen.
+    void offeredTextsAreShownClean_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<QString>("stable");
+        QTest::addColumn<bool>("banner");
+        QTest::addColumn<QString>("shownVersion");
+        QTest::addColumn<QString>("shownChannel");
+        QTest::addColumn<QString>("shownStable");
+
+        const QString longest = QStringLiteral("1.2.0+") + QString(58, QLatin1Char('A'));
+        QTest::newRow("plain") << "1.2.0"
+                               << "beta"
+                               << "1.1.5" << true << "1.2.0"
+                               << "beta"
+                               << "1.1.5";
+        QTest::newRow("controls removed")
+            << u"\u202E1.2.0\r\n"_qs << u"be\u200Eta\u0000"_qs << u"1.1.5\u2066"_qs << true << "1.2.0"
+            << "beta"
+            << "1.1.5";
+        QTest::newRow("longest version") << longest << "stable"
+                                         << "1.1.5" << true << longest << "stable"
+                                         << "1.1.5";
+        QTest::newRow("longer than a version") << longest + QStringLiteral("A") << "stable"
+                                               << "1.1.5" << false << ""
+                                               << "stable"
+                                               << "1.1.5";
+        QTest::newRow("400 KB version") << QStringLiteral("1.2.0+") + QString(400000, QLatin1Char('A')) << "beta"
+                                        << QString(400000, QLatin1Char('9')) << false << ""
+                                        << "beta"
+                                        << "";
+    }
+
+    void offeredTextsAreShownClean()
+    {
+        QFETCH(QString, version);
+        QFETCH(QString, channel);
+        QFETCH(QString, stable);
+        QFETCH(bool, banner);
+        QJsonObject reply = QJsonDocument::fromJson(updateReply(true, version, m_packageUrl)).object();
+        QJsonObject latest = reply.value("latest").toObject();
+        latest.insert("channel", channel);
+        // Notes keep their lines: they are Markdown.
+        latest.insert("releaseNotes", u"## Neu\u202E\r\n- Dinge\u0007 \u2067mehr\u2069"_qs);
+        reply.insert("latest", latest);
+        QJsonObject latestStable = reply.value("latestStable").toObject();
+        latestStable.insert("version", stable);
+        reply.insert("latestStable", latestStable);
+        answerWith(QJsonDocument(reply).toJson(QJsonDocument::Compact));
+        if (version.size() > ReleaseVersion::kMaxLength)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[UpdateCheck\\] Version von latest unplausibel"));
+        if (stable.size() > ReleaseVersion::kMaxLength)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^\\[UpdateCheck\\] Version von latestStable unplausibel"));
+        check();
+        QCOMPARE(m_updates->updateAvailable(), banner);
+        QCOMPARE(m_updates->updateBannerVisible(), banner);
+        QTEST(m_updates->updateVersion(), "shownVersion");
+        QTEST(m_updates->updateChannel(), "shownChannel");
+        QTEST(m_updates->latestStableVersion(), "shownStable");
+        QCOMPARE(m_updates->updateReleaseNotes(), u"## Neu\r\n- Dinge mehr"_qs);
+    }
+
+    // An address the service made as long as it likes reaches the banner's notice and error
+    // line cut short.
+    void refusalsOfALongAddressAreCut()
+    {
+        const QString url = QString(1000, QLatin1Char('z')) + QStringLiteral("://dl.example.org/klarvis/x.deb");
+        answerWith(updateReply(true, "1.2.0", url));
+        check();
+        QVERIFY(m_updates->updateBannerVisible());
+        m_updates->startUpdateDownload();
+        const QString notice = m_updates->downloadNotice();
+        QCOMPARE(notice.size(), servicetext::kMaxShownLength);
+        QVERIFY(notice.startsWith(QStringLiteral("Das Update wird im Browser geladen (")));
+        QVERIFY(notice.endsWith(QChar(0x2026)));
+
+        m_updates->download()->start(QUrl(url), kDigest, 1234, QStringLiteral("1.2.0"));
+        QCOMPARE(m_updates->download()->state(), UpdateDownloader::Failed);
+        const QString error = m_updates->download()->errorText();
+        QCOMPARE(error.size(), servicetext::kMaxShownLength);
+        QVERIFY(error.endsWith(QChar(0x2026)));
     }
 
     void installedReleaseNotes()

@@ -79,6 +79,12 @@ Rectangle {
             font.pixelSize: 12
             font.bold: true
             color: Theme.text
+            // Whole while the row has room; only a version too wide for the window gives way,
+            // so the buttons and the close cross stay on screen.
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
+            Layout.minimumWidth: Math.min(implicitWidth, 160)
+            elide: Text.ElideRight
         }
 
         Rectangle {

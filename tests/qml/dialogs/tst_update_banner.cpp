@@ -621,6 +621,38 @@ private slots:
         QCOMPARE(popupChild(dialog, "betaTag")->property("visible").toBool(), beta);
     }
 
+    // At the window's narrowest, the longest version a service may offer leaves the download
+    // button and the close cross on screen; the title gives way only then.
+    void longVersionKeepsTheButtonsOnScreen_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("short") << "1.2.0" << false;
+        QTest::newRow("longest") << QStringLiteral("1.2.0-") + QString(58, QLatin1Char('W')) << true;
+    }
+
+    void longVersionKeepsTheButtonsOnScreen()
+    {
+        QFETCH(QString, version);
+        QFETCH(bool, cut);
+        Offer offer;
+        offer.version = version;
+        offer.channel = QStringLiteral("beta");
+        startRun(offer);
+        m_scene->setProperty("width", 1024);
+        QTRY_COMPARE(banner()->width(), 1024.0);
+        QTRY_COMPARE(banner()->height(), item("content")->property("implicitHeight").toReal() + 16);
+        for (const char* name : {"downloadButton", "stableButton", "closeCross"}) {
+            auto* button = qobject_cast<QQuickItem*>(item(QLatin1String(name)));
+            QVERIFY(button->isVisible());
+            const QRectF area = button->mapRectToItem(banner(), button->boundingRect());
+            QVERIFY2(area.left() >= 0 && area.right() <= banner()->width(), name);
+        }
+        auto* title = qobject_cast<QQuickItem*>(item(QStringLiteral("titleLabel")));
+        QCOMPARE(title->property("truncated").toBool(), cut);
+        QCOMPARE(title->property("text").toString(), QStringLiteral("Update verfügbar: %1").arg(version));
+    }
+
     void whatsNewDownloadsTheOffer()
     {
         serve(m_update.package, 100);
