@@ -52,6 +52,16 @@ struct ReadResult
 
 ReadResult readObject(const QString& path, qint64 maxBytes = kMaxDataFileBytes);
 
+// Where `value` departs from the shape of `model`, as the path of the first key whose JSON type
+// differs ("camera.zoom", "entries[2]"); empty when the shapes agree. A reader takes a value only
+// of the type its writer writes, so a departure is content that the next save would lose. Keys
+// the model does not name are not looked at. In the model, an array of one element stands for a
+// list whose every element has that element's shape, and an object whose only key is "*" for a
+// map whose every value has that value's shape.
+QString shapeMismatch(const QJsonObject& value, const QJsonObject& model);
+// The first key of `value` (in key order) that is none of `known`; empty when there is none.
+QString unknownKey(const QJsonObject& value, const QStringList& known);
+
 // Moves an existing file that could not be read to "<path>.kaputt" so that the next save does
 // not destroy what the user may still want back. True when nothing is left in the way.
 bool moveAside(const QString& path, const QString& logTag);

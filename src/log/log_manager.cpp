@@ -10,11 +10,17 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <limits>
 #include <memory>
 #include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace klarvis {
 
@@ -95,6 +101,64 @@ std::unique_ptr<QFile> openCurrentFile(const QString& folder)
     if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         return nullptr;
     return file;
+}
+
+// The last `wanted` lines of a regular file, oldest first, read backwards from its end in blocks
+// until they are found; at most `budget` bytes, which are taken off it. A line that the budget
+// cuts is left out. Anything but a regular file gives nothing: a pipe would never end.
+QList<QByteArray> tailLines(const QString& path, qsizetype wanted, qint64& budget)
+{
+    constexpr qint64 kBlockBytes = 64 * 1024;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size == 0) {
+        ::close(fd);
+        return {};
+    }
+    const qint64 end = info.st_size;
+    qint64 start = end;
+    QList<QByteArray> blocks; // newest first
+    qsizetype breaks = 0;
+    bool endsWithBreak = false;
+    // A line is whole once the break before it has been read; the break that ends the file
+    // starts no line.
+    const auto wholeLines = [&] { return breaks - (endsWithBreak ? 1 : 0); };
+    while (start > 0 && budget > 0 && wholeLines() < wanted) {
+        const qint64 size = std::min({kBlockBytes, start, budget});
+        QByteArray block(qsizetype(size), Qt::Uninitialized);
+        qint64 got = 0;
+        while (got < size) {
+            const ssize_t n = ::pread(fd, block.data() + got, size_t(size - got), off_t(start - size + got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        if (got < size)
+            break; // shrunk or failed while read: what came before is whole
+        if (blocks.isEmpty())
+            endsWithBreak = block.endsWith('\n');
+        breaks += block.count('\n');
+        start -= size;
+        budget -= size;
+        blocks.append(block);
+    }
+    ::close(fd);
+
+    QByteArray text;
+    for (auto it = blocks.crbegin(); it != blocks.crend(); ++it)
+        text += *it;
+    if (endsWithBreak)
+        text.chop(1);
+    QList<QByteArray> lines = text.split('\n');
+    if (start > 0)
+        lines.removeFirst();
+    if (lines.size() > wanted)
+        lines = lines.mid(lines.size() - wanted);
+    return lines;
 }
 
 // Caller holds g_mutex. Failures of the renames go unreported; the rotation carries on.
@@ -217,16 +281,18 @@ QString LogManager::tail(int n)
 QString LogManager::loadFromDisk(int n)
 {
     const QString folder = logFolder();
+    const qsizetype wanted = n >= 1 ? n : std::numeric_limits<qsizetype>::max();
+    qint64 budget = kMaxDiskTailBytes;
     QStringList lines;
-    for (int i = kOldestIndex; i >= 0; --i) {
-        QFile file(pathForIndex(folder, i));
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-            continue;
-        while (!file.atEnd())
-            lines.append(QString::fromUtf8(file.readLine()).trimmed());
+    for (int i = 0; i <= kOldestIndex && lines.size() < wanted && budget > 0; ++i) {
+        const QList<QByteArray> newest = tailLines(pathForIndex(folder, i), wanted - lines.size(), budget);
+        QStringList decoded;
+        decoded.reserve(newest.size() + lines.size());
+        for (const QByteArray& line : newest)
+            decoded.append(QString::fromUtf8(line).trimmed());
+        decoded.append(lines);
+        lines = std::move(decoded);
     }
-    if (n >= 1 && n < lines.size())
-        lines = lines.mid(lines.size() - n);
     return lines.join(QLatin1Char('\n'));
 }
 

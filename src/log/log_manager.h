@@ -28,7 +28,12 @@ public:
     // The newest `n` lines of the ring, oldest first, joined with "\n"; all of them for n < 1
     // or n above the count.
     static QString tail(int n);
-    // The newest `n` lines of the log files on disk, oldest file first, each line trimmed.
+    // loadFromDisk() reads at most this many bytes, newest first: what the four files hold at
+    // their usual size, so a log file grown far past it costs no more than a usual one.
+    static constexpr qint64 kMaxDiskTailBytes = 4 * kDefaultMaxFileSize;
+
+    // The newest `n` lines of the log files on disk (all that the byte bound reaches for n < 1),
+    // oldest file first, each line trimmed. Reads each file backwards from its end.
     static QString loadFromDisk(int n);
     static QString redact(const QString& text);
     static QString currentLogPath();

@@ -17,6 +17,16 @@ namespace {
 const QString kTag = QStringLiteral("FocusPreset");
 constexpr int kFormatVersion = 2;
 
+// The shape the writer gives a preset file, markers included. The profile id is left out: loading
+// replaces it with the file's own.
+QJsonObject presetFileShape()
+{
+    FocusPreset preset;
+    preset.hasMarkers = true;
+    return {{QStringLiteral("formatVersion"), kFormatVersion},
+            {QStringLiteral("presets"), QJsonArray{preset.toJson()}}};
+}
+
 } // namespace
 
 FocusPresetStore::FocusPresetStore(QObject* parent)
@@ -259,13 +269,26 @@ void FocusPresetStore::loadFrom(const QString& profileId)
         return;
     }
 
+    // A value of another type, a list under another name or a preset without the camera key
+    // would be lost with the next save; a preset saved without a camera is dropped by design.
+    QString notTaken = datafile::shapeMismatch(read.object, presetFileShape());
+    if (notTaken.isEmpty() && !read.object.contains(QLatin1String("presets")))
+        notTaken = datafile::unknownKey(read.object, {QStringLiteral("formatVersion")});
     const QJsonArray presets = read.object.value(QLatin1String("presets")).toArray();
-    for (const QJsonValue& v : presets) {
-        FocusPreset p = FocusPreset::fromJson(v.toObject());
+    for (qsizetype i = 0; i < presets.size(); ++i) {
+        const QJsonObject object = presets.at(i).toObject();
+        if (notTaken.isEmpty() && !object.contains(QLatin1String("cameraId")))
+            notTaken = QStringLiteral("presets[%1].cameraId").arg(i);
+        FocusPreset p = FocusPreset::fromJson(object);
         if (p.cameraId.isEmpty())
             continue;
         p.profileId = profileId;
         m_all.append(p);
+    }
+    if (!notTaken.isEmpty()) {
+        m_unreadablePaths.insert(path);
+        qWarning() << "[FocusPreset] Datei nur teilweise lesbar, wird vor dem naechsten Speichern beiseitegelegt:"
+                   << path << notTaken;
     }
     if (profileId.isEmpty() && version != kFormatVersion && !m_all.isEmpty()) {
         m_legacyPending = true;

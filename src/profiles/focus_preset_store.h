@@ -97,7 +97,8 @@ private:
     // Files of a newer format: never written or removed in this run, so a newer version's
     // presets survive.
     QSet<QString> m_newerFormatPaths;
-    // Files that could not be read: moved aside before anything is written in their place.
+    // Files that could not be read, or not whole: moved aside before anything is written in
+    // their place.
     QSet<QString> m_unreadablePaths;
 };
 

@@ -67,6 +67,19 @@ QString canonicalProfileId(const QString& id)
     return uuid.isNull() ? QString() : uuid.toString(QUuid::WithoutBraces);
 }
 
+// The shape the writer gives the file, with every key that a profile may carry.
+QJsonObject profilesFileShape()
+{
+    TelescopeProfile p;
+    p.kind = p.notes = p.correctorName = p.photoFile = QStringLiteral("x");
+    p.apertureMm = p.focalLengthMm = p.secondaryMinorAxisMm = 1.0;
+    p.correctorPresent = true;
+    p.correctorFactor = 2.0;
+    p.rotation = 90;
+    p.hasMarkers = true;
+    return {{QStringLiteral("activeProfileId"), QString()}, {QStringLiteral("profiles"), QJsonArray{p.toJson()}}};
+}
+
 // Used names sorted by character codes, as the catalogues expect them.
 QVariantList sortedNameMaps(const QMap<QString, QVariantMap>& byName)
 {
@@ -466,8 +479,16 @@ void TelescopeProfileStore::load()
         qWarning() << "[Profile] Datei unlesbar, wird ignoriert:" << read.error;
         break;
     case datafile::ReadStatus::Ok: {
+        // A value of another type or a list under another name would be lost with the next save.
+        QString notTaken = datafile::shapeMismatch(read.object, profilesFileShape());
+        if (notTaken.isEmpty() && !read.object.contains(QLatin1String("profiles")))
+            notTaken =
+                datafile::unknownKey(read.object, {QStringLiteral("formatVersion"), QStringLiteral("activeProfileId")});
+        if (!notTaken.isEmpty())
+            qWarning() << "[Profile] Datei nur teilweise lesbar, wird vor dem naechsten Speichern beiseitegelegt:"
+                       << notTaken;
         QSet<QString> seen;
-        bool skipped = false;
+        bool skipped = !notTaken.isEmpty();
         const QJsonArray entries = read.object.value(QLatin1String("profiles")).toArray();
         for (const QJsonValue& entry : entries) {
             TelescopeProfile p = TelescopeProfile::fromJson(entry.toObject());

@@ -111,8 +111,8 @@ private:
 
     QList<TelescopeProfile> m_profiles;
     QString m_activeId;
-    // The file on disk could not be read at start, or entries of it were skipped; it is moved
-    // aside before the first save.
+    // The file on disk could not be read at start, or not whole (entries skipped, values of
+    // another type); it is moved aside before the first save.
     bool m_fileUnreadable = false;
     JsonFileWriter m_writer;
 };

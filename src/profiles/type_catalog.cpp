@@ -206,12 +206,30 @@ void TypeCatalog::loadUser()
         return;
     case datafile::ReadStatus::Ok: break;
     }
+    // What the list cannot take in (a value of another type, a list under another name, an entry
+    // without a name or twice) would be lost with the next save: the file is kept beside it.
+    const QJsonObject shape{
+        {QStringLiteral("entries"),
+         QJsonArray{QJsonObject{{QStringLiteral("name"), QString()}, {QStringLiteral("factor"), 1.0}}}}};
+    QString notTaken = datafile::shapeMismatch(read.object, shape);
+    if (notTaken.isEmpty() && !read.object.contains(QLatin1String("entries")))
+        notTaken = datafile::unknownKey(read.object, {QStringLiteral("formatVersion"), QStringLiteral("_hinweis")});
     const QJsonArray entries = read.object.value(QLatin1String("entries")).toArray();
-    for (const QJsonValue& v : entries) {
-        const CatalogEntry e = ausJson(v.toObject(), true);
-        if (e.name.isEmpty() || indexOfUser(e.name) >= 0)
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const CatalogEntry e = ausJson(entries.at(i).toObject(), true);
+        if (e.name.isEmpty() || indexOfUser(e.name) >= 0) {
+            if (notTaken.isEmpty())
+                notTaken = QStringLiteral("entries[%1]").arg(i);
             continue;
+        }
         m_user.append(e);
+    }
+    if (!notTaken.isEmpty()) {
+        m_userFileUnreadable = true;
+        qWarning().noquote() << QStringLiteral("[%1] Eigene Liste nur teilweise lesbar, wird vor dem naechsten "
+                                               "Speichern beiseitegelegt:")
+                                    .arg(m_tag)
+                             << notTaken;
     }
     qInfo().noquote() << QStringLiteral("[%1]").arg(m_tag) << m_user.size() << "eigene Eintraege geladen";
 }

@@ -57,7 +57,8 @@ private:
     QString m_tag;
     QList<CatalogEntry> m_builtIn;
     QList<CatalogEntry> m_user;
-    // The user file could not be read at start; it is moved aside before the first save.
+    // The user file could not be read at start, or not whole; it is moved aside before the
+    // first save.
     bool m_userFileUnreadable = false;
 };
 

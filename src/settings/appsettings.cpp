@@ -72,6 +72,26 @@ QString quoted(const QString& text)
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
+// The shape the writer gives the file; camera profiles and their resolutions are maps.
+QJsonObject settingsFileShape()
+{
+    AppSettings shape;
+    CameraProfile profile;
+    profile.perResolution.insert(QStringLiteral("*"), {});
+    shape.cameraProfiles.insert(QStringLiteral("*"), profile);
+    return shape.toJson();
+}
+
+// A file that names none of the settings is no settings file of this program, or one whose
+// content sits under another key: reading it as the defaults would lose it with the next save.
+bool namesNoSetting(const QJsonObject& object, const QJsonObject& shape)
+{
+    if (object.isEmpty())
+        return false;
+    const QStringList keys = object.keys();
+    return std::none_of(keys.cbegin(), keys.cend(), [&shape](const QString& key) { return shape.contains(key); });
+}
+
 } // namespace
 
 QJsonObject AppSettings::toJson() const
@@ -176,8 +196,24 @@ AppSettingsLoadResult AppSettings::loadWithResult()
     QJsonObject object;
     QString error;
     QByteArray text;
-    if (leseObjekt(path, object, error, &text)) {
-        AppSettingsLoadResult result{fromJson(object, defaults), false};
+    const bool read = leseObjekt(path, object, error, &text);
+    const QJsonObject shape = settingsFileShape();
+    if (read && namesNoSetting(object, shape))
+        error = QStringLiteral("keine bekannte Einstellung");
+    else if (read) {
+        AppSettingsLoadResult result{fromJson(object, defaults), false, false};
+        // A value of another type keeps its default; the file as it was goes beside it before
+        // a save replaces it, and the backup stays the last file that was read whole.
+        const QString notTaken = datafile::shapeMismatch(object, shape);
+        if (!notTaken.isEmpty()) {
+            result.copiedAside = datafile::writeBytes(path + QStringLiteral(".kaputt"), text).ok();
+            qWarning().noquote() << QStringLiteral("[Settings] %1 ist nur teilweise lesbar (%2). %3")
+                                        .arg(quoted(path), quoted(notTaken),
+                                             result.copiedAside
+                                                 ? QStringLiteral("Eine Kopie liegt jetzt als .kaputt daneben.")
+                                                 : QStringLiteral("Sie liess sich nicht beiseitelegen."));
+            return result;
+        }
         // The bytes just read become the backup; the old backup is replaced only once the new
         // one is whole, so a full disk keeps it.
         const datafile::WriteResult backup = datafile::writeBytes(backupPath, text);
@@ -186,7 +222,7 @@ AppSettingsLoadResult AppSettings::loadWithResult()
         return result;
     }
     if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
-        return {defaults, false};
+        return {defaults, false, false};
 
     const bool movedAside = datafile::moveAsideQuietly(path);
     qWarning().noquote() << QStringLiteral("[Settings] %1 ist unlesbar (%2). %3")
@@ -198,16 +234,16 @@ AppSettingsLoadResult AppSettings::loadWithResult()
     QString backupError;
     if (leseObjekt(backupPath, backup, backupError)) {
         qWarning() << "[Settings] Stand aus der Sicherung des letzten Starts wiederhergestellt.";
-        return {fromJson(backup, defaults), true};
+        return {fromJson(backup, defaults), true, false};
     }
     qWarning() << "[Settings] auch die Sicherung half nicht (" << backupError << ") — es gelten die Vorgabewerte.";
-    return {defaults, false};
+    return {defaults, false, false};
 }
 
 AppSettings AppSettings::loadForStart()
 {
     const AppSettingsLoadResult loaded = loadWithResult();
-    if (loaded.restoredFromBackup)
+    if (loaded.restoredFromBackup || loaded.copiedAside)
         loaded.settings.save();
     return loaded.settings;
 }

@@ -56,8 +56,9 @@ struct AppSettings
     static AppSettings load();
     // As load(), and tells whether the record came from the backup.
     static AppSettingsLoadResult loadWithResult();
-    // The one read at program start: a record restored from the backup is written back at once,
-    // so the next start and the first save keep the user's settings instead of the defaults.
+    // The one read at program start: a record restored from the backup, or read from a file only
+    // in part, is written back at once, so the next start and the first save keep the user's
+    // settings instead of the defaults.
     static AppSettings loadForStart();
     // Atomic, indented; false (with a warning) leaves the file on disk as it was.
     bool save() const;
@@ -78,6 +79,8 @@ struct AppSettingsLoadResult
     AppSettings settings;
     // The settings file was unreadable, was moved aside and the backup was taken instead.
     bool restoredFromBackup = false;
+    // The settings file was read only in part; a copy of it lies beside it as ".kaputt".
+    bool copiedAside = false;
 };
 
 } // namespace klarvis

@@ -200,6 +200,59 @@ QtObject {
         QCOMPARE(saved.value("markers").toObject().value("circle1").toObject().value("radius").toDouble(), 321.0);
     }
 
+    // The start takes the telescopes' correctors and designs into the catalogues and writes
+    // them: a catalogue file it could not read whole goes beside the new one first, unchanged.
+    void catalogueOfAnotherShapeIsKeptAtStart_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("correctors.json") << "correctors.json"
+                                         << "Eigener Reducer";
+        QTest::newRow("telescope_types.json") << "telescope_types.json"
+                                              << "Eigenbau-Dobson";
+    }
+
+    void catalogueOfAnotherShapeIsKeptAtStart()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, taken);
+        const QJsonObject scope{{"id", kScope},
+                                {"name", "Newton"},
+                                {"kind", "Eigenbau-Dobson"},
+                                {"correctorPresent", true},
+                                {"correctorName", "Eigener Reducer"},
+                                {"correctorFactor", 0.8}};
+        test::writeFile(TelescopeProfileStore::filePath(),
+                        QJsonDocument(QJsonObject{{"formatVersion", 1}, {"profiles", QJsonArray{scope}}}).toJson());
+        const QString path = test::dataFolder() + QLatin1Char('/') + file;
+        const QByteArray damaged = R"({"formatVersion":1,"entries":["Mein Eintrag","Zweiter Eintrag"]})";
+        test::writeFile(path, damaged);
+
+        auto process = startWithRoot(QStringLiteral("quit.qml"), R"(
+import QtQuick
+
+QtObject {
+    property Timer quit: Timer {
+        running: true
+        interval: 0
+        onTriggered: Qt.quit()
+    }
+}
+)");
+        QVERIFY(process->waitForFinished(20000));
+        QCOMPARE(process->exitCode(), 0);
+
+        QFile aside(path + QStringLiteral(".kaputt"));
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), damaged);
+        const QJsonArray entries = readJson(path).value("entries").toArray();
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries.at(0).toObject().value("name").toString(), taken);
+        QFile log(test::dataFolder() + QStringLiteral("/logs/klarvis.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains("Eigene Liste nur teilweise lesbar"));
+    }
+
     // No file in the data folder holds the start: what is not a regular file (a pipe would be
     // waited on for good) is not read, and what is far larger than its kind is not read whole
     // or laid out at start. The window shows in the usual time, and SIGTERM ends the program.

@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 using namespace klarvis;
@@ -92,6 +95,36 @@ private slots:
 
     // Only the save file's temporaries of the named file go: six letters or digits after the
     // name, regular files only; the user's moved-aside file and everything else stays.
+    // Where a file departs from the shape its writer gives it: a key of another type at any
+    // depth, an element of a list, a value of a map; keys the model does not name do not count.
+    void shapeMismatch_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("where");
+
+        QTest::newRow("same shape") << QByteArray(R"({"n":2,"s":"a","l":[{"x":1}],"m":{"k":{"y":true}}})") << "";
+        QTest::newRow("whole number for a fraction") << QByteArray(R"({"n":7})") << "";
+        QTest::newRow("keys missing") << QByteArray("{}") << "";
+        QTest::newRow("unknown key") << QByteArray(R"({"zukunft":[1]})") << "";
+        QTest::newRow("text for a number") << QByteArray(R"({"n":"2"})") << "n";
+        QTest::newRow("null for a text") << QByteArray(R"({"s":null})") << "s";
+        QTest::newRow("object for a list") << QByteArray(R"({"l":{"x":1}})") << "l";
+        QTest::newRow("element of another type") << QByteArray(R"({"l":[{"x":1},"x"]})") << "l[1]";
+        QTest::newRow("key inside an element") << QByteArray(R"({"l":[{"x":false}]})") << "l[0].x";
+        QTest::newRow("value of a map") << QByteArray(R"({"m":{"a":{"y":true},"b":3}})") << "m.b";
+        QTest::newRow("key inside a map value") << QByteArray(R"({"m":{"a":{"y":"ja"}}})") << "m.a.y";
+    }
+
+    void shapeMismatch()
+    {
+        QFETCH(QByteArray, value);
+        const QJsonObject model{{"n", 1.5},
+                                {"s", ""},
+                                {"l", QJsonArray{QJsonObject{{"x", 1}}}},
+                                {"m", QJsonObject{{"*", QJsonObject{{"y", false}}}}}};
+        QTEST(datafile::shapeMismatch(QJsonDocument::fromJson(value).object(), model), "where");
+    }
+
     void removeSaveLeftovers_data()
     {
         QTest::addColumn<QString>("name");

@@ -84,6 +84,8 @@ private slots:
     void rotationKeepsFourFilesInOrder();
     void loadFromDisk_data();
     void loadFromDisk();
+    void loadFromDiskReadsABoundedTail_data();
+    void loadFromDiskReadsABoundedTail();
     void concurrentLoggingLosesAndTearsNoLine();
     void withoutFileTheStartLineSaysSo();
 };
@@ -410,6 +412,65 @@ void TestLogManager::loadFromDisk()
         // Empty lines stay.
         QCOMPARE(lines.at(count - 51), QString());
     }
+}
+
+void TestLogManager::loadFromDiskReadsABoundedTail_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("rotated"); // "grown" far past the bound, or a "pipe"
+    QTest::addColumn<int>("count");       // -1: as many as the bound holds
+    QTest::addColumn<QString>("first");   // a pattern
+
+    QTest::newRow("200 lines, rotated file grown") << 200 << "grown" << 200 << "^neu 51$";
+    QTest::newRow("all lines, rotated file grown") << 0 << "grown" << -1 << "^fuell \\d+ \\.{100}$";
+    QTest::newRow("200 lines, rotated file a pipe") << 200 << "pipe" << 100 << "^null 1$";
+    QTest::newRow("all lines, rotated file a pipe") << 0 << "pipe" << 100 << "^null 1$";
+}
+
+// A rotated file that grew far past its size (another program, a damaged home) costs what a
+// usual one does: only the newest lines up to the bound are read, whole lines only, and what is
+// no regular file is not read at all.
+void TestLogManager::loadFromDiskReadsABoundedTail()
+{
+    QFETCH(int, n);
+    QFETCH(QString, rotated);
+    QFETCH(int, count);
+    QFETCH(QString, first);
+
+    QFile::remove(logPath(3));
+    QFile::remove(logPath(2));
+    QFile::remove(logPath(1));
+    QByteArray current;
+    for (int i = 1; i <= 100; ++i)
+        current += "null " + QByteArray::number(i) + "\n";
+    test::writeFile(logPath(0), current);
+    if (rotated == QLatin1String("grown")) {
+        QByteArray older;
+        for (int i = 1; i <= 100; ++i)
+            older += "alt " + QByteArray::number(i) + "\n";
+        const QByteArray dots(100, '.');
+        for (int i = 1; older.size() < 2 * LogManager::kMaxDiskTailBytes; ++i)
+            older += "fuell " + QByteArray::number(i) + ' ' + dots + '\n';
+        for (int i = 1; i <= 150; ++i)
+            older += "neu " + QByteArray::number(i) + "\n";
+        test::writeFile(logPath(1), older);
+    } else {
+        test::makePipe(logPath(1));
+    }
+
+    QString text;
+    if (rotated == QLatin1String("pipe"))
+        QVERIFY(test::returnsWithoutWaitingOnPipe(logPath(1), [&text, n] { text = LogManager::loadFromDisk(n); }));
+    else
+        text = LogManager::loadFromDisk(n);
+    QFile::remove(logPath(1));
+    QVERIFY(text.toUtf8().size() <= LogManager::kMaxDiskTailBytes);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    if (count >= 0)
+        QCOMPARE(lines.size(), count);
+    QVERIFY2(QRegularExpression(first).match(lines.first()).hasMatch(), qPrintable(lines.first()));
+    QCOMPARE(lines.last(), QStringLiteral("null 100"));
+    QVERIFY(!text.contains(QStringLiteral("alt ")));
 }
 
 void TestLogManager::concurrentLoggingLosesAndTearsNoLine()

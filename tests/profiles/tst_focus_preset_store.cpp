@@ -232,6 +232,75 @@ private slots:
         QCOMPARE(presetNames(readPresetFile(kScope)), QStringList{"neu"});
     }
 
+    // A preset file the store cannot take in whole goes beside the new one before the first
+    // write, for a telescope's file and for the one without a telescope alike; one of an older
+    // layout or with an empty list is a good file and is rewritten in place.
+    void wrongShapeIsKeptAside_data()
+    {
+        QTest::addColumn<QString>("profileId");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("loaded");
+        QTest::addColumn<bool>("keptAside");
+
+        const auto file = [](const QJsonObject& root) { return QJsonDocument(root).toJson(); };
+        const QJsonArray two{presetJson("Stern", "cam", 120), presetJson("Mond", "cam", 80)};
+        QTest::newRow("presets is an object")
+            << kScope << file({{"formatVersion", 2}, {"presets", QJsonObject{{"Stern", two.at(0)}}}}) << 0 << true;
+        QTest::newRow("list under another key")
+            << QString() << file({{"formatVersion", 2}, {"preset", two}}) << 0 << true;
+        QTest::newRow("top level an array") << kScope << QJsonDocument(two).toJson() << 0 << true;
+        QTest::newRow("presets are texts")
+            << QString() << file({{"formatVersion", 2}, {"presets", QJsonArray{"Stern", "Mond"}}}) << 0 << true;
+        QTest::newRow("camera key misspelt")
+            << kScope << file({{"presets", QJsonArray{two.at(0), QJsonObject{{"name", "Mond"}, {"camera", "cam"}}}}})
+            << 1 << true;
+        QTest::newRow("value of another type")
+            << kScope
+            << file({{"formatVersion", 2},
+                     {"presets",
+                      QJsonArray{two.at(0), QJsonObject{{"name", "Mond"}, {"cameraId", "cam"}, {"focusValue", "80"}}}}})
+            << 2 << true;
+        QTest::newRow("version of another type")
+            << QString() << file({{"formatVersion", "2"}, {"presets", two}}) << 2 << true;
+        QTest::newRow("older layout without version") << kScope << file({{"presets", two}}) << 2 << false;
+        QTest::newRow("preset saved without a camera")
+            << kScope << file({{"formatVersion", 2}, {"presets", QJsonArray{two.at(0), presetJson("ohne", "")}}}) << 1
+            << false;
+        QTest::newRow("empty list") << QString() << file({{"formatVersion", 2}, {"presets", QJsonArray()}}) << 0
+                                    << false;
+        QTest::newRow("empty object") << kScope << QByteArray("{}") << 0 << false;
+    }
+
+    void wrongShapeIsKeptAside()
+    {
+        QFETCH(QString, profileId);
+        QFETCH(QByteArray, file);
+        QFETCH(int, loaded);
+        QFETCH(bool, keptAside);
+        const QString path = FocusPresetStore::filePathFor(profileId);
+        test::writeFile(path, file);
+
+        FocusPresetStore store;
+        store.initPersistence(true);
+        store.setActiveCamera("cam");
+        if (profileId.isEmpty())
+            store.load();
+        else
+            store.setActiveProfile(profileId);
+        QCOMPARE(store.all().size(), loaded);
+        store.append(preset("neu"));
+
+        QFile aside(path + ".kaputt");
+        QCOMPARE(aside.exists(), keptAside);
+        if (keptAside) {
+            QVERIFY(aside.open(QIODevice::ReadOnly));
+            QCOMPARE(aside.readAll(), file);
+        }
+        const QStringList written = presetNames(readPresetFile(profileId));
+        QCOMPARE(written.size(), loaded + 1);
+        QCOMPARE(written.last(), QStringLiteral("neu"));
+    }
+
     void legacyDetection_data()
     {
         QTest::addColumn<QJsonArray>("presets");

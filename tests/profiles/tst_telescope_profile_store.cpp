@@ -226,6 +226,66 @@ private slots:
         QCOMPARE(readProfilesFile().value("profiles").toArray().size(), 1);
     }
 
+    // A file the store cannot take in whole goes beside the new one before the first save; one
+    // of an older layout or with an empty list is a good file and is rewritten in place.
+    void wrongShapeIsKeptAside_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("loaded");
+        QTest::addColumn<bool>("keptAside");
+
+        const auto file = [](const QJsonObject& root) { return QJsonDocument(root).toJson(); };
+        const QJsonArray two{entry(kIdA, "Newton 200"), entry(kIdB, "Refraktor 80")};
+        QTest::newRow("profiles is an object")
+            << file({{"formatVersion", 1}, {"activeProfileId", kIdA}, {"profiles", QJsonObject{{kIdA, two.at(0)}}}})
+            << 0 << true;
+        QTest::newRow("profiles is a text")
+            << file({{"formatVersion", 1}, {"activeProfileId", kIdA}, {"profiles", "Newton 200"}}) << 0 << true;
+        QTest::newRow("list under another key")
+            << file({{"formatVersion", 1}, {"activeProfileId", kIdA}, {"profile", two}}) << 0 << true;
+        QTest::newRow("top level an array") << QJsonDocument(two).toJson() << 0 << true;
+        QTest::newRow("an entry is a text")
+            << file({{"activeProfileId", kIdA}, {"profiles", QJsonArray{two.at(0), "Dobson"}}}) << 1 << true;
+        QTest::newRow("every entry without a name")
+            << file({{"profiles", QJsonArray{QJsonObject{{"id", kIdA}}, QJsonObject{{"id", kIdB}, {"name", 5}}}}}) << 0
+            << true;
+        QTest::newRow("value of another type")
+            << file({{"profiles", QJsonArray{entry(kIdA, "Newton 200", {{"apertureMm", "200"}}), two.at(1)}}}) << 2
+            << true;
+        QTest::newRow("marker value of another type")
+            << file({{"profiles",
+                      QJsonArray{entry(kIdA, "Newton 200",
+                                       {{"markers", QJsonObject{{"circle1", QJsonObject{{"radius", "120"}}}}}})}}})
+            << 1 << true;
+        QTest::newRow("older layout without version and active id") << file({{"profiles", two}}) << 2 << false;
+        QTest::newRow("empty list") << file({{"formatVersion", 1}, {"activeProfileId", ""}, {"profiles", QJsonArray()}})
+                                    << 0 << false;
+        QTest::newRow("empty object") << QByteArray("{}") << 0 << false;
+    }
+
+    void wrongShapeIsKeptAside()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, loaded);
+        QFETCH(bool, keptAside);
+        test::writeFile(TelescopeProfileStore::filePath(), file);
+
+        TelescopeProfileStore store;
+        QCOMPARE(store.count(), loaded);
+        const QString id = store.createProfile({{"name", "Neu"}});
+        QVERIFY(!id.isEmpty());
+
+        QFile aside(TelescopeProfileStore::filePath() + ".kaputt");
+        QCOMPARE(aside.exists(), keptAside);
+        if (keptAside) {
+            QVERIFY(aside.open(QIODevice::ReadOnly));
+            QCOMPARE(aside.readAll(), file);
+        }
+        const QJsonArray written = readProfilesFile().value("profiles").toArray();
+        QCOMPARE(written.size(), loaded + 1);
+        QCOMPARE(written.last().toObject().value("id").toString(), id);
+    }
+
     // A file where the profiles folder belongs, or a folder where the file belongs: nothing that
     // writes reports success, and nothing changes that the next start would not see.
     void writesThatFailReportFailure_data()

@@ -212,6 +212,62 @@ private slots:
         QCOMPARE(userFileEntries(catalog).size(), 1);
     }
 
+    // A user file the catalogue cannot take in whole goes beside the new one before the first
+    // write, as the start's take-over of the telescopes' correctors does; one of an older layout
+    // or with an empty list is a good file and is rewritten in place.
+    void wrongShapeIsKeptAside_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("ownEntries");
+        QTest::addColumn<bool>("keptAside");
+
+        QTest::newRow("entries are texts")
+            << QByteArray(R"({"formatVersion":1,"entries":["Mein Korrektor","Zweiter Korrektor"]})") << 0 << true;
+        QTest::newRow("entries is an object")
+            << QByteArray(R"({"formatVersion":1,"entries":{"name":"Mein Korrektor"}})") << 0 << true;
+        QTest::newRow("list under another key")
+            << QByteArray(R"({"formatVersion":1,"eintraege":[{"name":"Mein Korrektor"}]})") << 0 << true;
+        QTest::newRow("top level an array") << QByteArray(R"([{"name":"Mein Korrektor"}])") << 0 << true;
+        QTest::newRow("name of another type")
+            << QByteArray(R"({"entries":[{"name":"Mein Korrektor"},{"name":42}]})") << 1 << true;
+        QTest::newRow("factor as text") << QByteArray(R"({"entries":[{"name":"Mein Korrektor","factor":"0,8"}]})") << 1
+                                        << true;
+        QTest::newRow("no entry has a name")
+            << QByteArray(R"({"entries":[{"nmae":"Mein Korrektor"},{"name":"  "}]})") << 0 << true;
+        QTest::newRow("a name twice") << QByteArray(
+            R"({"entries":[{"name":"Mein Korrektor","factor":0.8},{"name":"MEIN KORREKTOR"}]})")
+                                      << 1 << true;
+        QTest::newRow("older layout without version")
+            << QByteArray(R"({"entries":[{"name":"Mein Korrektor","factor":0.8}]})") << 1 << false;
+        QTest::newRow("empty list") << QByteArray(R"({"formatVersion":1,"entries":[]})") << 0 << false;
+        QTest::newRow("empty object") << QByteArray("{}") << 0 << false;
+        QTest::newRow("only comment lines") << QByteArray(R"({"_hinweis":["eigene Liste"]})") << 0 << false;
+    }
+
+    void wrongShapeIsKeptAside()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, ownEntries);
+        QFETCH(bool, keptAside);
+        const QString path = test::dataFolder() + "/correctors.json";
+        test::writeFile(path, file);
+
+        CorrectorCatalog catalog;
+        QCOMPARE(catalog.userEntries().size(), ownEntries);
+        QCOMPARE(QFile::exists(path + ".kaputt"), false);
+        catalog.absorbUsed({QVariantMap{{"name", "Eigener Reducer"}, {"factor", 0.8}}});
+
+        QFile aside(path + ".kaputt");
+        QCOMPARE(aside.exists(), keptAside);
+        if (keptAside) {
+            QVERIFY(aside.open(QIODevice::ReadOnly));
+            QCOMPARE(aside.readAll(), file);
+        }
+        const QJsonArray written = userFileEntries(catalog);
+        QCOMPARE(written.size(), ownEntries + 1);
+        QCOMPARE(written.last().toObject().value("name").toString(), QStringLiteral("Eigener Reducer"));
+    }
+
     // An entry that did not reach the disk is not offered as added.
     void failedSaveIsSignalled()
     {

@@ -74,6 +74,8 @@ private slots:
     void loadRefreshesBackup();
     void backupNotWritable();
     void backupSurvivesAFullDisk();
+    void wrongShapeAtStart_data();
+    void wrongShapeAtStart();
     void foreignFileSetAside_data();
     void foreignFileSetAside();
     void brokenFileWithBackup();
@@ -264,6 +266,89 @@ void TestAppSettings::backupSurvivesAFullDisk()
     QCOMPARE(readBytes(backupPath()), oldBackup);
     QCOMPARE(QDir(test::dataFolder()).entryList({"appsettings.json*"}, QDir::Files, QDir::Name),
              QStringList({"appsettings.json", "appsettings.json.bak"}));
+}
+
+// A file read only in part keeps a copy of itself beside the settings before they are written
+// back, and leaves the backup as the last file read whole; one that names no setting at all is
+// no settings file and is set aside for the backup. Older layouts, an empty object and a key of
+// a newer version are read as they are.
+void TestAppSettings::wrongShapeAtStart_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("kind"); // "whole", "in part" or "unreadable"
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("language");
+
+    const QJsonObject good = parse(goodSettings());
+    const auto with = [&good](const QString& key, const QJsonValue& value) {
+        QJsonObject o = good;
+        o.insert(key, value);
+        return QJsonDocument(o).toJson();
+    };
+    QJsonObject camera = good.value("camera").toObject();
+    camera.insert("centerX", "1000.5");
+
+    QTest::newRow("a switch as text") << with("darkMode", "ja") << "in part"
+                                      << "darkMode"
+                                      << "fr";
+    QTest::newRow("camera is a list") << with("camera", QJsonArray{1, 2}) << "in part"
+                                      << "camera"
+                                      << "fr";
+    QTest::newRow("a camera value as text") << with("camera", camera) << "in part"
+                                            << "camera.centerX"
+                                            << "fr";
+    QTest::newRow("a camera profile as number") << with("cameraProfiles", QJsonObject{{"scope/cam", 5}}) << "in part"
+                                                << "cameraProfiles.scope/cam"
+                                                << "fr";
+    QTest::newRow("settings under another key")
+        << QJsonDocument(QJsonObject{{"einstellungen", good}}).toJson() << "unreadable"
+        << "keine bekannte Einstellung"
+        << "it";
+    QTest::newRow("older layout") << QByteArray(R"({"language":"en","darkMode":true})") << "whole"
+                                  << ""
+                                  << "de";
+    QTest::newRow("empty object") << QByteArray("{}") << "whole"
+                                  << ""
+                                  << "de";
+    QTest::newRow("a key of a newer version") << with("zukunft", QJsonObject{{"a", 1}}) << "whole"
+                                              << ""
+                                              << "fr";
+}
+
+void TestAppSettings::wrongShapeAtStart()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QFETCH(QString, language);
+    const QByteArray oldBackup = QJsonDocument(parse(R"({"settingsVersion":1,"language":"it"})")).toJson();
+    test::writeFile(backupPath(), oldBackup);
+    test::writeFile(settingsPath(), text);
+
+    const QString path = R"(^\[Settings\] ".*appsettings\.json" )";
+    if (kind == "in part") {
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(path + R"(ist nur teilweise lesbar \(")"
+                                                + QRegularExpression::escape(reason)
+                                                + R"("\)\. Eine Kopie liegt jetzt als \.kaputt daneben\.$)"));
+    } else if (kind == "unreadable") {
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(path + R"(ist unlesbar \(")" + reason
+                                                + R"("\)\. Die Datei liegt jetzt als \.kaputt daneben\.$)"));
+        QTest::ignoreMessage(QtWarningMsg, "[Settings] Stand aus der Sicherung des letzten Starts wiederhergestellt.");
+    }
+    {
+        AppSettingsStore store(AppSettings::loadForStart());
+        QCOMPARE(store.settings().language, language);
+    }
+
+    QCOMPARE(QFileInfo::exists(brokenPath()), kind != "whole");
+    if (kind != "whole")
+        QCOMPARE(readBytes(brokenPath()), text);
+    QCOMPARE(readBytes(backupPath()), kind == "whole" ? text : oldBackup);
+    // What the start wrote back is read whole by the next start.
+    if (kind != "whole")
+        QCOMPARE(AppSettings::load().language, language);
 }
 
 // What is not a settings file the program could have written is never read: a pipe (which
