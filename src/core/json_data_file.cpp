@@ -222,6 +222,17 @@ WriteResult writeObject(const QString& path, const QJsonObject& object)
     return writeBytes(path, QJsonDocument(object).toJson(QJsonDocument::Indented));
 }
 
+bool writeAll(QFileDevice& file, const QByteArray& bytes)
+{
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
 WriteResult writeBytes(const QString& path, const QByteArray& text)
 {
     WriteResult result;
@@ -239,19 +250,13 @@ WriteResult writeBytes(const QString& path, const QByteArray& text)
         result.error = file.errorString();
         return result;
     }
-    // A write that the disk takes only in part reports no error; the next one fails with the
-    // system's reason (disk full, size limit), which is what the caller logs.
-    for (qint64 done = 0; done < text.size();) {
-        const qint64 written = file.write(text.constData() + done, text.size() - done);
-        if (written <= 0) {
-            result.status = WriteStatus::ShortWrite;
-            result.error = file.error() != QFileDevice::NoError
-                ? file.errorString()
-                : QStringLiteral("nur %1 von %2 Bytes geschrieben").arg(done).arg(text.size());
-            file.cancelWriting();
-            return result;
-        }
-        done += written;
+    if (!writeAll(file, text)) {
+        result.status = WriteStatus::ShortWrite;
+        result.error = file.error() != QFileDevice::NoError
+            ? file.errorString()
+            : QStringLiteral("nicht alle %1 Bytes geschrieben").arg(text.size());
+        file.cancelWriting();
+        return result;
     }
     if (!file.commit()) {
         result.status = WriteStatus::CommitFailed;

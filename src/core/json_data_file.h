@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -90,6 +91,10 @@ struct WriteResult
 WriteResult writeObject(const QString& path, const QJsonObject& object);
 // The same for bytes as they are.
 WriteResult writeBytes(const QString& path, const QByteArray& bytes);
+// Writes all of `bytes` to an unbuffered device. A write the disk takes only in part reports no
+// error; writing the rest makes the system name its reason (disk full, size limit), which is then
+// the device's error text. False when a write failed.
+bool writeAll(QFileDevice& file, const QByteArray& bytes);
 
 // Removes what an interrupted save of `fileName` left in `folder`: the save file's temporaries
 // "<fileName>.XXXXXX" (six letters or digits, never ".kaputt"), regular files only. Returns the

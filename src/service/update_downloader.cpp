@@ -1,6 +1,7 @@
 #include "service/update_downloader.h"
 
 #include "core/app_info.h"
+#include "core/json_data_file.h"
 #include "service/download_policy.h"
 #include "service/http_transport.h"
 #include "service/installer_handover.h"
@@ -53,21 +54,6 @@ QString fileDigest(const QString& path)
     if (!hash.addData(&file))
         return {};
     return QString::fromLatin1(hash.result().toHex());
-}
-
-// Writes all of `bytes`. A write that fills the disk is often partial and then carries no reason;
-// writing the rest makes the system name it ("No space left on device"), so the error text is the
-// real one. The device must be unbuffered, or the reason is lost in its buffer.
-bool writeAll(QFileDevice& file, const QByteArray& bytes)
-{
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
-        if (step <= 0)
-            return false;
-        written += step;
-    }
-    return true;
 }
 
 } // namespace
@@ -339,7 +325,7 @@ void UpdateDownloader::onReadyRead()
         return;
     }
     m_digest.addData(block);
-    if (!writeAll(*m_saveFile, block)) {
+    if (!datafile::writeAll(*m_saveFile, block)) {
         const QString error = m_saveFile->errorString();
         abortWithFailure(tr("Die Datei ließ sich nicht schreiben: %1").arg(error), {});
     }
@@ -482,8 +468,8 @@ void UpdateDownloader::finishSignature(QNetworkReply::NetworkError error, const 
 
     const QString signaturePath = signatureFileNameFor(m_filePath);
     QSaveFile signatureFile(signaturePath);
-    if (!signatureFile.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(signatureFile, m_signature)
-        || !signatureFile.commit()) {
+    if (!signatureFile.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+        || !datafile::writeAll(signatureFile, m_signature) || !signatureFile.commit()) {
         const QString text = signatureFile.errorString();
         discardSaveFile();
         fail(tr("Die geprüfte Datei ließ sich nicht ablegen: %1").arg(text));
