@@ -444,7 +444,8 @@ private slots:
         m_updates->startUpdateDownload();
         const QString notice = m_updates->downloadNotice();
         QCOMPARE(notice.size(), servicetext::kMaxShownLength);
-        QVERIFY(notice.startsWith(QStringLiteral("Das Update wird im Browser geladen (")));
+        // Not an address the browser is given either: the notice says the download was refused.
+        QVERIFY(notice.startsWith(QStringLiteral("Der Download wurde abgelehnt (")));
         QVERIFY(notice.endsWith(QChar(0x2026)));
 
         m_updates->download()->start(QUrl(url), kDigest, 1234, QStringLiteral("1.2.0"));
