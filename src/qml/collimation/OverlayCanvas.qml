@@ -258,7 +258,8 @@ Item {
                     fillColor: "transparent"
                     strokeColor: Collimation.crossColor
                     strokeWidth: Collimation.crossLineWidth
-                    strokeStyle: Collimation.crossLineStyle === 0 ? ShapePath.SolidLine : ShapePath.DashLine
+                    strokeStyle: Geo.strokeDashed(Collimation.crossLineStyle) ? ShapePath.DashLine
+                                                                              : ShapePath.SolidLine
                     dashPattern: Geo.dashPattern(Collimation.crossLineStyle)
                     capStyle: ShapePath.FlatCap
                     joinStyle: ShapePath.MiterJoin

@@ -21,16 +21,43 @@ Instantiator {
     // holder is no item) is lifted above `ownerZ`, and the lists of the dialog's own boxes above
     // the dialog.
     function openAbove(ownerZ, overlay) {
+        const layer = overlay ?? overlayOf(parentWindow)
         const before = []
-        for (let i = 0; overlay && i < overlay.children.length; ++i)
-            before.push(overlay.children[i])
+        for (let i = 0; layer && i < layer.children.length; ++i)
+            before.push(layer.children[i])
         holder.object.open()
-        for (let i = 0; overlay && i < overlay.children.length; ++i) {
-            if (before.indexOf(overlay.children[i]) < 0) {
-                overlay.children[i].z = ownerZ + 1
-                liftLists(overlay.children[i])
+        for (let i = 0; layer && i < layer.children.length; ++i) {
+            if (before.indexOf(layer.children[i]) >= 0)
+                continue
+            matchAnyCase(layer.children[i])
+            if (overlay) {
+                layer.children[i].z = ownerZ + 1
+                liftLists(layer.children[i])
             }
         }
+    }
+
+    // The layer Qt's dialogs open in: the overlay among the children of the window's root item.
+    function overlayOf(window) {
+        let root = window ? window.contentItem : null
+        while (root && root.parent)
+            root = root.parent
+        for (let i = 0; root && i < root.children.length; ++i) {
+            if (String(root.children[i]).startsWith("QQuickOverlay"))
+                return root.children[i]
+        }
+        return null
+    }
+
+    // Qt's own file dialog matches its name filters case-sensitively, and cameras and scanners
+    // write IMG_0001.JPG or SCAN.PNG; its list of files is told to ignore the case.
+    function matchAnyCase(item) {
+        if (item.objectName === "fileDialogListView" && item.model && item.model.caseSensitive !== undefined) {
+            item.model.caseSensitive = false
+            return
+        }
+        for (let i = 0; i < item.children.length; ++i)
+            matchAnyCase(item.children[i])
     }
 
     // Opens the held dialog where no raised owner is in the way.

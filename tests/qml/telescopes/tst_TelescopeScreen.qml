@@ -531,21 +531,21 @@ TestCase {
         verify(!hint.visible)
     }
 
+    // The real dialog, opened from the photo frame, lists every picture of the offered formats,
+    // also under the capital names cameras and scanners give them, and nothing else.
     function test_photoDialogOffersPhotos() {
         const folder = testFiles.scratchFolder("camera-card")
-        for (const name of ["IMG_0001.JPG", "IMG_0002.jpeg", "scan.png"])
-            verify(testFiles.writeImage(folder + "/" + name, 64, 48))
-        verify(testFiles.writeText(folder + "/notes.txt", "-"))
+        const pictures = ["IMG_0001.JPG", "IMG_0002.jpeg", "SCAN.PNG", "foto.webp", "karte.BMP", "scan.png"]
+        for (const name of pictures.concat(["notes.txt", "clip.MOV"]))
+            verify(testFiles.writeText(folder + "/" + name, "-"))
         const host = openSheet("")
         const dialog = Helpers.part(testCase, host.sheet, "bildDialog")
-        compare(dialog.nameFilters, Rules.photoNameFilters("Bilder", "Alle Dateien"))
-        const model = createTemporaryQmlObject("import Qt.labs.folderlistmodel; FolderListModel { showDirs: false }", testCase)
-        model.nameFilters = Rules.photoPatterns()
-        model.folder = testFiles.fileUrl(folder)
-        tryCompare(model, "status", FolderListModel.Ready)
-        tryCompare(model, "count", 3)
-        const names = [0, 1, 2].map(i => model.get(i, "fileName")).sort()
-        compare(names, ["IMG_0001.JPG", "IMG_0002.jpeg", "scan.png"])
+        compare(dialog.nameFilters, ["Bilder (*.png *.jpg *.jpeg *.bmp *.webp)", "Alle Dateien (*)"])
+        dialog.currentFolder = testFiles.fileUrl(folder)
+        click(Helpers.part(testCase, host.sheet, "photoFrame"))
+        tryCompare(dialog, "visible", true)
+        compare(Helpers.listedFileNames(testCase, testCase.Window.window, pictures.length), pictures)
+        dialog.close()
     }
 
     TextMetrics {
