@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import KlarVis
 import "../js/PopupLayers.js" as PopupLayers
 
@@ -29,7 +30,7 @@ Instantiator {
         for (let i = 0; layer && i < layer.children.length; ++i) {
             if (before.indexOf(layer.children[i]) >= 0)
                 continue
-            matchAnyCase(layer.children[i])
+            fitFileDialog(layer.children[i])
             if (overlay) {
                 layer.children[i].z = ownerZ + 1
                 liftLists(layer.children[i])
@@ -50,14 +51,16 @@ Instantiator {
     }
 
     // Qt's own file dialog matches its name filters case-sensitively, and cameras and scanners
-    // write IMG_0001.JPG or SCAN.PNG; its list of files is told to ignore the case.
-    function matchAnyCase(item) {
-        if (item.objectName === "fileDialogListView" && item.model && item.model.caseSensitive !== undefined) {
+    // write IMG_0001.JPG or SCAN.PNG: its list of files is told to ignore the case. Its filter box
+    // is as wide as its first text would be without a width of its own, which cuts a filter
+    // naming several formats: the box takes the width of its widest filter, and the dialog grows.
+    function fitFileDialog(item) {
+        if (item.objectName === "fileDialogListView" && item.model && item.model.caseSensitive !== undefined)
             item.model.caseSensitive = false
-            return
-        }
+        else if (item.implicitContentWidthPolicy !== undefined)
+            item.implicitContentWidthPolicy = ComboBox.WidestText
         for (let i = 0; i < item.children.length; ++i)
-            matchAnyCase(item.children[i])
+            fitFileDialog(item.children[i])
     }
 
     // Opens the held dialog where no raised owner is in the way.

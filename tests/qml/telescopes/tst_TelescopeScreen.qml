@@ -550,12 +550,32 @@ TestCase {
 
     TextMetrics {
         id: filterText
-        // The font of the filter box in Qt's file dialog.
-        font.pixelSize: 16
     }
 
-    // In German, whose buttons are the widest, the filter box of Qt's file dialog leaves about
-    // 248 px for its text; every language's photo filter must be readable in it.
+    // The filter box of Qt's file dialog, open in this window.
+    function filterBox() {
+        let root = testCase.Window.window.contentItem
+        while (root.parent)
+            root = root.parent
+        const view = findChild(root, "fileDialogListView")
+        verify(view, "an open file dialog")
+        let box = null
+        const walk = item => {
+            if (item.implicitContentWidthPolicy !== undefined)
+                box = item
+            for (let i = 0; !box && i < item.children.length; ++i)
+                walk(item.children[i])
+        }
+        let popup = view
+        while (popup.parent && popup.parent !== root && String(popup).indexOf("PopupItem") < 0)
+            popup = popup.parent
+        walk(popup)
+        verify(box, "the filter box")
+        return box
+    }
+
+    // Every language's photo filter, patterns and all, stands unabridged in the open dialog's
+    // filter box, and the box stays inside the window.
     function test_photoFilterFitsTheDialog_data() {
         return ["de", "en", "es", "fr", "it"].map(l => ({ tag: l, language: l }))
     }
@@ -563,11 +583,23 @@ TestCase {
     function test_photoFilterFitsTheDialog(data) {
         try {
             Settings.language = data.language
-            const dialog = Helpers.part(testCase, openSheet("").sheet, "bildDialog")
-            for (const filter of dialog.nameFilters) {
-                filterText.text = filter
-                verify(filterText.advanceWidth <= 246, filter + " is " + filterText.advanceWidth + " px wide")
+            const host = openSheet("")
+            const dialog = Helpers.part(testCase, host.sheet, "bildDialog")
+            verify(dialog.nameFilters[0].endsWith(" (*.png *.jpg *.jpeg *.bmp *.webp)"), dialog.nameFilters[0])
+            click(Helpers.part(testCase, host.sheet, "photoFrame"))
+            tryCompare(dialog, "visible", true)
+            const box = filterBox()
+            for (let i = 0; i < dialog.nameFilters.length; ++i) {
+                box.currentIndex = i
+                filterText.font = box.font
+                filterText.text = box.displayText
+                compare(box.displayText, dialog.nameFilters[i])
+                tryVerify(() => filterText.advanceWidth <= box.contentItem.width, 2000,
+                          box.displayText + " is " + filterText.advanceWidth + " px wide, the box "
+                          + box.contentItem.width)
             }
+            verify(box.mapToItem(null, box.width, 0).x <= testCase.width, "the box inside the window")
+            dialog.close()
         } finally {
             Settings.language = "de"
         }
@@ -681,6 +713,25 @@ TestCase {
         // The collimation controller lets go of the removed telescope, so nothing it writes later
         // can bring the folder back.
         verify(Collimation.workingWithoutProfile, "working profile still names the removed telescope")
+    }
+
+    // Removed elsewhere while the sheet shows it: the store answers an empty map, and the sheet
+    // reads nothing of it (a warning fails the test).
+    function test_profileRemovedUnderTheSheet() {
+        const id = Profiles.createProfile({ name: "Weg", kind: "Newton", notes: "alt" })
+        const host = openSheet(id)
+        const sheet = host.sheet
+        compare(sheet.subtitleText, "Newton   ·   alt")
+        verify(Profiles.removeProfile(id))
+        verify(sheet.profile !== null && typeof sheet.profile === "object", "a map, not " + sheet.profile)
+        compare(Object.keys(sheet.profile).length, 0)
+        compare(sheet.subtitleText, "")
+        compare(sheet.shownPhoto, "")
+        compare(sheet.shownCropSize, 1.0)
+        compare(Helpers.part(testCase, sheet, "nameHeading").text, "")
+        verify(!Helpers.part(testCase, sheet, "createdLabel").visible)
+        sheet.beginEdit()
+        compare(Helpers.part(testCase, sheet, "nameField").text, "")
     }
 
     // --- values the form will not keep, names as text, dates, hints and the buttons' places ---

@@ -223,12 +223,15 @@ TestCase {
         verify(object, data.tag)
         const holder = data.part ? findChild(object, data.part) : object
         verify(holder, data.part)
-        for (const [name, type, expected, access] of data.props) {
+        for (const [name, type, expected] of data.props) {
             verify(name in holder, data.tag + " has no " + name)
-            const value = holder[name]
-            checkType(name, value, type)
+            checkType(name, holder[name], type)
             if (expected !== undefined)
-                sameValue(name, value, expected, type)
+                sameValue(name, holder[name], expected, type)
+        }
+        // Writes last: a written property may change what another one reads.
+        for (const [name, type, expected, access] of data.props) {
+            const value = holder[name]
             if (access === "ro") {
                 let refused = false
                 try {
