@@ -246,6 +246,7 @@ Item {
 
             Shape {
                 id: arm
+                objectName: "crossArm"
 
                 required property int index
                 readonly property real direction: Geo.armDirection(Geo.crossBases(Collimation.crossType)[index],

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Shapes
 import QtTest
 import KlarVis
 
@@ -342,6 +343,9 @@ TestCase {
         }
         for (const deg of data.free)
             verify(!magenta(at(deg, 300)), "no arm towards " + deg)
+        // A dashed stroke without a pattern would take the renderer's own dashes on some
+        // renderers, so the arm must not be stroked dashed at all.
+        compare(findChild(c, "crossArm").data[0].strokeStyle, ShapePath.SolidLine)
     }
 
     function test_smoothEdgesComeBackAfterAChange() {
