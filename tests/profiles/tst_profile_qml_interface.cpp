@@ -75,7 +75,8 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("answer");
         QTest::newRow("stored id") << QStringLiteral("kept") << QStringLiteral("Dobson");
-        QTest::newRow("unknown id") << QStringLiteral("3f0c8a52-6d1e-4b7a-9c2f-5e8d1a4b7c90") << QStringLiteral("empty map");
+        QTest::newRow("unknown id") << QStringLiteral("3f0c8a52-6d1e-4b7a-9c2f-5e8d1a4b7c90")
+                                    << QStringLiteral("empty map");
         QTest::newRow("empty id") << QString() << QStringLiteral("empty map");
         QTest::newRow("removed id") << QStringLiteral("gone") << QStringLiteral("empty map");
     }
