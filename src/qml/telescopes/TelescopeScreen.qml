@@ -89,6 +89,19 @@ Rectangle {
         return form.formData()
     }
 
+    // The form's number reading and its coupling of focal length and ratio, on the sheet as well.
+    function zahl(feld) {
+        return form.zahl(feld)
+    }
+
+    function syncRatioFromFocal() {
+        form.syncRatioFromFocal()
+    }
+
+    function syncFocalFromRatio() {
+        form.syncFocalFromRatio()
+    }
+
     function save() {
         if (head.nameText.trim() === "")
             return

@@ -46,8 +46,9 @@ TestCase {
         failOnWarning(/.*/)
     }
 
-    // Each property: [name, type, expected value (undefined: any), "rw" or "ro"]. `part` names
-    // the inner item that carries them, when it is not the component's root.
+    // Each property: [name, type, expected value (undefined: any), "rw" or "ro"]; `functions`
+    // are named functions. `part` names the inner item that carries them, when it is not the
+    // component's root.
     function test_namedProperties_data() {
         return [
             { tag: "UpdateBanner", component: updateBanner, props: [
@@ -97,7 +98,9 @@ TestCase {
                 ["warnColor", "color", "#FFA726", "ro"],
                 ["selectedName", "string", "", "rw"],
             ] },
-            { tag: "TelescopeScreen", component: telescopeScreen, props: [
+            { tag: "TelescopeScreen", component: telescopeScreen,
+              functions: ["beginEdit", "cancelEdit", "save", "applyPhoto", "zahl", "syncRatioFromFocal",
+                          "syncFocalFromRatio", "fragenWennAltePresets"], props: [
                 ["accentColor", "color", "#4A9ECA", "ro"],
                 ["warnColor", "color", "#FFA726", "ro"],
                 ["dangerColor", "color", "#F44336", "ro"],
@@ -155,7 +158,8 @@ TestCase {
                 ["refY", "real", undefined, "ro"],
                 ["sectorColor", "color", undefined, "ro"],
             ] },
-            { tag: "CircleSettingsRow", component: circleSettingsRow, props: [
+            { tag: "CircleSettingsRow", component: circleSettingsRow,
+              functions: ["setEnabled", "setRadius", "setLw", "setLs", "setColor"], props: [
                 ["en", "bool", true, "ro"],
                 ["radius", "real", 120, "rw"],
                 ["lw", "real", 2, "ro"],
@@ -223,6 +227,8 @@ TestCase {
         verify(object, data.tag)
         const holder = data.part ? findChild(object, data.part) : object
         verify(holder, data.part)
+        for (const name of data.functions ?? [])
+            compare(typeof holder[name], "function", data.tag + "." + name)
         for (const [name, type, expected] of data.props) {
             verify(name in holder, data.tag + " has no " + name)
             checkType(name, holder[name], type)
