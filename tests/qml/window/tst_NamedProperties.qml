@@ -28,6 +28,7 @@ TestCase {
     Component { id: settingsSlider; SettingsSlider {} }
     Component { id: focusPresetOverlay; FocusPresetOverlay {} }
     Component { id: calibrationResultSection; CalibrationResultSection {} }
+    Component { id: overlayCanvas; OverlayCanvas { width: 800; height: 600 } }
     Component { id: calibrationSector; CalibrationSector { displayRect: Qt.rect(0, 0, 800, 600) } }
     Component {
         id: circleSettingsRow
@@ -147,6 +148,14 @@ TestCase {
             ] },
             { tag: "quality box", component: calibrationResultSection, part: "qualityBox", props: [
                 ["levelColor", "list", ["#4CAF50", "#8BC34A", "#F57F17", "#E53935"], "ro"],
+            ] },
+            { tag: "OverlayCanvas", component: overlayCanvas, props: [
+                ["ovlPxScale", "real", undefined, "ro"],
+                ["ovlScx", "real", undefined, "ro"],
+                ["ovlScy", "real", undefined, "ro"],
+                ["activeCircle", "int", 0, "ro"],
+                ["crossActive", "bool", false, "ro"],
+                ["overlayDeps", "list", undefined, "ro"],
             ] },
             { tag: "CalibrationSector", component: calibrationSector, props: [
                 ["overlayHeight", "real", 600, "ro"],
