@@ -54,13 +54,25 @@ Instantiator {
     // write IMG_0001.JPG or SCAN.PNG: its list of files is told to ignore the case. Its filter box
     // is as wide as its first text would be without a width of its own, which cuts a filter
     // naming several formats: the box takes the width of its widest filter, and the dialog grows.
-    function fitFileDialog(item) {
-        if (item.objectName === "fileDialogListView" && item.model && item.model.caseSensitive !== undefined)
-            item.model.caseSensitive = false
-        else if (item.implicitContentWidthPolicy !== undefined)
-            item.implicitContentWidthPolicy = ComboBox.WidestText
-        for (let i = 0; i < item.children.length; ++i)
-            fitFileDialog(item.children[i])
+    function fitFileDialog(popupItem) {
+        const list = findItem(popupItem, item => item.objectName === "fileDialogListView")
+        if (!list)
+            return
+        list.model.caseSensitive = false
+        const filterBox = findItem(popupItem, item => item.implicitContentWidthPolicy !== undefined)
+        if (filterBox)
+            filterBox.implicitContentWidthPolicy = ComboBox.WidestText
+    }
+
+    function findItem(item, wanted) {
+        if (wanted(item))
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findItem(item.children[i], wanted)
+            if (found)
+                return found
+        }
+        return null
     }
 
     // Opens the held dialog where no raised owner is in the way.

@@ -551,6 +551,12 @@ TestCase {
         tryCompare(dialog, "visible", true)
         compare(Helpers.listedFileNames(testCase, testCase.Window.window, pictures.length), pictures)
         dialog.close()
+        tryCompare(dialog, "visible", false)
+        // Opened again, it still does.
+        click(Helpers.part(testCase, host.sheet, "photoFrame"))
+        tryCompare(dialog, "visible", true)
+        compare(Helpers.listedFileNames(testCase, testCase.Window.window, pictures.length), pictures)
+        dialog.close()
     }
 
     TextMetrics {
