@@ -178,10 +178,10 @@ QVariantMap TelescopeProfileStore::toVariant(const TelescopeProfile& p)
     return m;
 }
 
-QVariant TelescopeProfileStore::profile(const QString& id) const
+QVariantMap TelescopeProfileStore::profile(const QString& id) const
 {
     const int index = indexOf(id);
-    return index < 0 ? QVariant::fromValue(nullptr) : QVariant(toVariant(m_profiles.at(index)));
+    return index < 0 ? QVariantMap() : toVariant(m_profiles.at(index));
 }
 
 bool TelescopeProfileStore::nameExists(const QString& name, const QString& exceptId) const

@@ -62,8 +62,9 @@ public:
     int indexOf(const QString& id) const;
     static QVariantMap toVariant(const TelescopeProfile& profile);
 
-    // The profile as a map, or null (to JavaScript) for an id the store does not hold.
-    Q_INVOKABLE QVariant profile(const QString& id) const;
+    // The profile as a map; an empty map for an id the store does not hold (empty, unknown or
+    // removed), so a caller reads no member of null.
+    Q_INVOKABLE QVariantMap profile(const QString& id) const;
     Q_INVOKABLE bool nameExists(const QString& name, const QString& exceptId = QString()) const;
     Q_INVOKABLE QVariantList usedCorrectors() const;
     Q_INVOKABLE QVariantList usedTypes() const;

@@ -56,7 +56,7 @@ QByteArray jpegWithOrientation(const QImage& image, quint16 orientation)
 
 QString photoPath(const TelescopeProfileStore& store, const QString& id)
 {
-    return QUrl(store.profile(id).toMap().value("photoUrl").toString()).toLocalFile();
+    return QUrl(store.profile(id).value("photoUrl").toString()).toLocalFile();
 }
 
 bool near(QRgb pixel, QRgb wanted)
@@ -165,7 +165,7 @@ private slots:
         QVERIFY(second != first);
         QVERIFY(!QFile::exists(first));
         QVERIFY(QFile::exists(second));
-        const QVariantMap map = store.profile(id).toMap();
+        const QVariantMap map = store.profile(id);
         QCOMPARE(map.value("cropX").toDouble(), 0.5);
         QCOMPARE(map.value("cropY").toDouble(), 0.5);
         QCOMPARE(map.value("cropSize").toDouble(), 1.0);
@@ -188,7 +188,7 @@ private slots:
         const QString id = store.createProfile({{"name", "A"}});
         QVERIFY(store.setProfilePhoto(id, QUrl::fromLocalFile(good)));
         store.setProfileFraming(id, 0.2, 0.3, 0.5, 180);
-        const QVariantMap before = store.profile(id).toMap();
+        const QVariantMap before = store.profile(id);
 
         QString source = writeSource("notiz.jpg", QByteArray("kein Bild"));
         if (kind == "missing")
@@ -199,14 +199,14 @@ private slots:
             test::writeFile(TelescopeProfileStore::profileDirectory(other), "Datei statt Ordner");
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Bildordner nicht anlegbar"));
             QVERIFY(!store.setProfilePhoto(other, QUrl::fromLocalFile(good)));
-            QVERIFY(store.profile(other).toMap().value("photoUrl").toString().isEmpty());
+            QVERIFY(store.profile(other).value("photoUrl").toString().isEmpty());
             return;
         }
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Bild nicht lesbar"));
         QSignalSpy changed(&store, &TelescopeProfileStore::profilesChanged);
         QVERIFY(!store.setProfilePhoto(id, QUrl::fromLocalFile(source)));
         QCOMPARE(changed.count(), 0);
-        QCOMPARE(store.profile(id).toMap(), before);
+        QCOMPARE(store.profile(id), before);
         QVERIFY(QFile::exists(photoPath(store, id)));
         QVERIFY(!store.setProfilePhoto(QStringLiteral("unbekannt"), QUrl::fromLocalFile(good)));
     }
@@ -243,7 +243,7 @@ private slots:
         store.setProfileFraming(id, x, y, size, rotation);
 
         TelescopeProfileStore reloaded;
-        const QVariantMap map = reloaded.profile(id).toMap();
+        const QVariantMap map = reloaded.profile(id);
         QTEST(map.value("cropX").toDouble(), "storedX");
         QTEST(map.value("cropY").toDouble(), "storedY");
         QTEST(map.value("cropSize").toDouble(), "storedSize");
@@ -260,7 +260,7 @@ private slots:
         store.clearProfilePhoto(id);
         QCOMPARE(changed.count(), 0);
         QCOMPARE(store.profiles().at(0).modifiedAt, modified);
-        QCOMPARE(store.profile(id).toMap().value("rotation").toInt(), 0);
+        QCOMPARE(store.profile(id).value("rotation").toInt(), 0);
 
         const QString path = writeSource("a.png", halves(64, 48), "PNG");
         QVERIFY(store.setProfilePhoto(id, QUrl::fromLocalFile(path)));
@@ -268,7 +268,7 @@ private slots:
         store.setProfileFraming(id, 0.1, 0.1, 0.5, 90);
         store.clearProfilePhoto(id);
         QVERIFY(!QFile::exists(stored));
-        const QVariantMap map = store.profile(id).toMap();
+        const QVariantMap map = store.profile(id);
         QVERIFY(map.value("photoUrl").toString().isEmpty());
         QCOMPARE(map.value("cropSize").toDouble(), 1.0);
         QCOMPARE(map.value("rotation").toInt(), 0);

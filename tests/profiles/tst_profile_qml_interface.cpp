@@ -68,15 +68,17 @@ private slots:
         QCOMPARE(run(engine, "Profiles.isEmpty").toBool(), true);
     }
 
-    // What QML reads before any member: a map for a stored telescope, null for every other id.
+    // What QML reads before any member: a map for a stored telescope, an empty map (never null)
+    // for every other id.
     void profileLookup_data()
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("answer");
         QTest::newRow("stored id") << QStringLiteral("kept") << QStringLiteral("Dobson");
-        QTest::newRow("unknown id") << QStringLiteral("3f0c8a52-6d1e-4b7a-9c2f-5e8d1a4b7c90") << QStringLiteral("null");
-        QTest::newRow("empty id") << QString() << QStringLiteral("null");
-        QTest::newRow("removed id") << QStringLiteral("gone") << QStringLiteral("null");
+        QTest::newRow("unknown id") << QStringLiteral("3f0c8a52-6d1e-4b7a-9c2f-5e8d1a4b7c90")
+                                    << QStringLiteral("empty map");
+        QTest::newRow("empty id") << QString() << QStringLiteral("empty map");
+        QTest::newRow("removed id") << QStringLiteral("gone") << QStringLiteral("empty map");
     }
 
     void profileLookup()
@@ -94,7 +96,8 @@ private slots:
         engine.globalObject().setProperty("asked", asked);
 
         const QString shown = run(engine,
-                                  "(p => p === null ? 'null' : p === undefined ? 'undefined' : p.name)"
+                                  "(p => p === null ? 'null' : p === undefined ? 'undefined'"
+                                  " : Object.keys(p).length === 0 ? 'empty map' : p.name)"
                                   "(Profiles.profile(asked))")
                                   .toString();
         QCOMPARE(shown, answer);

@@ -98,7 +98,7 @@ private slots:
         writeProfilesFile({entry(kIdA, "Newton 200", extra)}, kIdA);
 
         TelescopeProfileStore store;
-        const QVariantMap map = store.profile(kIdA).toMap();
+        const QVariantMap map = store.profile(kIdA);
         QVERIFY(!map.isEmpty());
         if (expected.metaType().id() == QMetaType::QDateTime) {
             const QDateTime got = map.value(key).toDateTime();
@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(b.value("correctorName").toString(), QStringLiteral("Barlow"));
         QVERIFY(!b.contains("correctorFactor"));
         QVERIFY(!b.contains("photoFile") && !b.contains("cropX") && !b.contains("rotation"));
-        QCOMPARE(store.profile(id).toMap().value("correctorFactor").toDouble(), 1.0005);
+        QCOMPARE(store.profile(id).value("correctorFactor").toDouble(), 1.0005);
     }
 
     // Ids name folders that removal deletes; only canonical UUIDs, once each, may come in.
@@ -157,7 +157,7 @@ private slots:
 
         TelescopeProfileStore store;
         QCOMPARE(store.count(), 1);
-        QCOMPARE(store.profile(kIdA).toMap().value("name").toString(), QStringLiteral("Gut"));
+        QCOMPARE(store.profile(kIdA).value("name").toString(), QStringLiteral("Gut"));
         QCOMPARE(store.activeId(), kIdA);
         QVERIFY(store.removeProfile(kIdA));
         QVERIFY(!store.removeProfile(id));
@@ -185,7 +185,7 @@ private slots:
         TelescopeProfileStore store;
         QCOMPARE(store.count(), 1);
         QCOMPARE(store.activeId(), kIdB);
-        QVERIFY(!store.profile(kIdB).toMap().value("photoUrl").toString().isEmpty());
+        QVERIFY(!store.profile(kIdB).value("photoUrl").toString().isEmpty());
         QVERIFY(QFileInfo::exists(TelescopeProfileStore::profileDirectory(kIdB) + "/" + photo));
 
         QVERIFY(store.updateProfile(kIdB, {{"name", "Refraktor 80"}}));
@@ -318,7 +318,7 @@ private slots:
 
         QTest::ignoreMessage(QtWarningMsg, warning);
         QVERIFY(!store.updateProfile(kIdA, {{"name", "Umbenannt"}}));
-        QCOMPARE(store.profile(kIdA).toMap().value("name").toString(), QStringLiteral("Alt"));
+        QCOMPARE(store.profile(kIdA).value("name").toString(), QStringLiteral("Alt"));
 
         QTest::ignoreMessage(QtWarningMsg, warning);
         QVERIFY(!store.removeProfile(kIdA));
@@ -506,7 +506,7 @@ private slots:
         QFETCH(QVariant, expected);
         TelescopeProfileStore store;
         const QString id = store.createProfile(data);
-        QCOMPARE(store.profile(id).toMap().value(key), expected);
+        QCOMPARE(store.profile(id).value(key), expected);
     }
 
     void usedNames()

@@ -23,3 +23,18 @@ function dialogPart(test, dialog, name) {
 function sameColor(test, actual, expected) {
     test.verify(Qt.colorEqual(actual, expected), actual + " is not " + expected)
 }
+
+// The file names that Qt's own file dialog, open in `window`, lists once it has read `count`
+// of them, sorted.
+function listedFileNames(test, window, count) {
+    let root = window.contentItem
+    while (root.parent)
+        root = root.parent
+    const view = test.findChild(root, "fileDialogListView")
+    test.verify(view, "fileDialogListView")
+    test.tryVerify(() => view.model.count === count, 5000, "files listed: " + view.model.count)
+    const names = []
+    for (let i = 0; i < view.model.count; ++i)
+        names.push(view.model.get(i, "fileName"))
+    return names.sort()
+}

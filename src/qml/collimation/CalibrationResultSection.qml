@@ -97,6 +97,7 @@ ColumnLayout {
         objectName: "qualityBox"
 
         readonly property var levelText: Array.from([0, 1, 2, 3], l => CalibrationQuality.levelText(l))
+        readonly property var levelColor: Array.from([0, 1, 2, 3], l => CalibrationQuality.levelColor(l))
         readonly property var centerRow: CalibrationQuality.centerRow(Collimation.qualityAssessable,
                                                                       Collimation.centerSigma,
                                                                       Collimation.qualityLevel)

@@ -38,6 +38,14 @@ Item {
     readonly property real edge1Y: _shape.edge1Y
     readonly property real edge2X: _shape.edge2X
     readonly property real edge2Y: _shape.edge2Y
+    // The scale and the frame point at the middle of the picture, as the mapping above gives them.
+    readonly property real overlayHeight: height
+    readonly property real heightScale: overlayHeight / Math.max(1, Collimation.resolutionY)
+    readonly property real pxScale: Geo.pxScale(_mapping.src, _mapping.dst)
+    readonly property real isolatedZoom: heightScale > 0 && pxScale > 0 ? pxScale / heightScale : 1
+    readonly property real alpha: !Collimation.calibrationActive && isolatedZoom > 1 ? 1 - 1 / isolatedZoom : 0
+    readonly property real refX: _mapping.src.x + _mapping.src.width / 2
+    readonly property real refY: _mapping.src.y + _mapping.src.height / 2
     readonly property real hue: Geo.sectorHue(Collimation.blobSectorAlignment)
     readonly property color sectorColor: Qt.hsla(hue, 0.85, 0.50, 1.0)
 

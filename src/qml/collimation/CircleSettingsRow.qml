@@ -19,12 +19,38 @@ ColumnLayout {
     required property real lineWidth
     required property int lineStyle
     required property color circleColor
+    // The circle's values under their short names.
+    readonly property bool en: switchedOn
+    readonly property real lw: lineWidth
+    readonly property int ls: lineStyle
+    readonly property color col: circleColor
 
     signal switchToggled(bool on)
     signal radiusMoved(real value)
     signal lineWidthMoved(real value)
     signal lineStyleChosen(int index)
     signal colorChosen(color value)
+
+    // Set a value of the circle as the controls do: the holder stores it.
+    function setEnabled(v) {
+        switchToggled(v)
+    }
+
+    function setRadius(v) {
+        radiusMoved(v)
+    }
+
+    function setLw(v) {
+        lineWidthMoved(v)
+    }
+
+    function setLs(v) {
+        lineStyleChosen(v)
+    }
+
+    function setColor(v) {
+        colorChosen(v)
+    }
 
     Layout.fillWidth: true
     spacing: 4

@@ -144,6 +144,22 @@ Item {
         focusTapMarker.flashAt(px, py)
     }
 
+    // Every value the marks are drawn from, in one list; each mark follows them through its own
+    // bindings, and a new camera frame is none of them.
+    readonly property var overlayDeps: [
+        ovlSrc, ovlDst,
+        Collimation.resolutionX, Collimation.resolutionY, Collimation.zoom, Collimation.calibrationActive,
+        Collimation.centerX, Collimation.centerY, Collimation.offsetX, Collimation.offsetY, Collimation.offsetEnabled,
+        Collimation.circle1Enabled, Collimation.circle1Radius, Collimation.circle1Color,
+        Collimation.circle1LineWidth, Collimation.circle1LineStyle,
+        Collimation.circle2Enabled, Collimation.circle2Radius, Collimation.circle2Color,
+        Collimation.circle2LineWidth, Collimation.circle2LineStyle,
+        Collimation.circle3Enabled, Collimation.circle3Radius, Collimation.circle3Color,
+        Collimation.circle3LineWidth, Collimation.circle3LineStyle,
+        Collimation.crossEnabled, Collimation.crossAngle, Collimation.crossType, Collimation.crossColor,
+        Collimation.crossLineWidth, Collimation.crossLineStyle
+    ]
+
     // On the GPU the marks get smooth edges from a multisampled layer, which is drawn again whole
     // on every change; while they move (a wheel burst, a drag) they are drawn directly, and the
     // layer comes back once they have stood still a moment.
@@ -246,6 +262,7 @@ Item {
 
             Shape {
                 id: arm
+                objectName: "crossArm"
 
                 required property int index
                 readonly property real direction: Geo.armDirection(Geo.crossBases(Collimation.crossType)[index],
@@ -258,7 +275,8 @@ Item {
                     fillColor: "transparent"
                     strokeColor: Collimation.crossColor
                     strokeWidth: Collimation.crossLineWidth
-                    strokeStyle: Collimation.crossLineStyle === 0 ? ShapePath.SolidLine : ShapePath.DashLine
+                    strokeStyle: Geo.strokeDashed(Collimation.crossLineStyle) ? ShapePath.DashLine
+                                                                              : ShapePath.SolidLine
                     dashPattern: Geo.dashPattern(Collimation.crossLineStyle)
                     capStyle: ShapePath.FlatCap
                     joinStyle: ShapePath.MiterJoin

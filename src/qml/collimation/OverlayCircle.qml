@@ -27,7 +27,7 @@ Shape {
         fillColor: "transparent"
         strokeColor: circle.color
         strokeWidth: circle.lineWidth
-        strokeStyle: circle.lineStyle === 0 ? ShapePath.SolidLine : ShapePath.DashLine
+        strokeStyle: Geo.strokeDashed(circle.lineStyle) ? ShapePath.DashLine : ShapePath.SolidLine
         dashPattern: Geo.dashPattern(circle.lineStyle)
         capStyle: ShapePath.FlatCap
         joinStyle: ShapePath.MiterJoin

@@ -18,6 +18,9 @@ ColumnLayout {
 
     // The ideal circle and a good result; the legend shows it.
     readonly property color colIdeal: Theme.successDeep
+    readonly property color colScale: Theme.plotScale
+    readonly property color colData: Theme.accent
+    readonly property color colCenter: Theme.plotCentre
 
     // The sensor size the fitted run was measured at. The capture size may be changed after the
     // run; the measured centre must still be compared with the middle of the sensor it was
@@ -225,7 +228,7 @@ ColumnLayout {
                     clipped = m.clipped
 
                     ctx.lineWidth = 0.5
-                    ctx.strokeStyle = Theme.plotScale
+                    ctx.strokeStyle = plot.colScale
                     ctx.globalAlpha = 0.35
                     for (const s of m.spokes) {
                         ctx.beginPath()
@@ -245,7 +248,7 @@ ColumnLayout {
                     }
                     ctx.setLineDash([])
 
-                    ctx.fillStyle = Theme.plotScale
+                    ctx.fillStyle = plot.colScale
                     ctx.font = "9px sans-serif"
                     ctx.textAlign = "center"
                     ctx.fillText("±" + NumberText.trimmed(m.full) + " px", m.cx, m.cy - (m.baseR + m.band) - 5)
@@ -258,7 +261,7 @@ ColumnLayout {
                     ctx.stroke()
                     ctx.setLineDash([])
 
-                    ctx.strokeStyle = Theme.accent
+                    ctx.strokeStyle = plot.colData
                     ctx.lineWidth = 1.5
                     ctx.beginPath()
                     for (let i = 0; i < m.path.length; ++i) {
@@ -271,7 +274,7 @@ ColumnLayout {
                     ctx.stroke()
 
                     for (const p of m.points) {
-                        ctx.fillStyle = p.clipped ? Theme.danger : Theme.accent
+                        ctx.fillStyle = p.clipped ? Theme.danger : plot.colData
                         ctx.beginPath()
                         ctx.arc(p.x, p.y, 3.5, 0, 2 * Math.PI)
                         ctx.fill()
@@ -290,7 +293,7 @@ ColumnLayout {
                         ctx.stroke()
                     }
 
-                    ctx.strokeStyle = Theme.plotScale
+                    ctx.strokeStyle = plot.colScale
                     ctx.lineWidth = 1.2
                     ctx.beginPath()
                     ctx.moveTo(m.cx - 8, m.cy)
@@ -344,7 +347,7 @@ ColumnLayout {
                     label: qsTr("Sollkreis")
                 }
                 LegendItem {
-                    swatch: Theme.accent
+                    swatch: plot.colData
                     label: qsTr("Messpunkte")
                 }
                 LegendItem {
@@ -357,7 +360,7 @@ ColumnLayout {
                 }
                 LegendItem {
                     isCross: true
-                    swatch: Theme.plotScale
+                    swatch: plot.colScale
                     label: qsTr("Mittelpunkt")
                 }
             }
@@ -412,7 +415,7 @@ ColumnLayout {
                     offTotal = m.offTotal
                     haveOffset = true
 
-                    ctx.strokeStyle = Theme.plotScale
+                    ctx.strokeStyle = plot.colScale
                     ctx.lineWidth = 1
                     ctx.setLineDash([2, 4])
                     for (const r of [m.R, m.R / 2]) {
@@ -431,13 +434,13 @@ ColumnLayout {
                     ctx.stroke()
                     ctx.globalAlpha = 1.0
 
-                    ctx.fillStyle = Theme.plotScale
+                    ctx.fillStyle = plot.colScale
                     ctx.font = "9px sans-serif"
                     ctx.textAlign = "right"
                     ctx.fillText(NumberText.trimmed(m.full) + " px", m.cx + m.R, m.cy - 4)
                     ctx.fillText(NumberText.trimmed(m.full / 2) + " px", m.cx + m.R / 2, m.cy - 4)
 
-                    ctx.strokeStyle = Theme.plotCentre
+                    ctx.strokeStyle = plot.colCenter
                     ctx.globalAlpha = 0.5
                     ctx.beginPath()
                     ctx.moveTo(m.cx, m.cy)
@@ -454,7 +457,7 @@ ColumnLayout {
                     ctx.lineTo(m.cx, m.cy + 8)
                     ctx.stroke()
 
-                    ctx.fillStyle = Theme.plotCentre
+                    ctx.fillStyle = plot.colCenter
                     ctx.beginPath()
                     ctx.arc(m.px, m.py, 5, 0, 2 * Math.PI)
                     ctx.fill()
@@ -472,7 +475,7 @@ ColumnLayout {
                     label: qsTr("geometrische Sensormitte")
                 }
                 CenterItem {
-                    swatch: Theme.plotCentre
+                    swatch: plot.colCenter
                     label: qsTr("gemessenes Zentrum")
                 }
             }

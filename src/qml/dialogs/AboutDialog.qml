@@ -8,6 +8,7 @@ import KlarVis
 FramedDialog {
     id: aboutDialog
 
+    readonly property color accentColor: Theme.accent
 
     // Emitted after the dialog has closed itself, so the notes do not open above it.
     signal openWhatsNew()
@@ -24,7 +25,7 @@ FramedDialog {
     padding: 24
     topPadding: 20
     bottomPadding: 24
-    signalColor: Theme.accent
+    signalColor: accentColor
     bandInset: frameBorder
     bodyPadding: 22
     bodySpacing: 6
@@ -67,7 +68,7 @@ FramedDialog {
                 text: qsTr("klarVis")
                 font.pixelSize: 18
                 font.bold: true
-                color: Theme.accent
+                color: aboutDialog.accentColor
             }
 
             Label {
@@ -86,7 +87,7 @@ FramedDialog {
             objectName: "whatsNewButton"
             text: qsTr("Was ist neu?")
             flat: true
-            Material.foreground: Theme.accent
+            Material.foreground: aboutDialog.accentColor
             onClicked: {
                 aboutDialog.close()
                 aboutDialog.openWhatsNew()
@@ -97,7 +98,7 @@ FramedDialog {
             objectName: "eulaButton"
             text: qsTr("Nutzungsbedingungen")
             flat: true
-            Material.foreground: Theme.accent
+            Material.foreground: aboutDialog.accentColor
             onClicked: aboutDialog.showLegalText("eula")
         }
 
@@ -105,7 +106,7 @@ FramedDialog {
             objectName: "privacyButton"
             text: qsTr("Datenschutz")
             flat: true
-            Material.foreground: Theme.accent
+            Material.foreground: aboutDialog.accentColor
             onClicked: aboutDialog.showLegalText("privacy")
         }
 
@@ -114,7 +115,7 @@ FramedDialog {
         Button {
             objectName: "closeButton"
             text: qsTr("Schließen")
-            Material.background: Theme.accent
+            Material.background: aboutDialog.accentColor
             Material.foreground: "white"
             Material.elevation: 0
             onClicked: aboutDialog.close()
@@ -125,7 +126,7 @@ FramedDialog {
         text: qsTr("Client")
         font.pixelSize: 11
         font.bold: true
-        color: Theme.accent
+        color: aboutDialog.accentColor
     }
 
     GridLayout {

@@ -65,6 +65,8 @@ FramedDialog {
     property bool includeLogs: true
     readonly property color accentColor: cfg.accent
     readonly property color errorColor: Theme.error
+    readonly property color successColor: Theme.success
+    readonly property color warningColor: Theme.warning
 
     readonly property bool formEnabled: !Support.bugReportPending && !Support.bugReportSuccess
     readonly property int descTrimmedLength: descArea.text.trim().length
@@ -225,9 +227,9 @@ FramedDialog {
         Layout.fillWidth: true
         implicitHeight: privacyRow.implicitHeight + 16
         radius: 6
-        color: Qt.rgba(Theme.warning.r, Theme.warning.g, Theme.warning.b, 0.1)
+        color: Qt.rgba(dialog.warningColor.r, dialog.warningColor.g, dialog.warningColor.b, 0.1)
         border.width: 1
-        border.color: Theme.warning
+        border.color: dialog.warningColor
 
         RowLayout {
             id: privacyRow
@@ -243,14 +245,14 @@ FramedDialog {
                 radius: 8
                 color: "transparent"
                 border.width: 1.5
-                border.color: Theme.warning
+                border.color: dialog.warningColor
 
                 Label {
                     anchors.centerIn: parent
                     text: "i"
                     font.pixelSize: 11
                     font.bold: true
-                    color: Theme.warning
+                    color: dialog.warningColor
                 }
             }
 
@@ -405,7 +407,7 @@ FramedDialog {
                 visible: dialog.screenshotFileName !== ""
                 text: dialog.screenshotFileName
                 font.pixelSize: 11
-                color: Theme.success
+                color: dialog.successColor
                 elide: Text.ElideMiddle
             }
 
@@ -473,7 +475,7 @@ FramedDialog {
         text: dialog.reportKind === "feature" ? qsTr("Vielen Dank! Dein Feature-Vorschlag wurde erfasst.")
                                               : qsTr("Vielen Dank! Der Bug-Report wurde erfasst.")
         font.pixelSize: 12
-        color: Theme.success
+        color: dialog.successColor
         wrapMode: Text.WordWrap
     }
 

@@ -14,6 +14,7 @@ FramedDialog {
 
     signal openBugReportWithCrashDetails()
 
+    readonly property color accentColor: Theme.accent
     readonly property color warningColor: Theme.warning
 
     // An empty or unreadable report gives nothing to send; it can still be discarded.
@@ -81,7 +82,7 @@ FramedDialog {
             implicitHeight: 24
             visible: Support.bugReportPending
             running: Support.bugReportPending
-            Material.accent: Theme.accent
+            Material.accent: dialog.accentColor
         }
 
         Item { Layout.fillWidth: true }

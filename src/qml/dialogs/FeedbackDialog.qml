@@ -14,6 +14,7 @@ FramedDialog {
     readonly property int commentMaxLen: 4000
     readonly property color accentColor: Theme.successDeep
     readonly property color errorColor: Theme.error
+    readonly property color successColor: Theme.success
     readonly property color starColor: Theme.star
     readonly property color starInactive: Theme.textMuted
 
@@ -205,7 +206,7 @@ FramedDialog {
         visible: Support.bugReportSuccess
         text: qsTr("Vielen Dank für dein Feedback!")
         font.pixelSize: 12
-        color: Theme.success
+        color: dialog.successColor
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
     }

@@ -12,6 +12,7 @@ FramedDialog {
 
     // Exactly "eula" selects the terms of use; every other value the privacy statement.
     property string kind: "eula"
+    readonly property color accentColor: Theme.accent
     readonly property string titleText: kind === "eula" ? qsTr("Nutzungsbedingungen")
                                                          : qsTr("Datenschutzerklärung")
     readonly property string versionText: kind === "eula" ? documents.eulaVersion : documents.privacyVersion
@@ -32,7 +33,7 @@ FramedDialog {
     padding: 24
     topPadding: 20
     bottomPadding: 24
-    signalColor: Theme.accent
+    signalColor: accentColor
     frameRadius: 6
     bandInset: frameBorder
     headerPadding: 16
@@ -54,7 +55,7 @@ FramedDialog {
             textFormat: Text.PlainText
             font.pixelSize: 16
             font.bold: true
-            color: Theme.accent
+            color: root.accentColor
             elide: Text.ElideRight
         }
 
@@ -75,7 +76,7 @@ FramedDialog {
         Button {
             objectName: "closeButton"
             text: qsTr("Schließen")
-            Material.background: Theme.accent
+            Material.background: root.accentColor
             Material.foreground: "white"
             onClicked: root.close()
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import KlarVis
 import "../js/PopupLayers.js" as PopupLayers
 
@@ -21,16 +22,57 @@ Instantiator {
     // holder is no item) is lifted above `ownerZ`, and the lists of the dialog's own boxes above
     // the dialog.
     function openAbove(ownerZ, overlay) {
+        const layer = overlay ?? overlayOf(parentWindow)
         const before = []
-        for (let i = 0; overlay && i < overlay.children.length; ++i)
-            before.push(overlay.children[i])
+        for (let i = 0; layer && i < layer.children.length; ++i)
+            before.push(layer.children[i])
         holder.object.open()
-        for (let i = 0; overlay && i < overlay.children.length; ++i) {
-            if (before.indexOf(overlay.children[i]) < 0) {
-                overlay.children[i].z = ownerZ + 1
-                liftLists(overlay.children[i])
+        for (let i = 0; layer && i < layer.children.length; ++i) {
+            if (before.indexOf(layer.children[i]) >= 0)
+                continue
+            fitFileDialog(layer.children[i])
+            if (overlay) {
+                layer.children[i].z = ownerZ + 1
+                liftLists(layer.children[i])
             }
         }
+    }
+
+    // The layer Qt's dialogs open in: the overlay among the children of the window's root item.
+    function overlayOf(window) {
+        let root = window ? window.contentItem : null
+        while (root && root.parent)
+            root = root.parent
+        for (let i = 0; root && i < root.children.length; ++i) {
+            if (String(root.children[i]).startsWith("QQuickOverlay"))
+                return root.children[i]
+        }
+        return null
+    }
+
+    // Qt's own file dialog matches its name filters case-sensitively, and cameras and scanners
+    // write IMG_0001.JPG or SCAN.PNG: its list of files is told to ignore the case. Its filter box
+    // is as wide as its first text would be without a width of its own, which cuts a filter
+    // naming several formats: the box takes the width of its widest filter, and the dialog grows.
+    function fitFileDialog(popupItem) {
+        const list = findItem(popupItem, item => item.objectName === "fileDialogListView")
+        if (!list)
+            return
+        list.model.caseSensitive = false
+        const filterBox = findItem(popupItem, item => item.implicitContentWidthPolicy !== undefined)
+        if (filterBox)
+            filterBox.implicitContentWidthPolicy = ComboBox.WidestText
+    }
+
+    function findItem(item, wanted) {
+        if (wanted(item))
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findItem(item.children[i], wanted)
+            if (found)
+                return found
+        }
+        return null
     }
 
     // Opens the held dialog where no raised owner is in the way.

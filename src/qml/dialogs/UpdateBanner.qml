@@ -10,7 +10,12 @@ import KlarVis
 Rectangle {
     id: banner
 
-    readonly property color channelColor: beta ? Theme.warning : Theme.accent
+    // Writable, so a user of the banner can recolour dot, line, link, bar and buttons; the band's
+    // fill stays fixed.
+    property color accentColor: Theme.accent
+    property color betaColor: Theme.warning
+    property color errorColor: Theme.errorSoft
+    readonly property color channelColor: beta ? betaColor : accentColor
     readonly property bool busy: Updates.download.active
     readonly property bool ready: Updates.download.ready
     readonly property bool failed: Updates.download.failed
@@ -44,11 +49,12 @@ Rectangle {
     }
 
     Rectangle {
+        objectName: "bottomLine"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 1
-        color: banner.failed ? Theme.errorSoft : banner.channelColor
+        color: banner.failed ? banner.errorColor : banner.channelColor
         opacity: 0.4
     }
 
@@ -69,7 +75,7 @@ Rectangle {
             Layout.preferredWidth: 10
             Layout.preferredHeight: 10
             radius: 5
-            color: banner.failed ? Theme.errorSoft : banner.channelColor
+            color: banner.failed ? banner.errorColor : banner.channelColor
         }
 
         Label {
@@ -91,7 +97,7 @@ Rectangle {
             objectName: "betaTag"
             visible: banner.beta
             radius: 4
-            color: Theme.warning
+            color: banner.betaColor
             implicitWidth: betaLabel.implicitWidth + 10
             implicitHeight: betaLabel.implicitHeight + 4
 
@@ -191,7 +197,7 @@ Rectangle {
             text: qsTr("Paket abgelehnt")
             font.pixelSize: 11
             font.bold: true
-            color: Theme.errorSoft
+            color: banner.errorColor
         }
 
         Label {
@@ -202,7 +208,7 @@ Rectangle {
             text: Updates.download.errorText
             textFormat: Text.PlainText
             font.pixelSize: 11
-            color: Theme.errorSoft
+            color: banner.errorColor
             wrapMode: Text.WordWrap
         }
 

@@ -9,6 +9,8 @@ import KlarVis
 FramedDialog {
     id: root
 
+    property color accentColor: Theme.accent
+
     // On Linux the package goes to the desktop's software installer; the other texts stay for
     // the builds that start a setup program or open a disk image.
     readonly property string mainText: AppInfo.isMacOS
@@ -25,7 +27,7 @@ FramedDialog {
     padding: 24
     topPadding: 20
     bottomPadding: 24
-    signalColor: Theme.accent
+    signalColor: accentColor
     frameBorder: 2
     bandInset: frameBorder
     headerPadding: 20
@@ -40,7 +42,7 @@ FramedDialog {
             Layout.preferredWidth: 36
             Layout.preferredHeight: 36
             radius: 18
-            color: Theme.accent
+            color: root.accentColor
 
             Label {
                 anchors.centerIn: parent
@@ -88,7 +90,7 @@ FramedDialog {
             objectName: "confirmButton"
             visible: !Updates.download.installing
             text: AppInfo.isMacOS ? qsTr("Beenden und öffnen") : qsTr("Beenden und installieren")
-            Material.background: Theme.accent
+            Material.background: root.accentColor
             Material.foreground: "white"
             onClicked: {
                 root.close()

@@ -74,6 +74,7 @@ function tapToFrame(src, dst, px, py) {
 }
 
 // Canvas dash lengths count in line widths here, so the pattern is given in those units.
+// Styles outside 0-3 have no pattern and draw solid.
 function dashPattern(style) {
     switch (style) {
     case 1: return [6, 3]
@@ -81,6 +82,12 @@ function dashPattern(style) {
     case 3: return [6, 3, 1, 3]
     default: return []
     }
+}
+
+// A dashed stroke without a pattern draws nothing in the software renderer and Qt's own dashes
+// with OpenGL, so only a style with a pattern is stroked dashed.
+function strokeDashed(style) {
+    return dashPattern(style).length > 0
 }
 
 function crossBases(crossType) {

@@ -194,11 +194,10 @@ function fieldText(value) {
     return (value ?? 0) > 0 ? shortest(value) : ""
 }
 
-// The photo dialog's filter box shows about thirty characters, so its photo filter names the usual
-// formats only: JPEG and JPG, also as cameras write them (IMG_0001.JPG; the dialog compares
-// names case-sensitively on Linux), and PNG. Every other picture is one "all files" away; one that
-// cannot be read is reported when the sheet saves.
-const photoPatternList = ["*.jp*g", "*.JP*G", "*.png"]
+// The picture formats a profile photo may have. Names in capitals (IMG_0001.JPG) match as well:
+// the file dialog is told to ignore the case. A file that cannot be read is reported when the
+// sheet saves.
+const photoPatternList = ["*.png", "*.jpg", "*.jpeg", "*.bmp", "*.webp"]
 
 function photoPatterns() {
     return photoPatternList.slice()

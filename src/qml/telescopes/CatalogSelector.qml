@@ -20,6 +20,8 @@ Item {
     property string addTitle: qsTr("Eintrag anlegen")
     property string addSubtitle: ""
     property string addHint: ""
+    readonly property color accentColor: Theme.accent
+    readonly property color warnColor: Theme.warning
 
     signal factorChosen(real factor)
 
@@ -72,7 +74,7 @@ Item {
             Layout.fillHeight: true
             editable: false
             font.pixelSize: 12
-            Material.accent: Theme.accent
+            Material.accent: root.accentColor
             // Material 2 insets the box by 6 at top and bottom; the frame fills the 40 px here.
             topInset: 0
             bottomInset: 0
@@ -107,7 +109,7 @@ Item {
                 radius: 6
                 color: Theme.settingsPanelBg
                 border.width: auswahl.activeFocus ? 2 : 1
-                border.color: auswahl.activeFocus ? Theme.accent : Theme.separatorLine
+                border.color: auswahl.activeFocus ? root.accentColor : Theme.separatorLine
             }
 
             delegate: ItemDelegate {
@@ -223,7 +225,7 @@ Item {
         topPadding: 20
         bottomPadding: 24
         closePolicy: Popup.CloseOnEscape
-        signalColor: Theme.accent
+        signalColor: root.accentColor
         title: root.addTitle
 
         // The frame's head with the line under the title.
@@ -315,7 +317,7 @@ Item {
                     visible: anlegenDialog.bekannt
                     text: qsTr("Diesen Eintrag gibt es bereits.")
                     font.pixelSize: 11
-                    color: Theme.warning
+                    color: root.warnColor
                     wrapMode: Text.WordWrap
                 }
 
@@ -326,7 +328,7 @@ Item {
                     textFormat: Text.PlainText
                     text: qsTr("Ähnlich wie „%1“. Wenn das dasselbe Gerät ist, nimm den vorhandenen Eintrag — Ergebnisse unter zwei Schreibweisen lassen sich später nicht gemeinsam auswerten.").arg(anlegenDialog.aehnlich)
                     font.pixelSize: 11
-                    color: Theme.warning
+                    color: root.warnColor
                     wrapMode: Text.WordWrap
                 }
             }

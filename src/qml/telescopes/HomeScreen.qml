@@ -247,13 +247,5 @@ Rectangle {
     DeleteTelescopeDialog {
         id: deleteDialog
         objectName: "deleteDialog"
-
-        // Across the middle of the page, but never over the heading: centred above a single row of
-        // tiles it would hide "Meine Teleskope" half.
-        anchors.centerIn: undefined
-        x: (homeScreen.width - width) / 2
-        y: Math.max(0, Math.min(Math.max((homeScreen.height - height) / 2,
-                                         tileBlock.y + heading.y + heading.height + 16),
-                                homeScreen.height - height))
     }
 }

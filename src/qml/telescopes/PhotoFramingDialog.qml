@@ -11,6 +11,7 @@ import KlarVis
 FramedDialog {
     id: dialog
 
+    readonly property color accentColor: Theme.accent
     readonly property int frameRadius: 8
     property string photoUrl: ""
     property real cropX: 0.5
@@ -76,7 +77,7 @@ FramedDialog {
     rightPadding: 1
     topPadding: 20
     closePolicy: Popup.CloseOnEscape
-    signalColor: Theme.accent
+    signalColor: accentColor
     title: qsTr("Ausschnitt einrichten")
 
     // The frame's head with the line under the title, kept off the border like the body.
@@ -232,7 +233,7 @@ FramedDialog {
                 to: 1.0
                 stepSize: 0
                 value: 1.15 - dialog.cropSize
-                Material.accent: Theme.accent
+                Material.accent: dialog.accentColor
                 onMoved: dialog.cropSize = dialog.clampSize(1.15 - value)
             }
 

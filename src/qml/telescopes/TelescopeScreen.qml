@@ -16,10 +16,13 @@ Rectangle {
     readonly property bool creating: profileId === ""
     property bool editing: false
     // `profile()` is a call; reading the list ties the binding to every change of the store. It
-    // answers null for an id the store does not hold (one removed meanwhile), and every read
-    // below checks that once.
+    // answers an empty map for an id the store does not hold (one removed meanwhile), and every
+    // read below goes through `_hasProfile`.
     readonly property var profile: creating ? null
                                             : (Profiles.list.length >= 0 ? Profiles.profile(profileId) : null)
+    readonly property color accentColor: Theme.accent
+    readonly property color warnColor: Theme.warning
+    readonly property color dangerColor: Theme.error
 
     // Pending photo and framing, applied by `save`.
     property url pendingPhoto: ""
@@ -31,9 +34,10 @@ Rectangle {
     property int framingRotation: 0
     // Set when the store did not take the chosen photo; shown until the next edit.
     property bool photoFailed: false
+    readonly property bool _hasProfile: !!profile && Object.keys(profile).length > 0
 
     // A newly chosen photo is shown with the framing that saving gives it, not with the old one's.
-    readonly property bool _defaultFraming: !profile || String(pendingPhoto) !== ""
+    readonly property bool _defaultFraming: !_hasProfile || String(pendingPhoto) !== ""
     readonly property real shownCropX: framingChanged ? framingX : _defaultFraming ? 0.5 : profile.cropX
     readonly property real shownCropY: framingChanged ? framingY : _defaultFraming ? 0.5 : profile.cropY
     readonly property real shownCropSize: framingChanged ? framingSize
@@ -42,10 +46,16 @@ Rectangle {
                                                         : _defaultFraming ? 0 : profile.rotation
     readonly property string shownPhoto: photoCleared ? ""
                                          : String(pendingPhoto) !== "" ? String(pendingPhoto)
-                                         : profile && profile.photoUrl !== "" ? profile.photoUrl : ""
+                                         : _hasProfile && profile.photoUrl !== "" ? profile.photoUrl : ""
 
-    // What the form says while the user types.
+    // What the form and the head say while the user types.
     readonly property real typedFactor: form.typedFactor
+    readonly property real typedEffFocal: form.typedEffFocal
+    readonly property real typedEffRatio: form.typedEffRatio
+    readonly property bool typedChangesFocal: Math.abs(typedFactor - 1.0) > 0.001
+    readonly property bool nameOk: head.nameOk
+    readonly property bool nameTaken: Profiles.list.length >= 0 && Profiles.nameExists(head.nameText.trim(), profileId)
+    readonly property string subtitleText: Rules.sheetSubtitle(_hasProfile ? profile : null)
 
     signal collimateRequested()
     signal closed()
@@ -60,7 +70,7 @@ Rectangle {
     function beginEdit() {
         resetPending()
         photoFailed = false
-        const p = profile
+        const p = _hasProfile ? profile : null
         head.nameText = p ? p.name : ""
         form.fill(p)
         editing = true
@@ -77,6 +87,19 @@ Rectangle {
 
     function formData() {
         return form.formData()
+    }
+
+    // The form's number reading and its coupling of focal length and ratio, on the sheet as well.
+    function zahl(feld) {
+        return form.zahl(feld)
+    }
+
+    function syncRatioFromFocal() {
+        form.syncRatioFromFocal()
+    }
+
+    function syncFocalFromRatio() {
+        form.syncFocalFromRatio()
     }
 
     function save() {
@@ -204,9 +227,9 @@ Rectangle {
                 Layout.fillWidth: true
                 editing: screen.editing
                 creating: screen.creating
-                profileName: screen.profile ? screen.profile.name : ""
-                subtitleText: Rules.sheetSubtitle(screen.profile)
-                nameTaken: Profiles.list.length >= 0 && Profiles.nameExists(nameText.trim(), screen.profileId)
+                profileName: screen._hasProfile ? screen.profile.name : ""
+                subtitleText: screen.subtitleText
+                nameTaken: screen.nameTaken
                 photoFailed: screen.photoFailed
                 shownPhoto: screen.shownPhoto
                 shownCropX: screen.shownCropX
@@ -242,7 +265,7 @@ Rectangle {
                 visible: !screen.editing
 
                 Repeater {
-                    model: Rules.keyFigures(screen.profile)
+                    model: Rules.keyFigures(screen._hasProfile ? screen.profile : null)
 
                     KeyFigure {
                         required property var modelData
@@ -260,7 +283,7 @@ Rectangle {
                 Label {
                     objectName: "createdLabel"
                     Layout.alignment: Qt.AlignBottom
-                    readonly property var created: screen.profile ? screen.profile.createdAt : undefined
+                    readonly property var created: screen._hasProfile ? screen.profile.createdAt : undefined
                     visible: created instanceof Date && !isNaN(created.getTime())
                     // In the interface's language, not the system's.
                     text: visible ? qsTr("Angelegt") + "  "
@@ -299,7 +322,7 @@ Rectangle {
                 font.bold: true
                 font.letterSpacing: 1.2
                 font.capitalization: Font.AllUppercase
-                color: Theme.accent
+                color: screen.accentColor
             }
 
             GridLayout {
@@ -383,7 +406,7 @@ Rectangle {
         objectName: "legacyPresetDialog"
         width: 440
         closePolicy: Popup.NoAutoClose
-        signalColor: Theme.accent
+        signalColor: screen.accentColor
         title: qsTr("Vorhandene Fokus-Presets")
         secondaryText: qsTr("Ohne Zuordnung lassen")
         primaryText: qsTr("Ja, zuordnen")
@@ -400,7 +423,7 @@ Rectangle {
             objectName: "legacyQuestion"
             Layout.fillWidth: true
             text: qsTr("Es gibt Fokus-Presets aus der Zeit, in der es noch keine Teleskope gab. Sollen sie zu „%1“ gehören?")
-                  .arg(screen.profile ? screen.profile.name : "")
+                  .arg(screen._hasProfile ? screen.profile.name : "")
             textFormat: Text.PlainText
             font.pixelSize: 13
             color: Theme.text
@@ -419,6 +442,7 @@ Rectangle {
     DeleteTelescopeDialog {
         id: deleteDialog
         objectName: "deleteDialog"
+        signalColor: screen.dangerColor
         onRemoved: screen.closed()
     }
 }

@@ -31,11 +31,16 @@ ApplicationWindow {
     property int startHeight: WindowGeometry.startSide(Settings.savedWindowHeight, 950, _roomHeight)
     property bool _startMaximized: Settings.savedWindowMaximized
     property bool readyToShow: false
+    // The same flag under the name the geometry rules give it.
+    property alias windowOpened: window.readyToShow
     property int _normalW: 0
     property int _normalH: 0
     property int _normalX: 0
     property int _normalY: 0
     property Window splashWindow: null
+    // The live view's state, on the window as before the live view had a file of its own.
+    property alias hasFirstFrame: collimationView.hasFirstFrame
+    readonly property alias zoomMin: collimationView.zoomMin
 
     title: "klarVis"
     minimumWidth: 1024

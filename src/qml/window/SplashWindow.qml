@@ -9,6 +9,9 @@ import "../js/WindowGeometry.js" as WindowGeometry
 Window {
     id: splash
 
+    readonly property color accent: Theme.accent
+    readonly property color plateTop: Theme.splashPlateTop
+    readonly property color plateBottom: Theme.splashPlateBottom
     readonly property string shortVersion: VersionText.shortVersion(AppInfo.appVersion)
     property bool _reported: false
 
@@ -41,8 +44,8 @@ Window {
         border.width: 1
         border.color: Qt.rgba(1, 1, 1, 0.10)
         gradient: Gradient {
-            GradientStop { position: 0.0; color: Theme.splashPlateTop }
-            GradientStop { position: 1.0; color: Theme.splashPlateBottom }
+            GradientStop { position: 0.0; color: splash.plateTop }
+            GradientStop { position: 1.0; color: splash.plateBottom }
         }
 
         Image {
@@ -103,9 +106,9 @@ Window {
                 radius: 1
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
-                    GradientStop { position: 0.0; color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0) }
-                    GradientStop { position: 0.5; color: Theme.accent }
-                    GradientStop { position: 1.0; color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0) }
+                    GradientStop { position: 0.0; color: Qt.rgba(splash.accent.r, splash.accent.g, splash.accent.b, 0) }
+                    GradientStop { position: 0.5; color: splash.accent }
+                    GradientStop { position: 1.0; color: Qt.rgba(splash.accent.r, splash.accent.g, splash.accent.b, 0) }
                 }
 
                 NumberAnimation on x {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Shapes
 import QtTest
 import KlarVis
 
@@ -276,6 +277,8 @@ TestCase {
             { tag: "dashed", style: 1, share: 6 / 9, period: 9, dashes: 1 },
             { tag: "dotted", style: 2, share: 1 / 5, period: 5, dashes: 1 },
             { tag: "dash-dot", style: 3, share: 7 / 13, period: 13, dashes: 2 },
+            { tag: "style 4 draws solid", style: 4, share: 1, period: 0 },
+            { tag: "style -1 draws solid", style: -1, share: 1, period: 0 },
         ]
     }
 
@@ -314,6 +317,8 @@ TestCase {
             { tag: "four arms", type: 1, angle: 0, arms: [0, 90, 180, 270], free: [45, 135] },
             { tag: "three arms", type: 0, angle: 0, arms: [270, 150, 30], free: [90, 210] },
             { tag: "three arms turned", type: 0, angle: 30, arms: [300, 180, 60], free: [0, 240] },
+            { tag: "style 4 draws solid", type: 1, angle: 0, style: 4, arms: [0, 90, 180, 270], free: [45, 135] },
+            { tag: "style -1 draws solid", type: 1, angle: 0, style: -1, arms: [0, 90, 180, 270], free: [45, 135] },
         ]
     }
 
@@ -325,16 +330,22 @@ TestCase {
         Collimation.crossAngle = data.angle
         Collimation.crossColor = "#FF00FF"
         Collimation.crossLineWidth = 4
-        Collimation.crossLineStyle = 0
+        Collimation.crossLineStyle = data.style ?? 0
         const c = makeCanvas()
         wait(100)
         const image = grabImage(c)
-        const at = deg => image.pixel(800 + 300 * Math.cos(deg * Math.PI / 180),
-                                      450 + 300 * Math.sin(deg * Math.PI / 180))
-        for (const deg of data.arms)
-            verify(magenta(at(deg)), "an arm towards " + deg)
+        const at = (deg, dist) => image.pixel(800 + dist * Math.cos(deg * Math.PI / 180),
+                                              450 + dist * Math.sin(deg * Math.PI / 180))
+        // Unbroken along its length: no dash of any pattern leaves every one of these lit.
+        for (const deg of data.arms) {
+            for (let dist = 40; dist <= 400; dist += 3)
+                verify(magenta(at(deg, dist)), "an arm towards " + deg + " at " + dist)
+        }
         for (const deg of data.free)
-            verify(!magenta(at(deg)), "no arm towards " + deg)
+            verify(!magenta(at(deg, 300)), "no arm towards " + deg)
+        // A dashed stroke without a pattern would take the renderer's own dashes on some
+        // renderers, so the arm must not be stroked dashed at all.
+        compare(findChild(c, "crossArm").data[0].strokeStyle, ShapePath.SolidLine)
     }
 
     function test_smoothEdgesComeBackAfterAChange() {

@@ -369,10 +369,16 @@ TestCase {
         dialog.open()
         tryCompare(dialog, "opened", true)
         verify(error.visible, "the error stays until the next choice")
+        // The picker lists the pictures also under capital names, and nothing else.
+        const folder = testFiles.scratchFolder("screenshots")
+        for (const name of ["IMG_1.JPG", "SCAN.PNG", "shot.jpeg", "notes.txt"])
+            verify(testFiles.writeText(folder + "/" + name, "-"))
+        const picker = findChild(dialog, "pickScreenshotDlg")
+        picker.currentFolder = testFiles.fileUrl(folder)
         mouseClick(Helpers.dialogPart(testCase, dialog, "screenshotButton"))
         compare(error.text, "")
-        const picker = findChild(dialog, "pickScreenshotDlg")
         compare(picker.nameFilters, ["Bilder (*.png *.jpg *.jpeg)"])
+        compare(Helpers.listedFileNames(testCase, testCase.Window.window, 3), ["IMG_1.JPG", "SCAN.PNG", "shot.jpeg"])
         picker.close()
 
         dialog.takeScreenshot(pngUrl)

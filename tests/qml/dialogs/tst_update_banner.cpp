@@ -575,6 +575,49 @@ private slots:
         }
     }
 
+    // A colour set from outside recolours what follows the channel; the band's fill stays the
+    // fixed blue of a non-beta update.
+    void accentColourFromOutside()
+    {
+        serve(m_update.package, 200);
+        startRun(Offer());
+        const QColor custom(QStringLiteral("#2E7D32"));
+        QVERIFY(banner()->setProperty("accentColor", custom));
+        QCOMPARE(banner()->property("channelColor").value<QColor>(), custom);
+        const auto fillOf = [this](const QString& name) {
+            return item(name)->property("background").value<QQuickItem*>()->property("color").value<QColor>();
+        };
+        for (const char* name : {"channelDot", "bottomLine", "whatsNewLink"})
+            QCOMPARE(item(QString::fromLatin1(name))->property("color").value<QColor>(), custom);
+        QCOMPARE(fillOf(QStringLiteral("downloadButton")), custom);
+        const QColor fill = banner()->property("color").value<QColor>();
+        QCOMPARE(fill.rgb() & 0xFFFFFF, QColor(QStringLiteral("#4A9ECA")).rgb() & 0xFFFFFF);
+        QCOMPARE(qRound(fill.alphaF() * 100), 12);
+
+        click(item("downloadButton"));
+        QTRY_COMPARE(m_updates->download()->state(), UpdateDownloader::Downloading);
+        const auto* bar = item("progressBar")->property("contentItem").value<QQuickItem*>();
+        QCOMPARE(bar->property("color").value<QColor>(), custom);
+        click(item("cancelButton"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_updates->download()->state(), UpdateDownloader::Idle, 5000);
+        QCOMPARE(banner()->property("color").value<QColor>(), fill);
+    }
+
+    // A failed download shows the error colour, which may be set as well.
+    void errorColourFromOutside()
+    {
+        m_server->setReply(QStringLiteral("/dl/") + kPackage, ScriptedReply::json(404, "{}"));
+        startRun(Offer());
+        const QColor custom(QStringLiteral("#AD1457"));
+        QVERIFY(banner()->setProperty("errorColor", custom));
+        click(item("downloadButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_updates->download()->failed(), 20000);
+        for (const char* name : {"channelDot", "bottomLine", "errorText"})
+            QCOMPARE(item(QString::fromLatin1(name))->property("color").value<QColor>(), custom);
+        const QColor fill = banner()->property("color").value<QColor>();
+        QCOMPARE(fill.rgb() & 0xFFFFFF, QColor(QStringLiteral("#E57373")).rgb() & 0xFFFFFF);
+    }
+
     void dismissSurvivesARestart()
     {
         startRun(Offer());

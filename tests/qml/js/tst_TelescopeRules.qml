@@ -155,7 +155,7 @@ TestCase {
 
     function test_photoFilter() {
         const filters = Rules.photoNameFilters("Pictures", "All files")
-        compare(filters, ["Pictures (*.jp*g *.JP*G *.png)", "All files (*)"])
+        compare(filters, ["Pictures (*.png *.jpg *.jpeg *.bmp *.webp)", "All files (*)"])
         // A label with parentheses or asterisks does not touch the patterns.
         compare(Rules.photoNameFilters("Bilder (alle *)", "x")[0].slice(-Rules.photoPatterns().join(" ").length - 1),
                 Rules.photoPatterns().join(" ") + ")")

@@ -194,7 +194,7 @@ TestCase {
         mouseClick(Helpers.part(testCase, dialog.footer, "primaryButton"))
         tryCompare(dialog, "visible", false)
         compare(Profiles.count, 2)
-        compare(Profiles.profile(ids[1]), null)
+        compare(Object.keys(Profiles.profile(ids[1])).length, 0)
         compare(Helpers.part(testCase, home, "subtitle").text, "2 Teleskope")
         compare(Helpers.part(testCase, home, "grid").count, 3)
         compare(home.columns, 3)
@@ -224,7 +224,7 @@ TestCase {
         compare(Profiles.count, 1)
     }
 
-    function test_removalQuestionLeavesTheHeadingInSight_data() {
+    function test_removalQuestionIsCentredOverThePage_data() {
         return [
             { tag: "one row", count: 1, width: 1600, height: 832 },
             { tag: "two rows", count: 5, width: 1600, height: 832 },
@@ -233,18 +233,16 @@ TestCase {
         ]
     }
 
-    function test_removalQuestionLeavesTheHeadingInSight(data) {
+    // Wherever the tiles stand, the question stands in the middle of the page.
+    function test_removalQuestionIsCentredOverThePage(data) {
         addProfiles(data.count)
         const home = makeHome(data.width, data.height)
         const dialog = Helpers.part(testCase, home, "deleteDialog")
         dialog.askFor(Profiles.list[0])
         tryCompare(dialog, "opened", true)
-        const subtitle = Helpers.part(testCase, home, "subtitle")
-        const headingBottom = subtitle.mapToItem(home, 0, subtitle.height).y
         const frame = dialog.background.mapToItem(home, 0, 0)
-        verify(frame.y >= headingBottom, "dialog at " + frame.y + ", heading down to " + headingBottom)
-        verify(frame.y + dialog.height <= home.height, "dialog reaches " + (frame.y + dialog.height))
         fuzzyCompare(frame.x + dialog.width / 2, home.width / 2, 1)
+        fuzzyCompare(frame.y + dialog.height / 2, home.height / 2, 1)
     }
 
     function test_askForWithoutEntry() {

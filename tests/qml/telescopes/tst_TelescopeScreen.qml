@@ -277,6 +277,8 @@ TestCase {
         sheet.beginEdit()
         typeInto(Helpers.part(testCase, sheet, "nameField"), data.typed)
         compare(Helpers.part(testCase, sheet, "duplicateHint").visible, data.hint)
+        compare(sheet.nameTaken, data.hint)
+        verify(sheet.nameOk)
         verify(Helpers.part(testCase, sheet, "saveButton").enabled)
         click(Helpers.part(testCase, sheet, "saveButton"))
         compare(Profiles.profile(own).name, data.typed.trim())
@@ -333,6 +335,9 @@ TestCase {
         typeInto(Helpers.part(testCase, sheet, "focalField"), "1000")
         typeInto(factor, "0,8")
         compare(sheet.typedFactor, 0.8)
+        compare(sheet.typedEffFocal, 800)
+        compare(sheet.typedEffRatio, 4)
+        verify(sheet.typedChangesFocal)
         compare(readout.text, "wirksam: 800 mm  ·  f/4.0")
         verify(Qt.colorEqual(readout.color, Theme.accent))
         typeInto(Helpers.part(testCase, sheet, "apertureField"), "")
@@ -531,31 +536,57 @@ TestCase {
         verify(!hint.visible)
     }
 
+    // The real dialog, opened from the photo frame, lists every picture of the offered formats,
+    // also under the capital names cameras and scanners give them, and nothing else.
     function test_photoDialogOffersPhotos() {
         const folder = testFiles.scratchFolder("camera-card")
-        for (const name of ["IMG_0001.JPG", "IMG_0002.jpeg", "scan.png"])
-            verify(testFiles.writeImage(folder + "/" + name, 64, 48))
-        verify(testFiles.writeText(folder + "/notes.txt", "-"))
+        const pictures = ["IMG_0001.JPG", "IMG_0002.jpeg", "SCAN.PNG", "foto.webp", "karte.BMP", "scan.png"]
+        for (const name of pictures.concat(["notes.txt", "clip.MOV"]))
+            verify(testFiles.writeText(folder + "/" + name, "-"))
         const host = openSheet("")
         const dialog = Helpers.part(testCase, host.sheet, "bildDialog")
-        compare(dialog.nameFilters, Rules.photoNameFilters("Bilder", "Alle Dateien"))
-        const model = createTemporaryQmlObject("import Qt.labs.folderlistmodel; FolderListModel { showDirs: false }", testCase)
-        model.nameFilters = Rules.photoPatterns()
-        model.folder = testFiles.fileUrl(folder)
-        tryCompare(model, "status", FolderListModel.Ready)
-        tryCompare(model, "count", 3)
-        const names = [0, 1, 2].map(i => model.get(i, "fileName")).sort()
-        compare(names, ["IMG_0001.JPG", "IMG_0002.jpeg", "scan.png"])
+        compare(dialog.nameFilters, ["Bilder (*.png *.jpg *.jpeg *.bmp *.webp)", "Alle Dateien (*)"])
+        dialog.currentFolder = testFiles.fileUrl(folder)
+        click(Helpers.part(testCase, host.sheet, "photoFrame"))
+        tryCompare(dialog, "visible", true)
+        compare(Helpers.listedFileNames(testCase, testCase.Window.window, pictures.length), pictures)
+        dialog.close()
+        tryCompare(dialog, "visible", false)
+        // Opened again, it still does.
+        click(Helpers.part(testCase, host.sheet, "photoFrame"))
+        tryCompare(dialog, "visible", true)
+        compare(Helpers.listedFileNames(testCase, testCase.Window.window, pictures.length), pictures)
+        dialog.close()
     }
 
     TextMetrics {
         id: filterText
-        // The font of the filter box in Qt's file dialog.
-        font.pixelSize: 16
     }
 
-    // In German, whose buttons are the widest, the filter box of Qt's file dialog leaves about
-    // 248 px for its text; every language's photo filter must be readable in it.
+    // The filter box of Qt's file dialog, open in this window.
+    function filterBox() {
+        let root = testCase.Window.window.contentItem
+        while (root.parent)
+            root = root.parent
+        const view = findChild(root, "fileDialogListView")
+        verify(view, "an open file dialog")
+        let box = null
+        const walk = item => {
+            if (item.implicitContentWidthPolicy !== undefined)
+                box = item
+            for (let i = 0; !box && i < item.children.length; ++i)
+                walk(item.children[i])
+        }
+        let popup = view
+        while (popup.parent && popup.parent !== root && String(popup).indexOf("PopupItem") < 0)
+            popup = popup.parent
+        walk(popup)
+        verify(box, "the filter box")
+        return box
+    }
+
+    // Every language's photo filter, patterns and all, stands unabridged in the open dialog's
+    // filter box, and the box stays inside the window.
     function test_photoFilterFitsTheDialog_data() {
         return ["de", "en", "es", "fr", "it"].map(l => ({ tag: l, language: l }))
     }
@@ -563,11 +594,23 @@ TestCase {
     function test_photoFilterFitsTheDialog(data) {
         try {
             Settings.language = data.language
-            const dialog = Helpers.part(testCase, openSheet("").sheet, "bildDialog")
-            for (const filter of dialog.nameFilters) {
-                filterText.text = filter
-                verify(filterText.advanceWidth <= 246, filter + " is " + filterText.advanceWidth + " px wide")
+            const host = openSheet("")
+            const dialog = Helpers.part(testCase, host.sheet, "bildDialog")
+            verify(dialog.nameFilters[0].endsWith(" (*.png *.jpg *.jpeg *.bmp *.webp)"), dialog.nameFilters[0])
+            click(Helpers.part(testCase, host.sheet, "photoFrame"))
+            tryCompare(dialog, "visible", true)
+            const box = filterBox()
+            for (let i = 0; i < dialog.nameFilters.length; ++i) {
+                box.currentIndex = i
+                filterText.font = box.font
+                filterText.text = box.displayText
+                compare(box.displayText, dialog.nameFilters[i])
+                tryVerify(() => filterText.advanceWidth <= box.contentItem.width, 2000,
+                          box.displayText + " is " + filterText.advanceWidth + " px wide, the box "
+                          + box.contentItem.width)
             }
+            verify(box.mapToItem(null, box.width, 0).x <= testCase.width, "the box inside the window")
+            dialog.close()
         } finally {
             Settings.language = "de"
         }
@@ -681,6 +724,25 @@ TestCase {
         // The collimation controller lets go of the removed telescope, so nothing it writes later
         // can bring the folder back.
         verify(Collimation.workingWithoutProfile, "working profile still names the removed telescope")
+    }
+
+    // Removed elsewhere while the sheet shows it: the store answers an empty map, and the sheet
+    // reads nothing of it (a warning fails the test).
+    function test_profileRemovedUnderTheSheet() {
+        const id = Profiles.createProfile({ name: "Weg", kind: "Newton", notes: "alt" })
+        const host = openSheet(id)
+        const sheet = host.sheet
+        compare(sheet.subtitleText, "Newton   ·   alt")
+        verify(Profiles.removeProfile(id))
+        verify(sheet.profile !== null && typeof sheet.profile === "object", "a map, not " + sheet.profile)
+        compare(Object.keys(sheet.profile).length, 0)
+        compare(sheet.subtitleText, "")
+        compare(sheet.shownPhoto, "")
+        compare(sheet.shownCropSize, 1.0)
+        compare(Helpers.part(testCase, sheet, "nameHeading").text, "")
+        verify(!Helpers.part(testCase, sheet, "createdLabel").visible)
+        sheet.beginEdit()
+        compare(Helpers.part(testCase, sheet, "nameField").text, "")
     }
 
     // --- values the form will not keep, names as text, dates, hints and the buttons' places ---
