@@ -10,8 +10,8 @@
 #include "settings/appsettings.h"
 
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocalServer>
@@ -371,11 +371,11 @@ int reportStartProblem(int argc, char** argv, const QString& dataFolder, const S
     installTranslation(&translator, AppSettings::loadWithResult().settings.language);
 
     const QString folder = QDir::toNativeSeparators(dataFolder);
-    const QString lockFile = problem.inLockFile ? QDir::toNativeSeparators(dataFolder + QStringLiteral("/klarvis.lock"))
-                                                : QString();
+    const QString lockFile =
+        problem.inLockFile ? QDir::toNativeSeparators(dataFolder + QStringLiteral("/klarvis.lock")) : QString();
     const QString message = problem.inLockFile
-        ? QCoreApplication::translate("klarvis::AppMain",
-                                      "KlarVis kann nicht starten: Die Sperrdatei „%1“ lässt sich nicht verwenden (%2).")
+        ? QCoreApplication::translate(
+              "klarvis::AppMain", "KlarVis kann nicht starten: Die Sperrdatei „%1“ lässt sich nicht verwenden (%2).")
               .arg(lockFile, problem.reason)
         : QCoreApplication::translate("klarvis::AppMain",
                                       "KlarVis kann nicht starten: Der Datenordner „%1“ ist nicht "

@@ -375,7 +375,8 @@ Main {
         running: main.visible
         interval: 0
         onTriggered: {
-            console.warn("geometry " + main.x + " " + main.y + " " + main.width + " " + main.height)
+            console.warn("geometry " + main.x + " " + main.y + " " + main.width + " " + main.height
+                         + " minimum " + main.minimumWidth + " " + main.minimumHeight)
             main.close()
         }
     }
@@ -389,11 +390,13 @@ Main {
         QCOMPARE(process->exitCode(), 0);
 
         const QRegularExpressionMatch shown =
-            QRegularExpression(QStringLiteral("geometry (-?\\d+) (-?\\d+) (\\d+) (\\d+)"))
+            QRegularExpression(QStringLiteral("geometry (-?\\d+) (-?\\d+) (\\d+) (\\d+) minimum (\\d+) (\\d+)"))
                 .match(QString::fromUtf8(seen));
         QVERIFY2(shown.hasMatch(), seen.constData());
-        const QRect window(shown.captured(1).toInt(), shown.captured(2).toInt(), shown.captured(3).toInt(),
-                           shown.captured(4).toInt());
+        // A window manager holds the window to its minimum size, which this platform does not.
+        const QRect window(shown.captured(1).toInt(), shown.captured(2).toInt(),
+                           std::max(shown.captured(3).toInt(), shown.captured(5).toInt()),
+                           std::max(shown.captured(4).toInt(), shown.captured(6).toInt()));
         QVERIFY2(QRect(QPoint(0, 0), screen).contains(window), seen.constData());
         // What the closing stores opens the same way next time.
         const QJsonObject saved = readJson(AppSettings::storagePath());

@@ -15,8 +15,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QtQuickTest/quicktest.h>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
 
 Q_IMPORT_QML_PLUGIN(KlarVisPlugin)
 
@@ -232,8 +232,8 @@ private slots:
         // for the layouts that follow.
         const auto settled = [](QObject* panel) {
             const int handle = panel->property("handleWidth").toInt();
-            const int target = panel->property("expanded").toBool() ? panel->property("contentWidth").toInt() + handle
-                                                                    : handle;
+            const int target =
+                panel->property("expanded").toBool() ? panel->property("contentWidth").toInt() + handle : handle;
             return panel->property("width").toDouble() == target;
         };
         auto shoot = [&](const QString& name) {

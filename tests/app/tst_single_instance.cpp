@@ -6,8 +6,8 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
-#include <QSysInfo>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -69,7 +69,8 @@ struct ChildHome
         if (::geteuid() != 0)
             return false;
         QProcess chown;
-        chown.start(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("%1:%1").arg(kOtherUser), root.path()});
+        chown.start(QStringLiteral("chown"),
+                    {QStringLiteral("-R"), QStringLiteral("%1:%1").arg(kOtherUser), root.path()});
         // The offscreen screen file of the test lies in a folder only root may read.
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         return chown.waitForFinished(30000) && chown.exitCode() == 0;
@@ -158,10 +159,11 @@ private:
             return inode != 0 && inode != stale;
         };
         // Loading the window takes long in sanitizer builds on a busy machine.
-        while (!listening() && clock.elapsed() < 30000) {
+        while (!listening() && clock.elapsed() < 30000 && process.state() != QProcess::NotRunning) {
             process.waitForReadyRead(50);
             seen += process.readAllStandardError();
         }
+        seen += process.readAllStandardError();
         return listening();
     }
 
@@ -272,12 +274,12 @@ private slots:
         const QByteArray boot = QSysInfo::bootUniqueId();
         const QByteArray dead = QByteArray::number(endedProcessId());
         QTest::newRow("another machine") << QByteArray("999999\nklarvis\nother-pc\n0123456789abcdef\nboot\n") << false;
-        QTest::newRow("garbled fourth line")
-            << dead + "\nklarvis\n" + host + "\n\x01\xfe garbled \xff\n" + boot + "\n" << false;
-        QTest::newRow("dead process of this machine")
-            << dead + "\nklarvis\n" + host + "\n" + machine + "\n" + boot + "\n" << false;
-        QTest::newRow("root's lock of a dead process")
-            << dead + "\nklarvis\n" + host + "\n" + machine + "\n" + boot + "\n" << true;
+        QTest::newRow("garbled fourth line") << dead + "\nklarvis\n" + host + "\n\x01\xfe garbled \xff\n" + boot + "\n"
+                                             << false;
+        QTest::newRow("dead process of this machine") << dead + "\nklarvis\n" + host + "\n" + machine + "\n" + boot
+                + "\n" << false;
+        QTest::newRow("root's lock of a dead process") << dead + "\nklarvis\n" + host + "\n" + machine + "\n" + boot
+                + "\n" << true;
     }
 
     void staleLockIsTakenOver()
@@ -349,14 +351,17 @@ private slots:
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("named");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("data folder is a file")
-            << "folder-file" << "Datenordner „%1“" << QString::fromLocal8Bit(std::strerror(ENOTDIR));
+        QTest::newRow("data folder is a file") << "folder-file"
+                                               << "Datenordner „%1“" << QString::fromLocal8Bit(std::strerror(ENOTDIR));
         QTest::newRow("lock file is a folder")
-            << "lock-folder" << "Sperrdatei „%1/klarvis.lock“" << QString::fromLocal8Bit(std::strerror(EISDIR));
+            << "lock-folder"
+            << "Sperrdatei „%1/klarvis.lock“" << QString::fromLocal8Bit(std::strerror(EISDIR));
         QTest::newRow("lock file of another user, unreadable")
-            << "lock-unreadable" << "Sperrdatei „%1/klarvis.lock“" << QString::fromLocal8Bit(std::strerror(EACCES));
+            << "lock-unreadable"
+            << "Sperrdatei „%1/klarvis.lock“" << QString::fromLocal8Bit(std::strerror(EACCES));
         QTest::newRow("first start on a read-only place")
-            << "read-only" << "Datenordner „%1“" << QString::fromLocal8Bit(std::strerror(EROFS));
+            << "read-only"
+            << "Datenordner „%1“" << QString::fromLocal8Bit(std::strerror(EROFS));
     }
 
     void unusableDataFolderIsReported()
