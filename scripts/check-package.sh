@@ -150,11 +150,12 @@ done
 # but Qt's English source: the catalogues the interface installs from Qt's translation folder.
 qt_translations=$(qtpaths6 --query QT_INSTALL_TRANSLATIONS)
 for language in de $(ls "$source_dir"/i18n/*.ts | xargs -n1 basename | sed 's/\.ts$//' | grep -vx en); do
+  # Qt ships no qtdeclarative catalogue for some languages; qtbase's is always there.
   for catalogue in qtbase qtdeclarative; do
     file=$qt_translations/${catalogue}_$language.qm
     if [ -f "$file" ]; then
       printf 'Qt-Übersetzung %s\t%s\n' "${catalogue}_$language" "$file" >>"$needs"
-    else
+    elif [ "$catalogue" = qtbase ]; then
       fail "Qt-Übersetzung $file ist nicht installiert"
     fi
   done
