@@ -456,26 +456,28 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
             lock = LockOutcome::Unusable;
             break;
         }
-        int removalError = 0;
-        if (probe.holder == LockProbe::Nobody) {
-            removalError = removeStaleLock(lockPath, probe);
-            if (removalError == 0)
-                staleOwner = lockOwner(probe.content);
+        // EBUSY: another start is taking it over at this moment, or it changed; looked at again.
+        const int removalError = probe.holder == LockProbe::Nobody ? removeStaleLock(lockPath, probe) : 0;
+        if (removalError != 0 && removalError != EBUSY) {
+            problem = {true, systemReason(removalError)};
+            lock = LockOutcome::Unusable;
+            break;
         }
-        if (probe.holder != LockProbe::Running && removalError != EBUSY) {
-            if (removalError != 0) {
-                problem = {true, systemReason(removalError)};
-                lock = LockOutcome::Unusable;
-                break;
-            }
+        if (probe.holder != LockProbe::Running && removalError == 0) {
+            if (probe.holder == LockProbe::Nobody)
+                staleOwner = lockOwner(probe.content);
             lock = acquireLock(*lockFile);
-            if (lock == LockOutcome::Unusable)
-                problem = findStartProblem(dataFolder, folderError);
-            continue;
+            if (lock != LockOutcome::Held)
+                break;
         }
         if (patience.elapsed() > kInstancePatienceMs) {
-            delete lockFile;
-            return reportSilentInstance(argc, argv, probe.content);
+            if (probe.holder == LockProbe::Running) {
+                delete lockFile;
+                return reportSilentInstance(argc, argv, probe.content);
+            }
+            problem = {true, systemReason(EBUSY)};
+            lock = LockOutcome::Unusable;
+            break;
         }
         QThread::msleep(200);
     }

@@ -307,6 +307,39 @@ QtObject {
                  lines.right(500).constData());
     }
 
+    // A second start beside an instance that holds the lock but takes no activation (its start
+    // hangs) does not end without a word: it says so on stderr and leaves the lock alone.
+    void secondStartBesideAHungInstanceSaysSo()
+    {
+        auto hung = startWithRoot(QStringLiteral("hung.qml"), R"(
+import QtQuick
+
+QtObject {
+    Component.onCompleted: {
+        console.warn("start hangs")
+        const end = Date.now() + 600000
+        while (Date.now() < end) {}
+    }
+}
+)");
+        QByteArray seen;
+        QVERIFY2(waitForOutput(*hung, seen, "start hangs", 60000), seen.constData());
+
+        QProcess second;
+        second.setProcessChannelMode(QProcess::SeparateChannels);
+        second.start(QStringLiteral(KLARVIS_BINARY));
+        QVERIFY(second.waitForFinished(120000));
+        const QByteArray said = second.readAllStandardError();
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY2(said.contains(QStringLiteral("KlarVis läuft bereits (Prozess %1)").arg(hung->processId()).toUtf8()),
+                 said.constData());
+        QVERIFY(QFileInfo::exists(test::dataFolder() + QStringLiteral("/klarvis.lock")));
+
+        ::kill(static_cast<pid_t>(hung->processId()), SIGTERM);
+        QVERIFY(hung->waitForFinished(60000));
+    }
+
     // What saves killed half-way left behind goes at the next start: the save file's
     // temporaries of the program's own files, in their own folders; nothing else.
     void startRemovesSaveLeftovers()
