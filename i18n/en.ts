@@ -1655,6 +1655,10 @@ disk when you switch this off.</translation>
         <source>Beenden</source>
         <translation>Quit</translation>
     </message>
+    <message>
+        <source>Die Sperrdatei „%1“ lässt sich nicht verwenden (%2). Sie verhindert, dass KlarVis zweimal läuft; entfernen Sie sie, während KlarVis nicht läuft.</source>
+        <translation>The lock file “%1” cannot be used (%2). It keeps KlarVis from running twice; remove it while KlarVis is not running.</translation>
+    </message>
 </context>
 <context>
     <name>SupportColumn</name>
@@ -2186,6 +2190,14 @@ disk when you switch this off.</translation>
     <message>
         <source>KlarVis kann nicht starten: Der Datenordner „%1“ ist nicht beschreibbar (%2).</source>
         <translation>KlarVis cannot start: the data folder “%1” is not writable (%2).</translation>
+    </message>
+    <message>
+        <source>KlarVis kann nicht starten: Die Sperrdatei „%1“ lässt sich nicht verwenden (%2).</source>
+        <translation>KlarVis cannot start: the lock file “%1” cannot be used (%2).</translation>
+    </message>
+    <message>
+        <source>KlarVis läuft bereits (Prozess %1), reagiert aber nicht. Beenden Sie das laufende KlarVis und starten Sie es neu.</source>
+        <translation>KlarVis is already running (process %1) but does not respond. Quit the running KlarVis and start it again.</translation>
     </message>
 </context>
 <context>

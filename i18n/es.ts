@@ -1655,6 +1655,10 @@ del disco al desactivar la opción.</translation>
         <source>Beenden</source>
         <translation>Salir</translation>
     </message>
+    <message>
+        <source>Die Sperrdatei „%1“ lässt sich nicht verwenden (%2). Sie verhindert, dass KlarVis zweimal läuft; entfernen Sie sie, während KlarVis nicht läuft.</source>
+        <translation>No se puede usar el archivo de bloqueo «%1» (%2). Impide que KlarVis se ejecute dos veces; elimínelo mientras KlarVis no esté en ejecución.</translation>
+    </message>
 </context>
 <context>
     <name>SupportColumn</name>
@@ -2186,6 +2190,14 @@ del disco al desactivar la opción.</translation>
     <message>
         <source>KlarVis kann nicht starten: Der Datenordner „%1“ ist nicht beschreibbar (%2).</source>
         <translation>KlarVis no puede iniciarse: no se puede escribir en la carpeta de datos «%1» (%2).</translation>
+    </message>
+    <message>
+        <source>KlarVis kann nicht starten: Die Sperrdatei „%1“ lässt sich nicht verwenden (%2).</source>
+        <translation>KlarVis no puede iniciarse: no se puede usar el archivo de bloqueo «%1» (%2).</translation>
+    </message>
+    <message>
+        <source>KlarVis läuft bereits (Prozess %1), reagiert aber nicht. Beenden Sie das laufende KlarVis und starten Sie es neu.</source>
+        <translation>KlarVis ya está en ejecución (proceso %1), pero no responde. Cierre el KlarVis en ejecución y vuelva a iniciarlo.</translation>
     </message>
 </context>
 <context>

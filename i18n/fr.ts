@@ -1655,6 +1655,10 @@ du disque à la désactivation.</translation>
         <source>Beenden</source>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>Die Sperrdatei „%1“ lässt sich nicht verwenden (%2). Sie verhindert, dass KlarVis zweimal läuft; entfernen Sie sie, während KlarVis nicht läuft.</source>
+        <translation>Le fichier de verrouillage « %1 » est inutilisable (%2). Il empêche KlarVis de s’exécuter deux fois ; supprimez-le pendant que KlarVis n’est pas en cours d’exécution.</translation>
+    </message>
 </context>
 <context>
     <name>SupportColumn</name>
@@ -2186,6 +2190,14 @@ du disque à la désactivation.</translation>
     <message>
         <source>KlarVis kann nicht starten: Der Datenordner „%1“ ist nicht beschreibbar (%2).</source>
         <translation>KlarVis ne peut pas démarrer : le dossier de données « %1 » n’est pas accessible en écriture (%2).</translation>
+    </message>
+    <message>
+        <source>KlarVis kann nicht starten: Die Sperrdatei „%1“ lässt sich nicht verwenden (%2).</source>
+        <translation>KlarVis ne peut pas démarrer : le fichier de verrouillage « %1 » est inutilisable (%2).</translation>
+    </message>
+    <message>
+        <source>KlarVis läuft bereits (Prozess %1), reagiert aber nicht. Beenden Sie das laufende KlarVis und starten Sie es neu.</source>
+        <translation>KlarVis est déjà en cours d’exécution (processus %1), mais ne répond pas. Quittez le KlarVis en cours et relancez-le.</translation>
     </message>
 </context>
 <context>

@@ -1655,6 +1655,10 @@ dal disco quando si disattiva l&apos;opzione.</translation>
         <source>Beenden</source>
         <translation>Esci</translation>
     </message>
+    <message>
+        <source>Die Sperrdatei „%1“ lässt sich nicht verwenden (%2). Sie verhindert, dass KlarVis zweimal läuft; entfernen Sie sie, während KlarVis nicht läuft.</source>
+        <translation>Il file di blocco «%1» non è utilizzabile (%2). Impedisce che KlarVis venga eseguito due volte; eliminarlo mentre KlarVis non è in esecuzione.</translation>
+    </message>
 </context>
 <context>
     <name>SupportColumn</name>
@@ -2186,6 +2190,14 @@ dal disco quando si disattiva l&apos;opzione.</translation>
     <message>
         <source>KlarVis kann nicht starten: Der Datenordner „%1“ ist nicht beschreibbar (%2).</source>
         <translation>KlarVis non può avviarsi: la cartella dei dati «%1» non è scrivibile (%2).</translation>
+    </message>
+    <message>
+        <source>KlarVis kann nicht starten: Die Sperrdatei „%1“ lässt sich nicht verwenden (%2).</source>
+        <translation>KlarVis non può avviarsi: il file di blocco «%1» non è utilizzabile (%2).</translation>
+    </message>
+    <message>
+        <source>KlarVis läuft bereits (Prozess %1), reagiert aber nicht. Beenden Sie das laufende KlarVis und starten Sie es neu.</source>
+        <translation>KlarVis è già in esecuzione (processo %1), ma non risponde. Chiudere il KlarVis in esecuzione e riavviarlo.</translation>
     </message>
 </context>
 <context>

@@ -2,8 +2,11 @@
 # Checks a built Debian package of KlarVis as a desktop would see it:
 #  - the program, the desktop entry, the metainfo and the icon (SVG and PNG sizes) are in it, under
 #    one id, and the entry and metainfo pass desktop-file-validate and appstreamcli;
-#  - its Depends list covers every library the program links and every QML module that src/qml
-#    imports, with the modules those import in turn.
+#  - its Depends list covers every library the program links, every QML module that src/qml
+#    imports, with the modules those import in turn, and Qt's own translations of the program's
+#    languages;
+#  - the entry and the metainfo carry their name, generic name, comment and summary in every
+#    language of the program.
 #
 #   scripts/check-package.sh PACKAGE.deb
 #
@@ -61,6 +64,16 @@ if [ -n "$id" ]; then
   [ "$(value Terminal)" = false ] || fail "Terminal=false fehlt"
   [ "$(value Categories)" = "Science;Astronomy;Education;" ] || fail "Categories=$(value Categories)"
   [ -n "$(value StartupWMClass)" ] || fail "StartupWMClass fehlt"
+
+  languages="de $(ls "$source_dir"/i18n/*.ts | xargs -n1 basename | sed 's/\.ts$//' | grep -vx en | xargs)"
+  for language in $languages; do
+    for key in Name GenericName Comment; do
+      [ -n "$(value "$key\[$language\]")" ] || fail "$key[$language] fehlt im Desktop-Eintrag"
+    done
+    if [ -f "$metainfo" ]; then
+      grep -qF "<summary xml:lang=\"$language\">" "$metainfo" || fail "summary xml:lang=$language fehlt in der Metainfo"
+    fi
+  done
 
   if [ -f "$metainfo" ]; then
     appstreamcli validate --no-net "$metainfo" || fail "appstreamcli lehnt die Metainfo ab"
@@ -131,6 +144,21 @@ while [ ${#queue[@]} -gt 0 ]; do
     imports_in "$folder"/*.qml "$folder"/+*/*.qml "$folder"/qml/*.qml "$folder"/qml/+*/*.qml
     if [ "$module" = QtQuick.Dialogs ]; then echo QtQuick.Dialogs.quickimpl; fi
   } | sort -u)
+done
+
+# Qt's own texts (file and colour dialogs, standard buttons) in every language the program speaks
+# but Qt's English source: the catalogues the interface installs from Qt's translation folder.
+qt_translations=$(qtpaths6 --query QT_INSTALL_TRANSLATIONS)
+for language in de $(ls "$source_dir"/i18n/*.ts | xargs -n1 basename | sed 's/\.ts$//' | grep -vx en); do
+  # Qt ships no qtdeclarative catalogue for some languages; qtbase's is always there.
+  for catalogue in qtbase qtdeclarative; do
+    file=$qt_translations/${catalogue}_$language.qm
+    if [ -f "$file" ]; then
+      printf 'Qt-Übersetzung %s\t%s\n' "${catalogue}_$language" "$file" >>"$needs"
+    elif [ "$catalogue" = qtbase ]; then
+      fail "Qt-Übersetzung $file ist nicht installiert"
+    fi
+  done
 done
 
 # Owners, asked of dpkg once: a file is listed under the path its package installed, with or

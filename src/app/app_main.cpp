@@ -11,6 +11,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocalServer>
@@ -20,12 +21,17 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <QSysInfo>
+#include <QThread>
 #include <QTranslator>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +43,8 @@ constexpr auto kApplicationName = "KlarVis";
 constexpr auto kOrganizationName = "Orvantis";
 constexpr auto kServerName = "OV-KlarVis-SingleInstance";
 constexpr auto kActivationMessage = "activate";
+// How long a start waits for a live lock holder that does not listen yet (it loads its window).
+constexpr qint64 kInstancePatienceMs = 10000;
 
 void setNames()
 {
@@ -84,19 +92,20 @@ bool removeStaleServer(const QString& path)
     return QLocalServer::removeServer(path);
 }
 
-int handOverToRunningInstance(const QString& socketPath)
+// True when a running instance took the activation.
+bool handOverToRunningInstance(const QString& socketPath)
 {
     if (socketPath.isEmpty())
-        return 0;
+        return false;
     QLocalSocket socket;
     socket.connectToServer(socketPath, QIODevice::ReadWrite);
-    if (socket.waitForConnected(500)) {
-        socket.write(kActivationMessage);
-        socket.flush();
-        socket.waitForBytesWritten(500);
-        socket.disconnectFromServer();
-    }
-    return 0;
+    if (!socket.waitForConnected(500))
+        return false;
+    socket.write(kActivationMessage);
+    socket.flush();
+    socket.waitForBytesWritten(500);
+    socket.disconnectFromServer();
+    return true;
 }
 
 QWindow* mainWindow(QQmlApplicationEngine* engine)
@@ -125,49 +134,159 @@ void activate(QLocalServer* server, QQmlApplicationEngine* engine)
     window->requestActivate();
 }
 
-enum class LockOutcome { Locked, HeldByInstance, Unusable };
+enum class LockOutcome { Locked, Held, Unusable };
 
-// Only a lock that another instance holds (it has written who it is) means one runs. A lock
-// file that names no owner (cut short by a crash) is removed and the lock tried once more; no
-// rights, a read-only disk, or a file or folder in the way mean the data cannot be kept.
+// A lock file that exists and is a file is held by someone as far as the lock can tell; whether
+// that someone still runs is for the caller to find out. No rights, a read-only disk, or
+// something else in the way mean the data cannot be kept.
 LockOutcome acquireLock(QLockFile& lockFile)
 {
     if (lockFile.tryLock(100))
         return LockOutcome::Locked;
-    if (lockFile.error() != QLockFile::LockFailedError)
-        return LockOutcome::Unusable;
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    if (lockFile.getLockInfo(&pid, &host, &application))
-        return LockOutcome::HeldByInstance;
-    if (QFileInfo(lockFile.fileName()).isFile() && lockFile.removeStaleLockFile() && lockFile.tryLock(100))
-        return LockOutcome::Locked;
-    return lockFile.error() == QLockFile::LockFailedError && lockFile.getLockInfo(&pid, &host, &application)
-        ? LockOutcome::HeldByInstance
-        : LockOutcome::Unusable;
+    if (lockFile.error() == QLockFile::LockFailedError && datafile::isRegularFile(lockFile.fileName()))
+        return LockOutcome::Held;
+    return LockOutcome::Unusable;
 }
 
-// Why the data folder cannot hold the lock file, in the system's words. The lock file is
-// written as the lock writes it, so a full disk names itself instead of passing for a
-// permission problem.
-QString dataFolderProblem(const QString& dataFolder)
+QString systemReason(int error)
 {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// What the lock file on disk says about its holder. The lock keeps an advisory lock on its file
+// for as long as it is held, so a file nobody holds is stale whatever it names: another
+// machine (a home restored from another installation), a dead process of another user, a
+// garbled line.
+struct LockProbe
+{
+    enum Holder { Running, Nobody, Gone, Unreadable };
+    Holder holder = Gone;
+    int error = 0;
+    dev_t device = 0;
+    ino_t inode = 0;
+    QByteArray content;
+};
+
+constexpr qint64 kLockContentLimit = 4096;
+
+QByteArray readLockContent(int fd)
+{
+    QByteArray content(kLockContentLimit, Qt::Uninitialized);
+    const ssize_t count = ::pread(fd, content.data(), size_t(content.size()), 0);
+    content.truncate(count > 0 ? qsizetype(count) : 0);
+    return content;
+}
+
+// Where the file system keeps no advisory locks, the process the lock names decides, as far as
+// it can be seen from here.
+bool namedProcessRuns(const QByteArray& content)
+{
+    const QList<QByteArray> lines = content.split('\n');
+    bool isNumber = false;
+    const qint64 pid = lines.value(0).toLongLong(&isNumber);
+    if (!isNumber || pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return false;
+    const QByteArray host = lines.value(2);
+    if (!host.isEmpty() && QString::fromUtf8(host) != QSysInfo::machineHostName())
+        return false;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+LockProbe probeLock(const QString& path)
+{
+    LockProbe probe;
+    // Non-blocking and without following a link: only a file of our own is read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        probe.error = errno;
+        probe.holder = probe.error == ENOENT ? LockProbe::Gone : LockProbe::Unreadable;
+        return probe;
+    }
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        probe.error = S_ISDIR(info.st_mode) ? EISDIR : EEXIST;
+        probe.holder = LockProbe::Unreadable;
+        ::close(fd);
+        return probe;
+    }
+    probe.device = info.st_dev;
+    probe.inode = info.st_ino;
+    probe.content = readLockContent(fd);
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        probe.holder = LockProbe::Nobody;
+    else if (errno == EWOULDBLOCK)
+        probe.holder = LockProbe::Running;
+    else
+        probe.holder = namedProcessRuns(probe.content) ? LockProbe::Running : LockProbe::Nobody;
+    ::close(fd);
+    return probe;
+}
+
+// Removes a stale lock file when it is still the one probed and still held by nobody, so two
+// starts that found it at the same time do not remove each other's fresh lock. Unlinking needs
+// only the rights on the data folder, so a lock left by another user (root) goes as well.
+// Returns 0 or the reason it could not go.
+int removeStaleLock(const QString& path, const LockProbe& stale)
+{
+    QLockFile guard(path + QStringLiteral(".rmlock"));
+    if (!guard.tryLock(1000))
+        return EBUSY;
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? 0 : errno;
+    struct stat info = {};
+    int error = 0;
+    if (::fstat(fd, &info) != 0 || info.st_dev != stale.device || info.st_ino != stale.inode
+        || readLockContent(fd) != stale.content)
+        error = EBUSY;
+    else if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        error = EBUSY;
+    else if (::unlink(native.constData()) != 0)
+        error = errno;
+    ::close(fd);
+    return error;
+}
+
+// The lock's owner as the log names it: process, program and machine, at most a line each.
+QString lockOwner(const QByteArray& content)
+{
+    const QList<QByteArray> lines = content.split('\n');
+    QStringList parts;
+    for (int index = 0; index < 3; ++index)
+        parts.append(QString::fromUtf8(lines.value(index).left(128)));
+    return parts.join(QStringLiteral(" / "));
+}
+
+// Why the start cannot go on: the data folder or the lock file in it, and the system's reason.
+struct StartProblem
+{
+    bool inLockFile = false;
+    QString reason;
+};
+
+// Why the data folder cannot hold the lock file, in the system's words. `folderError` is what
+// creating the folder met (0: nothing). The lock file is written as the lock writes it, so a
+// full disk names itself instead of passing for a permission problem.
+StartProblem findStartProblem(const QString& dataFolder, int folderError)
+{
+    if (folderError != 0)
+        return {false, systemReason(folderError)};
     const QByteArray folder = QFile::encodeName(dataFolder);
     struct stat info = {};
     if (::stat(folder.constData(), &info) != 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
+        return {false, systemReason(errno)};
     if (!S_ISDIR(info.st_mode))
-        return QString::fromLocal8Bit(std::strerror(ENOTDIR));
+        return {false, systemReason(ENOTDIR)};
     const QByteArray lock = QFile::encodeName(dataFolder + QStringLiteral("/klarvis.lock"));
     struct stat lockInfo = {};
     const bool existed = ::lstat(lock.constData(), &lockInfo) == 0;
     if (existed && !S_ISREG(lockInfo.st_mode))
-        return QString::fromLocal8Bit(std::strerror(S_ISDIR(lockInfo.st_mode) ? EISDIR : EEXIST));
+        return {true, systemReason(S_ISDIR(lockInfo.st_mode) ? EISDIR : EEXIST)};
     // Non-blocking and without following a link: only a file of our own is written to.
     const int fd = ::open(lock.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
+        return {existed && errno != EROFS, systemReason(errno)};
     int error = 0;
     if (!existed) {
         const QByteArray probe = QByteArray::number(qint64(::getpid())) + '\n';
@@ -177,7 +296,31 @@ QString dataFolderProblem(const QString& dataFolder)
     ::close(fd);
     if (!existed)
         ::unlink(lock.constData());
-    return QString::fromLocal8Bit(std::strerror(error != 0 ? error : EACCES));
+    // An existing lock file that can be written but was refused: it cannot be read.
+    return {existed, systemReason(error != 0 ? error : EACCES)};
+}
+
+// Creates the data folder with its missing parents. 0, or the system's reason for the first
+// step that failed: a read-only parent says so instead of leaving a missing folder behind.
+int makeDataFolder(const QString& path)
+{
+    if (QDir().mkpath(path))
+        return 0;
+    QString current;
+    const QStringList parts = QDir::cleanPath(path).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        current += QLatin1Char('/') + part;
+        const QByteArray native = QFile::encodeName(current);
+        if (::mkdir(native.constData(), 0755) == 0)
+            continue;
+        const int error = errno;
+        struct stat info = {};
+        if (::stat(native.constData(), &info) != 0)
+            return error;
+        if (!S_ISDIR(info.st_mode))
+            return ENOTDIR;
+    }
+    return 0;
 }
 
 // The log appends to its current file and reads its older ones for reports: something other
@@ -216,9 +359,9 @@ bool installTranslation(QTranslator* translator, const QString& language)
         && QCoreApplication::installTranslator(translator);
 }
 
-// The data folder cannot be used: said on standard error and in a small window, and the start
-// ends with a non-zero status instead of passing for a second start.
-int reportUnusableDataFolder(int argc, char** argv, const QString& dataFolder)
+// The data folder or the lock file in it cannot be used: said on standard error and in a small
+// window, and the start ends with a non-zero status instead of passing for a second start.
+int reportStartProblem(int argc, char** argv, const QString& dataFolder, const StartProblem& problem)
 {
     QGuiApplication app(argc, argv);
     setNames();
@@ -227,23 +370,50 @@ int reportUnusableDataFolder(int argc, char** argv, const QString& dataFolder)
     QTranslator translator;
     installTranslation(&translator, AppSettings::loadWithResult().settings.language);
 
-    const QString reason = dataFolderProblem(dataFolder);
-    const QString message = QCoreApplication::translate("klarvis::AppMain",
-                                                        "KlarVis kann nicht starten: Der Datenordner „%1“ ist nicht "
-                                                        "beschreibbar (%2).")
-                                .arg(QDir::toNativeSeparators(dataFolder), reason);
+    const QString folder = QDir::toNativeSeparators(dataFolder);
+    const QString lockFile =
+        problem.inLockFile ? QDir::toNativeSeparators(dataFolder + QStringLiteral("/klarvis.lock")) : QString();
+    const QString message = problem.inLockFile
+        ? QCoreApplication::translate(
+              "klarvis::AppMain", "KlarVis kann nicht starten: Die Sperrdatei „%1“ lässt sich nicht verwenden (%2).")
+              .arg(lockFile, problem.reason)
+        : QCoreApplication::translate("klarvis::AppMain",
+                                      "KlarVis kann nicht starten: Der Datenordner „%1“ ist nicht "
+                                      "beschreibbar (%2).")
+              .arg(folder, problem.reason);
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     std::fflush(stderr);
 
     UnixSignalWatcher signalWatcher;
     QObject::connect(&signalWatcher, &UnixSignalWatcher::quitRequested, &app, [] { QCoreApplication::quit(); });
     QQmlApplicationEngine engine;
-    engine.setInitialProperties(
-        {{QStringLiteral("folder"), QDir::toNativeSeparators(dataFolder)}, {QStringLiteral("reason"), reason}});
+    // The window takes its colours from the module's theme, which is found only on this path.
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.setInitialProperties({{QStringLiteral("folder"), folder},
+                                 {QStringLiteral("reason"), problem.reason},
+                                 {QStringLiteral("lockFile"), lockFile}});
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/KlarVis/window/StartupErrorWindow.qml")));
     if (!engine.rootObjects().isEmpty())
         app.exec();
     return 1;
+}
+
+// Another instance holds the lock but takes no activation: said on standard error, since the
+// user sees no window come forward.
+int reportSilentInstance(int argc, char** argv, const QByteArray& lockContent)
+{
+    QCoreApplication app(argc, argv);
+    setNames();
+    QTranslator translator;
+    installTranslation(&translator, AppSettings::loadWithResult().settings.language);
+    const QString message =
+        QCoreApplication::translate("klarvis::AppMain",
+                                    "KlarVis läuft bereits (Prozess %1), reagiert aber nicht. Beenden Sie "
+                                    "das laufende KlarVis und starten Sie es neu.")
+            .arg(QString::fromUtf8(lockContent.split('\n').value(0).left(20)));
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    std::fflush(stderr);
+    return 0;
 }
 
 } // namespace
@@ -257,18 +427,65 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
 {
     setNames();
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(dataFolder);
+    const int folderError = makeDataFolder(dataFolder);
 
-    const bool foreignLockFile = setAsideForeignLockFile(dataFolder + QStringLiteral("/klarvis.lock"));
-    auto* lockFile = new QLockFile(dataFolder + QStringLiteral("/klarvis.lock"));
+    const QString lockPath = dataFolder + QStringLiteral("/klarvis.lock");
+    const bool foreignLockFile = setAsideForeignLockFile(lockPath);
+    auto* lockFile = new QLockFile(lockPath);
     // A lock whose process is gone is taken over at once, however young it is.
     lockFile->setStaleLockTime(0);
-    const LockOutcome lock = acquireLock(*lockFile);
-    if (lock != LockOutcome::Locked) {
+    // Only to say in the log whose lock the lock itself took over as stale.
+    const LockProbe before = probeLock(lockPath);
+    LockOutcome lock = acquireLock(*lockFile);
+    StartProblem problem;
+    QString staleOwner;
+    if (lock == LockOutcome::Locked && before.holder == LockProbe::Nobody)
+        staleOwner = lockOwner(before.content);
+    // A held lock whose holder takes no activation: a stale one is taken over; a live holder
+    // that is still loading its window gets a while to start listening.
+    QElapsedTimer patience;
+    patience.start();
+    while (lock == LockOutcome::Held) {
+        if (handOverToRunningInstance(serverPath(dataFolder))) {
+            delete lockFile;
+            return 0;
+        }
+        const LockProbe probe = probeLock(lockPath);
+        if (probe.holder == LockProbe::Unreadable) {
+            problem = {true, systemReason(probe.error)};
+            lock = LockOutcome::Unusable;
+            break;
+        }
+        // EBUSY: another start is taking it over at this moment, or it changed; looked at again.
+        const int removalError = probe.holder == LockProbe::Nobody ? removeStaleLock(lockPath, probe) : 0;
+        if (removalError != 0 && removalError != EBUSY) {
+            problem = {true, systemReason(removalError)};
+            lock = LockOutcome::Unusable;
+            break;
+        }
+        if (probe.holder != LockProbe::Running && removalError == 0) {
+            if (probe.holder == LockProbe::Nobody)
+                staleOwner = lockOwner(probe.content);
+            lock = acquireLock(*lockFile);
+            if (lock != LockOutcome::Held)
+                break;
+        }
+        if (patience.elapsed() > kInstancePatienceMs) {
+            if (probe.holder == LockProbe::Running) {
+                delete lockFile;
+                return reportSilentInstance(argc, argv, probe.content);
+            }
+            problem = {true, systemReason(EBUSY)};
+            lock = LockOutcome::Unusable;
+            break;
+        }
+        QThread::msleep(200);
+    }
+    if (lock == LockOutcome::Unusable) {
         delete lockFile;
-        if (lock == LockOutcome::HeldByInstance)
-            return handOverToRunningInstance(serverPath(dataFolder));
-        return reportUnusableDataFolder(argc, argv, dataFolder);
+        if (problem.reason.isEmpty())
+            problem = findStartProblem(dataFolder, folderError);
+        return reportStartProblem(argc, argv, dataFolder, problem);
     }
 
     const QStringList foreignLogFiles = setAsideForeignLogFiles();
@@ -278,6 +495,8 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
     if (foreignLockFile)
         qWarning() << "[main] Fremde Datei statt der Sperrdatei beiseitegelegt:"
                    << lockFile->fileName() + QStringLiteral(".kaputt");
+    if (!staleOwner.isEmpty())
+        qWarning() << "[main] Verwaiste Sperrdatei uebernommen, kein laufendes Programm antwortete:" << staleOwner;
     CrashHandler::install();
     // Before anything is saved, and while the lock keeps any other instance out.
     removeSaveLeftovers();

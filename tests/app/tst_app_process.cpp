@@ -106,7 +106,7 @@ Main {
         if (m_usualStartMs < 0) {
             std::unique_ptr<QProcess> process;
             QByteArray seen;
-            m_usualStartMs = timeToWindow(process, seen, 30000);
+            m_usualStartMs = timeToWindow(process, seen, 60000);
             endWithSigterm(*process, seen);
             test::resetDataFolder();
         }
@@ -116,7 +116,7 @@ Main {
     static bool endWithSigterm(QProcess& process, QByteArray& seen)
     {
         ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
-        const bool ended = process.waitForFinished(5000);
+        const bool ended = process.waitForFinished(30000);
         seen += process.readAllStandardError();
         return ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     }
@@ -187,9 +187,9 @@ QtObject {
         root.replace("PROFILES_URL", QUrl::fromLocalFile(TelescopeProfileStore::filePath()).toEncoded());
         auto process = startWithRoot(QStringLiteral("markers.qml"), root);
         QByteArray seen;
-        QVERIFY2(waitForOutput(*process, seen, "marker set", 15000), seen.constData());
+        QVERIFY2(waitForOutput(*process, seen, "marker set", 60000), seen.constData());
         ::kill(static_cast<pid_t>(process->processId()), SIGTERM);
-        QVERIFY(process->waitForFinished(10000));
+        QVERIFY(process->waitForFinished(30000));
         seen += process->readAllStandardError();
         QCOMPARE(process->exitStatus(), QProcess::NormalExit);
         QCOMPARE(process->exitCode(), 0);
@@ -315,12 +315,13 @@ QtObject {
 
         std::unique_ptr<QProcess> process;
         QByteArray seen;
-        // A held start never shows a window; the margin grows with a slow machine's usual start,
-        // so a busy one does not pass for a held one.
-        const qint64 shownAfter = timeToWindow(process, seen, int(usual + std::max<qint64>(1000, usual)), extra);
+        // A held start never shows a window (a pipe waits for good, a huge text laid out takes
+        // minutes); the bound is far above a busy machine's start, so load does not pass for a hold.
+        const qint64 bound = std::max<qint64>(60000, 5 * usual);
+        const qint64 shownAfter = timeToWindow(process, seen, int(bound), extra);
         QVERIFY2(shownAfter >= 0,
                  qPrintable(QStringLiteral("no window within %1 ms (usually %2 ms)\n%3")
-                                .arg(usual + 1000)
+                                .arg(bound)
                                 .arg(usual)
                                 .arg(QString::fromUtf8(seen.right(2000)))));
         QVERIFY2(endWithSigterm(*process, seen), seen.right(2000).constData());
@@ -336,19 +337,18 @@ import QtQuick
 QtObject {
     Component.onCompleted: {
         console.warn("start hangs")
-        const end = Date.now() + 20000
+        // Far longer than the test waits: only the signal can end it in time.
+        const end = Date.now() + 600000
         while (Date.now() < end) {}
     }
 }
 )");
         QByteArray seen;
-        QVERIFY2(waitForOutput(*process, seen, "start hangs", 20000), seen.constData());
+        QVERIFY2(waitForOutput(*process, seen, "start hangs", 60000), seen.constData());
         const QString lock = test::dataFolder() + QStringLiteral("/klarvis.lock");
         QVERIFY(QFileInfo::exists(lock));
-        QElapsedTimer clock;
-        clock.start();
         ::kill(static_cast<pid_t>(process->processId()), SIGTERM);
-        QVERIFY2(process->waitForFinished(5000) && clock.elapsed() < 3000, seen.constData());
+        QVERIFY2(process->waitForFinished(60000), seen.constData());
         QCOMPARE(process->exitStatus(), QProcess::CrashExit);
         QCOMPARE(process->exitCode(), SIGTERM);
         QVERIFY(!QFileInfo::exists(lock));
@@ -358,6 +358,39 @@ QtObject {
         QVERIFY2(lines.endsWith(
                      "[WRN] [main] Signal 15 ohne laufende Ereignisschleife empfangen — Programm endet sofort\n"),
                  lines.right(500).constData());
+    }
+
+    // A second start beside an instance that holds the lock but takes no activation (its start
+    // hangs) does not end without a word: it says so on stderr and leaves the lock alone.
+    void secondStartBesideAHungInstanceSaysSo()
+    {
+        auto hung = startWithRoot(QStringLiteral("hung.qml"), R"(
+import QtQuick
+
+QtObject {
+    Component.onCompleted: {
+        console.warn("start hangs")
+        const end = Date.now() + 600000
+        while (Date.now() < end) {}
+    }
+}
+)");
+        QByteArray seen;
+        QVERIFY2(waitForOutput(*hung, seen, "start hangs", 60000), seen.constData());
+
+        QProcess second;
+        second.setProcessChannelMode(QProcess::SeparateChannels);
+        second.start(QStringLiteral(KLARVIS_BINARY));
+        QVERIFY(second.waitForFinished(120000));
+        const QByteArray said = second.readAllStandardError();
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY2(said.contains(QStringLiteral("KlarVis läuft bereits (Prozess %1)").arg(hung->processId()).toUtf8()),
+                 said.constData());
+        QVERIFY(QFileInfo::exists(test::dataFolder() + QStringLiteral("/klarvis.lock")));
+
+        ::kill(static_cast<pid_t>(hung->processId()), SIGTERM);
+        QVERIFY(hung->waitForFinished(60000));
     }
 
     // What saves killed half-way left behind goes at the next start: the save file's
@@ -386,7 +419,7 @@ QtObject {
     }
 }
 )");
-        QVERIFY(process->waitForFinished(20000));
+        QVERIFY(process->waitForFinished(60000));
         QCOMPARE(process->exitCode(), 0);
         for (const QString& path : leftovers)
             QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
@@ -402,6 +435,9 @@ QtObject {
         QTest::addColumn<QByteArray>("settings");
         QTest::newRow("1366 x 768, first start") << QSize(1366, 768) << QByteArray();
         QTest::newRow("1280 x 800, first start") << QSize(1280, 800) << QByteArray();
+        // Screens no larger than the window's usual minimum: the window fits in the room they leave.
+        QTest::newRow("1024 x 600, first start") << QSize(1024, 600) << QByteArray();
+        QTest::newRow("800 x 600, first start") << QSize(800, 600) << QByteArray();
         QTest::newRow("1366 x 768, saved off the screen")
             << QSize(1366, 768)
             << QByteArray(R"({"settingsVersion": 1, "windowWidth": 1600, "windowHeight": 950, "windowX": -100,
@@ -420,11 +456,13 @@ import KlarVis
 
 Main {
     id: main
+    // Once shown, as placed before showing; the event after the change, not a time.
     Timer {
         running: main.visible
-        interval: 400
+        interval: 0
         onTriggered: {
-            console.warn("geometry " + main.x + " " + main.y + " " + main.width + " " + main.height)
+            console.warn("geometry " + main.x + " " + main.y + " " + main.width + " " + main.height
+                         + " minimum " + main.minimumWidth + " " + main.minimumHeight)
             main.close()
         }
     }
@@ -432,17 +470,19 @@ Main {
 )",
                                      screen);
         QByteArray seen;
-        QVERIFY2(waitForOutput(*process, seen, "geometry", 20000), seen.constData());
-        QVERIFY(process->waitForFinished(10000));
+        QVERIFY2(waitForOutput(*process, seen, "geometry", 60000), seen.constData());
+        QVERIFY(process->waitForFinished(30000));
         seen += process->readAllStandardError();
         QCOMPARE(process->exitCode(), 0);
 
         const QRegularExpressionMatch shown =
-            QRegularExpression(QStringLiteral("geometry (-?\\d+) (-?\\d+) (\\d+) (\\d+)"))
+            QRegularExpression(QStringLiteral("geometry (-?\\d+) (-?\\d+) (\\d+) (\\d+) minimum (\\d+) (\\d+)"))
                 .match(QString::fromUtf8(seen));
         QVERIFY2(shown.hasMatch(), seen.constData());
-        const QRect window(shown.captured(1).toInt(), shown.captured(2).toInt(), shown.captured(3).toInt(),
-                           shown.captured(4).toInt());
+        // A window manager holds the window to its minimum size, which this platform does not.
+        const QRect window(shown.captured(1).toInt(), shown.captured(2).toInt(),
+                           std::max(shown.captured(3).toInt(), shown.captured(5).toInt()),
+                           std::max(shown.captured(4).toInt(), shown.captured(6).toInt()));
         QVERIFY2(QRect(QPoint(0, 0), screen).contains(window), seen.constData());
         // What the closing stores opens the same way next time.
         const QJsonObject saved = readJson(AppSettings::storagePath());
@@ -467,7 +507,7 @@ Main {
     id: main
     Timer {
         running: main.visible
-        interval: 400
+        interval: 0
         onTriggered: {
             console.warn("geometry " + main.x + " " + main.y + " " + main.width + " " + main.height
                          + " screen " + main.screen.width + " " + main.screen.height)
@@ -477,8 +517,8 @@ Main {
 }
 )");
         QByteArray seen;
-        QVERIFY2(waitForOutput(*process, seen, "geometry", 20000), seen.constData());
-        QVERIFY(process->waitForFinished(10000));
+        QVERIFY2(waitForOutput(*process, seen, "geometry", 60000), seen.constData());
+        QVERIFY(process->waitForFinished(30000));
         seen += process->readAllStandardError();
         QCOMPARE(process->exitCode(), 0);
 

@@ -18,6 +18,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
 
 Q_IMPORT_QML_PLUGIN(KlarVisPlugin)
 
@@ -60,17 +61,11 @@ private:
         QVERIFY(item);
         QVERIFY(item->isVisible());
         QVERIFY(item->isEnabled());
-        // Aim once a layout that just changed has settled: on a busy machine it may still move
-        // after a first short wait.
-        const auto centreNow = [item] { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)); };
-        QPointF centre = centreNow();
-        QTest::qWait(50);
-        QTRY_VERIFY([&] {
-            const QPointF now = centreNow();
-            const bool settled = now == centre;
-            centre = now;
-            return settled;
-        }());
+        // Aim once the drawer stands open and every layout a change scheduled has run: on a busy
+        // machine a click aimed earlier lands where the button was before.
+        QTRY_COMPARE(m_drawer->property("position").toDouble(), 1.0);
+        QVERIFY(QQuickTest::qWaitForPolish(m_window));
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
     }
 
@@ -107,7 +102,7 @@ private slots:
         QVERIFY(m_main.start());
         m_context = m_main.context;
         m_window = m_main.window;
-        QTRY_VERIFY_WITH_TIMEOUT(m_context->startupStatus()->ready(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_context->startupStatus()->ready(), 60000);
         QTRY_VERIFY(m_window->isVisible());
         m_window->resize(1280, 800);
         m_window->setProperty("page", QStringLiteral("collimation"));
@@ -139,13 +134,13 @@ private slots:
         QVERIFY(!drawerChild("deleteProfileButton")->isVisible());
 
         click(drawerChild("saveProfileButton"));
-        QVERIFY(c->profileExists());
+        QTRY_VERIFY(c->profileExists());
         QCOMPARE(textOf("saveProfileButton"), QStringLiteral("Profil aktualisieren"));
         // A point whatever the locale says: the German one would write a comma.
         QCOMPARE(textOf("savedCentreValue"), QStringLiteral("1296.50 / 972.25"));
 
         click(drawerChild("deleteProfileButton"));
-        QVERIFY(!c->profileExists());
+        QTRY_VERIFY(!c->profileExists());
         QCOMPARE(textOf("saveProfileButton"), QStringLiteral("Profil speichern"));
         QVERIFY(!drawerChild("savedCentreRow")->isVisible());
     }
@@ -228,7 +223,7 @@ private slots:
         pickLanguage(languageIndex);
         m_window->resize(size);
         QTRY_COMPARE(m_window->size(), size);
-        QTest::qWait(300);
+        QVERIFY(QQuickTest::qWaitForPolish(m_window));
         const QImage image = m_window->grabWindow();
         QCOMPARE(image.size(), size);
         QVERIFY(m_drawer->property("height").toDouble() <= size.height() * 0.9 + 0.5);

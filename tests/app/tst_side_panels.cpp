@@ -16,6 +16,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
 
 Q_IMPORT_QML_PLUGIN(KlarVisPlugin)
 
@@ -211,7 +212,7 @@ private slots:
             collimation()->addFocusPreset(QString::fromUtf8(name));
         collimation()->setFocusValue(415);
         auto* scene = qobject_cast<QQuickWindow*>(m_window);
-        QTest::qWait(300);
+        QVERIFY(QQuickTest::qWaitForPolish(scene));
         scene->grabWindow().save(QStringLiteral(KLARVIS_TEST_BIN_DIR) + QStringLiteral("/side-panels-scene.png"));
 
         QQmlApplicationEngine engine;
@@ -219,7 +220,7 @@ private slots:
         engine.load(QUrl(QStringLiteral("qrc:/qt/qml/KlarVis/window/Main.qml")));
         QCOMPARE(engine.rootObjects().size(), 1);
         auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
-        QTRY_VERIFY_WITH_TIMEOUT(m_context->startupStatus()->ready(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_context->startupStatus()->ready(), 60000);
         // The window opens on the change to ready, which may lie before this window was made.
         QMetaObject::invokeMethod(window, "_checkReady");
         QTRY_VERIFY(window->isVisible());
@@ -227,8 +228,17 @@ private slots:
         window->setProperty("page", QStringLiteral("collimation"));
         QObject* left = window->findChild<QObject*>(QStringLiteral("leftPanel"));
         QObject* right = window->findChild<QObject*>(QStringLiteral("rightPanel"));
+        // A panel's width animates to what its open state asks for; a picture waits for it and
+        // for the layouts that follow.
+        const auto settled = [](QObject* panel) {
+            const int handle = panel->property("handleWidth").toInt();
+            const int target =
+                panel->property("expanded").toBool() ? panel->property("contentWidth").toInt() + handle : handle;
+            return panel->property("width").toDouble() == target;
+        };
         auto shoot = [&](const QString& name) {
-            QTest::qWait(400);
+            QTRY_VERIFY(settled(left) && settled(right));
+            QVERIFY(QQuickTest::qWaitForPolish(window));
             window->grabWindow().save(QStringLiteral(KLARVIS_TEST_BIN_DIR)
                                       + QStringLiteral("/side-panels-%1.png").arg(name));
         };
@@ -244,7 +254,7 @@ private slots:
         left->setProperty("expanded", false);
         right->setProperty("expanded", false);
         shoot(QStringLiteral("folded"));
-        QCOMPARE(left->property("width").toInt(), 28);
+        QTRY_COMPARE(left->property("width").toInt(), 28);
         while (!collimation()->focusPresets().isEmpty())
             collimation()->removeFocusPreset(0);
     }

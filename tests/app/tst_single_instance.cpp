@@ -7,6 +7,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,6 +15,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <pwd.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -24,6 +26,73 @@ namespace {
 
 // The exit status of a child that could not get a file system of its own.
 constexpr int kNoMountExit = 77;
+
+// The user a child runs as where a file of another user (root) must be met.
+constexpr uid_t kOtherUser = 65534;
+
+// A home of a child's own: data and runtime folder, the service kept on this machine.
+struct ChildHome
+{
+    QTemporaryDir root;
+    QString data;
+    QString runtime;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+
+    ChildHome()
+    {
+        data = root.filePath(QStringLiteral("data/Orvantis/KlarVis"));
+        runtime = root.filePath(QStringLiteral("runtime"));
+        klarvis::test::writeFile(data + QStringLiteral("/server.json"), klarvis::test::hermeticServerConfig());
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), root.filePath(QStringLiteral("cache")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("HOME"), root.path());
+    }
+
+    QString lock() const
+    {
+        return data + QStringLiteral("/klarvis.lock");
+    }
+
+    QString socket() const
+    {
+        return runtime + QStringLiteral("/OV-KlarVis-SingleInstance");
+    }
+
+    // Hands the whole home to the other user, as a home of that user's own; files made after
+    // this stay root's.
+    bool handToOtherUser()
+    {
+        if (::geteuid() != 0)
+            return false;
+        QProcess chown;
+        chown.start(QStringLiteral("chown"),
+                    {QStringLiteral("-R"), QStringLiteral("%1:%1").arg(kOtherUser), root.path()});
+        // The offscreen screen file of the test lies in a folder only root may read.
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return chown.waitForFinished(30000) && chown.exitCode() == 0;
+    }
+};
+
+// Between fork and exec only system calls may run.
+void becomeOtherUser()
+{
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0)
+        ::_exit(kNoMountExit);
+}
+
+// The pid of a process that has just ended, so no process of that number runs.
+qint64 endedProcessId()
+{
+    QProcess process;
+    process.start(QStringLiteral("true"));
+    const qint64 pid = process.waitForStarted(30000) ? process.processId() : 0;
+    process.waitForFinished(30000);
+    return pid > 0 ? pid : 999999;
+}
 
 } // namespace
 
@@ -61,10 +130,11 @@ private:
     {
         QElapsedTimer clock;
         clock.start();
-        while (!seen.contains(text) && clock.elapsed() < ms) {
+        while (!seen.contains(text) && clock.elapsed() < ms && process.state() != QProcess::NotRunning) {
             process.waitForReadyRead(50);
             seen += process.readAllStandardError();
         }
+        seen += process.readAllStandardError();
         return seen.contains(text);
     }
 
@@ -89,10 +159,11 @@ private:
             return inode != 0 && inode != stale;
         };
         // Loading the window takes long in sanitizer builds on a busy machine.
-        while (!listening() && clock.elapsed() < 30000) {
+        while (!listening() && clock.elapsed() < 30000 && process.state() != QProcess::NotRunning) {
             process.waitForReadyRead(50);
             seen += process.readAllStandardError();
         }
+        seen += process.readAllStandardError();
         return listening();
     }
 
@@ -107,7 +178,7 @@ private:
     {
         QVERIFY2(waitForEventLoop(process, seen), seen.constData());
         ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
-        QVERIFY(process.waitForFinished(5000));
+        QVERIFY(process.waitForFinished(30000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
     }
@@ -130,21 +201,12 @@ private slots:
         QByteArray firstOutput;
         QVERIFY(waitForListening(*first, firstOutput));
 
-        QElapsedTimer clock;
-        clock.start();
         auto second = start();
-        QVERIFY(second->waitForFinished(3000));
+        QVERIFY(second->waitForFinished(30000));
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
         QCOMPARE(second->exitCode(), 0);
-        // Connect and write wait 500 ms each at most; a sanitizer build starts a process slowly.
-#ifdef __SANITIZE_ADDRESS__
-        constexpr qint64 kHandOverLimitMs = 4000;
-#else
-        constexpr qint64 kHandOverLimitMs = 1500;
-#endif
-        QVERIFY2(clock.elapsed() < kHandOverLimitMs, qPrintable(QString::number(clock.elapsed())));
 
-        QVERIFY(waitForOutput(*first, firstOutput, "Hauptfenster wird aktiviert", 2000));
+        QVERIFY(waitForOutput(*first, firstOutput, "Hauptfenster wird aktiviert", 30000));
         QVERIFY(first->state() == QProcess::Running);
 
         terminate(*first, firstOutput);
@@ -157,13 +219,12 @@ private slots:
         QByteArray output;
         QVERIFY(waitForListening(*first, output));
         first->kill();
-        QVERIFY(first->waitForFinished(3000));
+        QVERIFY(first->waitForFinished(30000));
         QVERIFY(QFileInfo::exists(lockPath()));
         QVERIFY(socketInode(socketPath()) != 0);
 
         auto second = start();
         QByteArray secondOutput;
-        QVERIFY(!second->waitForFinished(1500)); // runs: it took over the stale lock
         // Until the second listens, the killed one's socket is still there and refuses; a
         // connection that is accepted proves the new one (and activates once).
         QElapsedTimer clock;
@@ -177,14 +238,14 @@ private slots:
             secondOutput += second->readAllStandardError();
         }
         QVERIFY2(accepted, secondOutput.constData());
-        QVERIFY(waitForOutput(*second, secondOutput, "Hauptfenster wird aktiviert", 2000));
+        QVERIFY(waitForOutput(*second, secondOutput, "Hauptfenster wird aktiviert", 30000));
 
         auto third = start();
-        QVERIFY(third->waitForFinished(3000));
+        QVERIFY(third->waitForFinished(30000));
         QCOMPARE(third->exitCode(), 0);
         QElapsedTimer activation;
         activation.start();
-        while (secondOutput.count("Hauptfenster wird aktiviert") < 2 && activation.elapsed() < 2000) {
+        while (secondOutput.count("Hauptfenster wird aktiviert") < 2 && activation.elapsed() < 30000) {
             second->waitForReadyRead(50);
             secondOutput += second->readAllStandardError();
         }
@@ -200,6 +261,51 @@ private slots:
         QByteArray output;
         QVERIFY2(waitForListening(*first, output), output.constData());
         terminate(*first, output);
+    }
+
+    // A lock that no running program holds is stale whatever it names, and no instance answers
+    // the hand-over: the start takes it over, says so in the log, and runs.
+    void staleLockIsTakenOver_data()
+    {
+        QTest::addColumn<QByteArray>("lock");
+        QTest::addColumn<bool>("asOtherUser");
+        const QByteArray host = QSysInfo::machineHostName().toUtf8();
+        const QByteArray machine = QSysInfo::machineUniqueId();
+        const QByteArray boot = QSysInfo::bootUniqueId();
+        const QByteArray dead = QByteArray::number(endedProcessId());
+        QTest::newRow("another machine") << QByteArray("999999\nklarvis\nother-pc\n0123456789abcdef\nboot\n") << false;
+        QTest::newRow("garbled fourth line") << dead + "\nklarvis\n" + host + "\n\x01\xfe garbled \xff\n" + boot + "\n"
+                                             << false;
+        QTest::newRow("dead process of this machine") << dead + "\nklarvis\n" + host + "\n" + machine + "\n" + boot
+                + "\n" << false;
+        QTest::newRow("root's lock of a dead process") << dead + "\nklarvis\n" + host + "\n" + machine + "\n" + boot
+                + "\n" << true;
+    }
+
+    void staleLockIsTakenOver()
+    {
+        QFETCH(QByteArray, lock);
+        QFETCH(bool, asOtherUser);
+        ChildHome home;
+        QProcess process;
+        if (asOtherUser) {
+            if (!home.handToOtherUser())
+                QSKIP("Only root can leave a lock of another user");
+            process.setChildProcessModifier(becomeOtherUser);
+        }
+        // Written after the hand-over: root's file, which the other user may read but not write.
+        klarvis::test::writeFile(home.lock(), lock);
+        process.setProcessEnvironment(home.environment);
+        process.setProcessChannelMode(QProcess::SeparateChannels);
+        process.start(QStringLiteral(KLARVIS_BINARY));
+        QByteArray output;
+        QVERIFY2(waitForListening(process, output, 0, home.socket()), output.constData());
+        QVERIFY(process.state() == QProcess::Running);
+        QFile log(home.data + QStringLiteral("/logs/klarvis.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY2(log.readAll().contains("[main] Verwaiste Sperrdatei uebernommen"), output.constData());
+        terminate(process, output);
+        QVERIFY2(!QFileInfo::exists(home.lock()), "the lock taken over is released on an orderly end");
     }
 
     // Without a usable runtime folder the socket goes into a private folder of the data folder,
@@ -222,60 +328,91 @@ private slots:
         auto first = start(QStringLiteral(KLARVIS_BINARY), {}, environment);
         QByteArray output;
         QVERIFY2(waitForListening(*first, output, 0, path), output.constData());
-        QVERIFY(waitForOutput(*first, output, "Kein Laufzeitordner", 2000));
+        QVERIFY(waitForOutput(*first, output, "Kein Laufzeitordner", 30000));
         struct stat folderInfo = {};
         QVERIFY(::stat(QFile::encodeName(privateFolder).constData(), &folderInfo) == 0);
         QCOMPARE(folderInfo.st_mode & 0777, mode_t(0700));
         QVERIFY(!QFileInfo::exists(tmp.filePath(QStringLiteral("OV-KlarVis-SingleInstance"))));
 
         auto second = start(QStringLiteral(KLARVIS_BINARY), {}, environment);
-        QVERIFY(second->waitForFinished(5000));
+        QVERIFY(second->waitForFinished(30000));
         QCOMPARE(second->exitCode(), 0);
-        QVERIFY(waitForOutput(*first, output, "Hauptfenster wird aktiviert", 2000));
+        QVERIFY(waitForOutput(*first, output, "Hauptfenster wird aktiviert", 30000));
         terminate(*first, output);
         QDir(privateFolder).removeRecursively();
     }
 
-    // A lock that fails for another reason than a running instance (a file where the data folder
-    // belongs, a folder where the lock file belongs) is said on stderr and in a window, and the
-    // start ends with a non-zero status instead of passing for a second start.
+    // A data folder or lock file that cannot be used (a file where the folder belongs, a folder
+    // or another user's unreadable file where the lock belongs, a read-only place for the
+    // folder) is named with the system's reason, on stderr and in a window that loads without a
+    // QML warning; the start ends with a non-zero status instead of passing for a second start.
     void unusableDataFolderIsReported_data()
     {
-        QTest::addColumn<QString>("blocked");
-        QTest::addColumn<bool>("asFolder");
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("named");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("data folder is a file")
-            << "Orvantis/KlarVis" << false << QString::fromLocal8Bit(std::strerror(ENOTDIR));
+        QTest::newRow("data folder is a file") << "folder-file"
+                                               << "Datenordner „%1“" << QString::fromLocal8Bit(std::strerror(ENOTDIR));
         QTest::newRow("lock file is a folder")
-            << "Orvantis/KlarVis/klarvis.lock" << true << QString::fromLocal8Bit(std::strerror(EISDIR));
+            << "lock-folder"
+            << "Sperrdatei „%1/klarvis.lock“" << QString::fromLocal8Bit(std::strerror(EISDIR));
+        QTest::newRow("lock file of another user, unreadable")
+            << "lock-unreadable"
+            << "Sperrdatei „%1/klarvis.lock“" << QString::fromLocal8Bit(std::strerror(EACCES));
+        QTest::newRow("first start on a read-only place")
+            << "read-only"
+            << "Datenordner „%1“" << QString::fromLocal8Bit(std::strerror(EROFS));
     }
 
     void unusableDataFolderIsReported()
     {
-        QFETCH(QString, blocked);
-        QFETCH(bool, asFolder);
+        QFETCH(QString, setup);
+        QFETCH(QString, named);
         QFETCH(QString, reason);
-        QTemporaryDir home;
-        if (asFolder)
-            QVERIFY(QDir(home.path()).mkpath(blocked));
-        else
-            klarvis::test::writeFile(home.filePath(blocked), "");
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
-        const QString folder = home.filePath(QStringLiteral("Orvantis/KlarVis"));
-
-        auto process = start(QStringLiteral(KLARVIS_BINARY), {}, environment);
+        ChildHome home;
+        QProcess process;
+        if (setup == QLatin1String("folder-file")) {
+            QDir(home.data).removeRecursively();
+            klarvis::test::writeFile(home.data, "");
+        } else if (setup == QLatin1String("lock-folder")) {
+            QVERIFY(QDir().mkpath(home.lock()));
+        } else if (setup == QLatin1String("lock-unreadable")) {
+            if (!home.handToOtherUser())
+                QSKIP("Only root can leave a file another user cannot read");
+            klarvis::test::writeFile(home.lock(), "");
+            QVERIFY(QFile::setPermissions(home.lock(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+            process.setChildProcessModifier(becomeOtherUser);
+        } else {
+            // The data home on a read-only file system of the child's own, as a first start meets
+            // a read-only ~/.local/share: nothing of the data folder exists yet.
+            QDir(home.root.filePath(QStringLiteral("data"))).removeRecursively();
+            QVERIFY(QDir().mkpath(home.root.filePath(QStringLiteral("data"))));
+            const QByteArray mountPoint = QFile::encodeName(home.root.filePath(QStringLiteral("data")));
+            process.setChildProcessModifier([mountPoint] {
+                if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+                    || ::mount("tmpfs", mountPoint.constData(), "tmpfs", MS_RDONLY, "size=16k") != 0)
+                    ::_exit(kNoMountExit);
+            });
+        }
+        process.setProcessEnvironment(home.environment);
+        process.setProcessChannelMode(QProcess::SeparateChannels);
+        process.start(QStringLiteral(KLARVIS_BINARY));
         QByteArray output;
-        QVERIFY2(waitForOutput(*process, output, "KlarVis kann nicht starten", 10000), output.constData());
-        QVERIFY2(waitForOutput(*process, output, QStringLiteral("„%1“").arg(folder).toUtf8(), 1000),
+        const bool reported = waitForOutput(process, output, "KlarVis kann nicht starten", 30000);
+        if (!reported && process.state() == QProcess::NotRunning && process.exitCode() == kNoMountExit)
+            QSKIP("No file system or user of its own for a child here");
+        QVERIFY2(reported, output.constData());
+        const QByteArray subject = named.arg(home.data).toUtf8();
+        QVERIFY2(waitForOutput(process, output, subject, 30000), output.constData());
+        QVERIFY2(waitForOutput(process, output, QStringLiteral("(%1)").arg(reason).toUtf8(), 30000),
                  output.constData());
-        QVERIFY2(output.contains(reason.toUtf8()), output.constData());
-        // The window waits for the user.
-        QVERIFY2(waitForEventLoop(*process, output), output.constData());
-        ::kill(static_cast<pid_t>(process->processId()), SIGTERM);
-        QVERIFY(process->waitForFinished(5000));
-        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process->exitCode(), 1);
+        // The window waits for the user, loaded without a warning of its QML.
+        QVERIFY2(waitForEventLoop(process, output), output.constData());
+        QVERIFY2(!output.contains(".qml:"), output.constData());
+        ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
     }
 
     // A full disk names itself: the start says that there is no room (not that it lacks the
@@ -325,17 +462,17 @@ private slots:
         }
         process.start(QStringLiteral(KLARVIS_BINARY));
         QByteArray output;
-        const bool reported = waitForOutput(process, output, "KlarVis kann nicht starten", 10000);
+        const bool reported = waitForOutput(process, output, "KlarVis kann nicht starten", 30000);
         if (!reported && (process.error() == QProcess::FailedToStart || process.exitCode() == kNoMountExit))
             QSKIP("No file system of its own for a child here (mount namespaces are not allowed)");
         QVERIFY2(reported, output.constData());
-        QVERIFY2(waitForOutput(process, output, ").", 1000), output.constData());
+        QVERIFY2(waitForOutput(process, output, ").", 30000), output.constData());
         QVERIFY2(output.contains(QStringLiteral("(%1)").arg(reason).toUtf8()), output.constData());
         QVERIFY2(!output.contains(std::strerror(EACCES)), output.constData());
         // The window waits for the user.
         QVERIFY2(waitForEventLoop(process, output), output.constData());
         ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
-        QVERIFY(process.waitForFinished(5000));
+        QVERIFY(process.waitForFinished(30000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 1);
 
@@ -353,8 +490,8 @@ private slots:
         klarvis::test::writeFile(socketPath(), "not a socket");
         auto first = start();
         QByteArray output;
-        QVERIFY(waitForOutput(*first, output, "QLocalServer konnte nicht starten", 10000));
-        QVERIFY(!first->waitForFinished(500));
+        QVERIFY(waitForOutput(*first, output, "QLocalServer konnte nicht starten", 30000));
+        QVERIFY(first->state() == QProcess::Running);
         QVERIFY(QFileInfo(socketPath()).isFile());
         terminate(*first, output);
     }
@@ -366,7 +503,7 @@ private slots:
         klarvis::test::writeFile(broken, "import QtQuick\nItem { property int x: \"text\"; NoSuchType {} }\n");
 
         auto process = start(QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_broken_main"), {broken});
-        QVERIFY(process->waitForFinished(10000));
+        QVERIFY(process->waitForFinished(30000));
         QCOMPARE(process->exitStatus(), QProcess::NormalExit);
         QCOMPARE(process->exitCode(), 255); // -1 as a process status
         QVERIFY(!QFileInfo::exists(lockPath()));

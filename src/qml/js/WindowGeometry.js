@@ -41,6 +41,11 @@ function startSide(saved, fallback, room) {
     return room > 0 ? Math.min(side, room) : side
 }
 
+// The window's least side: the one its layout needs, but never more than the room (0: not known).
+function minimumSide(wanted, room) {
+    return room > 0 ? Math.min(wanted, room) : wanted
+}
+
 // One axis of the start position. A saved place is kept on the screen (`bounded`) when the saved
 // side was taken as it was; a window whose side is new (nothing saved, or a saved side that did
 // not fit) is centred on the screen, within its room.

@@ -43,8 +43,10 @@ ApplicationWindow {
     readonly property alias zoomMin: collimationView.zoomMin
 
     title: "klarVis"
-    minimumWidth: 1024
-    minimumHeight: 600
+    // Below 1024 x 600 the top bar's breadcrumb runs into its neighbours; a smaller screen still
+    // gets a window that fits in the room it leaves, title bar and footer included.
+    minimumWidth: WindowGeometry.minimumSide(1024, _roomWidth)
+    minimumHeight: WindowGeometry.minimumSide(600, _roomHeight)
     width: startWidth
     height: startHeight
     // The only thing that shows the window; `visible` is never written, since writing it after a

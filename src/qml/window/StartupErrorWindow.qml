@@ -5,13 +5,16 @@ import QtQuick.Layouts
 import QtQuick.Window
 import KlarVis
 
-// Shown instead of the main window when the data folder cannot be used: names the folder and
-// the system's reason. Closing it ends the start. Needs none of the backend's singletons.
+// Shown instead of the main window when the data folder or the lock file in it cannot be used:
+// names the one at fault and the system's reason. Closing it ends the start. Needs none of the
+// backend's singletons.
 Window {
     id: errorWindow
 
     required property string folder
     required property string reason
+    // Set when the lock file, not the folder, is what cannot be used.
+    property string lockFile: ""
 
     width: 520
     height: content.implicitHeight + 48
@@ -43,8 +46,11 @@ Window {
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
             color: Theme.startupErrorText
-            text: qsTr("Der Datenordner „%1“ ist nicht beschreibbar (%2). Einstellungen und Profile können dort nicht gespeichert werden.")
-                      .arg(errorWindow.folder).arg(errorWindow.reason)
+            text: errorWindow.lockFile !== ""
+                  ? qsTr("Die Sperrdatei „%1“ lässt sich nicht verwenden (%2). Sie verhindert, dass KlarVis zweimal läuft; entfernen Sie sie, während KlarVis nicht läuft.")
+                        .arg(errorWindow.lockFile).arg(errorWindow.reason)
+                  : qsTr("Der Datenordner „%1“ ist nicht beschreibbar (%2). Einstellungen und Profile können dort nicht gespeichert werden.")
+                        .arg(errorWindow.folder).arg(errorWindow.reason)
         }
 
         Button {

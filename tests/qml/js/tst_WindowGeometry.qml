@@ -144,4 +144,18 @@ TestCase {
     function test_startSide(data) {
         compare(WindowGeometry.startSide(data.saved, 950, data.available), data.expected)
     }
+
+    // The layout's minimum holds wherever it fits; a smaller screen's room wins over it.
+    function test_minimumSide_data() {
+        return [
+            { tag: "full HD: the layout's minimum", wanted: 1024, room: 1888, expected: 1024 },
+            { tag: "1024 wide screen: its room", wanted: 1024, room: 992, expected: 992 },
+            { tag: "600 high screen: its room", wanted: 600, room: 536, expected: 536 },
+            { tag: "no screen known: the layout's minimum", wanted: 600, room: 0, expected: 600 },
+        ]
+    }
+
+    function test_minimumSide(data) {
+        compare(WindowGeometry.minimumSide(data.wanted, data.room), data.expected)
+    }
 }

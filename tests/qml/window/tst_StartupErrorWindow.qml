@@ -2,8 +2,8 @@ import QtQuick
 import QtTest
 import KlarVis
 
-// The window of a start whose data folder cannot be used names the folder and the reason, as
-// plain text (a folder name may contain markup characters).
+// The window of a start whose data folder or lock file cannot be used names the one at fault
+// and the reason, as plain text (a folder name may contain markup characters).
 TestCase {
     id: testCase
     name: "StartupErrorWindow"
@@ -32,13 +32,21 @@ TestCase {
         return null
     }
 
-    function test_namesFolderAndReason() {
-        const window = createTemporaryObject(windowComponent, null)
+    function test_namesWhatCannotBeUsed_data() {
+        return [
+            { tag: "the data folder", lockFile: "", named: "Der Datenordner „/home/<b>erika</b>/.local/share/Orvantis/KlarVis“" },
+            { tag: "the lock file", lockFile: "/home/<b>erika</b>/.local/share/Orvantis/KlarVis/klarvis.lock",
+              named: "Die Sperrdatei „/home/<b>erika</b>/.local/share/Orvantis/KlarVis/klarvis.lock“" },
+        ]
+    }
+
+    function test_namesWhatCannotBeUsed(data) {
+        const window = createTemporaryObject(windowComponent, null, { lockFile: data.lockFile })
         verify(window)
         verify(window.visible)
         const message = findMessage(window.contentItem)
         verify(message)
-        verify(message.text.indexOf("/home/<b>erika</b>/.local/share/Orvantis/KlarVis") >= 0)
+        verify(message.text.indexOf(data.named) >= 0, message.text)
         verify(message.text.indexOf("Read-only file system") >= 0)
         compare(message.textFormat, Text.PlainText)
     }
