@@ -28,6 +28,20 @@ namespace {
 
 const QString kScope = QStringLiteral("11111111-2222-4333-8444-555555555555");
 
+// A root whose start never ends (far longer than any test waits): no event loop ever runs, so
+// only a signal or the test ends the process.
+const char* const kHangingRoot = R"(
+import QtQuick
+
+QtObject {
+    Component.onCompleted: {
+        console.warn("start hangs")
+        const end = Date.now() + 600000
+        while (Date.now() < end) {}
+    }
+}
+)";
+
 QJsonObject readJson(const QString& path)
 {
     QFile file(path);
@@ -331,18 +345,7 @@ QtObject {
     // process at once, after a line in the log and the removal of the lock file.
     void terminationSignalWhileTheStartHangs()
     {
-        auto process = startWithRoot(QStringLiteral("hanging.qml"), R"(
-import QtQuick
-
-QtObject {
-    Component.onCompleted: {
-        console.warn("start hangs")
-        // Far longer than the test waits: only the signal can end it in time.
-        const end = Date.now() + 600000
-        while (Date.now() < end) {}
-    }
-}
-)");
+        auto process = startWithRoot(QStringLiteral("hanging.qml"), kHangingRoot);
         QByteArray seen;
         QVERIFY2(waitForOutput(*process, seen, "start hangs", 60000), seen.constData());
         const QString lock = test::dataFolder() + QStringLiteral("/klarvis.lock");
@@ -364,17 +367,7 @@ QtObject {
     // hangs) does not end without a word: it says so on stderr and leaves the lock alone.
     void secondStartBesideAHungInstanceSaysSo()
     {
-        auto hung = startWithRoot(QStringLiteral("hung.qml"), R"(
-import QtQuick
-
-QtObject {
-    Component.onCompleted: {
-        console.warn("start hangs")
-        const end = Date.now() + 600000
-        while (Date.now() < end) {}
-    }
-}
-)");
+        auto hung = startWithRoot(QStringLiteral("hung.qml"), kHangingRoot);
         QByteArray seen;
         QVERIFY2(waitForOutput(*hung, seen, "start hangs", 60000), seen.constData());
 
