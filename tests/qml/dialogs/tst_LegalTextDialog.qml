@@ -163,7 +163,15 @@ TestCase {
             if (data.version !== undefined)
                 compare(header(viewer), "Nutzungsbedingungen (v" + data.version.arg(url) + ")")
             wait(500)
-            compare(supportServer.requestCount, 0)
+            // Only what the text names counts: the application's own requests (its update check)
+            // may reach the service meanwhile.
+            const fetched = []
+            for (let i = 0; i < supportServer.requestCount; ++i) {
+                const path = supportServer.request(i).path
+                if (path.endsWith(".png"))
+                    fetched.push(path)
+            }
+            compare(fetched, [])
         } finally {
             supportServer.detach()
         }

@@ -1,0 +1,171 @@
+#include "service/service_text_model.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace klarvis;
+
+namespace {
+
+QString markupOf(const RenderedServiceText& text, const ServiceTextBlock& block)
+{
+    return text.markup.mid(block.start, block.length);
+}
+
+QString allMarkup(const RenderedServiceText& text)
+{
+    QStringList parts;
+    for (const ServiceTextBlock& block : text.blocks)
+        parts << markupOf(text, block);
+    return parts.join(u'|');
+}
+
+} // namespace
+
+class TestServiceTextModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // What a service text becomes: blocks of inline markup in which nothing names a resource.
+    void rendersBlocks_data()
+    {
+        QTest::addColumn<QString>("markdown");
+        QTest::addColumn<QString>("markup"); // the blocks' markup, joined by "|"
+        QTest::addColumn<QString>("plain");
+
+        QTest::newRow("heading and paragraph") << "# Titel\n\nEin *kleiner* **Text**."
+                                               << "Titel|Ein <i>kleiner</i> <b>Text</b>."
+                                               << "Titel\nEin kleiner Text.";
+        QTest::newRow("raw HTML is text") << "Vorher <img src=\"https://t.example/p.png\"> nachher"
+                                          << "Vorher &lt;img src=&quot;https://t.example/p.png&quot;&gt; nachher"
+                                          << "Vorher <img src=\"https://t.example/p.png\"> nachher";
+        QTest::newRow("HTML block is text")
+            << "<div style=\"background-image:url(https://t.example/s.png)\">Bedingungen</div>"
+            << "&lt;div style=&quot;background-image:url(https://t.example/s.png)&quot;&gt;Bedingungen&lt;/div&gt;"
+            << "<div style=\"background-image:url(https://t.example/s.png)\">Bedingungen</div>";
+        QTest::newRow("image becomes a link with its text")
+            << "Vorher ![Zähler](https://t.example/p.png) nachher"
+            << "Vorher <a href=\"https://t.example/p.png\">Zähler</a> nachher"
+            << "Vorher Zähler nachher";
+        QTest::newRow("image inside a link keeps its text")
+            << "[![Logo](https://t.example/l.png)](https://example.org)"
+            << "<a href=\"https://example.org\">Logo</a>"
+            << "Logo";
+        QTest::newRow("link target cannot leave its attribute")
+            << "[a](https://x.example/\"><img)"
+            << "<a href=\"https://x.example/&quot;&gt;&lt;img\">a</a>"
+            << "a";
+        QTest::newRow("entities as characters, unknown ones as written") << "&auml; &#x41; &#0; &bogus; &lt;b&gt;"
+                                                                         << "ä A \uFFFD &amp;bogus; &lt;b&gt;"
+                                                                         << "ä A \uFFFD &bogus; <b>";
+        QTest::newRow("hard line break") << "eins  \nzwei"
+                                         << "eins<br/>zwei"
+                                         << "eins\nzwei";
+        QTest::newRow("code keeps its text") << "```\n<b> & x\n```"
+                                             << "<b> & x"
+                                             << "<b> & x";
+        QTest::newRow("list items, one block each") << "- eins\n- zwei\n\n1. drei"
+                                                    << "eins|zwei|drei"
+                                                    << "eins\nzwei\ndrei";
+        QTest::newRow("table rows") << "| A | B |\n|---|---|\n| 1 | *2* |"
+                                    << QStringLiteral("A\u001FB|1\u001F<i>2</i>")
+                                    << "A\tB\n1\t2";
+    }
+
+    void rendersBlocks()
+    {
+        QFETCH(QString, markdown);
+        QFETCH(QString, markup);
+        QFETCH(QString, plain);
+
+        const RenderedServiceText text = ServiceTextModel::render(markdown);
+        QCOMPARE(allMarkup(text), markup);
+        QCOMPARE(text.plainText, plain);
+        QVERIFY(!text.markup.contains(u"<img"));
+    }
+
+    // Marks, nesting and kinds as the view draws them.
+    void blockShapes()
+    {
+        const RenderedServiceText text =
+            ServiceTextModel::render(QStringLiteral("## Zwei\n\n- a\n  - b\n\n3. c\n\n> zitat\n\n---\n\n```\nx\n```"));
+        QCOMPARE(text.blocks.size(), 7);
+        const auto& b = text.blocks;
+        QCOMPARE(b[0].kind, ServiceTextBlock::Heading);
+        QCOMPARE(int(b[0].heading), 2);
+        QCOMPARE(b[1].marker, -1);
+        QCOMPARE(int(b[1].level), 1);
+        QCOMPARE(int(b[2].level), 2);
+        QCOMPARE(b[3].marker, 3);
+        QVERIFY(b[4].quoted);
+        QCOMPARE(b[5].kind, ServiceTextBlock::Rule);
+        QCOMPARE(b[6].kind, ServiceTextBlock::Code);
+    }
+
+    // No block grows with the text: a long paragraph, a long word and deep nesting are cut into
+    // blocks of bounded size, with their emphasis closed and opened again, and nothing is lost.
+    void blocksStayBounded_data()
+    {
+        QTest::addColumn<QString>("markdown");
+        QTest::addColumn<QString>("plain");
+
+        const QString words = QStringLiteral("Wort ").repeated(3000);
+        QTest::newRow("long paragraph") << words << words.trimmed();
+        const QString word(100000, u'a');
+        QTest::newRow("one long word") << word << word;
+        QTest::newRow("long emphasis") << QStringLiteral("*") + words.trimmed() + QStringLiteral("*") << words.trimmed();
+        QTest::newRow("runs of emphasis") << QStringLiteral("*a").repeated(20000) << QString();
+        QTest::newRow("deep nesting") << QStringLiteral("> ").repeated(500) + QStringLiteral("tief") << QStringLiteral("tief");
+        QTest::newRow("long table cell") << QStringLiteral("| A |\n|---|\n| ") + word + QStringLiteral(" |") << QString();
+    }
+
+    void blocksStayBounded()
+    {
+        QFETCH(QString, markdown);
+        QFETCH(QString, plain);
+
+        const RenderedServiceText text = ServiceTextModel::render(markdown);
+        QVERIFY(!text.blocks.isEmpty());
+        for (const ServiceTextBlock& block : text.blocks) {
+            // The inline tags of a block add at most a bounded amount to its text.
+            QVERIFY2(block.length <= 6 * ServiceTextModel::kMaxBlockChars, qPrintable(QString::number(block.length)));
+            QVERIFY(block.level <= ServiceTextModel::kMaxLevel);
+            const QString markup = markupOf(text, block);
+            QCOMPARE(markup.count(u"<i>"), markup.count(u"</i>"));
+            QCOMPARE(markup.count(u"<b>"), markup.count(u"</b>"));
+        }
+        if (!plain.isEmpty()) {
+            QString joined = text.plainText;
+            joined.remove(u'\n');
+            QString expected = plain;
+            expected.remove(u'\n');
+            QCOMPARE(joined, expected);
+        }
+    }
+
+    // A short text is there at once; a long one arrives from the worker, and a text set meanwhile
+    // wins over the one still being read.
+    void longTextArrivesOffTheGuiThread()
+    {
+        ServiceTextModel model;
+        QAbstractItemModelTester tester(&model);
+        model.setMarkdown(QStringLiteral("Kurz."));
+        QCOMPARE(model.count(), 1);
+        QVERIFY(!model.busy());
+
+        const QString longText = QStringLiteral("Absatz mit Text.\n\n").repeated(5000);
+        model.setMarkdown(longText);
+        QVERIFY(model.busy());
+        model.setMarkdown(QStringLiteral("Neu.\n\n") + longText);
+        QTRY_VERIFY_WITH_TIMEOUT(!model.busy(), 20000);
+        QCOMPARE(model.count(), 5001);
+        QCOMPARE(model.data(model.index(0), ServiceTextModel::HtmlRole).toString(), QStringLiteral("Neu."));
+        QCOMPARE(model.data(model.index(5000), ServiceTextModel::HtmlRole).toString(), QStringLiteral("Absatz mit Text."));
+        QVERIFY(model.plainText().startsWith(QStringLiteral("Neu.\nAbsatz mit Text.\n")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestServiceTextModel)
+#include "tst_service_text_model.moc"
