@@ -114,25 +114,15 @@ QString shapeText(Shape shape, qsizetype size)
     QString unit;
     QString head;
     switch (shape) {
-    case Emphasis:
-        unit = QStringLiteral("*a");
-        break;
-    case Links:
-        unit = QStringLiteral("[a](b)");
-        break;
-    case Angles:
-        unit = QStringLiteral("<");
-        break;
+    case Emphasis: unit = QStringLiteral("*a"); break;
+    case Links: unit = QStringLiteral("[a](b)"); break;
+    case Angles: unit = QStringLiteral("<"); break;
     case Table:
         head = QStringLiteral("| Punkt | Regel | Frist |\n|---|---|---|\n");
         unit = QStringLiteral("| 1 | Die Nutzung ist erlaubt | 30 Tage |\n");
         break;
-    case List:
-        unit = QStringLiteral("- Ein Punkt der Liste\n");
-        break;
-    case OneWord:
-        unit = QStringLiteral("a");
-        break;
+    case List: unit = QStringLiteral("- Ein Punkt der Liste\n"); break;
+    case OneWord: unit = QStringLiteral("a"); break;
     case Policy:
         head = QStringLiteral("# Datenschutzerklärung\n\n");
         unit = QStringLiteral("## Abschnitt\n\nWir verarbeiten **personenbezogene Daten** nur, soweit es für den "
@@ -163,18 +153,19 @@ Viewer buildViewer(bool oldPath)
     benchEngine->setIncubationController(v.window->incubationController());
     v.component = std::make_unique<QQmlComponent>(benchEngine);
     // The old path: Qt's own Markdown reading in a text area, as the viewer had it.
-    const QByteArray scene = oldPath ? QByteArrayLiteral("import QtQuick\nimport QtQuick.Controls\n"
-                                                         "Item { anchors.fill: parent; property string text\n"
-                                                         "  ScrollView { objectName: 'view'; anchors.fill: parent\n"
-                                                         "    TextArea { readOnly: true; wrapMode: Text.WordWrap;"
-                                                         " textFormat: TextEdit.MarkdownText; text: parent.parent.text"
-                                                         " } } }")
-                                     : QByteArrayLiteral("import QtQuick\nimport KlarVis\n"
-                                                         "Item { id: root; anchors.fill: parent; property string text\n"
-                                                         "  LegalTextDialog { objectName: 'dialog'; documents: QtObject {"
-                                                         " property string eulaVersion: '1'; property string eulaMarkdown:"
-                                                         " root.text; property string privacyVersion: '1';"
-                                                         " property string privacyMarkdown: root.text } } }");
+    const QByteArray scene = oldPath
+        ? QByteArrayLiteral("import QtQuick\nimport QtQuick.Controls\n"
+                            "Item { anchors.fill: parent; property string text\n"
+                            "  ScrollView { objectName: 'view'; anchors.fill: parent\n"
+                            "    TextArea { readOnly: true; wrapMode: Text.WordWrap;"
+                            " textFormat: TextEdit.MarkdownText; text: parent.parent.text"
+                            " } } }")
+        : QByteArrayLiteral("import QtQuick\nimport KlarVis\n"
+                            "Item { id: root; anchors.fill: parent; property string text\n"
+                            "  LegalTextDialog { objectName: 'dialog'; documents: QtObject {"
+                            " property string eulaVersion: '1'; property string eulaMarkdown:"
+                            " root.text; property string privacyVersion: '1';"
+                            " property string privacyMarkdown: root.text } } }");
     v.component->setData(scene, QUrl());
     v.root.reset(qobject_cast<QQuickItem*>(v.component->create()));
     if (!v.root)

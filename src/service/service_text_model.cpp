@@ -17,20 +17,11 @@ void appendEscaped(QString& out, QStringView text)
 {
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case '&':
-            out += u"&amp;";
-            break;
-        case '<':
-            out += u"&lt;";
-            break;
-        case '>':
-            out += u"&gt;";
-            break;
-        case '"':
-            out += u"&quot;";
-            break;
-        default:
-            out += c;
+        case '&': out += u"&amp;"; break;
+        case '<': out += u"&lt;"; break;
+        case '>': out += u"&gt;"; break;
+        case '"': out += u"&quot;"; break;
+        default: out += c;
         }
     }
 }
@@ -39,15 +30,15 @@ void appendEscaped(QString& out, QStringView text)
 QString decodeEntity(const QString& entity)
 {
     static const QHash<QString, QString> named{
-        {QStringLiteral("&amp;"), QStringLiteral("&")},    {QStringLiteral("&lt;"), QStringLiteral("<")},
-        {QStringLiteral("&gt;"), QStringLiteral(">")},     {QStringLiteral("&quot;"), QStringLiteral("\"")},
-        {QStringLiteral("&apos;"), QStringLiteral("'")},   {QStringLiteral("&nbsp;"), QString(QChar(0xA0))},
-        {QStringLiteral("&copy;"), QString(QChar(0xA9))}, {QStringLiteral("&reg;"), QString(QChar(0xAE))},
-        {QStringLiteral("&ndash;"), QString(QChar(0x2013))}, {QStringLiteral("&mdash;"), QString(QChar(0x2014))},
+        {QStringLiteral("&amp;"), QStringLiteral("&")},       {QStringLiteral("&lt;"), QStringLiteral("<")},
+        {QStringLiteral("&gt;"), QStringLiteral(">")},        {QStringLiteral("&quot;"), QStringLiteral("\"")},
+        {QStringLiteral("&apos;"), QStringLiteral("'")},      {QStringLiteral("&nbsp;"), QString(QChar(0xA0))},
+        {QStringLiteral("&copy;"), QString(QChar(0xA9))},     {QStringLiteral("&reg;"), QString(QChar(0xAE))},
+        {QStringLiteral("&ndash;"), QString(QChar(0x2013))},  {QStringLiteral("&mdash;"), QString(QChar(0x2014))},
         {QStringLiteral("&hellip;"), QString(QChar(0x2026))}, {QStringLiteral("&euro;"), QString(QChar(0x20AC))},
-        {QStringLiteral("&auml;"), QString(QChar(0xE4))},  {QStringLiteral("&ouml;"), QString(QChar(0xF6))},
-        {QStringLiteral("&uuml;"), QString(QChar(0xFC))},  {QStringLiteral("&Auml;"), QString(QChar(0xC4))},
-        {QStringLiteral("&Ouml;"), QString(QChar(0xD6))},  {QStringLiteral("&Uuml;"), QString(QChar(0xDC))},
+        {QStringLiteral("&auml;"), QString(QChar(0xE4))},     {QStringLiteral("&ouml;"), QString(QChar(0xF6))},
+        {QStringLiteral("&uuml;"), QString(QChar(0xFC))},     {QStringLiteral("&Auml;"), QString(QChar(0xC4))},
+        {QStringLiteral("&Ouml;"), QString(QChar(0xD6))},     {QStringLiteral("&Uuml;"), QString(QChar(0xDC))},
         {QStringLiteral("&szlig;"), QString(QChar(0xDF))},
     };
     if (entity.startsWith(u"&#")) {
@@ -223,12 +214,10 @@ private:
             ++m_level;
             ++m_quotes;
             break;
-        case MD_BLOCK_UL:
-            m_containers.push_back({Container::List});
-            break;
+        case MD_BLOCK_UL: m_containers.push_back({Container::List}); break;
         case MD_BLOCK_OL:
-            m_containers.push_back({Container::List, true, static_cast<qint32>(
-                                                             static_cast<MD_BLOCK_OL_DETAIL*>(detail)->start)});
+            m_containers.push_back(
+                {Container::List, true, static_cast<qint32>(static_cast<MD_BLOCK_OL_DETAIL*>(detail)->start)});
             break;
         case MD_BLOCK_LI: {
             qint32 marker = -1;
@@ -251,19 +240,11 @@ private:
             startLeaf(ServiceTextBlock::Heading,
                       static_cast<int>(std::clamp<unsigned>(static_cast<MD_BLOCK_H_DETAIL*>(detail)->level, 1, 6)));
             break;
-        case MD_BLOCK_CODE:
-            startLeaf(ServiceTextBlock::Code);
-            break;
+        case MD_BLOCK_CODE: startLeaf(ServiceTextBlock::Code); break;
         case MD_BLOCK_P:
-        case MD_BLOCK_HTML:
-            startLeaf(ServiceTextBlock::Text);
-            break;
-        case MD_BLOCK_THEAD:
-            m_headRow = true;
-            break;
-        case MD_BLOCK_TBODY:
-            m_headRow = false;
-            break;
+        case MD_BLOCK_HTML: startLeaf(ServiceTextBlock::Text); break;
+        case MD_BLOCK_THEAD: m_headRow = true; break;
+        case MD_BLOCK_TBODY: m_headRow = false; break;
         case MD_BLOCK_TR:
             m_cells.clear();
             m_rowPlain.clear();
@@ -275,8 +256,7 @@ private:
             m_cellPlain.clear();
             m_cellChars = 0;
             break;
-        default:
-            break;
+        default: break;
         }
     }
 
@@ -304,9 +284,7 @@ private:
         case MD_BLOCK_P:
         case MD_BLOCK_H:
         case MD_BLOCK_CODE:
-        case MD_BLOCK_HTML:
-            closeLeaf();
-            break;
+        case MD_BLOCK_HTML: closeLeaf(); break;
         case MD_BLOCK_TH:
         case MD_BLOCK_TD:
             for (auto it = m_spans.rbegin(); it != m_spans.rend(); ++it)
@@ -329,8 +307,7 @@ private:
             m_cells.clear();
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
 
@@ -344,22 +321,15 @@ private:
     void onEnterSpan(MD_SPANTYPE type, void* detail)
     {
         ++m_spanDepth;
-        if (m_spanDepth > ServiceTextModel::kMaxSpanDepth || (!m_inCell && m_leafOpen && m_leaf.kind == ServiceTextBlock::Code))
+        if (m_spanDepth > ServiceTextModel::kMaxSpanDepth
+            || (!m_inCell && m_leafOpen && m_leaf.kind == ServiceTextBlock::Code))
             return;
         Span span;
         switch (type) {
-        case MD_SPAN_EM:
-            span = {QStringLiteral("<i>"), QStringLiteral("</i>")};
-            break;
-        case MD_SPAN_STRONG:
-            span = {QStringLiteral("<b>"), QStringLiteral("</b>")};
-            break;
-        case MD_SPAN_DEL:
-            span = {QStringLiteral("<s>"), QStringLiteral("</s>")};
-            break;
-        case MD_SPAN_CODE:
-            span = {QStringLiteral("<code>"), QStringLiteral("</code>")};
-            break;
+        case MD_SPAN_EM: span = {QStringLiteral("<i>"), QStringLiteral("</i>")}; break;
+        case MD_SPAN_STRONG: span = {QStringLiteral("<b>"), QStringLiteral("</b>")}; break;
+        case MD_SPAN_DEL: span = {QStringLiteral("<s>"), QStringLiteral("</s>")}; break;
+        case MD_SPAN_CODE: span = {QStringLiteral("<code>"), QStringLiteral("</code>")}; break;
         case MD_SPAN_A:
         case MD_SPAN_IMG: {
             // An image is never loaded: it becomes a link with its alternative text, and one
@@ -378,9 +348,7 @@ private:
             span = {open, QStringLiteral("</a>"), true};
             break;
         }
-        default:
-            span = {QString(), QString()};
-            break;
+        default: span = {QString(), QString()}; break;
         }
         if (span.anchor)
             ++m_anchors;
@@ -405,22 +373,14 @@ private:
         QString piece;
         bool lineBreak = false;
         switch (type) {
-        case MD_TEXT_NULLCHAR:
-            piece = QChar(QChar::ReplacementCharacter);
-            break;
+        case MD_TEXT_NULLCHAR: piece = QChar(QChar::ReplacementCharacter); break;
         case MD_TEXT_BR:
             lineBreak = true;
             piece = QStringLiteral("\n");
             break;
-        case MD_TEXT_SOFTBR:
-            piece = QStringLiteral(" ");
-            break;
-        case MD_TEXT_ENTITY:
-            piece = decodeEntity(fromUtf8(text, size));
-            break;
-        default:
-            piece = fromUtf8(text, size);
-            break;
+        case MD_TEXT_SOFTBR: piece = QStringLiteral(" "); break;
+        case MD_TEXT_ENTITY: piece = decodeEntity(fromUtf8(text, size)); break;
+        default: piece = fromUtf8(text, size); break;
         }
         if (m_inCell) {
             appendCell(piece, lineBreak);
@@ -484,8 +444,7 @@ private:
 
 ServiceTextModel::ServiceTextModel(QObject* parent)
     : QAbstractListModel(parent)
-{
-}
+{ }
 
 ServiceTextModel::~ServiceTextModel() = default;
 
@@ -562,29 +521,24 @@ QVariant ServiceTextModel::data(const QModelIndex& index, int role) const
     const bool row = block.kind == ServiceTextBlock::Row || block.kind == ServiceTextBlock::HeaderRow;
     const QString markup = m_markup.mid(block.start, block.length);
     switch (role) {
-    case HtmlRole:
-        return row ? QString() : markup;
-    case KindRole:
-        return static_cast<int>(block.kind);
-    case LevelRole:
-        return static_cast<int>(block.level);
-    case HeadingRole:
-        return static_cast<int>(block.heading);
-    case QuotedRole:
-        return block.quoted;
+    case HtmlRole: return row ? QString() : markup;
+    case KindRole: return static_cast<int>(block.kind);
+    case LevelRole: return static_cast<int>(block.level);
+    case HeadingRole: return static_cast<int>(block.heading);
+    case QuotedRole: return block.quoted;
     case MarkerRole:
-        return block.marker < 0 ? QStringLiteral("•") : block.marker > 0 ? QString::number(block.marker) + u'.' : QString();
-    case CellsRole:
-        return row ? markup.split(ServiceTextBlock::kCellSeparator) : QStringList();
-    default:
-        return {};
+        return block.marker < 0 ? QStringLiteral("•")
+            : block.marker > 0  ? QString::number(block.marker) + u'.'
+                                : QString();
+    case CellsRole: return row ? markup.split(ServiceTextBlock::kCellSeparator) : QStringList();
+    default: return {};
     }
 }
 
 QHash<int, QByteArray> ServiceTextModel::roleNames() const
 {
-    return {{HtmlRole, "html"},       {KindRole, "kind"},     {LevelRole, "level"}, {HeadingRole, "heading"},
-            {QuotedRole, "quoted"},   {MarkerRole, "marker"}, {CellsRole, "cells"}};
+    return {{HtmlRole, "html"},     {KindRole, "kind"},     {LevelRole, "level"}, {HeadingRole, "heading"},
+            {QuotedRole, "quoted"}, {MarkerRole, "marker"}, {CellsRole, "cells"}};
 }
 
 } // namespace klarvis

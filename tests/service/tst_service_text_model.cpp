@@ -1,6 +1,7 @@
 #include "service/service_text_model.h"
 
 #include <QAbstractItemModelTester>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -49,10 +50,9 @@ private slots:
             << "Vorher ![Zähler](https://t.example/p.png) nachher"
             << "Vorher <a href=\"https://t.example/p.png\">Zähler</a> nachher"
             << "Vorher Zähler nachher";
-        QTest::newRow("image inside a link keeps its text")
-            << "[![Logo](https://t.example/l.png)](https://example.org)"
-            << "<a href=\"https://example.org\">Logo</a>"
-            << "Logo";
+        QTest::newRow("image inside a link keeps its text") << "[![Logo](https://t.example/l.png)](https://example.org)"
+                                                            << "<a href=\"https://example.org\">Logo</a>"
+                                                            << "Logo";
         QTest::newRow("link target cannot leave its attribute")
             << "[a](https://x.example/\"><img)"
             << "<a href=\"https://x.example/&quot;&gt;&lt;img\">a</a>"
@@ -69,8 +69,7 @@ private slots:
         QTest::newRow("list items, one block each") << "- eins\n- zwei\n\n1. drei"
                                                     << "eins|zwei|drei"
                                                     << "eins\nzwei\ndrei";
-        QTest::newRow("table rows") << "| A | B |\n|---|---|\n| 1 | *2* |"
-                                    << QStringLiteral("A\u001FB|1\u001F<i>2</i>")
+        QTest::newRow("table rows") << "| A | B |\n|---|---|\n| 1 | *2* |" << QStringLiteral("A\u001FB|1\u001F<i>2</i>")
                                     << "A\tB\n1\t2";
     }
 
@@ -84,6 +83,42 @@ private slots:
         QCOMPARE(allMarkup(text), markup);
         QCOMPARE(text.plainText, plain);
         QVERIFY(!text.markup.contains(u"<img"));
+    }
+
+    // Whatever the service writes, the markup holds only the renderer's own tags, so nothing in
+    // it can name an image, a style or a background to load.
+    void onlyOwnTags_data()
+    {
+        QTest::addColumn<QString>("markdown");
+
+        QTest::newRow("inline image") << "Neu: ![Bild](https://t.example/p.png) hier";
+        QTest::newRow("reference image") << "![Bild][p]\n\n[p]: https://t.example/p.png";
+        QTest::newRow("image after an exclamation mark") << "Neu!![a](b.png)";
+        QTest::newRow("escaped backslash before an image") << "\\\\![a](b.png)";
+        QTest::newRow("img tag in capitals") << "<IMG SRC=x>";
+        QTest::newRow("table background") << "<table background=\"http://t.example/t.png\"><tr><td>x</td></tr></table>";
+        QTest::newRow("html block over lines") << "<p\nstyle='background:url(x.png)'>";
+        QTest::newRow("comment") << "a <!-- b --> c";
+        QTest::newRow("escaped backslash before a tag") << "\\\\<img src=x>";
+        QTest::newRow("autolink") << "<https://example.org>";
+        QTest::newRow("tag in a table cell") << "| a |\n|---|\n| <img src=x> ![b](c.png) |";
+        QTest::newRow("tag in a heading") << "# <img src=x>";
+    }
+
+    void onlyOwnTags()
+    {
+        QFETCH(QString, markdown);
+
+        const RenderedServiceText text = ServiceTextModel::render(markdown);
+        QString markup;
+        for (const ServiceTextBlock& block : text.blocks) {
+            if (block.kind != ServiceTextBlock::Code)
+                markup += markupOf(text, block);
+        }
+        static const QRegularExpression own(QStringLiteral("<(/?(i|b|s|code)|br/|a href=\"[^\"<>]*\"|/a)>"));
+        QString rest = markup;
+        rest.remove(own);
+        QVERIFY2(!rest.contains(u'<'), qPrintable(markup));
     }
 
     // Marks, nesting and kinds as the view draws them.
@@ -115,10 +150,13 @@ private slots:
         QTest::newRow("long paragraph") << words << words.trimmed();
         const QString word(100000, u'a');
         QTest::newRow("one long word") << word << word;
-        QTest::newRow("long emphasis") << QStringLiteral("*") + words.trimmed() + QStringLiteral("*") << words.trimmed();
+        QTest::newRow("long emphasis") << QStringLiteral("*") + words.trimmed() + QStringLiteral("*")
+                                       << words.trimmed();
         QTest::newRow("runs of emphasis") << QStringLiteral("*a").repeated(20000) << QString();
-        QTest::newRow("deep nesting") << QStringLiteral("> ").repeated(500) + QStringLiteral("tief") << QStringLiteral("tief");
-        QTest::newRow("long table cell") << QStringLiteral("| A |\n|---|\n| ") + word + QStringLiteral(" |") << QString();
+        QTest::newRow("deep nesting") << QStringLiteral("> ").repeated(500) + QStringLiteral("tief")
+                                      << QStringLiteral("tief");
+        QTest::newRow("long table cell") << QStringLiteral("| A |\n|---|\n| ") + word + QStringLiteral(" |")
+                                         << QString();
     }
 
     void blocksStayBounded()
@@ -162,7 +200,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!model.busy(), 20000);
         QCOMPARE(model.count(), 5001);
         QCOMPARE(model.data(model.index(0), ServiceTextModel::HtmlRole).toString(), QStringLiteral("Neu."));
-        QCOMPARE(model.data(model.index(5000), ServiceTextModel::HtmlRole).toString(), QStringLiteral("Absatz mit Text."));
+        QCOMPARE(model.data(model.index(5000), ServiceTextModel::HtmlRole).toString(),
+                 QStringLiteral("Absatz mit Text."));
         QVERIFY(model.plainText().startsWith(QStringLiteral("Neu.\nAbsatz mit Text.\n")));
     }
 };
