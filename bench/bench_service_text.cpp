@@ -12,6 +12,7 @@
 #include "service/support_api_client.h"
 #include "settings/appsettings.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -155,10 +156,10 @@ Viewer buildViewer(bool oldPath)
     // The old path: Qt's own Markdown reading in a text area, as the viewer had it.
     const QByteArray scene = oldPath
         ? QByteArrayLiteral("import QtQuick\nimport QtQuick.Controls\n"
-                            "Item { anchors.fill: parent; property string text\n"
+                            "Item { id: root; anchors.fill: parent; property string text\n"
                             "  ScrollView { objectName: 'view'; anchors.fill: parent\n"
                             "    TextArea { readOnly: true; wrapMode: Text.WordWrap;"
-                            " textFormat: TextEdit.MarkdownText; text: parent.parent.text"
+                            " textFormat: TextEdit.MarkdownText; text: root.text"
                             " } } }")
         : QByteArrayLiteral("import QtQuick\nimport KlarVis\n"
                             "Item { id: root; anchors.fill: parent; property string text\n"
@@ -202,7 +203,7 @@ void showAndScroll(Viewer& v, const QString& text, bool oldPath, double& shownMs
         QMetaObject::invokeMethod(dialog, "open");
         while (!view) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            view = v.window->contentItem()->findChild<QQuickItem*>(QStringLiteral("legalText"));
+            view = v.root->findChild<QQuickItem*>(QStringLiteral("legalText"));
         }
         while (view->property("busy").toBool() || view->property("count").toInt() == 0)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -275,6 +276,13 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     for (const char* var : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
         qputenv(var, home.filePath(QString::fromLatin1(var)).toLocal8Bit());
+    // The service at a closed port of this machine: the context's own requests go nowhere.
+    const QString dataDir = home.filePath(QStringLiteral("XDG_DATA_HOME/Orvantis/KlarVis"));
+    QDir().mkpath(dataDir);
+    QFile server(dataDir + QStringLiteral("/server.json"));
+    if (server.open(QIODevice::WriteOnly))
+        server.write(R"({ "apiBaseUrl": "https://127.0.0.1:9", "downloadsBaseUrl": "https://127.0.0.1:9" })");
+    server.close();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);

@@ -53,7 +53,7 @@ public:
     Q_ENUM(Role)
 
     // Text of one block; longer paragraphs go on in the next block.
-    static constexpr int kMaxBlockChars = 2000;
+    static constexpr int kMaxBlockChars = 500;
     // Deeper nesting is drawn at this depth; deeper emphasis adds no further markup.
     static constexpr int kMaxLevel = 8;
     static constexpr int kMaxSpanDepth = 8;
