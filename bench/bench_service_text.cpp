@@ -194,13 +194,16 @@ void showAndScroll(Viewer& v, const QString& text, bool oldPath, double& shownMs
 {
     QElapsedTimer timer;
     timer.start();
+    // Setting the text and opening the dialog hold the GUI thread like an event would.
     v.root->setProperty("text", text);
     QQuickItem* view = nullptr;
     if (oldPath) {
         view = v.root->findChild<QQuickItem*>(QStringLiteral("view"));
+        holdClock.handled(timer.nsecsElapsed());
     } else {
         QObject* dialog = v.root->findChild<QObject*>(QStringLiteral("dialog"));
         QMetaObject::invokeMethod(dialog, "open");
+        holdClock.handled(timer.nsecsElapsed());
         while (!view) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             view = v.root->findChild<QQuickItem*>(QStringLiteral("legalText"));
