@@ -113,6 +113,7 @@ private:
     ServiceTextBlock m_leaf;
     QString m_leafHtml;
     int m_leafChars = 0;
+    int m_leafSpans = 0;
 
     // Emphasis and links open in the current leaf or cell, to be closed and opened again where a
     // long paragraph is cut into blocks.
@@ -144,6 +145,7 @@ private:
         m_pendingMarker = 0;
         m_leafOpen = true;
         m_leafChars = 0;
+        m_leafSpans = 0;
     }
 
     void closeLeaf()
@@ -171,10 +173,12 @@ private:
         next.level = m_leaf.level;
         next.quoted = m_leaf.quoted;
         const std::vector<Span> spans = m_spans;
+        m_leaf.continued = true;
         closeLeaf();
         m_leaf = next;
         m_leafOpen = true;
         m_leafChars = 0;
+        m_leafSpans = 0;
         for (const Span& span : spans)
             m_leafHtml += span.open;
     }
@@ -350,6 +354,12 @@ private:
         }
         default: span = {QString(), QString()}; break;
         }
+        if (!m_inCell) {
+            target();
+            if (m_leafSpans >= ServiceTextModel::kMaxBlockSpans)
+                continueLeaf();
+            ++m_leafSpans;
+        }
         if (span.anchor)
             ++m_anchors;
         target() += span.open;
@@ -422,7 +432,7 @@ private:
     void appendCell(const QString& piece, bool lineBreak)
     {
         // A table row is one block: a cell longer than a block is cut with a mark.
-        const int room = ServiceTextModel::kMaxBlockChars - m_cellChars;
+        const int room = ServiceTextModel::kMaxCellChars - m_cellChars;
         if (room <= 0)
             return;
         const QStringView part = QStringView(piece).first(std::min<qsizetype>(piece.size(), room));
@@ -432,10 +442,10 @@ private:
             appendEscaped(m_cell, part);
         m_cellPlain += part;
         m_cellChars += static_cast<int>(part.size());
-        if (part.size() < piece.size() || m_cellChars >= ServiceTextModel::kMaxBlockChars) {
+        if (part.size() < piece.size() || m_cellChars >= ServiceTextModel::kMaxCellChars) {
             m_cell += QChar(0x2026);
             m_cellPlain += QChar(0x2026);
-            m_cellChars = ServiceTextModel::kMaxBlockChars;
+            m_cellChars = ServiceTextModel::kMaxCellChars;
         }
     }
 };
@@ -530,6 +540,7 @@ QVariant ServiceTextModel::data(const QModelIndex& index, int role) const
         return block.marker < 0 ? QStringLiteral("•")
             : block.marker > 0  ? QString::number(block.marker) + u'.'
                                 : QString();
+    case ContinuedRole: return block.continued;
     case CellsRole: return row ? markup.split(ServiceTextBlock::kCellSeparator) : QStringList();
     default: return {};
     }
@@ -538,7 +549,7 @@ QVariant ServiceTextModel::data(const QModelIndex& index, int role) const
 QHash<int, QByteArray> ServiceTextModel::roleNames() const
 {
     return {{HtmlRole, "html"},     {KindRole, "kind"},     {LevelRole, "level"}, {HeadingRole, "heading"},
-            {QuotedRole, "quoted"}, {MarkerRole, "marker"}, {CellsRole, "cells"}};
+            {QuotedRole, "quoted"}, {MarkerRole, "marker"}, {CellsRole, "cells"}, {ContinuedRole, "continued"}};
 }
 
 } // namespace klarvis

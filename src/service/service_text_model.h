@@ -23,6 +23,8 @@ struct ServiceTextBlock
     quint8 level = 0; // list and quote nesting, bounded
     quint8 heading = 0;
     bool quoted = false;
+    // The next block goes on with this one's paragraph: no gap between them.
+    bool continued = false;
     qint32 marker = 0; // 0 none, -1 a bullet, n > 0 the item number
 
     static constexpr QChar kCellSeparator = QChar(0x1F);
@@ -49,11 +51,23 @@ class ServiceTextModel : public QAbstractListModel
     Q_PROPERTY(int count READ count NOTIFY rendered)
 
 public:
-    enum Role { HtmlRole = Qt::UserRole + 1, KindRole, LevelRole, HeadingRole, QuotedRole, MarkerRole, CellsRole };
+    enum Role {
+        HtmlRole = Qt::UserRole + 1,
+        KindRole,
+        LevelRole,
+        HeadingRole,
+        QuotedRole,
+        MarkerRole,
+        CellsRole,
+        ContinuedRole
+    };
     Q_ENUM(Role)
 
-    // Text of one block; longer paragraphs go on in the next block.
-    static constexpr int kMaxBlockChars = 500;
+    // Text and emphasis or links of one block: a paragraph with more goes on in the next block,
+    // so that laying out one block stays short. A table cell is cut with a mark.
+    static constexpr int kMaxBlockChars = 2000;
+    static constexpr int kMaxBlockSpans = 64;
+    static constexpr int kMaxCellChars = 500;
     // Deeper nesting is drawn at this depth; deeper emphasis adds no further markup.
     static constexpr int kMaxLevel = 8;
     static constexpr int kMaxSpanDepth = 8;

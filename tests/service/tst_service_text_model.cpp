@@ -173,7 +173,12 @@ private slots:
             const QString markup = markupOf(text, block);
             QCOMPARE(markup.count(u"<i>"), markup.count(u"</i>"));
             QCOMPARE(markup.count(u"<b>"), markup.count(u"</b>"));
+            // Emphasis is what makes a block's layout costly: bounded too, reopened ones included.
+            QVERIFY(markup.count(u"<i>") + markup.count(u"<b>")
+                    <= ServiceTextModel::kMaxBlockSpans + ServiceTextModel::kMaxSpanDepth);
         }
+        // The pieces of one paragraph stand together; the last ends it.
+        QVERIFY(!text.blocks.last().continued);
         if (!plain.isEmpty()) {
             QString joined = text.plainText;
             joined.remove(u'\n');

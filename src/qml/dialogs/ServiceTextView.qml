@@ -84,6 +84,7 @@ ListView {
         required property bool quoted
         required property string marker
         required property var cells
+        required property bool continued
 
         // Kinds as the model gives them.
         readonly property bool isCode: kind === 2
@@ -92,7 +93,8 @@ ListView {
         readonly property real indent: view.padding + level * 20
 
         width: ListView.view ? ListView.view.width : 0
-        height: (isRule ? 17 : isRow ? rowLine.height : textItem.height) + (isRow ? 0 : heading > 0 ? 10 : 6)
+        height: (isRule ? 17 : isRow ? rowLine.height : textItem.height)
+                + (isRow || continued ? 0 : heading > 0 ? 10 : 6)
 
         Rectangle {
             visible: block.quoted
