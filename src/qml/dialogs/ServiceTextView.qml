@@ -68,6 +68,12 @@ ListView {
         event.accepted = true
     }
 
+    // The style's text font, as the controls show it.
+    Label {
+        id: styleFont
+        visible: false
+    }
+
     HoverHandler {
         id: hover
         property string link: ""
@@ -131,7 +137,7 @@ ListView {
             font.pixelSize: block.heading === 1 ? 20 : block.heading === 2 ? 17 : block.heading === 3 ? 15
                             : block.heading > 3 ? 13 : view.fontSize
             font.bold: block.heading > 0
-            font.family: block.isCode ? Theme.monoFont : Qt.application.font.family
+            font.family: block.isCode ? Theme.monoFont : styleFont.font.family
             onLinkActivated: link => view.linkActivated(link)
             onLinkHovered: link => hover.link = link
         }

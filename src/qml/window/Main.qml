@@ -364,6 +364,9 @@ ApplicationWindow {
         id: settingsPanel
         objectName: "settingsPanel"
         z: 0
+        // Qt 6.4 hands no wheel event to a popup opened above a modal one: while the about dialog
+        // (itself modal) lies above the drawer, the drawer steps back from being modal.
+        modal: !(aboutLoader.item !== null && aboutLoader.item.visible)
         // Only with one particular telescope in front is the camera profile unambiguous.
         profileContext: window.page === "collimation"
                         || (window.page === "telescope" && window.openTelescopeId !== "")

@@ -120,8 +120,12 @@ TestCase {
         let owner = null
         let nested = null
         if (data.body === "legal") {
+            // The way a user goes: the drawer, its ⓘ, then the text's button.
             const w = openMain(1024, 600)
-            w.openAbout()
+            const drawer = Helpers.part(testCase, w, "settingsPanel")
+            drawer.open()
+            tryCompare(drawer, "opened", true)
+            mouseClick(Helpers.part(testCase, drawer.contentItem, "aboutButton"))
             const about = Helpers.part(testCase, w, "aboutDialog")
             tryCompare(about, "opened", true)
             const documents = createTemporaryObject(documentsComponent, testCase)
