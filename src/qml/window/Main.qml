@@ -360,13 +360,16 @@ ApplicationWindow {
 
     // Popups of the overlay layer: stacked among themselves by z.
 
+    // Whether the about dialog shows; it is built on first use.
+    property bool _aboutVisible: false
+
     SettingsPanel {
         id: settingsPanel
         objectName: "settingsPanel"
         z: 0
         // Qt 6.4 hands no wheel event to a popup opened above a modal one: while the about dialog
         // (itself modal) lies above the drawer, the drawer steps back from being modal.
-        modal: !(aboutLoader.item !== null && aboutLoader.item.visible)
+        modal: !window._aboutVisible
         // Only with one particular telescope in front is the camera profile unambiguous.
         profileContext: window.page === "collimation"
                         || (window.page === "telescope" && window.openTelescopeId !== "")
@@ -433,6 +436,7 @@ ApplicationWindow {
             parent: window.contentItem
             z: 23
             onOpenWhatsNew: window.openWhatsNew(true)
+            onVisibleChanged: window._aboutVisible = visible
         }
     }
 
