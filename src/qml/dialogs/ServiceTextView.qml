@@ -59,7 +59,10 @@ ListView {
         else if (event.key === Qt.Key_Home && (event.modifiers & Qt.ControlModifier))
             y = top
         else if (event.key === Qt.Key_End && (event.modifiers & Qt.ControlModifier)) {
+            // The last blocks are built first; with them the height is known, margin included.
             view.positionViewAtEnd()
+            view.contentY = Math.max(view.originY - view.topMargin,
+                                     view.originY + view.contentHeight + view.bottomMargin - view.height)
             event.accepted = true
             return
         } else
