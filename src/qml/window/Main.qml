@@ -360,16 +360,10 @@ ApplicationWindow {
 
     // Popups of the overlay layer: stacked among themselves by z.
 
-    // Whether the about dialog shows; it is built on first use.
-    property bool _aboutVisible: false
-
     SettingsPanel {
         id: settingsPanel
         objectName: "settingsPanel"
         z: 0
-        // Qt 6.4 hands no wheel event to a popup opened above a modal one: while the about dialog
-        // (itself modal) lies above the drawer, the drawer steps back from being modal.
-        modal: !window._aboutVisible
         // Only with one particular telescope in front is the camera profile unambiguous.
         profileContext: window.page === "collimation"
                         || (window.page === "telescope" && window.openTelescopeId !== "")
@@ -436,7 +430,10 @@ ApplicationWindow {
             parent: window.contentItem
             z: 23
             onOpenWhatsNew: window.openWhatsNew(true)
-            onVisibleChanged: window._aboutVisible = visible
+            // Qt 6.4 hands no wheel event to a popup opened above a modal one: while this dialog
+            // (itself modal) lies above the drawer, the drawer steps back from being modal. Set
+            // only then, so the drawer's own modality stays as the style has it.
+            onVisibleChanged: settingsPanel.modal = !visible
         }
     }
 
