@@ -24,6 +24,8 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # image analysis (core, imgproc, features2d only)
   libopencv-core-dev libopencv-imgproc-dev libopencv-features2d-dev
+  # Markdown of the service's texts
+  libmd4c-dev
   # TLS, signature check, test certificates
   libssl-dev openssl
   # fonts, desktop integration

@@ -19,6 +19,7 @@
 #include "profiles/telescope_profile_store.h"
 #include "profiles/type_catalog.h"
 #include "service/legal_document_holder.h"
+#include "service/service_text_model.h"
 #include "service/support_controller.h"
 #include "service/update_controller.h"
 #include "service/update_downloader.h"
@@ -163,6 +164,13 @@ struct VideoFrameItemType
     Q_GADGET
     QML_FOREIGN(klarvis::VideoFrameItem)
     QML_NAMED_ELEMENT(VideoFrameItem)
+};
+
+struct ServiceTextModelType
+{
+    Q_GADGET
+    QML_FOREIGN(klarvis::ServiceTextModel)
+    QML_NAMED_ELEMENT(ServiceTextModel)
 };
 
 struct SvgItemType

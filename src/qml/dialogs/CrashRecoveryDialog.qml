@@ -23,6 +23,10 @@ FramedDialog {
     width: 540
     closePolicy: Popup.NoAutoClose
     visible: Support.hasUnsentCrash && !Support.bugReportPending && !Support.bugReportSuccess && !suppressed
+    // The style's paddings around the body.
+    padding: 24
+    topPadding: 20
+    bottomPadding: 24
 
     signalColor: warningColor
     frameBorder: 2

@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import KlarVis
-import "../js/ServerMarkdown.js" as ServerMarkdown
 
 // The terms of use or the privacy statement, as LegalDocs holds them at this moment. It never
 // asks the service, so it opens offline; without a stored text it shows a notice instead.
@@ -82,26 +81,12 @@ FramedDialog {
         }
     }
 
-    ScrollView {
+    ServiceTextView {
+        objectName: "legalText"
         Layout.fillWidth: true
         Layout.fillHeight: true
-        clip: true
-        ScrollBar.vertical.policy: ScrollBar.AsNeeded
-
-        TextArea {
-            objectName: "legalText"
-            readOnly: true
-            wrapMode: Text.WordWrap
-            textFormat: TextEdit.MarkdownText
-            color: Theme.text
-            font.pixelSize: 12
-            padding: 16
-            background: null
-            // Links are shown but lead nowhere from here. The text is laid out only while
-            // the dialog shows, not when its owner is built at start.
-            text: !root.visible ? ""
-                  : root.markdownText.length > 0 ? ServerMarkdown.withoutResources(root.markdownText)
-                                                 : root.fallbackText
-        }
+        // Links are shown but lead nowhere from here. The text is read only while the dialog
+        // shows, not when its owner is built at start.
+        markdown: !root.visible ? "" : root.markdownText.length > 0 ? root.markdownText : root.fallbackText
     }
 }

@@ -91,30 +91,13 @@ FramedDialog {
         }
     }
 
-    ScrollView {
+    ServiceTextView {
+        id: notesArea
+        objectName: "notesArea"
         Layout.fillWidth: true
         Layout.fillHeight: true
-        clip: true
-        ScrollBar.vertical.policy: ScrollBar.AsNeeded
-
-        TextArea {
-            id: notesArea
-            objectName: "notesArea"
-            readOnly: true
-            wrapMode: Text.WordWrap
-            textFormat: TextEdit.MarkdownText
-            color: Theme.text
-            font.pixelSize: 12
-            padding: 16
-            background: null
-            text: whatsNewDialog.notes.length > 0 ? ServerMarkdown.withoutResources(whatsNewDialog.notes)
-                                                  : qsTr("Keine Release-Notes verfügbar.")
-            onLinkActivated: link => whatsNewDialog.openLink(link)
-
-            HoverHandler {
-                cursorShape: notesArea.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.IBeamCursor
-            }
-        }
+        markdown: whatsNewDialog.notes.length > 0 ? whatsNewDialog.notes : qsTr("Keine Release-Notes verfügbar.")
+        onLinkActivated: link => whatsNewDialog.openLink(link)
     }
 
     Rectangle {

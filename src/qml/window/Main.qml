@@ -444,6 +444,10 @@ ApplicationWindow {
             parent: window.contentItem
             z: 23
             onOpenWhatsNew: window.openWhatsNew(true)
+            // Qt 6.4 hands no wheel event to a popup opened above a modal one: while this dialog
+            // (itself modal) lies above the drawer, the drawer steps back from being modal. Set
+            // only then, so the drawer's own modality stays as the style has it.
+            onVisibleChanged: settingsPanel.modal = !visible
         }
     }
 

@@ -31,6 +31,11 @@ TestCase {
         Main {}
     }
 
+    Component {
+        id: styleDialogComponent
+        Dialog {}
+    }
+
     function initTestCase() {
         tryCompare(Startup, "ready", true, 15000)
     }
@@ -82,6 +87,15 @@ TestCase {
         tryCompare(dialog, "visible", false)
         dialog.suppressed = false
         tryCompare(dialog, "opened", true)
+    }
+
+    // Between the frame and the body lies the style's own space, as around the other dialogs.
+    function test_bodyHasTheStylesPadding() {
+        const dialog = crashDialog()
+        const plain = createTemporaryObject(styleDialogComponent, testCase)
+        for (const side of ["leftPadding", "rightPadding", "topPadding", "bottomPadding"])
+            compare(dialog[side], plain[side], side)
+        verify(plain.leftPadding > 0)
     }
 
     function test_details() {

@@ -120,6 +120,26 @@ TestCase {
         compare(body(viewer), "")
     }
 
+    // A reader pages through a long text with the keys, as with the wheel.
+    function test_pagingKeys() {
+        const viewer = makeViewer(true)
+        const parts = []
+        for (let i = 1; i <= 60; ++i)
+            parts.push("Absatz " + i + " der Bedingungen.")
+        viewer.documents.eulaMarkdown = parts.join("\n\n")
+        openViewer(viewer)
+        const view = findChild(viewer.contentItem, "legalText")
+        tryVerify(() => view.contentHeight > view.height)
+        view.forceActiveFocus()
+        const top = view.contentY
+        keyClick(Qt.Key_PageDown)
+        verify(view.contentY > top, "PageDown stays at " + view.contentY)
+        keyClick(Qt.Key_End, Qt.ControlModifier)
+        tryVerify(() => view.atYEnd, 5000, "Ctrl+End")
+        keyClick(Qt.Key_Home, Qt.ControlModifier)
+        tryVerify(() => view.atYBeginning, 5000, "Ctrl+Home")
+    }
+
     function test_readsLegalDocsByDefault() {
         const viewer = makeViewer(false)
         compare(viewer.documents, LegalDocs)
@@ -163,7 +183,15 @@ TestCase {
             if (data.version !== undefined)
                 compare(header(viewer), "Nutzungsbedingungen (v" + data.version.arg(url) + ")")
             wait(500)
-            compare(supportServer.requestCount, 0)
+            // Only what the text names counts: the application's own requests (its update check)
+            // may reach the service meanwhile.
+            const fetched = []
+            for (let i = 0; i < supportServer.requestCount; ++i) {
+                const path = supportServer.request(i).path
+                if (path.endsWith(".png"))
+                    fetched.push(path)
+            }
+            compare(fetched, [])
         } finally {
             supportServer.detach()
         }

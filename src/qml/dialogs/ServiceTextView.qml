@@ -1,0 +1,208 @@
+import QtQuick
+import QtQuick.Controls
+import KlarVis
+
+// A Markdown text of the service (release notes, a legal text), read by a linear-time reader into
+// blocks of bounded size. Only the blocks on screen are laid out, so a long or hostile text holds
+// the window no longer than a short one; a long text is read off the GUI thread.
+ListView {
+    id: view
+
+    // The Markdown to show; links are only reported, through linkActivated.
+    property string markdown: ""
+    property color textColor: Theme.text
+    property int fontSize: 12
+    property real padding: 16
+    readonly property string hoveredLink: hover.link
+    // The text as shown, without marks, and its length.
+    readonly property string plainText: textModel.plainText
+    readonly property int length: textModel.plainText.length
+    readonly property bool busy: textModel.busy
+
+    signal linkActivated(string link)
+
+    function getText(start, end) {
+        return textModel.plainText.substring(start, end)
+    }
+
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    topMargin: padding
+    bottomMargin: padding
+    activeFocusOnTab: true
+    focus: true
+    reuseItems: true
+    model: ServiceTextModel {
+        id: textModel
+        markdown: view.markdown
+    }
+
+    ScrollBar.vertical: ScrollBar {
+        objectName: "textScrollBar"
+        policy: ScrollBar.AsNeeded
+    }
+
+    // The keys a reader pages with.
+    Keys.onPressed: event => {
+        const page = Math.max(view.height - 40, 20)
+        const top = view.originY - view.topMargin
+        const bottom = Math.max(top, view.originY + view.contentHeight + view.bottomMargin - view.height)
+        let y = view.contentY
+        if (event.key === Qt.Key_PageDown || event.key === Qt.Key_Space)
+            y += page
+        else if (event.key === Qt.Key_PageUp)
+            y -= page
+        else if (event.key === Qt.Key_Down)
+            y += 40
+        else if (event.key === Qt.Key_Up)
+            y -= 40
+        else if (event.key === Qt.Key_Home && (event.modifiers & Qt.ControlModifier))
+            y = top
+        else if (event.key === Qt.Key_End && (event.modifiers & Qt.ControlModifier)) {
+            // The last blocks are built first; with them the height is known, margin included.
+            view.positionViewAtEnd()
+            view.contentY = Math.max(view.originY - view.topMargin,
+                                     view.originY + view.contentHeight + view.bottomMargin - view.height)
+            event.accepted = true
+            return
+        } else
+            return
+        view.contentY = Math.max(top, Math.min(bottom, y))
+        event.accepted = true
+    }
+
+    // The style's text font, as the controls show it.
+    Label {
+        id: styleFont
+        visible: false
+    }
+
+    HoverHandler {
+        id: hover
+        property string link: ""
+        cursorShape: link.length > 0 ? Qt.PointingHandCursor : Qt.ArrowCursor
+    }
+
+    delegate: Item {
+        id: block
+
+        required property string html
+        required property int kind
+        required property int level
+        required property int heading
+        required property bool quoted
+        required property string marker
+        required property var cells
+        required property bool continued
+
+        // Kinds as the model gives them.
+        readonly property bool isCode: kind === 2
+        readonly property bool isRule: kind === 3
+        readonly property bool isRow: kind === 4 || kind === 5
+        readonly property real indent: view.padding + level * 20
+
+        width: ListView.view ? ListView.view.width : 0
+        height: (isRule ? 17 : isRow ? rowLine.height : textItem.height)
+                + (isRow || continued ? 0 : heading > 0 ? 10 : 6)
+
+        Rectangle {
+            visible: block.quoted
+            x: block.indent - 12
+            width: 3
+            height: parent.height
+            color: Theme.separatorLine
+        }
+
+        Text {
+            id: markerItem
+            visible: block.marker.length > 0
+            anchors.right: textItem.left
+            anchors.rightMargin: 6
+            y: textItem.y
+            text: block.marker
+            textFormat: Text.PlainText
+            color: view.textColor
+            font.pixelSize: view.fontSize
+        }
+
+        Text {
+            id: textItem
+            objectName: "blockText"
+            visible: !block.isRule && !block.isRow
+            x: block.indent
+            width: Math.max(0, block.width - block.indent - view.padding)
+            text: visible ? block.html : ""
+            textFormat: block.isCode ? Text.PlainText : Text.RichText
+            // A word longer than the line is broken: a text may be one long word.
+            wrapMode: Text.Wrap
+            color: view.textColor
+            linkColor: Theme.accent
+            font.pixelSize: block.heading === 1 ? 20 : block.heading === 2 ? 17 : block.heading === 3 ? 15
+                            : block.heading > 3 ? 13 : view.fontSize
+            font.bold: block.heading > 0
+            font.family: block.isCode ? Theme.monoFont : styleFont.font.family
+            onLinkActivated: link => view.linkActivated(link)
+            onLinkHovered: link => hover.link = link
+        }
+
+        Rectangle {
+            visible: block.isRule
+            x: block.indent
+            y: 8
+            width: Math.max(0, block.width - block.indent - view.padding)
+            height: 1
+            color: Theme.separatorLine
+        }
+
+        Row {
+            id: rowLine
+            visible: block.isRow
+            x: block.indent
+            readonly property real cellWidth: block.cells.length > 0
+                                              ? Math.max(0, block.width - block.indent - view.padding) / block.cells.length
+                                              : 0
+
+            Repeater {
+                model: block.isRow ? block.cells : []
+
+                Rectangle {
+                    required property string modelData
+                    width: rowLine.cellWidth
+                    height: Math.max(cellText.implicitHeight + 8, rowLine.tallest)
+                    color: "transparent"
+                    border.width: 1
+                    border.color: Theme.separatorLine
+
+                    Text {
+                        id: cellText
+                        x: 6
+                        y: 4
+                        width: parent.width - 12
+                        text: parent.modelData
+                        textFormat: Text.RichText
+                        wrapMode: Text.Wrap
+                        color: view.textColor
+                        linkColor: Theme.accent
+                        font.pixelSize: view.fontSize
+                        font.bold: block.kind === 5
+                        onLinkActivated: link => view.linkActivated(link)
+                        onLinkHovered: link => hover.link = link
+                        onImplicitHeightChanged: rowLine.measure()
+                    }
+                }
+            }
+
+            // Every cell of a row is as tall as the tallest.
+            property real tallest: 0
+            function measure() {
+                let most = 0
+                for (let i = 0; i < children.length; ++i) {
+                    const cell = children[i]
+                    if (cell.children.length > 0 && cell.children[0].implicitHeight !== undefined)
+                        most = Math.max(most, cell.children[0].implicitHeight + 8)
+                }
+                tallest = most
+            }
+        }
+    }
+}

@@ -1,0 +1,555 @@
+#include "service/service_text_model.h"
+
+#include <QFutureWatcher>
+#include <QHash>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <md4c.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace klarvis {
+
+namespace {
+
+void appendEscaped(QString& out, QStringView text)
+{
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '&': out += u"&amp;"; break;
+        case '<': out += u"&lt;"; break;
+        case '>': out += u"&gt;"; break;
+        case '"': out += u"&quot;"; break;
+        default: out += c;
+        }
+    }
+}
+
+// An entity as the character it stands for; one this table does not know stays as written.
+QString decodeEntity(const QString& entity)
+{
+    static const QHash<QString, QString> named{
+        {QStringLiteral("&amp;"), QStringLiteral("&")},       {QStringLiteral("&lt;"), QStringLiteral("<")},
+        {QStringLiteral("&gt;"), QStringLiteral(">")},        {QStringLiteral("&quot;"), QStringLiteral("\"")},
+        {QStringLiteral("&apos;"), QStringLiteral("'")},      {QStringLiteral("&nbsp;"), QString(QChar(0xA0))},
+        {QStringLiteral("&copy;"), QString(QChar(0xA9))},     {QStringLiteral("&reg;"), QString(QChar(0xAE))},
+        {QStringLiteral("&ndash;"), QString(QChar(0x2013))},  {QStringLiteral("&mdash;"), QString(QChar(0x2014))},
+        {QStringLiteral("&hellip;"), QString(QChar(0x2026))}, {QStringLiteral("&euro;"), QString(QChar(0x20AC))},
+        {QStringLiteral("&auml;"), QString(QChar(0xE4))},     {QStringLiteral("&ouml;"), QString(QChar(0xF6))},
+        {QStringLiteral("&uuml;"), QString(QChar(0xFC))},     {QStringLiteral("&Auml;"), QString(QChar(0xC4))},
+        {QStringLiteral("&Ouml;"), QString(QChar(0xD6))},     {QStringLiteral("&Uuml;"), QString(QChar(0xDC))},
+        {QStringLiteral("&szlig;"), QString(QChar(0xDF))},
+    };
+    if (entity.startsWith(u"&#")) {
+        const bool hex = entity.size() > 3 && (entity[2] == u'x' || entity[2] == u'X');
+        bool ok = false;
+        const uint code = entity.mid(hex ? 3 : 2, entity.size() - (hex ? 4 : 3)).toUInt(&ok, hex ? 16 : 10);
+        if (!ok || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return QString(QChar(QChar::ReplacementCharacter));
+        const char32_t ucs4 = code;
+        return QString::fromUcs4(&ucs4, 1);
+    }
+    return named.value(entity, entity);
+}
+
+QString fromUtf8(const MD_CHAR* text, MD_SIZE size)
+{
+    return QString::fromUtf8(text, static_cast<qsizetype>(size));
+}
+
+// Walks md4c's events once and cuts the text into blocks as it goes.
+class Builder
+{
+public:
+    RenderedServiceText result;
+
+    static int enterBlock(MD_BLOCKTYPE type, void* detail, void* self)
+    {
+        static_cast<Builder*>(self)->onEnterBlock(type, detail);
+        return 0;
+    }
+    static int leaveBlock(MD_BLOCKTYPE type, void*, void* self)
+    {
+        static_cast<Builder*>(self)->onLeaveBlock(type);
+        return 0;
+    }
+    static int enterSpan(MD_SPANTYPE type, void* detail, void* self)
+    {
+        static_cast<Builder*>(self)->onEnterSpan(type, detail);
+        return 0;
+    }
+    static int leaveSpan(MD_SPANTYPE, void*, void* self)
+    {
+        static_cast<Builder*>(self)->onLeaveSpan();
+        return 0;
+    }
+    static int text(MD_TEXTTYPE type, const MD_CHAR* text, MD_SIZE size, void* self)
+    {
+        static_cast<Builder*>(self)->onText(type, text, size);
+        return 0;
+    }
+
+private:
+    struct Container
+    {
+        enum Type { Quote, List, Item } type;
+        bool ordered = false;
+        qint32 next = 1;
+    };
+    struct Span
+    {
+        QString open;
+        QString close;
+        bool anchor = false;
+    };
+
+    std::vector<Container> m_containers;
+    int m_level = 0;
+    int m_quotes = 0;
+    qint32 m_pendingMarker = 0;
+
+    bool m_leafOpen = false;
+    ServiceTextBlock m_leaf;
+    QString m_leafHtml;
+    int m_leafChars = 0;
+    int m_leafSpans = 0;
+
+    // Emphasis and links open in the current leaf or cell, to be closed and opened again where a
+    // long paragraph is cut into blocks.
+    std::vector<Span> m_spans;
+    int m_spanDepth = 0;
+    int m_anchors = 0;
+
+    bool m_inCell = false;
+    bool m_headRow = false;
+    QString m_cell;
+    int m_cellChars = 0;
+    QStringList m_cells;
+
+    int boundedLevel() const
+    {
+        return std::min(m_level, ServiceTextModel::kMaxLevel);
+    }
+
+    void startLeaf(ServiceTextBlock::Kind kind, int heading = 0)
+    {
+        closeLeaf();
+        m_leaf = ServiceTextBlock();
+        m_leafHtml.clear();
+        m_leaf.kind = kind;
+        m_leaf.heading = static_cast<quint8>(heading);
+        m_leaf.level = static_cast<quint8>(boundedLevel());
+        m_leaf.quoted = m_quotes > 0;
+        m_leaf.marker = m_pendingMarker;
+        m_pendingMarker = 0;
+        m_leafOpen = true;
+        m_leafChars = 0;
+        m_leafSpans = 0;
+    }
+
+    void closeLeaf()
+    {
+        if (!m_leafOpen)
+            return;
+        for (auto it = m_spans.rbegin(); it != m_spans.rend(); ++it)
+            m_leafHtml += it->close;
+        if (m_leaf.kind == ServiceTextBlock::Code) {
+            while (m_leafHtml.endsWith(u'\n'))
+                m_leafHtml.chop(1);
+        }
+        push(m_leaf, m_leafHtml);
+        m_leaf = ServiceTextBlock();
+        m_leafHtml.clear();
+        m_leafOpen = false;
+    }
+
+    // The same leaf goes on in a new block: a long paragraph becomes several.
+    void continueLeaf()
+    {
+        ServiceTextBlock next;
+        next.kind = m_leaf.kind;
+        next.heading = m_leaf.heading;
+        next.level = m_leaf.level;
+        next.quoted = m_leaf.quoted;
+        const std::vector<Span> spans = m_spans;
+        m_leaf.continued = true;
+        closeLeaf();
+        m_leaf = next;
+        m_leafOpen = true;
+        m_leafChars = 0;
+        m_leafSpans = 0;
+        for (const Span& span : spans)
+            m_leafHtml += span.open;
+    }
+
+    void push(ServiceTextBlock block, const QString& markup = QString())
+    {
+        if (!result.blocks.isEmpty())
+            result.plainText += u'\n';
+        block.start = static_cast<qint32>(result.markup.size());
+        block.length = static_cast<qint32>(markup.size());
+        result.markup += markup;
+        if (block.kind == ServiceTextBlock::Code) {
+            result.plainText += markup;
+        } else if (block.kind == ServiceTextBlock::Row || block.kind == ServiceTextBlock::HeaderRow) {
+            result.plainText += m_rowPlain;
+            m_rowPlain.clear();
+        } else {
+            result.plainText += m_leafPlain;
+        }
+        m_leafPlain.clear();
+        result.blocks.append(std::move(block));
+    }
+
+    QString m_leafPlain;
+    QString m_rowPlain;
+    QString m_cellPlain;
+
+    void onEnterBlock(MD_BLOCKTYPE type, void* detail)
+    {
+        // Text of a tight list item stands in no paragraph of its own; whatever block follows
+        // ends it.
+        if (type != MD_BLOCK_DOC)
+            closeLeaf();
+        switch (type) {
+        case MD_BLOCK_QUOTE:
+            m_containers.push_back({Container::Quote});
+            ++m_level;
+            ++m_quotes;
+            break;
+        case MD_BLOCK_UL: m_containers.push_back({Container::List}); break;
+        case MD_BLOCK_OL:
+            m_containers.push_back(
+                {Container::List, true, static_cast<qint32>(static_cast<MD_BLOCK_OL_DETAIL*>(detail)->start)});
+            break;
+        case MD_BLOCK_LI: {
+            qint32 marker = -1;
+            if (!m_containers.empty() && m_containers.back().type == Container::List && m_containers.back().ordered)
+                marker = std::max<qint32>(1, m_containers.back().next++);
+            m_containers.push_back({Container::Item});
+            ++m_level;
+            m_pendingMarker = marker;
+            break;
+        }
+        case MD_BLOCK_HR: {
+            ServiceTextBlock rule;
+            rule.kind = ServiceTextBlock::Rule;
+            rule.level = static_cast<quint8>(boundedLevel());
+            rule.quoted = m_quotes > 0;
+            push(std::move(rule));
+            break;
+        }
+        case MD_BLOCK_H:
+            startLeaf(ServiceTextBlock::Heading,
+                      static_cast<int>(std::clamp<unsigned>(static_cast<MD_BLOCK_H_DETAIL*>(detail)->level, 1, 6)));
+            break;
+        case MD_BLOCK_CODE: startLeaf(ServiceTextBlock::Code); break;
+        case MD_BLOCK_P:
+        case MD_BLOCK_HTML: startLeaf(ServiceTextBlock::Text); break;
+        case MD_BLOCK_THEAD: m_headRow = true; break;
+        case MD_BLOCK_TBODY: m_headRow = false; break;
+        case MD_BLOCK_TR:
+            m_cells.clear();
+            m_rowPlain.clear();
+            break;
+        case MD_BLOCK_TH:
+        case MD_BLOCK_TD:
+            m_inCell = true;
+            m_cell.clear();
+            m_cellPlain.clear();
+            m_cellChars = 0;
+            break;
+        default: break;
+        }
+    }
+
+    void onLeaveBlock(MD_BLOCKTYPE type)
+    {
+        switch (type) {
+        case MD_BLOCK_QUOTE:
+        case MD_BLOCK_UL:
+        case MD_BLOCK_OL:
+        case MD_BLOCK_LI:
+            closeLeaf();
+            if (type == MD_BLOCK_LI && m_pendingMarker != 0) {
+                // An empty item still shows its mark.
+                startLeaf(ServiceTextBlock::Text);
+                closeLeaf();
+            }
+            if (!m_containers.empty()) {
+                if (m_containers.back().type != Container::List)
+                    --m_level;
+                if (m_containers.back().type == Container::Quote)
+                    --m_quotes;
+                m_containers.pop_back();
+            }
+            break;
+        case MD_BLOCK_P:
+        case MD_BLOCK_H:
+        case MD_BLOCK_CODE:
+        case MD_BLOCK_HTML: closeLeaf(); break;
+        case MD_BLOCK_TH:
+        case MD_BLOCK_TD:
+            for (auto it = m_spans.rbegin(); it != m_spans.rend(); ++it)
+                m_cell += it->close;
+            m_spans.clear();
+            m_anchors = 0;
+            m_inCell = false;
+            m_cell.remove(ServiceTextBlock::kCellSeparator);
+            m_cells.append(m_cell);
+            if (!m_rowPlain.isEmpty() || m_cells.size() > 1)
+                m_rowPlain += u'\t';
+            m_rowPlain += m_cellPlain;
+            break;
+        case MD_BLOCK_TR: {
+            ServiceTextBlock row;
+            row.kind = m_headRow ? ServiceTextBlock::HeaderRow : ServiceTextBlock::Row;
+            row.level = static_cast<quint8>(boundedLevel());
+            row.quoted = m_quotes > 0;
+            push(row, m_cells.join(ServiceTextBlock::kCellSeparator));
+            m_cells.clear();
+            break;
+        }
+        default: break;
+        }
+    }
+
+    QString& target()
+    {
+        if (!m_inCell && !m_leafOpen)
+            startLeaf(ServiceTextBlock::Text);
+        return m_inCell ? m_cell : m_leafHtml;
+    }
+
+    void onEnterSpan(MD_SPANTYPE type, void* detail)
+    {
+        ++m_spanDepth;
+        if (m_spanDepth > ServiceTextModel::kMaxSpanDepth
+            || (!m_inCell && m_leafOpen && m_leaf.kind == ServiceTextBlock::Code))
+            return;
+        Span span;
+        switch (type) {
+        case MD_SPAN_EM: span = {QStringLiteral("<i>"), QStringLiteral("</i>")}; break;
+        case MD_SPAN_STRONG: span = {QStringLiteral("<b>"), QStringLiteral("</b>")}; break;
+        case MD_SPAN_DEL: span = {QStringLiteral("<s>"), QStringLiteral("</s>")}; break;
+        case MD_SPAN_CODE: span = {QStringLiteral("<code>"), QStringLiteral("</code>")}; break;
+        case MD_SPAN_A:
+        case MD_SPAN_IMG: {
+            // An image is never loaded: it becomes a link with its alternative text, and one
+            // inside a link keeps just its text.
+            if (m_anchors > 0) {
+                span = {QString(), QString()};
+                break;
+            }
+            const MD_ATTRIBUTE& href = type == MD_SPAN_A ? static_cast<MD_SPAN_A_DETAIL*>(detail)->href
+                                                         : static_cast<MD_SPAN_IMG_DETAIL*>(detail)->src;
+            QString open = QStringLiteral("<a href=\"");
+            QString address = fromUtf8(href.text, href.size);
+            address.removeIf([](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+            appendEscaped(open, address);
+            open += u"\">";
+            span = {open, QStringLiteral("</a>"), true};
+            break;
+        }
+        default: span = {QString(), QString()}; break;
+        }
+        if (!m_inCell) {
+            target();
+            if (m_leafSpans >= ServiceTextModel::kMaxBlockSpans)
+                continueLeaf();
+            ++m_leafSpans;
+        }
+        if (span.anchor)
+            ++m_anchors;
+        target() += span.open;
+        m_spans.push_back(std::move(span));
+    }
+
+    void onLeaveSpan()
+    {
+        if (m_spanDepth-- > ServiceTextModel::kMaxSpanDepth || m_spans.empty())
+            return;
+        if (!m_inCell && m_leafOpen && m_leaf.kind == ServiceTextBlock::Code)
+            return;
+        if (m_spans.back().anchor)
+            --m_anchors;
+        target() += m_spans.back().close;
+        m_spans.pop_back();
+    }
+
+    void onText(MD_TEXTTYPE type, const MD_CHAR* text, MD_SIZE size)
+    {
+        QString piece;
+        bool lineBreak = false;
+        switch (type) {
+        case MD_TEXT_NULLCHAR: piece = QChar(QChar::ReplacementCharacter); break;
+        case MD_TEXT_BR:
+            lineBreak = true;
+            piece = QStringLiteral("\n");
+            break;
+        case MD_TEXT_SOFTBR: piece = QStringLiteral(" "); break;
+        case MD_TEXT_ENTITY: piece = decodeEntity(fromUtf8(text, size)); break;
+        default: piece = fromUtf8(text, size); break;
+        }
+        if (m_inCell) {
+            appendCell(piece, lineBreak);
+            return;
+        }
+        target();
+        const bool code = m_leaf.kind == ServiceTextBlock::Code;
+        if (code && type == MD_TEXT_SOFTBR)
+            piece = QStringLiteral("\n");
+        QStringView rest(piece);
+        while (!rest.isEmpty()) {
+            if (m_leafChars >= ServiceTextModel::kMaxBlockChars)
+                continueLeaf();
+            qsizetype take = std::min<qsizetype>(rest.size(), ServiceTextModel::kMaxBlockChars - m_leafChars);
+            if (take < rest.size()) {
+                // Cut after a blank or a line end near the bound rather than inside a word.
+                const qsizetype floor = std::max<qsizetype>(1, take - 200);
+                for (qsizetype i = take; i > floor; --i) {
+                    const QChar c = rest[i - 1];
+                    if (c == u' ' || c == u'\n') {
+                        take = i;
+                        break;
+                    }
+                }
+            }
+            const QStringView part = rest.first(take);
+            if (code)
+                m_leafHtml += part;
+            else if (lineBreak)
+                m_leafHtml += u"<br/>";
+            else
+                appendEscaped(m_leafHtml, part);
+            m_leafPlain += part;
+            m_leafChars += static_cast<int>(take);
+            rest = rest.sliced(take);
+        }
+    }
+
+    void appendCell(const QString& piece, bool lineBreak)
+    {
+        // A table row is one block: a cell longer than a block is cut with a mark.
+        const int room = ServiceTextModel::kMaxCellChars - m_cellChars;
+        if (room <= 0)
+            return;
+        const QStringView part = QStringView(piece).first(std::min<qsizetype>(piece.size(), room));
+        if (lineBreak)
+            m_cell += u"<br/>";
+        else
+            appendEscaped(m_cell, part);
+        m_cellPlain += part;
+        m_cellChars += static_cast<int>(part.size());
+        if (part.size() < piece.size() || m_cellChars >= ServiceTextModel::kMaxCellChars) {
+            m_cell += QChar(0x2026);
+            m_cellPlain += QChar(0x2026);
+            m_cellChars = ServiceTextModel::kMaxCellChars;
+        }
+    }
+};
+
+} // namespace
+
+ServiceTextModel::ServiceTextModel(QObject* parent)
+    : QAbstractListModel(parent)
+{ }
+
+ServiceTextModel::~ServiceTextModel() = default;
+
+RenderedServiceText ServiceTextModel::render(const QString& markdown)
+{
+    Builder builder;
+    const QByteArray utf8 = markdown.toUtf8();
+    MD_PARSER parser{};
+    parser.abi_version = 0;
+    // Raw HTML is read as text: nothing in a service text can name a resource to load.
+    parser.flags = MD_FLAG_TABLES | MD_FLAG_STRIKETHROUGH | MD_FLAG_NOHTML;
+    parser.enter_block = &Builder::enterBlock;
+    parser.leave_block = &Builder::leaveBlock;
+    parser.enter_span = &Builder::enterSpan;
+    parser.leave_span = &Builder::leaveSpan;
+    parser.text = &Builder::text;
+    md_parse(utf8.constData(), static_cast<MD_SIZE>(utf8.size()), &parser, &builder);
+    return std::move(builder.result);
+}
+
+void ServiceTextModel::setMarkdown(const QString& markdown)
+{
+    if (markdown == m_markdown)
+        return;
+    m_markdown = markdown;
+    const quint64 generation = ++m_generation;
+    emit markdownChanged();
+    if (markdown.size() <= kSyncLimit) {
+        take(render(markdown));
+        setBusy(false);
+        return;
+    }
+    // A long text is read off the GUI thread; the view shows it once it is ready.
+    setBusy(true);
+    auto* watcher = new QFutureWatcher<RenderedServiceText>(this);
+    connect(watcher, &QFutureWatcher<RenderedServiceText>::finished, this, [this, watcher, generation] {
+        watcher->deleteLater();
+        if (generation != m_generation)
+            return;
+        take(watcher->future().takeResult());
+        setBusy(false);
+    });
+    watcher->setFuture(QtConcurrent::run(&ServiceTextModel::render, markdown));
+}
+
+void ServiceTextModel::take(RenderedServiceText result)
+{
+    beginResetModel();
+    std::swap(m_blocks, result.blocks);
+    std::swap(m_markup, result.markup);
+    m_plainText = std::move(result.plainText);
+    endResetModel();
+    emit rendered();
+}
+
+void ServiceTextModel::setBusy(bool busy)
+{
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    emit busyChanged();
+}
+
+int ServiceTextModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant ServiceTextModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_blocks.size())
+        return {};
+    const ServiceTextBlock& block = m_blocks.at(index.row());
+    const bool row = block.kind == ServiceTextBlock::Row || block.kind == ServiceTextBlock::HeaderRow;
+    const QString markup = m_markup.mid(block.start, block.length);
+    switch (role) {
+    case HtmlRole: return row ? QString() : markup;
+    case KindRole: return static_cast<int>(block.kind);
+    case LevelRole: return static_cast<int>(block.level);
+    case HeadingRole: return static_cast<int>(block.heading);
+    case QuotedRole: return block.quoted;
+    case MarkerRole:
+        return block.marker < 0 ? QStringLiteral("•")
+            : block.marker > 0  ? QString::number(block.marker) + u'.'
+                                : QString();
+    case ContinuedRole: return block.continued;
+    case CellsRole: return row ? markup.split(ServiceTextBlock::kCellSeparator) : QStringList();
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> ServiceTextModel::roleNames() const
+{
+    return {{HtmlRole, "html"},     {KindRole, "kind"},     {LevelRole, "level"}, {HeadingRole, "heading"},
+            {QuotedRole, "quoted"}, {MarkerRole, "marker"}, {CellsRole, "cells"}, {ContinuedRole, "continued"}};
+}
+
+} // namespace klarvis

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace klarvis {
+
+// One piece of a rendered service text, as a list view shows it: a paragraph (or a bounded part
+// of a long one), a heading, a piece of code, a rule or a table row. Its inline markup is a small
+// rich-text subset built here; nothing in it names a resource.
+struct ServiceTextBlock
+{
+    enum Kind : quint8 { Text, Heading, Code, Rule, Row, HeaderRow };
+
+    // Where the block's markup lies in the shared text: its inline rich text, the verbatim text of
+    // code, or a table row's cells joined by kCellSeparator. One buffer for all blocks keeps a
+    // text of many tiny blocks from costing an allocation each.
+    qint32 start = 0;
+    qint32 length = 0;
+    Kind kind = Text;
+    quint8 level = 0; // list and quote nesting, bounded
+    quint8 heading = 0;
+    bool quoted = false;
+    // The next block goes on with this one's paragraph: no gap between them.
+    bool continued = false;
+    qint32 marker = 0; // 0 none, -1 a bullet, n > 0 the item number
+
+    static constexpr QChar kCellSeparator = QChar(0x1F);
+};
+
+struct RenderedServiceText
+{
+    QList<ServiceTextBlock> blocks;
+    QString markup;
+    QString plainText;
+};
+
+// Markdown that the service supplies (release notes, legal texts), rendered in time and memory in
+// proportion to its length: a linear-time reader (md4c) produces blocks of bounded size, so a
+// list view lays out only those on screen and no block's layout can grow with the whole text.
+// Raw HTML is shown as text, an image becomes a link with its alternative text, and link targets
+// are only carried along: whoever shows the text decides which link opens.
+class ServiceTextModel : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(QString markdown READ markdown WRITE setMarkdown NOTIFY markdownChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(QString plainText READ plainText NOTIFY rendered)
+    Q_PROPERTY(int count READ count NOTIFY rendered)
+
+public:
+    enum Role {
+        HtmlRole = Qt::UserRole + 1,
+        KindRole,
+        LevelRole,
+        HeadingRole,
+        QuotedRole,
+        MarkerRole,
+        CellsRole,
+        ContinuedRole
+    };
+    Q_ENUM(Role)
+
+    // Text and emphasis or links of one block: a paragraph with more goes on in the next block,
+    // so that laying out one block stays short. A table cell is cut with a mark.
+    static constexpr int kMaxBlockChars = 2000;
+    static constexpr int kMaxBlockSpans = 64;
+    static constexpr int kMaxCellChars = 500;
+    // Deeper nesting is drawn at this depth; deeper emphasis adds no further markup.
+    static constexpr int kMaxLevel = 8;
+    static constexpr int kMaxSpanDepth = 8;
+    // Texts up to this length are rendered at once; longer ones on a worker thread.
+    static constexpr int kSyncLimit = 32 * 1024;
+
+    explicit ServiceTextModel(QObject* parent = nullptr);
+    ~ServiceTextModel() override;
+
+    static RenderedServiceText render(const QString& markdown);
+
+    QString markdown() const
+    {
+        return m_markdown;
+    }
+    void setMarkdown(const QString& markdown);
+    bool busy() const
+    {
+        return m_busy;
+    }
+    QString plainText() const
+    {
+        return m_plainText;
+    }
+    int count() const
+    {
+        return static_cast<int>(m_blocks.size());
+    }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void markdownChanged();
+    void busyChanged();
+    void rendered();
+
+private:
+    void take(RenderedServiceText result);
+    void setBusy(bool busy);
+
+    QString m_markdown;
+    QList<ServiceTextBlock> m_blocks;
+    QString m_markup;
+    QString m_plainText;
+    bool m_busy = false;
+    // Counts the texts set; a result for an older one is dropped.
+    quint64 m_generation = 0;
+};
+
+} // namespace klarvis

@@ -1,0 +1,215 @@
+#include "service/service_text_model.h"
+
+#include <QAbstractItemModelTester>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace klarvis;
+
+namespace {
+
+QString markupOf(const RenderedServiceText& text, const ServiceTextBlock& block)
+{
+    return text.markup.mid(block.start, block.length);
+}
+
+QString allMarkup(const RenderedServiceText& text)
+{
+    QStringList parts;
+    for (const ServiceTextBlock& block : text.blocks)
+        parts << markupOf(text, block);
+    return parts.join(u'|');
+}
+
+} // namespace
+
+class TestServiceTextModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // What a service text becomes: blocks of inline markup in which nothing names a resource.
+    void rendersBlocks_data()
+    {
+        QTest::addColumn<QString>("markdown");
+        QTest::addColumn<QString>("markup"); // the blocks' markup, joined by "|"
+        QTest::addColumn<QString>("plain");
+
+        QTest::newRow("heading and paragraph") << "# Titel\n\nEin *kleiner* **Text**."
+                                               << "Titel|Ein <i>kleiner</i> <b>Text</b>."
+                                               << "Titel\nEin kleiner Text.";
+        QTest::newRow("raw HTML is text") << "Vorher <img src=\"https://t.example/p.png\"> nachher"
+                                          << "Vorher &lt;img src=&quot;https://t.example/p.png&quot;&gt; nachher"
+                                          << "Vorher <img src=\"https://t.example/p.png\"> nachher";
+        QTest::newRow("HTML block is text")
+            << "<div style=\"background-image:url(https://t.example/s.png)\">Bedingungen</div>"
+            << "&lt;div style=&quot;background-image:url(https://t.example/s.png)&quot;&gt;Bedingungen&lt;/div&gt;"
+            << "<div style=\"background-image:url(https://t.example/s.png)\">Bedingungen</div>";
+        QTest::newRow("image becomes a link with its text")
+            << "Vorher ![Zähler](https://t.example/p.png) nachher"
+            << "Vorher <a href=\"https://t.example/p.png\">Zähler</a> nachher"
+            << "Vorher Zähler nachher";
+        QTest::newRow("image inside a link keeps its text") << "[![Logo](https://t.example/l.png)](https://example.org)"
+                                                            << "<a href=\"https://example.org\">Logo</a>"
+                                                            << "Logo";
+        QTest::newRow("link target cannot leave its attribute")
+            << "[a](https://x.example/\"><img)"
+            << "<a href=\"https://x.example/&quot;&gt;&lt;img\">a</a>"
+            << "a";
+        QTest::newRow("entities as characters, unknown ones as written") << "&auml; &#x41; &#0; &bogus; &lt;b&gt;"
+                                                                         << "ä A \uFFFD &amp;bogus; &lt;b&gt;"
+                                                                         << "ä A \uFFFD &bogus; <b>";
+        QTest::newRow("hard line break") << "eins  \nzwei"
+                                         << "eins<br/>zwei"
+                                         << "eins\nzwei";
+        QTest::newRow("code keeps its text") << "```\n<b> & x\n```"
+                                             << "<b> & x"
+                                             << "<b> & x";
+        QTest::newRow("list items, one block each") << "- eins\n- zwei\n\n1. drei"
+                                                    << "eins|zwei|drei"
+                                                    << "eins\nzwei\ndrei";
+        QTest::newRow("table rows") << "| A | B |\n|---|---|\n| 1 | *2* |" << QStringLiteral("A\u001FB|1\u001F<i>2</i>")
+                                    << "A\tB\n1\t2";
+    }
+
+    void rendersBlocks()
+    {
+        QFETCH(QString, markdown);
+        QFETCH(QString, markup);
+        QFETCH(QString, plain);
+
+        const RenderedServiceText text = ServiceTextModel::render(markdown);
+        QCOMPARE(allMarkup(text), markup);
+        QCOMPARE(text.plainText, plain);
+        QVERIFY(!text.markup.contains(u"<img"));
+    }
+
+    // Whatever the service writes, the markup holds only the renderer's own tags, so nothing in
+    // it can name an image, a style or a background to load.
+    void onlyOwnTags_data()
+    {
+        QTest::addColumn<QString>("markdown");
+
+        QTest::newRow("inline image") << "Neu: ![Bild](https://t.example/p.png) hier";
+        QTest::newRow("reference image") << "![Bild][p]\n\n[p]: https://t.example/p.png";
+        QTest::newRow("image after an exclamation mark") << "Neu!![a](b.png)";
+        QTest::newRow("escaped backslash before an image") << "\\\\![a](b.png)";
+        QTest::newRow("img tag in capitals") << "<IMG SRC=x>";
+        QTest::newRow("table background") << "<table background=\"http://t.example/t.png\"><tr><td>x</td></tr></table>";
+        QTest::newRow("html block over lines") << "<p\nstyle='background:url(x.png)'>";
+        QTest::newRow("comment") << "a <!-- b --> c";
+        QTest::newRow("escaped backslash before a tag") << "\\\\<img src=x>";
+        QTest::newRow("autolink") << "<https://example.org>";
+        QTest::newRow("tag in a table cell") << "| a |\n|---|\n| <img src=x> ![b](c.png) |";
+        QTest::newRow("tag in a heading") << "# <img src=x>";
+    }
+
+    void onlyOwnTags()
+    {
+        QFETCH(QString, markdown);
+
+        const RenderedServiceText text = ServiceTextModel::render(markdown);
+        QString markup;
+        for (const ServiceTextBlock& block : text.blocks) {
+            if (block.kind != ServiceTextBlock::Code)
+                markup += markupOf(text, block);
+        }
+        static const QRegularExpression own(QStringLiteral("<(/?(i|b|s|code)|br/|a href=\"[^\"<>]*\"|/a)>"));
+        QString rest = markup;
+        rest.remove(own);
+        QVERIFY2(!rest.contains(u'<'), qPrintable(markup));
+    }
+
+    // Marks, nesting and kinds as the view draws them.
+    void blockShapes()
+    {
+        const RenderedServiceText text =
+            ServiceTextModel::render(QStringLiteral("## Zwei\n\n- a\n  - b\n\n3. c\n\n> zitat\n\n---\n\n```\nx\n```"));
+        QCOMPARE(text.blocks.size(), 7);
+        const auto& b = text.blocks;
+        QCOMPARE(b[0].kind, ServiceTextBlock::Heading);
+        QCOMPARE(int(b[0].heading), 2);
+        QCOMPARE(b[1].marker, -1);
+        QCOMPARE(int(b[1].level), 1);
+        QCOMPARE(int(b[2].level), 2);
+        QCOMPARE(b[3].marker, 3);
+        QVERIFY(b[4].quoted);
+        QCOMPARE(b[5].kind, ServiceTextBlock::Rule);
+        QCOMPARE(b[6].kind, ServiceTextBlock::Code);
+    }
+
+    // No block grows with the text: a long paragraph, a long word and deep nesting are cut into
+    // blocks of bounded size, with their emphasis closed and opened again, and nothing is lost.
+    void blocksStayBounded_data()
+    {
+        QTest::addColumn<QString>("markdown");
+        QTest::addColumn<QString>("plain");
+
+        const QString words = QStringLiteral("Wort ").repeated(3000);
+        QTest::newRow("long paragraph") << words << words.trimmed();
+        const QString word(100000, u'a');
+        QTest::newRow("one long word") << word << word;
+        QTest::newRow("long emphasis") << QStringLiteral("*") + words.trimmed() + QStringLiteral("*")
+                                       << words.trimmed();
+        QTest::newRow("runs of emphasis") << QStringLiteral("*a").repeated(20000) << QString();
+        QTest::newRow("deep nesting") << QStringLiteral("> ").repeated(500) + QStringLiteral("tief")
+                                      << QStringLiteral("tief");
+        QTest::newRow("long table cell") << QStringLiteral("| A |\n|---|\n| ") + word + QStringLiteral(" |")
+                                         << QString();
+    }
+
+    void blocksStayBounded()
+    {
+        QFETCH(QString, markdown);
+        QFETCH(QString, plain);
+
+        const RenderedServiceText text = ServiceTextModel::render(markdown);
+        QVERIFY(!text.blocks.isEmpty());
+        for (const ServiceTextBlock& block : text.blocks) {
+            // The inline tags of a block add at most a bounded amount to its text.
+            QVERIFY2(block.length <= 6 * ServiceTextModel::kMaxBlockChars, qPrintable(QString::number(block.length)));
+            QVERIFY(block.level <= ServiceTextModel::kMaxLevel);
+            const QString markup = markupOf(text, block);
+            QCOMPARE(markup.count(u"<i>"), markup.count(u"</i>"));
+            QCOMPARE(markup.count(u"<b>"), markup.count(u"</b>"));
+            // Emphasis is what makes a block's layout costly: bounded too, reopened ones included.
+            QVERIFY(markup.count(u"<i>") + markup.count(u"<b>")
+                    <= ServiceTextModel::kMaxBlockSpans + ServiceTextModel::kMaxSpanDepth);
+        }
+        // The pieces of one paragraph stand together; the last ends it.
+        QVERIFY(!text.blocks.last().continued);
+        if (!plain.isEmpty()) {
+            QString joined = text.plainText;
+            joined.remove(u'\n');
+            QString expected = plain;
+            expected.remove(u'\n');
+            QCOMPARE(joined, expected);
+        }
+    }
+
+    // A short text is there at once; a long one arrives from the worker, and a text set meanwhile
+    // wins over the one still being read.
+    void longTextArrivesOffTheGuiThread()
+    {
+        ServiceTextModel model;
+        QAbstractItemModelTester tester(&model);
+        model.setMarkdown(QStringLiteral("Kurz."));
+        QCOMPARE(model.count(), 1);
+        QVERIFY(!model.busy());
+
+        const QString longText = QStringLiteral("Absatz mit Text.\n\n").repeated(5000);
+        model.setMarkdown(longText);
+        QVERIFY(model.busy());
+        model.setMarkdown(QStringLiteral("Neu.\n\n") + longText);
+        QTRY_VERIFY_WITH_TIMEOUT(!model.busy(), 20000);
+        QCOMPARE(model.count(), 5001);
+        QCOMPARE(model.data(model.index(0), ServiceTextModel::HtmlRole).toString(), QStringLiteral("Neu."));
+        QCOMPARE(model.data(model.index(5000), ServiceTextModel::HtmlRole).toString(),
+                 QStringLiteral("Absatz mit Text."));
+        QVERIFY(model.plainText().startsWith(QStringLiteral("Neu.\nAbsatz mit Text.\n")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestServiceTextModel)
+#include "tst_service_text_model.moc"
