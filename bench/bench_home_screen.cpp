@@ -376,6 +376,9 @@ int main(int argc, char** argv)
     }
     BenchApplication app(argc, argv);
     klarvis::test::setApplicationNames();
+    // The service at a closed port of this machine: the context's own requests go nowhere.
+    if (!klarvis::test::writeHermeticServerConfig())
+        return 1;
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
     QQmlEngine engine;

@@ -218,6 +218,10 @@ int main(int argc, char** argv)
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
     QGuiApplication app(argc, argv);
+    // The service at a closed port of this machine: the context's own requests go nowhere.
+    test::setApplicationNames();
+    if (!test::writeHermeticServerConfig())
+        return 1;
     Scene scene;
     if (!buildScene(scene)) {
         qCritical("the main window or its panels could not be built");

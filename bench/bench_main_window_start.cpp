@@ -141,11 +141,8 @@ int main(int argc, char** argv)
     // As in the application: the windows of one round closing must not end the next.
     app.setQuitOnLastWindowClosed(false);
     test::setApplicationNames();
-    QDir().mkpath(test::dataFolder());
-    QFile server(test::dataFolder() + QStringLiteral("/server.json"));
-    if (!server.open(QIODevice::WriteOnly) || server.write(test::hermeticServerConfig()) < 0)
+    if (!test::writeHermeticServerConfig())
         return 1;
-    server.close();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     CollimationController::setDeviceEnumerator([] { return QList<CameraDeviceInfo>(); });
 

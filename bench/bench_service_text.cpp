@@ -279,19 +279,15 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     for (const char* var : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
         qputenv(var, home.filePath(QString::fromLatin1(var)).toLocal8Bit());
-    // The service at a closed port of this machine: the context's own requests go nowhere.
-    const QString dataDir = home.filePath(QStringLiteral("XDG_DATA_HOME/Orvantis/KlarVis"));
-    QDir().mkpath(dataDir);
-    QFile server(dataDir + QStringLiteral("/server.json"));
-    if (server.open(QIODevice::WriteOnly))
-        server.write(R"({ "apiBaseUrl": "https://127.0.0.1:9", "downloadsBaseUrl": "https://127.0.0.1:9" })");
-    server.close();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
     BenchApplication app(argc, argv);
     klarvis::test::setApplicationNames();
+    // The service at a closed port of this machine: the context's own requests go nowhere.
+    if (!klarvis::test::writeHermeticServerConfig())
+        return 1;
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
     QQmlEngine engine;
