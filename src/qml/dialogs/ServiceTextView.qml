@@ -94,6 +94,7 @@ ListView {
         required property string marker
         required property var cells
         required property bool continued
+        required property int index
 
         // Kinds as the model gives them.
         readonly property bool isCode: kind === 2
@@ -101,9 +102,12 @@ ListView {
         readonly property bool isRow: kind === 4 || kind === 5
         readonly property real indent: view.padding + level * 20
 
+        // A heading stands apart from the text before it, as a reader expects of a document.
+        readonly property real above: heading > 0 && !continued && index > 0 ? 14 : 0
+
         width: ListView.view ? ListView.view.width : 0
-        height: (isRule ? 17 : isRow ? rowLine.height : textItem.height)
-                + (isRow || continued ? 0 : heading > 0 ? 10 : 6)
+        height: above + (isRule ? 17 : isRow ? rowLine.height : textItem.height)
+                + (isRow || continued ? 0 : heading > 0 ? 6 : 10)
 
         Rectangle {
             visible: block.quoted
@@ -130,6 +134,7 @@ ListView {
             objectName: "blockText"
             visible: !block.isRule && !block.isRow
             x: block.indent
+            y: block.above
             width: Math.max(0, block.width - block.indent - view.padding)
             text: visible ? block.html : ""
             textFormat: block.isCode ? Text.PlainText : Text.RichText
