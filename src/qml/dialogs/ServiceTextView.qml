@@ -21,6 +21,9 @@ ListView {
 
     signal linkActivated(string link)
 
+    // Rich text takes its link colour from a style sheet, not from linkColor.
+    readonly property string _linkStyle: "<style>a { color: " + Theme.accent + "; }</style>"
+
     function getText(start, end) {
         return textModel.plainText.substring(start, end)
     }
@@ -136,12 +139,11 @@ ListView {
             x: block.indent
             y: block.above
             width: Math.max(0, block.width - block.indent - view.padding)
-            text: visible ? block.html : ""
+            text: visible ? (block.isCode ? block.html : view._linkStyle + block.html) : ""
             textFormat: block.isCode ? Text.PlainText : Text.RichText
             // A word longer than the line is broken: a text may be one long word.
             wrapMode: Text.Wrap
             color: view.textColor
-            linkColor: Theme.accent
             font.pixelSize: block.heading === 1 ? 20 : block.heading === 2 ? 17 : block.heading === 3 ? 15
                             : block.heading > 3 ? 13 : view.fontSize
             font.bold: block.heading > 0
@@ -183,12 +185,11 @@ ListView {
                         x: 6
                         y: 4
                         width: parent.width - 12
-                        text: parent.modelData
+                        text: view._linkStyle + parent.modelData
                         textFormat: Text.RichText
                         wrapMode: Text.Wrap
                         color: view.textColor
-                        linkColor: Theme.accent
-                        font.pixelSize: view.fontSize
+                                    font.pixelSize: view.fontSize
                         font.bold: block.kind === 5
                         onLinkActivated: link => view.linkActivated(link)
                         onLinkHovered: link => hover.link = link
