@@ -376,7 +376,8 @@ QtObject {
         second.start(QStringLiteral(KLARVIS_BINARY));
         QVERIFY(second.waitForFinished(120000));
         const QByteArray said = second.readAllStandardError();
-        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(second.exitStatus() == QProcess::NormalExit,
+                 qPrintable(QStringLiteral("signal %1: %2").arg(second.exitCode()).arg(QString::fromUtf8(said))));
         QCOMPARE(second.exitCode(), 0);
         QVERIFY2(said.contains(QStringLiteral("KlarVis läuft bereits (Prozess %1)").arg(hung->processId()).toUtf8()),
                  said.constData());
