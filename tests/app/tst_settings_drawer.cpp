@@ -16,6 +16,7 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
@@ -56,6 +57,27 @@ private:
         return item ? item->property("text").toString() : QString();
     }
 
+    // True when no two visible columns of the drawer's top row overlap: the row has been laid out
+    // for what its columns now show.
+    bool topRowLaidOut() const
+    {
+        QQuickItem* row = drawerChild("topRow");
+        if (!row)
+            return false;
+        QList<QRectF> taken;
+        for (QQuickItem* column : row->childItems()) {
+            if (!column->isVisible() || column->width() <= 0)
+                continue;
+            const QRectF rect = column->mapRectToScene(QRectF(0, 0, column->width(), column->height()));
+            for (const QRectF& other : std::as_const(taken)) {
+                if (rect.intersected(other).width() > 1)
+                    return false;
+            }
+            taken.append(rect);
+        }
+        return true;
+    }
+
     void click(QQuickItem* item)
     {
         QVERIFY(item);
@@ -65,8 +87,22 @@ private:
         // machine a click aimed earlier lands where the button was before.
         QTRY_COMPARE(m_drawer->property("position").toDouble(), 1.0);
         QVERIFY(QQuickTest::qWaitForPolish(m_window));
+        // A scrolling view that is still moving takes a press to stop itself; and until the row
+        // is laid out for a change that came after the last layout, a neighbouring column can
+        // lie over the button.
+        for (QQuickItem* parent = item->parentItem(); parent; parent = parent->parentItem()) {
+            if (parent->property("moving").isValid())
+                QTRY_VERIFY(!parent->property("moving").toBool());
+        }
+        QTRY_VERIFY(topRowLaidOut());
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QSignalSpy pressed(item, SIGNAL(pressed()));
         QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+        QVERIFY2(pressed.count() == 1,
+                 qPrintable(QStringLiteral("the press at %1,%2 missed %3")
+                                .arg(centre.x())
+                                .arg(centre.y())
+                                .arg(item->objectName())));
     }
 
     void ensureOpen()

@@ -23,6 +23,14 @@ Drawer {
     signal openAboutDialog()
     signal openScreenshotPathDialog()
 
+    // Qt 6.4's row layout can go on leaving out the camera-profile column that the closed drawer
+    // was given, and lay the next column over it: once open, a change of the row's spacing makes
+    // it take in its columns anew.
+    onOpened: {
+        topRow.spacing = 1
+        topRow.spacing = 0
+    }
+
     // The drawer's height includes its padding, its content area does not: without adding it the
     // view would always be smaller than its content and show a scroll bar for nothing.
     readonly property real _contentHeight: contentColumn.implicitHeight + topPadding + bottomPadding
@@ -174,6 +182,7 @@ Drawer {
             }
 
             RowLayout {
+                id: topRow
                 objectName: "topRow"
                 Layout.fillWidth: true
                 Layout.topMargin: 10
