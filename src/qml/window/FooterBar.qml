@@ -10,6 +10,8 @@ Rectangle {
     required property string page
     // Follows the camera; a test sets it to show the running camera without a device.
     property bool running: Collimation.running
+    // The name the bar used before; it forwards the same state.
+    readonly property bool _cameraRunning: running
 
     readonly property bool _onCollimation: page === "collimation"
     readonly property bool _calibrated: Collimation.calibrated

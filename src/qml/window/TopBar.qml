@@ -14,6 +14,8 @@ Rectangle {
     required property string breadcrumbName
     // Follows the camera; a test sets it to show the running camera without a device.
     property bool running: Collimation.running
+    // The name the bar used before; it forwards the same state.
+    readonly property bool _cameraRunning: running
 
     signal overviewTapped()
     signal nameTapped()
