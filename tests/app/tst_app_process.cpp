@@ -28,6 +28,19 @@ namespace {
 
 const QString kScope = QStringLiteral("11111111-2222-4333-8444-555555555555");
 
+// A root that ends the start at once, through the usual quit.
+const char* const kQuittingRoot = R"(
+import QtQuick
+
+QtObject {
+    property Timer quit: Timer {
+        running: true
+        interval: 0
+        onTriggered: Qt.quit()
+    }
+}
+)";
+
 // A root whose start never ends (far longer than any test waits): no event loop ever runs, so
 // only a signal or the test ends the process.
 const char* const kHangingRoot = R"(
@@ -242,17 +255,7 @@ QtObject {
         const QByteArray damaged = R"({"formatVersion":1,"entries":["Mein Eintrag","Zweiter Eintrag"]})";
         test::writeFile(path, damaged);
 
-        auto process = startWithRoot(QStringLiteral("quit.qml"), R"(
-import QtQuick
-
-QtObject {
-    property Timer quit: Timer {
-        running: true
-        interval: 0
-        onTriggered: Qt.quit()
-    }
-}
-)");
+        auto process = startWithRoot(QStringLiteral("quit.qml"), kQuittingRoot);
         QVERIFY(process->waitForFinished(20000));
         QCOMPARE(process->exitCode(), 0);
 
@@ -402,17 +405,7 @@ QtObject {
         for (const QString& path : leftovers + kept)
             test::writeFile(path, "{\"halb\": ");
 
-        auto process = startWithRoot(QStringLiteral("quit.qml"), R"(
-import QtQuick
-
-QtObject {
-    property Timer quit: Timer {
-        running: true
-        interval: 0
-        onTriggered: Qt.quit()
-    }
-}
-)");
+        auto process = startWithRoot(QStringLiteral("quit.qml"), kQuittingRoot);
         QVERIFY(process->waitForFinished(60000));
         QCOMPARE(process->exitCode(), 0);
         for (const QString& path : leftovers)
