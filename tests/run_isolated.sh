@@ -16,9 +16,11 @@ cat >"$root/data/Orvantis/KlarVis/server.json" <<'JSON'
 { "apiBaseUrl": "https://127.0.0.1:9", "downloadsBaseUrl": "https://127.0.0.1:9" }
 JSON
 # One full-HD screen: the offscreen default of 800 x 600 is smaller than the main window's
-# minimum, so geometry bounded by the screen could not be tested on it.
-cat >"$root/screens.json" <<'JSON'
-{ "screens": [ { "name": "offscreen", "x": 0, "y": 0, "width": 1920, "height": 1080,
+# minimum, so geometry bounded by the screen could not be tested on it. KLARVIS_TEST_SCREEN
+# ("800x600") gives another size, for the tests of the smallest window a small screen leaves.
+screen=${KLARVIS_TEST_SCREEN:-1920x1080}
+cat >"$root/screens.json" <<JSON
+{ "screens": [ { "name": "offscreen", "x": 0, "y": 0, "width": ${screen%x*}, "height": ${screen#*x},
                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] }
 JSON
 export QT_QPA_PLATFORM="offscreen:configfile=$root/screens.json"

@@ -13,6 +13,9 @@ Item {
     // Set by each panel; read from outside as `contentWidth`.
     property int openContentWidth: 400
     readonly property int contentWidth: openContentWidth
+    // The content width it opens to: its own, or less where the window is too narrow to show
+    // the picture between both panels (the window sets it).
+    property int shownContentWidth: contentWidth
     readonly property int handleWidth: 28
     // The window edge the panel lies at; its handle is on the other side.
     property bool atLeftEdge: true
@@ -28,7 +31,7 @@ Item {
         expanded = !expanded
     }
 
-    width: expanded ? contentWidth + handleWidth : handleWidth
+    width: expanded ? shownContentWidth + handleWidth : handleWidth
     clip: true
 
     Behavior on width {

@@ -156,7 +156,6 @@ FramedDialog {
     signalColor: accentColor
     bandInset: frameBorder
     bodySpacing: 12
-    fillBody: true
     Material.accent: accentColor
 
     headerContent: ColumnLayout {

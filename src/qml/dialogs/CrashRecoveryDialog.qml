@@ -35,7 +35,6 @@ FramedDialog {
     headerPadding: 20
     bodyPadding: 22
     bodySpacing: 14
-    fillBody: true
 
     headerContent: RowLayout {
         spacing: 12

@@ -53,7 +53,6 @@ FramedDialog {
     bandInset: frameBorder
     bodyPadding: 24
     bodySpacing: 16
-    fillBody: true
     Material.accent: accentColor
 
     headerContent: ColumnLayout {

@@ -28,6 +28,11 @@ Dialog {
     // The body's column takes the body's whole height, for a part that grows with the dialog.
     property bool fillBody: false
     property real footerPadding: 14
+    // Room kept between the dialog and the window's edges where the window is too low for it.
+    property real windowMargin: 12
+    // The most the window lets the dialog be high. Below its own height the body scrolls.
+    readonly property real maximumHeight: Overlay.overlay ? Overlay.overlay.height - 2 * windowMargin
+                                                          : Number.POSITIVE_INFINITY
     // In place of the title or the two buttons.
     property Item headerContent: null
     property Item footerContent: null
@@ -40,6 +45,9 @@ Dialog {
 
     Overlay.modal: Rectangle { color: Theme.scrim }
     anchors.centerIn: parent
+    // A dialog centred over a part of the window is moved into it.
+    margins: windowMargin
+    height: Math.min(implicitHeight, maximumHeight)
     // The body pane brings its own padding; the style's would frame it as a second box.
     padding: 0
     topPadding: 0
@@ -74,16 +82,20 @@ Dialog {
         }
     }
 
-    contentItem: Pane {
-        padding: dialog.bodyPadding
-        background: Rectangle {
-            color: Theme.dialogBg
-        }
+    // The body scrolls, padding and all, when the window leaves it less than its height; the
+    // dialog's own ground shows through it.
+    contentItem: DialogBodyView {
+        id: bodyView
+        implicitWidth: body.implicitWidth + 2 * dialog.bodyPadding
+        implicitHeight: body.implicitHeight + 2 * dialog.bodyPadding
+        fill: dialog.fillBody
 
         ColumnLayout {
             id: body
-            width: parent.width
-            height: dialog.fillBody ? parent.height : implicitHeight
+            x: dialog.bodyPadding
+            y: dialog.bodyPadding
+            width: bodyView.width - 2 * dialog.bodyPadding
+            height: dialog.fillBody ? bodyView.height - 2 * dialog.bodyPadding : implicitHeight
             spacing: dialog.bodySpacing
         }
     }

@@ -245,3 +245,19 @@ function sectorShape(src, dst, clip, cx, cy, index, total) {
         edge2X: ax + Math.cos(a2) * radius, edge2Y: ay + Math.sin(a2) * radius
     }
 }
+
+// The picture's least width between both side panels when open: what the narrowest window the
+// panels were laid out for (1024 px, panels 428 and 368 px wide) leaves.
+var pictureKeep = 228
+
+// The content widths the two side panels open to in a window `windowWidth` wide. Where their own
+// widths would leave less than `pictureKeep` of the picture, the open ones give up what is
+// lacking in proportion to their widths; a shut panel is its handle alone.
+function panelContentWidths(windowWidth, handleWidth, leftOpen, leftWidth, rightOpen, rightWidth) {
+    const wanted = (leftOpen ? leftWidth : 0) + (rightOpen ? rightWidth : 0)
+    const room = windowWidth - pictureKeep - 2 * handleWidth
+    if (wanted <= room)
+        return { left: leftWidth, right: rightWidth }
+    const share = Math.max(0, room) / wanted
+    return { left: Math.floor(leftWidth * share), right: Math.floor(rightWidth * share) }
+}

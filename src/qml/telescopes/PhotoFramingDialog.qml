@@ -22,6 +22,15 @@ FramedDialog {
     // Wheel angle not yet turned into a zoom step: touchpads send many small deltas.
     property real wheelRest: 0
 
+    // The preview's side: its full size where the window has room, else what a low window leaves
+    // beside the rest of the dialog, so the slider and the buttons stay in view under it (the
+    // wheel over the preview zooms, so a scrolled body would be out of the wheel's reach).
+    readonly property int previewSide: Math.max(200, Math.min(viewport.size, Math.floor(
+        maximumHeight - topPadding - bottomPadding - bodyPadding * 2
+        - (implicitHeaderHeight > 0 ? implicitHeaderHeight + spacing : 0)
+        - (implicitFooterHeight > 0 ? implicitFooterHeight + spacing : 0)
+        - controlRow.implicitHeight - framingColumn.spacing)))
+
     // Not `applied`: Dialog has a signal of that name for its button box.
     signal framingChosen(real cropX, real cropY, real cropSize, int photoRotation)
 
@@ -111,6 +120,7 @@ FramedDialog {
 
     // Out to the body's inner edge: the frame's side padding is the border's, not the content's.
     ColumnLayout {
+        id: framingColumn
         Layout.fillWidth: true
         Layout.leftMargin: -1
         Layout.rightMargin: -1
@@ -123,8 +133,8 @@ FramedDialog {
             readonly property int size: 420
 
             Layout.alignment: Qt.AlignHCenter
-            implicitWidth: size
-            implicitHeight: size
+            implicitWidth: dialog.previewSide
+            implicitHeight: dialog.previewSide
 
             CroppedPhoto {
                 id: preview
@@ -181,6 +191,8 @@ FramedDialog {
 
                 anchors.fill: parent
                 acceptedButtons: Qt.LeftButton
+                // A drag moves the crop, never a scrolling body.
+                preventStealing: true
                 cursorShape: pressed ? Qt.ClosedHandCursor : Qt.OpenHandCursor
 
                 onPressed: mouse => {
@@ -215,6 +227,7 @@ FramedDialog {
         }
 
         RowLayout {
+            id: controlRow
             Layout.fillWidth: true
             spacing: 12
 

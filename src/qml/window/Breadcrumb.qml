@@ -14,6 +14,19 @@ Row {
     signal nameTapped()
 
     readonly property bool nameActive: BreadcrumbRules.nameActive(page, withoutProfile)
+    // The name's width at most; a narrow window gives it less, and it is elided.
+    property real nameLimit: 300
+    // The width of every item but the name, with the gaps between the items shown.
+    readonly property real fixedWidth: {
+        const withName = name !== ""
+        const withStep = page === "collimation"
+        const count = 1 + (withName ? 2 : 0) + (withStep ? 2 : 0)
+        return overviewLink.implicitWidth + (withName ? firstArrow.implicitWidth : 0)
+                + (withStep ? secondArrow.implicitWidth + currentStep.implicitWidth : 0)
+                + (count - 1) * spacing
+    }
+    // The least width that still shows every item, with the name cut to a few letters.
+    readonly property real leastWidth: fixedWidth + (name !== "" ? Math.min(nameItem.implicitWidth, 48) : 0)
 
     spacing: 9
 
@@ -38,6 +51,7 @@ Row {
     }
 
     Text {
+        id: firstArrow
         objectName: "firstArrow"
         anchors.verticalCenter: parent.verticalCenter
         visible: breadcrumb.name !== ""
@@ -51,7 +65,7 @@ Row {
         objectName: "nameItem"
         anchors.verticalCenter: parent.verticalCenter
         visible: breadcrumb.name !== ""
-        width: Math.min(implicitWidth, 300)
+        width: Math.min(implicitWidth, breadcrumb.nameLimit)
         elide: Text.ElideRight
         textFormat: Text.PlainText
         text: breadcrumb.name
@@ -75,6 +89,7 @@ Row {
     }
 
     Text {
+        id: secondArrow
         objectName: "secondArrow"
         anchors.verticalCenter: parent.verticalCenter
         visible: breadcrumb.page === "collimation"
@@ -84,6 +99,7 @@ Row {
     }
 
     Text {
+        id: currentStep
         objectName: "currentStep"
         anchors.verticalCenter: parent.verticalCenter
         visible: breadcrumb.page === "collimation"

@@ -9,6 +9,7 @@ import "../js/BreadcrumbRules.js" as BreadcrumbRules
 import "../js/WindowGeometry.js" as WindowGeometry
 import "../js/FileUrl.js" as FileUrl
 import "../js/ToolTipWidth.js" as ToolTipWidth
+import "../js/LiveViewGeometry.js" as LiveViewGeometry
 
 ApplicationWindow {
     id: window
@@ -41,6 +42,10 @@ ApplicationWindow {
     // The live view's state, on the window as before the live view had a file of its own.
     property alias hasFirstFrame: collimationView.hasFirstFrame
     readonly property alias zoomMin: collimationView.zoomMin
+    // A narrow window narrows the open side panels, so the picture still shows between them.
+    readonly property var _panelWidths: LiveViewGeometry.panelContentWidths(
+        width, leftPanel.handleWidth, leftPanel.expanded, leftPanel.contentWidth,
+        rightPanel.expanded, rightPanel.contentWidth)
 
     title: "klarVis"
     // Below 1024 x 600 the top bar's breadcrumb runs into its neighbours; a smaller screen still
@@ -282,6 +287,7 @@ ApplicationWindow {
         anchors.topMargin: 16
         anchors.bottom: footerBar.top
         anchors.bottomMargin: 16
+        shownContentWidth: window._panelWidths.left
     }
 
     RightOverlayPanel {
@@ -292,6 +298,7 @@ ApplicationWindow {
         anchors.topMargin: 16
         anchors.bottom: footerBar.top
         anchors.bottomMargin: 16
+        shownContentWidth: window._panelWidths.right
     }
 
     UpdateBanner {

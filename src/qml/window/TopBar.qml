@@ -24,6 +24,8 @@ Rectangle {
     readonly property bool _onCollimation: page === "collimation"
     readonly property string _cameraStatus: Collimation.status
     readonly property int _blobCount: Collimation.blobCount
+    // Between the breadcrumb and the items beside it.
+    readonly property int crumbGap: 12
 
     height: 90
     color: Theme.topBarBg
@@ -52,8 +54,17 @@ Rectangle {
     Breadcrumb {
         id: breadcrumb
         objectName: "breadcrumb"
+
+        // The free stretch of the control row, less a gap to either neighbour.
+        readonly property real roomX: controlRow.x + breadcrumbRoom.x + topBar.crumbGap
+        readonly property real roomWidth: breadcrumbRoom.width - 2 * topBar.crumbGap
+
         z: 1
-        anchors.centerIn: parent
+        // Centred on the bar where the row leaves it room there, else moved into the room; a
+        // room narrower than the breadcrumb shortens its name.
+        x: Math.round(Math.max(roomX, Math.min((topBar.width - width) / 2, roomX + roomWidth - width)))
+        anchors.verticalCenter: parent.verticalCenter
+        nameLimit: Math.max(0, Math.min(300, roomWidth - fixedWidth))
         visible: topBar.page !== "home"
         page: topBar.page
         withoutProfile: topBar.withoutProfile
@@ -101,8 +112,14 @@ Rectangle {
             color: Theme.text
         }
 
+        // The breadcrumb's place: at least as wide as its items with a short name, so a narrow
+        // window takes the room from the camera status instead of drawing the two over each other.
         Item {
+            id: breadcrumbRoom
+            objectName: "breadcrumbRoom"
             Layout.fillWidth: true
+            Layout.minimumWidth: breadcrumb.visible ? breadcrumb.leastWidth + 2 * topBar.crumbGap : 0
+            Layout.preferredWidth: Layout.minimumWidth
         }
 
         Text {
@@ -135,7 +152,11 @@ Rectangle {
             id: cameraStatus
             objectName: "cameraStatus"
             visible: topBar._onCollimation
-            Layout.maximumWidth: 260
+            // Its own width up to 260 px, and narrower, in two lines, where the breadcrumb needs
+            // the room.
+            Layout.fillWidth: true
+            Layout.maximumWidth: Math.min(260, implicitWidth)
+            Layout.minimumWidth: Math.min(implicitWidth, 72)
             // A report longer than the room goes on in a second line rather than losing its end.
             wrapMode: Text.WordWrap
             maximumLineCount: 2

@@ -1,0 +1,493 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import QtTest
+import KlarVis
+import "../TestHelpers.js" as Helpers
+
+// The real main window in the smallest size the application allows on a small screen (this file
+// runs with an 800 x 600 and a 1024 x 600 screen, see tests/CMakeLists.txt; on a larger one it
+// skips): every dialog fits the window or scrolls its body, so each control and message comes
+// into view under the wheel, and the top bar, the side panels and the drawer leave their parts
+// room.
+TestCase {
+    id: testCase
+    name: "MainSmallScreen"
+    when: windowShown
+
+    Component {
+        id: mainComponent
+        Main {}
+    }
+
+    readonly property bool smallScreen: Screen.height <= 600
+
+    function initTestCase() {
+        tryCompare(Startup, "ready", true, 15000)
+    }
+
+    function init() {
+        if (!smallScreen)
+            skip("needs a screen 600 px high (KLARVIS_TEST_SCREEN)")
+        failOnWarning(/.*/)
+    }
+
+    function cleanup() {
+        Settings.language = "de"
+        Settings.cameraPanelExpandedAtStart = true
+        Settings.overlayPanelExpandedAtStart = true
+        Collimation.discardPendingCenter()
+        supportServer.removeCrashReport()
+        supportServer.detach()
+        Support.clearBugReportState()
+    }
+
+    // The main window as the application opens it on this screen: a larger saved size does not
+    // fit, so the window takes the room the screen leaves, which is also its least size.
+    function openMain() {
+        Settings.saveWindowGeometry(0, 0, 1600, 950, false)
+        const w = createTemporaryObject(mainComponent, null)
+        verify(w)
+        Startup.readyChanged()
+        tryVerify(() => w.visible)
+        verify(w.height <= 536, "the window is " + w.height + " px high")
+        compare(w.width, w.minimumWidth)
+        compare(w.height, w.minimumHeight)
+        return w
+    }
+
+    function sceneRect(item) {
+        const p = item.mapToItem(null, 0, 0)
+        return Qt.rect(p.x, p.y, item.width, item.height)
+    }
+
+    function contains(outer, inner) {
+        return inner.x >= outer.x - 0.5 && inner.y >= outer.y - 0.5
+                && inner.x + inner.width <= outer.x + outer.width + 0.5
+                && inner.y + inner.height <= outer.y + outer.height + 0.5
+    }
+
+    function overlaps(a, b) {
+        return a.x < b.x + b.width - 0.5 && b.x < a.x + a.width - 0.5
+                && a.y < b.y + b.height - 0.5 && b.y < a.y + a.height - 0.5
+    }
+
+    function text(r) {
+        return "(" + Math.round(r.x) + ", " + Math.round(r.y) + ", " + Math.round(r.width) + " × "
+                + Math.round(r.height) + ")"
+    }
+
+    function isInside(item, ancestor) {
+        for (let p = item; p; p = p.parent) {
+            if (p === ancestor)
+                return true
+        }
+        return false
+    }
+
+    // The view that scrolls a dialog's body; null where the body does not scroll.
+    function bodyViewOf(dialog) {
+        const body = dialog.contentItem
+        if (body.contentY !== undefined)
+            return body
+        return findChild(body, "dialogBody")
+    }
+
+    // What must lie in view to show `item`: the item, or the scrolling box inside the body that
+    // holds it (a text area shows its text in a view of its own).
+    function shownPart(item, view) {
+        let part = item
+        for (let p = item.parent; p && p !== view && !(p.contentItem && p.contentItem === item); p = p.parent) {
+            if (p.contentY !== undefined && p.atYEnd !== undefined)
+                part = p
+        }
+        return part
+    }
+
+    // Turns the wheel over the body's edge, where only the body itself lies, until `part` is
+    // in view, as a user scrolls to it.
+    function wheelIntoView(view, part) {
+        for (let i = 0; i < 40; ++i) {
+            const y = part.mapToItem(view, 0, 0).y
+            if (y >= -0.5 && y + part.height <= view.height + 0.5)
+                return
+            const before = view.contentY
+            mouseWheel(view, 4, view.height / 2, 0, y < 0 ? 120 : -120)
+            if (!tryMove(view, before))
+                return
+        }
+    }
+
+    function tryMove(view, before) {
+        for (let i = 0; i < 20 && view.contentY === before; ++i)
+            wait(20)
+        return view.contentY !== before
+    }
+
+    // `item` of the open `dialog` is in reach: the dialog lies inside the window, and the item,
+    // scrolled into view, inside the dialog, between its header and its footer.
+    function expectInReach(w, dialog, item, where) {
+        verify(item.visible && item.width > 0 && item.height > 0, where + " is not shown")
+        const win = Qt.rect(0, 0, w.width, w.height)
+        const frame = sceneRect(dialog.contentItem.parent)
+        verify(contains(win, frame), where + ": the dialog " + text(frame) + " leaves the window "
+               + text(win))
+        const view = bodyViewOf(dialog)
+        let part = shownPart(item, isInside(item, dialog.contentItem) ? dialog.contentItem : item)
+        if (view && isInside(item, view)) {
+            wheelIntoView(view, part)
+            verify(contains(sceneRect(view), sceneRect(part)), where + " " + text(sceneRect(part))
+                   + " lies outside the body's view " + text(sceneRect(view)))
+        }
+        const r = sceneRect(part)
+        verify(contains(frame, r), where + " " + text(r) + " lies outside the dialog " + text(frame))
+        if (dialog.footer && dialog.footer.visible && !isInside(item, dialog.footer)) {
+            const foot = sceneRect(dialog.footer)
+            verify(r.y + r.height <= foot.y + 0.5, where + " " + text(r) + " lies under the footer "
+                   + text(foot))
+        }
+        if (dialog.header && dialog.header.visible && !isInside(item, dialog.header)) {
+            const head = sceneRect(dialog.header)
+            verify(r.y >= head.y + head.height - 0.5, where + " " + text(r) + " lies under the header "
+                   + text(head))
+        }
+    }
+
+    function fillReport(dialog) {
+        Helpers.part(testCase, dialog.contentItem, "titleField").text = "Absturz beim Start"
+        Helpers.part(testCase, dialog.contentItem, "descArea").text =
+                "Beim Start der Kamera friert das Bild ein, danach schließt sich das Programm ohne Meldung."
+        dialog.selectedCategory = dialog.categoryList[0].value
+    }
+
+    function photoFile() {
+        const path = testFiles.scratchFolder("small-screen") + "/photo.jpg"
+        verify(testFiles.writeImage(path, 800, 600))
+        return testFiles.fileUrl(path)
+    }
+
+    function finishCalibration(points) {
+        Collimation.startCalibration()
+        const c = Collimation.controller
+        for (let i = 0; i < points; ++i) {
+            const a = i * 2 * Math.PI / points
+            c.blobMeasurementCaptured(Qt.point(812 + 200 * Math.cos(a), 604 + 200 * Math.sin(a)), i)
+        }
+        c.calibrationFitDetails(points, 200.456, 0.4)
+        c.calibrationQualityDetails(0.4, 10, 0, 0)
+        c.calibrationCompleted(Qt.point(812.345, 604.5))
+        verify(Collimation.hasPendingCenter)
+    }
+
+    // Opens the dialog of a row the way the application does, in the state in which it shows the
+    // most (a failed or a successful send, the crash details, the longest quality note).
+    function openRow(w, data) {
+        const send = (dialog, status, body) => {
+            verify(supportServer.attach(1000))
+            supportServer.reply(status, body)
+            mouseClick(Helpers.dialogPart(testCase, dialog, "sendButton"))
+        }
+        const opened = dialog => {
+            tryCompare(dialog, "opened", true)
+            return dialog
+        }
+        switch (data.open) {
+        case "report": {
+            w.openBugReport(data.kind)
+            const dialog = opened(Helpers.part(testCase, w, "bugReportDialog"))
+            fillReport(dialog)
+            if (data.result === "error") {
+                send(dialog, 500, "{}")
+                tryVerify(() => Support.bugReportError !== "", 5000)
+            } else if (data.result === "success") {
+                send(dialog, 200, "{\"success\":true,\"bugId\":\"B1\"}")
+                tryVerify(() => Support.bugReportSuccess, 5000)
+                Helpers.part(testCase, dialog, "successCloseTimer").stop()
+            }
+            return dialog
+        }
+        case "feedback": {
+            w.openFeedback()
+            const dialog = opened(Helpers.part(testCase, w, "feedbackDialog"))
+            dialog.rating = 4
+            send(dialog, 500, "{}")
+            tryVerify(() => Support.bugReportError !== "", 5000)
+            return dialog
+        }
+        case "about":
+            w.openAbout()
+            return opened(Helpers.part(testCase, w, "aboutDialog"))
+        case "legal": {
+            w.openAbout()
+            const about = opened(Helpers.part(testCase, w, "aboutDialog"))
+            mouseClick(Helpers.dialogPart(testCase, about, "eulaButton"))
+            return opened(about.legalViewer)
+        }
+        case "whatsNew":
+            w.openWhatsNew(false)
+            return opened(Helpers.part(testCase, w, "whatsNewDialog"))
+        case "install":
+            w.openUpdateInstall()
+            return opened(Helpers.part(testCase, w, "updateInstallDialog"))
+        case "logPreview": {
+            w.openBugReport("bug")
+            const report = opened(Helpers.part(testCase, w, "bugReportDialog"))
+            report.showLogPreview()
+            return opened(Helpers.part(testCase, report, "logPreviewDialog"))
+        }
+        case "crash": {
+            const dialog = Helpers.part(testCase, w, "crashRecoveryDialog")
+            tryCompare(dialog, "opened", true)
+            const expand = Helpers.part(testCase, dialog.contentItem, "expandBtn")
+            expectInReach(w, dialog, expand, "expandBtn")
+            mouseClick(expand)
+            tryVerify(() => Helpers.part(testCase, dialog.contentItem, "detailsArea").visible)
+            // The body takes in the details before it is scrolled.
+            const view = bodyViewOf(dialog)
+            if (view)
+                tryVerify(() => view.contentHeight > view.height, 2000, "the details make the body no longer")
+            return dialog
+        }
+        case "framing": {
+            w.newTelescope()
+            const dialog = Helpers.part(testCase, w, "framingDialog")
+            dialog.openWith(photoFile(), 0.5, 0.5, 1.0, 0)
+            return opened(dialog)
+        }
+        case "centre":
+            w.page = "collimation"
+            finishCalibration(4)
+            return opened(Helpers.part(testCase, w, "centerDialog"))
+        case "saveCentre": {
+            w.page = "collimation"
+            const dialog = Helpers.part(testCase, w, "mitteUebernehmen")
+            dialog.open()
+            return opened(dialog)
+        }
+        case "newEntry": {
+            w.newTelescope()
+            const dialog = Helpers.part(testCase, w, "anlegenDialog")
+            dialog.oeffnen()
+            return opened(dialog)
+        }
+        case "delete": {
+            const id = Profiles.createProfile({ name: "Kleiner Bildschirm" })
+            verify(id !== "")
+            w.openTelescope(id)
+            const dialog = Helpers.part(testCase, Helpers.part(testCase, w, "screenLoader").item, "deleteDialog")
+            dialog.open()
+            opened(dialog)
+            return dialog
+        }
+        }
+        fail("no opener for " + data.open)
+        return null
+    }
+
+    function test_dialogShowsEveryControl_data() {
+        return [
+            { tag: "bug report, failed send", open: "report", kind: "bug", result: "error",
+              parts: ["privacyNote", "titleField", "categoryCombo", "descArea", "screenshotButton",
+                      "includeLogsCheck", "logPreviewButton", "errorLabel", "closeButton", "sendButton"],
+              toggle: "includeLogsCheck" },
+            { tag: "bug report, sent", open: "report", kind: "bug", result: "success",
+              parts: ["successLabel", "closeButton"] },
+            { tag: "feature request, failed send", open: "report", kind: "feature", result: "error",
+              parts: ["titleField", "categoryCombo", "descArea", "screenshotButton", "errorLabel",
+                      "sendButton"] },
+            { tag: "feedback, failed send", open: "feedback",
+              parts: ["star1", "star5", "ratingCaption", "commentArea", "errorLabel", "sendButton"] },
+            { tag: "about", open: "about",
+              parts: ["whatsNewButton", "eulaButton", "privacyButton", "versionValue", "buildValue",
+                      "closeButton"] },
+            { tag: "terms of use", open: "legal", parts: ["legalText", "closeButton"] },
+            { tag: "what's new", open: "whatsNew", parts: ["notesArea", "closeButton"] },
+            { tag: "update install", open: "install",
+              parts: ["mainText", "hintText", "cancelButton", "confirmButton"] },
+            { tag: "log preview", open: "logPreview", parts: ["logPreviewText"] },
+            { tag: "crash details", open: "crash",
+              parts: ["explanation", "expandBtn", "detailsArea", "discardButton", "describeButton",
+                      "sendButton"], last: "Letzte Zeile des Berichts" },
+            { tag: "photo framing", open: "framing",
+              parts: ["viewport", "zoomSlider", "turnLeft", "turnRight", "resetButton", "cancelButton",
+                      "applyButton"] },
+            { tag: "calibration result", open: "centre",
+              parts: ["fitTable", "verdict", "fewPointsNote", "residualPlot", "updateProfileCheck"] },
+            { tag: "save the image centre", open: "saveCentre",
+              parts: ["questionLabel", "numbersLabel", "secondaryButton", "primaryButton"] },
+            { tag: "new catalogue entry", open: "newEntry",
+              parts: ["neuerName", "abbrechenKnopf", "anlegenKnopf"] },
+            { tag: "delete telescope", open: "delete", parts: ["questionLabel", "primaryButton"] },
+        ]
+    }
+
+    function test_dialogShowsEveryControl(data) {
+        // A crash report is looked for when the window opens.
+        if (data.last) {
+            const lines = ["=== Crash-Report ==="]
+            for (let i = 1; i < 60; ++i)
+                lines.push("Zeile " + i + " des Berichts")
+            lines.push(data.last)
+            supportServer.writeCrashReport(lines.join("\n"))
+        }
+        const w = openMain()
+        const dialog = openRow(w, data)
+        for (const name of data.parts) {
+            // Footer and header first: a dialog nested in the body has buttons of the same name.
+            const found = findChild(dialog.footer, name) ?? findChild(dialog.header, name)
+                          ?? findChild(dialog.contentItem, name)
+            verify(found, name)
+            expectInReach(w, dialog, found, name)
+        }
+        if (data.toggle) {
+            // Seen, the box takes the click.
+            const box = Helpers.part(testCase, dialog.contentItem, data.toggle)
+            const before = box.checked
+            mouseClick(box, 12, box.height / 2)
+            compare(box.checked, !before)
+        }
+        if (data.last) {
+            // The report's own view turns to its end, and its last line comes into sight.
+            const area = Helpers.part(testCase, dialog.contentItem, "detailsArea")
+            const textItem = Helpers.part(testCase, area, "reportText")
+            const flick = area.contentItem
+            for (let i = 0; i < 60 && !flick.atYEnd; ++i) {
+                const before = flick.contentY
+                mouseWheel(area, area.width / 2, area.height / 2, 0, -120)
+                tryMove(flick, before)
+            }
+            verify(flick.atYEnd, "the crash details do not reach their end")
+            const line = textItem.positionToRectangle(textItem.text.indexOf(data.last))
+            const p = textItem.mapToItem(null, line.x, line.y)
+            const r = Qt.rect(p.x, p.y, 10, line.height)
+            verify(contains(sceneRect(area), r), "the last line " + text(r) + " lies outside its view "
+                   + text(sceneRect(area)))
+            const view = bodyViewOf(dialog)
+            if (view)
+                verify(contains(sceneRect(view), r), "the last line " + text(r) + " lies outside the body "
+                       + text(sceneRect(view)))
+            verify(contains(Qt.rect(0, 0, w.width, w.height), r), "the last line " + text(r)
+                   + " lies outside the window")
+        }
+    }
+
+    function setLanguage(w, language) {
+        Settings.language = language
+        const link = Helpers.part(testCase, w, "settingsLink")
+        tryVerify(() => (link.text === "Einstellungen") === (language === "de"))
+    }
+
+    function test_breadcrumbLeavesItsNeighboursRoom_data() {
+        const rows = []
+        for (const language of ["de", "en", "fr"]) {
+            rows.push({ tag: "without profile, " + language, language: language, page: "collimation" })
+            rows.push({ tag: "long telescope name, camera running, " + language, language: language,
+                        page: "collimation", profile: "Refraktor 102/714 auf der Dachterrasse", running: true })
+            rows.push({ tag: "new telescope, " + language, language: language, page: "telescope" })
+        }
+        return rows
+    }
+
+    function test_breadcrumbLeavesItsNeighboursRoom(data) {
+        const w = openMain()
+        setLanguage(w, data.language)
+        if (data.profile) {
+            const id = Profiles.createProfile({ name: data.profile })
+            w.openTelescope(id)
+            w.startCollimation()
+        } else if (data.page === "collimation") {
+            w.collimateDirectly()
+        } else {
+            w.newTelescope()
+        }
+        const bar = Helpers.part(testCase, w, "topBar")
+        if (data.running)
+            bar.running = true
+        const crumb = Helpers.part(testCase, bar, "breadcrumb")
+        const row = Helpers.part(testCase, bar, "settingsLink").parent
+        waitForItemPolished(row)
+        waitForItemPolished(crumb)
+        const barRect = sceneRect(bar)
+        for (let i = 0; i < crumb.children.length; ++i) {
+            const part = crumb.children[i]
+            if (!part.visible)
+                continue
+            const r = sceneRect(part)
+            const where = part.objectName + " \"" + part.text + "\" " + text(r)
+            verify(contains(barRect, r), where + " leaves the bar")
+            if (part.objectName !== "nameItem")
+                verify(!part.truncated && part.width >= part.implicitWidth - 0.5, where + " is cut")
+            for (let j = 0; j < row.children.length; ++j) {
+                const item = row.children[j]
+                // The stretch the breadcrumb lies in.
+                if (!item.visible || item.width <= 0 || (item.color === undefined && item.children.length === 0))
+                    continue
+                const o = sceneRect(item)
+                verify(!overlaps(r, o), where + " lies over " + (item.objectName || item.text || item) + " "
+                       + text(o))
+            }
+        }
+        if (data.running)
+            bar.running = Qt.binding(() => Collimation.running)
+    }
+
+    function test_sidePanelsLeaveThePictureVisible() {
+        const w = openMain()
+        w.collimateDirectly()
+        const left = Helpers.part(testCase, w, "leftPanel")
+        const right = Helpers.part(testCase, w, "rightPanel")
+        verify(left.expanded && right.expanded)
+        wait(250)
+        const gap = right.x - (left.x + left.width)
+        // What a window of 1024 px leaves between the panels at their own widths.
+        verify(gap >= 1024 - left.contentWidth - right.contentWidth - 2 * left.handleWidth - 0.5,
+               "the panels leave " + gap + " px of the picture")
+        // One panel shut: the other opens to its own width.
+        mouseClick(Helpers.part(testCase, right, "handleMouse"))
+        tryCompare(right, "width", right.handleWidth)
+        tryCompare(left, "width", left.contentWidth + left.handleWidth)
+    }
+
+    function test_drawerLabelsAreWhole_data() {
+        return [
+            { tag: "de", language: "de" },
+            { tag: "en", language: "en" },
+            { tag: "fr", language: "fr" },
+        ]
+    }
+
+    // Every text of the drawer's columns shows whole, inside its own column.
+    function test_drawerLabelsAreWhole(data) {
+        const w = openMain()
+        w.collimateDirectly()
+        setLanguage(w, data.language)
+        const drawer = Helpers.part(testCase, w, "settingsPanel")
+        drawer.open()
+        tryCompare(drawer, "opened", true)
+        const columns = ["profileColumn", "appearanceColumn", "screenshotColumn", "supportColumn"]
+        let checked = 0
+        for (const name of columns) {
+            const column = Helpers.part(testCase, drawer.contentItem, name)
+            waitForItemPolished(column)
+            const bounds = sceneRect(column)
+            const visit = item => {
+                if (!item.visible)
+                    return
+                if (item.truncated !== undefined && item.text !== "" && item.width > 0) {
+                    const r = sceneRect(item)
+                    const where = name + ": \"" + item.text + "\" " + text(r)
+                    // A path is shortened in its middle by design.
+                    if (item.objectName !== "screenshotFolderText")
+                        verify(!item.truncated, where + " is cut")
+                    verify(r.x >= bounds.x - 8.5 && r.x + Math.min(r.width, item.contentWidth) <= bounds.x + bounds.width + 0.5,
+                           where + " runs out of its column " + text(bounds))
+                    ++checked
+                }
+                for (let i = 0; i < item.children.length; ++i)
+                    visit(item.children[i])
+            }
+            visit(column)
+        }
+        verify(checked > 20, checked + " texts")
+    }
+}
