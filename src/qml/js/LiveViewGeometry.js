@@ -246,18 +246,22 @@ function sectorShape(src, dst, clip, cx, cy, index, total) {
     }
 }
 
-// The picture's least width between both side panels when open: what the narrowest window the
-// panels were laid out for (1024 px, panels 428 and 368 px wide) leaves.
+// The picture's width between both side panels when open, where the window has it: what the
+// narrowest window the panels were laid out for (1024 px, panels 428 and 368 px wide) leaves.
 var pictureKeep = 228
+// A panel narrower than this share of its own width squeezes its sliders to nothing; a window
+// too narrow for both at that width shows less of the picture instead.
+var panelLeastShare = 0.75
 
 // The content widths the two side panels open to in a window `windowWidth` wide. Where their own
 // widths would leave less than `pictureKeep` of the picture, the open ones give up what is
-// lacking in proportion to their widths; a shut panel is its handle alone.
+// lacking in proportion to their widths, down to `panelLeastShare` of them; a shut panel is its
+// handle alone.
 function panelContentWidths(windowWidth, handleWidth, leftOpen, leftWidth, rightOpen, rightWidth) {
     const wanted = (leftOpen ? leftWidth : 0) + (rightOpen ? rightWidth : 0)
     const room = windowWidth - pictureKeep - 2 * handleWidth
     if (wanted <= room)
         return { left: leftWidth, right: rightWidth }
-    const share = Math.max(0, room) / wanted
+    const share = Math.max(panelLeastShare, room / wanted)
     return { left: Math.floor(leftWidth * share), right: Math.floor(rightWidth * share) }
 }

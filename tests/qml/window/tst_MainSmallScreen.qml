@@ -439,9 +439,10 @@ TestCase {
         verify(left.expanded && right.expanded)
         wait(250)
         const gap = right.x - (left.x + left.width)
-        // What a window of 1024 px leaves between the panels at their own widths.
-        verify(gap >= 1024 - left.contentWidth - right.contentWidth - 2 * left.handleWidth - 0.5,
-               "the panels leave " + gap + " px of the picture")
+        verify(gap >= 150, "the panels leave " + gap + " px of the picture")
+        // Narrowed, a panel keeps room for its controls.
+        verify(left.width - left.handleWidth >= 0.75 * left.contentWidth, "left panel " + left.width)
+        verify(right.width - right.handleWidth >= 0.75 * right.contentWidth, "right panel " + right.width)
         // One panel shut: the other opens to its own width.
         mouseClick(Helpers.part(testCase, right, "handleMouse"))
         tryCompare(right, "width", right.handleWidth)
