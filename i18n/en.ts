@@ -2380,5 +2380,9 @@ disk when you switch this off.</translation>
         <source>Das Paket ist nicht das angebotene Update (%1). Die Datei wurde verworfen.</source>
         <translation>The package is not the offered update (%1). The file was discarded.</translation>
     </message>
+    <message>
+        <source>weniger als %1 pro Sekunde über %2 Sekunden</source>
+        <translation>less than %1 per second for %2 seconds</translation>
+    </message>
 </context>
 </TS>

@@ -2380,5 +2380,9 @@ del disco al desactivar la opción.</translation>
         <source>Das Paket ist nicht das angebotene Update (%1). Die Datei wurde verworfen.</source>
         <translation>El paquete no es la actualización ofrecida (%1). El archivo se ha descartado.</translation>
     </message>
+    <message>
+        <source>weniger als %1 pro Sekunde über %2 Sekunden</source>
+        <translation>menos de %1 por segundo durante %2 segundos</translation>
+    </message>
 </context>
 </TS>

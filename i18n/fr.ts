@@ -2380,5 +2380,9 @@ du disque à la désactivation.</translation>
         <source>Das Paket ist nicht das angebotene Update (%1). Die Datei wurde verworfen.</source>
         <translation>Le paquet n&apos;est pas la mise à jour proposée (%1). Le fichier a été supprimé.</translation>
     </message>
+    <message>
+        <source>weniger als %1 pro Sekunde über %2 Sekunden</source>
+        <translation>moins de %1 par seconde pendant %2 secondes</translation>
+    </message>
 </context>
 </TS>

@@ -2380,5 +2380,9 @@ dal disco quando si disattiva l&apos;opzione.</translation>
         <source>Das Paket ist nicht das angebotene Update (%1). Die Datei wurde verworfen.</source>
         <translation>Il pacchetto non è l&apos;aggiornamento offerto (%1). Il file è stato scartato.</translation>
     </message>
+    <message>
+        <source>weniger als %1 pro Sekunde über %2 Sekunden</source>
+        <translation>meno di %1 al secondo per %2 secondi</translation>
+    </message>
 </context>
 </TS>
