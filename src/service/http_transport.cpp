@@ -629,6 +629,11 @@ void TransportReply::transferDone(CURLcode code)
         handleRedirect();
         return;
     }
+    if (code == CURLE_OK && !m_headDone) {
+        // libcurl takes a head cut off by the end of the connection for a whole one.
+        fail(RemoteHostClosedError, HttpTransport::tr("Die Verbindung wurde vor dem Ende der Antwort geschlossen"));
+        return;
+    }
     if (code == CURLE_OK) {
         // Whatever came last is read before the end.
         dispatch();
@@ -676,9 +681,16 @@ void TransportReply::failWith(CURLcode code, long proxyStatus, const QString& de
         error = SslHandshakeFailedError;
         what = HttpTransport::tr("Sichere Verbindung fehlgeschlagen");
         break;
+    case CURLE_RECV_ERROR:
+        // Broken chunk framing comes as a receive error, too.
+        if (detail.contains(QLatin1String("chunked"), Qt::CaseInsensitive)) {
+            error = ProtocolFailure;
+            what = HttpTransport::tr("Ungültige Antwort des Servers");
+            break;
+        }
+        Q_FALLTHROUGH();
     case CURLE_PARTIAL_FILE:
     case CURLE_GOT_NOTHING:
-    case CURLE_RECV_ERROR:
     case CURLE_SEND_ERROR:
         error = RemoteHostClosedError;
         what = HttpTransport::tr("Die Verbindung wurde vor dem Ende der Antwort geschlossen");
