@@ -22,6 +22,9 @@ namespace {
 
 // Large reads keep a big download from costing a wake-up per 16 KiB.
 constexpr long kReceiveBufferBytes = 256 * 1024;
+// libcurl reads on while the socket has data; past this much unread body the transfer waits for
+// the reader, so a fast line does not pile a download up in memory.
+constexpr qsizetype kMaxUnreadBytes = 1024 * 1024;
 
 bool isRedirect(int status)
 {
@@ -99,6 +102,13 @@ public:
     }
 
     void markDirty(TransportReply* reply);
+
+    // Lets a transfer that waited for its reader go on, and hands on what that brings.
+    void resume(CURL* easy)
+    {
+        curl_easy_pause(easy, CURLPAUSE_CONT);
+        settle();
+    }
 
     // The PEM of the CA certificates, kept while they stay the same.
     const QByteArray& caBundle(const QList<QSslCertificate>& certificates)
@@ -205,6 +215,8 @@ public:
     // Called by the driver after libcurl has returned.
     void dispatch();
     void transferDone(CURLcode code);
+    // Once the reader has taken enough: the transfer goes on.
+    void resumeIfDrained();
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;
@@ -249,6 +261,8 @@ private:
     // What waits to be signalled by dispatch().
     bool m_metaPending = false;
     bool m_bodyPending = false;
+    bool m_paused = false;
+    bool m_resumeQueued = false;
     qint64 m_uploaded = 0;
     qint64 m_uploadSignalled = 0;
 
@@ -368,6 +382,7 @@ void TransportReply::start()
     m_headDone = false;
     m_fields.clear();
     m_redirectPending = false;
+    m_paused = false;
     m_ownError = NoError;
     m_errorText[0] = '\0';
     m_easy = curl_easy_init();
@@ -456,6 +471,11 @@ size_t TransportReply::onBody(char* data, size_t size, size_t count, void* self)
 {
     auto* reply = static_cast<TransportReply*>(self);
     const size_t bytes = size * count;
+    if (reply->m_content.size() - reply->m_contentPos >= kMaxUnreadBytes) {
+        // libcurl keeps this piece and offers it again once resumed.
+        reply->m_paused = true;
+        return CURL_WRITEFUNC_PAUSE;
+    }
     if (reply->m_contentPos > 0) {
         reply->m_content.remove(0, reply->m_contentPos);
         reply->m_contentPos = 0;
@@ -610,7 +630,28 @@ void TransportReply::dispatch()
         if (!self || m_done)
             return;
         emit downloadProgress(m_received, m_total);
+        if (!self || m_done)
+            return;
     }
+    resumeIfDrained();
+}
+
+void TransportReply::resumeIfDrained()
+{
+    if (!m_paused || m_resumeQueued || m_done || m_content.size() - m_contentPos >= kMaxUnreadBytes)
+        return;
+    // Not from inside a reader's call: libcurl may hand on the kept piece at once.
+    m_resumeQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_resumeQueued = false;
+            if (!m_paused || m_done || !m_easy || !m_driver)
+                return;
+            m_paused = false;
+            m_driver->resume(m_easy);
+        },
+        Qt::QueuedConnection);
 }
 
 void TransportReply::transferDone(CURLcode code)
@@ -838,9 +879,12 @@ qint64 TransportReply::readData(char* data, qint64 maxSize)
     std::memcpy(data, m_content.constData() + m_contentPos, static_cast<size_t>(count));
     m_contentPos += count;
     if (m_contentPos == m_content.size()) {
-        m_content.clear();
+        // The allocation stays for the next piece: fresh memory for each would cost a page fault
+        // per 4 KiB of a download.
+        m_content.resize(0);
         m_contentPos = 0;
     }
+    resumeIfDrained();
     return count;
 }
 
