@@ -168,6 +168,17 @@ void UpdateController::dismissUpdateBanner()
     emit updateInfoChanged();
 }
 
+QString UpdateController::downloadNotice() const
+{
+    return servicetext::forDisplay(m_downloadNotice.translated());
+}
+
+void UpdateController::setDownloadNotice(const SourceText& notice)
+{
+    // The reason may quote the service's address.
+    m_downloadNotice = notice.withCleanedArguments([](const QString& text) { return servicetext::forDisplay(text); });
+}
+
 void UpdateController::startUpdateDownload()
 {
     if (!m_updateAvailable) {
@@ -175,10 +186,10 @@ void UpdateController::startUpdateDownload()
         return;
     }
     const QUrl url(m_info.latest.downloadUrl, QUrl::TolerantMode);
-    QString reason;
+    SourceText reason;
     if (m_downloader->canDownload(url, m_info.latest.sha256, &reason)) {
         if (!m_downloadNotice.isEmpty()) {
-            m_downloadNotice.clear();
+            m_downloadNotice = {};
             emit downloadNoticeChanged();
         }
         m_downloader->start(url, m_info.latest.sha256, m_info.latest.fileSize, m_info.latest.version);
@@ -186,15 +197,17 @@ void UpdateController::startUpdateDownload()
     }
     // An address the browser is not given either is refused as a whole, and the notice says so.
     if (!isBrowserAddress(m_info.latest.downloadUrl)) {
-        m_downloadNotice = servicetext::forDisplay(tr("Der Download wurde abgelehnt (%1).").arg(reason));
+        setDownloadNotice(
+            SourceText(staticMetaObject.className(), QT_TR_NOOP("Der Download wurde abgelehnt (%1).")).arg(reason));
         emit downloadNoticeChanged();
-        qWarning().noquote() << "[UpdateDownload] eigener Download nicht möglich:" << reason
+        qWarning().noquote() << "[UpdateDownload] eigener Download nicht möglich:" << reason.translated()
                              << "- Adresse wird auch im Browser nicht geöffnet:" << m_info.latest.downloadUrl;
         return;
     }
-    m_downloadNotice = servicetext::forDisplay(tr("Das Update wird im Browser geladen (%1).").arg(reason));
+    setDownloadNotice(
+        SourceText(staticMetaObject.className(), QT_TR_NOOP("Das Update wird im Browser geladen (%1).")).arg(reason));
     emit downloadNoticeChanged();
-    qWarning().noquote() << "[UpdateDownload] eigener Download nicht möglich:" << reason
+    qWarning().noquote() << "[UpdateDownload] eigener Download nicht möglich:" << reason.translated()
                          << "- weiche auf den Browser aus";
     openExternalHttpUrl(m_info.latest.downloadUrl);
 }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import KlarVis
+import "../js/SourceText.js" as SourceText
 
 // The offered update in one band at the top of the window, and in the same row its download:
 // progress, verified result and error. The progress stays where the user clicked, so no second
@@ -182,7 +183,8 @@ Rectangle {
             visible: !banner.busy && !banner.failed && Updates.downloadNotice.length > 0
             Layout.fillWidth: true
             Layout.preferredWidth: 0
-            text: Updates.downloadNotice
+            // Translated here, so a switch of the language reaches it.
+            text: SourceText.translated(Updates.downloadNoticeMessage)
             textFormat: Text.PlainText
             font.pixelSize: 11
             font.italic: true
@@ -205,7 +207,7 @@ Rectangle {
             visible: banner.failed
             Layout.fillWidth: true
             Layout.preferredWidth: 0
-            text: Updates.download.errorText
+            text: SourceText.translated(Updates.download.errorMessage)
             textFormat: Text.PlainText
             font.pixelSize: 11
             color: banner.errorColor

@@ -4,6 +4,7 @@
 
 #include "app/app_context.h"
 #include "app/installation_identity.h"
+#include "core/language_switcher.h"
 #include "fixtures/signed_update.h"
 #include "fixtures/test_app.h"
 #include "fixtures/test_bytes.h"
@@ -529,6 +530,45 @@ private slots:
                     ->property("text")
                     .toString()
                     .startsWith(QStringLiteral("Das Update wird im Browser")));
+    }
+
+    // The update services' texts are shown in the language of the moment: a switch after a
+    // failed download or a notice shows them in the new language, arguments included.
+    void textsFollowALanguageSwitch()
+    {
+        m_server->setReply(QStringLiteral("/dl/") + kPackage, ScriptedReply::json(404, "{}"));
+        startRun(Offer());
+        click(item("downloadButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_updates->download()->failed(), 20000);
+        const QString german =
+            QStringLiteral("Der Server hat die Datei nicht geliefert (HTTP 404). Bitte später erneut versuchen.");
+        QCOMPARE(item("errorText")->property("text").toString(), german);
+
+        {
+            LanguageSwitcher switcher(m_engine.get(), nullptr, QStringLiteral("de"));
+            switcher.apply(QStringLiteral("en"));
+            const QString english =
+                QStringLiteral("The server did not deliver the file (HTTP 404). Please try again later.");
+            QCOMPARE(item("errorText")->property("text").toString(), english);
+            QCOMPARE(m_updates->download()->errorText(), english);
+            switcher.apply(QStringLiteral("de"));
+            QCOMPARE(item("errorText")->property("text").toString(), german);
+        }
+
+        // The browser notice, with the download policy's reason inside.
+        Offer offer;
+        offer.validDigest = false;
+        startRun(offer);
+        click(item("downloadButton"));
+        QCOMPARE(item("browserNotice")->property("text").toString(),
+                 QStringLiteral("Das Update wird im Browser geladen (Server hat keine gültige Prüfsumme geliefert)."));
+        LanguageSwitcher switcher(m_engine.get(), nullptr, QStringLiteral("de"));
+        switcher.apply(QStringLiteral("en"));
+        const QString notice =
+            QStringLiteral("The update will be downloaded in your browser (server did not provide a valid checksum).");
+        QCOMPARE(item("browserNotice")->property("text").toString(), notice);
+        QCOMPARE(m_updates->downloadNotice(), notice);
+        switcher.apply(QStringLiteral("de"));
     }
 
     void channelLook_data()
