@@ -32,7 +32,7 @@ Dialog {
     property real windowMargin: 12
     // The most the window lets the dialog be high. Below its own height the body scrolls.
     readonly property real maximumHeight: Overlay.overlay ? Overlay.overlay.height - 2 * windowMargin
-                                                          : Number.POSITIVE_INFINITY
+                                                          : implicitHeight
     // In place of the title or the two buttons.
     property Item headerContent: null
     property Item footerContent: null
