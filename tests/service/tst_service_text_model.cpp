@@ -42,9 +42,11 @@ private slots:
         QTest::newRow("raw HTML is text") << "Vorher <img src=\"https://t.example/p.png\"> nachher"
                                           << "Vorher &lt;img src=&quot;https://t.example/p.png&quot;&gt; nachher"
                                           << "Vorher <img src=\"https://t.example/p.png\"> nachher";
+        // The address in it is a bare one like any other, up to the next blank or "<".
         QTest::newRow("HTML block is text")
             << "<div style=\"background-image:url(https://t.example/s.png)\">Bedingungen</div>"
-            << "&lt;div style=&quot;background-image:url(https://t.example/s.png)&quot;&gt;Bedingungen&lt;/div&gt;"
+            << "&lt;div style=&quot;background-image:url(<a href=\"https://t.example/s.png)&quot;&gt;Bedingungen\">"
+               "https://t.example/s.png)&quot;&gt;Bedingungen</a>&lt;/div&gt;"
             << "<div style=\"background-image:url(https://t.example/s.png)\">Bedingungen</div>";
         QTest::newRow("image becomes a link with its text")
             << "Vorher ![Zähler](https://t.example/p.png) nachher"

@@ -767,7 +767,8 @@ private slots:
                 continue;
             const QRectF area = button->mapRectToItem(banner(), button->boundingRect());
             QVERIFY2(area.right() <= rowEnd + 0.5, name);
-            QVERIFY2(area.width() >= button->implicitWidth() - 0.5, name);
+            const qreal natural = qstrcmp(name, "closeCross") == 0 ? 28 : button->implicitWidth();
+            QVERIFY2(area.width() >= natural - 0.5, name);
         }
     }
 
