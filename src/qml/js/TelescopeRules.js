@@ -144,8 +144,8 @@ function focalText(apertureText, ratioText) {
 
 // Why the form would not keep a typed figure as it stands, or "" when it keeps it. The store
 // keeps only figures above 0, takes a ratio only as the focal length it gives with an aperture,
-// and brings the secondary mirror into 5 mm to the aperture and the factor into 0.2 to 5: the line
-// then names the value it saves.
+// and holds the secondary mirror between 5 mm and the aperture (1000 mm without one) and the
+// factor between 0.2 and 5: the line then names the value it saves.
 function typedButNotPositive(text) {
     return String(text).trim() !== "" && parseNumber(text) <= 0
 }
