@@ -2225,6 +2225,38 @@ disk when you switch this off.</translation>
 <context>
     <name>klarvis::HttpTransport</name>
     <message>
+        <source>Netzwerkfehler: %1</source>
+        <translation>Network error: %1</translation>
+    </message>
+    <message>
+        <source>Proxy hat die Verbindung abgelehnt (HTTP %1)</source>
+        <translation>The proxy refused the connection (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Proxy nicht gefunden</source>
+        <translation>Proxy not found</translation>
+    </message>
+    <message>
+        <source>Server nicht gefunden</source>
+        <translation>Server not found</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung zum Server</source>
+        <translation>No connection to the server</translation>
+    </message>
+    <message>
+        <source>Zeitüberschreitung</source>
+        <translation>Timed out</translation>
+    </message>
+    <message>
+        <source>Sichere Verbindung fehlgeschlagen</source>
+        <translation>Secure connection failed</translation>
+    </message>
+    <message>
+        <source>Umleitungsschleife: der Server verlangt die Anfrage samt Inhalt erneut (%1), sie wird nicht noch einmal gesendet</source>
+        <translation>Redirect loop: the server asks for the request and its content again (%1); it is not sent once more</translation>
+    </message>
+    <message>
         <source>Zeitüberschreitung: %1 ms lang kamen keine Daten</source>
         <translation>Timed out: no data for %1 ms</translation>
     </message>

@@ -2225,6 +2225,38 @@ del disco al desactivar la opción.</translation>
 <context>
     <name>klarvis::HttpTransport</name>
     <message>
+        <source>Netzwerkfehler: %1</source>
+        <translation>Error de red: %1</translation>
+    </message>
+    <message>
+        <source>Proxy hat die Verbindung abgelehnt (HTTP %1)</source>
+        <translation>El proxy rechazó la conexión (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Proxy nicht gefunden</source>
+        <translation>Proxy no encontrado</translation>
+    </message>
+    <message>
+        <source>Server nicht gefunden</source>
+        <translation>Servidor no encontrado</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung zum Server</source>
+        <translation>Sin conexión con el servidor</translation>
+    </message>
+    <message>
+        <source>Zeitüberschreitung</source>
+        <translation>Tiempo de espera agotado</translation>
+    </message>
+    <message>
+        <source>Sichere Verbindung fehlgeschlagen</source>
+        <translation>La conexión segura falló</translation>
+    </message>
+    <message>
+        <source>Umleitungsschleife: der Server verlangt die Anfrage samt Inhalt erneut (%1), sie wird nicht noch einmal gesendet</source>
+        <translation>Bucle de redirección: el servidor vuelve a pedir la solicitud con su contenido (%1); no se enviará otra vez</translation>
+    </message>
+    <message>
         <source>Zeitüberschreitung: %1 ms lang kamen keine Daten</source>
         <translation>Tiempo de espera agotado: sin datos durante %1 ms</translation>
     </message>

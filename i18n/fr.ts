@@ -2225,6 +2225,38 @@ du disque à la désactivation.</translation>
 <context>
     <name>klarvis::HttpTransport</name>
     <message>
+        <source>Netzwerkfehler: %1</source>
+        <translation>Erreur réseau : %1</translation>
+    </message>
+    <message>
+        <source>Proxy hat die Verbindung abgelehnt (HTTP %1)</source>
+        <translation>Le proxy a refusé la connexion (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Proxy nicht gefunden</source>
+        <translation>Proxy introuvable</translation>
+    </message>
+    <message>
+        <source>Server nicht gefunden</source>
+        <translation>Serveur introuvable</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung zum Server</source>
+        <translation>Aucune connexion au serveur</translation>
+    </message>
+    <message>
+        <source>Zeitüberschreitung</source>
+        <translation>Délai dépassé</translation>
+    </message>
+    <message>
+        <source>Sichere Verbindung fehlgeschlagen</source>
+        <translation>La connexion sécurisée a échoué</translation>
+    </message>
+    <message>
+        <source>Umleitungsschleife: der Server verlangt die Anfrage samt Inhalt erneut (%1), sie wird nicht noch einmal gesendet</source>
+        <translation>Boucle de redirection : le serveur redemande la requête avec son contenu (%1) ; elle n’est pas renvoyée une nouvelle fois</translation>
+    </message>
+    <message>
         <source>Zeitüberschreitung: %1 ms lang kamen keine Daten</source>
         <translation>Délai dépassé : aucune donnée pendant %1 ms</translation>
     </message>

@@ -2225,6 +2225,38 @@ dal disco quando si disattiva l&apos;opzione.</translation>
 <context>
     <name>klarvis::HttpTransport</name>
     <message>
+        <source>Netzwerkfehler: %1</source>
+        <translation>Errore di rete: %1</translation>
+    </message>
+    <message>
+        <source>Proxy hat die Verbindung abgelehnt (HTTP %1)</source>
+        <translation>Il proxy ha rifiutato la connessione (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Proxy nicht gefunden</source>
+        <translation>Proxy non trovato</translation>
+    </message>
+    <message>
+        <source>Server nicht gefunden</source>
+        <translation>Server non trovato</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung zum Server</source>
+        <translation>Nessuna connessione al server</translation>
+    </message>
+    <message>
+        <source>Zeitüberschreitung</source>
+        <translation>Tempo scaduto</translation>
+    </message>
+    <message>
+        <source>Sichere Verbindung fehlgeschlagen</source>
+        <translation>Connessione sicura non riuscita</translation>
+    </message>
+    <message>
+        <source>Umleitungsschleife: der Server verlangt die Anfrage samt Inhalt erneut (%1), sie wird nicht noch einmal gesendet</source>
+        <translation>Ciclo di reindirizzamento: il server richiede di nuovo la richiesta con il suo contenuto (%1); non viene inviata un’altra volta</translation>
+    </message>
+    <message>
         <source>Zeitüberschreitung: %1 ms lang kamen keine Daten</source>
         <translation>Tempo scaduto: nessun dato per %1 ms</translation>
     </message>
