@@ -223,8 +223,13 @@ private slots:
         gate.open();
         QTest::qWait(100);
         QCOMPARE(frames.size(), 0);
-        f.controller->onVideoFrame(videoFrameFromImage(fourColourImage(16, 16)));
-        QTRY_COMPARE(frames.size(), 1);
+        // The worker may still be logging the failure when the next frame comes, and a frame that
+        // meets a busy worker is dropped: offer frames until one gets through.
+        for (int i = 0; i < 100 && frames.isEmpty(); ++i) {
+            f.controller->onVideoFrame(videoFrameFromImage(fourColourImage(16, 16)));
+            QTest::qWait(50);
+        }
+        QCOMPARE(frames.size(), 1);
     }
 
     void failingFrameIsLoggedAndDropped_data()
@@ -258,8 +263,13 @@ private slots:
         QTRY_COMPARE(processed.load(), 1);
         QTest::qWait(50);
         QCOMPARE(frames.size(), 0);
-        f.controller->onVideoFrame(videoFrameFromImage(fourColourImage(16, 16)));
-        QTRY_COMPARE(frames.size(), 1);
+        // The worker may still be logging the failure when the next frame comes, and a frame that
+        // meets a busy worker is dropped: offer frames until one gets through.
+        for (int i = 0; i < 100 && frames.isEmpty(); ++i) {
+            f.controller->onVideoFrame(videoFrameFromImage(fourColourImage(16, 16)));
+            QTest::qWait(50);
+        }
+        QCOMPARE(frames.size(), 1);
     }
 
     void destroyWithFrameWaiting()
