@@ -123,12 +123,18 @@ private slots:
         QTest::addColumn<QString>("switched");
         QTest::addColumn<QStringList>("buttons");
         const QStringList english{"Cancel", "Open"};
-        QTest::newRow("de to en") << "de" << "en" << english;
-        QTest::newRow("it to en") << "it" << "en" << english;
-        QTest::newRow("fr to en") << "fr" << "en" << english;
-        QTest::newRow("en to fr") << "en" << "fr" << QStringList{"Annuler", "Ouvrir"};
-        QTest::newRow("de to es") << "de" << "es" << QStringList{"Cancelar", "Abrir"};
-        QTest::newRow("fr to de") << "fr" << "de" << QStringList{"Abbrechen", QString::fromUtf8("\u00d6ffnen")};
+        QTest::newRow("de to en") << "de"
+                                  << "en" << english;
+        QTest::newRow("it to en") << "it"
+                                  << "en" << english;
+        QTest::newRow("fr to en") << "fr"
+                                  << "en" << english;
+        QTest::newRow("en to fr") << "en"
+                                  << "fr" << QStringList{"Annuler", "Ouvrir"};
+        QTest::newRow("de to es") << "de"
+                                  << "es" << QStringList{"Cancelar", "Abrir"};
+        QTest::newRow("fr to de") << "fr"
+                                  << "de" << QStringList{"Abbrechen", QString::fromUtf8("\u00d6ffnen")};
     }
 
     void qtShareFollowsPastTheApplicationEngine()
