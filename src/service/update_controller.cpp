@@ -55,13 +55,13 @@ QString readDismissedVersion()
     return state.value(QStringLiteral("dismissedVersion")).toString();
 }
 
-// The banner shows a release's version and the first line of its notes and looks at its channel:
-// none may carry characters that reorder or break the row, and a version longer than any
-// version is no offer at all.
+// The banner shows a release's version and the first line of its notes: neither may carry
+// characters that reorder or break the row, and a version longer than any version is no offer at
+// all. The channel is only compared, never shown, so it stays as the service sent it: " beta" is
+// not the beta channel.
 void cleanRelease(SupportApiClient::ReleaseInfo& release, const char* which)
 {
     release.version = servicetext::withoutControls(release.version);
-    release.channel = servicetext::forDisplay(release.channel);
     release.releaseNotes = servicetext::withoutDirectionControls(release.releaseNotes);
     if (release.version.size() > ReleaseVersion::kMaxLength) {
         qWarning().noquote() << "[UpdateCheck] Version von" << which
@@ -149,7 +149,8 @@ void UpdateController::onUpdateInfoResult(bool ok, const SupportApiClient::Updat
     m_bannerVisible = m_updateAvailable && !dismissed;
 
     const auto flag = [](bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); };
-    qDebug().noquote() << "[UpdateCheck] latest=" << info.latest.version << "channel=" << info.latest.channel
+    qDebug().noquote() << "[UpdateCheck] latest=" << info.latest.version
+                       << "channel=" << servicetext::forDisplay(info.latest.channel, 64)
                        << "available=" << flag(info.updateAvailable) << "isBetaTester=" << flag(info.isBetaTester)
                        << "bannerVisible=" << flag(m_bannerVisible);
     emit updateInfoChanged();

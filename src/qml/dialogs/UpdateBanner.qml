@@ -87,10 +87,11 @@ Rectangle {
             font.bold: true
             color: Theme.text
             // Whole while the row has room; only a version too wide for the window gives way,
-            // so the buttons and the close cross stay on screen.
+            // so the buttons and the close cross stay on screen. The layout hands out whole
+            // pixels: a text 211.25 wide needs 212 of them, or it is cut at 211.
             Layout.fillWidth: true
-            Layout.maximumWidth: implicitWidth
-            Layout.minimumWidth: Math.min(implicitWidth, 160)
+            Layout.maximumWidth: Math.ceil(implicitWidth)
+            Layout.minimumWidth: Math.min(Math.ceil(implicitWidth), 160)
             elide: Text.ElideRight
         }
 
