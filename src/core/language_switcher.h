@@ -29,6 +29,9 @@ public:
 
 private:
     void loadTranslator(const QString& language);
+    // Takes out the catalogues of Qt's that the engine installed on its own: Qt's share of the
+    // language is `m_interfaceLocale`'s alone.
+    void dropEngineCatalogues();
 
     QTranslator m_translator;
     QQmlEngine* m_engine = nullptr;

@@ -21,6 +21,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
+#include <functional>
+
 Q_IMPORT_QML_PLUGIN(KlarVisPlugin)
 
 using namespace klarvis;
@@ -119,6 +121,55 @@ private:
         QVERIFY(combo);
         combo->setProperty("currentIndex", index);
         QVERIFY(QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, index)));
+    }
+
+    static void collect(QQuickItem* item, const std::function<bool(QQuickItem*)>& wanted, QList<QQuickItem*>* found)
+    {
+        if (wanted(item))
+            found->append(item);
+        for (QQuickItem* child : item->childItems())
+            collect(child, wanted, found);
+    }
+
+    // The texts of the standard buttons of the one open folder chooser, read from Qt's dialog in the
+    // window's overlay.
+    QStringList folderChooserButtons() const
+    {
+        QList<QQuickItem*> lists;
+        collect(
+            m_window->contentItem(),
+            [](QQuickItem* item) {
+                return item->objectName() == QLatin1String("folderDialogListView") && item->isVisible();
+            },
+            &lists);
+        if (lists.size() != 1)
+            return {QStringLiteral("%1 folder choosers").arg(lists.size())};
+        QQuickItem* popupItem = lists.constFirst();
+        while (popupItem->parentItem() && !popupItem->parentItem()->inherits("QQuickOverlay"))
+            popupItem = popupItem->parentItem();
+        QList<QQuickItem*> boxes;
+        collect(
+            popupItem, [](QQuickItem* item) { return item->inherits("QQuickDialogButtonBox"); }, &boxes);
+        QStringList texts;
+        for (QQuickItem* box : std::as_const(boxes)) {
+            for (int i = 0; i < box->property("count").toInt(); ++i) {
+                QQuickItem* button = nullptr;
+                QMetaObject::invokeMethod(box, "itemAt", Q_RETURN_ARG(QQuickItem*, button), Q_ARG(int, i));
+                texts.append(button ? button->property("text").toString() : QString());
+            }
+        }
+        texts.sort();
+        return texts;
+    }
+
+    void closeFolderChoosers()
+    {
+        // The dialog of the language before may still wait for its deletion.
+        for (QObject* dialog : m_window->findChildren<QObject*>(QStringLiteral("screenshotPathDialog"))) {
+            if (dialog->property("visible").toBool())
+                QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
+        }
+        QTRY_COMPARE(folderChooserButtons(), QStringList{QStringLiteral("0 folder choosers")});
     }
 
 private slots:
@@ -227,6 +278,33 @@ private slots:
         // Kept for the next start.
         settings->flushPendingSave();
         QCOMPARE(AppSettings::load().language, code);
+    }
+
+    // Qt's own buttons in the folder chooser the drawer opens speak the language picked last,
+    // from the start language on through every switch.
+    void folderChooserButtonsFollowTheSwitch_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("German") << 0 << QStringList{"Abbrechen", QString::fromUtf8("\u00d6ffnen")};
+        QTest::newRow("English") << 1 << QStringList{"Cancel", "Open"};
+        QTest::newRow("French") << 2 << QStringList{"Annuler", "Ouvrir"};
+        QTest::newRow("English again") << 1 << QStringList{"Cancel", "Open"};
+        QTest::newRow("Italian") << 4 << QStringList{"Annulla", "Apri"};
+        QTest::newRow("Spanish") << 3 << QStringList{"Abrir", "Cancelar"};
+        QTest::newRow("back to German") << 0 << QStringList{"Abbrechen", QString::fromUtf8("\u00d6ffnen")};
+    }
+
+    void folderChooserButtonsFollowTheSwitch()
+    {
+        QFETCH(int, index);
+        QFETCH(QStringList, buttons);
+        closeFolderChoosers(); // one a failed row left open
+        ensureOpen();
+        pickLanguage(index);
+        QVERIFY(QMetaObject::invokeMethod(m_drawer, "openScreenshotPathDialog"));
+        QTRY_COMPARE(folderChooserButtons(), buttons);
+        closeFolderChoosers();
     }
 
     // Pictures of the open drawer for a look: both palettes, German and English, a small and a

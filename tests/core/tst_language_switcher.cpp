@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
+#include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QScopedPointer>
@@ -112,6 +113,45 @@ private slots:
         QCOMPARE(buttons(), (QStringList{"Annuler", "Ouvrir"}));
         switcher.apply(QStringLiteral("de"));
         QCOMPARE(buttons(), (QStringList{"Abbrechen", QString::fromUtf8("\u00d6ffnen")}));
+    }
+
+    // The application's engine installs Qt's catalogue of the start language at its first load;
+    // after a switch Qt's texts speak the new language all the same, English included.
+    void qtShareFollowsPastTheApplicationEngine_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("switched");
+        QTest::addColumn<QStringList>("buttons");
+        const QStringList english{"Cancel", "Open"};
+        QTest::newRow("de to en") << "de"
+                                  << "en" << english;
+        QTest::newRow("it to en") << "it"
+                                  << "en" << english;
+        QTest::newRow("fr to en") << "fr"
+                                  << "en" << english;
+        QTest::newRow("en to fr") << "en"
+                                  << "fr" << QStringList{"Annuler", "Ouvrir"};
+        QTest::newRow("de to es") << "de"
+                                  << "es" << QStringList{"Cancelar", "Abrir"};
+        QTest::newRow("fr to de") << "fr"
+                                  << "de" << QStringList{"Abbrechen", QString::fromUtf8("\u00d6ffnen")};
+    }
+
+    void qtShareFollowsPastTheApplicationEngine()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, switched);
+        QFETCH(QStringList, buttons);
+        QQmlApplicationEngine engine;
+        // As at the application's start: Qt's share first, then the engine's first load.
+        LanguageSwitcher switcher(&engine, nullptr, start);
+        engine.loadData(QByteArrayLiteral("import QtQml\nQtObject {}"));
+        QCOMPARE(engine.rootObjects().size(), 1);
+
+        switcher.apply(switched);
+        QCOMPARE((QStringList{QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                              QCoreApplication::translate("QPlatformTheme", "Open")}),
+                 buttons);
     }
 };
 
