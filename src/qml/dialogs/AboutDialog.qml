@@ -21,9 +21,6 @@ FramedDialog {
     }
 
     width: 640
-    // Qt 6.4 hands no wheel event to a popup opened above a modal one: while the nested dialog
-    // (itself modal, so the window stays blocked) is open, this one steps back from being modal.
-    modal: !legalViewer.visible
     // The style's paddings around the body.
     padding: 24
     topPadding: 20

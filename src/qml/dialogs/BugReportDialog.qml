@@ -150,9 +150,6 @@ FramedDialog {
     }
 
     width: 560
-    // Qt 6.4 hands no wheel event to a popup opened above a modal one: while the nested dialog
-    // (itself modal, so the window stays blocked) is open, this one steps back from being modal.
-    modal: !logPreviewDialog.visible
     signalColor: accentColor
     bandInset: frameBorder
     bodySpacing: 12

@@ -41,6 +41,10 @@ FramedDialog {
     fillBody: true
     footerPadding: 12
 
+    // The reader pages at once: the body lies in focus scopes of its own, which the dialog's
+    // focus on opening does not reach.
+    onOpened: legalText.forceActiveFocus()
+
     headerContent: RowLayout {
         spacing: 10
 
@@ -82,6 +86,7 @@ FramedDialog {
     }
 
     ServiceTextView {
+        id: legalText
         objectName: "legalText"
         Layout.fillWidth: true
         Layout.fillHeight: true

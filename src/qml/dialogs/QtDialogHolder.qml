@@ -11,7 +11,11 @@ Instantiator {
     id: holder
 
     property var parentWindow: null
+    // Build the dialog anew before each opening: once shown, Qt 6.4's dialogs keep the folder
+    // the user browsed to and drop their own binding of `currentFolder`.
+    property bool freshEachOpening: false
     readonly property string language: Settings.language
+    property bool _shown: false
 
     onLanguageChanged: {
         active = false
@@ -22,6 +26,11 @@ Instantiator {
     // holder is no item) is lifted above `ownerZ`, and the lists of the dialog's own boxes above
     // the dialog.
     function openAbove(ownerZ, overlay) {
+        if (freshEachOpening && _shown) {
+            active = false
+            active = true
+        }
+        _shown = true
         const layer = overlay ?? overlayOf(parentWindow)
         const before = []
         for (let i = 0; layer && i < layer.children.length; ++i)

@@ -45,6 +45,10 @@ FramedDialog {
     // The buttons stand in the body, under a line.
     footer: null
 
+    // The reader pages at once: the body lies in focus scopes of its own, which the dialog's
+    // focus on opening does not reach.
+    onOpened: notesArea.forceActiveFocus()
+
     headerContent: RowLayout {
         spacing: 10
 

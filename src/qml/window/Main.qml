@@ -381,6 +381,12 @@ ApplicationWindow {
 
     // Popups of the overlay layer: stacked among themselves by z.
 
+    // Qt 6.4 lets a modal popup keep the wheel from every popup opened above it (a dialog over
+    // the drawer, a chooser or a list over a dialog); the relay hands it to the popup on top.
+    PopupWheelRelay {
+        overlay: window.Overlay.overlay
+    }
+
     SettingsPanel {
         id: settingsPanel
         objectName: "settingsPanel"
@@ -398,6 +404,8 @@ ApplicationWindow {
     QtDialogHolder {
         id: screenshotPathHolder
         parentWindow: window
+        // Each opening starts in the stored folder, not where the last one was left.
+        freshEachOpening: true
         delegate: FolderDialog {
             objectName: "screenshotPathDialog"
             title: qsTr("Screenshot-Ordner wählen")
@@ -451,10 +459,6 @@ ApplicationWindow {
             parent: window.contentItem
             z: 23
             onOpenWhatsNew: window.openWhatsNew(true)
-            // Qt 6.4 hands no wheel event to a popup opened above a modal one: while this dialog
-            // (itself modal) lies above the drawer, the drawer steps back from being modal. Set
-            // only then, so the drawer's own modality stays as the style has it.
-            onVisibleChanged: settingsPanel.modal = !visible
         }
     }
 
