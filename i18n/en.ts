@@ -1927,16 +1927,16 @@ disk when you switch this off.</translation>
         <translation>Without an aperture the focal ratio is not saved.</translation>
     </message>
     <message>
-        <source>Gespeichert werden %1 bis %2 mm.</source>
-        <translation>Only %1 to %2 mm is saved.</translation>
-    </message>
-    <message>
-        <source>Gespeichert wird ein Faktor von %1 bis %2.</source>
-        <translation>Only a factor from %1 to %2 is saved.</translation>
-    </message>
-    <message>
         <source>Alle Dateien</source>
         <translation>All files</translation>
+    </message>
+    <message>
+        <source>Gespeichert wird %1 mm (erlaubt sind %2 bis %3 mm).</source>
+        <translation>%1 mm is saved (allowed: %2 to %3 mm).</translation>
+    </message>
+    <message>
+        <source>Gespeichert wird der Faktor %1 (erlaubt sind %2 bis %3).</source>
+        <translation>The factor %1 is saved (allowed: %2 to %3).</translation>
     </message>
 </context>
 <context>
@@ -2411,6 +2411,10 @@ disk when you switch this off.</translation>
     <message>
         <source>Das Paket ist nicht das angebotene Update (%1). Die Datei wurde verworfen.</source>
         <translation>The package is not the offered update (%1). The file was discarded.</translation>
+    </message>
+    <message>
+        <source>weniger als %1 pro Sekunde über %2 Sekunden</source>
+        <translation>less than %1 per second for %2 seconds</translation>
     </message>
 </context>
 </TS>

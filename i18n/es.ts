@@ -1927,16 +1927,16 @@ del disco al desactivar la opción.</translation>
         <translation>Sin apertura, la relación focal no se guarda.</translation>
     </message>
     <message>
-        <source>Gespeichert werden %1 bis %2 mm.</source>
-        <translation>Solo se guardan de %1 a %2 mm.</translation>
-    </message>
-    <message>
-        <source>Gespeichert wird ein Faktor von %1 bis %2.</source>
-        <translation>Solo se guarda un factor de %1 a %2.</translation>
-    </message>
-    <message>
         <source>Alle Dateien</source>
         <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>Gespeichert wird %1 mm (erlaubt sind %2 bis %3 mm).</source>
+        <translation>Se guardan %1 mm (se admiten de %2 a %3 mm).</translation>
+    </message>
+    <message>
+        <source>Gespeichert wird der Faktor %1 (erlaubt sind %2 bis %3).</source>
+        <translation>Se guarda el factor %1 (se admiten de %2 a %3).</translation>
     </message>
 </context>
 <context>
@@ -2411,6 +2411,10 @@ del disco al desactivar la opción.</translation>
     <message>
         <source>Das Paket ist nicht das angebotene Update (%1). Die Datei wurde verworfen.</source>
         <translation>El paquete no es la actualización ofrecida (%1). El archivo se ha descartado.</translation>
+    </message>
+    <message>
+        <source>weniger als %1 pro Sekunde über %2 Sekunden</source>
+        <translation>menos de %1 por segundo durante %2 segundos</translation>
     </message>
 </context>
 </TS>

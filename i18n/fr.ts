@@ -1927,16 +1927,16 @@ du disque à la désactivation.</translation>
         <translation>Sans ouverture, le rapport F/D n’est pas enregistré.</translation>
     </message>
     <message>
-        <source>Gespeichert werden %1 bis %2 mm.</source>
-        <translation>Seules les valeurs de %1 à %2 mm sont enregistrées.</translation>
-    </message>
-    <message>
-        <source>Gespeichert wird ein Faktor von %1 bis %2.</source>
-        <translation>Seul un facteur de %1 à %2 est enregistré.</translation>
-    </message>
-    <message>
         <source>Alle Dateien</source>
         <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Gespeichert wird %1 mm (erlaubt sind %2 bis %3 mm).</source>
+        <translation>%1 mm sera enregistré (valeurs admises : %2 à %3 mm).</translation>
+    </message>
+    <message>
+        <source>Gespeichert wird der Faktor %1 (erlaubt sind %2 bis %3).</source>
+        <translation>Le facteur %1 sera enregistré (valeurs admises : %2 à %3).</translation>
     </message>
 </context>
 <context>
@@ -2411,6 +2411,10 @@ du disque à la désactivation.</translation>
     <message>
         <source>Das Paket ist nicht das angebotene Update (%1). Die Datei wurde verworfen.</source>
         <translation>Le paquet n&apos;est pas la mise à jour proposée (%1). Le fichier a été supprimé.</translation>
+    </message>
+    <message>
+        <source>weniger als %1 pro Sekunde über %2 Sekunden</source>
+        <translation>moins de %1 par seconde pendant %2 secondes</translation>
     </message>
 </context>
 </TS>

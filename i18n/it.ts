@@ -1927,16 +1927,16 @@ dal disco quando si disattiva l&apos;opzione.</translation>
         <translation>Senza apertura il rapporto focale non viene salvato.</translation>
     </message>
     <message>
-        <source>Gespeichert werden %1 bis %2 mm.</source>
-        <translation>Vengono salvati solo valori da %1 a %2 mm.</translation>
-    </message>
-    <message>
-        <source>Gespeichert wird ein Faktor von %1 bis %2.</source>
-        <translation>Viene salvato solo un fattore da %1 a %2.</translation>
-    </message>
-    <message>
         <source>Alle Dateien</source>
         <translation>Tutti i file</translation>
+    </message>
+    <message>
+        <source>Gespeichert wird %1 mm (erlaubt sind %2 bis %3 mm).</source>
+        <translation>Viene salvato %1 mm (consentiti da %2 a %3 mm).</translation>
+    </message>
+    <message>
+        <source>Gespeichert wird der Faktor %1 (erlaubt sind %2 bis %3).</source>
+        <translation>Viene salvato il fattore %1 (consentiti da %2 a %3).</translation>
     </message>
 </context>
 <context>
@@ -2411,6 +2411,10 @@ dal disco quando si disattiva l&apos;opzione.</translation>
     <message>
         <source>Das Paket ist nicht das angebotene Update (%1). Die Datei wurde verworfen.</source>
         <translation>Il pacchetto non è l&apos;aggiornamento offerto (%1). Il file è stato scartato.</translation>
+    </message>
+    <message>
+        <source>weniger als %1 pro Sekunde über %2 Sekunden</source>
+        <translation>meno di %1 al secondo per %2 secondi</translation>
     </message>
 </context>
 </TS>
