@@ -1,0 +1,104 @@
+#pragma once
+
+// Inside the service area only: HttpTransport's own files use it, its callers never do.
+
+#include <QByteArray>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <curl/curl.h>
+
+class QTimer;
+
+namespace klarvis {
+
+class CurlDriver;
+
+// One request and its answer on a connection of its own. Lives on the transport's thread.
+class TransportReply final : public QNetworkReply
+{
+public:
+    TransportReply(CurlDriver* driver, QNetworkAccessManager::Operation operation, const QNetworkRequest& request,
+                   const QByteArray& body, QObject* parent);
+    ~TransportReply() override;
+
+    void abort() override;
+    void close() override;
+    qint64 bytesAvailable() const override;
+
+    // Called by the driver after libcurl has returned.
+    void dispatch();
+    void transferDone(CURLcode code);
+    // Once the reader has taken enough: the transfer goes on.
+    void resumeIfDrained();
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override;
+
+private:
+    static size_t onHeader(char* data, size_t size, size_t count, void* self);
+    static size_t onBody(char* data, size_t size, size_t count, void* self);
+    static int onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded);
+
+    void start();
+    size_t takeHeaderLine(const char* data, size_t size);
+    size_t headComplete(size_t size);
+    // In a callback: ends the transfer with a failure of this transport's own.
+    size_t refuse(NetworkError error, const QString& text);
+    void handleRedirect();
+    void followRedirect();
+    void complete();
+    void fail(NetworkError error, const QString& text);
+    void stopNetwork();
+    void restartStall();
+    QNetworkRequest::RedirectPolicy redirectPolicy() const;
+    // The failure libcurl reports, named as the transport's own.
+    void failWith(CURLcode code, long proxyStatus, const QString& detail);
+
+    QPointer<CurlDriver> m_driver;
+    QByteArray m_method;
+    QByteArray m_payload;
+    CURL* m_easy = nullptr;
+    curl_slist* m_headerList = nullptr;
+    char m_errorText[CURL_ERROR_SIZE] = {};
+    QTimer* m_stall = nullptr;
+
+    // The head of the current answer, as it comes.
+    qsizetype m_headBytes = 0;
+    int m_headFields = 0;
+    bool m_haveStatusLine = false;
+    bool m_headDone = false;
+    int m_status = 0;
+    QByteArray m_reason;
+    QList<QPair<QByteArray, QByteArray>> m_fields;
+
+    // What waits to be signalled by dispatch().
+    bool m_metaPending = false;
+    bool m_bodyPending = false;
+    bool m_paused = false;
+    bool m_resumeQueued = false;
+    qint64 m_uploaded = 0;
+    qint64 m_uploadSignalled = 0;
+
+    QByteArray m_content; // body bytes for the reader, from m_contentPos on
+    qsizetype m_contentPos = 0;
+    qint64 m_received = 0;
+    qint64 m_total = -1;
+
+    NetworkError m_ownError = NoError; // set by a callback that stopped the transfer
+    QString m_ownText;
+    int m_redirects = 0;
+    int m_bodyRepeats = 0;
+    bool m_redirectPending = false;
+    QUrl m_redirectTarget;
+    bool m_awaitingApproval = false;
+    bool m_done = false;
+};
+
+} // namespace klarvis
