@@ -272,7 +272,8 @@ SetAside setAside(const QString& path)
     const QByteArray from = QFile::encodeName(path);
     struct stat info = {};
     if (::lstat(from.constData(), &info) != 0) {
-        result.ok = errno == ENOENT;
+        // Nothing there, also when a file stands where its folder would be.
+        result.ok = errno == ENOENT || errno == ENOTDIR;
         if (!result.ok)
             result.error = systemError(errno);
         return result;
@@ -301,7 +302,10 @@ SetAside copyAside(const QString& path, const QByteArray& bytes)
     const int highest = highestSetAside(path);
     if (highest >= 0) {
         const QString newest = asideName(path, highest);
-        const FileBytes held = readRegularFile(newest, bytes.size());
+        // Only a file of its own: a link's target may change after it was compared.
+        struct stat info = {};
+        const bool plainFile = ::lstat(QFile::encodeName(newest).constData(), &info) == 0 && S_ISREG(info.st_mode);
+        const FileBytes held = plainFile ? readRegularFile(newest, bytes.size()) : FileBytes();
         if (held.status == ReadStatus::Ok && held.bytes == bytes) {
             result.ok = true;
             result.path = newest;

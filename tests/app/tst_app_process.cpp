@@ -332,7 +332,7 @@ QtObject {
         QTest::addColumn<QString>("logged");
 
         const QString profilePresets = QStringLiteral("profiles/%1/presets.json").arg(kScope);
-        QTest::newRow("settings, unreadable") << "appsettings.json" << QByteArray(R"({"language": "fr", "darkMo)")
+        QTest::newRow("settings, unreadable") << "appsettings.json" << QByteArray("{\"language\": \"fr\", \"darkMo")
                                               << "file" << false << "als .kaputt.1 daneben";
         QTest::newRow("settings of another shape")
             << "appsettings.json" << QByteArray(R"({"settingsVersion": 1, "language": "fr", "darkMode": "ja"})")
@@ -526,7 +526,7 @@ QtObject {
             quit.start()
         }
     }
-    // Well after the store's deferred save.
+    // Well after the deferred save of the store.
     property Timer quit: Timer {
         interval: 1500
         onTriggered: Qt.quit()
@@ -560,7 +560,7 @@ QtObject {
     void unreadableTelescopeListIsNoFirstStart_data()
     {
         QTest::addColumn<QByteArray>("damaged"); // empty: a folder in the file's place
-        QTest::newRow("not JSON") << QByteArray(R"({"profiles": [ {"id": "11111111-2222-4333-8444-5555)");
+        QTest::newRow("not JSON") << QByteArray("{\"profiles\": [ {\"id\": \"11111111-2222-4333-8444-5555");
         QTest::newRow("a list at the top") << QByteArray(R"([{"name": "Newton"}])");
         QTest::newRow("the list under another name") << QByteArray(R"({"teleskope": [{"name": "Newton"}]})");
         QTest::newRow("a folder") << QByteArray();

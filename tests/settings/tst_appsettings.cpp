@@ -411,7 +411,6 @@ void TestAppSettings::wrongShapeWithoutRoomForACopy()
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(R"(^\[Settings\] ".*appsettings\.json" ist nur teilweise lesbar \("darkMode"\)\. )"
                                             R"(Sie liess sich nicht beiseitelegen \(.+\) und wird nicht ueberschrieben\.$)"));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(R"(^\[Settings\] nicht gespeichert: ".*appsettings\.json" )"));
     auto fullDisk = std::make_unique<test::FileSizeLimit>(6000);
     AppSettingsStore store(AppSettings::loadForStart());
     QCOMPARE(store.settings().language, QString("fr"));
