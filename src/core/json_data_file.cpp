@@ -203,8 +203,8 @@ int highestSetAside(const QString& path)
 {
     const QFileInfo info(path);
     const QString prefix = info.fileName() + kAsideSuffix;
-    const QStringList names = QDir(info.absolutePath())
-                                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList names =
+        QDir(info.absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     int highest = -1;
     for (const QString& name : names) {
         if (!name.startsWith(prefix))
@@ -317,7 +317,8 @@ SetAside copyAside(const QString& path, const QByteArray& bytes)
         const QString target = asideName(path, number);
         const QByteArray native = QFile::encodeName(target);
         // A new file only: nothing of that name is opened, least of all through a link.
-        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+        const int fd =
+            ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
         if (fd < 0 && errno == EEXIST)
             continue;
         if (fd < 0) {
@@ -365,8 +366,8 @@ bool moveAside(const QString& path, const QString& logTag)
 {
     const SetAside aside = setAside(path);
     if (aside.ok && !aside.path.isEmpty()) {
-        qWarning().noquote() << QStringLiteral("[%1]").arg(logTag) << "Unlesbare Datei beiseitegelegt:"
-                             << quotedPath(aside.path);
+        qWarning().noquote() << QStringLiteral("[%1]").arg(logTag)
+                             << "Unlesbare Datei beiseitegelegt:" << quotedPath(aside.path);
     } else if (!aside.ok) {
         qWarning().noquote() << QStringLiteral("[%1]").arg(logTag)
                              << "Unlesbare Datei nicht beiseitelegbar, wird nicht ueberschrieben:" << quotedPath(path)

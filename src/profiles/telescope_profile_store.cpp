@@ -548,7 +548,8 @@ void TelescopeProfileStore::load()
         if (kept.ok) {
             m_setAsidePath = kept.path;
             m_fileUnreadable = false;
-            qWarning().noquote() << "[Profile] Unlesbare Teleskopliste beiseitegelegt:" << QStringLiteral("\"%1\"").arg(kept.path);
+            qWarning().noquote() << "[Profile] Unlesbare Teleskopliste beiseitegelegt:"
+                                 << QStringLiteral("\"%1\"").arg(kept.path);
         } else {
             qWarning().noquote() << "[Profile] Unlesbare Teleskopliste nicht beiseitelegbar:"
                                  << QStringLiteral("\"%1\"").arg(path) << kept.error;

@@ -224,7 +224,8 @@ AppSettingsLoadResult AppSettings::loadWithResult()
             unreadFileNotKept = !copy.ok;
             qWarning().noquote() << QStringLiteral("[Settings] %1 ist nur teilweise lesbar (%2). %3")
                                         .arg(quoted(path), quoted(notTaken),
-                                             whereItWent(path, copy, QStringLiteral("Eine Kopie liegt jetzt als %1 daneben.")));
+                                             whereItWent(path, copy,
+                                                         QStringLiteral("Eine Kopie liegt jetzt als %1 daneben.")));
             return result;
         }
         // The bytes just read become the backup; the old backup is replaced only once the new
@@ -268,9 +269,10 @@ bool AppSettings::save() const
     if (unreadFileNotKept) {
         const datafile::SetAside kept = datafile::keepAside(path);
         if (!kept.ok) {
-            qWarning().noquote() << "[Settings] nicht gespeichert:" << quoted(path)
-                                 << "haelt, was nicht gelesen wurde, und laesst sich nicht beiseitelegen ("
-                                        + kept.error + QStringLiteral(") — sie wird nicht ueberschrieben.");
+            qWarning().noquote() << QStringLiteral("[Settings] nicht gespeichert: %1 haelt, was nicht gelesen wurde, "
+                                                   "und laesst sich nicht beiseitelegen (%2), wird also nicht "
+                                                   "ueberschrieben.")
+                                        .arg(quoted(path), kept.error);
             return false;
         }
         unreadFileNotKept = false;

@@ -337,18 +337,18 @@ QtObject {
         QTest::newRow("settings of another shape")
             << "appsettings.json" << QByteArray(R"({"settingsVersion": 1, "language": "fr", "darkMode": "ja"})")
             << "folder" << false << "Eine Kopie liegt jetzt als .kaputt.1 daneben";
-        QTest::newRow("telescope list") << "profiles/profiles.json" << QByteArray(R"({"profiles": [ kaputt)")
-                                        << "file" << false << "profiles.json.kaputt.1";
+        QTest::newRow("telescope list") << "profiles/profiles.json" << QByteArray(R"({"profiles": [ kaputt)") << "file"
+                                        << false << "profiles.json.kaputt.1";
         QTest::newRow("corrector list of another layout")
             << "correctors.json" << QByteArray(R"([{"name": "MY-Koma-A", "factor": 1.0}])") << "file" << false
             << "correctors.json.kaputt.1";
         QTest::newRow("telescope designs of another layout")
-            << "telescope_types.json" << QByteArray(R"({"formatVersion": 1, "entries": "Dobson"})") << "folder"
-            << false << "telescope_types.json.kaputt.1";
+            << "telescope_types.json" << QByteArray(R"({"formatVersion": 1, "entries": "Dobson"})") << "folder" << false
+            << "telescope_types.json.kaputt.1";
         QTest::newRow("presets of the data folder") << "focus_presets.json" << QByteArray(R"({"presets": [ kap)")
                                                     << "file" << false << "focus_presets.json.kaputt.1";
-        QTest::newRow("presets of a telescope") << profilePresets << QByteArray(R"({"presets": [ kap)") << "folder"
-                                                << true << "presets.json.kaputt.1";
+        QTest::newRow("presets of a telescope")
+            << profilePresets << QByteArray(R"({"presets": [ kap)") << "folder" << true << "presets.json.kaputt.1";
     }
 
     void earlierSetAsideCopiesStay()
@@ -424,13 +424,13 @@ QtObject {
         const QString data = test::dataFolder();
         QTemporaryDir outside;
         const QString second = QStringLiteral("22222222-3333-4444-8555-666666666666");
-        const QByteArray profiles =
-            profilesFile({QJsonObject{{"id", kScope}, {"name", "Newton"}}, QJsonObject{{"id", second}, {"name", "Refraktor"}}},
-                         kScope);
+        const QByteArray profiles = profilesFile({QJsonObject{{"id", kScope}, {"name", "Newton"}},
+                                                  QJsonObject{{"id", second}, {"name", "Refraktor"}}},
+                                                 kScope);
         const QByteArray settings = R"({"settingsVersion": 1, "language": "de", "darkMode": false})";
         const QByteArray own = file.startsWith(QLatin1String("profiles")) ? profiles
-            : file.endsWith(QLatin1String(".json"))                      ? settings
-                                                                           : QByteArray("meine Notizen\n");
+            : file.endsWith(QLatin1String(".json"))                       ? settings
+                                                                          : QByteArray("meine Notizen\n");
         const QString target = outside.filePath(QStringLiteral("eigene-datei"));
         const QString path = data + QLatin1Char('/') + file;
         test::writeFile(AppSettings::storagePath(), settings);
@@ -542,7 +542,8 @@ QtObject {
         if (obstacle == QLatin1String("disk full")) {
             QCOMPARE(readBytes(path), text);
             QVERIFY2(seen.contains("settings save failed"), seen.constData());
-            QVERIFY2(log.contains("Sie liess sich nicht beiseitelegen") && log.contains("[Settings] nicht gespeichert:"),
+            QVERIFY2(log.contains("Sie liess sich nicht beiseitelegen")
+                         && log.contains("[Settings] nicht gespeichert:"),
                      log.right(3000).constData());
             QCOMPARE(entryKind(path + QStringLiteral(".kaputt")), QStringLiteral("none"));
         } else {

@@ -155,8 +155,8 @@ private slots:
         QTest::newRow("after the highest number")
             << QStringList{"data.json.kaputt", "data.json.kaputt.3/"} << "data.json.kaputt.4";
         QTest::newRow("names of another kind")
-            << QStringList{"data.json.kaputt.x", "data.json.kaputt.01", "data.json.kaputt.+2", "data.json.kaputtx",
-                           "other.json.kaputt.5", "data.json.kaputt.99999999"}
+            << QStringList{"data.json.kaputt.x", "data.json.kaputt.01", "data.json.kaputt.+2",
+                           "data.json.kaputtx",  "other.json.kaputt.5", "data.json.kaputt.99999999"}
             << "data.json.kaputt";
     }
 
@@ -173,7 +173,8 @@ private slots:
         QCOMPARE(bytesOf(aside.path), QByteArray("neu"));
         QVERIFY(!QFileInfo::exists(path("data.json")));
         verifyEntriesKept(earlier);
-        QCOMPARE(datafile::setAsideSuffix(path("data.json"), aside.path), expected.mid(QStringLiteral("data.json").size()));
+        QCOMPARE(datafile::setAsideSuffix(path("data.json"), aside.path),
+                 expected.mid(QStringLiteral("data.json").size()));
     }
 
     // What goes aside is the entry itself: a folder with its content, a link (never its target),
@@ -220,19 +221,18 @@ private slots:
         QTest::addColumn<QStringList>("earlier");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("first") << QStringList() << "data.json.kaputt"
-                               << QStringList{"data.json", "data.json.kaputt"};
+        QTest::newRow("first") << QStringList() << "data.json.kaputt" << QStringList{"data.json", "data.json.kaputt"};
         QTest::newRow("after another copy") << QStringList{"data.json.kaputt"} << "data.json.kaputt.1"
                                             << QStringList{"data.json", "data.json.kaputt", "data.json.kaputt.1"};
-        QTest::newRow("same bytes as the newest") << QStringList{"data.json.kaputt.2=", "data.json.kaputt"}
-                                                  << "data.json.kaputt.2"
-                                                  << QStringList{"data.json", "data.json.kaputt", "data.json.kaputt.2"};
+        QTest::newRow("same bytes as the newest")
+            << QStringList{"data.json.kaputt.2=", "data.json.kaputt"} << "data.json.kaputt.2"
+            << QStringList{"data.json", "data.json.kaputt", "data.json.kaputt.2"};
         QTest::newRow("same bytes as an older one only")
             << QStringList{"data.json.kaputt=", "data.json.kaputt.1"} << "data.json.kaputt.2"
             << QStringList{"data.json", "data.json.kaputt", "data.json.kaputt.1", "data.json.kaputt.2"};
-        QTest::newRow("a link to the same bytes") << QStringList{"data.json.kaputt~"} << "data.json.kaputt.1"
-                                                  << QStringList{"data.json", "data.json.kaputt", "data.json.kaputt.1",
-                                                                 "gleich.txt"};
+        QTest::newRow("a link to the same bytes")
+            << QStringList{"data.json.kaputt~"} << "data.json.kaputt.1"
+            << QStringList{"data.json", "data.json.kaputt", "data.json.kaputt.1", "gleich.txt"};
         QTest::newRow("disk full") << QStringList{"data.json.kaputt"} << ""
                                    << QStringList{"data.json", "data.json.kaputt"};
     }
@@ -271,7 +271,8 @@ private slots:
         }
         QCOMPARE(bytesOf(path("data.json")), text);
         verifyEntriesKept(plain);
-        QTEST(QDir(test::dataFolder()).entryList({"data.json*", "gleich.txt"}, QDir::AllEntries | QDir::System, QDir::Name),
+        QTEST(QDir(test::dataFolder())
+                  .entryList({"data.json*", "gleich.txt"}, QDir::AllEntries | QDir::System, QDir::Name),
               "names");
     }
 
@@ -315,13 +316,14 @@ private slots:
             test::writeFile(file + "/inhalt.txt", "alt");
 
         if (written) {
-            QTest::ignoreMessage(QtWarningMsg,
-                                 QRegularExpression(R"(^\[Datei\] .* an Stelle der Datei beiseitegelegt .*: ".*\.bak" -> ".*\.bak\.kaputt"$)"));
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                QRegularExpression(
+                    R"(^\[Datei\] .* an Stelle der Datei beiseitegelegt .*: ".*\.bak" -> ".*\.bak\.kaputt"$)"));
         }
         datafile::WriteResult result;
-        QVERIFY(test::returnsWithoutWaitingOnPipe(pipe, [&] {
-            result = datafile::writeBytes(file, "{\"neu\": true}");
-        }));
+        QVERIFY(
+            test::returnsWithoutWaitingOnPipe(pipe, [&] { result = datafile::writeBytes(file, "{\"neu\": true}"); }));
         QCOMPARE(result.ok(), written);
         // Nothing outside the data folder changed.
         QCOMPARE(bytesOf(notes), QByteArray("meine Notizen"));

@@ -251,7 +251,7 @@ void TestCrashHandler::foreignReportSetAside()
     const QDir data(test::dataFolder());
     for (const QString& name : data.entryList({QStringLiteral("crash.txt.kaputt*")}, QDir::AllEntries | QDir::System)) {
         QVERIFY(QFileInfo(data.filePath(name)).isDir() ? QDir(data.filePath(name)).removeRecursively()
-                                                         : QFile::remove(data.filePath(name)));
+                                                       : QFile::remove(data.filePath(name)));
     }
     if (kind == "pipe")
         test::makePipe(CrashHandler::crashFilePath());

@@ -409,8 +409,9 @@ void TestAppSettings::wrongShapeWithoutRoomForACopy()
     test::writeFile(settingsPath(), text);
 
     QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(R"(^\[Settings\] ".*appsettings\.json" ist nur teilweise lesbar \("darkMode"\)\. )"
-                                            R"(Sie liess sich nicht beiseitelegen \(.+\) und wird nicht ueberschrieben\.$)"));
+                         QRegularExpression(
+                             R"(^\[Settings\] ".*appsettings\.json" ist nur teilweise lesbar \("darkMode"\)\. )"
+                             R"(Sie liess sich nicht beiseitelegen \(.+\) und wird nicht ueberschrieben\.$)"));
     auto fullDisk = std::make_unique<test::FileSizeLimit>(6000);
     AppSettingsStore store(AppSettings::loadForStart());
     QCOMPARE(store.settings().language, QString("fr"));
@@ -426,7 +427,9 @@ void TestAppSettings::wrongShapeWithoutRoomForACopy()
 
     fullDisk.reset();
     store.setShowZoomOverlay(true);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(R"(^\[Settings\] Nicht gelesene Datei jetzt beiseitegelegt: ".*\.kaputt"$)"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(
+                             R"(^\[Settings\] Nicht gelesene Datei jetzt beiseitegelegt: ".*\.kaputt"$)"));
     store.flushPendingSave();
     QCOMPARE(failed.count(), 1);
     QCOMPARE(readBytes(brokenPath()), text);
