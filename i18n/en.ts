@@ -1038,6 +1038,26 @@ Double-click: rename</translation>
         <source>Fokus-Presets bleiben erhalten, getrennt von den Teleskopen. Messergebnisse, Bilder und Verlauf werden nicht gespeichert — öffne ein Teleskop, wenn du behalten willst, was du misst.</source>
         <translation>Focus presets are kept, apart from the telescopes. Measurements, images and history are not saved — open a telescope if you want to keep what you measure.</translation>
     </message>
+    <message>
+        <source>Teleskopliste nicht lesbar</source>
+        <translation>Telescope list not readable</translation>
+    </message>
+    <message>
+        <source>Die Liste deiner Teleskope konnte nicht gelesen werden. Sie wurde unverändert beiseitegelegt unter:</source>
+        <translation>The list of your telescopes could not be read. It was set aside unchanged at:</translation>
+    </message>
+    <message>
+        <source>Die Liste deiner Teleskope konnte nicht gelesen werden und ließ sich nicht beiseitelegen. Sie wird nicht überschrieben.</source>
+        <translation>The list of your telescopes could not be read and could not be set aside. It will not be overwritten.</translation>
+    </message>
+    <message>
+        <source>Ein neu angelegtes Teleskop beginnt eine neue Liste.</source>
+        <translation>A newly created telescope starts a new list.</translation>
+    </message>
+    <message>
+        <source>Neues Teleskop anlegen</source>
+        <translation>Create a new telescope</translation>
+    </message>
 </context>
 <context>
     <name>LeftSettingsPanel</name>

@@ -1038,6 +1038,26 @@ Doble clic: renombrar</translation>
         <source>Fokus-Presets bleiben erhalten, getrennt von den Teleskopen. Messergebnisse, Bilder und Verlauf werden nicht gespeichert — öffne ein Teleskop, wenn du behalten willst, was du misst.</source>
         <translation>Los presets de enfoque se conservan, separados de los telescopios. Las mediciones, imágenes e historial no se guardan: abre un telescopio si quieres conservar lo que midas.</translation>
     </message>
+    <message>
+        <source>Teleskopliste nicht lesbar</source>
+        <translation>No se puede leer la lista de telescopios</translation>
+    </message>
+    <message>
+        <source>Die Liste deiner Teleskope konnte nicht gelesen werden. Sie wurde unverändert beiseitegelegt unter:</source>
+        <translation>No se pudo leer la lista de tus telescopios. Se ha apartado sin cambios en:</translation>
+    </message>
+    <message>
+        <source>Die Liste deiner Teleskope konnte nicht gelesen werden und ließ sich nicht beiseitelegen. Sie wird nicht überschrieben.</source>
+        <translation>No se pudo leer la lista de tus telescopios ni apartarla. No se sobrescribirá.</translation>
+    </message>
+    <message>
+        <source>Ein neu angelegtes Teleskop beginnt eine neue Liste.</source>
+        <translation>Un telescopio nuevo empieza una lista nueva.</translation>
+    </message>
+    <message>
+        <source>Neues Teleskop anlegen</source>
+        <translation>Crear un telescopio nuevo</translation>
+    </message>
 </context>
 <context>
     <name>LeftSettingsPanel</name>

@@ -1038,6 +1038,26 @@ Double-clic : renommer</translation>
         <source>Fokus-Presets bleiben erhalten, getrennt von den Teleskopen. Messergebnisse, Bilder und Verlauf werden nicht gespeichert — öffne ein Teleskop, wenn du behalten willst, was du misst.</source>
         <translation>Les préréglages de mise au point sont conservés, à part des télescopes. Mesures, images et historique ne sont pas enregistrés — ouvre un télescope si tu veux garder ce que tu mesures.</translation>
     </message>
+    <message>
+        <source>Teleskopliste nicht lesbar</source>
+        <translation>Liste des télescopes illisible</translation>
+    </message>
+    <message>
+        <source>Die Liste deiner Teleskope konnte nicht gelesen werden. Sie wurde unverändert beiseitegelegt unter:</source>
+        <translation>La liste de tes télescopes n’a pas pu être lue. Elle a été mise de côté, inchangée, sous :</translation>
+    </message>
+    <message>
+        <source>Die Liste deiner Teleskope konnte nicht gelesen werden und ließ sich nicht beiseitelegen. Sie wird nicht überschrieben.</source>
+        <translation>La liste de tes télescopes n’a pas pu être lue ni mise de côté. Elle ne sera pas écrasée.</translation>
+    </message>
+    <message>
+        <source>Ein neu angelegtes Teleskop beginnt eine neue Liste.</source>
+        <translation>Un télescope nouvellement créé commence une nouvelle liste.</translation>
+    </message>
+    <message>
+        <source>Neues Teleskop anlegen</source>
+        <translation>Créer un nouveau télescope</translation>
+    </message>
 </context>
 <context>
     <name>LeftSettingsPanel</name>

@@ -1038,6 +1038,26 @@ Doppio clic: rinomina</translation>
         <source>Fokus-Presets bleiben erhalten, getrennt von den Teleskopen. Messergebnisse, Bilder und Verlauf werden nicht gespeichert — öffne ein Teleskop, wenn du behalten willst, was du misst.</source>
         <translation>I preset di messa a fuoco restano, separati dai telescopi. Misure, immagini e cronologia non vengono salvate: apri un telescopio se vuoi conservare ciò che misuri.</translation>
     </message>
+    <message>
+        <source>Teleskopliste nicht lesbar</source>
+        <translation>Elenco dei telescopi non leggibile</translation>
+    </message>
+    <message>
+        <source>Die Liste deiner Teleskope konnte nicht gelesen werden. Sie wurde unverändert beiseitegelegt unter:</source>
+        <translation>Non è stato possibile leggere l’elenco dei tuoi telescopi. È stato messo da parte, invariato, in:</translation>
+    </message>
+    <message>
+        <source>Die Liste deiner Teleskope konnte nicht gelesen werden und ließ sich nicht beiseitelegen. Sie wird nicht überschrieben.</source>
+        <translation>Non è stato possibile leggere né mettere da parte l’elenco dei tuoi telescopi. Non verrà sovrascritto.</translation>
+    </message>
+    <message>
+        <source>Ein neu angelegtes Teleskop beginnt eine neue Liste.</source>
+        <translation>Un telescopio appena creato inizia un nuovo elenco.</translation>
+    </message>
+    <message>
+        <source>Neues Teleskop anlegen</source>
+        <translation>Crea un nuovo telescopio</translation>
+    </message>
 </context>
 <context>
     <name>LeftSettingsPanel</name>

@@ -186,35 +186,194 @@ QString unknownKey(const QJsonObject& value, const QStringList& known)
     return QString();
 }
 
-bool moveAsideQuietly(const QString& path)
+namespace {
+
+const QLatin1String kAsideSuffix(".kaputt");
+// Numbers above this are no set-aside name of ours; it keeps the count far from overflowing.
+constexpr int kHighestAsideNumber = 1000000;
+
+QString asideName(const QString& path, int number)
+{
+    return number == 0 ? path + kAsideSuffix : path + kAsideSuffix + QLatin1Char('.') + QString::number(number);
+}
+
+// The highest number among the set-aside names of `path` (0 for "<path>.kaputt", n for
+// "<path>.kaputt.n"), whatever lies there; -1 when there is none.
+int highestSetAside(const QString& path)
 {
     const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return true;
-    const QString brokenPath = path + QStringLiteral(".kaputt");
-    const QFileInfo brokenInfo(brokenPath);
-    if (brokenInfo.isDir() && !brokenInfo.isSymLink())
-        QDir(brokenPath).removeRecursively();
-    else
-        QFile::remove(brokenPath);
-    return QDir().rename(path, brokenPath);
+    const QString prefix = info.fileName() + kAsideSuffix;
+    const QStringList names =
+        QDir(info.absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    int highest = -1;
+    for (const QString& name : names) {
+        if (!name.startsWith(prefix))
+            continue;
+        const QStringView rest = QStringView(name).mid(prefix.size());
+        if (rest.isEmpty()) {
+            highest = std::max(highest, 0);
+            continue;
+        }
+        const QStringView digits = rest.mid(1);
+        if (!rest.startsWith(QLatin1Char('.')) || digits.isEmpty() || digits.size() > 7 || digits.startsWith(u'0')
+            || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            continue;
+        const int number = digits.toInt();
+        if (number <= kHighestAsideNumber)
+            highest = std::max(highest, number);
+    }
+    return highest;
+}
+
+// Renames without replacing whatever lies at `to`: 0, or the system's error (EEXIST when the
+// name is taken).
+int renameNoReplace(const QByteArray& from, const QByteArray& to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // A file system without the flag; the data folder is the user's own, so the gap between the
+    // look and the rename is no one else's to use.
+    struct stat info = {};
+    if (::lstat(to.constData(), &info) == 0)
+        return EEXIST;
+    return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+}
+
+// Writes all of `bytes` to `fd`: 0, or the system's error (a full disk names itself on the
+// write after a short one).
+int writeAllTo(int fd, const QByteArray& bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t written = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return written < 0 ? errno : EIO;
+        done += written;
+    }
+    return 0;
+}
+
+// Tries names after the highest one taken, as long as someone else takes them first.
+constexpr int kAsideAttempts = 100;
+
+QString quotedPath(const QString& path)
+{
+    return QLatin1Char('"') + path + QLatin1Char('"');
+}
+
+} // namespace
+
+SetAside setAside(const QString& path)
+{
+    SetAside result;
+    const QByteArray from = QFile::encodeName(path);
+    struct stat info = {};
+    if (::lstat(from.constData(), &info) != 0) {
+        // Nothing there, also when a file stands where its folder would be.
+        result.ok = errno == ENOENT || errno == ENOTDIR;
+        if (!result.ok)
+            result.error = systemError(errno);
+        return result;
+    }
+    int number = highestSetAside(path) + 1;
+    for (int attempt = 0; attempt < kAsideAttempts && number <= kHighestAsideNumber; ++attempt, ++number) {
+        const QString target = asideName(path, number);
+        const int error = renameNoReplace(from, QFile::encodeName(target));
+        if (error == 0) {
+            result.ok = true;
+            result.path = target;
+            return result;
+        }
+        if (error != EEXIST && error != ENOTEMPTY) {
+            result.error = systemError(error);
+            return result;
+        }
+    }
+    result.error = systemError(EEXIST);
+    return result;
+}
+
+SetAside copyAside(const QString& path, const QByteArray& bytes)
+{
+    SetAside result;
+    const int highest = highestSetAside(path);
+    if (highest >= 0) {
+        const QString newest = asideName(path, highest);
+        // Only a file of its own: a link's target may change after it was compared.
+        struct stat info = {};
+        const bool plainFile = ::lstat(QFile::encodeName(newest).constData(), &info) == 0 && S_ISREG(info.st_mode);
+        const FileBytes held = plainFile ? readRegularFile(newest, bytes.size()) : FileBytes();
+        if (held.status == ReadStatus::Ok && held.bytes == bytes) {
+            result.ok = true;
+            result.path = newest;
+            return result;
+        }
+    }
+    int number = highest + 1;
+    for (int attempt = 0; attempt < kAsideAttempts && number <= kHighestAsideNumber; ++attempt, ++number) {
+        const QString target = asideName(path, number);
+        const QByteArray native = QFile::encodeName(target);
+        // A new file only: nothing of that name is opened, least of all through a link.
+        const int fd =
+            ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0) {
+            result.error = systemError(errno);
+            return result;
+        }
+        int error = writeAllTo(fd, bytes);
+        if (error == 0 && ::fsync(fd) != 0)
+            error = errno;
+        if (::close(fd) != 0 && error == 0)
+            error = errno;
+        if (error != 0) {
+            // Only what this call created goes; a part of a copy is no copy.
+            ::unlink(native.constData());
+            result.error = systemError(error);
+            return result;
+        }
+        result.ok = true;
+        result.path = target;
+        return result;
+    }
+    result.error = systemError(EEXIST);
+    return result;
+}
+
+SetAside keepAside(const QString& path, qint64 maxBytes)
+{
+    const FileBytes file = readRegularFile(path, maxBytes);
+    if (file.status == ReadStatus::Ok)
+        return copyAside(path, file.bytes);
+    return setAside(path);
+}
+
+QString setAsideSuffix(const QString& original, const QString& setAsidePath)
+{
+    return setAsidePath.startsWith(original) ? setAsidePath.mid(original.size()) : setAsidePath;
+}
+
+bool moveAsideQuietly(const QString& path)
+{
+    return setAside(path).ok;
 }
 
 bool moveAside(const QString& path, const QString& logTag)
 {
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return true;
-    const QString brokenPath = path + QStringLiteral(".kaputt");
-    if (moveAsideQuietly(path)) {
+    const SetAside aside = setAside(path);
+    if (aside.ok && !aside.path.isEmpty()) {
         qWarning().noquote() << QStringLiteral("[%1]").arg(logTag)
-                             << "Unlesbare Datei beiseitegelegt:" << QStringLiteral("\"%1\"").arg(brokenPath);
-        return true;
+                             << "Unlesbare Datei beiseitegelegt:" << quotedPath(aside.path);
+    } else if (!aside.ok) {
+        qWarning().noquote() << QStringLiteral("[%1]").arg(logTag)
+                             << "Unlesbare Datei nicht beiseitelegbar, wird nicht ueberschrieben:" << quotedPath(path)
+                             << QStringLiteral("(%1)").arg(aside.error);
     }
-    qWarning().noquote() << QStringLiteral("[%1]").arg(logTag)
-                         << "Unlesbare Datei nicht beiseitelegbar, wird nicht ueberschrieben:"
-                         << QStringLiteral("\"%1\"").arg(path);
-    return false;
+    return aside.ok;
 }
 
 WriteResult writeObject(const QString& path, const QJsonObject& object)
@@ -241,6 +400,25 @@ WriteResult writeBytes(const QString& path, const QByteArray& text)
         result.status = WriteStatus::FolderFailed;
         result.error = folder;
         return result;
+    }
+    // A save replaces only a regular file: the save file would write a link's target instead of
+    // the link, and put a file in the place of a pipe or a device. Such an entry goes aside (the
+    // link itself); a folder in the place stays and fails the open below.
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+        const bool link = S_ISLNK(info.st_mode);
+        const QString what = link ? QStringLiteral("Verknuepfung") : QStringLiteral("Fremder Eintrag");
+        const SetAside aside = setAside(path);
+        if (!aside.ok) {
+            result.status = WriteStatus::OpenFailed;
+            result.error = QStringLiteral("%1 an Stelle von %2 liess sich nicht beiseitelegen (%3)")
+                               .arg(what, quotedPath(path), aside.error);
+            qWarning().noquote() << "[Datei]" << result.error;
+            return result;
+        }
+        qWarning().noquote() << "[Datei]" << what << "an Stelle der Datei beiseitegelegt"
+                             << (link ? "(ihr Ziel bleibt unberuehrt):" : "(keine gewoehnliche Datei):")
+                             << quotedPath(path) << "->" << quotedPath(aside.path);
     }
     QSaveFile file(path);
     // Unbuffered: a buffered write refused part-way (disk full) fails only inside commit()'s

@@ -63,8 +63,34 @@ QString shapeMismatch(const QJsonObject& value, const QJsonObject& model);
 // The first key of `value` (in key order) that is none of `known`; empty when there is none.
 QString unknownKey(const QJsonObject& value, const QStringList& known);
 
-// Moves an existing file that could not be read to "<path>.kaputt" so that the next save does
-// not destroy what the user may still want back. True when nothing is left in the way.
+// Where a file that could not be read goes: "<path>.kaputt", and when earlier copies lie there,
+// "<path>.kaputt.1", "<path>.kaputt.2", … after the highest number taken. An earlier copy, file or
+// folder, is never replaced or removed.
+struct SetAside
+{
+    bool ok = false;
+    // Where it lies now; empty when there was nothing to set aside.
+    QString path;
+    QString error;
+};
+
+// Moves what lies at `path` (a file, a folder with its content, a link itself, never its target)
+// to the next free set-aside name.
+SetAside setAside(const QString& path);
+// Keeps `bytes`, read from `path`, under the next free set-aside name and leaves `path` as it is.
+// When the newest earlier copy holds the same bytes, that one is named instead of a second one.
+// The copy is a new regular file: nothing of that name is followed or replaced.
+SetAside copyAside(const QString& path, const QByteArray& bytes);
+// Keeps what lies at `path` before a save replaces it: a copy (copyAside) when it reads as a
+// regular file within `maxBytes`, else the entry itself moved aside (setAside).
+SetAside keepAside(const QString& path, qint64 maxBytes = kMaxDataFileBytes);
+// The set-aside name with the suffix only (".kaputt", ".kaputt.2"), for a log line that names the
+// file just before.
+QString setAsideSuffix(const QString& original, const QString& setAsidePath);
+
+// Moves an existing file that could not be read aside (setAside) so that the next save does not
+// destroy what the user may still want back, and logs where it went. True when nothing is left
+// in the way.
 bool moveAside(const QString& path, const QString& logTag);
 // The same without a log line, for a caller that words the warning itself.
 bool moveAsideQuietly(const QString& path);
@@ -87,7 +113,9 @@ struct WriteResult
     }
 };
 
-// Indented JSON through a save file; the old file stays whole unless the commit succeeds.
+// Indented JSON through a save file; the old file stays whole unless the commit succeeds. A link,
+// pipe, device or socket in the file's place is set aside first (logged), never written through,
+// so a save only ever replaces a regular file of the data folder.
 WriteResult writeObject(const QString& path, const QJsonObject& object);
 // The same for bytes as they are.
 WriteResult writeBytes(const QString& path, const QByteArray& bytes);

@@ -465,6 +465,8 @@ void TelescopeProfileStore::load()
     m_profiles.clear();
     m_activeId.clear();
     m_fileUnreadable = false;
+    m_listUnreadable = false;
+    m_setAsidePath.clear();
 
     const QString path = filePath();
     const datafile::ReadResult read = datafile::readObject(path, datafile::kMaxProfilesFileBytes);
@@ -538,8 +540,24 @@ void TelescopeProfileStore::load()
         break;
     }
     }
+    // Nothing of the list could be read: it is set aside now, so the home page can say where,
+    // and kept by a copy where it can be, so the next start finds it again until a save.
+    if (m_fileUnreadable && m_profiles.isEmpty()) {
+        m_listUnreadable = true;
+        const datafile::SetAside kept = datafile::keepAside(path, datafile::kMaxProfilesFileBytes);
+        if (kept.ok) {
+            m_setAsidePath = kept.path;
+            m_fileUnreadable = false;
+            qWarning().noquote() << "[Profile] Unlesbare Teleskopliste beiseitegelegt:"
+                                 << QStringLiteral("\"%1\"").arg(kept.path);
+        } else {
+            qWarning().noquote() << "[Profile] Unlesbare Teleskopliste nicht beiseitelegbar:"
+                                 << QStringLiteral("\"%1\"").arg(path) << kept.error;
+        }
+    }
     emit profilesChanged();
     emit activeChanged();
+    emit unreadableListChanged();
 }
 
 bool TelescopeProfileStore::prepareSave()
@@ -590,7 +608,13 @@ void TelescopeProfileStore::flushSaves()
 bool TelescopeProfileStore::reportWrite(const datafile::WriteResult& written)
 {
     switch (written.status) {
-    case datafile::WriteStatus::Ok: return true;
+    case datafile::WriteStatus::Ok:
+        // A list is on disk again; the copy set aside stays where it was said to be.
+        if (m_listUnreadable) {
+            m_listUnreadable = false;
+            emit unreadableListChanged();
+        }
+        return true;
     case datafile::WriteStatus::FolderFailed:
         qWarning() << "[Profile] Ordner nicht anlegbar:" << directoryPath();
         break;

@@ -26,6 +26,8 @@ class TelescopeProfileStore : public QObject, public IProfileMarkers, public Qml
     Q_PROPERTY(QString activeId READ activeId NOTIFY activeChanged)
     Q_PROPERTY(QString activeName READ activeName NOTIFY activeChanged)
     Q_PROPERTY(bool hasActive READ hasActive NOTIFY activeChanged)
+    Q_PROPERTY(bool listUnreadable READ listUnreadable NOTIFY unreadableListChanged)
+    Q_PROPERTY(QString setAsidePath READ setAsidePath NOTIFY unreadableListChanged)
 
 public:
     explicit TelescopeProfileStore(QObject* parent = nullptr);
@@ -53,6 +55,19 @@ public:
     bool hasActive() const
     {
         return !m_activeId.isEmpty();
+    }
+
+    // The file held a telescope list of which nothing could be read, and no list has been saved
+    // since: the home page says so instead of greeting a first start.
+    bool listUnreadable() const
+    {
+        return m_listUnreadable;
+    }
+    // Where that file was set aside at load (a copy, or the file itself when it could not be
+    // copied); empty when it was read or could not be set aside.
+    QString setAsidePath() const
+    {
+        return m_setAsidePath;
     }
 
     const QList<TelescopeProfile>& profiles() const
@@ -101,6 +116,7 @@ signals:
     // A telescope was deleted by the user; what belongs to it elsewhere goes too.
     void profileRemoved(const QString& id);
     void saveFailed();
+    void unreadableListChanged();
 
 private:
     void ensureActiveIsValid();
@@ -115,6 +131,8 @@ private:
     // The file on disk could not be read at start, or not whole (entries skipped, values of
     // another type); it is moved aside before the first save.
     bool m_fileUnreadable = false;
+    bool m_listUnreadable = false;
+    QString m_setAsidePath;
     JsonFileWriter m_writer;
 };
 

@@ -92,6 +92,18 @@ bool namesNoSetting(const QJsonObject& object, const QJsonObject& shape)
     return std::none_of(keys.cbegin(), keys.cend(), [&shape](const QString& key) { return shape.contains(key); });
 }
 
+// The settings file holds what the last load could not read, and no copy of it could be made
+// (a full disk): no save replaces it until one is. One file per process, on the GUI thread.
+bool unreadFileNotKept = false;
+
+// The end of a load warning: where the file or its copy went, or that it stays untouched.
+QString whereItWent(const QString& path, const datafile::SetAside& aside, const QString& keptText)
+{
+    if (aside.ok)
+        return keptText.arg(datafile::setAsideSuffix(path, aside.path));
+    return QStringLiteral("Sie liess sich nicht beiseitelegen (%1) und wird nicht ueberschrieben.").arg(aside.error);
+}
+
 } // namespace
 
 QJsonObject AppSettings::toJson() const
@@ -196,6 +208,7 @@ AppSettingsLoadResult AppSettings::loadWithResult()
     QJsonObject object;
     QString error;
     QByteArray text;
+    unreadFileNotKept = false;
     const bool read = leseObjekt(path, object, error, &text);
     const QJsonObject shape = settingsFileShape();
     if (read && namesNoSetting(object, shape))
@@ -206,12 +219,13 @@ AppSettingsLoadResult AppSettings::loadWithResult()
         // a save replaces it, and the backup stays the last file that was read whole.
         const QString notTaken = datafile::shapeMismatch(object, shape);
         if (!notTaken.isEmpty()) {
-            result.copiedAside = datafile::writeBytes(path + QStringLiteral(".kaputt"), text).ok();
+            const datafile::SetAside copy = datafile::copyAside(path, text);
+            result.copiedAside = copy.ok;
+            unreadFileNotKept = !copy.ok;
             qWarning().noquote() << QStringLiteral("[Settings] %1 ist nur teilweise lesbar (%2). %3")
                                         .arg(quoted(path), quoted(notTaken),
-                                             result.copiedAside
-                                                 ? QStringLiteral("Eine Kopie liegt jetzt als .kaputt daneben.")
-                                                 : QStringLiteral("Sie liess sich nicht beiseitelegen."));
+                                             whereItWent(path, copy,
+                                                         QStringLiteral("Eine Kopie liegt jetzt als %1 daneben.")));
             return result;
         }
         // The bytes just read become the backup; the old backup is replaced only once the new
@@ -224,11 +238,12 @@ AppSettingsLoadResult AppSettings::loadWithResult()
     if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
         return {defaults, false, false};
 
-    const bool movedAside = datafile::moveAsideQuietly(path);
+    // Earlier set-aside files stay: each broken file keeps a name of its own.
+    const datafile::SetAside moved = datafile::setAside(path);
+    unreadFileNotKept = !moved.ok;
     qWarning().noquote() << QStringLiteral("[Settings] %1 ist unlesbar (%2). %3")
                                 .arg(quoted(path), quoted(error),
-                                     movedAside ? QStringLiteral("Die Datei liegt jetzt als .kaputt daneben.")
-                                                : QStringLiteral("Sie liess sich nicht beiseitelegen."));
+                                     whereItWent(path, moved, QStringLiteral("Die Datei liegt jetzt als %1 daneben.")));
 
     QJsonObject backup;
     QString backupError;
@@ -251,6 +266,19 @@ AppSettings AppSettings::loadForStart()
 bool AppSettings::save() const
 {
     const QString path = storagePath();
+    if (unreadFileNotKept) {
+        const datafile::SetAside kept = datafile::keepAside(path);
+        if (!kept.ok) {
+            qWarning().noquote() << QStringLiteral("[Settings] nicht gespeichert: %1 haelt, was nicht gelesen wurde, "
+                                                   "und laesst sich nicht beiseitelegen (%2), wird also nicht "
+                                                   "ueberschrieben.")
+                                        .arg(quoted(path), kept.error);
+            return false;
+        }
+        unreadFileNotKept = false;
+        if (!kept.path.isEmpty())
+            qWarning().noquote() << "[Settings] Nicht gelesene Datei jetzt beiseitegelegt:" << quoted(kept.path);
+    }
     const datafile::WriteResult result = datafile::writeObject(path, toJson());
     switch (result.status) {
     case datafile::WriteStatus::Ok: return true;

@@ -15,7 +15,8 @@ struct AppSettingsLoadResult;
 
 // The whole persisted application state, one record owned by the settings store and copied by
 // value into the camera controller. File: "appsettings.json" in the data folder, with a ".bak"
-// copy of the last good file and an unreadable one moved aside as ".kaputt".
+// copy of the last good file; an unreadable one is moved aside as ".kaputt" (".kaputt.1", … when
+// earlier ones lie there: none is ever replaced).
 struct AppSettings
 {
     int settingsVersion = 1;
@@ -60,7 +61,9 @@ struct AppSettings
     // in part, is written back at once, so the next start and the first save keep the user's
     // settings instead of the defaults.
     static AppSettings loadForStart();
-    // Atomic, indented; false (with a warning) leaves the file on disk as it was.
+    // Atomic, indented; false (with a warning) leaves the file on disk as it was. A file that the
+    // last load could not read whole and could not set aside is not replaced until a copy of it
+    // is made.
     bool save() const;
 
     bool operator==(const AppSettings& other) const = default;
@@ -79,7 +82,8 @@ struct AppSettingsLoadResult
     AppSettings settings;
     // The settings file was unreadable, was moved aside and the backup was taken instead.
     bool restoredFromBackup = false;
-    // The settings file was read only in part; a copy of it lies beside it as ".kaputt".
+    // The settings file was read only in part; a copy of it lies beside it as ".kaputt" (or the
+    // next free number).
     bool copiedAside = false;
 };
 

@@ -1,4 +1,6 @@
+#include "fixtures/file_size_limit.h"
 #include "fixtures/test_app.h"
+#include "profiles/focus_preset_store.h"
 #include "profiles/telescope_profile_store.h"
 #include "settings/appsettings.h"
 
@@ -21,6 +23,7 @@
 #include <QUrl>
 
 #include <csignal>
+#include <sys/stat.h>
 
 using namespace klarvis;
 
@@ -61,6 +64,49 @@ QJsonObject readJson(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
 }
 
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray logText()
+{
+    return readBytes(test::dataFolder() + QStringLiteral("/logs/klarvis.log"));
+}
+
+// The kind of entry at `path` itself, links not followed: "file", "folder", "link", "pipe" or
+// "none".
+QString entryKind(const QString& path)
+{
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return QStringLiteral("none");
+    if (S_ISLNK(info.st_mode))
+        return QStringLiteral("link");
+    if (S_ISDIR(info.st_mode))
+        return QStringLiteral("folder");
+    if (S_ISFIFO(info.st_mode))
+        return QStringLiteral("pipe");
+    return S_ISREG(info.st_mode) ? QStringLiteral("file") : QStringLiteral("other");
+}
+
+// A telescope with a design and a corrector of its own, so the start writes both catalogues.
+QJsonObject scopeWithOwnEntries()
+{
+    return {{"id", kScope},
+            {"name", "Newton"},
+            {"kind", "Eigenbau-Dobson"},
+            {"correctorPresent", true},
+            {"correctorName", "Eigener Reducer"},
+            {"correctorFactor", 0.8}};
+}
+
+QByteArray profilesFile(const QJsonArray& scopes, const QString& active)
+{
+    return QJsonDocument(QJsonObject{{"formatVersion", 1}, {"activeProfileId", active}, {"profiles", scopes}}).toJson();
+}
+
 } // namespace
 
 // The real program in a child process, with a root window of the test that drives the real
@@ -73,6 +119,8 @@ private:
     QTemporaryDir m_roots;
 
     qint64 m_usualStartMs = -1;
+    // Files of the next child cannot grow past this many bytes (a full disk); 0: no bound.
+    rlim_t m_childFileSizeLimit = 0;
 
     // `screen`: the size of the one screen the child gets, else the test's own screen.
     std::unique_ptr<QProcess> startWithRoot(const QString& name, const QByteArray& qml, const QSize& screen = {},
@@ -99,6 +147,8 @@ private:
         for (const QString& key : extra.keys())
             environment.insert(key, extra.value(key));
         process->setProcessEnvironment(environment);
+        if (const rlim_t limit = m_childFileSizeLimit; limit > 0)
+            process->setChildProcessModifier([limit] { test::limitFileSizeInChild(limit); });
         process->start(QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_broken_main"), {root});
         return process;
     }
@@ -268,6 +318,317 @@ QtObject {
         QFile log(test::dataFolder() + QStringLiteral("/logs/klarvis.log"));
         QVERIFY(log.open(QIODevice::ReadOnly));
         QVERIFY(log.readAll().contains("Eigene Liste nur teilweise lesbar"));
+    }
+
+    // A file that could not be read goes aside under a name of its own: what an earlier start
+    // set aside there (a file, or a folder with its content) stays, and the log says where each
+    // went. In every store, as the start and a change of the preset switch write them.
+    void earlierSetAsideCopiesStay_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("damaged");
+        QTest::addColumn<QString>("earlier"); // "file" or "folder"
+        QTest::addColumn<bool>("workOnTheTelescope");
+        QTest::addColumn<QString>("logged");
+
+        const QString profilePresets = QStringLiteral("profiles/%1/presets.json").arg(kScope);
+        QTest::newRow("settings, unreadable") << "appsettings.json" << QByteArray("{\"language\": \"fr\", \"darkMo")
+                                              << "file" << false << "als .kaputt.1 daneben";
+        QTest::newRow("settings of another shape")
+            << "appsettings.json" << QByteArray(R"({"settingsVersion": 1, "language": "fr", "darkMode": "ja"})")
+            << "folder" << false << "Eine Kopie liegt jetzt als .kaputt.1 daneben";
+        QTest::newRow("telescope list") << "profiles/profiles.json" << QByteArray(R"({"profiles": [ kaputt)") << "file"
+                                        << false << "profiles.json.kaputt.1";
+        QTest::newRow("corrector list of another layout")
+            << "correctors.json" << QByteArray(R"([{"name": "MY-Koma-A", "factor": 1.0}])") << "file" << false
+            << "correctors.json.kaputt.1";
+        QTest::newRow("telescope designs of another layout")
+            << "telescope_types.json" << QByteArray(R"({"formatVersion": 1, "entries": "Dobson"})") << "folder" << false
+            << "telescope_types.json.kaputt.1";
+        QTest::newRow("presets of the data folder") << "focus_presets.json" << QByteArray(R"({"presets": [ kap)")
+                                                    << "file" << false << "focus_presets.json.kaputt.1";
+        QTest::newRow("presets of a telescope")
+            << profilePresets << QByteArray(R"({"presets": [ kap)") << "folder" << true << "presets.json.kaputt.1";
+    }
+
+    void earlierSetAsideCopiesStay()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, damaged);
+        QFETCH(QString, earlier);
+        QFETCH(bool, workOnTheTelescope);
+        QFETCH(QString, logged);
+        const QString data = test::dataFolder();
+        test::writeFile(TelescopeProfileStore::filePath(), profilesFile({scopeWithOwnEntries()}, kScope));
+        test::writeFile(AppSettings::storagePath(), R"({"settingsVersion": 1, "focusPresetsPersisted": true})");
+        const QString path = data + QLatin1Char('/') + file;
+        const QString first = path + QStringLiteral(".kaputt");
+        if (earlier == QLatin1String("folder"))
+            test::writeFile(first + QStringLiteral("/notizen.txt"), "vom ersten Mal");
+        else
+            test::writeFile(first, "vom ersten Mal");
+        test::writeFile(path, damaged);
+
+        QByteArray root = R"(
+import QtQuick
+import KlarVis
+
+QtObject {
+    property Timer run: Timer {
+        running: true
+        interval: 0
+        onTriggered: {
+            if (WORK)
+                Collimation.setWorkingProfile(Profiles.activeId)
+            Collimation.focusPresetsPersisted = false
+            Qt.quit()
+        }
+    }
+}
+)";
+        root.replace("WORK", workOnTheTelescope ? "true" : "false");
+        auto process = startWithRoot(QStringLiteral("aside.qml"), root);
+        QVERIFY(process->waitForFinished(60000));
+        const QByteArray seen = process->readAllStandardError();
+        QVERIFY2(process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0, seen.constData());
+
+        QCOMPARE(readBytes(earlier == QLatin1String("folder") ? first + QStringLiteral("/notizen.txt") : first),
+                 QByteArray("vom ersten Mal"));
+        QCOMPARE(readBytes(path + QStringLiteral(".kaputt.1")), damaged);
+        QVERIFY2(logText().contains(logged.toUtf8()), logText().right(3000).constData());
+    }
+
+    // No save writes through a link onto a file elsewhere, nor turns a pipe into a file: such an
+    // entry in the place of a file the program writes goes aside, the link itself with its
+    // target untouched, and a regular file is written.
+    void saveWritesThroughNoLink_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("entry"); // "link to a file", "link to a pipe" or "pipe"
+        QTest::newRow("backup is a link to a text file") << "appsettings.json.bak"
+                                                         << "link to a file";
+        QTest::newRow("backup is a link to a pipe") << "appsettings.json.bak"
+                                                    << "link to a pipe";
+        QTest::newRow("backup is a pipe") << "appsettings.json.bak"
+                                          << "pipe";
+        QTest::newRow("settings file is a link") << "appsettings.json"
+                                                 << "link to a file";
+        QTest::newRow("telescope list is a link") << "profiles/profiles.json"
+                                                  << "link to a file";
+    }
+
+    void saveWritesThroughNoLink()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, entry);
+        const QString data = test::dataFolder();
+        QTemporaryDir outside;
+        const QString second = QStringLiteral("22222222-3333-4444-8555-666666666666");
+        const QByteArray profiles = profilesFile({QJsonObject{{"id", kScope}, {"name", "Newton"}},
+                                                  QJsonObject{{"id", second}, {"name", "Refraktor"}}},
+                                                 kScope);
+        const QByteArray settings = R"({"settingsVersion": 1, "language": "de", "darkMode": false})";
+        const QByteArray own = file.startsWith(QLatin1String("profiles")) ? profiles
+            : file.endsWith(QLatin1String(".json"))                       ? settings
+                                                                          : QByteArray("meine Notizen\n");
+        const QString target = outside.filePath(QStringLiteral("eigene-datei"));
+        const QString path = data + QLatin1Char('/') + file;
+        test::writeFile(AppSettings::storagePath(), settings);
+        test::writeFile(TelescopeProfileStore::filePath(), profiles);
+        QFile::remove(path);
+        if (entry == QLatin1String("link to a pipe"))
+            test::makePipe(target);
+        else
+            test::writeFile(target, own);
+        if (entry == QLatin1String("pipe"))
+            test::makePipe(path);
+        else
+            QVERIFY(QFile::link(target, path));
+
+        auto process = startWithRoot(QStringLiteral("links.qml"), R"(
+import QtQuick
+import KlarVis
+
+QtObject {
+    property Timer run: Timer {
+        running: true
+        interval: 0
+        onTriggered: {
+            Settings.darkMode = !Settings.darkMode
+            Profiles.setActiveProfile(Profiles.list[Profiles.list.length - 1].id)
+            Qt.quit()
+        }
+    }
+}
+)");
+        const bool ended = process->waitForFinished(60000);
+        const QByteArray seen = process->readAllStandardError();
+        QVERIFY2(ended && process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0, seen.constData());
+
+        // The entry outside the data folder is as it was.
+        if (entry == QLatin1String("link to a pipe"))
+            QCOMPARE(entryKind(target), QStringLiteral("pipe"));
+        else if (entry == QLatin1String("link to a file"))
+            QCOMPARE(readBytes(target), own);
+        // In its place a regular file with what the program wrote; the entry itself aside.
+        QCOMPARE(entryKind(path), QStringLiteral("file"));
+        QCOMPARE(entryKind(path + QStringLiteral(".kaputt")), entry == QLatin1String("pipe") ? "pipe" : "link");
+        if (entry != QLatin1String("pipe"))
+            QCOMPARE(QFileInfo(path + QStringLiteral(".kaputt")).symLinkTarget(), target);
+        if (file == QLatin1String("appsettings.json"))
+            QCOMPARE(readJson(path).value("darkMode").toBool(), true);
+        else if (file.startsWith(QLatin1String("profiles")))
+            QCOMPARE(readJson(path).value("activeProfileId").toString(), second);
+        else
+            QCOMPARE(readBytes(path), settings);
+        QVERIFY2(logText().contains("an Stelle der Datei beiseitegelegt"), logText().right(3000).constData());
+    }
+
+    // Settings read only in part are kept by a copy before anything replaces them. Where no copy
+    // can be made (a full disk), the file is not written over, the store says it could not
+    // save, and the log says why; a folder in the way of the first name takes nothing: the copy
+    // takes the next.
+    void settingsNotOverwrittenWithoutACopy_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::newRow("disk full") << "disk full";
+        QTest::newRow("a folder named appsettings.json.kaputt") << "folder";
+    }
+
+    void settingsNotOverwrittenWithoutACopy()
+    {
+        QFETCH(QString, obstacle);
+        const QString path = AppSettings::storagePath();
+        QJsonObject settings{{"settingsVersion", 1}, {"language", "en"}, {"darkMode", "ja"}, {"showTooltips", false}};
+        // Larger than the bound of the full disk, which the settings as written stay below.
+        settings.insert("zukunft", QString(200 * 1000, QLatin1Char('x')));
+        const QByteArray text = QJsonDocument(settings).toJson();
+        test::writeFile(path, text);
+        if (obstacle == QLatin1String("folder"))
+            test::writeFile(path + QStringLiteral(".kaputt/notizen.txt"), "vom ersten Mal");
+        else
+            m_childFileSizeLimit = 64 * 1000;
+
+        auto process = startWithRoot(QStringLiteral("settings.qml"), R"(
+import QtQuick
+import KlarVis
+
+QtObject {
+    property Connections failures: Connections {
+        target: Settings
+        function onSaveFailed() { console.warn("settings save failed") }
+    }
+    property Timer change: Timer {
+        running: true
+        interval: 0
+        onTriggered: {
+            Settings.showZoomOverlay = !Settings.showZoomOverlay
+            quit.start()
+        }
+    }
+    // Well after the deferred save of the store.
+    property Timer quit: Timer {
+        interval: 1500
+        onTriggered: Qt.quit()
+    }
+}
+)");
+        m_childFileSizeLimit = 0;
+        const bool ended = process->waitForFinished(60000);
+        const QByteArray seen = process->readAllStandardError();
+        QVERIFY2(ended && process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0, seen.constData());
+
+        const QByteArray log = logText();
+        if (obstacle == QLatin1String("disk full")) {
+            QCOMPARE(readBytes(path), text);
+            QVERIFY2(seen.contains("settings save failed"), seen.constData());
+            QVERIFY2(log.contains("Sie liess sich nicht beiseitelegen")
+                         && log.contains("[Settings] nicht gespeichert:"),
+                     log.right(3000).constData());
+            QCOMPARE(entryKind(path + QStringLiteral(".kaputt")), QStringLiteral("none"));
+        } else {
+            QCOMPARE(readBytes(path + QStringLiteral(".kaputt/notizen.txt")), QByteArray("vom ersten Mal"));
+            QCOMPARE(readBytes(path + QStringLiteral(".kaputt.1")), text);
+            QVERIFY2(!seen.contains("settings save failed"), seen.constData());
+            const QJsonObject saved = readJson(path);
+            QCOMPARE(saved.value("language").toString(), QStringLiteral("en"));
+            QCOMPARE(saved.value("showZoomOverlay").toBool(), false);
+        }
+    }
+
+    // A telescope list that could not be read is no first start: the home page of the real
+    // window says so and where the file was set aside, instead of the welcome.
+    void unreadableTelescopeListIsNoFirstStart_data()
+    {
+        QTest::addColumn<QByteArray>("damaged"); // empty: a folder in the file's place
+        QTest::newRow("not JSON") << QByteArray("{\"profiles\": [ {\"id\": \"11111111-2222-4333-8444-5555");
+        QTest::newRow("a list at the top") << QByteArray(R"([{"name": "Newton"}])");
+        QTest::newRow("the list under another name") << QByteArray(R"({"teleskope": [{"name": "Newton"}]})");
+        QTest::newRow("a folder") << QByteArray();
+    }
+
+    void unreadableTelescopeListIsNoFirstStart()
+    {
+        QFETCH(QByteArray, damaged);
+        const QString path = TelescopeProfileStore::filePath();
+        if (damaged.isEmpty())
+            test::writeFile(path + QStringLiteral("/notizen.txt"), "vom ersten Mal");
+        else
+            test::writeFile(path, damaged);
+
+        auto process = startWithRoot(QStringLiteral("home.qml"), R"(
+import QtQuick
+import KlarVis
+
+Main {
+    id: main
+
+    function findPart(item, name) {
+        if (item.objectName === name)
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findPart(item.children[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // Once the home page is there, what it shows.
+    Timer {
+        running: main.visible
+        interval: 100
+        repeat: true
+        onTriggered: {
+            const welcome = main.findPart(main.contentItem, "firstStart")
+            if (!welcome)
+                return
+            stop()
+            const notice = main.findPart(main.contentItem, "unreadableList")
+            const where = main.findPart(main.contentItem, "setAsidePath")
+            console.warn("home welcome " + welcome.visible + " notice " + (notice ? notice.visible : "none")
+                         + " path [" + (where ? where.text : "") + "]")
+            main.close()
+        }
+    }
+}
+)");
+        QByteArray seen;
+        QVERIFY2(waitForOutput(*process, seen, "home welcome", 60000), seen.constData());
+        QVERIFY(process->waitForFinished(30000));
+        seen += process->readAllStandardError();
+        QCOMPARE(process->exitCode(), 0);
+
+        const QString aside = path + QStringLiteral(".kaputt");
+        QVERIFY2(seen.contains(QStringLiteral("home welcome false notice true path [%1]").arg(aside).toUtf8()),
+                 seen.constData());
+        if (damaged.isEmpty()) {
+            QCOMPARE(readBytes(aside + QStringLiteral("/notizen.txt")), QByteArray("vom ersten Mal"));
+        } else {
+            QCOMPARE(readBytes(aside), damaged);
+            // The file itself waits for the first save, so the next start says the same.
+            QCOMPARE(readBytes(path), damaged);
+        }
     }
 
     // No file in the data folder holds the start: what is not a regular file (a pipe would be

@@ -1,4 +1,5 @@
 #include "core/json_data_file.h"
+#include "fixtures/file_size_limit.h"
 #include "fixtures/test_app.h"
 
 #include <QDir>
@@ -7,7 +8,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace klarvis;
 
@@ -18,6 +23,50 @@ constexpr qint64 kBound = 64;
 QString path(const QString& name)
 {
     return test::dataFolder() + QLatin1Char('/') + name;
+}
+
+QByteArray bytesOf(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool isPipe(const QString& file)
+{
+    struct stat info = {};
+    return ::lstat(QFile::encodeName(file).constData(), &info) == 0 && S_ISFIFO(info.st_mode);
+}
+
+bool isPlainFile(const QString& file)
+{
+    struct stat info = {};
+    return ::lstat(QFile::encodeName(file).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Entries of the data folder as a test table writes them: "name" a file holding "alt name",
+// "name/" a folder holding a file, "name@" a link that leads nowhere.
+void makeEntries(const QStringList& entries)
+{
+    for (const QString& entry : entries) {
+        if (entry.endsWith(QLatin1Char('/')))
+            test::writeFile(path(entry + "inhalt.txt"), "alt");
+        else if (entry.endsWith(QLatin1Char('@')))
+            QVERIFY(QFile::link(path("nirgends"), path(entry.chopped(1))));
+        else
+            test::writeFile(path(entry), "alt " + entry.toUtf8());
+    }
+}
+
+void verifyEntriesKept(const QStringList& entries)
+{
+    for (const QString& entry : entries) {
+        if (entry.endsWith(QLatin1Char('/')))
+            QCOMPARE(bytesOf(path(entry + "inhalt.txt")), QByteArray("alt"));
+        else if (entry.endsWith(QLatin1Char('@')))
+            QCOMPARE(QFileInfo(path(entry.chopped(1))).symLinkTarget(), path("nirgends"));
+        else
+            QCOMPARE(bytesOf(path(entry)), "alt " + entry.toUtf8());
+    }
 }
 
 } // namespace
@@ -91,6 +140,205 @@ private slots:
         QTEST(read.bytes, "bytes");
         QTEST(read.cut, "cut");
         QTEST(read.error, "error");
+    }
+
+    // Each set-aside takes a name of its own after the highest one taken, so nothing that lies
+    // there already, file, folder or link, is replaced or removed.
+    void setAside_data()
+    {
+        QTest::addColumn<QStringList>("earlier");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("first") << QStringList() << "data.json.kaputt";
+        QTest::newRow("after a file") << QStringList{"data.json.kaputt"} << "data.json.kaputt.1";
+        QTest::newRow("after a folder with content") << QStringList{"data.json.kaputt/"} << "data.json.kaputt.1";
+        QTest::newRow("after a link leading nowhere") << QStringList{"data.json.kaputt@"} << "data.json.kaputt.1";
+        QTest::newRow("after the highest number")
+            << QStringList{"data.json.kaputt", "data.json.kaputt.3/"} << "data.json.kaputt.4";
+        QTest::newRow("names of another kind")
+            << QStringList{"data.json.kaputt.x", "data.json.kaputt.01", "data.json.kaputt.+2",
+                           "data.json.kaputtx",  "other.json.kaputt.5", "data.json.kaputt.99999999"}
+            << "data.json.kaputt";
+    }
+
+    void setAside()
+    {
+        QFETCH(QStringList, earlier);
+        QFETCH(QString, expected);
+        makeEntries(earlier);
+        test::writeFile(path("data.json"), "neu");
+
+        const datafile::SetAside aside = datafile::setAside(path("data.json"));
+        QVERIFY2(aside.ok, qPrintable(aside.error));
+        QCOMPARE(aside.path, path(expected));
+        QCOMPARE(bytesOf(aside.path), QByteArray("neu"));
+        QVERIFY(!QFileInfo::exists(path("data.json")));
+        verifyEntriesKept(earlier);
+        QCOMPARE(datafile::setAsideSuffix(path("data.json"), aside.path),
+                 expected.mid(QStringLiteral("data.json").size()));
+    }
+
+    // What goes aside is the entry itself: a folder with its content, a link (never its target),
+    // a pipe (never opened).
+    void setAsideMovesTheEntryItself_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("link") << "link";
+        QTest::newRow("pipe") << "pipe";
+    }
+
+    void setAsideMovesTheEntryItself()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir outside;
+        const QString target = outside.filePath("notizen.txt");
+        test::writeFile(target, "meine Notizen");
+        const QString file = path("data.json");
+        if (kind == "folder")
+            test::writeFile(file + "/inhalt.txt", "alt");
+        else if (kind == "link")
+            QVERIFY(QFile::link(target, file));
+        else
+            test::makePipe(file);
+
+        const datafile::SetAside aside = datafile::setAside(file);
+        QVERIFY2(aside.ok, qPrintable(aside.error));
+        QCOMPARE(aside.path, file + ".kaputt");
+        QVERIFY(!QFileInfo::exists(file) && !QFileInfo(file).isSymLink());
+        if (kind == "folder")
+            QCOMPARE(bytesOf(aside.path + "/inhalt.txt"), QByteArray("alt"));
+        else if (kind == "link")
+            QCOMPARE(QFileInfo(aside.path).symLinkTarget(), target);
+        else
+            QVERIFY(isPipe(aside.path));
+        QCOMPARE(bytesOf(target), QByteArray("meine Notizen"));
+    }
+
+    // A copy is a new file after the highest name taken; the newest copy, when it is a file that
+    // holds the same bytes, stands for a second one. A full disk leaves no part of a copy.
+    void copyAside_data()
+    {
+        QTest::addColumn<QStringList>("earlier");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("first") << QStringList() << "data.json.kaputt" << QStringList{"data.json", "data.json.kaputt"};
+        QTest::newRow("after another copy") << QStringList{"data.json.kaputt"} << "data.json.kaputt.1"
+                                            << QStringList{"data.json", "data.json.kaputt", "data.json.kaputt.1"};
+        QTest::newRow("same bytes as the newest")
+            << QStringList{"data.json.kaputt.2=", "data.json.kaputt"} << "data.json.kaputt.2"
+            << QStringList{"data.json", "data.json.kaputt", "data.json.kaputt.2"};
+        QTest::newRow("same bytes as an older one only")
+            << QStringList{"data.json.kaputt=", "data.json.kaputt.1"} << "data.json.kaputt.2"
+            << QStringList{"data.json", "data.json.kaputt", "data.json.kaputt.1", "data.json.kaputt.2"};
+        QTest::newRow("a link to the same bytes")
+            << QStringList{"data.json.kaputt~"} << "data.json.kaputt.1"
+            << QStringList{"data.json", "data.json.kaputt", "data.json.kaputt.1", "gleich.txt"};
+        QTest::newRow("disk full") << QStringList{"data.json.kaputt"} << ""
+                                   << QStringList{"data.json", "data.json.kaputt"};
+    }
+
+    void copyAside()
+    {
+        QFETCH(QStringList, earlier);
+        QFETCH(QString, expected);
+        const QByteArray text = QByteArray("{\"kaputt\": ").repeated(200);
+        QStringList plain;
+        for (const QString& entry : earlier) {
+            if (entry.endsWith(QLatin1Char('='))) {
+                test::writeFile(path(entry.chopped(1)), text);
+            } else if (entry.endsWith(QLatin1Char('~'))) {
+                test::writeFile(path("gleich.txt"), text);
+                QVERIFY(QFile::link(path("gleich.txt"), path(entry.chopped(1))));
+            } else {
+                plain.append(entry);
+            }
+        }
+        makeEntries(plain);
+        test::writeFile(path("data.json"), text);
+
+        datafile::SetAside copy;
+        if (expected.isEmpty()) {
+            test::FileSizeLimit fullDisk(1000);
+            copy = datafile::copyAside(path("data.json"), text);
+            QVERIFY(!copy.ok);
+            QVERIFY2(!copy.error.isEmpty(), "the reason of the failure");
+        } else {
+            copy = datafile::copyAside(path("data.json"), text);
+            QVERIFY2(copy.ok, qPrintable(copy.error));
+            QCOMPARE(copy.path, path(expected));
+            QVERIFY(isPlainFile(copy.path));
+            QCOMPARE(bytesOf(copy.path), text);
+        }
+        QCOMPARE(bytesOf(path("data.json")), text);
+        verifyEntriesKept(plain);
+        QTEST(QDir(test::dataFolder())
+                  .entryList({"data.json*", "gleich.txt"}, QDir::AllEntries | QDir::System, QDir::Name),
+              "names");
+    }
+
+    // A save replaces only a regular file: a link in the file's place goes aside with its target
+    // untouched, a pipe goes aside unopened, and a regular file is written. A folder in the place
+    // fails the save and stays.
+    void writeReplacesNoForeignEntry_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("link to a file elsewhere") << "link to a file" << true;
+        QTest::newRow("link to a pipe elsewhere") << "link to a pipe" << true;
+        QTest::newRow("link to a folder elsewhere") << "link to a folder" << true;
+        QTest::newRow("link leading nowhere") << "dangling link" << true;
+        QTest::newRow("pipe") << "pipe" << true;
+        QTest::newRow("folder") << "folder" << false;
+    }
+
+    void writeReplacesNoForeignEntry()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, written);
+        QTemporaryDir outside;
+        const QString notes = outside.filePath("notizen.txt");
+        const QString pipe = outside.filePath("rohr");
+        test::writeFile(notes, "meine Notizen");
+        test::writeFile(outside.filePath("ordner/inhalt.txt"), "alt");
+        test::makePipe(pipe);
+        const QString file = path("appsettings.json.bak");
+        if (kind == "link to a file")
+            QVERIFY(QFile::link(notes, file));
+        else if (kind == "link to a pipe")
+            QVERIFY(QFile::link(pipe, file));
+        else if (kind == "link to a folder")
+            QVERIFY(QFile::link(outside.filePath("ordner"), file));
+        else if (kind == "dangling link")
+            QVERIFY(QFile::link(outside.filePath("weg.txt"), file));
+        else if (kind == "pipe")
+            test::makePipe(file);
+        else
+            test::writeFile(file + "/inhalt.txt", "alt");
+
+        if (written) {
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                QRegularExpression(
+                    R"(^\[Datei\] .* an Stelle der Datei beiseitegelegt .*: ".*\.bak" -> ".*\.bak\.kaputt"$)"));
+        }
+        datafile::WriteResult result;
+        QVERIFY(
+            test::returnsWithoutWaitingOnPipe(pipe, [&] { result = datafile::writeBytes(file, "{\"neu\": true}"); }));
+        QCOMPARE(result.ok(), written);
+        // Nothing outside the data folder changed.
+        QCOMPARE(bytesOf(notes), QByteArray("meine Notizen"));
+        QVERIFY(isPipe(pipe));
+        QCOMPARE(bytesOf(outside.filePath("ordner/inhalt.txt")), QByteArray("alt"));
+        QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+                 QStringList({"notizen.txt", "ordner", "rohr"}));
+        if (written) {
+            QVERIFY(isPlainFile(file));
+            QCOMPARE(bytesOf(file), QByteArray("{\"neu\": true}"));
+            const QFileInfo aside(file + ".kaputt");
+            QVERIFY(kind == "pipe" ? isPipe(aside.filePath()) : aside.isSymLink());
+        } else {
+            QCOMPARE(bytesOf(file + "/inhalt.txt"), QByteArray("alt"));
+        }
     }
 
     // Only the save file's temporaries of the named file go: six letters or digits after the

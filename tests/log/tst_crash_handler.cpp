@@ -247,6 +247,12 @@ void TestCrashHandler::foreignReportSetAside()
 {
     QFETCH(QString, kind);
     const QString aside = CrashHandler::crashFilePath() + QStringLiteral(".kaputt");
+    // What earlier tests set aside would give this one the next free name.
+    const QDir data(test::dataFolder());
+    for (const QString& name : data.entryList({QStringLiteral("crash.txt.kaputt*")}, QDir::AllEntries | QDir::System)) {
+        QVERIFY(QFileInfo(data.filePath(name)).isDir() ? QDir(data.filePath(name)).removeRecursively()
+                                                       : QFile::remove(data.filePath(name)));
+    }
     if (kind == "pipe")
         test::makePipe(CrashHandler::crashFilePath());
     else

@@ -9,7 +9,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 using namespace klarvis;
 
@@ -78,6 +81,7 @@ private slots:
     void wrongShapeAtStart();
     void foreignFileSetAside_data();
     void foreignFileSetAside();
+    void wrongShapeWithoutRoomForACopy();
     void brokenFileWithBackup();
     void brokenFileSurvivesTwoStarts_data();
     void brokenFileSurvivesTwoStarts();
@@ -393,6 +397,45 @@ void TestAppSettings::foreignFileSetAside()
     QVERIFY(QFileInfo(brokenPath()).isSymLink() || QFileInfo::exists(brokenPath()));
 }
 
+// A file read only in part of which no copy can be made (a full disk) is not written over:
+// neither at start nor by a later save of the store, which says so. Once there is room, the
+// next save makes the copy first.
+void TestAppSettings::wrongShapeWithoutRoomForACopy()
+{
+    QJsonObject o = parse(goodSettings());
+    o.insert("darkMode", "ja");
+    o.insert("zukunft", QString(8000, QLatin1Char('x')));
+    const QByteArray text = QJsonDocument(o).toJson();
+    test::writeFile(settingsPath(), text);
+
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(
+                             R"(^\[Settings\] ".*appsettings\.json" ist nur teilweise lesbar \("darkMode"\)\. )"
+                             R"(Sie liess sich nicht beiseitelegen \(.+\) und wird nicht ueberschrieben\.$)"));
+    auto fullDisk = std::make_unique<test::FileSizeLimit>(6000);
+    AppSettingsStore store(AppSettings::loadForStart());
+    QCOMPARE(store.settings().language, QString("fr"));
+    QCOMPARE(readBytes(settingsPath()), text);
+
+    QSignalSpy failed(&store, &AppSettingsStore::saveFailed);
+    store.setShowZoomOverlay(false);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(R"(^\[Settings\] nicht gespeichert: )"));
+    store.flushPendingSave();
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(readBytes(settingsPath()), text);
+    QVERIFY(!QFileInfo::exists(brokenPath()));
+
+    fullDisk.reset();
+    store.setShowZoomOverlay(true);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(
+                             R"(^\[Settings\] Nicht gelesene Datei jetzt beiseitegelegt: ".*\.kaputt"$)"));
+    store.flushPendingSave();
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(readBytes(brokenPath()), text);
+    QCOMPARE(AppSettings::load().language, QString("fr"));
+}
+
 void TestAppSettings::brokenFileWithBackup()
 {
     test::writeFile(settingsPath(), kBrokenText);
@@ -458,6 +501,9 @@ void TestAppSettings::brokenFileWithoutBackup()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("half nicht"));
     QCOMPARE(AppSettings::loadForStart(), AppSettings());
     QVERIFY(!QFile::exists(settingsPath()));
+    // The second broken file went beside the first, which stays.
+    QCOMPARE(readBytes(brokenPath()), kBrokenText);
+    QCOMPARE(readBytes(brokenPath() + ".1"), kBrokenText);
 }
 
 void TestAppSettings::failedSaveKeepsFile_data()

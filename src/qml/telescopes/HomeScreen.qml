@@ -6,8 +6,9 @@ import KlarVis
 import "../js/TelescopeRules.js" as Rules
 
 // The overview of all telescopes: a centred grid of tiles with an add tile after the last one, or
-// the first-start prompt while there is none, and the way to collimate without a profile. Keeps no
-// data: reads Profiles, removes through it, and reports everything else to the window.
+// the first-start prompt while there is none (or, when the telescope list could not be read, where
+// it was set aside), and the way to collimate without a profile. Keeps no data: reads Profiles,
+// removes through it, and reports everything else to the window.
 Rectangle {
     id: homeScreen
 
@@ -130,7 +131,7 @@ Rectangle {
         anchors.centerIn: parent
         width: Math.min(460, homeScreen.width - 64)
         spacing: 14
-        visible: Profiles.isEmpty
+        visible: Profiles.isEmpty && !Profiles.listUnreadable
 
         Label {
             Layout.fillWidth: true
@@ -167,6 +168,77 @@ Rectangle {
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 10
             text: qsTr("Teleskop anlegen")
+            Material.background: Theme.accent
+            Material.foreground: "white"
+            onClicked: homeScreen.createRequested()
+        }
+    }
+
+    // A list that could not be read is no first start: the user's telescopes are in the file
+    // that was set aside, and the page says where it lies.
+    ColumnLayout {
+        id: unreadableList
+        objectName: "unreadableList"
+        anchors.centerIn: parent
+        width: Math.min(460, homeScreen.width - 64)
+        spacing: 14
+        visible: Profiles.isEmpty && Profiles.listUnreadable
+
+        Label {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTr("Teleskopliste nicht lesbar")
+            font.pixelSize: 26
+            font.bold: true
+            color: Theme.text
+            style: Text.Raised
+            styleColor: Theme.dark ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(1, 1, 1, 0.8)
+        }
+
+        Label {
+            objectName: "unreadableText"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: Profiles.setAsidePath !== ""
+                  ? qsTr("Die Liste deiner Teleskope konnte nicht gelesen werden. Sie wurde unverändert beiseitegelegt unter:")
+                  : qsTr("Die Liste deiner Teleskope konnte nicht gelesen werden und ließ sich nicht beiseitelegen. Sie wird nicht überschrieben.")
+            font.pixelSize: 13
+            color: Theme.textSecondary
+            wrapMode: Text.WordWrap
+        }
+
+        // Selectable, so the path can be copied into a file manager.
+        TextEdit {
+            objectName: "setAsidePath"
+            Layout.fillWidth: true
+            visible: Profiles.setAsidePath !== ""
+            horizontalAlignment: Text.AlignHCenter
+            text: Profiles.setAsidePath
+            textFormat: TextEdit.PlainText
+            readOnly: true
+            selectByMouse: true
+            wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
+            font.family: Theme.monoFont
+            font.pixelSize: 12
+            color: Theme.text
+            selectionColor: Theme.accent
+        }
+
+        Label {
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTr("Ein neu angelegtes Teleskop beginnt eine neue Liste.")
+            font.pixelSize: 12
+            color: Theme.textMuted
+            wrapMode: Text.WordWrap
+        }
+
+        Button {
+            objectName: "createAfterUnreadableButton"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 10
+            text: qsTr("Neues Teleskop anlegen")
             Material.background: Theme.accent
             Material.foreground: "white"
             onClicked: homeScreen.createRequested()

@@ -106,6 +106,46 @@ TestCase {
         compare(createSpy.count, 1)
     }
 
+    // A telescope list that could not be read is no first start: the page says so and where the
+    // file went, and still offers a new telescope.
+    function test_unreadableListIsNoFirstStart_data() {
+        return [
+            { tag: "not JSON", text: "{\"profiles\": [ kaputt" },
+            { tag: "another shape", text: "{\"teleskope\": [{\"name\": \"Mein Newton\"}]}" },
+        ]
+    }
+
+    function test_unreadableListIsNoFirstStart(data) {
+        const file = testDataFolder + "/profiles/profiles.json"
+        verify(testFiles.writeText(file, data.text))
+        ignoreWarning(/\[Profile\] Datei (unlesbar|nur teilweise lesbar)/)
+        ignoreWarning(/\[Profile\] Unlesbare Teleskopliste beiseitegelegt: ".*profiles\.json\.kaputt(\.\d+)?"$/)
+        testFiles.reloadProfiles()
+        const aside = Profiles.setAsidePath
+        try {
+            verify(Profiles.listUnreadable)
+            verify(/profiles\.json\.kaputt(\.\d+)?$/.test(aside), aside)
+            const home = makeHome()
+            verify(!Helpers.part(testCase, home, "firstStart").visible)
+            verify(!Helpers.part(testCase, home, "tileBlock").visible)
+            verify(Helpers.part(testCase, home, "unreadableList").visible)
+            compare(Helpers.part(testCase, home, "unreadableText").text,
+                    "Die Liste deiner Teleskope konnte nicht gelesen werden. Sie wurde unverändert beiseitegelegt unter:")
+            compare(Helpers.part(testCase, home, "setAsidePath").text, aside)
+            mouseClick(Helpers.part(testCase, home, "createAfterUnreadableButton"))
+            compare(createSpy.count, 1)
+
+            // Once a list is saved again, the page shows it; without telescopes, the first start.
+            const id = Profiles.createProfile({ name: "Neuer Newton" })
+            verify(id !== "")
+            verify(!Profiles.listUnreadable)
+            verify(Helpers.part(testCase, home, "tileBlock").visible)
+            verify(!Helpers.part(testCase, home, "unreadableList").visible)
+        } finally {
+            testFiles.removeAll(aside)
+        }
+    }
+
     function test_subtitle_data() {
         return [
             { tag: "one", n: 1, text: "Ein Teleskop" },
