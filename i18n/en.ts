@@ -1931,16 +1931,16 @@ disk when you switch this off.</translation>
         <translation>Without an aperture the focal ratio is not saved.</translation>
     </message>
     <message>
-        <source>Gespeichert werden %1 bis %2 mm.</source>
-        <translation>Only %1 to %2 mm is saved.</translation>
-    </message>
-    <message>
-        <source>Gespeichert wird ein Faktor von %1 bis %2.</source>
-        <translation>Only a factor from %1 to %2 is saved.</translation>
-    </message>
-    <message>
         <source>Alle Dateien</source>
         <translation>All files</translation>
+    </message>
+    <message>
+        <source>Gespeichert wird %1 mm (erlaubt sind %2 bis %3 mm).</source>
+        <translation>%1 mm is saved (allowed: %2 to %3 mm).</translation>
+    </message>
+    <message>
+        <source>Gespeichert wird der Faktor %1 (erlaubt sind %2 bis %3).</source>
+        <translation>The factor %1 is saved (allowed: %2 to %3).</translation>
     </message>
 </context>
 <context>
@@ -2240,6 +2240,38 @@ disk when you switch this off.</translation>
 <context>
     <name>klarvis::HttpTransport</name>
     <message>
+        <source>Netzwerkfehler: %1</source>
+        <translation>Network error: %1</translation>
+    </message>
+    <message>
+        <source>Proxy hat die Verbindung abgelehnt (HTTP %1)</source>
+        <translation>The proxy refused the connection (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Proxy nicht gefunden</source>
+        <translation>Proxy not found</translation>
+    </message>
+    <message>
+        <source>Server nicht gefunden</source>
+        <translation>Server not found</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung zum Server</source>
+        <translation>No connection to the server</translation>
+    </message>
+    <message>
+        <source>Zeitüberschreitung</source>
+        <translation>Timed out</translation>
+    </message>
+    <message>
+        <source>Sichere Verbindung fehlgeschlagen</source>
+        <translation>Secure connection failed</translation>
+    </message>
+    <message>
+        <source>Umleitungsschleife: der Server verlangt die Anfrage samt Inhalt erneut (%1), sie wird nicht noch einmal gesendet</source>
+        <translation>Redirect loop: the server asks for the request and its content again (%1); it is not sent once more</translation>
+    </message>
+    <message>
         <source>Zeitüberschreitung: %1 ms lang kamen keine Daten</source>
         <translation>Timed out: no data for %1 ms</translation>
     </message>
@@ -2394,6 +2426,10 @@ disk when you switch this off.</translation>
     <message>
         <source>Das Paket ist nicht das angebotene Update (%1). Die Datei wurde verworfen.</source>
         <translation>The package is not the offered update (%1). The file was discarded.</translation>
+    </message>
+    <message>
+        <source>weniger als %1 pro Sekunde über %2 Sekunden</source>
+        <translation>less than %1 per second for %2 seconds</translation>
     </message>
 </context>
 </TS>

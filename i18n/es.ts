@@ -1931,16 +1931,16 @@ del disco al desactivar la opción.</translation>
         <translation>Sin apertura, la relación focal no se guarda.</translation>
     </message>
     <message>
-        <source>Gespeichert werden %1 bis %2 mm.</source>
-        <translation>Solo se guardan de %1 a %2 mm.</translation>
-    </message>
-    <message>
-        <source>Gespeichert wird ein Faktor von %1 bis %2.</source>
-        <translation>Solo se guarda un factor de %1 a %2.</translation>
-    </message>
-    <message>
         <source>Alle Dateien</source>
         <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>Gespeichert wird %1 mm (erlaubt sind %2 bis %3 mm).</source>
+        <translation>Se guardan %1 mm (se admiten de %2 a %3 mm).</translation>
+    </message>
+    <message>
+        <source>Gespeichert wird der Faktor %1 (erlaubt sind %2 bis %3).</source>
+        <translation>Se guarda el factor %1 (se admiten de %2 a %3).</translation>
     </message>
 </context>
 <context>
@@ -2240,6 +2240,38 @@ del disco al desactivar la opción.</translation>
 <context>
     <name>klarvis::HttpTransport</name>
     <message>
+        <source>Netzwerkfehler: %1</source>
+        <translation>Error de red: %1</translation>
+    </message>
+    <message>
+        <source>Proxy hat die Verbindung abgelehnt (HTTP %1)</source>
+        <translation>El proxy rechazó la conexión (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Proxy nicht gefunden</source>
+        <translation>Proxy no encontrado</translation>
+    </message>
+    <message>
+        <source>Server nicht gefunden</source>
+        <translation>Servidor no encontrado</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung zum Server</source>
+        <translation>Sin conexión con el servidor</translation>
+    </message>
+    <message>
+        <source>Zeitüberschreitung</source>
+        <translation>Tiempo de espera agotado</translation>
+    </message>
+    <message>
+        <source>Sichere Verbindung fehlgeschlagen</source>
+        <translation>La conexión segura falló</translation>
+    </message>
+    <message>
+        <source>Umleitungsschleife: der Server verlangt die Anfrage samt Inhalt erneut (%1), sie wird nicht noch einmal gesendet</source>
+        <translation>Bucle de redirección: el servidor vuelve a pedir la solicitud con su contenido (%1); no se enviará otra vez</translation>
+    </message>
+    <message>
         <source>Zeitüberschreitung: %1 ms lang kamen keine Daten</source>
         <translation>Tiempo de espera agotado: sin datos durante %1 ms</translation>
     </message>
@@ -2394,6 +2426,10 @@ del disco al desactivar la opción.</translation>
     <message>
         <source>Das Paket ist nicht das angebotene Update (%1). Die Datei wurde verworfen.</source>
         <translation>El paquete no es la actualización ofrecida (%1). El archivo se ha descartado.</translation>
+    </message>
+    <message>
+        <source>weniger als %1 pro Sekunde über %2 Sekunden</source>
+        <translation>menos de %1 por segundo durante %2 segundos</translation>
     </message>
 </context>
 </TS>

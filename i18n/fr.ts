@@ -1931,16 +1931,16 @@ du disque à la désactivation.</translation>
         <translation>Sans ouverture, le rapport F/D n’est pas enregistré.</translation>
     </message>
     <message>
-        <source>Gespeichert werden %1 bis %2 mm.</source>
-        <translation>Seules les valeurs de %1 à %2 mm sont enregistrées.</translation>
-    </message>
-    <message>
-        <source>Gespeichert wird ein Faktor von %1 bis %2.</source>
-        <translation>Seul un facteur de %1 à %2 est enregistré.</translation>
-    </message>
-    <message>
         <source>Alle Dateien</source>
         <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Gespeichert wird %1 mm (erlaubt sind %2 bis %3 mm).</source>
+        <translation>%1 mm sera enregistré (valeurs admises : %2 à %3 mm).</translation>
+    </message>
+    <message>
+        <source>Gespeichert wird der Faktor %1 (erlaubt sind %2 bis %3).</source>
+        <translation>Le facteur %1 sera enregistré (valeurs admises : %2 à %3).</translation>
     </message>
 </context>
 <context>
@@ -2240,6 +2240,38 @@ du disque à la désactivation.</translation>
 <context>
     <name>klarvis::HttpTransport</name>
     <message>
+        <source>Netzwerkfehler: %1</source>
+        <translation>Erreur réseau : %1</translation>
+    </message>
+    <message>
+        <source>Proxy hat die Verbindung abgelehnt (HTTP %1)</source>
+        <translation>Le proxy a refusé la connexion (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Proxy nicht gefunden</source>
+        <translation>Proxy introuvable</translation>
+    </message>
+    <message>
+        <source>Server nicht gefunden</source>
+        <translation>Serveur introuvable</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung zum Server</source>
+        <translation>Aucune connexion au serveur</translation>
+    </message>
+    <message>
+        <source>Zeitüberschreitung</source>
+        <translation>Délai dépassé</translation>
+    </message>
+    <message>
+        <source>Sichere Verbindung fehlgeschlagen</source>
+        <translation>La connexion sécurisée a échoué</translation>
+    </message>
+    <message>
+        <source>Umleitungsschleife: der Server verlangt die Anfrage samt Inhalt erneut (%1), sie wird nicht noch einmal gesendet</source>
+        <translation>Boucle de redirection : le serveur redemande la requête avec son contenu (%1) ; elle n’est pas renvoyée une nouvelle fois</translation>
+    </message>
+    <message>
         <source>Zeitüberschreitung: %1 ms lang kamen keine Daten</source>
         <translation>Délai dépassé : aucune donnée pendant %1 ms</translation>
     </message>
@@ -2394,6 +2426,10 @@ du disque à la désactivation.</translation>
     <message>
         <source>Das Paket ist nicht das angebotene Update (%1). Die Datei wurde verworfen.</source>
         <translation>Le paquet n&apos;est pas la mise à jour proposée (%1). Le fichier a été supprimé.</translation>
+    </message>
+    <message>
+        <source>weniger als %1 pro Sekunde über %2 Sekunden</source>
+        <translation>moins de %1 par seconde pendant %2 secondes</translation>
     </message>
 </context>
 </TS>

@@ -1931,16 +1931,16 @@ dal disco quando si disattiva l&apos;opzione.</translation>
         <translation>Senza apertura il rapporto focale non viene salvato.</translation>
     </message>
     <message>
-        <source>Gespeichert werden %1 bis %2 mm.</source>
-        <translation>Vengono salvati solo valori da %1 a %2 mm.</translation>
-    </message>
-    <message>
-        <source>Gespeichert wird ein Faktor von %1 bis %2.</source>
-        <translation>Viene salvato solo un fattore da %1 a %2.</translation>
-    </message>
-    <message>
         <source>Alle Dateien</source>
         <translation>Tutti i file</translation>
+    </message>
+    <message>
+        <source>Gespeichert wird %1 mm (erlaubt sind %2 bis %3 mm).</source>
+        <translation>Viene salvato %1 mm (consentiti da %2 a %3 mm).</translation>
+    </message>
+    <message>
+        <source>Gespeichert wird der Faktor %1 (erlaubt sind %2 bis %3).</source>
+        <translation>Viene salvato il fattore %1 (consentiti da %2 a %3).</translation>
     </message>
 </context>
 <context>
@@ -2240,6 +2240,38 @@ dal disco quando si disattiva l&apos;opzione.</translation>
 <context>
     <name>klarvis::HttpTransport</name>
     <message>
+        <source>Netzwerkfehler: %1</source>
+        <translation>Errore di rete: %1</translation>
+    </message>
+    <message>
+        <source>Proxy hat die Verbindung abgelehnt (HTTP %1)</source>
+        <translation>Il proxy ha rifiutato la connessione (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Proxy nicht gefunden</source>
+        <translation>Proxy non trovato</translation>
+    </message>
+    <message>
+        <source>Server nicht gefunden</source>
+        <translation>Server non trovato</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung zum Server</source>
+        <translation>Nessuna connessione al server</translation>
+    </message>
+    <message>
+        <source>Zeitüberschreitung</source>
+        <translation>Tempo scaduto</translation>
+    </message>
+    <message>
+        <source>Sichere Verbindung fehlgeschlagen</source>
+        <translation>Connessione sicura non riuscita</translation>
+    </message>
+    <message>
+        <source>Umleitungsschleife: der Server verlangt die Anfrage samt Inhalt erneut (%1), sie wird nicht noch einmal gesendet</source>
+        <translation>Ciclo di reindirizzamento: il server richiede di nuovo la richiesta con il suo contenuto (%1); non viene inviata un’altra volta</translation>
+    </message>
+    <message>
         <source>Zeitüberschreitung: %1 ms lang kamen keine Daten</source>
         <translation>Tempo scaduto: nessun dato per %1 ms</translation>
     </message>
@@ -2394,6 +2426,10 @@ dal disco quando si disattiva l&apos;opzione.</translation>
     <message>
         <source>Das Paket ist nicht das angebotene Update (%1). Die Datei wurde verworfen.</source>
         <translation>Il pacchetto non è l&apos;aggiornamento offerto (%1). Il file è stato scartato.</translation>
+    </message>
+    <message>
+        <source>weniger als %1 pro Sekunde über %2 Sekunden</source>
+        <translation>meno di %1 al secondo per %2 secondi</translation>
     </message>
 </context>
 </TS>

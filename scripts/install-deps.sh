@@ -28,6 +28,8 @@ packages=(
   libmd4c-dev
   # TLS, signature check, test certificates
   libssl-dev openssl
+  # the service connection's HTTP(S) transport
+  libcurl4-openssl-dev
   # fonts, desktop integration
   fonts-dejavu-core xdg-utils
   # desktop entry, icon and metainfo of the package: rendering and validation

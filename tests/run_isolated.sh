@@ -24,4 +24,6 @@ JSON
 export QT_QPA_PLATFORM="offscreen:configfile=$root/screens.json"
 export QT_QUICK_BACKEND="${QT_QUICK_BACKEND:-software}"
 export LC_ALL=C.UTF-8
+# No proxy of the machine's environment stands between a test and its local servers.
+unset http_proxy https_proxy HTTPS_PROXY all_proxy ALL_PROXY no_proxy NO_PROXY HTTP_PROXY
 "$@"

@@ -59,8 +59,8 @@ CircleFit computeCenterFromMeasurements(const std::vector<QPointF>& points)
     for (int step = 0; step < 50; ++step) {
         const double y = poly(x);
         if (std::abs(y) > previous) {
-            // The root 0 turns the Taubin solution into the algebraic Kåsa fit.
-            qWarning() << "[Calibration] Taubin-Newton divergiert, Fallback auf algebraische Kåsa-Lösung";
+            // With the root 0 the centre follows from the moments about the centroid alone.
+            qWarning() << "[Calibration] Taubin-Newton divergiert, Fallback auf Centroid";
             x = 0.0;
             break;
         }

@@ -1,36 +1,45 @@
 #include "service/download_policy.h"
 
-#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace klarvis {
 
-bool isAllowedDownloadUrl(const QUrl& url, const QUrl& base, QString* reason)
+namespace {
+
+SourceText policy(const char* source)
 {
-    auto refuse = [reason](const QString& text) {
+    return SourceText("UpdateDownload", source);
+}
+
+} // namespace
+
+bool isAllowedDownloadUrl(const QUrl& url, const QUrl& base, SourceText* reason)
+{
+    auto refuse = [reason](const SourceText& text) {
         if (reason)
             *reason = text;
         return false;
     };
     if (url.isEmpty() || !url.isValid())
-        return refuse(QCoreApplication::translate("UpdateDownload", "Adresse ist ungültig"));
+        return refuse(policy(QT_TRANSLATE_NOOP("UpdateDownload", "Adresse ist ungültig")));
     if (!base.isValid() || base.host(QUrl::FullyDecoded).isEmpty())
-        return refuse(QCoreApplication::translate("UpdateDownload", "kein Download-Host konfiguriert"));
+        return refuse(policy(QT_TRANSLATE_NOOP("UpdateDownload", "kein Download-Host konfiguriert")));
     if (url.scheme() != QLatin1String("https"))
         return refuse(
-            QCoreApplication::translate("UpdateDownload", "nur https erlaubt, Adresse nutzt \"%1\"").arg(url.scheme()));
+            policy(QT_TRANSLATE_NOOP("UpdateDownload", "nur https erlaubt, Adresse nutzt \"%1\"")).arg(url.scheme()));
     if (!url.userName().isEmpty() || !url.password().isEmpty() || !url.userInfo().isEmpty())
-        return refuse(QCoreApplication::translate("UpdateDownload", "Adresse enthält Benutzerangaben"));
+        return refuse(policy(QT_TRANSLATE_NOOP("UpdateDownload", "Adresse enthält Benutzerangaben")));
     const QString host = url.host(QUrl::EncodeUnicode);
     const QString baseHost = base.host(QUrl::EncodeUnicode);
     if (host.compare(baseHost, Qt::CaseInsensitive) != 0)
         return refuse(
-            QCoreApplication::translate("UpdateDownload", "Host weicht ab: \"%1\" statt \"%2\"").arg(host, baseHost));
+            policy(QT_TRANSLATE_NOOP("UpdateDownload", "Host weicht ab: \"%1\" statt \"%2\"")).arg(host).arg(baseHost));
     const int port = url.port(443);
     const int basePort = base.port(443);
     if (port != basePort)
-        return refuse(
-            QCoreApplication::translate("UpdateDownload", "Port weicht ab: %1 statt %2").arg(port).arg(basePort));
+        return refuse(policy(QT_TRANSLATE_NOOP("UpdateDownload", "Port weicht ab: %1 statt %2"))
+                          .arg(qint64(port))
+                          .arg(qint64(basePort)));
     const QString path = url.path(QUrl::FullyDecoded);
     // An encoded slash or backslash could make a server see another folder than the one checked.
     const QString encodedPath = url.path(QUrl::FullyEncoded);
@@ -38,32 +47,50 @@ bool isAllowedDownloadUrl(const QUrl& url, const QUrl& base, QString* reason)
         || encodedPath.contains(QLatin1String("%5C"), Qt::CaseInsensitive))
         return refuse(
             path.contains(QLatin1String(".."))
-                ? QCoreApplication::translate("UpdateDownload", "Pfad enthält \"..\"")
-                : QCoreApplication::translate("UpdateDownload",
-                                              "Pfad enthält einen Backslash oder einen kodierten Schrägstrich"));
+                ? policy(QT_TRANSLATE_NOOP("UpdateDownload", "Pfad enthält \"..\""))
+                : policy(QT_TRANSLATE_NOOP("UpdateDownload",
+                                           "Pfad enthält einen Backslash oder einen kodierten Schrägstrich")));
     if (encodedPath.contains(QLatin1String("%2F"), Qt::CaseInsensitive))
-        return refuse(QCoreApplication::translate("UpdateDownload",
-                                                  "Pfad enthält einen Backslash oder einen kodierten Schrägstrich"));
+        return refuse(policy(
+            QT_TRANSLATE_NOOP("UpdateDownload", "Pfad enthält einen Backslash oder einen kodierten Schrägstrich")));
     QString basePath = base.path(QUrl::FullyDecoded);
     if (!basePath.isEmpty() && basePath != QLatin1String("/")) {
         // The base path is a folder: "/klarvis" admits "/klarvis/…", not "/klarvis-private/…".
         if (!basePath.endsWith(QLatin1Char('/')))
             basePath += QLatin1Char('/');
         if (!path.startsWith(basePath))
-            return refuse(QCoreApplication::translate("UpdateDownload", "Pfad liegt außerhalb von \"%1\"")
+            return refuse(policy(QT_TRANSLATE_NOOP("UpdateDownload", "Pfad liegt außerhalb von \"%1\""))
                               .arg(base.path(QUrl::FullyDecoded)));
     }
     return true;
 }
 
-bool canDownload(const QUrl& url, const QString& sha256, const QUrl& base, QString* reason)
+bool canDownload(const QUrl& url, const QString& sha256, const QUrl& base, SourceText* reason)
 {
     if (!isWellFormedDigest(sha256)) {
         if (reason)
-            *reason = QCoreApplication::translate("UpdateDownload", "Server hat keine gültige Prüfsumme geliefert");
+            *reason = policy(QT_TRANSLATE_NOOP("UpdateDownload", "Server hat keine gültige Prüfsumme geliefert"));
         return false;
     }
     return isAllowedDownloadUrl(url, base, reason);
+}
+
+bool isAllowedDownloadUrl(const QUrl& url, const QUrl& base, QString* reason)
+{
+    SourceText text;
+    const bool allowed = isAllowedDownloadUrl(url, base, &text);
+    if (reason && !allowed)
+        *reason = text.translated();
+    return allowed;
+}
+
+bool canDownload(const QUrl& url, const QString& sha256, const QUrl& base, QString* reason)
+{
+    SourceText text;
+    const bool allowed = canDownload(url, sha256, base, &text);
+    if (reason && !allowed)
+        *reason = text.translated();
+    return allowed;
 }
 
 bool isWellFormedDigest(const QString& sha256)

@@ -1,22 +1,30 @@
 #include "service/http_transport.h"
 
+#include <QHash>
+#include <QList>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QSslSocket>
-#include <QTcpSocket>
+#include <QSocketNotifier>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QTimer>
 
+#include <curl/curl.h>
+
 #include <cstring>
+#include <mutex>
 #include <utility>
 
 namespace klarvis {
 
 namespace {
 
-// A chunk-size line is a hexadecimal number with optional extensions: a few dozen bytes.
-constexpr qsizetype kMaxChunkLine = 1024;
+// Large reads keep a big download from costing a wake-up per 16 KiB.
+constexpr long kReceiveBufferBytes = 256 * 1024;
+// libcurl reads on while the socket has data; past this much unread body the transfer waits for
+// the reader, so a fast line does not pile a download up in memory.
+constexpr qsizetype kMaxUnreadBytes = 1024 * 1024;
 
 bool isRedirect(int status)
 {
@@ -40,111 +48,285 @@ bool sameOrigin(const QUrl& a, const QUrl& b)
         && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(defaultPort(a)) == b.port(defaultPort(b));
 }
 
-// What QNetworkAccessManager reports for an HTTP error status.
-QNetworkReply::NetworkError errorForStatus(int status)
+bool isDigits(const QByteArray& text)
 {
-    switch (status) {
-    case 401: return QNetworkReply::AuthenticationRequiredError;
-    case 403: return QNetworkReply::ContentAccessDenied;
-    case 404: return QNetworkReply::ContentNotFoundError;
-    case 405: return QNetworkReply::ContentOperationNotPermittedError;
-    case 407: return QNetworkReply::ProxyAuthenticationRequiredError;
-    case 409: return QNetworkReply::ContentConflictError;
-    case 410: return QNetworkReply::ContentGoneError;
-    case 418: return QNetworkReply::ProtocolInvalidOperationError;
-    case 500: return QNetworkReply::InternalServerError;
-    case 501: return QNetworkReply::OperationNotImplementedError;
-    case 503: return QNetworkReply::ServiceUnavailableError;
-    default: return status < 500 ? QNetworkReply::UnknownContentError : QNetworkReply::UnknownServerError;
+    if (text.isEmpty() || text.size() > 18)
+        return false;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
     }
+    return true;
 }
 
-QNetworkReply::NetworkError errorForSocket(QAbstractSocket::SocketError error)
+} // namespace
+
+class TransportReply;
+
+// One libcurl multi handle on the event loop of the transport's thread: libcurl says which
+// sockets to watch and when to wake it, socket notifiers and a single-shot timer call it back.
+// Signals of the replies are emitted only after libcurl has returned, never from its callbacks,
+// so a handler may abort or delete its reply.
+class CurlDriver final : public QObject
 {
-    switch (error) {
-    case QAbstractSocket::ConnectionRefusedError: return QNetworkReply::ConnectionRefusedError;
-    case QAbstractSocket::RemoteHostClosedError: return QNetworkReply::RemoteHostClosedError;
-    case QAbstractSocket::HostNotFoundError: return QNetworkReply::HostNotFoundError;
-    case QAbstractSocket::SocketTimeoutError: return QNetworkReply::TimeoutError;
-    case QAbstractSocket::SslHandshakeFailedError: return QNetworkReply::SslHandshakeFailedError;
-    case QAbstractSocket::ProxyConnectionRefusedError:
-    case QAbstractSocket::ProxyConnectionClosedError:
-    case QAbstractSocket::ProxyNotFoundError:
-    case QAbstractSocket::ProxyProtocolError:
-    case QAbstractSocket::ProxyConnectionTimeoutError:
-    case QAbstractSocket::ProxyAuthenticationRequiredError: return QNetworkReply::UnknownProxyError;
-    default: return QNetworkReply::UnknownNetworkError;
+public:
+    explicit CurlDriver(QObject* parent)
+        : QObject(parent)
+        , m_timer(new QTimer(this))
+    {
+        static std::once_flag once;
+        std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+        m_multi = curl_multi_init();
+        curl_multi_setopt(m_multi, CURLMOPT_SOCKETFUNCTION, &CurlDriver::onSocket);
+        curl_multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
+        curl_multi_setopt(m_multi, CURLMOPT_TIMERFUNCTION, &CurlDriver::onTimer);
+        curl_multi_setopt(m_multi, CURLMOPT_TIMERDATA, this);
+        m_timer->setSingleShot(true);
+        connect(m_timer, &QTimer::timeout, this, [this] { act(CURL_SOCKET_TIMEOUT, 0); });
     }
-}
+
+    ~CurlDriver() override
+    {
+        curl_multi_cleanup(m_multi);
+    }
+
+    bool add(CURL* easy)
+    {
+        return m_multi && curl_multi_add_handle(m_multi, easy) == CURLM_OK;
+    }
+
+    // Outside libcurl's callbacks only. A transfer removed before its end closes its connection.
+    void remove(CURL* easy)
+    {
+        curl_multi_remove_handle(m_multi, easy);
+    }
+
+    void markDirty(TransportReply* reply);
+
+    // Lets a transfer that waited for its reader go on, and hands on what that brings.
+    void resume(CURL* easy)
+    {
+        curl_easy_pause(easy, CURLPAUSE_CONT);
+        settle();
+    }
+
+    // The PEM of the CA certificates, kept while they stay the same.
+    const QByteArray& caBundle(const QList<QSslCertificate>& certificates)
+    {
+        if (certificates != m_caSource || (m_caPem.isEmpty() && !certificates.isEmpty())) {
+            m_caSource = certificates;
+            m_caPem.clear();
+            for (const QSslCertificate& certificate : certificates)
+                m_caPem += certificate.toPem();
+        }
+        return m_caPem;
+    }
+
+private:
+    struct Watch
+    {
+        QSocketNotifier* read = nullptr;
+        QSocketNotifier* write = nullptr;
+    };
+
+    static int onSocket(CURL*, curl_socket_t socket, int what, void* self, void*)
+    {
+        static_cast<CurlDriver*>(self)->watch(socket, what);
+        return 0;
+    }
+
+    static int onTimer(CURLM*, long timeoutMs, void* self)
+    {
+        auto* driver = static_cast<CurlDriver*>(self);
+        if (timeoutMs < 0)
+            driver->m_timer->stop();
+        else
+            driver->m_timer->start(static_cast<int>(qMin<long>(timeoutMs, 24L * 3600 * 1000)));
+        return 0;
+    }
+
+    static void release(QSocketNotifier*& notifier)
+    {
+        if (!notifier)
+            return;
+        // It may be the one whose signal is running now.
+        notifier->setEnabled(false);
+        notifier->deleteLater();
+        notifier = nullptr;
+    }
+
+    void watch(curl_socket_t socket, int what)
+    {
+        if (what == CURL_POLL_REMOVE) {
+            auto found = m_watches.find(socket);
+            if (found != m_watches.end()) {
+                release(found->read);
+                release(found->write);
+                m_watches.erase(found);
+            }
+            return;
+        }
+        Watch& entry = m_watches[socket];
+        if ((what & CURL_POLL_IN) && !entry.read) {
+            entry.read = new QSocketNotifier(socket, QSocketNotifier::Read, this);
+            connect(entry.read, &QSocketNotifier::activated, this, [this, socket] { act(socket, CURL_CSELECT_IN); });
+        }
+        if ((what & CURL_POLL_OUT) && !entry.write) {
+            entry.write = new QSocketNotifier(socket, QSocketNotifier::Write, this);
+            connect(entry.write, &QSocketNotifier::activated, this, [this, socket] { act(socket, CURL_CSELECT_OUT); });
+        }
+        if (entry.read)
+            entry.read->setEnabled(what & CURL_POLL_IN);
+        if (entry.write)
+            entry.write->setEnabled(what & CURL_POLL_OUT);
+    }
+
+    void act(curl_socket_t socket, int events)
+    {
+        int running = 0;
+        curl_multi_socket_action(m_multi, socket, events, &running);
+        settle();
+    }
+
+    // Hands what libcurl delivered to the replies, then ends the transfers it finished.
+    void settle();
+
+    CURLM* m_multi = nullptr;
+    QTimer* m_timer;
+    QHash<curl_socket_t, Watch> m_watches;
+    QList<QPointer<TransportReply>> m_dirty;
+    bool m_settling = false;
+    QList<QSslCertificate> m_caSource;
+    QByteArray m_caPem;
+};
 
 // One request and its answer on a connection of its own. Lives on the transport's thread.
 class TransportReply final : public QNetworkReply
 {
 public:
-    TransportReply(QNetworkAccessManager::Operation operation, const QNetworkRequest& request, const QByteArray& body,
-                   QObject* parent);
+    TransportReply(CurlDriver* driver, QNetworkAccessManager::Operation operation, const QNetworkRequest& request,
+                   const QByteArray& body, QObject* parent);
     ~TransportReply() override;
 
     void abort() override;
     void close() override;
     qint64 bytesAvailable() const override;
 
+    // Called by the driver after libcurl has returned.
+    void dispatch();
+    void transferDone(CURLcode code);
+    // Once the reader has taken enough: the transfer goes on.
+    void resumeIfDrained();
+
 protected:
     qint64 readData(char* data, qint64 maxSize) override;
 
 private:
-    enum class Stage { Connecting, Head, Body, Done };
-    enum class Framing { None, Length, Chunked, UntilClose };
-    enum class ChunkStage { Size, Data, DataEnd, Trailer };
+    static size_t onHeader(char* data, size_t size, size_t count, void* self);
+    static size_t onBody(char* data, size_t size, size_t count, void* self);
+    static int onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded);
 
-    void connectTo(const QUrl& url);
-    void sendRequest();
-    void onReadyRead();
-    void onClosed();
-    void onSocketError(QAbstractSocket::SocketError error);
-    // Parses what has arrived; may finish or fail the reply.
-    void process();
-    // False once the head is complete or the reply failed; true while more of it is needed.
-    bool readHead();
-    void headComplete();
-    void readBody();
-    qint64 takeChunked();
-    void deliver(const QByteArray& bytes);
-    void handleRedirect(const QUrl& target);
+    void start();
+    size_t takeHeaderLine(const char* data, size_t size);
+    size_t headComplete(size_t size);
+    // In a callback: ends the transfer with a failure of this transport's own.
+    size_t refuse(NetworkError error, const QString& text);
+    void handleRedirect();
     void followRedirect();
     void complete();
     void fail(NetworkError error, const QString& text);
     void stopNetwork();
     void restartStall();
+    QNetworkRequest::RedirectPolicy redirectPolicy() const;
+    // The failure libcurl reports, named as the transport's own.
+    void failWith(CURLcode code, long proxyStatus, const QString& detail);
 
+    QPointer<CurlDriver> m_driver;
     QByteArray m_method;
     QByteArray m_payload;
-    QPointer<QTcpSocket> m_socket;
+    CURL* m_easy = nullptr;
+    curl_slist* m_headerList = nullptr;
+    char m_errorText[CURL_ERROR_SIZE] = {};
     QTimer* m_stall = nullptr;
-    Stage m_stage = Stage::Connecting;
-    Framing m_framing = Framing::None;
-    ChunkStage m_chunkStage = ChunkStage::Size;
-    QByteArray m_in;      // arrived, not yet parsed
-    QByteArray m_content; // body bytes for the reader, from m_contentPos on
-    qsizetype m_contentPos = 0;
+
+    // The head of the current answer, as it comes.
     qsizetype m_headBytes = 0;
     int m_headFields = 0;
     bool m_haveStatusLine = false;
+    bool m_headDone = false;
     int m_status = 0;
     QByteArray m_reason;
     QList<QPair<QByteArray, QByteArray>> m_fields;
-    qint64 m_remaining = 0; // of the body (Length) or of the current chunk
+
+    // What waits to be signalled by dispatch().
+    bool m_metaPending = false;
+    bool m_bodyPending = false;
+    bool m_paused = false;
+    bool m_resumeQueued = false;
+    qint64 m_uploaded = 0;
+    qint64 m_uploadSignalled = 0;
+
+    QByteArray m_content; // body bytes for the reader, from m_contentPos on
+    qsizetype m_contentPos = 0;
     qint64 m_received = 0;
     qint64 m_total = -1;
+
+    NetworkError m_ownError = NoError; // set by a callback that stopped the transfer
+    QString m_ownText;
     int m_redirects = 0;
+    int m_bodyRepeats = 0;
+    bool m_redirectPending = false;
     QUrl m_redirectTarget;
     bool m_awaitingApproval = false;
     bool m_done = false;
 };
 
-TransportReply::TransportReply(QNetworkAccessManager::Operation operation, const QNetworkRequest& request,
-                               const QByteArray& body, QObject* parent)
+void CurlDriver::markDirty(TransportReply* reply)
+{
+    for (const QPointer<TransportReply>& each : std::as_const(m_dirty)) {
+        if (each == reply)
+            return;
+    }
+    m_dirty.append(reply);
+}
+
+void CurlDriver::settle()
+{
+    // A handler that runs an event loop of its own may bring a second call: the first goes on.
+    if (m_settling)
+        return;
+    m_settling = true;
+    for (;;) {
+        const QList<QPointer<TransportReply>> dirty = std::exchange(m_dirty, {});
+        for (const QPointer<TransportReply>& reply : dirty) {
+            if (reply)
+                reply->dispatch();
+        }
+        bool ended = false;
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
+            if (message->msg != CURLMSG_DONE)
+                continue;
+            CURL* easy = message->easy_handle;
+            const CURLcode code = message->data.result;
+            char* owner = nullptr;
+            curl_easy_getinfo(easy, CURLINFO_PRIVATE, &owner);
+            ended = true;
+            if (owner)
+                reinterpret_cast<TransportReply*>(owner)->transferDone(code);
+            else
+                remove(easy);
+        }
+        if (!ended && m_dirty.isEmpty())
+            break;
+    }
+    m_settling = false;
+}
+
+TransportReply::TransportReply(CurlDriver* driver, QNetworkAccessManager::Operation operation,
+                               const QNetworkRequest& request, const QByteArray& body, QObject* parent)
     : QNetworkReply(parent)
+    , m_driver(driver)
     , m_method(operation == QNetworkAccessManager::PostOperation ? QByteArrayLiteral("POST") : QByteArrayLiteral("GET"))
     , m_payload(body)
     , m_stall(new QTimer(this))
@@ -169,7 +351,7 @@ TransportReply::TransportReply(QNetworkAccessManager::Operation operation, const
     });
     // Like Qt's replies: the caller connects its handlers before anything happens.
     QMetaObject::invokeMethod(
-        this, [this] { connectTo(url()); }, Qt::QueuedConnection);
+        this, [this] { start(); }, Qt::QueuedConnection);
 }
 
 TransportReply::~TransportReply()
@@ -177,252 +359,230 @@ TransportReply::~TransportReply()
     stopNetwork();
 }
 
-void TransportReply::connectTo(const QUrl& target)
+QNetworkRequest::RedirectPolicy TransportReply::redirectPolicy() const
+{
+    return static_cast<QNetworkRequest::RedirectPolicy>(
+        request()
+            .attribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy)
+            .toInt());
+}
+
+void TransportReply::start()
 {
     if (m_done)
         return;
+    const QUrl target = url();
     if (!isHttpScheme(target) || target.host().isEmpty()) {
         fail(ProtocolUnknownError, HttpTransport::tr("Nicht unterstützte Adresse: %1").arg(target.toDisplayString()));
         return;
     }
-    m_stage = Stage::Connecting;
-    m_in.clear();
     m_headBytes = 0;
     m_headFields = 0;
     m_haveStatusLine = false;
+    m_headDone = false;
     m_fields.clear();
-    const bool tls = target.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
-    QTcpSocket* socket = tls ? new QSslSocket(this) : new QTcpSocket(this);
-    m_socket = socket;
-    connect(socket, &QTcpSocket::readyRead, this, &TransportReply::onReadyRead);
-    connect(socket, &QTcpSocket::disconnected, this, &TransportReply::onClosed);
-    connect(socket, &QTcpSocket::errorOccurred, this, &TransportReply::onSocketError);
-    connect(socket, &QTcpSocket::bytesWritten, this, [this](qint64) {
-        restartStall();
-        if (m_socket && !m_payload.isEmpty())
-            emit uploadProgress(qMax<qint64>(0, m_payload.size() - m_socket->bytesToWrite()), m_payload.size());
-    });
-    restartStall();
-    const quint16 port = static_cast<quint16>(target.port(defaultPort(target)));
-    if (tls) {
-        auto* ssl = static_cast<QSslSocket*>(socket);
-        ssl->setSslConfiguration(request().sslConfiguration());
-        connect(ssl, &QSslSocket::encrypted, this, &TransportReply::sendRequest);
-        ssl->connectToHostEncrypted(target.host(), port);
-    } else {
-        connect(socket, &QTcpSocket::connected, this, &TransportReply::sendRequest);
-        socket->connectToHost(target.host(), port);
-    }
-}
-
-void TransportReply::sendRequest()
-{
-    if (!m_socket || m_done)
+    m_redirectPending = false;
+    m_paused = false;
+    m_ownError = NoError;
+    m_errorText[0] = '\0';
+    m_easy = curl_easy_init();
+    if (!m_easy || !m_driver) {
+        fail(UnknownNetworkError, HttpTransport::tr("Netzwerkfehler: %1").arg(QStringLiteral("curl_easy_init")));
         return;
-    const QUrl target = url();
-    QByteArray path = target.path(QUrl::FullyEncoded).toLatin1();
-    if (path.isEmpty())
-        path = "/";
-    if (target.hasQuery())
-        path += '?' + target.query(QUrl::FullyEncoded).toLatin1();
-    QByteArray host = target.host(QUrl::FullyEncoded).toLatin1();
-    if (host.contains(':'))
-        host = '[' + host + ']';
-    if (target.port(defaultPort(target)) != defaultPort(target))
-        host += ':' + QByteArray::number(target.port());
+    }
 
-    QByteArray head = m_method + ' ' + path + " HTTP/1.1\r\nHost: " + host + "\r\n";
+    const QByteArray address = target.toEncoded(QUrl::RemoveFragment);
+    curl_easy_setopt(m_easy, CURLOPT_URL, address.constData());
+    curl_easy_setopt(m_easy, CURLOPT_PRIVATE, reinterpret_cast<char*>(this));
+    curl_easy_setopt(m_easy, CURLOPT_ERRORBUFFER, m_errorText);
+    curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(m_easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(m_easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // Redirects are this transport's business: each is checked against the request's policy.
+    curl_easy_setopt(m_easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(m_easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+    // One request per connection: nothing of an earlier answer is left on the line.
+    curl_easy_setopt(m_easy, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(m_easy, CURLOPT_FORBID_REUSE, 1L);
+    curl_easy_setopt(m_easy, CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
+    curl_easy_setopt(m_easy, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+    curl_easy_setopt(m_easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(m_easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(m_easy, CURLOPT_PROXY_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+    curl_easy_setopt(m_easy, CURLOPT_PROXY_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(m_easy, CURLOPT_PROXY_SSL_VERIFYHOST, 2L);
+    // The same trust as Qt's own sockets: the configuration's CA certificates beside the system's
+    // (libcurl's CA folder stays in use next to the in-memory list).
+    const QByteArray& authorities = m_driver->caBundle(request().sslConfiguration().caCertificates());
+    if (!authorities.isEmpty()) {
+        curl_blob blob{const_cast<char*>(authorities.constData()), static_cast<size_t>(authorities.size()),
+                       CURL_BLOB_COPY};
+        curl_easy_setopt(m_easy, CURLOPT_CAINFO_BLOB, &blob);
+        curl_easy_setopt(m_easy, CURLOPT_PROXY_CAINFO_BLOB, &blob);
+    }
+    // A proxy's own answer to CONNECT is not the service's head.
+    curl_easy_setopt(m_easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+    curl_easy_setopt(m_easy, CURLOPT_HEADERFUNCTION, &TransportReply::onHeader);
+    curl_easy_setopt(m_easy, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &TransportReply::onBody);
+    curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(m_easy, CURLOPT_XFERINFOFUNCTION, &TransportReply::onProgress);
+    curl_easy_setopt(m_easy, CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(m_easy, CURLOPT_NOPROGRESS, 0L);
+
     const QNetworkRequest& sent = request();
+    bool hasContentType = false;
     for (const QByteArray& name : sent.rawHeaderList()) {
         const QByteArray lower = name.toLower();
         const QByteArray value = sent.rawHeader(name);
         // Framing is this transport's own business, and a line break would start a field of its own.
         if (lower == "host" || lower == "content-length" || lower == "connection" || lower == "transfer-encoding"
-            || name.contains('\r') || name.contains('\n') || value.contains('\r') || value.contains('\n'))
+            || lower == "expect" || name.contains('\r') || name.contains('\n') || value.contains('\r')
+            || value.contains('\n') || name.contains(':') || name.isEmpty())
             continue;
-        head += name + ": " + value + "\r\n";
+        hasContentType = hasContentType || lower == "content-type";
+        m_headerList = curl_slist_append(m_headerList, (name + ": " + value).constData());
     }
-    if (m_method == "POST")
-        head += "Content-Length: " + QByteArray::number(m_payload.size()) + "\r\n";
-    // One request per connection; the body comes exactly as it is stored.
-    head += "Accept-Encoding: identity\r\nConnection: close\r\n\r\n";
-    m_stage = Stage::Head;
-    m_socket->write(head);
-    if (m_method == "POST")
-        m_socket->write(m_payload);
+    // The body comes exactly as it is stored; no waiting for a "100 Continue" before it.
+    for (const char* field : {"Accept-Encoding: identity", "Connection: close", "Expect:"})
+        m_headerList = curl_slist_append(m_headerList, field);
+    if (m_method == "POST") {
+        if (!hasContentType)
+            m_headerList = curl_slist_append(m_headerList, "Content-Type:");
+        curl_easy_setopt(m_easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(m_easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_payload.size()));
+        curl_easy_setopt(m_easy, CURLOPT_POSTFIELDS, m_payload.constData());
+    } else {
+        curl_easy_setopt(m_easy, CURLOPT_HTTPGET, 1L);
+    }
+    curl_easy_setopt(m_easy, CURLOPT_HTTPHEADER, m_headerList);
+
     restartStall();
+    if (!m_driver->add(m_easy))
+        fail(UnknownNetworkError, HttpTransport::tr("Netzwerkfehler: %1").arg(QStringLiteral("curl_multi_add_handle")));
 }
 
-void TransportReply::onReadyRead()
+size_t TransportReply::onHeader(char* data, size_t size, size_t count, void* self)
 {
-    if (!m_socket || m_done)
-        return;
-    m_in += m_socket->readAll();
-    process();
+    return static_cast<TransportReply*>(self)->takeHeaderLine(data, size * count);
 }
 
-void TransportReply::onClosed()
+size_t TransportReply::onBody(char* data, size_t size, size_t count, void* self)
 {
-    if (!m_socket || m_done)
-        return;
-    // What came before the end still counts.
-    const QTcpSocket* closing = m_socket;
-    m_in += m_socket->readAll();
-    process();
-    // A redirect found in those last bytes has moved on to a connection of its own.
-    if (m_done || m_socket != closing)
-        return;
-    if (m_stage == Stage::Body && m_framing == Framing::UntilClose)
-        complete();
-    else
-        fail(RemoteHostClosedError, HttpTransport::tr("Die Verbindung wurde vor dem Ende der Antwort geschlossen"));
-}
-
-void TransportReply::onSocketError(QAbstractSocket::SocketError error)
-{
-    if (!m_socket || m_done)
-        return;
-    if (error == QAbstractSocket::RemoteHostClosedError) {
-        onClosed();
-        return;
+    auto* reply = static_cast<TransportReply*>(self);
+    const size_t bytes = size * count;
+    if (reply->m_content.size() - reply->m_contentPos >= kMaxUnreadBytes) {
+        // libcurl keeps this piece and offers it again once resumed.
+        reply->m_paused = true;
+        return CURL_WRITEFUNC_PAUSE;
     }
-    fail(errorForSocket(error), m_socket->errorString());
-}
-
-void TransportReply::process()
-{
-    if (m_stage == Stage::Head && readHead())
-        return;
-    if (m_done || m_awaitingApproval)
-        return;
-    if (m_stage == Stage::Body)
-        readBody();
-}
-
-bool TransportReply::readHead()
-{
-    qsizetype start = 0;
-    while (!m_done) {
-        const qsizetype end = m_in.indexOf('\n', start);
-        if (end < 0) {
-            if (m_headBytes + (m_in.size() - start) > HttpTransport::kMaxHeaderBytes)
-                fail(ProtocolFailure, HttpTransport::tr("Der Antwortkopf des Servers ist zu groß"));
-            break;
-        }
-        QByteArray line = m_in.mid(start, end - start);
-        m_headBytes += end + 1 - start;
-        start = end + 1;
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (m_headBytes > HttpTransport::kMaxHeaderBytes) {
-            fail(ProtocolFailure, HttpTransport::tr("Der Antwortkopf des Servers ist zu groß"));
-            break;
-        }
-        if (!m_haveStatusLine) {
-            if (line.isEmpty())
-                continue;
-            const QList<QByteArray> parts = line.split(' ');
-            bool ok = false;
-            const int status = parts.value(1).toInt(&ok);
-            if (!parts.value(0).startsWith("HTTP/1.") || parts.value(1).size() != 3 || !ok || status < 100) {
-                fail(ProtocolFailure, HttpTransport::tr("Ungültige Antwort des Servers"));
-                break;
-            }
-            m_status = status;
-            m_reason = line.mid(parts.value(0).size() + 5).trimmed();
-            m_haveStatusLine = true;
-            continue;
-        }
-        if (line.isEmpty()) {
-            if (m_status >= 100 && m_status < 200) {
-                // An interim answer; the real one follows on the same connection.
-                if (m_status == 101) {
-                    fail(ProtocolFailure, HttpTransport::tr("Ungültige Antwort des Servers"));
-                    break;
-                }
-                m_haveStatusLine = false;
-                m_fields.clear();
-                m_headFields = 0;
-                continue;
-            }
-            m_in.remove(0, start);
-            headComplete();
-            return false;
-        }
-        if (++m_headFields > HttpTransport::kMaxHeaderFields) {
-            fail(ProtocolFailure, HttpTransport::tr("Der Antwortkopf des Servers ist zu groß"));
-            break;
-        }
-        if ((line.startsWith(' ') || line.startsWith('\t')) && !m_fields.isEmpty()) {
-            m_fields.last().second += ' ' + line.trimmed();
-            continue;
-        }
-        const qsizetype colon = line.indexOf(':');
-        if (colon <= 0) {
-            fail(ProtocolFailure, HttpTransport::tr("Ungültige Antwort des Servers"));
-            break;
-        }
-        m_fields.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+    if (reply->m_contentPos > 0) {
+        reply->m_content.remove(0, reply->m_contentPos);
+        reply->m_contentPos = 0;
     }
-    if (!m_done)
-        m_in.remove(0, start);
-    return !m_done;
+    reply->m_content.append(data, static_cast<qsizetype>(bytes));
+    reply->m_received += static_cast<qint64>(bytes);
+    reply->m_bodyPending = true;
+    // Progress is the body (or the request) moving: header fields trickling in are not.
+    reply->restartStall();
+    if (reply->m_driver)
+        reply->m_driver->markDirty(reply);
+    return bytes;
 }
 
-void TransportReply::headComplete()
+int TransportReply::onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded)
+{
+    auto* reply = static_cast<TransportReply*>(self);
+    if (uploaded > reply->m_uploaded) {
+        reply->m_uploaded = uploaded;
+        reply->restartStall();
+        if (reply->m_driver)
+            reply->m_driver->markDirty(reply);
+    }
+    return 0;
+}
+
+size_t TransportReply::refuse(NetworkError error, const QString& text)
+{
+    m_ownError = error;
+    m_ownText = text;
+    return 0;
+}
+
+size_t TransportReply::takeHeaderLine(const char* data, size_t size)
+{
+    // The bound covers every head of the request, interim answers and trailers included.
+    m_headBytes += static_cast<qsizetype>(size);
+    if (m_headBytes > HttpTransport::kMaxHeaderBytes)
+        return refuse(ProtocolFailure, HttpTransport::tr("Der Antwortkopf des Servers ist zu groß"));
+    QByteArray line(data, static_cast<qsizetype>(size));
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    if (m_headDone)
+        return size; // a trailer after the last chunk
+    if (!m_haveStatusLine) {
+        if (line.isEmpty())
+            return size;
+        const QList<QByteArray> parts = line.split(' ');
+        bool ok = false;
+        const int status = parts.value(1).toInt(&ok);
+        if (!parts.value(0).startsWith("HTTP/1.") || parts.value(1).size() != 3 || !ok || status < 100)
+            return refuse(ProtocolFailure, HttpTransport::tr("Ungültige Antwort des Servers"));
+        m_status = status;
+        m_reason = line.mid(parts.value(0).size() + 5).trimmed();
+        m_haveStatusLine = true;
+        return size;
+    }
+    if (line.isEmpty()) {
+        if (m_status < 200) {
+            // An interim answer; the real one follows on the same connection.
+            if (m_status == 101)
+                return refuse(ProtocolFailure, HttpTransport::tr("Ungültige Antwort des Servers"));
+            m_haveStatusLine = false;
+            m_fields.clear();
+            m_headFields = 0;
+            return size;
+        }
+        return headComplete(size);
+    }
+    if (++m_headFields > HttpTransport::kMaxHeaderFields)
+        return refuse(ProtocolFailure, HttpTransport::tr("Der Antwortkopf des Servers ist zu groß"));
+    if ((line.startsWith(' ') || line.startsWith('\t')) && !m_fields.isEmpty()) {
+        m_fields.last().second += ' ' + line.trimmed();
+        return size;
+    }
+    const qsizetype colon = line.indexOf(':');
+    if (colon <= 0)
+        return refuse(ProtocolFailure, HttpTransport::tr("Ungültige Antwort des Servers"));
+    m_fields.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+    return size;
+}
+
+size_t TransportReply::headComplete(size_t size)
 {
     QByteArray location;
     QByteArray transferEncoding;
-    QList<QByteArray> lengths;
+    QByteArray length;
     for (const auto& [name, value] : std::as_const(m_fields)) {
         const QByteArray lower = name.toLower();
-        if (lower == "location")
+        if (lower == "location") {
             location = value;
-        else if (lower == "transfer-encoding")
+        } else if (lower == "transfer-encoding") {
             transferEncoding = value.toLower();
-        else if (lower == "content-length")
-            lengths.append(value);
-    }
-
-    m_stage = Stage::Body;
-    m_received = 0;
-    m_total = -1;
-    if (m_status == 204 || m_status == 304 || operation() == QNetworkAccessManager::HeadOperation) {
-        m_framing = Framing::None;
-    } else if (!transferEncoding.isEmpty()) {
-        if (transferEncoding != "chunked") {
-            fail(ProtocolFailure, HttpTransport::tr("Ungültige Antwort des Servers"));
-            return;
-        }
-        m_framing = Framing::Chunked;
-        m_chunkStage = ChunkStage::Size;
-    } else if (!lengths.isEmpty()) {
-        bool ok = true;
-        qint64 length = -1;
-        for (const QByteArray& text : std::as_const(lengths)) {
-            bool digits = !text.isEmpty();
-            for (char c : text)
-                digits = digits && c >= '0' && c <= '9';
-            const qint64 value = digits ? text.toLongLong(&ok) : -1;
-            if (!digits || !ok || (length >= 0 && value != length)) {
-                ok = false;
-                break;
-            }
+        } else if (lower == "content-length") {
+            // One length, in digits: two that differ leave the end of the body in doubt.
+            if (!isDigits(value) || (!length.isEmpty() && value != length))
+                return refuse(ProtocolFailure, HttpTransport::tr("Ungültige Antwort des Servers"));
             length = value;
         }
-        if (!ok) {
-            fail(ProtocolFailure, HttpTransport::tr("Ungültige Antwort des Servers"));
-            return;
-        }
-        m_framing = Framing::Length;
-        m_remaining = length;
-        m_total = length;
-    } else {
-        m_framing = Framing::UntilClose;
     }
+    if (!transferEncoding.isEmpty() && transferEncoding != "chunked")
+        return refuse(ProtocolFailure, HttpTransport::tr("Ungültige Antwort des Servers"));
 
-    // Only an answer whose end can be found counts as one: a malformed head is a failure without
-    // a status, as when nothing came at all.
+    m_received = 0;
+    m_total = transferEncoding.isEmpty() && !length.isEmpty() ? length.toLongLong() : -1;
+    // Only an answer whose head is complete counts as one: a broken head is a failure without a
+    // status, as when nothing came at all.
     setAttribute(QNetworkRequest::HttpStatusCodeAttribute, m_status);
     setAttribute(QNetworkRequest::HttpReasonPhraseAttribute, QString::fromLatin1(m_reason));
     for (const auto& [name, value] : std::as_const(m_fields)) {
@@ -430,27 +590,177 @@ void TransportReply::headComplete()
         const QByteArray before = rawHeader(name);
         setRawHeader(name, before.isEmpty() ? value : before + ", " + value);
     }
-
-    const auto policy = static_cast<QNetworkRequest::RedirectPolicy>(
-        request()
-            .attribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy)
-            .toInt());
     if (isRedirect(m_status) && !location.isEmpty()) {
         const QUrl target = url().resolved(QUrl::fromEncoded(location));
         setAttribute(QNetworkRequest::RedirectionTargetAttribute, target);
-        if (policy != QNetworkRequest::ManualRedirectPolicy) {
-            handleRedirect(target);
-            return;
+        if (redirectPolicy() != QNetworkRequest::ManualRedirectPolicy) {
+            // The redirect's own body is of no use: its transfer and connection end here.
+            m_redirectPending = true;
+            m_redirectTarget = target;
+            return 0;
         }
     }
-    emit metaDataChanged();
+    m_headDone = true;
+    m_metaPending = true;
+    if (m_driver)
+        m_driver->markDirty(this);
+    return size;
 }
 
-void TransportReply::handleRedirect(const QUrl& target)
+void TransportReply::dispatch()
 {
-    // The redirect's own body is of no use; its connection ends here.
+    const QPointer<TransportReply> self(this);
+    if (m_done)
+        return;
+    if (m_uploaded > m_uploadSignalled && !m_payload.isEmpty()) {
+        m_uploadSignalled = m_uploaded;
+        emit uploadProgress(m_uploaded, m_payload.size());
+        if (!self || m_done)
+            return;
+    }
+    if (m_metaPending) {
+        m_metaPending = false;
+        emit metaDataChanged();
+        if (!self || m_done)
+            return;
+    }
+    if (m_bodyPending) {
+        m_bodyPending = false;
+        emit readyRead();
+        if (!self || m_done)
+            return;
+        emit downloadProgress(m_received, m_total);
+        if (!self || m_done)
+            return;
+    }
+    resumeIfDrained();
+}
+
+void TransportReply::resumeIfDrained()
+{
+    if (!m_paused || m_resumeQueued || m_done || m_content.size() - m_contentPos >= kMaxUnreadBytes)
+        return;
+    // Not from inside a reader's call: libcurl may hand on the kept piece at once.
+    m_resumeQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_resumeQueued = false;
+            if (!m_paused || m_done || !m_easy || !m_driver)
+                return;
+            m_paused = false;
+            m_driver->resume(m_easy);
+        },
+        Qt::QueuedConnection);
+}
+
+void TransportReply::transferDone(CURLcode code)
+{
+    long proxyStatus = 0;
+    curl_easy_getinfo(m_easy, CURLINFO_HTTP_CONNECTCODE, &proxyStatus);
+    const QString detail = QString::fromUtf8(m_errorText[0] ? m_errorText : curl_easy_strerror(code)).trimmed();
     stopNetwork();
-    m_stage = Stage::Connecting;
+    if (m_done)
+        return;
+    if (m_ownError != NoError) {
+        fail(m_ownError, m_ownText);
+        return;
+    }
+    if (m_redirectPending) {
+        handleRedirect();
+        return;
+    }
+    if (code == CURLE_OK && !m_headDone) {
+        // libcurl takes a head cut off by the end of the connection for a whole one.
+        fail(RemoteHostClosedError, HttpTransport::tr("Die Verbindung wurde vor dem Ende der Antwort geschlossen"));
+        return;
+    }
+    if (code == CURLE_OK) {
+        // Whatever came last is read before the end.
+        dispatch();
+        complete();
+        return;
+    }
+    failWith(code, proxyStatus, detail);
+}
+
+void TransportReply::failWith(CURLcode code, long proxyStatus, const QString& detail)
+{
+    if (proxyStatus >= 300) {
+        fail(proxyStatus == 407 ? ProxyAuthenticationRequiredError : ProxyConnectionRefusedError,
+             HttpTransport::tr("Proxy hat die Verbindung abgelehnt (HTTP %1)").arg(proxyStatus));
+        return;
+    }
+    NetworkError error = UnknownNetworkError;
+    QString what;
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        error = ProxyNotFoundError;
+        what = HttpTransport::tr("Proxy nicht gefunden");
+        break;
+    case CURLE_COULDNT_RESOLVE_HOST:
+        error = HostNotFoundError;
+        what = HttpTransport::tr("Server nicht gefunden");
+        break;
+    case CURLE_COULDNT_CONNECT:
+        error = ConnectionRefusedError;
+        what = HttpTransport::tr("Keine Verbindung zum Server");
+        break;
+    case CURLE_OPERATION_TIMEDOUT:
+        error = TimeoutError;
+        what = HttpTransport::tr("Zeitüberschreitung");
+        break;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_USE_SSL_FAILED:
+        error = SslHandshakeFailedError;
+        what = HttpTransport::tr("Sichere Verbindung fehlgeschlagen");
+        break;
+    case CURLE_RECV_ERROR:
+        // Broken chunk framing comes as a receive error, too.
+        if (detail.contains(QLatin1String("chunked"), Qt::CaseInsensitive)) {
+            error = ProtocolFailure;
+            what = HttpTransport::tr("Ungültige Antwort des Servers");
+            break;
+        }
+        Q_FALLTHROUGH();
+    case CURLE_PARTIAL_FILE:
+    case CURLE_GOT_NOTHING:
+    case CURLE_SEND_ERROR:
+        error = RemoteHostClosedError;
+        what = HttpTransport::tr("Die Verbindung wurde vor dem Ende der Antwort geschlossen");
+        break;
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_HTTP2:
+    case CURLE_BAD_CONTENT_ENCODING:
+    case CURLE_OUT_OF_MEMORY:
+        error = ProtocolFailure;
+        what = HttpTransport::tr("Ungültige Antwort des Servers");
+        break;
+    default: what = HttpTransport::tr("Netzwerkfehler: %1").arg(QString::fromLatin1(curl_easy_strerror(code)));
+    }
+    fail(error, what + QStringLiteral(" (") + detail + QLatin1Char(')'));
+}
+
+void TransportReply::handleRedirect()
+{
+    const QUrl target = m_redirectTarget;
+    const bool repeatsBody = m_method == "POST" && (m_status == 307 || m_status == 308);
+    if (repeatsBody && m_bodyRepeats >= 1) {
+        // A request body goes out twice at most: an answer asking for it again is a loop.
+        fail(TooManyRedirectsError,
+             HttpTransport::tr("Umleitungsschleife: der Server verlangt die Anfrage samt Inhalt erneut (%1), sie wird "
+                               "nicht noch einmal gesendet")
+                 .arg(target.toDisplayString()));
+        return;
+    }
     if (m_redirects >= request().maximumRedirectsAllowed()) {
         fail(TooManyRedirectsError, HttpTransport::tr("Zu viele Umleitungen"));
         return;
@@ -459,10 +769,7 @@ void TransportReply::handleRedirect(const QUrl& target)
         fail(ProtocolUnknownError, HttpTransport::tr("Nicht unterstützte Adresse: %1").arg(target.toDisplayString()));
         return;
     }
-    const auto policy = static_cast<QNetworkRequest::RedirectPolicy>(
-        request()
-            .attribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy)
-            .toInt());
+    const QNetworkRequest::RedirectPolicy policy = redirectPolicy();
     const bool downgrade = url().scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0
         && target.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0;
     if ((policy == QNetworkRequest::NoLessSafeRedirectPolicy && downgrade)
@@ -470,14 +777,14 @@ void TransportReply::handleRedirect(const QUrl& target)
         fail(InsecureRedirectError, HttpTransport::tr("Umleitung abgelehnt: %1").arg(target.toDisplayString()));
         return;
     }
-    m_redirectTarget = target;
     if (policy == QNetworkRequest::UserVerifiedRedirectPolicy) {
         m_awaitingApproval = true;
         emit redirected(target);
         return;
     }
+    const QPointer<TransportReply> self(this);
     emit redirected(target);
-    if (!m_done)
+    if (self && !m_done)
         followRedirect();
 }
 
@@ -486,138 +793,25 @@ void TransportReply::followRedirect()
     if (m_done)
         return;
     ++m_redirects;
-    // As browsers do: a 303, and a 301 or 302 after a POST, continue as a GET without the body.
+    // As browsers do: a 303, and a 301 or 302 after a POST, continue as a GET without the body;
+    // a 307 or 308 sends the body once more.
     if (m_status == 303 || (m_method == "POST" && (m_status == 301 || m_status == 302))) {
         m_method = "GET";
         m_payload.clear();
         setOperation(QNetworkAccessManager::GetOperation);
+    } else if (m_method == "POST") {
+        ++m_bodyRepeats;
     }
     m_status = 0;
+    m_uploaded = 0;
+    m_uploadSignalled = 0;
     setAttribute(QNetworkRequest::HttpStatusCodeAttribute, QVariant());
     setAttribute(QNetworkRequest::HttpReasonPhraseAttribute, QVariant());
     setAttribute(QNetworkRequest::RedirectionTargetAttribute, QVariant());
     for (const QByteArray& name : rawHeaderList())
         setRawHeader(name, QByteArray());
     setUrl(m_redirectTarget);
-    connectTo(m_redirectTarget);
-}
-
-void TransportReply::readBody()
-{
-    switch (m_framing) {
-    case Framing::None: complete(); return;
-    case Framing::UntilClose:
-        if (!m_in.isEmpty())
-            deliver(std::exchange(m_in, {}));
-        return;
-    case Framing::Length: {
-        const qint64 take = qMin<qint64>(m_remaining, m_in.size());
-        if (take > 0) {
-            m_remaining -= take;
-            QByteArray part = m_in.left(take);
-            m_in.clear(); // anything past the announced length is not part of the answer
-            deliver(part);
-            if (m_done)
-                return;
-        }
-        if (m_remaining == 0)
-            complete();
-        return;
-    }
-    case Framing::Chunked:
-        if (takeChunked() == 1 && !m_done)
-            complete();
-        return;
-    }
-}
-
-// Moves whole or partial chunks into the content; 1 once the last chunk and its trailer have come,
-// 0 while more is needed, -1 after a failure.
-qint64 TransportReply::takeChunked()
-{
-    QByteArray out;
-    qsizetype pos = 0;
-    qint64 result = 0;
-    while (!m_done) {
-        if (m_chunkStage == ChunkStage::Size || m_chunkStage == ChunkStage::DataEnd
-            || m_chunkStage == ChunkStage::Trailer) {
-            const qsizetype end = m_in.indexOf('\n', pos);
-            if (end < 0) {
-                if (m_in.size() - pos > kMaxChunkLine)
-                    fail(ProtocolFailure, HttpTransport::tr("Ungültige Antwort des Servers"));
-                break;
-            }
-            QByteArray line = m_in.mid(pos, end - pos).trimmed();
-            pos = end + 1;
-            if (m_chunkStage == ChunkStage::DataEnd) {
-                if (!line.isEmpty()) {
-                    fail(ProtocolFailure, HttpTransport::tr("Ungültige Antwort des Servers"));
-                    break;
-                }
-                m_chunkStage = ChunkStage::Size;
-                continue;
-            }
-            if (m_chunkStage == ChunkStage::Trailer) {
-                m_headBytes += line.size() + 2;
-                if (m_headBytes > HttpTransport::kMaxHeaderBytes) {
-                    fail(ProtocolFailure, HttpTransport::tr("Der Antwortkopf des Servers ist zu groß"));
-                    break;
-                }
-                if (line.isEmpty()) {
-                    result = 1;
-                    break;
-                }
-                continue;
-            }
-            const qsizetype semicolon = line.indexOf(';');
-            const QByteArray hex = (semicolon >= 0 ? line.left(semicolon) : line).trimmed();
-            bool ok = !hex.isEmpty() && hex.size() <= 15;
-            const qint64 size = ok ? hex.toLongLong(&ok, 16) : -1;
-            if (!ok || size < 0) {
-                fail(ProtocolFailure, HttpTransport::tr("Ungültige Antwort des Servers"));
-                break;
-            }
-            if (size == 0) {
-                m_chunkStage = ChunkStage::Trailer;
-                continue;
-            }
-            m_remaining = size;
-            m_chunkStage = ChunkStage::Data;
-            continue;
-        }
-        const qint64 take = qMin<qint64>(m_remaining, m_in.size() - pos);
-        if (take <= 0)
-            break;
-        out += m_in.mid(pos, take);
-        pos += take;
-        m_remaining -= take;
-        if (m_remaining == 0)
-            m_chunkStage = ChunkStage::DataEnd;
-    }
-    if (m_done)
-        return -1;
-    m_in.remove(0, pos);
-    if (!out.isEmpty()) {
-        deliver(out);
-        if (m_done)
-            return -1;
-    }
-    return result;
-}
-
-void TransportReply::deliver(const QByteArray& bytes)
-{
-    if (m_contentPos > 0) {
-        m_content.remove(0, m_contentPos);
-        m_contentPos = 0;
-    }
-    m_content += bytes;
-    m_received += bytes.size();
-    // Progress is the body (or the request) moving: header fields trickling in are not.
-    restartStall();
-    emit readyRead();
-    if (!m_done)
-        emit downloadProgress(m_received, m_total);
+    start();
 }
 
 void TransportReply::complete()
@@ -625,11 +819,10 @@ void TransportReply::complete()
     if (m_done)
         return;
     m_done = true;
-    m_stage = Stage::Done;
     stopNetwork();
     setFinished(true);
     if (m_status >= 400) {
-        const NetworkError error = errorForStatus(m_status);
+        const NetworkError error = HttpTransport::errorForStatus(m_status);
         setError(error,
                  HttpTransport::tr("Der Server antwortete mit %1 %2").arg(m_status).arg(QString::fromLatin1(m_reason)));
         emit errorOccurred(error);
@@ -643,7 +836,6 @@ void TransportReply::fail(NetworkError error, const QString& text)
     if (m_done)
         return;
     m_done = true;
-    m_stage = Stage::Done;
     m_awaitingApproval = false;
     stopNetwork();
     setError(error, text);
@@ -687,23 +879,28 @@ qint64 TransportReply::readData(char* data, qint64 maxSize)
     std::memcpy(data, m_content.constData() + m_contentPos, static_cast<size_t>(count));
     m_contentPos += count;
     if (m_contentPos == m_content.size()) {
-        m_content.clear();
+        // The allocation stays for the next piece: fresh memory for each would cost a page fault
+        // per 4 KiB of a download.
+        m_content.resize(0);
         m_contentPos = 0;
     }
+    resumeIfDrained();
     return count;
 }
 
 void TransportReply::stopNetwork()
 {
     m_stall->stop();
-    if (!m_socket)
-        return;
-    QTcpSocket* socket = m_socket;
-    m_socket = nullptr;
-    socket->disconnect(this);
-    // At once, whatever the peer still sends: no thread goes on reading for a reply given up.
-    socket->abort();
-    socket->deleteLater();
+    if (m_easy) {
+        // At once, whatever the peer still sends: a transfer removed before its end closes its
+        // connection.
+        if (m_driver)
+            m_driver->remove(m_easy);
+        curl_easy_cleanup(m_easy);
+        m_easy = nullptr;
+    }
+    curl_slist_free_all(m_headerList);
+    m_headerList = nullptr;
 }
 
 void TransportReply::restartStall()
@@ -713,20 +910,54 @@ void TransportReply::restartStall()
         m_stall->start(timeout);
 }
 
-} // namespace
-
 HttpTransport::HttpTransport(QObject* parent)
     : QObject(parent)
+    , m_driver(new CurlDriver(this))
 { }
+
+HttpTransport::~HttpTransport()
+{
+    // The replies leave the multi handle before it goes.
+    const QList<TransportReply*> replies = findChildren<TransportReply*>(Qt::FindDirectChildrenOnly);
+    qDeleteAll(replies);
+}
 
 QNetworkReply* HttpTransport::get(const QNetworkRequest& request)
 {
-    return new TransportReply(QNetworkAccessManager::GetOperation, request, {}, this);
+    return new TransportReply(m_driver, QNetworkAccessManager::GetOperation, request, {}, this);
 }
 
 QNetworkReply* HttpTransport::post(const QNetworkRequest& request, const QByteArray& body)
 {
-    return new TransportReply(QNetworkAccessManager::PostOperation, request, body, this);
+    return new TransportReply(m_driver, QNetworkAccessManager::PostOperation, request, body, this);
+}
+
+QNetworkReply::NetworkError HttpTransport::errorForStatus(int status)
+{
+    // What QNetworkAccessManager reports for an HTTP error status.
+    switch (status) {
+    case 401: return QNetworkReply::AuthenticationRequiredError;
+    case 403: return QNetworkReply::ContentAccessDenied;
+    case 404: return QNetworkReply::ContentNotFoundError;
+    case 405: return QNetworkReply::ContentOperationNotPermittedError;
+    case 407: return QNetworkReply::ProxyAuthenticationRequiredError;
+    case 409: return QNetworkReply::ContentConflictError;
+    case 410: return QNetworkReply::ContentGoneError;
+    case 418: return QNetworkReply::ProtocolInvalidOperationError;
+    case 500: return QNetworkReply::InternalServerError;
+    case 501: return QNetworkReply::OperationNotImplementedError;
+    case 503: return QNetworkReply::ServiceUnavailableError;
+    default: return status < 500 ? QNetworkReply::UnknownContentError : QNetworkReply::UnknownServerError;
+    }
+}
+
+bool HttpTransport::failedInTransport(const QNetworkReply* reply)
+{
+    const QNetworkReply::NetworkError error = reply->error();
+    if (error == QNetworkReply::NoError)
+        return false;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return status < 400 || error != errorForStatus(status);
 }
 
 } // namespace klarvis

@@ -1,21 +1,28 @@
 #pragma once
 
 #include <QByteArray>
+#include <QNetworkReply>
 #include <QObject>
 
-class QNetworkReply;
 class QNetworkRequest;
 
 namespace klarvis {
 
-// HTTP/1.1 over one connection of its own per request, for the service and the installer
-// download: the reply is a QNetworkReply, so callers read it as they would one of Qt's.
-// Unlike Qt 6.4's own transport it bounds the reply's header section, closes the connection the
-// moment a reply is aborted, closed or deleted, keeps no cookies and never sends a request a
-// second time. Not a cache, no proxy, no compression: identity bodies only.
+class CurlDriver;
+
+// HTTP/1.1 through libcurl, for the service and the installer download: the reply is a
+// QNetworkReply, so callers read it as they would one of Qt's. The transfers run on libcurl's
+// multi interface, driven by this thread's event loop (socket notifiers and one timer): no thread
+// of its own and no blocking call. It bounds the reply's header section, closes the connection
+// the moment a reply is aborted, closed or deleted, keeps no cookies, speaks only http and https
+// (TLS 1.2 or newer, peer and name verified against the CA certificates of the request's TLS
+// configuration and the system's), follows redirects itself by the request's policy and never
+// sends a request body more than twice. The environment's proxy settings apply as in any libcurl
+// program (https_proxy, http_proxy, no_proxy). No cache, no compression: identity bodies only.
 //
-// The transport and its replies live on the thread that created the transport; each reply is a
-// child of the transport, so deleting the transport ends every request it still carries.
+// The transport and its replies live on the thread that created the transport (or that it was
+// moved to before its first request); each reply is a child of the transport, so deleting the
+// transport ends every request it still carries.
 class HttpTransport : public QObject
 {
     Q_OBJECT
@@ -26,11 +33,22 @@ public:
     static constexpr int kMaxHeaderFields = 100;
 
     explicit HttpTransport(QObject* parent = nullptr);
+    ~HttpTransport() override;
 
     // The request's transfer time-out, redirect policy and maximum of redirects apply as in
     // QNetworkAccessManager; its raw headers are sent as they are.
     QNetworkReply* get(const QNetworkRequest& request);
     QNetworkReply* post(const QNetworkRequest& request, const QByteArray& body);
+
+    // The error a finished reply carries for an answer's HTTP error status.
+    static QNetworkReply::NetworkError errorForStatus(int status);
+    // True when a finished reply ended by a failure of the connection or of the transport's rules
+    // (cut off, malformed, refused redirect, TLS, proxy) rather than with its answer's own status:
+    // whatever body came is then not the whole answer.
+    static bool failedInTransport(const QNetworkReply* reply);
+
+private:
+    CurlDriver* m_driver = nullptr;
 };
 
 } // namespace klarvis

@@ -18,9 +18,10 @@ LegalDocumentHolder::LegalDocumentHolder(SupportApiClient* client, const ServerC
     if (LegalDocumentCache::load(cached)) {
         // The versions stand in the viewer's header, as the service wrote them.
         m_eulaVersion = servicetext::forDisplay(cached.eulaVersion);
-        m_eulaMarkdown = cached.eulaMarkdown;
+        // A file written before the texts were cleaned on receipt may still hold controls.
+        m_eulaMarkdown = servicetext::withoutDirectionControls(cached.eulaMarkdown);
         m_privacyVersion = servicetext::forDisplay(cached.privacyVersion);
-        m_privacyMarkdown = cached.privacyMarkdown;
+        m_privacyMarkdown = servicetext::withoutDirectionControls(cached.privacyMarkdown);
         qDebug().noquote() << "[LegalDoc] Cache geladen: EULA v" + m_eulaVersion + " + Datenschutz v"
                 + m_privacyVersion;
     }
@@ -79,10 +80,13 @@ void LegalDocumentHolder::onDocument(bool success, const QString& kind, const Su
     --m_pendingReplies;
 
     QString error = reason;
+    // Direction overrides and control characters would reorder or break the text on screen; the
+    // cache keeps the text as it is shown.
+    const QString markdown = success ? servicetext::withoutDirectionControls(doc.contentMarkdown) : QString();
     // Only a text that fits the cache is taken: one that cannot be stored would be fetched
     // again at every start and never be there offline.
     if (success) {
-        const qint64 stored = LegalDocumentCache::storedSize(doc.contentMarkdown);
+        const qint64 stored = LegalDocumentCache::storedSize(markdown);
         if (stored > LegalDocumentCache::kMaxTextBytes) {
             success = false;
             error = QStringLiteral("Text zu gro\u00df: %1 Bytes, h\u00f6chstens %2")
@@ -93,9 +97,8 @@ void LegalDocumentHolder::onDocument(bool success, const QString& kind, const Su
 
     if (success) {
         // A version belongs to its text; a reply without one leaves the one known.
-        QString& markdown = eula ? m_eulaMarkdown : m_privacyMarkdown;
+        (eula ? m_eulaMarkdown : m_privacyMarkdown) = markdown;
         QString& version = eula ? m_eulaVersion : m_privacyVersion;
-        markdown = doc.contentMarkdown;
         const QString shownVersion = servicetext::forDisplay(doc.version);
         if (!shownVersion.isEmpty())
             version = shownVersion;

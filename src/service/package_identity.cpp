@@ -1,12 +1,19 @@
 #include "service/package_identity.h"
 
+#include "core/child_process_limits.h"
 #include "service/release_version.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cerrno>
+#include <csignal>
 
 namespace klarvis {
 
@@ -14,7 +21,6 @@ namespace {
 
 // Fixed program and search path: nothing from the user's environment decides what reads the package.
 const QString kDpkgDeb = QStringLiteral("/usr/bin/dpkg-deb");
-constexpr int kReadTimeoutMs = 60000;
 // Two short fields; anything larger is not what was asked for.
 constexpr qint64 kMaxOutputBytes = 4096;
 constexpr int kShownLength = 64;
@@ -23,6 +29,19 @@ constexpr int kShownLength = 64;
 QString shown(const QString& value)
 {
     return value.size() > kShownLength ? value.left(kShownLength) + QStringLiteral("…") : value;
+}
+
+// Ends the process and every process of its group. The signal goes out while the leader is not
+// yet reaped, so the group's number cannot have passed to another; then waits a little for the
+// members to go, so that none writes into the folder while it is removed.
+void endGroup(QProcess& process, pid_t group)
+{
+    if (group > 0)
+        ::kill(-group, SIGKILL);
+    process.kill();
+    process.waitForFinished();
+    for (int i = 0; group > 0 && i < 100 && !(::kill(-group, 0) == -1 && errno == ESRCH); ++i)
+        QThread::msleep(10);
 }
 
 } // namespace
@@ -46,7 +65,7 @@ PackageFields parsePackageFields(const QByteArray& output)
     return fields;
 }
 
-bool readPackageFields(const QString& path, PackageFields* fields, QString* reason)
+bool readPackageFields(const QString& path, PackageFields* fields, QString* reason, const PackageReadLimits& limits)
 {
     auto refuse = [reason](const QString& detail) {
         qWarning().noquote() << "[UpdateDownload] Paketangaben nicht lesbar:" << detail;
@@ -58,24 +77,36 @@ bool readPackageFields(const QString& path, PackageFields* fields, QString* reas
     if (!QFileInfo(path).isAbsolute())
         return refuse(QStringLiteral("kein absoluter Pfad: %1").arg(path));
 
+    // dpkg-deb's own temporary folder goes into this one, which is removed whatever becomes of it.
+    QTemporaryDir scratch(QDir::tempPath() + QStringLiteral("/klarvis-package-XXXXXX"));
+    if (!scratch.isValid())
+        return refuse(QStringLiteral("kein temporaerer Ordner: %1").arg(scratch.errorString()));
+
     QProcess process;
     process.setProgram(kDpkgDeb);
     process.setArguments({QStringLiteral("--field"), path, QStringLiteral("Package"), QStringLiteral("Version")});
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/sbin:/usr/bin:/sbin:/bin"));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    const QString tmp = qEnvironmentVariable("TMPDIR");
-    if (!tmp.isEmpty())
-        environment.insert(QStringLiteral("TMPDIR"), tmp);
+    environment.insert(QStringLiteral("TMPDIR"), scratch.path());
     process.setProcessEnvironment(environment);
     process.setStandardInputFile(QProcess::nullDevice());
+    const rlim_t maxFileBytes = static_cast<rlim_t>(qMax<qint64>(0, limits.maxFileBytes));
+    process.setChildProcessModifier([maxFileBytes] {
+        enterOwnProcessGroupInChild();
+        limitFileSizeInChild(maxFileBytes);
+    });
     process.start(QIODevice::ReadOnly);
-    if (!process.waitForFinished(kReadTimeoutMs)) {
-        const QString error = process.errorString();
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished();
-        }
+    if (!process.waitForStarted(limits.timeoutMs))
+        return refuse(process.errorString());
+    const pid_t group = static_cast<pid_t>(process.processId());
+    if (!process.waitForFinished(limits.timeoutMs)) {
+        const QString error = process.state() != QProcess::NotRunning
+            ? QStringLiteral("keine Antwort nach %1 ms").arg(limits.timeoutMs)
+            : process.errorString();
+        // The children that unpack the control archive go on writing when only dpkg-deb ends.
+        if (process.state() != QProcess::NotRunning)
+            endGroup(process, group);
         return refuse(error);
     }
     const QByteArray output = process.readAllStandardOutput();

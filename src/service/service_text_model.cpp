@@ -108,6 +108,7 @@ private:
     int m_level = 0;
     int m_quotes = 0;
     qint32 m_pendingMarker = 0;
+    ServiceTextBlock::Task m_pendingTask = ServiceTextBlock::NoTask;
 
     bool m_leafOpen = false;
     ServiceTextBlock m_leaf;
@@ -142,7 +143,9 @@ private:
         m_leaf.level = static_cast<quint8>(boundedLevel());
         m_leaf.quoted = m_quotes > 0;
         m_leaf.marker = m_pendingMarker;
+        m_leaf.task = m_pendingTask;
         m_pendingMarker = 0;
+        m_pendingTask = ServiceTextBlock::NoTask;
         m_leafOpen = true;
         m_leafChars = 0;
         m_leafSpans = 0;
@@ -230,6 +233,10 @@ private:
             m_containers.push_back({Container::Item});
             ++m_level;
             m_pendingMarker = marker;
+            const auto* item = static_cast<MD_BLOCK_LI_DETAIL*>(detail);
+            m_pendingTask = !item->is_task            ? ServiceTextBlock::NoTask
+                : item->task_mark == ' ' ? ServiceTextBlock::OpenTask
+                                         : ServiceTextBlock::DoneTask;
             break;
         }
         case MD_BLOCK_HR: {
@@ -464,8 +471,11 @@ RenderedServiceText ServiceTextModel::render(const QString& markdown)
     const QByteArray utf8 = markdown.toUtf8();
     MD_PARSER parser{};
     parser.abi_version = 0;
-    // Raw HTML is read as text: nothing in a service text can name a resource to load.
-    parser.flags = MD_FLAG_TABLES | MD_FLAG_STRIKETHROUGH | MD_FLAG_NOHTML;
+    // Raw HTML is read as text: nothing in a service text can name a resource to load. Bare
+    // addresses become links (whoever shows the text decides which one opens), and a task item
+    // loses its brackets for a box.
+    parser.flags = MD_FLAG_TABLES | MD_FLAG_STRIKETHROUGH | MD_FLAG_NOHTML | MD_FLAG_PERMISSIVEAUTOLINKS
+        | MD_FLAG_TASKLISTS;
     parser.enter_block = &Builder::enterBlock;
     parser.leave_block = &Builder::leaveBlock;
     parser.enter_span = &Builder::enterSpan;
@@ -536,10 +546,16 @@ QVariant ServiceTextModel::data(const QModelIndex& index, int role) const
     case LevelRole: return static_cast<int>(block.level);
     case HeadingRole: return static_cast<int>(block.heading);
     case QuotedRole: return block.quoted;
-    case MarkerRole:
-        return block.marker < 0 ? QStringLiteral("•")
-            : block.marker > 0  ? QString::number(block.marker) + u'.'
-                                : QString();
+    case MarkerRole: {
+        const QString box = block.task == ServiceTextBlock::OpenTask ? QStringLiteral("\u2610")
+            : block.task == ServiceTextBlock::DoneTask               ? QStringLiteral("\u2611")
+                                                                     : QString();
+        if (block.marker > 0)
+            return QString::number(block.marker) + u'.' + (box.isEmpty() ? QString() : u' ' + box);
+        if (block.marker < 0)
+            return box.isEmpty() ? QStringLiteral("•") : box;
+        return QString();
+    }
     case ContinuedRole: return block.continued;
     case CellsRole: return row ? markup.split(ServiceTextBlock::kCellSeparator) : QStringList();
     default: return {};

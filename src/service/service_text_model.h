@@ -25,6 +25,9 @@ struct ServiceTextBlock
     bool quoted = false;
     // The next block goes on with this one's paragraph: no gap between them.
     bool continued = false;
+    // A task item's box, shown with its mark: none, open or ticked.
+    enum Task : quint8 { NoTask, OpenTask, DoneTask };
+    Task task = NoTask;
     qint32 marker = 0; // 0 none, -1 a bullet, n > 0 the item number
 
     static constexpr QChar kCellSeparator = QChar(0x1F);

@@ -79,17 +79,6 @@ QString bodyForLog(const QByteArray& body, bool tooLarge, qint64 bound)
     return logged;
 }
 
-// No answer of the service came back: the network failed, or a redirect was refused (its body
-// belongs to the redirect, not to the service's answer).
-bool isTransportFailure(QNetworkReply* reply)
-{
-    const QNetworkReply::NetworkError error = reply->error();
-    if (error == QNetworkReply::NoError)
-        return false;
-    return httpStatus(reply) == 0 || error == QNetworkReply::InsecureRedirectError
-        || error == QNetworkReply::TooManyRedirectsError;
-}
-
 SupportApiClient::ReleaseInfo parseReleaseInfo(const QJsonObject& object)
 {
     SupportApiClient::ReleaseInfo release;
@@ -272,13 +261,20 @@ bool SupportApiClient::send(QNetworkRequest request, const QByteArray* body, Bod
             });
             deadline->start(deadlineMs);
             connect(reply, &QNetworkReply::readyRead, reply, take);
-            connect(reply, &QNetworkReply::finished, reply, [this, reply, answer, take, handler, deadlineMs] {
+            connect(reply, &QNetworkReply::finished, reply, [this, reply, answer, take, handler, deadlineMs, isPost] {
                 take();
                 answer->status = httpStatus(reply);
                 answer->errorString = answer->deadlinePassed
                     ? QStringLiteral("Keine vollst\u00e4ndige Antwort nach %1 ms, abgebrochen").arg(deadlineMs)
                     : reply->errorString();
-                answer->transportFailure = answer->deadlinePassed || (!answer->tooLarge && isTransportFailure(reply));
+                // A cut-off, malformed or refused answer is no answer of the service, whatever
+                // status its head carried: its true reason is what the caller reports.
+                answer->transportFailure =
+                    answer->deadlinePassed || (!answer->tooLarge && HttpTransport::failedInTransport(reply));
+                if (answer->transportFailure)
+                    qInfo().noquote() << "[SupportApi]" << (isPost ? "POST" : "GET")
+                                      << reply->request().url().path() << "fehlgeschlagen:"
+                                      << LogText::oneLine(answer->errorString);
                 reply->deleteLater();
                 QMetaObject::invokeMethod(
                     this, [handler, result = *answer] { handler(result); }, Qt::QueuedConnection);

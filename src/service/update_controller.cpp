@@ -55,13 +55,13 @@ QString readDismissedVersion()
     return state.value(QStringLiteral("dismissedVersion")).toString();
 }
 
-// The banner shows a release's version and the first line of its notes and looks at its channel:
-// none may carry characters that reorder or break the row, and a version longer than any
-// version is no offer at all.
+// The banner shows a release's version and the first line of its notes: neither may carry
+// characters that reorder or break the row, and a version longer than any version is no offer at
+// all. The channel is only compared, never shown, so it stays as the service sent it: " beta" is
+// not the beta channel.
 void cleanRelease(SupportApiClient::ReleaseInfo& release, const char* which)
 {
     release.version = servicetext::withoutControls(release.version);
-    release.channel = servicetext::forDisplay(release.channel);
     release.releaseNotes = servicetext::withoutDirectionControls(release.releaseNotes);
     if (release.version.size() > ReleaseVersion::kMaxLength) {
         qWarning().noquote() << "[UpdateCheck] Version von" << which
@@ -149,7 +149,8 @@ void UpdateController::onUpdateInfoResult(bool ok, const SupportApiClient::Updat
     m_bannerVisible = m_updateAvailable && !dismissed;
 
     const auto flag = [](bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); };
-    qDebug().noquote() << "[UpdateCheck] latest=" << info.latest.version << "channel=" << info.latest.channel
+    qDebug().noquote() << "[UpdateCheck] latest=" << info.latest.version
+                       << "channel=" << servicetext::forDisplay(info.latest.channel, 64)
                        << "available=" << flag(info.updateAvailable) << "isBetaTester=" << flag(info.isBetaTester)
                        << "bannerVisible=" << flag(m_bannerVisible);
     emit updateInfoChanged();
@@ -168,6 +169,17 @@ void UpdateController::dismissUpdateBanner()
     emit updateInfoChanged();
 }
 
+QString UpdateController::downloadNotice() const
+{
+    return servicetext::forDisplay(m_downloadNotice.translated());
+}
+
+void UpdateController::setDownloadNotice(const SourceText& notice)
+{
+    // The reason may quote the service's address.
+    m_downloadNotice = notice.withCleanedArguments([](const QString& text) { return servicetext::forDisplay(text); });
+}
+
 void UpdateController::startUpdateDownload()
 {
     if (!m_updateAvailable) {
@@ -175,10 +187,10 @@ void UpdateController::startUpdateDownload()
         return;
     }
     const QUrl url(m_info.latest.downloadUrl, QUrl::TolerantMode);
-    QString reason;
+    SourceText reason;
     if (m_downloader->canDownload(url, m_info.latest.sha256, &reason)) {
         if (!m_downloadNotice.isEmpty()) {
-            m_downloadNotice.clear();
+            m_downloadNotice = {};
             emit downloadNoticeChanged();
         }
         m_downloader->start(url, m_info.latest.sha256, m_info.latest.fileSize, m_info.latest.version);
@@ -186,15 +198,17 @@ void UpdateController::startUpdateDownload()
     }
     // An address the browser is not given either is refused as a whole, and the notice says so.
     if (!isBrowserAddress(m_info.latest.downloadUrl)) {
-        m_downloadNotice = servicetext::forDisplay(tr("Der Download wurde abgelehnt (%1).").arg(reason));
+        setDownloadNotice(
+            SourceText(staticMetaObject.className(), QT_TR_NOOP("Der Download wurde abgelehnt (%1).")).arg(reason));
         emit downloadNoticeChanged();
-        qWarning().noquote() << "[UpdateDownload] eigener Download nicht möglich:" << reason
+        qWarning().noquote() << "[UpdateDownload] eigener Download nicht möglich:" << reason.translated()
                              << "- Adresse wird auch im Browser nicht geöffnet:" << m_info.latest.downloadUrl;
         return;
     }
-    m_downloadNotice = servicetext::forDisplay(tr("Das Update wird im Browser geladen (%1).").arg(reason));
+    setDownloadNotice(
+        SourceText(staticMetaObject.className(), QT_TR_NOOP("Das Update wird im Browser geladen (%1).")).arg(reason));
     emit downloadNoticeChanged();
-    qWarning().noquote() << "[UpdateDownload] eigener Download nicht möglich:" << reason
+    qWarning().noquote() << "[UpdateDownload] eigener Download nicht möglich:" << reason.translated()
                          << "- weiche auf den Browser aus";
     openExternalHttpUrl(m_info.latest.downloadUrl);
 }

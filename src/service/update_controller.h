@@ -2,6 +2,7 @@
 
 #include "core/qml_singleton.h"
 #include "core/server_config.h"
+#include "core/source_text.h"
 #include "service/support_api_client.h"
 #include "service/update_downloader.h"
 
@@ -29,6 +30,8 @@ class UpdateController : public QObject, public QmlSingleton<UpdateController>
     Q_PROPERTY(bool updateBannerVisible READ updateBannerVisible NOTIFY updateInfoChanged)
     Q_PROPERTY(klarvis::UpdateDownloader* download READ download CONSTANT)
     Q_PROPERTY(QString downloadNotice READ downloadNotice NOTIFY downloadNoticeChanged)
+    // downloadNotice untranslated, for a view that translates it in the language of the moment.
+    Q_PROPERTY(QVariantMap downloadNoticeMessage READ downloadNoticeMessage NOTIFY downloadNoticeChanged)
 
 public:
     UpdateController(SupportApiClient* client, IIdentityProvider* identity, const ServerConfigData& config,
@@ -77,9 +80,11 @@ public:
     {
         return m_downloader;
     }
-    QString downloadNotice() const
+    // In the language the translators speak now.
+    QString downloadNotice() const;
+    QVariantMap downloadNoticeMessage() const
     {
-        return m_downloadNotice;
+        return m_downloadNotice.toMap();
     }
 
     Q_INVOKABLE void dismissUpdateBanner();
@@ -97,6 +102,8 @@ signals:
     void supportServerFlagsChanged(bool bugReports, bool featureRequests);
 
 private:
+    void setDownloadNotice(const SourceText& notice);
+
     SupportApiClient* m_client;
     IIdentityProvider* m_identity;
     ServerConfigData m_config;
@@ -106,7 +113,7 @@ private:
     bool m_updateAvailable = false;
     bool m_bannerVisible = false;
     QString m_dismissedVersion;
-    QString m_downloadNotice;
+    SourceText m_downloadNotice;
 };
 
 } // namespace klarvis

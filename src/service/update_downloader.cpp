@@ -3,10 +3,10 @@
 #include "core/app_info.h"
 #include "core/json_data_file.h"
 #include "service/download_policy.h"
+#include "service/download_transfer.h"
 #include "service/http_transport.h"
 #include "service/installer_handover.h"
-#include "service/installer_signature.h"
-#include "service/package_identity.h"
+#include "service/package_check.h"
 #include "service/release_version.h"
 #include "service/service_text.h"
 
@@ -17,10 +17,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QNetworkRequest>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QThreadPool>
 
 #include <algorithm>
 
@@ -44,40 +42,22 @@ QString nativePath(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-// The digest of a whole file as lowercase hex; empty when it cannot be read.
-QString fileDigest(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file))
-        return {};
-    return QString::fromLatin1(hash.result().toHex());
-}
-
 } // namespace
-
-struct UpdateDownloader::CheckResult
-{
-    bool readable = true; // the digest could be computed (adoption only)
-    QString actualDigest; // adoption only
-    bool signatureOk = false;
-    QString reason;
-    QString signer;
-    // Checked only once the signature holds: what the package says it is.
-    bool identityOk = false;
-    QString identityReason;
-    PackageFields fields;
-};
 
 UpdateDownloader::UpdateDownloader(const ServerConfigData& config, QObject* parent)
     : QObject(parent)
     , m_base(QUrl(config.downloadsBaseUrl, QUrl::TolerantMode))
     , m_network(new HttpTransport(this))
+    , m_transfer(new DownloadTransfer(m_network, m_base, this))
     , m_handover(new InstallerHandover(this))
-    , m_expectedSigner(kExpectedSigner)
+    , m_check(new PackageCheck(this))
 {
+    m_check->setTrust(kExpectedSigner, {});
+    m_transfer->setLimits({kTransferTimeoutMs, kMinBytesPerSecond, kSpeedWindowMs});
+    connect(m_transfer, &DownloadTransfer::received, this, &UpdateDownloader::onReceived);
+    connect(m_transfer, &DownloadTransfer::totalKnown, this, &UpdateDownloader::onTotalKnown);
+    connect(m_transfer, &DownloadTransfer::progressed, this, &UpdateDownloader::onProgressed);
+    connect(m_transfer, &DownloadTransfer::finished, this, &UpdateDownloader::onFinished);
     connect(m_handover, &InstallerHandover::quitRequested, qApp, &QCoreApplication::quit);
 }
 
@@ -85,16 +65,27 @@ UpdateDownloader::~UpdateDownloader()
 {
     // A partial package never shows up under its final name.
     discardSaveFile();
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-    }
+    m_transfer->abort();
+}
+
+void UpdateDownloader::setTransferTimeout(int ms)
+{
+    DownloadTransfer::Limits limits = m_transfer->limits();
+    limits.stallTimeoutMs = ms;
+    m_transfer->setLimits(limits);
+}
+
+void UpdateDownloader::setSpeedFloor(qint64 bytesPerSecond, int windowMs)
+{
+    DownloadTransfer::Limits limits = m_transfer->limits();
+    limits.floorBytesPerSecond = bytesPerSecond;
+    limits.floorWindowMs = windowMs;
+    m_transfer->setLimits(limits);
 }
 
 void UpdateDownloader::setSignatureTrust(const QString& expectedSigner, const QByteArray& trustedCertificatesPem)
 {
-    m_expectedSigner = expectedSigner;
-    m_trustedPem = trustedCertificatesPem;
+    m_check->setTrust(expectedSigner, trustedCertificatesPem);
 }
 
 int UpdateDownloader::progressPercent() const
@@ -121,7 +112,7 @@ bool UpdateDownloader::isNewerThanInstalled(const QString& version)
     return ReleaseVersion::isNewer(version, AppInfo::version());
 }
 
-bool UpdateDownloader::canDownload(const QUrl& url, const QString& sha256, QString* reason) const
+bool UpdateDownloader::canDownload(const QUrl& url, const QString& sha256, SourceText* reason) const
 {
     return klarvis::canDownload(url, sha256, m_base, reason);
 }
@@ -154,11 +145,22 @@ bool UpdateDownloader::isRefusedAddress(const QUrl& url) const
     });
 }
 
-void UpdateDownloader::fail(const QString& userText, const QString& logText, Failure kind)
+SourceText UpdateDownloader::ui(const char* source)
 {
-    qWarning().noquote() << "[UpdateDownload] Fehlgeschlagen:" << (logText.isEmpty() ? userText : logText);
-    // The text may quote the service's address or the network layer's words about it.
-    m_errorText = servicetext::forDisplay(userText);
+    return SourceText(staticMetaObject.className(), source);
+}
+
+QString UpdateDownloader::errorText() const
+{
+    return servicetext::forDisplay(m_error.translated());
+}
+
+void UpdateDownloader::fail(const SourceText& userText, const QString& logText, Failure kind)
+{
+    qWarning().noquote() << "[UpdateDownload] Fehlgeschlagen:" << (logText.isEmpty() ? userText.translated() : logText);
+    // The text may quote the service's address or the network layer's words about it; it is kept
+    // untranslated, so that it is shown in the language of the moment.
+    m_error = userText.withCleanedArguments([](const QString& text) { return servicetext::forDisplay(text); });
     // A refusal sticks to its offer: a later failure of the same offer (a retry that meets a
     // server error) still names the package as refused.
     if (kind == Failure::Refused && !isRefusedOffer(m_offer.version, m_offer.digest))
@@ -171,7 +173,9 @@ void UpdateDownloader::fail(const QString& userText, const QString& logText, Fai
 void UpdateDownloader::refuseVersion(const QString& version)
 {
     const QString installed = AppInfo::version();
-    fail(tr("Die angebotene Version %1 ist nicht neuer als die installierte Version %2.").arg(version, installed),
+    fail(ui(QT_TR_NOOP("Die angebotene Version %1 ist nicht neuer als die installierte Version %2."))
+             .arg(version)
+             .arg(installed),
          QStringLiteral("Version %1 ist nicht neuer als die installierte %2 - abgelehnt").arg(version, installed),
          Failure::Refused);
 }
@@ -183,14 +187,14 @@ void UpdateDownloader::start(const QUrl& url, const QString& sha256, qint64 file
         return;
     }
     setOffer(version, sha256, url);
-    QString reason;
+    SourceText reason;
     if (!canDownload(url, sha256, &reason)) {
-        fail(tr("Der Download wurde abgelehnt: %1.").arg(reason),
-             QStringLiteral("URL abgelehnt: %1 (%2)").arg(url.toString(), reason));
+        fail(ui(QT_TR_NOOP("Der Download wurde abgelehnt: %1.")).arg(reason),
+             QStringLiteral("URL abgelehnt: %1 (%2)").arg(url.toString(), reason.translated()));
         return;
     }
     if (setupFileNameFor(version).isEmpty()) {
-        fail(tr("Die Versionsangabe des Servers ist unbrauchbar."),
+        fail(ui(QT_TR_NOOP("Die Versionsangabe des Servers ist unbrauchbar.")),
              QStringLiteral("Version unbrauchbar: %1").arg(version));
         return;
     }
@@ -218,13 +222,13 @@ void UpdateDownloader::continueStart(const PendingStart& pending)
     if (fileSize < 1)
         qWarning().noquote() << "[UpdateDownload] Server nennt keine Dateigroesse; nur Pruefsumme greift";
     if (fileSize > kMaxFileSize) {
-        fail(tr("Der Server meldet eine unplausible Dateigröße (%1).").arg(dataSize(fileSize)),
+        fail(ui(QT_TR_NOOP("Der Server meldet eine unplausible Dateigröße (%1).")).arg(dataSize(fileSize)),
              QStringLiteral("fileSize unplausibel: %1").arg(fileSize));
         return;
     }
     QDir dir(updatesDirPath());
     if (!dir.exists() && !dir.mkpath(QStringLiteral("."))) {
-        fail(tr("Der Ordner für Updates ließ sich nicht anlegen: %1").arg(nativePath(dir.absolutePath())));
+        fail(ui(QT_TR_NOOP("Der Ordner für Updates ließ sich nicht anlegen: %1")).arg(nativePath(dir.absolutePath())));
         return;
     }
     // Only this user may put a package where the installer will be taken from.
@@ -235,7 +239,7 @@ void UpdateDownloader::continueStart(const PendingStart& pending)
     if (!m_saveFile->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const QString error = m_saveFile->errorString();
         m_saveFile.reset();
-        fail(tr("Die Datei ließ sich nicht anlegen: %1").arg(error));
+        fail(ui(QT_TR_NOOP("Die Datei ließ sich nicht anlegen: %1")).arg(error));
         return;
     }
 
@@ -245,9 +249,7 @@ void UpdateDownloader::continueStart(const PendingStart& pending)
     m_version = pending.version;
     m_bytesReceived = 0;
     m_bytesTotal = qMax<qint64>(0, fileSize);
-    m_cancelRequested = false;
-    m_ownAbort = false;
-    m_errorText.clear();
+    m_error = {};
     m_packageRefused = false;
     emit errorTextChanged();
     m_progressTimer.start();
@@ -256,58 +258,27 @@ void UpdateDownloader::continueStart(const PendingStart& pending)
     m_signature.clear();
 
     qInfo().noquote() << "[UpdateDownload] Start" << pending.url.toString() << "->" << nativePath(m_filePath);
-    m_reply = sendRequest(pending.url);
+    m_transfer->start(pending.url);
     setState(Downloading);
     emit stateChanged(); // version and filePath changed as well
     emit progressChanged();
 }
 
-QNetworkReply* UpdateDownloader::sendRequest(const QUrl& url)
+void UpdateDownloader::abortWithFailure(const SourceText& userText, const QString& logText, Failure kind)
 {
-    QNetworkRequest request(url);
-    request.setRawHeader("User-Agent", AppInfo::userAgent());
-    request.setTransferTimeout(m_transferTimeoutMs);
-    // Every redirect is checked against the download policy before it is followed.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setMaximumRedirectsAllowed(kMaxRedirects);
-    m_redirects = 0;
-    m_errorBodyBytes = 0;
-    QNetworkReply* reply = m_network->get(request);
-    connect(reply, &QNetworkReply::readyRead, this, &UpdateDownloader::onReadyRead);
-    connect(reply, &QNetworkReply::downloadProgress, this, &UpdateDownloader::onDownloadProgress);
-    connect(reply, &QNetworkReply::finished, this, &UpdateDownloader::onFinished);
-    connect(reply, &QNetworkReply::redirected, this, &UpdateDownloader::onRedirected);
-    return reply;
-}
-
-void UpdateDownloader::abortWithFailure(const QString& userText, const QString& logText, Failure kind)
-{
-    m_ownAbort = true;
-    if (m_reply)
-        m_reply->abort();
+    m_transfer->abort();
+    discardSaveFile();
+    m_signature.clear();
     fail(userText, logText, kind);
 }
 
-void UpdateDownloader::onReadyRead()
+void UpdateDownloader::onReceived(const QByteArray& block)
 {
-    if (!m_reply)
-        return;
-    const QByteArray block = m_reply->readAll();
-    if (block.isEmpty())
-        return;
-    if (m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 400) {
-        // An error page is neither package nor signature: it is only counted, and cut off at its
-        // bound; the finish reports the status as for any error page.
-        m_errorBodyBytes += block.size();
-        if (m_errorBodyBytes > kMaxErrorBodySize)
-            m_reply->abort();
-        return;
-    }
     if (m_fetch == Fetch::Signature) {
         if (m_signature.size() + block.size() > kMaxSignatureSize) {
             abortWithFailure(
-                tr("Die Signatur der geladenen Datei ist nicht in Ordnung (%1). Die Datei wurde verworfen.")
-                    .arg(tr("Signaturdatei ist zu groß")),
+                ui(QT_TR_NOOP("Die Signatur der geladenen Datei ist nicht in Ordnung (%1). Die Datei wurde verworfen."))
+                    .arg(ui(QT_TR_NOOP("Signaturdatei ist zu groß"))),
                 QStringLiteral("Signatur groesser als %1 Bytes").arg(kMaxSignatureSize), Failure::Refused);
             return;
         }
@@ -320,55 +291,35 @@ void UpdateDownloader::onReadyRead()
     // Without an announced size the cap is the largest size ever accepted.
     const qint64 cap = m_expectedSize >= 1 ? m_expectedSize : kMaxFileSize;
     if (m_bytesReceived > cap) {
-        abortWithFailure(tr("Der Download ist größer als vom Server angekündigt."),
+        abortWithFailure(ui(QT_TR_NOOP("Der Download ist größer als vom Server angekündigt.")),
                          QStringLiteral("mehr Daten als fileSize: %1 > %2").arg(m_bytesReceived).arg(cap));
         return;
     }
     m_digest.addData(block);
     if (!datafile::writeAll(*m_saveFile, block)) {
         const QString error = m_saveFile->errorString();
-        abortWithFailure(tr("Die Datei ließ sich nicht schreiben: %1").arg(error), {});
+        abortWithFailure(ui(QT_TR_NOOP("Die Datei ließ sich nicht schreiben: %1")).arg(error), {});
     }
 }
 
-void UpdateDownloader::onDownloadProgress(qint64, qint64 total)
+void UpdateDownloader::onTotalKnown(qint64 total)
+{
+    if (m_fetch != Fetch::Package || total == m_bytesTotal)
+        return;
+    m_bytesTotal = total;
+    emit progressChanged();
+}
+
+void UpdateDownloader::onProgressed()
 {
     if (m_fetch != Fetch::Package)
         return;
-    if (total >= 1 && total != m_bytesTotal) {
-        m_bytesTotal = total;
-        emit progressChanged();
-        return;
-    }
     const int percent = progressPercent();
     if (percent != s_lastNotifiedPercent || m_progressTimer.elapsed() > 99) {
         s_lastNotifiedPercent = percent;
         m_progressTimer.restart();
         emit progressChanged();
     }
-}
-
-void UpdateDownloader::onRedirected(const QUrl& url)
-{
-    if (!m_reply)
-        return;
-    QString reason;
-    if (!isAllowedDownloadUrl(url, m_base, &reason)) {
-        abortWithFailure(tr("Die Umleitung des Servers wurde abgelehnt: %1.").arg(reason),
-                         QStringLiteral("Umleitung abgelehnt: %1 (%2)").arg(url.toString(), reason));
-        return;
-    }
-    ++m_redirects;
-    emit m_reply->redirectAllowed();
-}
-
-void UpdateDownloader::cleanupReply()
-{
-    if (!m_reply)
-        return;
-    m_reply->disconnect(this);
-    m_reply->deleteLater();
-    m_reply = nullptr;
 }
 
 void UpdateDownloader::discardSaveFile()
@@ -379,52 +330,55 @@ void UpdateDownloader::discardSaveFile()
     }
 }
 
-void UpdateDownloader::onFinished()
+void UpdateDownloader::onFinished(const DownloadTransfer::Result& result)
 {
-    if (!m_reply)
+    switch (result.outcome) {
+    case DownloadTransfer::Outcome::RedirectRefused:
+        abortWithFailure(ui(QT_TR_NOOP("Die Umleitung des Servers wurde abgelehnt: %1.")).arg(result.refusalReason),
+                         QStringLiteral("Umleitung abgelehnt: %1 (%2)")
+                             .arg(result.refusedUrl.toString(), result.refusalReason.translated()));
         return;
-    // Whatever is left belongs to this reply too.
-    if (m_reply->bytesAvailable() > 0 && !m_ownAbort && !m_cancelRequested)
-        onReadyRead();
-    if (!m_reply)
-        return;
-    const QNetworkReply::NetworkError error = m_reply->error();
-    const QString errorString = m_reply->errorString();
-    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    cleanupReply();
-
-    if (m_cancelRequested || m_ownAbort) {
-        discardSaveFile();
-        m_signature.clear();
-        if (m_cancelRequested) {
-            m_cancelRequested = false;
-            m_bytesReceived = 0;
-            emit progressChanged();
-            setState(Idle);
-        }
-        m_ownAbort = false;
+    case DownloadTransfer::Outcome::TooSlow: {
+        const DownloadTransfer::Limits& limits = m_transfer->limits();
+        abortWithFailure(ui(QT_TR_NOOP("Der Download ist fehlgeschlagen: %1"))
+                             .arg(ui(QT_TR_NOOP("weniger als %1 pro Sekunde über %2 Sekunden"))
+                                      .arg(dataSize(limits.floorBytesPerSecond))
+                                      .arg(qMax(1, limits.floorWindowMs / 1000))),
+                         QStringLiteral("zu langsam: weniger als %1 Bytes/s ueber %2 ms")
+                             .arg(limits.floorBytesPerSecond)
+                             .arg(limits.floorWindowMs));
         return;
     }
+    case DownloadTransfer::Outcome::Done:
+    case DownloadTransfer::Outcome::NetworkError: break;
+    }
     if (m_fetch == Fetch::Package)
-        finishPackage(error, errorString, status);
+        finishPackage(result.error, result.errorString, result.status);
     else
-        finishSignature(error, errorString, status);
+        finishSignature(result.error, result.errorString, result.status);
+}
+
+SourceText UpdateDownloader::transferFailure(const QString& errorString, int status)
+{
+    return status >= 400
+        ? ui(QT_TR_NOOP("Der Server hat die Datei nicht geliefert (HTTP %1). Bitte später erneut versuchen."))
+              .arg(status)
+        : ui(QT_TR_NOOP("Der Download ist fehlgeschlagen: %1")).arg(errorString);
 }
 
 void UpdateDownloader::finishPackage(QNetworkReply::NetworkError error, const QString& errorString, int status)
 {
     if (error != QNetworkReply::NoError) {
         discardSaveFile();
-        const QString userText = status >= 400
-            ? tr("Der Server hat die Datei nicht geliefert (HTTP %1). Bitte später erneut versuchen.").arg(status)
-            : tr("Der Download ist fehlgeschlagen: %1").arg(errorString);
-        fail(userText, QStringLiteral("Netzwerkfehler %1 (HTTP %2): %3").arg(int(error)).arg(status).arg(errorString));
+        fail(transferFailure(errorString, status),
+             QStringLiteral("Netzwerkfehler %1 (HTTP %2): %3").arg(int(error)).arg(status).arg(errorString));
         return;
     }
     if (m_expectedSize >= 1 && m_bytesReceived != m_expectedSize) {
         discardSaveFile();
-        fail(
-            tr("Der Download ist unvollständig (%1 von %2).").arg(dataSize(m_bytesReceived), dataSize(m_expectedSize)));
+        fail(ui(QT_TR_NOOP("Der Download ist unvollständig (%1 von %2)."))
+                 .arg(dataSize(m_bytesReceived))
+                 .arg(dataSize(m_expectedSize)));
         return;
     }
     setState(Verifying);
@@ -434,8 +388,8 @@ void UpdateDownloader::finishPackage(QNetworkReply::NetworkError error, const QS
         qWarning().noquote() << "[UpdateDownload] Pruefsumme weicht ab. Erwartet:" << m_expectedDigest
                              << "Berechnet:" << actual;
         emit hashMismatchDetected(m_expectedDigest, actual);
-        fail(tr("Die Prüfsumme der geladenen Datei stimmt nicht mit der Angabe des Servers überein. Die Datei wurde "
-                "verworfen."),
+        fail(ui(QT_TR_NOOP("Die Prüfsumme der geladenen Datei stimmt nicht mit der Angabe des Servers überein. Die "
+                           "Datei wurde verworfen.")),
              {}, Failure::Refused);
         return;
     }
@@ -443,26 +397,26 @@ void UpdateDownloader::finishPackage(QNetworkReply::NetworkError error, const QS
     // name until both are here.
     m_fetch = Fetch::Signature;
     m_signature.clear();
-    m_reply = sendRequest(signatureUrlFor(m_packageUrl));
+    m_transfer->start(signatureUrlFor(m_packageUrl));
 }
 
 void UpdateDownloader::finishSignature(QNetworkReply::NetworkError error, const QString& errorString, int status)
 {
-    const auto refuseSignature = [this](const QString& reason) {
-        qWarning().noquote() << "[UpdateDownload] Signatur abgelehnt:" << reason << "- Datei geloescht";
-        fail(tr("Die Signatur der geladenen Datei ist nicht in Ordnung (%1). Die Datei wurde verworfen.").arg(reason),
-             {}, Failure::Refused);
+    const auto refuseSignature = [this](const auto& reason) {
+        const SourceText text =
+            ui(QT_TR_NOOP("Die Signatur der geladenen Datei ist nicht in Ordnung (%1). Die Datei wurde verworfen."))
+                .arg(reason);
+        qWarning().noquote() << "[UpdateDownload] Signatur abgelehnt:" << text.translated() << "- Datei geloescht";
+        fail(text, {}, Failure::Refused);
     };
     if (error != QNetworkReply::NoError) {
         discardSaveFile();
         if (status == 404 || status == 410) {
-            refuseSignature(QCoreApplication::translate("Authenticode", "Datei ist nicht signiert"));
+            refuseSignature(SourceText("Authenticode", QT_TRANSLATE_NOOP("Authenticode", "Datei ist nicht signiert")));
             return;
         }
-        const QString userText = status >= 400
-            ? tr("Der Server hat die Datei nicht geliefert (HTTP %1). Bitte später erneut versuchen.").arg(status)
-            : tr("Der Download ist fehlgeschlagen: %1").arg(errorString);
-        fail(userText, QStringLiteral("Netzwerkfehler %1 (HTTP %2): %3").arg(int(error)).arg(status).arg(errorString));
+        fail(transferFailure(errorString, status),
+             QStringLiteral("Netzwerkfehler %1 (HTTP %2): %3").arg(int(error)).arg(status).arg(errorString));
         return;
     }
 
@@ -472,7 +426,7 @@ void UpdateDownloader::finishSignature(QNetworkReply::NetworkError error, const 
         || !datafile::writeAll(signatureFile, m_signature) || !signatureFile.commit()) {
         const QString text = signatureFile.errorString();
         discardSaveFile();
-        fail(tr("Die geprüfte Datei ließ sich nicht ablegen: %1").arg(text));
+        fail(ui(QT_TR_NOOP("Die geprüfte Datei ließ sich nicht ablegen: %1")).arg(text));
         return;
     }
     m_signature.clear();
@@ -480,12 +434,12 @@ void UpdateDownloader::finishSignature(QNetworkReply::NetworkError error, const 
         const QString text = m_saveFile->errorString();
         m_saveFile.reset();
         QFile::remove(signaturePath);
-        fail(tr("Die geprüfte Datei ließ sich nicht ablegen: %1").arg(text));
+        fail(ui(QT_TR_NOOP("Die geprüfte Datei ließ sich nicht ablegen: %1")).arg(text));
         return;
     }
     m_saveFile.reset();
 
-    runCheck(m_filePath, {}, m_version, [this, refuseSignature](const CheckResult& result) {
+    m_check->start(m_filePath, {}, kPackageName, m_version, [this, refuseSignature](const PackageCheckResult& result) {
         if (!result.signatureOk) {
             removeInstaller(m_filePath);
             refuseSignature(result.reason);
@@ -501,45 +455,14 @@ void UpdateDownloader::finishSignature(QNetworkReply::NetworkError error, const 
     });
 }
 
-void UpdateDownloader::runCheck(const QString& path, const QString& expectedDigest, const QString& version,
-                                std::function<void(const CheckResult&)> done)
-{
-    const quint64 generation = ++m_checkGeneration;
-    QPointer<UpdateDownloader> self(this);
-    const QString signer = m_expectedSigner;
-    const QByteArray pem = m_trustedPem;
-    QThreadPool::globalInstance()->start([self, generation, path, expectedDigest, version, signer, pem, done] {
-        CheckResult result;
-        if (!expectedDigest.isEmpty()) {
-            result.actualDigest = fileDigest(path);
-            result.readable = !result.actualDigest.isEmpty();
-        }
-        if (result.readable
-            && (expectedDigest.isEmpty() || result.actualDigest.compare(expectedDigest, Qt::CaseInsensitive) == 0))
-            result.signatureOk = verifyInstallerSignature(path, signer, &result.reason, &result.signer, pem);
-        // A genuine signature says who made the package, not which package it is: an old release
-        // is signed as well as the new one.
-        if (result.signatureOk) {
-            result.identityOk = readPackageFields(path, &result.fields, &result.identityReason)
-                && isOfferedPackage(result.fields, kPackageName, version, AppInfo::version(), &result.identityReason);
-        }
-        QMetaObject::invokeMethod(
-            qApp,
-            [self, generation, result, done] {
-                if (self && self->m_checkGeneration == generation)
-                    done(result);
-            },
-            Qt::QueuedConnection);
-    });
-}
-
-void UpdateDownloader::refuseIdentity(const CheckResult& result)
+void UpdateDownloader::refuseIdentity(const PackageCheckResult& result)
 {
     removeInstaller(m_filePath);
     qWarning().noquote() << "[UpdateDownload] Paket abgelehnt:" << result.identityReason << "- enthaelt"
                          << result.fields.package << result.fields.version << "- angeboten" << kPackageName << m_version
                          << "- installiert" << AppInfo::version() << "- Datei geloescht";
-    fail(tr("Das Paket ist nicht das angebotene Update (%1). Die Datei wurde verworfen.").arg(result.identityReason),
+    fail(ui(QT_TR_NOOP("Das Paket ist nicht das angebotene Update (%1). Die Datei wurde verworfen."))
+             .arg(result.identityReason),
          {}, Failure::Refused);
 }
 
@@ -591,14 +514,14 @@ void UpdateDownloader::prepareFor(const QString& version, const QString& sha256,
     m_stateBeforeAdoption = m_state;
     m_adopting = true;
     setState(Verifying);
-    runCheck(path, expected.isEmpty() ? QStringLiteral("-") : expected, version,
-             [this, path, version, expected, fileSize](const CheckResult& result) {
-                 adoptChecked(path, version, expected, fileSize, result);
-             });
+    m_check->start(path, expected.isEmpty() ? QStringLiteral("-") : expected, kPackageName, version,
+                   [this, path, version, expected, fileSize](const PackageCheckResult& result) {
+                       adoptChecked(path, version, expected, fileSize, result);
+                   });
 }
 
 void UpdateDownloader::adoptChecked(const QString& path, const QString& version, const QString& sha256, qint64 fileSize,
-                                    const CheckResult& result)
+                                    const PackageCheckResult& result)
 {
     m_adopting = false;
     if (!result.readable || result.actualDigest.compare(sha256, Qt::CaseInsensitive) != 0 || !result.signatureOk
@@ -678,17 +601,19 @@ void UpdateDownloader::cancel()
 {
     if (!active())
         return;
-    m_cancelRequested = true;
     m_pendingStart.reset();
-    if (m_reply) {
-        m_reply->abort();
+    if (m_transfer->running()) {
+        m_transfer->abort();
+        discardSaveFile();
+        m_signature.clear();
+        m_bytesReceived = 0;
+        emit progressChanged();
+        setState(Idle);
         return;
     }
     // A check running on the worker: its result is dropped. A fresh download is not trusted
     // without it; a package from an earlier run stays for a later check.
-    ++m_checkGeneration;
-    m_cancelRequested = false;
-    m_pendingStart.reset();
+    m_check->drop();
     if (m_adopting) {
         m_adopting = false;
         setState(m_stateBeforeAdoption);
@@ -704,7 +629,7 @@ void UpdateDownloader::reset()
 {
     if (active() || m_installing)
         return;
-    m_errorText.clear();
+    m_error = {};
     m_packageRefused = false;
     emit errorTextChanged();
     m_bytesReceived = 0;
@@ -723,14 +648,14 @@ void UpdateDownloader::installAndQuit()
     }
     const QFileInfo info(m_filePath);
     if (!info.isFile() || (m_expectedSize >= 1 && info.size() != m_expectedSize)) {
-        fail(tr("Die heruntergeladene Datei ist nicht mehr vorhanden. Bitte lade das Update erneut."),
+        fail(ui(QT_TR_NOOP("Die heruntergeladene Datei ist nicht mehr vorhanden. Bitte lade das Update erneut.")),
              QStringLiteral("Datei fehlt oder Groesse weicht ab: %1").arg(m_filePath));
         return;
     }
     // Handing over runs until the application quits; a second request meanwhile is refused.
     m_installing = true;
     emit stateChanged();
-    runCheck(m_filePath, {}, m_version, [this](const CheckResult& result) {
+    m_check->start(m_filePath, {}, kPackageName, m_version, [this](const PackageCheckResult& result) {
         if (m_state != Ready) {
             m_installing = false;
             emit stateChanged();
@@ -739,7 +664,7 @@ void UpdateDownloader::installAndQuit()
         if (!result.signatureOk) {
             removeInstaller(m_filePath);
             m_installing = false;
-            fail(tr("Die Signatur der Datei ist nicht mehr in Ordnung (%1). Bitte lade das Update erneut.")
+            fail(ui(QT_TR_NOOP("Die Signatur der Datei ist nicht mehr in Ordnung (%1). Bitte lade das Update erneut."))
                      .arg(result.reason),
                  {}, Failure::Refused);
             emit stateChanged();
@@ -753,7 +678,8 @@ void UpdateDownloader::installAndQuit()
         }
         if (!m_handover->handOver(m_filePath)) {
             m_installing = false;
-            fail(tr("Das Setup ließ sich nicht starten. Die Datei liegt unter %1.").arg(nativePath(updatesDirPath())));
+            fail(ui(QT_TR_NOOP("Das Setup ließ sich nicht starten. Die Datei liegt unter %1."))
+                     .arg(nativePath(updatesDirPath())));
             emit stateChanged();
         }
     });

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/server_config.h"
+#include "core/source_text.h"
+#include "service/download_transfer.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -8,22 +10,21 @@
 #include <QList>
 #include <QNetworkReply>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QUrl>
-
-#include <functional>
+#include <QVariantMap>
 
 #include <memory>
 #include <optional>
 
-class QNetworkReply;
 class QSaveFile;
 
 namespace klarvis {
 
 class HttpTransport;
 class InstallerHandover;
+class PackageCheck;
+struct PackageCheckResult;
 
 // Fetches the installer package that the update service offers into the cache's "updates" folder,
 // hashes it while the bytes arrive, fetches its detached signature "<package>.p7s", verifies both,
@@ -45,6 +46,8 @@ class UpdateDownloader : public QObject
     Q_PROPERTY(int progressPercent READ progressPercent NOTIFY progressChanged)
     Q_PROPERTY(QString progressText READ progressText NOTIFY progressChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
+    // errorText untranslated, for a view that translates it in the language of the moment.
+    Q_PROPERTY(QVariantMap errorMessage READ errorMessage NOTIFY errorTextChanged)
     Q_PROPERTY(bool packageRefused READ packageRefused NOTIFY errorTextChanged)
 
 public:
@@ -53,10 +56,10 @@ public:
 
     static constexpr qint64 kMaxFileSize = 524288000; // 500 MiB
     static constexpr qint64 kMaxSignatureSize = 64 * 1024;
-    // An error page is only counted, never kept; past this the transfer is cut off.
-    static constexpr qint64 kMaxErrorBodySize = 1024 * 1024;
     static constexpr int kTransferTimeoutMs = 30000;
-    static constexpr int kMaxRedirects = 5;
+    // Below this speed over a whole window a download ends as failed.
+    static constexpr qint64 kMinBytesPerSecond = 1024;
+    static constexpr int kSpeedWindowMs = 60000;
     // The common name of the certificate that signs the packages.
     static const QString kExpectedSigner;
     // The Debian package name this application is installed under.
@@ -104,9 +107,11 @@ public:
     }
     int progressPercent() const;
     QString progressText() const;
-    QString errorText() const
+    // In the language the translators speak now.
+    QString errorText() const;
+    QVariantMap errorMessage() const
     {
-        return m_errorText;
+        return m_error.toMap();
     }
     // The last failure refused the package itself (its digest, its signature, what the package
     // says it is, or a version that is not newer than the installed one), or came after such a
@@ -121,7 +126,7 @@ public:
     bool isRefusedAddress(const QUrl& url) const;
 
     // The download policy against this downloader's base URL.
-    bool canDownload(const QUrl& url, const QString& sha256, QString* reason = nullptr) const;
+    bool canDownload(const QUrl& url, const QString& sha256, SourceText* reason = nullptr) const;
     static QString updatesDirPath();
     // Only a version newer than the installed one is downloaded, adopted or installed.
     static bool isNewerThanInstalled(const QString& version);
@@ -133,11 +138,10 @@ public:
     // The certificates the signature must lead to and the signer's common name; by default the
     // pinned maker certificate and kExpectedSigner.
     void setSignatureTrust(const QString& expectedSigner, const QByteArray& trustedCertificatesPem);
-    // Tests shorten the stall time-out so a stalled server is seen quickly.
-    void setTransferTimeout(int ms)
-    {
-        m_transferTimeoutMs = ms;
-    }
+    // Tests shorten the stall time-out and the speed window so a stalled or trickling server is
+    // seen quickly.
+    void setTransferTimeout(int ms);
+    void setSpeedFloor(qint64 bytesPerSecond, int windowMs);
 
     Q_INVOKABLE void cancel();
     Q_INVOKABLE void reset();
@@ -153,7 +157,6 @@ signals:
 private:
     enum class Fetch { Package, Signature };
     enum class Failure { Other, Refused };
-    struct CheckResult;
     struct Offer
     {
         QString version;
@@ -168,36 +171,32 @@ private:
         QString version;
     };
 
-    void onReadyRead();
-    void onDownloadProgress(qint64 received, qint64 total);
-    void onRedirected(const QUrl& url);
-    void onFinished();
-    void cleanupReply();
-    void fail(const QString& userText, const QString& logText = {}, Failure kind = Failure::Other);
-    void setState(DownloadState state);
-    void abortWithFailure(const QString& userText, const QString& logText, Failure kind = Failure::Other);
-    void refuseVersion(const QString& version);
+    // A text of this class, translated where it is shown.
+    static SourceText ui(const char* source);
+    static SourceText transferFailure(const QString& errorString, int status);
 
-    QNetworkReply* sendRequest(const QUrl& url);
+    void onReceived(const QByteArray& block);
+    void onTotalKnown(qint64 total);
+    void onProgressed();
+    void onFinished(const DownloadTransfer::Result& result);
+    void fail(const SourceText& userText, const QString& logText = {}, Failure kind = Failure::Other);
+    void setState(DownloadState state);
+    void abortWithFailure(const SourceText& userText, const QString& logText, Failure kind = Failure::Other);
+    void refuseVersion(const QString& version);
     void finishPackage(QNetworkReply::NetworkError error, const QString& errorString, int status);
     void finishSignature(QNetworkReply::NetworkError error, const QString& errorString, int status);
     void discardSaveFile();
     void removeInstaller(const QString& path) const;
-    // Runs the signature check (and, for an adopted package, the digest) off the GUI thread;
-    // `done` runs on the GUI thread unless the downloader is gone or the job was overtaken.
-    // The package must also say it is `version` of this application.
-    void runCheck(const QString& path, const QString& expectedDigest, const QString& version,
-                  std::function<void(const CheckResult&)> done);
-    void refuseIdentity(const CheckResult& result);
+    void refuseIdentity(const PackageCheckResult& result);
     void setOffer(const QString& version, const QString& sha256, const QUrl& url);
     void adoptChecked(const QString& path, const QString& version, const QString& sha256, qint64 fileSize,
-                      const CheckResult& result);
+                      const PackageCheckResult& result);
     void continueStart(const PendingStart& pending);
     void leaveAdoption();
 
     QUrl m_base;
     HttpTransport* m_network;
-    QPointer<QNetworkReply> m_reply;
+    DownloadTransfer* m_transfer;
     Fetch m_fetch = Fetch::Package;
     std::unique_ptr<QSaveFile> m_saveFile;
     QByteArray m_signature;
@@ -206,28 +205,21 @@ private:
     DownloadState m_stateBeforeAdoption = Idle;
     QString m_version;
     QString m_filePath;
-    QString m_errorText;
+    SourceText m_error;
     QString m_expectedDigest;
     qint64 m_expectedSize = 0;
     qint64 m_bytesReceived = 0;
     qint64 m_bytesTotal = 0;
-    qint64 m_errorBodyBytes = 0;
     bool m_packageRefused = false;
     Offer m_offer;
     QList<Offer> m_refusedOffers;
     QUrl m_packageUrl;
-    bool m_cancelRequested = false;
-    bool m_ownAbort = false;
     bool m_installing = false;
     bool m_adopting = false;
     std::optional<PendingStart> m_pendingStart;
-    int m_transferTimeoutMs = kTransferTimeoutMs;
-    int m_redirects = 0;
-    quint64 m_checkGeneration = 0;
     QElapsedTimer m_progressTimer;
     InstallerHandover* m_handover;
-    QString m_expectedSigner;
-    QByteArray m_trustedPem;
+    PackageCheck* m_check;
 };
 
 } // namespace klarvis

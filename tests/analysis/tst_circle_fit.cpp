@@ -1,6 +1,7 @@
 #include "analysis/circle_fit.h"
 
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -48,6 +49,7 @@ private slots:
     void exactCircle();
     void degeneratePointsFail_data();
     void degeneratePointsFail();
+    void divergingIterationIsLogged();
     void ellipseShowsOrderTwo();
     void harmonicOrdersExamined_data();
     void harmonicOrdersExamined();
@@ -103,6 +105,16 @@ void TestCircleFit::degeneratePointsFail()
 {
     QFETCH(std::vector<QPointF>, points);
     QVERIFY(!computeCenterFromMeasurements(points).valid);
+}
+
+// Two coincident spots and a third: rounding makes the polynomial's Newton iteration grow, which
+// is logged once with its fallback and is no failure of its own.
+void TestCircleFit::divergingIterationIsLogged()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    QTest::ignoreMessage(QtWarningMsg, "[Calibration] Taubin-Newton divergiert, Fallback auf Centroid");
+    const CircleFit fit = computeCenterFromMeasurements({{3, 6}, {3, 6}, {20, 7}});
+    QVERIFY(!fit.valid);
 }
 
 void TestCircleFit::ellipseShowsOrderTwo()

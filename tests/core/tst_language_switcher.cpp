@@ -96,6 +96,23 @@ private slots:
         QTEST(QCoreApplication::translate("QPlatformTheme", "Cancel"), "cancel");
         QTEST(QLocale().toString(QDate(2026, 12, 13), QLocale::ShortFormat), "shortDate");
     }
+
+    // Qt's own buttons (file dialogs, message boxes) change with every switch, German included.
+    void qtShareFollowsEverySwitch()
+    {
+        LanguageSwitcher switcher(nullptr, nullptr, QStringLiteral("de"));
+        const auto buttons = [] {
+            return QStringList{QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                               QCoreApplication::translate("QPlatformTheme", "Open")};
+        };
+        QCOMPARE(buttons(), (QStringList{"Abbrechen", QString::fromUtf8("\u00d6ffnen")}));
+        switcher.apply(QStringLiteral("en"));
+        QCOMPARE(buttons(), (QStringList{"Cancel", "Open"}));
+        switcher.apply(QStringLiteral("fr"));
+        QCOMPARE(buttons(), (QStringList{"Annuler", "Ouvrir"}));
+        switcher.apply(QStringLiteral("de"));
+        QCOMPARE(buttons(), (QStringList{"Abbrechen", QString::fromUtf8("\u00d6ffnen")}));
+    }
 };
 
 QTEST_MAIN(TestLanguageSwitcher)

@@ -1,10 +1,13 @@
 #include "fixtures/test_app.h"
+#include "fixtures/test_http_proxy.h"
 #include "fixtures/test_http_server.h"
 #include "service/http_transport.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QHostInfo>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -12,6 +15,8 @@
 
 using namespace klarvis;
 using klarvis::test::ScriptedReply;
+using klarvis::test::TestCertificate;
+using klarvis::test::TestHttpProxy;
 using klarvis::test::TestHttpServer;
 
 namespace {
@@ -22,6 +27,7 @@ struct Outcome
     int status = 0;
     QByteArray body;
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    QString errorText;
 };
 
 Outcome finish(QNetworkReply* reply)
@@ -36,6 +42,7 @@ Outcome finish(QNetworkReply* reply)
         outcome.body += reply->readAll();
     outcome.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     outcome.error = reply->error();
+    outcome.errorText = reply->errorString();
     return outcome;
 }
 
@@ -47,6 +54,7 @@ class TestHttpTransport : public QObject
 
 private:
     std::unique_ptr<TestHttpServer> m_server;
+    TestCertificate m_trusted;
 
     QNetworkRequest requestFor(const QString& path) const
     {
@@ -61,6 +69,9 @@ private slots:
     void initTestCase()
     {
         test::setApplicationNames();
+        m_trusted = TestCertificate::create();
+        QVERIFY(!m_trusted.isNull());
+        TestCertificate::trust(m_trusted.certificate);
     }
 
     void init()
@@ -102,6 +113,9 @@ private slots:
         QTest::newRow("closed within the chunks")
             << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhel") << 200 << QByteArray("hel")
             << cut;
+        QTest::newRow("broken chunk framing")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhelloXX\r\n0\r\n\r\n") << 200
+            << QByteArray("hello") << broken;
         QTest::newRow("closed within the head")
             << QByteArray("HTTP/1.1 200 OK\r\nContent-Le") << 0 << QByteArray() << cut;
         QTest::newRow("conflicting lengths")
@@ -173,20 +187,30 @@ private slots:
         QTest::addColumn<int>("policy");
         QTest::addColumn<QNetworkReply::NetworkError>("error");
         QTest::addColumn<QByteArray>("followedWith"); // method of the second request, empty when none
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<int>("requestsSeen"); // by both servers; 0 when not counted
 
         const int noLessSafe = QNetworkRequest::NoLessSafeRedirectPolicy;
         const int sameOrigin = QNetworkRequest::SameOriginRedirectPolicy;
         const auto ok = QNetworkReply::NoError;
-        QTest::newRow("307 keeps the POST") << 307 << "here" << sameOrigin << ok << QByteArray("POST");
-        QTest::newRow("303 continues as a GET") << 303 << "here" << noLessSafe << ok << QByteArray("GET");
-        QTest::newRow("302 after a POST continues as a GET") << 302 << "here" << noLessSafe << ok << QByteArray("GET");
+        const QByteArray post = "POST";
+        QTest::newRow("307 keeps the POST") << 307 << "here" << sameOrigin << ok << post << post << 2;
+        QTest::newRow("303 continues as a GET") << 303 << "here" << noLessSafe << ok << QByteArray("GET") << post << 2;
+        QTest::newRow("302 after a POST continues as a GET")
+            << 302 << "here" << noLessSafe << ok << QByteArray("GET") << post << 2;
         QTest::newRow("same origin only: another port refused")
-            << 307 << "other" << sameOrigin << QNetworkReply::InsecureRedirectError << QByteArray();
-        QTest::newRow("another port allowed") << 307 << "other" << noLessSafe << ok << QByteArray();
-        QTest::newRow("endless loop") << 307 << "loop" << noLessSafe << QNetworkReply::TooManyRedirectsError
-                                      << QByteArray("POST");
+            << 307 << "other" << sameOrigin << QNetworkReply::InsecureRedirectError << QByteArray() << post << 1;
+        QTest::newRow("another port allowed") << 307 << "other" << noLessSafe << ok << QByteArray() << post << 2;
+        // A body goes out twice at most, however often the server asks for it again.
+        QTest::newRow("307 loop of a POST")
+            << 307 << "loop" << noLessSafe << QNetworkReply::TooManyRedirectsError << post << post << 2;
+        QTest::newRow("308 loop of a POST")
+            << 308 << "loop" << sameOrigin << QNetworkReply::TooManyRedirectsError << post << post << 2;
+        QTest::newRow("loop of a GET ends at the maximum")
+            << 307 << "loop" << noLessSafe << QNetworkReply::TooManyRedirectsError << QByteArray("GET")
+            << QByteArray("GET") << 4;
         QTest::newRow("to a file") << 307 << "file" << noLessSafe << QNetworkReply::ProtocolUnknownError
-                                   << QByteArray();
+                                   << QByteArray() << post << 1;
     }
 
     void redirects()
@@ -195,6 +219,8 @@ private slots:
         QFETCH(QString, target);
         QFETCH(int, policy);
         QFETCH(QByteArray, followedWith);
+        QFETCH(QByteArray, method);
+        QFETCH(int, requestsSeen);
         TestHttpServer other;
         QVERIFY(other.start());
         other.setDefaultReply(ScriptedReply::json(200, "{\"from\":\"other\"}"));
@@ -216,7 +242,7 @@ private slots:
         QNetworkRequest request = requestFor(QStringLiteral("/start"));
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, policy);
         request.setMaximumRedirectsAllowed(3);
-        QNetworkReply* reply = transport.post(request, "report");
+        QNetworkReply* reply = method == "POST" ? transport.post(request, "report") : transport.get(request);
         QSignalSpy redirected(reply, &QNetworkReply::redirected);
         const Outcome outcome = finish(reply);
         QTEST(outcome.error, "error");
@@ -226,11 +252,15 @@ private slots:
             QCOMPARE(reply->url(), location);
         }
         const QList<test::RecordedRequest> all = m_server->requests() + other.requests();
-        if (target == QLatin1String("loop"))
-            QCOMPARE(all.size(), 4); // the first and three redirects
+        QCOMPARE(all.size(), requestsSeen);
+        if (outcome.error == QNetworkReply::TooManyRedirectsError && method == "POST")
+            QVERIFY2(reply->errorString().contains(QLatin1String("Umleitungsschleife")), qPrintable(reply->errorString()));
         if (!followedWith.isEmpty()) {
             QCOMPARE(all.at(1).method, followedWith);
-            QCOMPARE(all.at(1).body, followedWith == "POST" ? QByteArray("report") : QByteArray());
+            for (const test::RecordedRequest& each : all.mid(1)) {
+                QCOMPARE(each.method, followedWith);
+                QCOMPARE(each.body, followedWith == "POST" ? QByteArray("report") : QByteArray());
+            }
         }
         if (outcome.error == QNetworkReply::InsecureRedirectError)
             QVERIFY(other.requests().isEmpty());
@@ -311,6 +341,124 @@ private slots:
             QCOMPARE(pending->isOpen(), how == QLatin1String("time-out"));
         }
         QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 0, 10000);
+    }
+    // Trust is the default TLS configuration's, and every failure of it ends before a byte of the
+    // request is sent.
+    void tls_data()
+    {
+        QTest::addColumn<QString>("certificate");
+        QTest::addColumn<QNetworkReply::NetworkError>("error");
+        QTest::newRow("trusted") << "trusted" << QNetworkReply::NoError;
+        QTest::newRow("self-signed, not trusted") << "untrusted" << QNetworkReply::SslHandshakeFailedError;
+        QTest::newRow("trusted, for another host") << "wrong name" << QNetworkReply::SslHandshakeFailedError;
+    }
+
+    void tls()
+    {
+        QFETCH(QString, certificate);
+        TestCertificate used = m_trusted;
+        if (certificate == QLatin1String("untrusted")) {
+            used = TestCertificate::create();
+        } else if (certificate == QLatin1String("wrong name")) {
+            used = TestCertificate::create(QStringLiteral("DNS:elsewhere.test"));
+            TestCertificate::trust(used.certificate);
+        }
+        QVERIFY(!used.isNull());
+        TestHttpServer server;
+        QVERIFY(server.start(used));
+        server.setDefaultReply(ScriptedReply::json(200, "{}"));
+        HttpTransport transport;
+        QNetworkRequest request(server.baseUrl().resolved(QUrl(QStringLiteral("/t"))));
+        request.setTransferTimeout(5000);
+        const Outcome outcome = finish(transport.post(request, "secret"));
+        QTEST(outcome.error, "error");
+        QCOMPARE(server.requests().size(), outcome.error == QNetworkReply::NoError ? 1 : 0);
+        QTRY_COMPARE(server.openConnections(), 0);
+    }
+
+    // libcurl looks names up itself: the tests' lookup guard still answers for it. This machine's
+    // own name may well lead to 127.0.0.1, but no test may look up anything but the loopback's.
+    void nameLookupStaysGuarded()
+    {
+        m_server->setDefaultReply(ScriptedReply::json(200, "{}"));
+        QUrl url = m_server->baseUrl();
+        url.setHost(QHostInfo::localHostName());
+        QVERIFY(!url.host().isEmpty() && url.host() != QLatin1String("localhost"));
+        HttpTransport transport;
+        QNetworkRequest request(url);
+        request.setTransferTimeout(5000);
+        QCOMPARE(finish(transport.get(request)).error, QNetworkReply::HostNotFoundError);
+        QVERIFY(m_server->requests().isEmpty());
+    }
+
+    // The environment's proxy, as every Linux program takes it; a failure of the proxy says so.
+    void proxies_data()
+    {
+        QTest::addColumn<bool>("tls");
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<QByteArray>("noProxy");
+        QTest::addColumn<QString>("proxy"); // "forwarding", "refusing", "unknown"
+        QTest::addColumn<QNetworkReply::NetworkError>("error");
+        QTest::addColumn<QByteArray>("seenByProxy"); // start of its request line, empty when bypassed
+
+        const auto ok = QNetworkReply::NoError;
+        QTest::newRow("plain request forwarded")
+            << false << QByteArray("http_proxy") << QByteArray() << "forwarding" << ok << QByteArray("GET http://");
+        QTest::newRow("TLS through a tunnel")
+            << true << QByteArray("https_proxy") << QByteArray() << "forwarding" << ok << QByteArray("CONNECT ");
+        QTest::newRow("TLS through a tunnel, upper-case variable")
+            << true << QByteArray("HTTPS_PROXY") << QByteArray() << "forwarding" << ok << QByteArray("CONNECT ");
+        QTest::newRow("no_proxy bypasses it")
+            << true << QByteArray("https_proxy") << QByteArray("127.0.0.1") << "forwarding" << ok << QByteArray();
+        QTest::newRow("tunnel refused")
+            << true << QByteArray("https_proxy") << QByteArray() << "refusing"
+            << QNetworkReply::ProxyConnectionRefusedError << QByteArray("CONNECT ");
+        QTest::newRow("proxy name unknown") << true << QByteArray("https_proxy") << QByteArray() << "unknown"
+                                            << QNetworkReply::ProxyNotFoundError << QByteArray();
+    }
+
+    void proxies()
+    {
+        QFETCH(bool, tls);
+        QFETCH(QByteArray, variable);
+        QFETCH(QByteArray, noProxy);
+        QFETCH(QString, proxy);
+        QFETCH(QByteArray, seenByProxy);
+        TestHttpServer server;
+        QVERIFY(tls ? server.start(m_trusted) : server.start());
+        server.setDefaultReply(ScriptedReply::json(200, "{\"via\":1}"));
+        TestHttpProxy forward;
+        QVERIFY(forward.start());
+        forward.setRefuseTunnels(proxy == QLatin1String("refusing"));
+        const auto restore = qScopeGuard([] {
+            for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "no_proxy"})
+                qunsetenv(name);
+        });
+        // The guard answers "not found" for any name but the loopback's.
+        qputenv(variable.constData(),
+                proxy == QLatin1String("unknown") ? QByteArray("http://proxy.klarvis.invalid:3128") : forward.address());
+        if (!noProxy.isEmpty())
+            qputenv("no_proxy", noProxy);
+
+        HttpTransport transport;
+        QNetworkRequest request(server.baseUrl().resolved(QUrl(QStringLiteral("/p?q=1"))));
+        request.setTransferTimeout(5000);
+        const Outcome outcome = finish(transport.get(request));
+        QTEST(outcome.error, "error");
+        if (outcome.error == QNetworkReply::NoError) {
+            QCOMPARE(outcome.body, QByteArray("{\"via\":1}"));
+            QCOMPARE(server.requests().size(), 1);
+            QCOMPARE(server.requests().first().target, QByteArray("/p?q=1"));
+        } else {
+            QVERIFY(server.requests().isEmpty());
+            QVERIFY2(outcome.errorText.startsWith(QLatin1String("Proxy")), qPrintable(outcome.errorText));
+        }
+        if (seenByProxy.isEmpty()) {
+            QVERIFY(forward.requestLines().isEmpty());
+        } else {
+            QCOMPARE(forward.requestLines().size(), 1);
+            QVERIFY2(forward.requestLines().first().startsWith(seenByProxy), forward.requestLines().first().constData());
+        }
     }
 };
 

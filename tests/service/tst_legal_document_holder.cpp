@@ -330,6 +330,45 @@ private slots:
         QCOMPARE(fromCache->effectivePrivacyVersion(), shown);
     }
 
+    // The texts lose what would reorder or break them on screen, on receipt (so the cache holds
+    // them clean) and when a cache of an older build is read; their lines stay.
+    void textsAreCleaned_data()
+    {
+        QTest::addColumn<QString>("markdown");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("override") << u"# Titel \u202EGEFAEHRLICH"_qs << u"# Titel GEFAEHRLICH"_qs;
+        QTest::newRow("bell and escape") << u"Ton\u0007 und \u001B[31mFarbe"_qs << u"Ton und [31mFarbe"_qs;
+        QTest::newRow("isolates, embeddings and marks")
+            << u"\u2066a\u2069 \u202Bb\u202C \u200Ec\u200F \u061Cd"_qs << u"a b c d"_qs;
+        QTest::newRow("C1 controls") << u"x\u0080\u009By"_qs << u"xy"_qs;
+        QTest::newRow("lines and tabs stay")
+            << u"# Titel\n\n- Punkt\r\n\tCode"_qs << u"# Titel\n\n- Punkt\r\n\tCode"_qs;
+    }
+
+    void textsAreCleaned()
+    {
+        QFETCH(QString, markdown);
+        QFETCH(QString, shown);
+        answer(ScriptedReply::json(200, documentReply(QStringLiteral("2.0"), markdown)),
+               ScriptedReply::json(200, documentReply(QStringLiteral("2.0"), QStringLiteral("P ") + markdown)));
+        auto holder = makeHolder();
+        fetch(*holder);
+        QCOMPARE(holder->eulaMarkdown(), shown);
+        QCOMPARE(holder->privacyMarkdown(), QStringLiteral("P ") + shown);
+        QCOMPARE(cacheFile().value("eulaMarkdown").toString(), shown);
+        QCOMPARE(cacheFile().value("privacyMarkdown").toString(), QStringLiteral("P ") + shown);
+
+        QJsonObject cached{{"eulaVersion", "1.0"},
+                           {"eulaMarkdown", markdown},
+                           {"privacyVersion", "1.0"},
+                           {"privacyMarkdown", markdown}};
+        test::writeFile(LegalDocumentCache::cachePath(), QJsonDocument(cached).toJson());
+        auto fromCache = makeHolder();
+        QCOMPARE(fromCache->eulaMarkdown(), shown);
+        QCOMPARE(fromCache->privacyMarkdown(), shown);
+    }
+
     // Legal texts come only from the service's own address, like every other answer.
     void redirects_data()
     {

@@ -3,11 +3,90 @@
 #include "fixtures/test_bytes.h"
 #include "service/package_identity.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace klarvis;
 using klarvis::test::SignedUpdate;
+
+namespace {
+
+struct ProcessEntry
+{
+    pid_t pid = 0;
+    pid_t group = 0;
+    char state = '?';
+    QByteArray commandLine;
+};
+
+// Every process the system shows now, from /proc.
+QList<ProcessEntry> processes()
+{
+    QList<ProcessEntry> entries;
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& name : pids) {
+        bool number = false;
+        const int pid = name.toInt(&number);
+        if (!number)
+            continue;
+        const QByteArray stat = test::readFile(QStringLiteral("/proc/%1/stat").arg(pid));
+        // "pid (command) state parent group …"; the command may hold blanks and brackets.
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 3)
+            continue;
+        ProcessEntry entry;
+        entry.pid = pid;
+        entry.state = fields.at(0).isEmpty() ? '?' : fields.at(0).front();
+        entry.group = fields.at(2).toInt();
+        entry.commandLine = test::readFile(QStringLiteral("/proc/%1/cmdline").arg(pid)).replace('\0', ' ');
+        entries.append(entry);
+    }
+    return entries;
+}
+
+// A zombie has ended; only its parent's reaping is left.
+bool living(const ProcessEntry& entry)
+{
+    return entry.state != 'Z' && entry.state != 'X';
+}
+
+// The test's own temporary folder, in which the check must leave nothing.
+class OwnTempFolder
+{
+public:
+    OwnTempFolder()
+        : m_previous(qgetenv("TMPDIR"))
+    {
+        qputenv("TMPDIR", m_dir.path().toLocal8Bit());
+    }
+    ~OwnTempFolder()
+    {
+        qputenv("TMPDIR", m_previous);
+    }
+    QStringList entries() const
+    {
+        return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+    bool isValid() const
+    {
+        return m_dir.isValid();
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previous;
+};
+
+} // namespace
 
 class TestPackageIdentity : public QObject
 {
@@ -153,6 +232,84 @@ private slots:
             QTEST(fields.package, "package");
             QTEST(fields.version, "version");
         }
+    }
+
+    // A signed package whose control archive unpacks to far more than a control archive holds:
+    // the check fails at the bound instead of filling the disk, and leaves nothing behind.
+    void boundsWhatTheCheckWrites()
+    {
+        const qint64 filler = 8 * PackageReadLimits().maxFileBytes;
+        const QByteArray package =
+            m_update.debianPackage(QStringLiteral("klarvis"), QStringLiteral("9.9.9"), 1024, filler);
+        QVERIFY(!package.isEmpty());
+        QVERIFY(package.size() < filler / 16);
+        const QString path = m_dir.filePath(QStringLiteral("aufgeblaeht.deb"));
+        test::writeFile(path, package);
+
+        OwnTempFolder temp;
+        QVERIFY(temp.isValid());
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^\\[UpdateDownload\\] Paketangaben nicht lesbar: ")));
+        PackageFields fields;
+        QString reason;
+        QVERIFY(!readPackageFields(path, &fields, &reason));
+        QCOMPARE(reason, QStringLiteral("Paketangaben nicht lesbar"));
+        QCOMPARE(temp.entries(), QStringList());
+    }
+
+    // dpkg-deb unpacks the control archive through children of its own; at the time limit they
+    // all end with it, and its temporary folder goes.
+    void endsTheWholeGroupAtTheLimit()
+    {
+        const QByteArray package = m_update.debianPackage(QStringLiteral("klarvis"), QStringLiteral("9.9.9"), 1024);
+        QVERIFY(!package.isEmpty());
+        // A package that arrives up to the start of its control archive, and then no more.
+        const QString path = m_dir.filePath(QStringLiteral("stockend-%1.deb").arg(::getpid()));
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        const int writer = ::open(QFile::encodeName(path).constData(), O_RDWR);
+        QVERIFY(writer >= 0);
+        QCOMPARE(::write(writer, package.constData(), 200), ssize_t(200));
+
+        OwnTempFolder temp;
+        QVERIFY(temp.isValid());
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^\\[UpdateDownload\\] Paketangaben nicht lesbar: ")));
+        std::atomic<bool> done = false;
+        bool read = true;
+        PackageReadLimits limits;
+        limits.timeoutMs = 700;
+        std::thread check([&] {
+            PackageFields fields;
+            read = readPackageFields(path, &fields, nullptr, limits);
+            done = true;
+        });
+        // Who reads the package while the check waits: dpkg-deb and the children it forked.
+        QList<ProcessEntry> readers;
+        while (!done) {
+            for (const ProcessEntry& entry : processes()) {
+                const bool known = std::any_of(readers.cbegin(), readers.cend(),
+                                               [&](const ProcessEntry& seen) { return seen.pid == entry.pid; });
+                if (!known && entry.commandLine.contains(QFile::encodeName(path)))
+                    readers.append(entry);
+            }
+            QThread::msleep(20);
+        }
+        check.join();
+
+        const QList<ProcessEntry> after = processes();
+        ::close(writer);
+        QVERIFY(!read);
+        QVERIFY2(readers.size() >= 2, qPrintable(QString::number(readers.size())));
+        for (const ProcessEntry& reader : readers) {
+            QVERIFY(reader.group != ::getpgrp());
+            for (const ProcessEntry& entry : after) {
+                if (living(entry) && (entry.pid == reader.pid || entry.group == reader.group))
+                    QFAIL(qPrintable(QStringLiteral("%1 (%2) lives on")
+                                         .arg(entry.pid)
+                                         .arg(QString::fromLocal8Bit(entry.commandLine))));
+            }
+        }
+        QCOMPARE(temp.entries(), QStringList());
     }
 };
 

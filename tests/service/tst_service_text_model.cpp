@@ -42,9 +42,11 @@ private slots:
         QTest::newRow("raw HTML is text") << "Vorher <img src=\"https://t.example/p.png\"> nachher"
                                           << "Vorher &lt;img src=&quot;https://t.example/p.png&quot;&gt; nachher"
                                           << "Vorher <img src=\"https://t.example/p.png\"> nachher";
+        // The address in it is a bare one like any other, up to the next blank or "<".
         QTest::newRow("HTML block is text")
             << "<div style=\"background-image:url(https://t.example/s.png)\">Bedingungen</div>"
-            << "&lt;div style=&quot;background-image:url(https://t.example/s.png)&quot;&gt;Bedingungen&lt;/div&gt;"
+            << "&lt;div style=&quot;background-image:url(<a href=\"https://t.example/s.png)&quot;&gt;Bedingungen\">"
+               "https://t.example/s.png)&quot;&gt;Bedingungen</a>&lt;/div&gt;"
             << "<div style=\"background-image:url(https://t.example/s.png)\">Bedingungen</div>";
         QTest::newRow("image becomes a link with its text")
             << "Vorher ![Zähler](https://t.example/p.png) nachher"
@@ -71,6 +73,23 @@ private slots:
                                                     << "eins\nzwei\ndrei";
         QTest::newRow("table rows") << "| A | B |\n|---|---|\n| 1 | *2* |" << QStringLiteral("A\u001FB|1\u001F<i>2</i>")
                                     << "A\tB\n1\t2";
+        QTest::newRow("bare address is a link")
+            << "Siehe https://example.org/agb?x=1&y=2."
+            << "Siehe <a href=\"https://example.org/agb?x=1&amp;y=2\">https://example.org/agb?x=1&amp;y=2</a>."
+            << "Siehe https://example.org/agb?x=1&y=2.";
+        QTest::newRow("bare address in a table cell")
+            << "| A |\n|---|\n| https://example.org |"
+            << QStringLiteral("A|<a href=\"https://example.org\">https://example.org</a>") << "A\nhttps://example.org";
+        QTest::newRow("www address") << "Bei www.example.org nachlesen"
+                                     << "Bei <a href=\"http://www.example.org\">www.example.org</a> nachlesen"
+                                     << "Bei www.example.org nachlesen";
+        QTest::newRow("mail address") << "Fragen an datenschutz@example.org"
+                                      << "Fragen an <a href=\"mailto:datenschutz@example.org\">"
+                                         "datenschutz@example.org</a>"
+                                      << "Fragen an datenschutz@example.org";
+        QTest::newRow("task list without its brackets") << "- [ ] offen\n- [x] erledigt\n- [X] auch"
+                                                        << "offen|erledigt|auch"
+                                                        << "offen\nerledigt\nauch";
     }
 
     void rendersBlocks()
@@ -137,6 +156,17 @@ private slots:
         QVERIFY(b[4].quoted);
         QCOMPARE(b[5].kind, ServiceTextBlock::Rule);
         QCOMPARE(b[6].kind, ServiceTextBlock::Code);
+    }
+
+    // A task item shows its box, ticked or not, where a list item shows its bullet or number.
+    void taskItemsShowTheirBox()
+    {
+        ServiceTextModel model;
+        model.setMarkdown(QStringLiteral("- [ ] offen\n- [x] erledigt\n- Punkt\n\n2. [X] nummeriert\n3. [ ] auch"));
+        QStringList markers;
+        for (int row = 0; row < model.count(); ++row)
+            markers << model.data(model.index(row), ServiceTextModel::MarkerRole).toString();
+        QCOMPARE(markers, (QStringList{u"\u2610"_qs, u"\u2611"_qs, u"\u2022"_qs, u"2. \u2611"_qs, u"3. \u2610"_qs}));
     }
 
     // No block grows with the text: a long paragraph, a long word and deep nesting are cut into

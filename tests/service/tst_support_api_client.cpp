@@ -1,11 +1,13 @@
 #include "core/app_info.h"
 #include "fixtures/test_app.h"
+#include "fixtures/test_http_proxy.h"
 #include "fixtures/test_http_server.h"
 #include "log/log_manager.h"
 #include "service/support_api_client.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTest>
@@ -891,6 +893,117 @@ private slots:
         QCOMPARE(spy.at(0).at(1).toString(), QStringLiteral("fast"));
         QCOMPARE(spy.at(0).at(4).toULongLong(), fastId);
         QCOMPARE(spy.at(1).at(4).toULongLong(), slowId);
+    }
+    // The log line of a request's failure, the last one of its kind.
+    static QString failureLine(const QString& path)
+    {
+        const QStringList lines = LogManager::tail(40).split(QLatin1Char('\n'));
+        const QString tag = QStringLiteral("[SupportApi] POST ") + path + QStringLiteral(" fehlgeschlagen: ");
+        const auto line = std::find_if(lines.rbegin(), lines.rend(), [&](const QString& l) { return l.contains(tag); });
+        return line == lines.rend() ? QString() : line->mid(line->indexOf(tag) + tag.size());
+    }
+
+    // A report answered by "send it here again" goes out twice at most, and the user and the log
+    // learn why it failed.
+    void aRedirectLoopSendsTheReportTwiceAtMost_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("307 to the same address") << 307;
+        QTest::newRow("308 to the same address") << 308;
+    }
+
+    void aRedirectLoopSendsTheReportTwiceAtMost()
+    {
+        QFETCH(int, status);
+        ScriptedReply redirect;
+        redirect.status = status;
+        redirect.redirectTo = m_server->baseUrl().resolved(QUrl(QStringLiteral("/api/license/report-bug")));
+        m_server->setDefaultReply(redirect);
+        auto client = makeClient();
+        QSignalSpy spy(client.get(), &SupportApiClient::bugReportFinished);
+        client->reportBug(fullBugReport());
+        QVERIFY(spy.wait(10000));
+        QTest::qWait(200);
+        QCOMPARE(m_server->requests().size(), 2);
+        QCOMPARE(m_server->requests().at(1).body, m_server->requests().at(0).body);
+        QCOMPARE(spy.first().at(0).toBool(), false);
+        const QString message = spy.first().at(2).toString();
+        QVERIFY2(message.startsWith(QLatin1String("Umleitungsschleife")), qPrintable(message));
+        QCOMPARE(failureLine(QStringLiteral("/api/license/report-bug")), message);
+    }
+
+    // An answer cut off after its head, or with broken chunks, fails for the transport's reason:
+    // it is not read as the service's (empty, invalid) answer.
+    void answersCutOffAfterTheHeadFailWithTheirReason_data()
+    {
+        QTest::addColumn<QByteArray>("raw");
+        QTest::addColumn<QString>("reason"); // start of what the caller gets and the log says
+        QTest::newRow("closed after the head")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 40\r\n\r\n")
+            << "Die Verbindung wurde vor dem Ende der Antwort geschlossen (";
+        QTest::newRow("closed within the body")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 40\r\n\r\n{\"updateAvailable\":")
+            << "Die Verbindung wurde vor dem Ende der Antwort geschlossen (";
+        QTest::newRow("broken chunk framing")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}XX\r\n0\r\n\r\n")
+            << "Ungültige Antwort des Servers (";
+    }
+
+    void answersCutOffAfterTheHeadFailWithTheirReason()
+    {
+        QFETCH(QByteArray, raw);
+        QFETCH(QString, reason);
+        ScriptedReply reply;
+        reply.raw = raw;
+        m_server->setDefaultReply(reply);
+        auto client = makeClient();
+        const QString marker = QStringLiteral("[Test] cut-off answer: ") + QString::fromLatin1(QTest::currentDataTag());
+        qInfo().noquote() << marker;
+        QSignalSpy spy(client.get(), &SupportApiClient::updateInfoFinished);
+        client->getUpdateInfo(QStringLiteral("KLARVIS"), QStringLiteral("1.1.1"), QStringLiteral("linux-x64"));
+        QVERIFY(spy.wait(10000));
+        QCOMPARE(spy.first().at(0).toBool(), false);
+        const QString error = spy.first().at(2).toString();
+        QVERIFY2(error.startsWith(reason), qPrintable(error));
+        QCOMPARE(failureLine(QStringLiteral("/api/license/update-info")), error);
+        // Not taken for an answer: no "HTTP 200 ... 0 Bytes", no invalid JSON.
+        const QString log = LogManager::tail(40);
+        const QString since = log.mid(log.lastIndexOf(marker));
+        QVERIFY2(!since.contains(QLatin1String("JSON")) && !since.contains(QLatin1String("HTTP 200")),
+                 qPrintable(since));
+    }
+
+    // Behind a proxy every request goes through it; one that refuses is named in the log.
+    void requestsGoThroughTheEnvironmentsProxy_data()
+    {
+        QTest::addColumn<bool>("refusing");
+        QTest::newRow("tunnel opened") << false;
+        QTest::newRow("tunnel refused") << true;
+    }
+
+    void requestsGoThroughTheEnvironmentsProxy()
+    {
+        QFETCH(bool, refusing);
+        test::TestHttpProxy proxy;
+        QVERIFY(proxy.start());
+        proxy.setRefuseTunnels(refusing);
+        const auto restore = qScopeGuard([] { qunsetenv("https_proxy"); });
+        qputenv("https_proxy", proxy.address());
+        m_server->setDefaultReply(ScriptedReply::json(200, R"({"success":true,"bugId":"viaProxy"})"));
+        auto client = makeClient();
+        QSignalSpy spy(client.get(), &SupportApiClient::bugReportFinished);
+        client->reportBug(fullBugReport());
+        QVERIFY(spy.wait(10000));
+        QCOMPARE(proxy.requestLines().size(), 1);
+        QVERIFY(proxy.requestLines().first().startsWith("CONNECT 127.0.0.1:"));
+        QCOMPARE(spy.first().at(0).toBool(), !refusing);
+        QCOMPARE(m_server->requests().size(), refusing ? 0 : 1);
+        if (refusing) {
+            const QString line = failureLine(QStringLiteral("/api/license/report-bug"));
+            QVERIFY2(line.startsWith(QLatin1String("Proxy hat die Verbindung abgelehnt (HTTP 403)")), qPrintable(line));
+        } else {
+            QCOMPARE(spy.first().at(1).toString(), QStringLiteral("viaProxy"));
+        }
     }
 };
 

@@ -386,10 +386,16 @@ private slots:
                                << "1.1.5" << true << "1.2.0"
                                << "beta"
                                << "1.1.5";
+        // The channel is only compared, never shown: it stays as the service sent it, so a channel
+        // that merely looks like "beta" is another one.
         QTest::newRow("controls removed")
             << u"\u202E1.2.0\r\n"_qs << u"be\u200Eta\u0000"_qs << u"1.1.5\u2066"_qs << true << "1.2.0"
-            << "beta"
-            << "1.1.5";
+            << u"be\u200Eta\u0000"_qs << "1.1.5";
+        QTest::newRow("channel not trimmed") << "1.2.0"
+                                             << " beta\n"
+                                             << "1.1.5" << true << "1.2.0"
+                                             << " beta\n"
+                                             << "1.1.5";
         QTest::newRow("longest version") << longest << "stable"
                                          << "1.1.5" << true << longest << "stable"
                                          << "1.1.5";
@@ -424,6 +430,8 @@ private slots:
         if (stable.size() > ReleaseVersion::kMaxLength)
             QTest::ignoreMessage(QtWarningMsg,
                                  QRegularExpression("^\\[UpdateCheck\\] Version von latestStable unplausibel"));
+        // The log line of the reply stays one line, whatever the service sent.
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^\\[UpdateCheck\\] latest=[^\\n]*bannerVisible= \\S+$"));
         check();
         QCOMPARE(m_updates->updateAvailable(), banner);
         QCOMPARE(m_updates->updateBannerVisible(), banner);

@@ -628,6 +628,34 @@ private slots:
             QVERIFY(!QFile::exists(path));
     }
 
+    // A server that trickles a byte now and then never lets the stall time-out strike: the speed
+    // floor ends the download like any failure, with nothing left in the folder, and a retry
+    // against a server that delivers goes through.
+    void tricklingServerEnds()
+    {
+        ScriptedReply trickle;
+        trickle.body = m_update.package;
+        trickle.trickleMs = 50; // far inside the stall time-out
+        trickle.trickleBytes = 1;
+        m_server->setReply(QStringLiteral("/dl/") + kPackage, trickle);
+        m_downloader->setSpeedFloor(1024, 300);
+        m_downloader->start(packageUrl(), sha256(m_update.package), m_update.package.size(), kVersion);
+        QCOMPARE(m_downloader->state(), UpdateDownloader::Downloading);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_downloader->active(), 5000);
+        QCOMPARE(m_downloader->state(), UpdateDownloader::Failed);
+        QVERIFY2(m_downloader->errorText().startsWith(QStringLiteral("Der Download ist fehlgeschlagen: weniger als ")),
+                 qPrintable(m_downloader->errorText()));
+        QVERIFY(!m_downloader->packageRefused());
+        QVERIFY2(updatesFolder().isEmpty(), qPrintable(updatesFolder().join(QLatin1Char(' '))));
+        QTRY_COMPARE(m_server->openConnections(), 0);
+
+        serve(m_update.package, m_update.signature);
+        m_downloader->reset();
+        m_downloader->start(packageUrl(), sha256(m_update.package), m_update.package.size(), kVersion);
+        waitUntilSettled();
+        QCOMPARE(m_downloader->state(), UpdateDownloader::Ready);
+    }
+
     void progressIsThrottled()
     {
         // Many small pieces at an unchanged percentage: at most one notification per 100 ms.

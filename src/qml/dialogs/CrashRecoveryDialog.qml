@@ -29,7 +29,7 @@ FramedDialog {
     bottomPadding: 24
 
     signalColor: warningColor
-    frameBorder: 2
+    borderWidth: 2
     bandInset: frameBorder
     headerColor: Theme.crashHeaderBg
     headerPadding: 20

@@ -16,10 +16,13 @@ Dialog {
     property string primaryText: ""
     default property alias content: body.data
 
-    // The frame's corners and border line. With `bandInset` at the border's width the bands stay
-    // inside the line, rounded to match it.
-    property int frameRadius: 8
-    property int frameBorder: 1
+    // The frame's corners and border line, read-only as each dialog's design fixes them; a dialog
+    // of another shape names it once through `cornerRadius` and `borderWidth`. With `bandInset`
+    // at the border's width the bands stay inside the line, rounded to match it.
+    readonly property int frameRadius: cornerRadius
+    readonly property int frameBorder: borderWidth
+    property int cornerRadius: 8
+    property int borderWidth: 1
     property int bandInset: 0
     property color headerColor: Theme.settingsHeaderBg
     property real headerPadding: 18

@@ -33,7 +33,7 @@ FramedDialog {
     topPadding: 20
     bottomPadding: 24
     signalColor: accentColor
-    frameRadius: 6
+    cornerRadius: 6
     bandInset: frameBorder
     headerPadding: 16
     bodyPadding: 0

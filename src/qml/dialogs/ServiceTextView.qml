@@ -4,7 +4,8 @@ import KlarVis
 
 // A Markdown text of the service (release notes, a legal text), read by a linear-time reader into
 // blocks of bounded size. Only the blocks on screen are laid out, so a long or hostile text holds
-// the window no longer than a short one; a long text is read off the GUI thread.
+// the window no longer than a short one; a long text is read off the GUI thread. Within a block
+// the reader selects with the mouse and copies with Ctrl+C; the keys that page stay the view's.
 ListView {
     id: view
 
@@ -74,6 +75,16 @@ ListView {
         event.accepted = true
     }
 
+    // A block's text, read-only: the mouse selects (a double click a word), Ctrl+C copies, a click
+    // on a link reports it. A word longer than the line is broken: a text may be one long word.
+    component ServiceTextBlockText: TextEdit {
+        readOnly: true
+        selectByMouse: true
+        wrapMode: TextEdit.Wrap
+        selectionColor: Theme.accent
+        selectedTextColor: "white"
+    }
+
     // The style's text font, as the controls show it.
     Label {
         id: styleFont
@@ -122,6 +133,7 @@ ListView {
 
         Text {
             id: markerItem
+            objectName: "blockMarker"
             visible: block.marker.length > 0
             anchors.right: textItem.left
             anchors.rightMargin: 6
@@ -132,7 +144,7 @@ ListView {
             font.pixelSize: view.fontSize
         }
 
-        Text {
+        ServiceTextBlockText {
             id: textItem
             objectName: "blockText"
             visible: !block.isRule && !block.isRow
@@ -140,9 +152,7 @@ ListView {
             y: block.above
             width: Math.max(0, block.width - block.indent - view.padding)
             text: visible ? (block.isCode ? block.html : view._linkStyle + block.html) : ""
-            textFormat: block.isCode ? Text.PlainText : Text.RichText
-            // A word longer than the line is broken: a text may be one long word.
-            wrapMode: Text.Wrap
+            textFormat: block.isCode ? TextEdit.PlainText : TextEdit.RichText
             color: view.textColor
             font.pixelSize: block.heading === 1 ? 20 : block.heading === 2 ? 17 : block.heading === 3 ? 15
                             : block.heading > 3 ? 13 : view.fontSize
@@ -180,16 +190,15 @@ ListView {
                     border.width: 1
                     border.color: Theme.separatorLine
 
-                    Text {
+                    ServiceTextBlockText {
                         id: cellText
                         x: 6
                         y: 4
                         width: parent.width - 12
                         text: view._linkStyle + parent.modelData
-                        textFormat: Text.RichText
-                        wrapMode: Text.Wrap
+                        textFormat: TextEdit.RichText
                         color: view.textColor
-                                    font.pixelSize: view.fontSize
+                        font.pixelSize: view.fontSize
                         font.bold: block.kind === 5
                         onLinkActivated: link => view.linkActivated(link)
                         onLinkHovered: link => hover.link = link

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import KlarVis
+import "../js/SourceText.js" as SourceText
 
 // The offered update in one band at the top of the window, and in the same row its download:
 // progress, verified result and error. The progress stays where the user clicked, so no second
@@ -86,10 +87,11 @@ Rectangle {
             font.bold: true
             color: Theme.text
             // Whole while the row has room; only a version too wide for the window gives way,
-            // so the buttons and the close cross stay on screen.
+            // so the buttons and the close cross stay on screen. The layout hands out whole
+            // pixels: a text 211.25 wide needs 212 of them, or it is cut at 211.
             Layout.fillWidth: true
-            Layout.maximumWidth: implicitWidth
-            Layout.minimumWidth: Math.min(implicitWidth, 160)
+            Layout.maximumWidth: Math.ceil(implicitWidth)
+            Layout.minimumWidth: Math.min(Math.ceil(implicitWidth), 160)
             elide: Text.ElideRight
         }
 
@@ -182,7 +184,8 @@ Rectangle {
             visible: !banner.busy && !banner.failed && Updates.downloadNotice.length > 0
             Layout.fillWidth: true
             Layout.preferredWidth: 0
-            text: Updates.downloadNotice
+            // Translated here, so a switch of the language reaches it.
+            text: SourceText.translated(Updates.downloadNoticeMessage)
             textFormat: Text.PlainText
             font.pixelSize: 11
             font.italic: true
@@ -205,7 +208,7 @@ Rectangle {
             visible: banner.failed
             Layout.fillWidth: true
             Layout.preferredWidth: 0
-            text: Updates.download.errorText
+            text: SourceText.translated(Updates.download.errorMessage)
             textFormat: Text.PlainText
             font.pixelSize: 11
             color: banner.errorColor

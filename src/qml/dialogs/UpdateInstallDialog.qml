@@ -28,7 +28,7 @@ FramedDialog {
     topPadding: 20
     bottomPadding: 24
     signalColor: accentColor
-    frameBorder: 2
+    borderWidth: 2
     bandInset: frameBorder
     headerPadding: 20
     bodyPadding: 24

@@ -144,7 +144,8 @@ function focalText(apertureText, ratioText) {
 
 // Why the form would not keep a typed figure as it stands, or "" when it keeps it. The store
 // keeps only figures above 0, takes a ratio only as the focal length it gives with an aperture,
-// and bounds the secondary mirror by 5 mm and the aperture and the factor by 0.2 and 5.
+// and holds the secondary mirror between 5 mm and the aperture (1000 mm without one) and the
+// factor between 0.2 and 5: the line then names the value it saves.
 function typedButNotPositive(text) {
     return String(text).trim() !== "" && parseNumber(text) <= 0
 }
@@ -177,7 +178,8 @@ function secondaryProblem(secondaryText, apertureText) {
     const upper = Math.max(5, a > 0 ? a : 1000)
     if (s >= 5 && s <= upper)
         return ""
-    return qsTranslate("TelescopeScreen", "Gespeichert werden %1 bis %2 mm.").arg(5).arg(shortest(upper))
+    return qsTranslate("TelescopeScreen", "Gespeichert wird %1 mm (erlaubt sind %2 bis %3 mm).")
+        .arg(shortest(Math.min(Math.max(s, 5), upper))).arg(5).arg(shortest(upper))
 }
 
 function factorProblem(correctorTicked, factorText) {
@@ -186,7 +188,10 @@ function factorProblem(correctorTicked, factorText) {
     const f = parseNumber(factorText)
     if (f >= 0.2 && f <= 5)
         return ""
-    return qsTranslate("TelescopeScreen", "Gespeichert wird ein Faktor von %1 bis %2.").arg("0.2").arg(5)
+    // A factor not above 0 is none, which the store keeps as 1.
+    const saved = f > 0 ? Math.min(Math.max(f, 0.2), 5) : 1
+    return qsTranslate("TelescopeScreen", "Gespeichert wird der Faktor %1 (erlaubt sind %2 bis %3).")
+        .arg(shortest(saved)).arg("0.2").arg(5)
 }
 
 // A stored figure as the edit form shows it: 0 (not given) is an empty field.

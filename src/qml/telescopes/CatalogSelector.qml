@@ -206,10 +206,10 @@ Item {
             const name = sauberName
             if (root.catalog.addEntry(name, factor)) {
                 root.selectedName = name
-                // The factor as the catalogue keeps it (clamped), so the sheet shows what is saved.
-                const stored = root.catalog.list.find(e => e.name === name)
-                if (factor > 0 && stored && stored.factor !== undefined)
-                    root.factorChosen(stored.factor)
+                // The factor as typed: the catalogue keeps it within its range, and the sheet says
+                // under its field what it will save of it.
+                if (factor > 0)
+                    root.factorChosen(factor)
             }
             close()
         }

@@ -72,10 +72,9 @@ FramedDialog {
     }
 
     width: viewport.size + 60
-    // Keeps the body off the frame's side borders; the style's room above it stays.
+    // Keeps the body off the frame's side borders; the body pane brings its own room above.
     leftPadding: 1
     rightPadding: 1
-    topPadding: 20
     closePolicy: Popup.CloseOnEscape
     signalColor: accentColor
     title: qsTr("Ausschnitt einrichten")

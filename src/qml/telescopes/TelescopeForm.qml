@@ -233,6 +233,9 @@ ColumnLayout {
             CheckBox {
                 id: correctorCheck
                 objectName: "correctorCheck"
+                // Taller than a field by the style's own measure: held to the row's height, so
+                // the selector beside it stays as high as the fields and the rows 12 apart.
+                Layout.maximumHeight: 40
                 Layout.alignment: Qt.AlignVCenter
                 Material.accent: Theme.accent
                 onCheckedChanged: {

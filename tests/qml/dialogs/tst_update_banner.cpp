@@ -4,6 +4,7 @@
 
 #include "app/app_context.h"
 #include "app/installation_identity.h"
+#include "core/language_switcher.h"
 #include "fixtures/signed_update.h"
 #include "fixtures/test_app.h"
 #include "fixtures/test_bytes.h"
@@ -26,6 +27,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -531,6 +533,45 @@ private slots:
                     .startsWith(QStringLiteral("Das Update wird im Browser")));
     }
 
+    // The update services' texts are shown in the language of the moment: a switch after a
+    // failed download or a notice shows them in the new language, arguments included.
+    void textsFollowALanguageSwitch()
+    {
+        m_server->setReply(QStringLiteral("/dl/") + kPackage, ScriptedReply::json(404, "{}"));
+        startRun(Offer());
+        click(item("downloadButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_updates->download()->failed(), 20000);
+        const QString german =
+            QStringLiteral("Der Server hat die Datei nicht geliefert (HTTP 404). Bitte später erneut versuchen.");
+        QCOMPARE(item("errorText")->property("text").toString(), german);
+
+        {
+            LanguageSwitcher switcher(m_engine.get(), nullptr, QStringLiteral("de"));
+            switcher.apply(QStringLiteral("en"));
+            const QString english =
+                QStringLiteral("The server did not deliver the file (HTTP 404). Please try again later.");
+            QCOMPARE(item("errorText")->property("text").toString(), english);
+            QCOMPARE(m_updates->download()->errorText(), english);
+            switcher.apply(QStringLiteral("de"));
+            QCOMPARE(item("errorText")->property("text").toString(), german);
+        }
+
+        // The browser notice, with the download policy's reason inside.
+        Offer offer;
+        offer.validDigest = false;
+        startRun(offer);
+        click(item("downloadButton"));
+        QCOMPARE(item("browserNotice")->property("text").toString(),
+                 QStringLiteral("Das Update wird im Browser geladen (Server hat keine gültige Prüfsumme geliefert)."));
+        LanguageSwitcher switcher(m_engine.get(), nullptr, QStringLiteral("de"));
+        switcher.apply(QStringLiteral("en"));
+        const QString notice =
+            QStringLiteral("The update will be downloaded in your browser (server did not provide a valid checksum).");
+        QCOMPARE(item("browserNotice")->property("text").toString(), notice);
+        QCOMPARE(m_updates->downloadNotice(), notice);
+        switcher.apply(QStringLiteral("de"));
+    }
+
     void channelLook_data()
     {
         QTest::addColumn<QString>("channel");
@@ -547,6 +588,8 @@ private slots:
                                           << "1.1.5" << false << false;
         QTest::newRow("empty channel") << ""
                                        << "1.1.5" << false << false;
+        QTest::newRow("beta with blanks around") << " beta "
+                                                 << "1.1.5" << false << false;
     }
 
     void channelLook()
@@ -694,6 +737,78 @@ private slots:
         auto* title = qobject_cast<QQuickItem*>(item(QStringLiteral("titleLabel")));
         QCOMPARE(title->property("truncated").toBool(), cut);
         QCOMPARE(title->property("text").toString(), QStringLiteral("Update verfügbar: %1").arg(version));
+    }
+
+    // Every version a service offers stands whole in the title wherever the row has room for it,
+    // in every language: the title gives way only where the buttons would leave the window.
+    void titleIsWholeWhereTheRowHasRoom_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("width");
+        const QStringList versions = {QStringLiteral("1.1.10"), QStringLiteral("9.9.9-beta.1"),
+                                      QStringLiteral("2.0.0-rc.3"), QStringLiteral("1.2.0"),
+                                      QStringLiteral("10.11.12-beta.13")};
+        for (const QString& version : versions) {
+            for (const char* language : {"de", "en", "es", "fr", "it"}) {
+                for (int width : {768, 1024, 1920})
+                    QTest::addRow("%s %s %d", qPrintable(version), language, width) << version << language << width;
+            }
+        }
+    }
+
+    void titleIsWholeWhereTheRowHasRoom()
+    {
+        QFETCH(QString, version);
+        QFETCH(QString, language);
+        QFETCH(int, width);
+        Offer offer;
+        offer.version = version;
+        offer.channel = version.contains(u'-') ? QStringLiteral("beta") : QStringLiteral("stable");
+        startRun(offer);
+        LanguageSwitcher switcher(m_engine.get(), nullptr, QStringLiteral("de"));
+        const auto backToGerman = qScopeGuard([&switcher] { switcher.apply(QStringLiteral("de")); });
+        switcher.apply(language);
+        m_scene->setProperty("width", width);
+        QTRY_COMPARE(banner()->width(), qreal(width));
+        QTRY_COMPARE(banner()->height(), item("content")->property("implicitHeight").toReal() + 16);
+
+        // What the visible items need side by side; the items that share the free width need none.
+        auto* content = qobject_cast<QQuickItem*>(item(QStringLiteral("content")));
+        qreal needed = 20 + 12;
+        int shown = 0;
+        for (const QString& name : kRowItems) {
+            auto* part = qobject_cast<QQuickItem*>(item(name));
+            if (!part->isVisible())
+                continue;
+            ++shown;
+            const bool shares = QStringList{"notesLine", "spacer", "browserNotice"}.contains(name);
+            const qreal fixed = name == QLatin1String("closeCross") ? 28 : name == QLatin1String("channelDot") ? 10 : 0;
+            needed += shares ? 0 : fixed > 0 ? fixed : part->implicitWidth();
+        }
+        needed += 12 * (shown - 1);
+
+        QTest::qWait(20);
+        auto* title = qobject_cast<QQuickItem*>(item(QStringLiteral("titleLabel")));
+        QVERIFY(title->property("text").toString().contains(version));
+        if (needed <= width) {
+            QVERIFY2(!title->property("truncated").toBool(),
+                     qPrintable(QStringLiteral("%1 cut at %2 of %3")
+                                    .arg(title->property("text").toString())
+                                    .arg(title->width())
+                                    .arg(title->implicitWidth())));
+            QVERIFY(title->width() >= title->implicitWidth());
+        }
+        const qreal rowEnd = content->mapToItem(banner(), QPointF(content->width(), 0)).x();
+        for (const char* name : {"downloadButton", "stableButton", "closeCross"}) {
+            auto* button = qobject_cast<QQuickItem*>(item(QLatin1String(name)));
+            if (!button->isVisible())
+                continue;
+            const QRectF area = button->mapRectToItem(banner(), button->boundingRect());
+            QVERIFY2(area.right() <= rowEnd + 0.5, name);
+            const qreal natural = qstrcmp(name, "closeCross") == 0 ? 28 : button->implicitWidth();
+            QVERIFY2(area.width() >= natural - 0.5, name);
+        }
     }
 
     void whatsNewDownloadsTheOffer()

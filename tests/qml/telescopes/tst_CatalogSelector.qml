@@ -264,17 +264,18 @@ TestCase {
         compare(factorSpy.count, 0)
     }
 
-    // The factor handed on is the one the catalogue keeps, so what is shown is what is saved.
+    // The catalogue keeps the factor within its range; the selector hands on the factor as typed,
+    // and the sheet says under its field what will be saved of it.
     function test_factor_data() {
         return [
-            { tag: "empty", text: "", stored: undefined },
-            { tag: "comma", text: "0,95", stored: 0.95 },
-            { tag: "point", text: "1.5", stored: 1.5 },
-            { tag: "zero", text: "0", stored: undefined },
-            { tag: "below range", text: "0.1", stored: 0.2 },
-            { tag: "above range", text: "7", stored: 5 },
-            { tag: "infinite", text: "1e400", stored: undefined },
-            { tag: "no number", text: "abc", stored: undefined },
+            { tag: "empty", text: "", stored: undefined, chosen: undefined },
+            { tag: "comma", text: "0,95", stored: 0.95, chosen: 0.95 },
+            { tag: "point", text: "1.5", stored: 1.5, chosen: 1.5 },
+            { tag: "zero", text: "0", stored: undefined, chosen: undefined },
+            { tag: "below range", text: "0.1", stored: 0.2, chosen: 0.1 },
+            { tag: "above range", text: "7", stored: 5, chosen: 7 },
+            { tag: "infinite", text: "1e400", stored: undefined, chosen: undefined },
+            { tag: "no number", text: "abc", stored: undefined, chosen: undefined },
         ]
     }
 
@@ -290,9 +291,9 @@ TestCase {
         verify(entry)
         compare(entry.factor, data.stored)
         compare(s.selectedName, "Testkorrektor")
-        compare(factorSpy.count, data.stored === undefined ? 0 : 1)
-        if (data.stored !== undefined)
-            compare(factorSpy.signalArguments[0][0], data.stored)
+        compare(factorSpy.count, data.chosen === undefined ? 0 : 1)
+        if (data.chosen !== undefined)
+            compare(factorSpy.signalArguments[0][0], data.chosen)
     }
 
     function test_noFactorWithoutShowFactor() {

@@ -90,6 +90,16 @@ TestCase {
         mouseRelease(area, 200 + dx, 200 + dy)
     }
 
+    // The body pane's own 20 px are the only room between the header band and the preview.
+    function test_bodyRightUnderTheHeader() {
+        const d = makeDialog()
+        openOn(d, "square", 0.5, 0.5, 1, 0)
+        wait(30)
+        const viewport = Helpers.dialogPart(testCase, d, "viewport")
+        const headerBottom = d.header.mapToItem(d.background, 0, d.header.height).y
+        compare(viewport.mapToItem(d.background, 0, 0).y - headerBottom, 20)
+    }
+
     function test_emptyUrlKeepsDialogClosed() {
         const d = makeDialog()
         d.openWith("", 0.1, 0.2, 0.3, 90)

@@ -373,6 +373,29 @@ TestCase {
         compare(hint.x, 12)
     }
 
+    // The corrector's row is as high as the rows of fields around it, 12 apart like every row:
+    // the check box, taller than a field, stands centred in it and sets neither.
+    function test_correctorRowLikeTheFieldRows() {
+        const host = openSheet("")
+        const sheet = host.sheet
+        wait(30)
+        const top = item => item.mapToItem(sheet, 0, 0).y
+        const aperture = Helpers.part(testCase, sheet, "apertureField")
+        const focal = Helpers.part(testCase, sheet, "focalField")
+        const check = Helpers.part(testCase, sheet, "correctorCheck")
+        const selector = Helpers.part(testCase, sheet, "correctorNameField")
+        const factor = Helpers.part(testCase, sheet, "correctorFactorField")
+        compare(aperture.height, 40)
+        compare(top(focal) - (top(aperture) + aperture.height), 12)
+        compare(selector.height, 40)
+        compare(factor.height, 40)
+        compare(top(factor) - (top(selector) + selector.height), 12)
+        compare(top(check) + check.height / 2, top(selector) + selector.height / 2)
+        const row = selector.parent
+        compare(row.height, 40)
+        compare(row.implicitHeight <= 40, true, "the row asks for " + row.implicitHeight)
+    }
+
     function test_viewFigures() {
         const id = Profiles.createProfile({ name: "Astrograph", apertureMm: 150, focalLengthMm: 600, correctorPresent: true,
                                             correctorName: "Reducer", correctorFactor: 0.887, secondaryMinorAxisMm: 63 })
@@ -747,22 +770,33 @@ TestCase {
 
     // --- values the form will not keep, names as text, dates, hints and the buttons' places ---
 
+    // A line under a figure the store will not keep as typed: a figure not given says so, one the
+    // store brings into its range names what is saved, and saving stores exactly that.
     function test_valuesTheFormWillNotKeep_data() {
         const positive = "Nur Werte über 0 werden gespeichert."
         return [
-            { tag: "aperture 0", typed: { apertureField: "0" }, line: "apertureProblem", text: positive },
-            { tag: "focal length 0,0", typed: { focalField: "0,0" }, line: "focalProblem", text: positive },
+            { tag: "aperture 0", typed: { apertureField: "0" }, line: "apertureProblem", text: positive,
+              stored: { apertureMm: 0 } },
+            { tag: "focal length 0,0", typed: { focalField: "0,0" }, line: "focalProblem", text: positive,
+              stored: { focalLengthMm: 0 } },
             { tag: "ratio without aperture", typed: { focalField: "1200", ratioField: "5" }, line: "ratioProblem",
-              text: "Ohne Öffnung wird das Öffnungsverhältnis nicht gespeichert." },
-            { tag: "ratio 0", typed: { apertureField: "200", ratioField: "0" }, line: "ratioProblem", text: positive },
+              text: "Ohne Öffnung wird das Öffnungsverhältnis nicht gespeichert.",
+              stored: { focalLengthMm: 1200, focalRatio: 0 } },
+            { tag: "ratio 0", typed: { apertureField: "200", ratioField: "0" }, line: "ratioProblem", text: positive,
+              stored: { apertureMm: 200, focalLengthMm: 0 } },
             { tag: "secondary below 5 mm", typed: { secondaryField: "3" }, line: "secondaryProblem",
-              text: "Gespeichert werden 5 bis 1000 mm." },
+              text: "Gespeichert wird 5 mm (erlaubt sind 5 bis 1000 mm).", stored: { secondaryMinorAxisMm: 5 } },
+            { tag: "secondary 1400 mm without aperture", typed: { secondaryField: "1400" }, line: "secondaryProblem",
+              text: "Gespeichert wird 1000 mm (erlaubt sind 5 bis 1000 mm).", stored: { secondaryMinorAxisMm: 1000 } },
             { tag: "secondary above the aperture", typed: { apertureField: "80.5", secondaryField: "90" },
-              line: "secondaryProblem", text: "Gespeichert werden 5 bis 80.5 mm." },
-            { tag: "factor above 5", corrector: true, typed: { correctorFactorField: "7" }, line: "factorProblem",
-              text: "Gespeichert wird ein Faktor von 0.2 bis 5." },
+              line: "secondaryProblem", text: "Gespeichert wird 80.5 mm (erlaubt sind 5 bis 80.5 mm).",
+              stored: { secondaryMinorAxisMm: 80.5 } },
+            { tag: "factor above 5", corrector: true, typed: { correctorFactorField: "9" }, line: "factorProblem",
+              text: "Gespeichert wird der Faktor 5 (erlaubt sind 0.2 bis 5).", stored: { correctorFactor: 5 } },
+            { tag: "factor below 0.2", corrector: true, typed: { correctorFactorField: "0.1" }, line: "factorProblem",
+              text: "Gespeichert wird der Faktor 0.2 (erlaubt sind 0.2 bis 5).", stored: { correctorFactor: 0.2 } },
             { tag: "factor 0", corrector: true, typed: { correctorFactorField: "0" }, line: "factorProblem",
-              text: "Gespeichert wird ein Faktor von 0.2 bis 5." },
+              text: "Gespeichert wird der Faktor 1 (erlaubt sind 0.2 bis 5).", stored: { correctorFactor: 1 } },
         ]
     }
 
@@ -791,8 +825,14 @@ TestCase {
         compare(linePos.x, fieldPos.x)
         verify(linePos.y >= fieldPos.y + field.height, "under the field")
         verify(linePos.y < fieldPos.y + field.height + 12, "close under the field")
-        // It only says so: saving is still possible and stores what the store keeps.
-        verify(Helpers.part(testCase, sheet, "saveButton").enabled)
+        // It only says so: saving is still possible and stores what the line says.
+        const save = Helpers.part(testCase, sheet, "saveButton")
+        verify(save.enabled)
+        click(save)
+        compare(Profiles.count, 1)
+        const stored = Profiles.list[0]
+        for (const key in data.stored)
+            compare(stored[key], data.stored[key], key)
     }
 
     function test_keptValuesShowNoLine() {

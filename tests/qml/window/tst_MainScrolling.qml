@@ -93,10 +93,11 @@ TestCase {
         }
         visit(flick.contentItem)
         verify(found, "nothing shows \"" + text + "\"")
-        // In a text edit, the line that holds the text; else the whole item.
+        // In a text edit, the line that holds the text (counted in its shown text, not in its
+        // markup); else the whole item.
         let rect = Qt.rect(0, 0, found.width, found.height)
         if (found.positionToRectangle !== undefined)
-            rect = found.positionToRectangle(String(found.text).indexOf(text))
+            rect = found.positionToRectangle(found.getText(0, found.length).indexOf(text))
         const top = found.mapToItem(flick, rect.x, rect.y).y
         verify(top >= 0 && top + rect.height <= flick.height + 1,
                "\"" + text + "\" lies at " + top + " in a view " + flick.height + " high")

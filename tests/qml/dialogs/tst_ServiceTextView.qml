@@ -1,0 +1,154 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import KlarVis
+
+// The block view of a service text as a reader uses it: a sentence is selected with the mouse and
+// copied with Ctrl+C, a bare address is a link that is reported on a click and on nothing else,
+// task items show their box, and the paging keys go on working after a click into the text.
+TestCase {
+    id: testCase
+    name: "ServiceTextView"
+    when: windowShown
+    width: 800
+    height: 600
+    visible: true
+
+    Component {
+        id: viewComponent
+        ServiceTextView {
+            width: 600
+            height: 400
+        }
+    }
+
+    // Takes what the clipboard holds.
+    Component {
+        id: pasteComponent
+        TextEdit {}
+    }
+
+    SignalSpy {
+        id: linkSpy
+        signalName: "linkActivated"
+    }
+
+    function init() {
+        failOnWarning(/.*/)
+    }
+
+    function makeView(markdown) {
+        const view = createTemporaryObject(viewComponent, testCase, { markdown: markdown })
+        verify(view)
+        linkSpy.target = view
+        linkSpy.clear()
+        tryVerify(() => blocks(view).length > 0)
+        wait(30)
+        return view
+    }
+
+    // The text items of the blocks on screen, top to bottom.
+    function blocks(view) {
+        const found = []
+        const items = view.contentItem.children
+        for (let i = 0; i < items.length; ++i) {
+            const block = items[i]
+            for (let j = 0; j < block.children.length; ++j) {
+                const child = block.children[j]
+                if (child.objectName === "blockText" && child.visible && block.visible)
+                    found.push(child)
+            }
+        }
+        return found.sort((a, b) => a.mapToItem(view, 0, 0).y - b.mapToItem(view, 0, 0).y)
+    }
+
+    function plain(textItem) {
+        return textItem.getText(0, textItem.length)
+    }
+
+    // The middle of the character at `index` of a block.
+    function charCentre(textItem, index) {
+        const r = textItem.positionToRectangle(index)
+        return Qt.point(r.x + 2, r.y + r.height / 2)
+    }
+
+    function clipboardText() {
+        const paste = createTemporaryObject(pasteComponent, testCase)
+        paste.paste()
+        return paste.text
+    }
+
+    function test_sentenceIsSelectedAndCopied() {
+        const view = makeView("Wir speichern nichts ohne Grund. Der zweite Satz bleibt stehen.\n\nEin zweiter Absatz.")
+        const first = blocks(view)[0]
+        const text = plain(first)
+        const from = charCentre(first, 0)
+        const end = text.indexOf(" Der")
+        const to = charCentre(first, end)
+        mousePress(first, from.x - 2, from.y)
+        mouseMove(first, (from.x + to.x) / 2, from.y)
+        mouseMove(first, to.x - 2, to.y)
+        mouseRelease(first, to.x - 2, to.y)
+        compare(first.selectedText, "Wir speichern nichts ohne Grund.")
+        keyClick(Qt.Key_C, Qt.ControlModifier)
+        compare(clipboardText(), "Wir speichern nichts ohne Grund.")
+        // Selecting stays a reader's act: the text itself cannot be changed.
+        keyClick(Qt.Key_X)
+        keyClick(Qt.Key_Delete)
+        compare(plain(first), text)
+        compare(linkSpy.count, 0)
+    }
+
+    function test_bareAddressOpensOnClickOnly() {
+        const view = makeView("Die Bedingungen stehen unter https://example.org/agb und sonst nirgends.")
+        const block = blocks(view)[0]
+        const at = plain(block).indexOf("example")
+        const p = charCentre(block, at)
+        compare(block.linkAt(p.x, p.y), "https://example.org/agb")
+        // A drag that starts on the link selects and opens nothing.
+        const q = charCentre(block, at + 10)
+        mousePress(block, p.x, p.y)
+        mouseMove(block, (p.x + q.x) / 2, p.y)
+        mouseMove(block, q.x, q.y)
+        mouseRelease(block, q.x, q.y)
+        verify(block.selectedText.length > 0)
+        compare(linkSpy.count, 0)
+        mouseClick(block, p.x, p.y)
+        compare(linkSpy.count, 1)
+        compare(linkSpy.signalArguments[0][0], "https://example.org/agb")
+    }
+
+    function test_taskItemsShowTheirBox() {
+        const view = makeView("- [ ] offen\n- [x] erledigt")
+        const shown = blocks(view)
+        compare(shown.length, 2)
+        compare(plain(shown[0]), "offen")
+        compare(plain(shown[1]), "erledigt")
+        const markers = []
+        for (const textItem of shown) {
+            for (let i = 0; i < textItem.parent.children.length; ++i) {
+                const sibling = textItem.parent.children[i]
+                if (sibling.objectName === "blockMarker")
+                    markers.push(sibling.text)
+            }
+        }
+        compare(markers, ["\u2610", "\u2611"])
+    }
+
+    // A click into the text leaves the paging keys with the view.
+    function test_pagingAfterAClickIntoTheText() {
+        const parts = []
+        for (let i = 1; i <= 60; ++i)
+            parts.push("Absatz " + i + " der Bedingungen.")
+        const view = makeView(parts.join("\n\n"))
+        tryVerify(() => view.contentHeight > view.height)
+        mouseClick(blocks(view)[0], 5, 5)
+        const top = view.contentY
+        keyClick(Qt.Key_PageDown)
+        verify(view.contentY > top, "PageDown stays at " + view.contentY)
+        keyClick(Qt.Key_End, Qt.ControlModifier)
+        tryVerify(() => view.atYEnd, 5000, "Ctrl+End")
+        keyClick(Qt.Key_Home, Qt.ControlModifier)
+        tryVerify(() => view.atYBeginning, 5000, "Ctrl+Home")
+    }
+}
