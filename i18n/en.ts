@@ -1475,6 +1475,10 @@ Double-click: rename</translation>
         <source>Die Rechtstexte konnten nicht gespeichert werden.</source>
         <translation>The legal texts could not be saved.</translation>
     </message>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden: %1</source>
+        <translation>The settings could not be saved: %1</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotColumn</name>
@@ -2216,8 +2220,19 @@ disk when you switch this off.</translation>
         <translation>KlarVis cannot start: the lock file “%1” cannot be used (%2).</translation>
     </message>
     <message>
-        <source>KlarVis läuft bereits (Prozess %1), reagiert aber nicht. Beenden Sie das laufende KlarVis und starten Sie es neu.</source>
-        <translation>KlarVis is already running (process %1) but does not respond. Quit the running KlarVis and start it again.</translation>
+        <source>eine symbolische Verknüpfung statt einer Datei</source>
+        <translation>a symbolic link instead of a file</translation>
+    </message>
+    <message>
+        <source>KlarVis läuft bereits (Prozess %1), sein Fenster ließ sich aber nicht nach vorn holen. Wechseln Sie zum laufenden KlarVis.</source>
+        <translation>KlarVis is already running (process %1), but its window could not be brought to the front. Switch to the running KlarVis.</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::AppSettingsStore</name>
+    <message>
+        <source>Der Ordner „%1“ lässt sich nicht anlegen</source>
+        <translation>The folder “%1” cannot be created</translation>
     </message>
 </context>
 <context>

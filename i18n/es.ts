@@ -1475,6 +1475,10 @@ Doble clic: renombrar</translation>
         <source>Die Rechtstexte konnten nicht gespeichert werden.</source>
         <translation>No se pudieron guardar los textos legales.</translation>
     </message>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden: %1</source>
+        <translation>No se pudo guardar la configuración: %1</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotColumn</name>
@@ -2216,8 +2220,19 @@ del disco al desactivar la opción.</translation>
         <translation>KlarVis no puede iniciarse: no se puede usar el archivo de bloqueo «%1» (%2).</translation>
     </message>
     <message>
-        <source>KlarVis läuft bereits (Prozess %1), reagiert aber nicht. Beenden Sie das laufende KlarVis und starten Sie es neu.</source>
-        <translation>KlarVis ya está en ejecución (proceso %1), pero no responde. Cierre el KlarVis en ejecución y vuelva a iniciarlo.</translation>
+        <source>eine symbolische Verknüpfung statt einer Datei</source>
+        <translation>un enlace simbólico en lugar de un archivo</translation>
+    </message>
+    <message>
+        <source>KlarVis läuft bereits (Prozess %1), sein Fenster ließ sich aber nicht nach vorn holen. Wechseln Sie zum laufenden KlarVis.</source>
+        <translation>KlarVis ya se está ejecutando (proceso %1), pero no se pudo traer su ventana al frente. Cambie al KlarVis en ejecución.</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::AppSettingsStore</name>
+    <message>
+        <source>Der Ordner „%1“ lässt sich nicht anlegen</source>
+        <translation>No se puede crear la carpeta «%1»</translation>
     </message>
 </context>
 <context>

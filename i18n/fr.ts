@@ -1475,6 +1475,10 @@ Double-clic : renommer</translation>
         <source>Die Rechtstexte konnten nicht gespeichert werden.</source>
         <translation>Les textes juridiques n’ont pas pu être enregistrés.</translation>
     </message>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden: %1</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés : %1</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotColumn</name>
@@ -2216,8 +2220,19 @@ du disque à la désactivation.</translation>
         <translation>KlarVis ne peut pas démarrer : le fichier de verrouillage « %1 » est inutilisable (%2).</translation>
     </message>
     <message>
-        <source>KlarVis läuft bereits (Prozess %1), reagiert aber nicht. Beenden Sie das laufende KlarVis und starten Sie es neu.</source>
-        <translation>KlarVis est déjà en cours d’exécution (processus %1), mais ne répond pas. Quittez le KlarVis en cours et relancez-le.</translation>
+        <source>eine symbolische Verknüpfung statt einer Datei</source>
+        <translation>un lien symbolique au lieu d’un fichier</translation>
+    </message>
+    <message>
+        <source>KlarVis läuft bereits (Prozess %1), sein Fenster ließ sich aber nicht nach vorn holen. Wechseln Sie zum laufenden KlarVis.</source>
+        <translation>KlarVis est déjà en cours d’exécution (processus %1), mais sa fenêtre n’a pas pu être mise au premier plan. Passez au KlarVis en cours d’exécution.</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::AppSettingsStore</name>
+    <message>
+        <source>Der Ordner „%1“ lässt sich nicht anlegen</source>
+        <translation>Le dossier « %1 » ne peut pas être créé</translation>
     </message>
 </context>
 <context>

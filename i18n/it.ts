@@ -1475,6 +1475,10 @@ Doppio clic: rinomina</translation>
         <source>Die Rechtstexte konnten nicht gespeichert werden.</source>
         <translation>Non è stato possibile salvare i testi legali.</translation>
     </message>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden: %1</source>
+        <translation>Impossibile salvare le impostazioni: %1</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotColumn</name>
@@ -2216,8 +2220,19 @@ dal disco quando si disattiva l&apos;opzione.</translation>
         <translation>KlarVis non può avviarsi: il file di blocco «%1» non è utilizzabile (%2).</translation>
     </message>
     <message>
-        <source>KlarVis läuft bereits (Prozess %1), reagiert aber nicht. Beenden Sie das laufende KlarVis und starten Sie es neu.</source>
-        <translation>KlarVis è già in esecuzione (processo %1), ma non risponde. Chiudere il KlarVis in esecuzione e riavviarlo.</translation>
+        <source>eine symbolische Verknüpfung statt einer Datei</source>
+        <translation>un collegamento simbolico invece di un file</translation>
+    </message>
+    <message>
+        <source>KlarVis läuft bereits (Prozess %1), sein Fenster ließ sich aber nicht nach vorn holen. Wechseln Sie zum laufenden KlarVis.</source>
+        <translation>KlarVis è già in esecuzione (processo %1), ma non è stato possibile portare la sua finestra in primo piano. Passa al KlarVis in esecuzione.</translation>
+    </message>
+</context>
+<context>
+    <name>klarvis::AppSettingsStore</name>
+    <message>
+        <source>Der Ordner „%1“ lässt sich nicht anlegen</source>
+        <translation>Impossibile creare la cartella «%1»</translation>
     </message>
 </context>
 <context>

@@ -263,6 +263,9 @@ struct StartProblem
 {
     bool inLockFile = false;
     QString reason;
+    // A link in the lock file's place that could not be moved aside: said as such, since the
+    // system would call it a loop of links or an existing file.
+    bool lockIsLink = false;
 };
 
 // Why the data folder cannot hold the lock file, in the system's words. `folderError` is what
@@ -281,6 +284,8 @@ StartProblem findStartProblem(const QString& dataFolder, int folderError)
     const QByteArray lock = QFile::encodeName(dataFolder + QStringLiteral("/klarvis.lock"));
     struct stat lockInfo = {};
     const bool existed = ::lstat(lock.constData(), &lockInfo) == 0;
+    if (existed && S_ISLNK(lockInfo.st_mode))
+        return {true, QString(), true};
     if (existed && !S_ISREG(lockInfo.st_mode))
         return {true, systemReason(S_ISDIR(lockInfo.st_mode) ? EISDIR : EEXIST)};
     // Non-blocking and without following a link: only a file of our own is written to.
@@ -323,33 +328,81 @@ int makeDataFolder(const QString& path)
     return 0;
 }
 
+// Why an entry in the place of a data file is none of ours: a folder, a link (which would lead
+// writes onto another file), a pipe or a device. Empty for a regular file of its own.
+QString foreignEntryReason(const QString& path)
+{
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode))
+        return QString();
+    if (S_ISLNK(info.st_mode))
+        return QStringLiteral("Verknuepfung auf \"%1\"").arg(QFileInfo(path).symLinkTarget());
+    return S_ISDIR(info.st_mode) ? QStringLiteral("Ordner statt Datei") : QStringLiteral("keine gewoehnliche Datei");
+}
+
 // The log appends to its current file and reads its older ones for reports: something other
-// than a file in their place (a pipe) would hold the start or a report for good. Such entries
-// are moved aside before the log opens; the names are returned to be logged once it does.
+// than a file of its own in their place (a pipe) would hold the start or a report for good, and
+// a current file this user cannot write (left by a run as another user, or its rights taken)
+// would turn logging off for every run to come. Such entries are moved aside before the log
+// opens, which then begins a fresh file; the lines saying so are returned, to be logged once it
+// does.
 QStringList setAsideForeignLogFiles()
 {
-    QStringList movedAside;
+    QStringList lines;
     const QString current = LogManager::currentLogPath();
     for (int index = 0; index <= 3; ++index) {
         const QString path = index == 0 ? current : current + QStringLiteral(".%1").arg(index);
-        const QFileInfo info(path);
-        if ((!info.exists() && !info.isSymLink()) || datafile::isRegularFile(path))
+        QString reason = foreignEntryReason(path);
+        if (reason.isEmpty() && index == 0) {
+            const int fd = ::open(QFile::encodeName(path).constData(),
+                                  O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            if (fd >= 0)
+                ::close(fd);
+            else if (errno != ENOENT)
+                reason = systemReason(errno);
+        }
+        if (reason.isEmpty())
             continue;
-        if (datafile::moveAsideQuietly(path))
-            movedAside.append(path);
+        const datafile::SetAside aside = datafile::setAside(path);
+        if (aside.ok) {
+            lines.append(QStringLiteral("[main] Log-Datei nicht verwendbar (%1), beiseitegelegt: \"%2\"")
+                             .arg(reason, aside.path));
+        } else {
+            lines.append(QStringLiteral("[main] Log-Datei nicht verwendbar (%1) und nicht beiseitelegbar: \"%2\"")
+                             .arg(reason, path));
+        }
     }
-    return movedAside;
+    return lines;
 }
 
 // The lock reads a lock file it cannot create to learn its owner: a pipe in its place would hold
-// the start for good. Anything but a file or a folder there (a folder is reported as such) is
-// no lock of ours and is moved aside first. True when something was moved.
-bool setAsideForeignLockFile(const QString& path)
+// the start for good, and the lock would follow a link onto another file (or take one that
+// leads nowhere for a lock it cannot read). Anything but a file or a folder there (a folder is
+// reported as such) is no lock of ours and is moved aside first, the link itself, never what it
+// leads to. Returns the log line that says so, empty when nothing was in the way.
+QString setAsideForeignLockFile(const QString& path)
 {
-    const QFileInfo info(path);
-    if ((!info.exists() && !info.isSymLink()) || datafile::isRegularFile(path) || info.isDir())
-        return false;
-    return datafile::moveAsideQuietly(path);
+    const auto foreign = [&path] {
+        const QFileInfo info(path);
+        return info.isDir() && !info.isSymLink() ? QString() : foreignEntryReason(path);
+    };
+    if (foreign().isEmpty())
+        return QString();
+    // Two starts that meet the same entry: only one moves it, and none moves the fresh lock
+    // that the other has made in its place meanwhile.
+    QLockFile guard(path + QStringLiteral(".rmlock"));
+    if (!guard.tryLock(1000))
+        return QString();
+    const QString reason = foreign();
+    if (reason.isEmpty())
+        return QString();
+    const datafile::SetAside aside = datafile::setAside(path);
+    if (aside.ok) {
+        return QStringLiteral("[main] Fremder Eintrag statt der Sperrdatei (%1) beiseitegelegt: \"%2\"")
+            .arg(reason, aside.path);
+    }
+    return QStringLiteral("[main] Fremder Eintrag statt der Sperrdatei (%1) nicht beiseitelegbar: \"%2\"")
+        .arg(reason, path);
 }
 
 // True when the translation of `language` was loaded and installed; German needs none.
@@ -368,19 +421,23 @@ int reportStartProblem(int argc, char** argv, const QString& dataFolder, const S
     applyDesktopIdentity();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QTranslator translator;
-    installTranslation(&translator, AppSettings::loadWithResult().settings.language);
+    // This start holds no lock: it reads, and moves or writes nothing.
+    installTranslation(&translator, AppSettings::storedLanguage());
 
+    const QString reason = problem.lockIsLink
+        ? QCoreApplication::translate("klarvis::AppMain", "eine symbolische Verknüpfung statt einer Datei")
+        : problem.reason;
     const QString folder = QDir::toNativeSeparators(dataFolder);
     const QString lockFile =
         problem.inLockFile ? QDir::toNativeSeparators(dataFolder + QStringLiteral("/klarvis.lock")) : QString();
     const QString message = problem.inLockFile
         ? QCoreApplication::translate(
               "klarvis::AppMain", "KlarVis kann nicht starten: Die Sperrdatei „%1“ lässt sich nicht verwenden (%2).")
-              .arg(lockFile, problem.reason)
+              .arg(lockFile, reason)
         : QCoreApplication::translate("klarvis::AppMain",
                                       "KlarVis kann nicht starten: Der Datenordner „%1“ ist nicht "
                                       "beschreibbar (%2).")
-              .arg(folder, problem.reason);
+              .arg(folder, reason);
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     std::fflush(stderr);
 
@@ -390,7 +447,7 @@ int reportStartProblem(int argc, char** argv, const QString& dataFolder, const S
     // The window takes its colours from the module's theme, which is found only on this path.
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.setInitialProperties({{QStringLiteral("folder"), folder},
-                                 {QStringLiteral("reason"), problem.reason},
+                                 {QStringLiteral("reason"), reason},
                                  {QStringLiteral("lockFile"), lockFile}});
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/KlarVis/window/StartupErrorWindow.qml")));
     if (!engine.rootObjects().isEmpty())
@@ -398,22 +455,35 @@ int reportStartProblem(int argc, char** argv, const QString& dataFolder, const S
     return 1;
 }
 
-// Another instance holds the lock but takes no activation: said on standard error, since the
-// user sees no window come forward.
-int reportSilentInstance(int argc, char** argv, const QByteArray& lockContent)
+// Another instance holds the lock but took no activation: it may still be loading, be hung, or
+// run without its server (the socket's place taken). Said on standard error in words true in
+// each case, since the user sees no window come forward. This start holds no lock: it reads the
+// language, and moves or writes nothing.
+int reportUnreachableInstance(int argc, char** argv, const QByteArray& lockContent)
 {
     QCoreApplication app(argc, argv);
     setNames();
     QTranslator translator;
-    installTranslation(&translator, AppSettings::loadWithResult().settings.language);
+    installTranslation(&translator, AppSettings::storedLanguage());
     const QString message =
         QCoreApplication::translate("klarvis::AppMain",
-                                    "KlarVis läuft bereits (Prozess %1), reagiert aber nicht. Beenden Sie "
-                                    "das laufende KlarVis und starten Sie es neu.")
+                                    "KlarVis läuft bereits (Prozess %1), sein Fenster ließ sich aber nicht nach "
+                                    "vorn holen. Wechseln Sie zum laufenden KlarVis.")
             .arg(QString::fromUtf8(lockContent.split('\n').value(0).left(20)));
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     std::fflush(stderr);
     return 0;
+}
+
+// Whether a running instance could ever take the activation at `socketPath`: not when there is
+// no place for the socket, nor when something other than a socket holds it (the instance leaves
+// that in place and runs without its server).
+bool activationPossible(const QString& socketPath)
+{
+    if (socketPath.isEmpty())
+        return false;
+    struct stat info = {};
+    return ::lstat(QFile::encodeName(socketPath).constData(), &info) != 0 || S_ISSOCK(info.st_mode);
 }
 
 } // namespace
@@ -430,7 +500,7 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
     const int folderError = makeDataFolder(dataFolder);
 
     const QString lockPath = dataFolder + QStringLiteral("/klarvis.lock");
-    const bool foreignLockFile = setAsideForeignLockFile(lockPath);
+    const QString foreignLockFile = setAsideForeignLockFile(lockPath);
     auto* lockFile = new QLockFile(lockPath);
     // A lock whose process is gone is taken over at once, however young it is.
     lockFile->setStaleLockTime(0);
@@ -446,13 +516,15 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
     QElapsedTimer patience;
     patience.start();
     while (lock == LockOutcome::Held) {
-        if (handOverToRunningInstance(serverPath(dataFolder))) {
+        const QString socketPath = serverPath(dataFolder);
+        if (handOverToRunningInstance(socketPath)) {
             delete lockFile;
             return 0;
         }
         const LockProbe probe = probeLock(lockPath);
         if (probe.holder == LockProbe::Unreadable) {
-            problem = {true, systemReason(probe.error)};
+            // Opened without following links, a link fails as a loop of them.
+            problem = {true, systemReason(probe.error), probe.error == ELOOP};
             lock = LockOutcome::Unusable;
             break;
         }
@@ -470,10 +542,15 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
             if (lock != LockOutcome::Held)
                 break;
         }
+        // A live holder that can never be reached is not waited for.
+        if (probe.holder == LockProbe::Running && !activationPossible(socketPath)) {
+            delete lockFile;
+            return reportUnreachableInstance(argc, argv, probe.content);
+        }
         if (patience.elapsed() > kInstancePatienceMs) {
             if (probe.holder == LockProbe::Running) {
                 delete lockFile;
-                return reportSilentInstance(argc, argv, probe.content);
+                return reportUnreachableInstance(argc, argv, probe.content);
             }
             problem = {true, systemReason(EBUSY)};
             lock = LockOutcome::Unusable;
@@ -483,18 +560,17 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
     }
     if (lock == LockOutcome::Unusable) {
         delete lockFile;
-        if (problem.reason.isEmpty())
+        if (problem.reason.isEmpty() && !problem.lockIsLink)
             problem = findStartProblem(dataFolder, folderError);
         return reportStartProblem(argc, argv, dataFolder, problem);
     }
 
     const QStringList foreignLogFiles = setAsideForeignLogFiles();
     LogManager::install();
-    for (const QString& path : foreignLogFiles)
-        qWarning() << "[main] Unlesbare Log-Datei beiseitegelegt:" << path + QStringLiteral(".kaputt");
-    if (foreignLockFile)
-        qWarning() << "[main] Fremde Datei statt der Sperrdatei beiseitegelegt:"
-                   << lockFile->fileName() + QStringLiteral(".kaputt");
+    for (const QString& line : foreignLogFiles)
+        qWarning().noquote() << line;
+    if (!foreignLockFile.isEmpty())
+        qWarning().noquote() << foreignLockFile;
     if (!staleOwner.isEmpty())
         qWarning() << "[main] Verwaiste Sperrdatei uebernommen, kein laufendes Programm antwortete:" << staleOwner;
     CrashHandler::install();

@@ -357,11 +357,6 @@ QString setAsideSuffix(const QString& original, const QString& setAsidePath)
     return setAsidePath.startsWith(original) ? setAsidePath.mid(original.size()) : setAsidePath;
 }
 
-bool moveAsideQuietly(const QString& path)
-{
-    return setAside(path).ok;
-}
-
 bool moveAside(const QString& path, const QString& logTag)
 {
     const SetAside aside = setAside(path);

@@ -92,8 +92,6 @@ QString setAsideSuffix(const QString& original, const QString& setAsidePath);
 // destroy what the user may still want back, and logs where it went. True when nothing is left
 // in the way.
 bool moveAside(const QString& path, const QString& logTag);
-// The same without a log line, for a caller that words the warning itself.
-bool moveAsideQuietly(const QString& path);
 
 enum class WriteStatus {
     Ok,

@@ -6,6 +6,9 @@ namespace klarvis {
 
 namespace {
 
+// The area tag of a log line about a number that was not whole.
+const QLatin1String kIntLogTag("FocusPreset");
+
 const auto kName = QLatin1String("name");
 const auto kCameraId = QLatin1String("cameraId");
 const auto kProfileId = QLatin1String("profileId");
@@ -46,12 +49,12 @@ FocusPreset FocusPreset::fromJson(const QJsonObject& o)
     p.name = json::readString(o, kName, p.name);
     p.cameraId = json::readString(o, kCameraId, p.cameraId);
     p.profileId = json::readString(o, kProfileId, p.profileId);
-    p.focusValue = json::readInt(o, kFocusValue, p.focusValue);
-    p.captureTimeMs = json::readInt(o, kCaptureTimeMs, p.captureTimeMs);
-    p.brightness = json::readInt(o, kBrightness, p.brightness);
-    p.contrast = json::readInt(o, kContrast, p.contrast);
-    p.saturation = json::readInt(o, kSaturation, p.saturation);
-    p.gain = json::readInt(o, kGain, p.gain);
+    p.focusValue = json::readInt(o, kFocusValue, p.focusValue, kIntLogTag);
+    p.captureTimeMs = json::readInt(o, kCaptureTimeMs, p.captureTimeMs, kIntLogTag);
+    p.brightness = json::readInt(o, kBrightness, p.brightness, kIntLogTag);
+    p.contrast = json::readInt(o, kContrast, p.contrast, kIntLogTag);
+    p.saturation = json::readInt(o, kSaturation, p.saturation, kIntLogTag);
+    p.gain = json::readInt(o, kGain, p.gain, kIntLogTag);
     p.zoom = json::readDouble(o, kZoom, p.zoom);
     p.hasMarkers = json::readBool(o, kHasMarkers, p.hasMarkers);
     if (p.hasMarkers)

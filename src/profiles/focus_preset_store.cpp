@@ -14,6 +14,9 @@ namespace klarvis {
 
 namespace {
 
+// The area tag of a log line about a number that was not whole.
+const QLatin1String kIntLogTag("FocusPreset");
+
 const QString kTag = QStringLiteral("FocusPreset");
 constexpr int kFormatVersion = 2;
 
@@ -261,7 +264,7 @@ void FocusPresetStore::loadFrom(const QString& profileId)
     case datafile::ReadStatus::Ok: m_unreadablePaths.remove(path); break;
     }
 
-    const int version = json::readInt(read.object, QLatin1String("formatVersion"), 1);
+    const int version = json::readInt(read.object, QLatin1String("formatVersion"), 1, kIntLogTag);
     if (version > kFormatVersion) {
         m_newerFormatPaths.insert(path);
         qWarning() << "[FocusPreset] Datei-Format" << version << "ist neuer als bekannt — nicht geladen";

@@ -11,6 +11,9 @@ namespace klarvis {
 
 namespace {
 
+// The area tag of a log line about a number that was not whole.
+const QLatin1String kIntLogTag("Profile");
+
 const auto kId = QLatin1String("id");
 const auto kName = QLatin1String("name");
 const auto kKind = QLatin1String("kind");
@@ -141,7 +144,7 @@ TelescopeProfile TelescopeProfile::fromJson(const QJsonObject& o)
     p.cropSize = json::readDouble(o, kCropSize, 1.0);
     if (!(p.cropSize > 0) || p.cropSize > 1)
         p.cropSize = 1.0;
-    p.rotation = normalizedQuarterTurn(json::readInt(o, kRotation, 0));
+    p.rotation = normalizedQuarterTurn(json::readInt(o, kRotation, 0, kIntLogTag));
     if (o.value(kMarkers).isObject()) {
         p.hasMarkers = true;
         p.markers = readMarkerKeys(o.value(kMarkers).toObject(), MarkerSet());

@@ -1,6 +1,7 @@
 #include "settings/app_settings_store.h"
 
 #include <QDebug>
+#include <QDir>
 
 namespace klarvis {
 
@@ -158,9 +159,12 @@ void AppSettingsStore::flushPendingSave()
 bool AppSettingsStore::writeNow()
 {
     // The record stays as it is, so the next save tries again.
-    if (m_settings.save())
+    datafile::WriteResult outcome;
+    if (m_settings.save(&outcome))
         return true;
-    emit saveFailed();
+    emit saveFailed(outcome.status == datafile::WriteStatus::FolderFailed
+                        ? tr("Der Ordner „%1“ lässt sich nicht anlegen").arg(QDir::toNativeSeparators(outcome.error))
+                        : outcome.error);
     return false;
 }
 

@@ -144,8 +144,9 @@ public:
 signals:
     void appSettingsChanged();
     void languageChangeRequested(const QString& language);
-    // A write of the settings file failed; the file on disk is as it was before.
-    void saveFailed();
+    // A write of the settings file failed; the file on disk is as it was before. `reason` says
+    // why, for the user (the system's words, such as a full disk); empty when nothing is known.
+    void saveFailed(const QString& reason);
 
 private:
     template <typename T>

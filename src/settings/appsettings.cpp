@@ -17,6 +17,9 @@ namespace klarvis {
 
 namespace {
 
+// The area tag of a log line about a number that was not whole.
+const QLatin1String kIntLogTag("Settings");
+
 const QLatin1String kSettingsVersion("settingsVersion");
 const QLatin1String kLanguage("language");
 const QLatin1String kDarkMode("darkMode");
@@ -144,7 +147,7 @@ QJsonObject AppSettings::toJson() const
 AppSettings AppSettings::fromJson(const QJsonObject& o, const AppSettings& defaults)
 {
     AppSettings s = defaults;
-    const int fileVersion = json::readInt(o, kSettingsVersion, 0);
+    const int fileVersion = json::readInt(o, kSettingsVersion, 0, kIntLogTag);
 
     s.language = json::readString(o, kLanguage, s.language);
     s.screenshotPath = json::readString(o, kScreenshotPath, s.screenshotPath);
@@ -159,13 +162,13 @@ AppSettings AppSettings::fromJson(const QJsonObject& o, const AppSettings& defau
     s.showTooltips = json::readBool(o, kShowTooltips, s.showTooltips);
     s.showZoomOverlay = json::readBool(o, kShowZoomOverlay, s.showZoomOverlay);
     s.windowMaximized = json::readBool(o, kWindowMaximized, s.windowMaximized);
-    s.calibrationMeasureFrames = json::readInt(o, kCalibrationMeasureFrames, s.calibrationMeasureFrames);
-    s.windowWidth = json::readInt(o, kWindowWidth, s.windowWidth);
-    s.windowHeight = json::readInt(o, kWindowHeight, s.windowHeight);
-    s.windowX = json::readInt(o, kWindowX, s.windowX);
-    s.windowY = json::readInt(o, kWindowY, s.windowY);
-    s.calibrationPositions =
-        std::clamp(json::readInt(o, kCalibrationPositions, s.calibrationPositions), kMinPositions, kMaxPositions);
+    s.calibrationMeasureFrames = json::readInt(o, kCalibrationMeasureFrames, s.calibrationMeasureFrames, kIntLogTag);
+    s.windowWidth = json::readInt(o, kWindowWidth, s.windowWidth, kIntLogTag);
+    s.windowHeight = json::readInt(o, kWindowHeight, s.windowHeight, kIntLogTag);
+    s.windowX = json::readInt(o, kWindowX, s.windowX, kIntLogTag);
+    s.windowY = json::readInt(o, kWindowY, s.windowY, kIntLogTag);
+    s.calibrationPositions = std::clamp(json::readInt(o, kCalibrationPositions, s.calibrationPositions, kIntLogTag),
+                                        kMinPositions, kMaxPositions);
 
     s.collapsedSections = json::readObject(o, kCollapsedSections).toVariantMap();
 
@@ -263,7 +266,25 @@ AppSettings AppSettings::loadForStart()
     return loaded.settings;
 }
 
-bool AppSettings::save() const
+QString AppSettings::storedLanguage()
+{
+    const QString path = storagePath();
+    for (const QString& candidate : {path, path + QStringLiteral(".bak")}) {
+        const datafile::ReadResult read = datafile::readObject(candidate);
+        if (read.status != datafile::ReadStatus::Ok)
+            continue;
+        // Only what the language depends on, so nothing else of the file is looked at.
+        QJsonObject languageOnly;
+        for (const QLatin1String key : {kLanguage, kSettingsVersion}) {
+            if (read.object.contains(key))
+                languageOnly.insert(key, read.object.value(key));
+        }
+        return fromJson(languageOnly, AppSettings()).language;
+    }
+    return AppSettings().language;
+}
+
+bool AppSettings::save(datafile::WriteResult* outcome) const
 {
     const QString path = storagePath();
     if (unreadFileNotKept) {
@@ -273,6 +294,8 @@ bool AppSettings::save() const
                                                    "und laesst sich nicht beiseitelegen (%2), wird also nicht "
                                                    "ueberschrieben.")
                                         .arg(quoted(path), kept.error);
+            if (outcome)
+                *outcome = {datafile::WriteStatus::OpenFailed, kept.error};
             return false;
         }
         unreadFileNotKept = false;
@@ -280,6 +303,8 @@ bool AppSettings::save() const
             qWarning().noquote() << "[Settings] Nicht gelesene Datei jetzt beiseitegelegt:" << quoted(kept.path);
     }
     const datafile::WriteResult result = datafile::writeObject(path, toJson());
+    if (outcome)
+        *outcome = result;
     switch (result.status) {
     case datafile::WriteStatus::Ok: return true;
     case datafile::WriteStatus::FolderFailed: qWarning() << "[Settings] Ordner nicht anlegbar:" << result.error; break;

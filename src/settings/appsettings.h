@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/json_data_file.h"
 #include "settings/blob_settings.h"
 #include "settings/camera_settings.h"
 #include "settings/marker_settings.h"
@@ -61,10 +62,13 @@ struct AppSettings
     // in part, is written back at once, so the next start and the first save keep the user's
     // settings instead of the defaults.
     static AppSettings loadForStart();
+    // The stored language, read from the file (else its backup) without moving or writing
+    // anything: for a start that does not hold the lock and only needs its messages' language.
+    static QString storedLanguage();
     // Atomic, indented; false (with a warning) leaves the file on disk as it was. A file that the
     // last load could not read whole and could not set aside is not replaced until a copy of it
-    // is made.
-    bool save() const;
+    // is made. `outcome` receives what the write met, for a caller that tells the user why.
+    bool save(datafile::WriteResult* outcome = nullptr) const;
 
     bool operator==(const AppSettings& other) const = default;
 

@@ -8,6 +8,9 @@ namespace klarvis {
 
 namespace {
 
+// The area tag of a log line about a number that was not whole.
+const QLatin1String kIntLogTag("Settings");
+
 const QLatin1String kCameraName("cameraName");
 const QLatin1String kCameraId("cameraId");
 const QLatin1String kCameraIndex("cameraIndex");
@@ -73,9 +76,9 @@ CameraSettings CameraSettings::fromJson(const QJsonObject& o, const CameraSettin
     CameraSettings c = defaults;
     c.cameraName = json::readString(o, kCameraName, c.cameraName);
     c.cameraId = json::readString(o, kCameraId, c.cameraId);
-    c.cameraIndex = json::readInt(o, kCameraIndex, c.cameraIndex);
-    c.cameraResolutionX = json::readInt(o, kCameraResolutionX, c.cameraResolutionX);
-    c.cameraResolutionY = json::readInt(o, kCameraResolutionY, c.cameraResolutionY);
+    c.cameraIndex = json::readInt(o, kCameraIndex, c.cameraIndex, kIntLogTag);
+    c.cameraResolutionX = json::readInt(o, kCameraResolutionX, c.cameraResolutionX, kIntLogTag);
+    c.cameraResolutionY = json::readInt(o, kCameraResolutionY, c.cameraResolutionY, kIntLogTag);
     c.centerX = json::readDouble(o, kCenterX, c.centerX);
     c.centerY = json::readDouble(o, kCenterY, c.centerY);
     c.centerOffsetX = json::readDouble(o, kCenterOffsetX, c.centerOffsetX);
@@ -83,13 +86,13 @@ CameraSettings CameraSettings::fromJson(const QJsonObject& o, const CameraSettin
     c.centerOffsetEnabled = json::readBool(o, kCenterOffsetEnabled, c.centerOffsetEnabled);
     c.zoom = json::readDouble(o, kZoom, c.zoom);
     // Below 1 means automatic focus; a negative value carries no extra meaning.
-    c.focusValue = std::max(0, json::readInt(o, kFocusValue, c.focusValue));
-    c.captureTimeMs = json::readInt(o, kCaptureTimeMs, c.captureTimeMs);
+    c.focusValue = std::max(0, json::readInt(o, kFocusValue, c.focusValue, kIntLogTag));
+    c.captureTimeMs = json::readInt(o, kCaptureTimeMs, c.captureTimeMs, kIntLogTag);
     c.captureTimeUserSet = json::readBool(o, kCaptureTimeUserSet, c.captureTimeUserSet);
-    c.brightness = json::readInt(o, kBrightness, c.brightness);
-    c.saturation = json::readInt(o, kSaturation, c.saturation);
-    c.contrast = json::readInt(o, kContrast, c.contrast);
-    c.gain = json::readInt(o, kGain, c.gain);
+    c.brightness = json::readInt(o, kBrightness, c.brightness, kIntLogTag);
+    c.saturation = json::readInt(o, kSaturation, c.saturation, kIntLogTag);
+    c.contrast = json::readInt(o, kContrast, c.contrast, kIntLogTag);
+    c.gain = json::readInt(o, kGain, c.gain, kIntLogTag);
     c.locked = json::readBool(o, kLocked, c.locked);
     c.calibrated = json::readBool(o, kCalibrated, c.calibrated);
     c.setMarkers(readMarkerKeys(o, defaults.markers()));
@@ -142,14 +145,14 @@ CameraProfile CameraProfile::fromJson(const QJsonObject& o, const CameraProfile&
     CameraProfile p = defaults;
     p.restoreOnConnect = json::readBool(o, kRestoreOnConnect, p.restoreOnConnect);
     p.restoreCalibration = json::readBool(o, kRestoreCalibration, p.restoreCalibration);
-    p.focusValue = json::readInt(o, kFocusValue, p.focusValue);
-    p.brightness = json::readInt(o, kBrightness, p.brightness);
-    p.contrast = json::readInt(o, kContrast, p.contrast);
-    p.saturation = json::readInt(o, kSaturation, p.saturation);
-    p.gain = json::readInt(o, kGain, p.gain);
-    p.captureTimeMs = json::readInt(o, kCaptureTimeMs, p.captureTimeMs);
-    p.resolutionX = json::readInt(o, kResolutionX, p.resolutionX);
-    p.resolutionY = json::readInt(o, kResolutionY, p.resolutionY);
+    p.focusValue = json::readInt(o, kFocusValue, p.focusValue, kIntLogTag);
+    p.brightness = json::readInt(o, kBrightness, p.brightness, kIntLogTag);
+    p.contrast = json::readInt(o, kContrast, p.contrast, kIntLogTag);
+    p.saturation = json::readInt(o, kSaturation, p.saturation, kIntLogTag);
+    p.gain = json::readInt(o, kGain, p.gain, kIntLogTag);
+    p.captureTimeMs = json::readInt(o, kCaptureTimeMs, p.captureTimeMs, kIntLogTag);
+    p.resolutionX = json::readInt(o, kResolutionX, p.resolutionX, kIntLogTag);
+    p.resolutionY = json::readInt(o, kResolutionY, p.resolutionY, kIntLogTag);
     p.centerX = json::readDouble(o, kCenterX, p.centerX);
     p.centerY = json::readDouble(o, kCenterY, p.centerY);
     p.calibrated = json::readBool(o, kCalibrated, p.calibrated);

@@ -31,21 +31,12 @@ inline double readDouble(const QJsonObject& o, QLatin1String key, double fallbac
     return v.isDouble() ? v.toDouble() : fallback;
 }
 
-// Only a whole number inside the int range counts: 12.5 or 3e10 keep the fallback instead of
-// being truncated or wrapped.
-inline bool isWholeInt(const QJsonValue& v)
-{
-    if (!v.isDouble())
-        return false;
-    const double d = v.toDouble();
-    return std::isfinite(d) && d == std::floor(d) && d >= double(INT_MIN) && d <= double(INT_MAX);
-}
-
-inline int readInt(const QJsonObject& o, QLatin1String key, int fallback)
-{
-    const QJsonValue v = o.value(key);
-    return isWholeInt(v) ? int(v.toDouble()) : fallback;
-}
+// An int field holding a number that is not one (12.5, 3e10) is rounded to the nearest whole
+// number inside the int range, and the log line tagged `logTag` ("Settings") names the key, the
+// value of the file and the value taken: dropping it for the default would lose the user's
+// value without a trace. Another JSON type keeps the fallback (the loaders set such a file
+// aside).
+int readInt(const QJsonObject& o, QLatin1String key, int fallback, QLatin1String logTag);
 
 inline QJsonObject readObject(const QJsonObject& o, QLatin1String key)
 {

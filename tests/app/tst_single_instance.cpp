@@ -359,6 +359,10 @@ private slots:
         QTest::newRow("lock file of another user, unreadable")
             << "lock-unreadable"
             << "Sperrdatei „%1/klarvis.lock“" << QString::fromLocal8Bit(std::strerror(EACCES));
+        QTest::newRow("lock file is a link that cannot be moved aside")
+            << "lock-link-read-only"
+            << "Sperrdatei „%1/klarvis.lock“"
+            << "eine symbolische Verknüpfung statt einer Datei";
         QTest::newRow("first start on a read-only place")
             << "read-only"
             << "Datenordner „%1“" << QString::fromLocal8Bit(std::strerror(EROFS));
@@ -382,6 +386,20 @@ private slots:
             klarvis::test::writeFile(home.lock(), "");
             QVERIFY(QFile::setPermissions(home.lock(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
             process.setChildProcessModifier(becomeOtherUser);
+        } else if (setup == QLatin1String("lock-link-read-only")) {
+            // A lock-like file of no running program behind the link; the data folder read-only
+            // for the child alone, so the link stays in place.
+            const QString elsewhere = home.root.filePath(QStringLiteral("other.lock"));
+            klarvis::test::writeFile(elsewhere, QByteArray::number(endedProcessId()) + "\nklarvis\n");
+            QVERIFY(QFile::link(elsewhere, home.lock()));
+            const QByteArray mountPoint = QFile::encodeName(home.data);
+            process.setChildProcessModifier([mountPoint] {
+                if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+                    || ::mount(mountPoint.constData(), mountPoint.constData(), nullptr, MS_BIND, nullptr) != 0
+                    || ::mount(nullptr, mountPoint.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr)
+                        != 0)
+                    ::_exit(kNoMountExit);
+            });
         } else {
             // The data home on a read-only file system of the child's own, as a first start meets
             // a read-only ~/.local/share: nothing of the data folder exists yet.
@@ -483,6 +501,167 @@ private slots:
             QCOMPARE(QDir(folder).entryList({QStringLiteral("appsettings.json*")}, QDir::Files, QDir::Name),
                      QStringList({QStringLiteral("appsettings.json"), QStringLiteral("appsettings.json.bak")}));
         }
+    }
+
+    // A log file this start cannot use (another user's, which this one may not write; a link
+    // that would lead the lines onto another file; a folder) would turn logging off, or write
+    // elsewhere, for every run to come: it is set aside, the link itself and never its target,
+    // and a fresh log begins with a line that says so.
+    void unusableLogIsSetAside_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a file this user may not write")
+            << "unwritable" << QString::fromLocal8Bit(std::strerror(EACCES));
+        QTest::newRow("a link onto another file") << "link"
+                                                  << "Verknuepfung auf";
+        QTest::newRow("a folder") << "folder"
+                                  << "Ordner statt Datei";
+    }
+
+    void unusableLogIsSetAside()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, reason);
+        ChildHome home;
+        const QString logs = home.data + QStringLiteral("/logs");
+        const QString log = logs + QStringLiteral("/klarvis.log");
+        const QString elsewhere = home.root.filePath(QStringLiteral("notes.txt"));
+        const QByteArray earlier = "2026-01-01 00:00:00.000 [INF] eine fruehere Zeile\n";
+        QVERIFY(QDir().mkpath(logs));
+        QProcess process;
+        if (setup == QLatin1String("unwritable")) {
+            // Root may write any file: the child runs as another user, and the file stays root's.
+            if (home.handToOtherUser())
+                process.setChildProcessModifier(becomeOtherUser);
+            klarvis::test::writeFile(log, earlier);
+            QVERIFY(QFile::setPermissions(log, {}));
+        } else if (setup == QLatin1String("link")) {
+            klarvis::test::writeFile(elsewhere, earlier);
+            QVERIFY(QFile::link(elsewhere, log));
+        } else {
+            QVERIFY(QDir().mkpath(log + QStringLiteral("/inner")));
+        }
+        process.setProcessEnvironment(home.environment);
+        process.setProcessChannelMode(QProcess::SeparateChannels);
+        process.start(QStringLiteral(KLARVIS_BINARY));
+        QByteArray output;
+        QVERIFY2(waitForListening(process, output, 0, home.socket()), output.constData());
+
+        QFile fresh(log);
+        QVERIFY2(QFileInfo(log).isFile() && !QFileInfo(log).isSymLink(), output.constData());
+        QVERIFY(fresh.open(QIODevice::ReadOnly));
+        const QByteArray lines = fresh.readAll();
+        QVERIFY2(lines.contains("[LogManager] Logging gestartet — Datei: \"" + QFile::encodeName(log) + "\""),
+                 lines.constData());
+        QVERIFY2(lines.contains("[main] Log-Datei nicht verwendbar (" + reason.toUtf8()), lines.constData());
+        QVERIFY2(lines.contains("beiseitegelegt: \"" + QFile::encodeName(log) + ".kaputt\""), lines.constData());
+        QVERIFY(!lines.contains(earlier));
+        const QFileInfo aside(log + QStringLiteral(".kaputt"));
+        QCOMPARE(aside.isSymLink(), setup == QLatin1String("link"));
+        QCOMPARE(aside.isDir(), setup == QLatin1String("folder"));
+        if (setup == QLatin1String("link")) {
+            QFile target(elsewhere);
+            QVERIFY(target.open(QIODevice::ReadOnly));
+            QCOMPARE(target.readAll(), earlier);
+        }
+        terminate(process, output);
+    }
+
+    // A link in the lock file's place is no lock of ours, whatever it leads to: the link itself
+    // is moved aside, named in the log with where it led, and its target stays as it was.
+    void linkInTheLockPlaceIsSetAside_data()
+    {
+        QTest::addColumn<QByteArray>("target");
+        const QByteArray dead = QByteArray::number(endedProcessId());
+        QTest::newRow("onto a lock-like file") << dead + "\nklarvis\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+        QTest::newRow("onto a file of the user") << QByteArray("Notizen\n");
+        QTest::newRow("leading nowhere") << QByteArray();
+    }
+
+    void linkInTheLockPlaceIsSetAside()
+    {
+        QFETCH(QByteArray, target);
+        ChildHome home;
+        const QString elsewhere = home.root.filePath(QStringLiteral("other.lock"));
+        if (!target.isEmpty())
+            klarvis::test::writeFile(elsewhere, target);
+        QVERIFY(QFile::link(elsewhere, home.lock()));
+        QProcess process;
+        process.setProcessEnvironment(home.environment);
+        process.setProcessChannelMode(QProcess::SeparateChannels);
+        process.start(QStringLiteral(KLARVIS_BINARY));
+        QByteArray output;
+        QVERIFY2(waitForListening(process, output, 0, home.socket()), output.constData());
+        QFile log(home.data + QStringLiteral("/logs/klarvis.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray lines = log.readAll();
+        const QByteArray said = "[main] Fremder Eintrag statt der Sperrdatei (Verknuepfung auf \""
+            + QFile::encodeName(elsewhere) + "\") beiseitegelegt: \"" + QFile::encodeName(home.lock()) + ".kaputt\"";
+        QVERIFY2(lines.contains(said), lines.constData());
+        QVERIFY(QFileInfo(home.lock() + QStringLiteral(".kaputt")).isSymLink());
+        QCOMPARE(QFileInfo(elsewhere).exists(), !target.isEmpty());
+        if (!target.isEmpty()) {
+            QFile kept(elsewhere);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), target);
+        }
+        terminate(process, output);
+        QVERIFY2(!QFileInfo::exists(home.lock()), "the lock is released on an orderly end");
+    }
+
+    // A second start beside a live instance that runs without its server (the socket's place
+    // taken) cannot bring it forward: it ends with 0 at once, says so in words that are true of
+    // a healthy instance, and, holding no lock, writes nothing: neither the settings' backup nor
+    // a copy of a settings file it could not read whole.
+    void secondStartBesideAnUnreachableInstance_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("said");
+        QTest::newRow("settings read whole") << QByteArray(R"({"settingsVersion":1,"language":"de","darkMode":true})")
+                                             << "de" << QByteArray("sein Fenster ließ sich aber nicht nach vorn holen");
+        QTest::newRow("settings of another shape, in English")
+            << QByteArray(R"({"settingsVersion":1,"language":"en","darkMode":"ja"})") << "en"
+            << QByteArray("could not be brought to the front");
+    }
+
+    void secondStartBesideAnUnreachableInstance()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(QString, language);
+        QFETCH(QByteArray, said);
+        ChildHome home;
+        const QString settingsPath = home.data + QStringLiteral("/appsettings.json");
+        // The first runs in the same language, so a save of its own keeps the one the second reads.
+        klarvis::test::writeFile(settingsPath,
+                                 QStringLiteral(R"({"settingsVersion":1,"language":"%1"})").arg(language).toUtf8());
+        klarvis::test::writeFile(home.socket(), "not a socket");
+        auto first = start(QStringLiteral(KLARVIS_BINARY), {}, home.environment);
+        QByteArray firstOutput;
+        QVERIFY2(waitForOutput(*first, firstOutput, "QLocalServer konnte nicht starten", 30000),
+                 firstOutput.constData());
+        QVERIFY2(waitForEventLoop(*first, firstOutput), firstOutput.constData());
+
+        const QByteArray backup = R"({"settingsVersion":1,"language":"it"})";
+        klarvis::test::writeFile(settingsPath, settings);
+        klarvis::test::writeFile(settingsPath + QStringLiteral(".bak"), backup);
+        QFile::remove(settingsPath + QStringLiteral(".kaputt"));
+
+        auto second = start(QStringLiteral(KLARVIS_BINARY), {}, home.environment);
+        QVERIFY(second->waitForFinished(30000));
+        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second->exitCode(), 0);
+        const QByteArray secondOutput = second->readAllStandardError();
+        QVERIFY2(secondOutput.contains(said), secondOutput.constData());
+        QVERIFY2(!secondOutput.contains("reagiert") && !secondOutput.contains("Beenden"), secondOutput.constData());
+
+        QFile kept(settingsPath + QStringLiteral(".bak"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), backup);
+        QVERIFY(!QFileInfo::exists(settingsPath + QStringLiteral(".kaputt")));
+        QVERIFY(first->state() == QProcess::Running);
+        terminate(*first, firstOutput);
     }
 
     void foreignFileAtSocketPathIsKept()

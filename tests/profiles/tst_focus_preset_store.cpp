@@ -83,19 +83,29 @@ private slots:
         QTest::addColumn<QJsonObject>("json");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QVariant>("expected");
-        QTest::newRow("fractional focus") << QJsonObject{{"focusValue", 12.5}} << "focusValue" << QVariant(0);
-        QTest::newRow("contrast missing") << QJsonObject{} << "contrast" << QVariant(50);
-        QTest::newRow("zoom missing") << QJsonObject{} << "zoom" << QVariant(1.0);
+        // The warning the read logs, empty for none.
+        QTest::addColumn<QString>("log");
+        // A focus value that is not whole is rounded, not dropped, and the log says so.
+        QTest::newRow("fractional focus")
+            << QJsonObject{{"focusValue", 120.5}} << "focusValue" << QVariant(121)
+            << QString(R"(^\[FocusPreset\] "focusValue": 120\.5 ist keine ganze Zahl, gerundet auf 121$)");
+        QTest::newRow("whole focus") << QJsonObject{{"focusValue", 120}} << "focusValue" << QVariant(120) << QString();
+        QTest::newRow("contrast missing") << QJsonObject{} << "contrast" << QVariant(50) << QString();
+        QTest::newRow("zoom missing") << QJsonObject{} << "zoom" << QVariant(1.0) << QString();
         QTest::newRow("markers ignored without flag")
-            << QJsonObject{{"circle1", QJsonObject{{"radius", 5}}}} << "radius1" << QVariant(100.0);
+            << QJsonObject{{"circle1", QJsonObject{{"radius", 5}}}} << "radius1" << QVariant(100.0) << QString();
         QTest::newRow("markers read with flag")
-            << QJsonObject{{"hasMarkers", true}, {"circle1", QJsonObject{{"radius", 5}}}} << "radius1" << QVariant(5.0);
+            << QJsonObject{{"hasMarkers", true}, {"circle1", QJsonObject{{"radius", 5}}}} << "radius1" << QVariant(5.0)
+            << QString();
     }
 
     void presetRecord()
     {
         QFETCH(QJsonObject, json);
         QFETCH(QString, field);
+        QFETCH(QString, log);
+        if (!log.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(log));
         const FocusPreset p = FocusPreset::fromJson(json);
         const QVariant value = field == "focusValue" ? QVariant(p.focusValue)
             : field == "contrast"                    ? QVariant(p.contrast)
@@ -103,7 +113,7 @@ private slots:
                                                      : QVariant(p.markers.circle1.radius);
         QTEST(value, "expected");
 
-        const QJsonObject written = FocusPreset::fromJson(json).toJson();
+        const QJsonObject written = p.toJson();
         QCOMPARE(written.contains("circle1"), p.hasMarkers);
         QVERIFY(!written.contains("profileId"));
     }

@@ -10,6 +10,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace klarvis;
 
 namespace {
@@ -275,6 +278,7 @@ void TestAppSettingsStore::failedSaveSignalled()
     QTest::ignoreMessage(QtWarningMsg, saveWarning);
     store.flushPendingSave();
     QCOMPARE(failed.count(), 1);
+    QVERIFY(!failed.at(0).at(0).toString().isEmpty());
     QVERIFY(store.darkMode());
 
     QTest::ignoreMessage(QtWarningMsg, saveWarning);
@@ -312,6 +316,8 @@ void TestAppSettingsStore::geometryOnAFullDisk()
         store.saveWindowGeometry(30, 40, 1200, 800, false);
     }
     QCOMPARE(failed.count(), 1);
+    // The user learns why, in the system's words, as the log has it.
+    QCOMPARE(failed.at(0).at(0).toString(), QString::fromLocal8Bit(std::strerror(EFBIG)));
     QFile file(AppSettings::storagePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);

@@ -70,6 +70,8 @@ private slots:
     void roundTrip();
     void fromJson_data();
     void fromJson();
+    void notWholeNumbersAreRounded_data();
+    void notWholeNumbersAreRounded();
     void foldedSectionsWrittenOnlyWhenRemembered();
 
     void unreadableFile_data();
@@ -152,7 +154,6 @@ void TestAppSettings::fromJson_data()
                                         << with([](AppSettings& s) { s.calibrationPositions = 15; });
     QTest::newRow("positions below 3") << QByteArray(R"({"settingsVersion":1,"calibrationPositions":2})")
                                        << with([](AppSettings& s) { s.calibrationPositions = 3; });
-    QTest::newRow("positions not whole") << QByteArray(R"({"settingsVersion":1,"calibrationPositions":9.5})") << d;
     QTest::newRow("measure frames without limit")
         << QByteArray(R"({"settingsVersion":1,"calibrationMeasureFrames":50})")
         << with([](AppSettings& s) { s.calibrationMeasureFrames = 50; });
@@ -197,6 +198,46 @@ void TestAppSettings::fromJson()
     QCOMPARE(read.settingsVersion, 1);
     QCOMPARE(read.toJson().value("settingsVersion").toInt(), 1);
     QVERIFY(!read.toJson().contains("futureKey"));
+}
+
+// A number that is not whole where a whole one belongs is the user's value, not a mistake to
+// forget: the start takes it rounded, says so in the log, and keeps the file as read whole.
+void TestAppSettings::notWholeNumbersAreRounded_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QJsonValue>("value");
+    QTest::addColumn<QString>("log");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("calibration positions")
+        << QString("calibrationPositions") << QJsonValue(12.5)
+        << QString(R"(^\[Settings\] "calibrationPositions": 12\.5 ist keine ganze Zahl, gerundet auf 13$)") << 13;
+    QTest::newRow("window width")
+        << QString("windowWidth") << QJsonValue(1280.4)
+        << QString(R"(^\[Settings\] "windowWidth": 1280\.4 ist keine ganze Zahl, gerundet auf 1280$)") << 1280;
+    QTest::newRow("focus of a camera profile")
+        << QString("cameraProfiles") << QJsonValue(QJsonObject{{"scope/cam", QJsonObject{{"focusValue", 120.5}}}})
+        << QString(R"(^\[Settings\] "focusValue": 120\.5 ist keine ganze Zahl, gerundet auf 121$)") << 121;
+}
+
+void TestAppSettings::notWholeNumbersAreRounded()
+{
+    QFETCH(QString, key);
+    QFETCH(QJsonValue, value);
+    QFETCH(QString, log);
+    QFETCH(int, expected);
+    QJsonObject file = parse(goodSettings());
+    file.insert(key, value);
+    test::writeFile(settingsPath(), QJsonDocument(file).toJson());
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(log));
+    const AppSettingsLoadResult loaded = AppSettings::loadWithResult();
+    const AppSettings& s = loaded.settings;
+    const int read = key == "calibrationPositions" ? s.calibrationPositions
+        : key == "windowWidth"                     ? s.windowWidth
+                                                   : s.cameraProfiles.value("scope/cam").focusValue;
+    QCOMPARE(read, expected);
+    QVERIFY(!loaded.copiedAside);
+    QVERIFY(!QFileInfo::exists(brokenPath()));
 }
 
 void TestAppSettings::foldedSectionsWrittenOnlyWhenRemembered()

@@ -1,7 +1,10 @@
 #include "settings/camera_settings.h"
 
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <climits>
 
 using namespace klarvis;
 
@@ -78,6 +81,8 @@ void TestCameraSettings::cameraFromJson_data()
 {
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<CameraSettings>("expected");
+    // The warning the read logs, empty for none.
+    QTest::addColumn<QString>("log");
 
     const CameraSettings d;
     auto with = [&d](auto change) {
@@ -85,32 +90,46 @@ void TestCameraSettings::cameraFromJson_data()
         change(c);
         return c;
     };
-    QTest::newRow("empty keeps defaults") << QByteArray("{}") << d;
-    QTest::newRow("negative focus becomes 0") << QByteArray(R"({"focusValue":-5})") << d;
-    QTest::newRow("focus not whole") << QByteArray(R"({"focusValue":12.5})") << d;
+    QTest::newRow("empty keeps defaults") << QByteArray("{}") << d << QString();
+    QTest::newRow("negative focus becomes 0") << QByteArray(R"({"focusValue":-5})") << d << QString();
+    // A number where a whole one belongs is rounded, and the log says so.
+    QTest::newRow("focus not whole") << QByteArray(R"({"focusValue":120.5})") << with([](CameraSettings& c) {
+        c.focusValue = 121;
+    }) << QString(R"(^\[Settings\] "focusValue": 120\.5 ist keine ganze Zahl, gerundet auf 121$)");
+    QTest::newRow("negative gain not whole")
+        << QByteArray(R"({"gain":-2.4})") << with([](CameraSettings& c) { c.gain = -2; })
+        << QString(R"(^\[Settings\] "gain": -2\.4 ist keine ganze Zahl, gerundet auf -2$)");
     QTest::newRow("focus taken") << QByteArray(R"({"focusValue":12})")
-                                 << with([](CameraSettings& c) { c.focusValue = 12; });
-    QTest::newRow("int beyond int range") << QByteArray(R"({"cameraIndex":3e10})") << d;
-    QTest::newRow("int as string") << QByteArray(R"({"gain":"5"})") << d;
-    QTest::newRow("name as number") << QByteArray(R"({"cameraName":5})") << d;
-    QTest::newRow("bool as number") << QByteArray(R"({"locked":1})") << d;
+                                 << with([](CameraSettings& c) { c.focusValue = 12; }) << QString();
+    QTest::newRow("int beyond int range")
+        << QByteArray(R"({"cameraIndex":3e10})") << with([](CameraSettings& c) { c.cameraIndex = INT_MAX; })
+        << QString(
+               R"(^\[Settings\] "cameraIndex": 3e\+10 liegt ausserhalb des Zahlenbereichs, begrenzt auf 2147483647$)");
+    QTest::newRow("int as string") << QByteArray(R"({"gain":"5"})") << d << QString();
+    QTest::newRow("name as number") << QByteArray(R"({"cameraName":5})") << d << QString();
+    QTest::newRow("bool as number") << QByteArray(R"({"locked":1})") << d << QString();
     QTest::newRow("no range limits") << QByteArray(R"({"zoom":-1,"cameraResolutionX":0,"centerX":-20})")
                                      << with([](CameraSettings& c) {
                                             c.zoom = -1;
                                             c.cameraResolutionX = 0;
                                             c.centerX = -20;
-                                        });
+                                        })
+                                     << QString();
     QTest::newRow("missing circle2 keeps the default")
         << QByteArray(R"({"circle1":{"radius":10},"circle3":{"enabled":true}})") << with([](CameraSettings& c) {
                c.circle1.radius = 10;
                c.circle3.enabled = true;
-           });
+           })
+        << QString();
 }
 
 void TestCameraSettings::cameraFromJson()
 {
     QFETCH(QByteArray, json);
     QFETCH(CameraSettings, expected);
+    QFETCH(QString, log);
+    if (!log.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(log));
     const CameraSettings read = CameraSettings::fromJson(parse(json), CameraSettings());
     QCOMPARE(read, expected);
     QCOMPARE(read.circle2.name, QString("Kreis 2"));

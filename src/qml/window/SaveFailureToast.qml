@@ -13,8 +13,9 @@ Rectangle {
         toastAnim.restart()
     }
 
+    // A long message (one that carries the system's reason) wraps instead of running out.
     width: Math.min(520, messageLabel.implicitWidth + 32)
-    height: 36
+    height: Math.max(36, messageLabel.height + 18)
     radius: 6
     color: Theme.danger
     opacity: 0
@@ -22,8 +23,10 @@ Rectangle {
 
     Connections {
         target: Settings
-        function onSaveFailed() {
-            saveFailureToast.show(qsTr("Die Einstellungen konnten nicht gespeichert werden."))
+        function onSaveFailed(reason) {
+            saveFailureToast.show(reason
+                                  ? qsTr("Die Einstellungen konnten nicht gespeichert werden: %1").arg(reason)
+                                  : qsTr("Die Einstellungen konnten nicht gespeichert werden."))
         }
     }
     Connections {
@@ -61,6 +64,9 @@ Rectangle {
         id: messageLabel
         objectName: "messageLabel"
         anchors.centerIn: parent
+        width: parent.width - 32
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
         color: "white"
         font.pixelSize: 12
         textFormat: Text.PlainText

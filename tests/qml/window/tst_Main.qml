@@ -323,7 +323,10 @@ TestCase {
     // Every store's failed write reaches the window, naming what was not saved.
     function test_saveFailureIsShown_data() {
         return [
-            { tag: "settings", store: Settings, text: "Einstellungen" },
+            { tag: "settings", store: Settings, text: "Einstellungen", reason: "" },
+            // The system's reason reaches the user, not only the log.
+            { tag: "settings, full disk", store: Settings, reason: "No space left on device",
+              text: "Die Einstellungen konnten nicht gespeichert werden: No space left on device" },
             { tag: "profiles", store: Profiles, text: "Teleskop-Profile" },
             { tag: "correctors", store: Correctors, text: "Korrektor" },
             { tag: "telescope types", store: TelescopeTypes, text: "Bauarten" },
@@ -336,9 +339,15 @@ TestCase {
         const toast = findChild(w, "saveFailureToast")
         verify(toast)
         compare(toast.visible, false)
-        data.store.saveFailed()
+        if (data.reason === undefined)
+            data.store.saveFailed()
+        else
+            data.store.saveFailed(data.reason)
         tryCompare(toast, "opacity", 1)
-        verify(findChild(toast, "messageLabel").text.indexOf(data.text) >= 0)
+        const label = findChild(toast, "messageLabel")
+        verify(label.text.indexOf(data.text) >= 0, label.text)
+        // Wrapped inside the toast, however long the reason.
+        verify(label.width <= toast.width && label.height <= toast.height)
     }
 
     function test_focusPresetSaveFailureIsShown() {
