@@ -328,18 +328,6 @@ int makeDataFolder(const QString& path)
     return 0;
 }
 
-// Why an entry in the place of a data file is none of ours: a folder, a link (which would lead
-// writes onto another file), a pipe or a device. Empty for a regular file of its own.
-QString foreignEntryReason(const QString& path)
-{
-    struct stat info = {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode))
-        return QString();
-    if (S_ISLNK(info.st_mode))
-        return QStringLiteral("Verknuepfung auf \"%1\"").arg(QFileInfo(path).symLinkTarget());
-    return S_ISDIR(info.st_mode) ? QStringLiteral("Ordner statt Datei") : QStringLiteral("keine gewoehnliche Datei");
-}
-
 // The log appends to its current file and reads its older ones for reports: something other
 // than a file of its own in their place (a pipe) would hold the start or a report for good, and
 // a current file this user cannot write (left by a run as another user, or its rights taken)
@@ -352,7 +340,7 @@ QStringList setAsideForeignLogFiles()
     const QString current = LogManager::currentLogPath();
     for (int index = 0; index <= 3; ++index) {
         const QString path = index == 0 ? current : current + QStringLiteral(".%1").arg(index);
-        QString reason = foreignEntryReason(path);
+        QString reason = datafile::foreignEntryReason(path);
         if (reason.isEmpty() && index == 0) {
             const int fd = ::open(QFile::encodeName(path).constData(),
                                   O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -384,7 +372,7 @@ QString setAsideForeignLockFile(const QString& path)
 {
     const auto foreign = [&path] {
         const QFileInfo info(path);
-        return info.isDir() && !info.isSymLink() ? QString() : foreignEntryReason(path);
+        return info.isDir() && !info.isSymLink() ? QString() : datafile::foreignEntryReason(path);
     };
     if (foreign().isEmpty())
         return QString();

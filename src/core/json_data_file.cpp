@@ -352,6 +352,16 @@ SetAside keepAside(const QString& path, qint64 maxBytes)
     return setAside(path);
 }
 
+QString foreignEntryReason(const QString& path)
+{
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode))
+        return QString();
+    if (S_ISLNK(info.st_mode))
+        return QStringLiteral("Verknuepfung auf \"%1\"").arg(QFileInfo(path).symLinkTarget());
+    return notRegularText(info.st_mode);
+}
+
 QString setAsideSuffix(const QString& original, const QString& setAsidePath)
 {
     return setAsidePath.startsWith(original) ? setAsidePath.mid(original.size()) : setAsidePath;

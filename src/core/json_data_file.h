@@ -63,6 +63,11 @@ QString shapeMismatch(const QJsonObject& value, const QJsonObject& model);
 // The first key of `value` (in key order) that is none of `known`; empty when there is none.
 QString unknownKey(const QJsonObject& value, const QStringList& known);
 
+// Why the entry at `path` is none of a data file's own: "Ordner statt Datei", a link (which would
+// lead writes onto another file) with its target, or "keine gewoehnliche Datei" (a pipe, a
+// device). Empty for a regular file or nothing.
+QString foreignEntryReason(const QString& path);
+
 // Where a file that could not be read goes: "<path>.kaputt", and when earlier copies lie there,
 // "<path>.kaputt.1", "<path>.kaputt.2", … after the highest number taken. An earlier copy, file or
 // folder, is never replaced or removed.
