@@ -312,7 +312,7 @@ bool FocusPresetStore::saveTo(const QString& profileId)
         return false;
     }
     if (m_unreadablePaths.contains(path)) {
-        if (!datafile::moveAside(path, kTag)) {
+        if (!datafile::keepAsideForSave(path, kTag)) {
             emit saveFailed();
             return false;
         }

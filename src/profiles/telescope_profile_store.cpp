@@ -471,7 +471,21 @@ void TelescopeProfileStore::load()
     const QString path = filePath();
     const datafile::ReadResult read = datafile::readObject(path, datafile::kMaxProfilesFileBytes);
     switch (read.status) {
-    case datafile::ReadStatus::Missing: qInfo() << "[Profile] Noch keine Profile vorhanden"; break;
+    case datafile::ReadStatus::Missing: {
+        // A list set aside at an earlier start and none saved since: that list is still the
+        // user's latest, so the home page keeps saying where it lies instead of greeting a
+        // first start.
+        const QString aside = datafile::newestSetAside(path);
+        if (aside.isEmpty()) {
+            qInfo() << "[Profile] Noch keine Profile vorhanden";
+            break;
+        }
+        m_listUnreadable = true;
+        m_setAsidePath = aside;
+        qWarning().noquote() << "[Profile] Keine Teleskopliste gespeichert seit der beiseitegelegten:"
+                             << QStringLiteral("\"%1\"").arg(aside);
+        break;
+    }
     case datafile::ReadStatus::Unopenable:
         m_fileUnreadable = true;
         qWarning() << "[Profile] Datei nicht lesbar:" << read.error;
@@ -564,7 +578,7 @@ bool TelescopeProfileStore::prepareSave()
 {
     if (!m_fileUnreadable)
         return true;
-    if (!datafile::moveAside(filePath(), kTag)) {
+    if (!datafile::keepAsideForSave(filePath(), kTag, datafile::kMaxProfilesFileBytes)) {
         emit saveFailed();
         return false;
     }

@@ -57,8 +57,9 @@ public:
         return !m_activeId.isEmpty();
     }
 
-    // The file held a telescope list of which nothing could be read, and no list has been saved
-    // since: the home page says so instead of greeting a first start.
+    // The file held a telescope list of which nothing could be read (at this start, or at an
+    // earlier one that set it aside), and no list has been saved since: the home page says so
+    // instead of greeting a first start.
     bool listUnreadable() const
     {
         return m_listUnreadable;
@@ -129,7 +130,7 @@ private:
     QList<TelescopeProfile> m_profiles;
     QString m_activeId;
     // The file on disk could not be read at start, or not whole (entries skipped, values of
-    // another type); it is moved aside before the first save.
+    // another type); a copy of it is kept aside before the first save replaces it.
     bool m_fileUnreadable = false;
     bool m_listUnreadable = false;
     QString m_setAsidePath;

@@ -238,7 +238,7 @@ bool TypeCatalog::saveUser()
 {
     const QString path = userFilePath();
     if (m_userFileUnreadable) {
-        if (!datafile::moveAside(path, m_tag)) {
+        if (!datafile::keepAsideForSave(path, m_tag)) {
             emit saveFailed();
             return false;
         }

@@ -2,23 +2,41 @@ import QtQuick
 import KlarVis
 
 // Red notice under the top bar when a data file could not be written: the one listener of every
-// store's failure, so no save that missed the disk passes silently.
+// store's failure, so no save that missed the disk passes silently. A failure of the settings
+// stays shown until one of their saves succeeds; the others show for a few seconds.
 Rectangle {
     id: saveFailureToast
 
+    // What is shown now, kept while the notice fades out.
     property string message: ""
+    // A store's failure that shows for a few seconds.
+    property string _passing: ""
+    readonly property string _lasting: Settings.saveFailing
+                                       ? (Settings.saveFailureReason
+                                          ? qsTr("Die Einstellungen konnten nicht gespeichert werden: %1").arg(Settings.saveFailureReason)
+                                          : qsTr("Die Einstellungen konnten nicht gespeichert werden."))
+                                       : ""
+    readonly property string _current: _passing !== "" ? _passing : _lasting
 
     function show(text) {
-        message = text
-        toastAnim.restart()
+        _passing = text
+        passingTimer.restart()
     }
+
+    function _follow() {
+        if (_current !== "")
+            message = _current
+    }
+
+    on_CurrentChanged: _follow()
+    Component.onCompleted: _follow()
 
     // A long message (one that carries the system's reason) wraps instead of running out.
     width: Math.min(520, messageLabel.implicitWidth + 32)
     height: Math.max(36, messageLabel.height + 18)
     radius: 6
     color: Theme.danger
-    opacity: 0
+    opacity: _current !== "" ? 1 : 0
     visible: opacity > 0
 
     Connections {
@@ -73,22 +91,15 @@ Rectangle {
         text: saveFailureToast.message
     }
 
-    SequentialAnimation {
-        id: toastAnim
+    Timer {
+        id: passingTimer
+        interval: 4150
+        onTriggered: saveFailureToast._passing = ""
+    }
+
+    Behavior on opacity {
         NumberAnimation {
-            target: saveFailureToast
-            property: "opacity"
-            to: 1
-            duration: 150
-        }
-        PauseAnimation {
-            duration: 4000
-        }
-        NumberAnimation {
-            target: saveFailureToast
-            property: "opacity"
-            to: 0
-            duration: 300
+            duration: saveFailureToast._current !== "" ? 150 : 300
         }
     }
 }
