@@ -119,10 +119,10 @@ private slots:
         test::writeFile(path + QStringLiteral(".bak"), backup);
 
         QByteArray seen = runStart(kFullDiskBytes);
-        QVERIFY2(seen.contains("settings language=en failing=true reason="), seen.right(3000).constData());
         QCOMPARE(readBytes(path), broken);
         QCOMPARE(readBytes(path + QStringLiteral(".kaputt")), broken);
         QCOMPARE(readBytes(path + QStringLiteral(".bak")), backup);
+        QVERIFY2(seen.contains("settings language=en failing=true reason="), seen.right(3000).constData());
 
         // Room again.
         seen = runStart();
