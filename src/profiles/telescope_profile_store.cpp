@@ -2,6 +2,7 @@
 
 #include "core/json_data_file.h"
 #include "profiles/profile_photo.h"
+#include "settings/app_settings_store.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -579,6 +580,8 @@ bool TelescopeProfileStore::prepareSave()
     if (!m_fileUnreadable)
         return true;
     if (!datafile::keepAsideForSave(filePath(), kTag, datafile::kMaxProfilesFileBytes)) {
+        if (m_saveFailure.update(true))
+            emit saveFailingChanged();
         emit saveFailed();
         return false;
     }
@@ -623,6 +626,8 @@ bool TelescopeProfileStore::reportWrite(const datafile::WriteResult& written)
 {
     switch (written.status) {
     case datafile::WriteStatus::Ok:
+        if (m_saveFailure.update(false))
+            emit saveFailingChanged();
         // A list is on disk again; the copy set aside stays where it was said to be.
         if (m_listUnreadable) {
             m_listUnreadable = false;
@@ -638,6 +643,8 @@ bool TelescopeProfileStore::reportWrite(const datafile::WriteResult& written)
         qWarning() << "[Profile] Speichern nicht abgeschlossen:" << written.error;
         break;
     }
+    if (m_saveFailure.update(true, AppSettingsStore::failureReason(written)))
+        emit saveFailingChanged();
     emit saveFailed();
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/qml_singleton.h"
+#include "core/save_failure.h"
 #include "profiles/profile_markers.h"
 #include "profiles/telescope_profile.h"
 #include "settings/json_file_writer.h"
@@ -28,6 +29,8 @@ class TelescopeProfileStore : public QObject, public IProfileMarkers, public Qml
     Q_PROPERTY(bool hasActive READ hasActive NOTIFY activeChanged)
     Q_PROPERTY(bool listUnreadable READ listUnreadable NOTIFY unreadableListChanged)
     Q_PROPERTY(QString setAsidePath READ setAsidePath NOTIFY unreadableListChanged)
+    Q_PROPERTY(bool saveFailing READ saveFailing NOTIFY saveFailingChanged)
+    Q_PROPERTY(QString saveFailureReason READ saveFailureReason NOTIFY saveFailingChanged)
 
 public:
     explicit TelescopeProfileStore(QObject* parent = nullptr);
@@ -69,6 +72,17 @@ public:
     QString setAsidePath() const
     {
         return m_setAsidePath;
+    }
+
+    // The last write of the list failed and none has succeeded since; `saveFailureReason` says
+    // why (empty when nothing is known).
+    bool saveFailing() const
+    {
+        return m_saveFailure.failing();
+    }
+    QString saveFailureReason() const
+    {
+        return m_saveFailure.reason();
     }
 
     const QList<TelescopeProfile>& profiles() const
@@ -118,6 +132,7 @@ signals:
     void profileRemoved(const QString& id);
     void saveFailed();
     void unreadableListChanged();
+    void saveFailingChanged();
 
 private:
     void ensureActiveIsValid();
@@ -134,6 +149,7 @@ private:
     bool m_fileUnreadable = false;
     bool m_listUnreadable = false;
     QString m_setAsidePath;
+    SaveFailure m_saveFailure;
     JsonFileWriter m_writer;
 };
 

@@ -159,10 +159,10 @@ void AppSettingsStore::flushPendingSave()
 void AppSettingsStore::takeStartWrite(const datafile::WriteResult& written)
 {
     if (!written.ok())
-        setSaveFailure(true, reasonOf(written));
+        setSaveFailure(true, failureReason(written));
 }
 
-QString AppSettingsStore::reasonOf(const datafile::WriteResult& written) const
+QString AppSettingsStore::failureReason(const datafile::WriteResult& written)
 {
     return written.status == datafile::WriteStatus::FolderFailed
         ? tr("Der Ordner „%1“ lässt sich nicht anlegen").arg(QDir::toNativeSeparators(written.error))
@@ -186,7 +186,7 @@ bool AppSettingsStore::writeNow()
         setSaveFailure(false, QString());
         return true;
     }
-    const QString reason = reasonOf(outcome);
+    const QString reason = failureReason(outcome);
     setSaveFailure(true, reason);
     emit saveFailed(reason);
     return false;

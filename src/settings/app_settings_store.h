@@ -157,6 +157,9 @@ public:
     // The start could not write the record it restored (`written`, from AppSettings::loadForStart):
     // it stays to be written, and the failure is shown until a save succeeds.
     void takeStartWrite(const datafile::WriteResult& written);
+    // What a failed write says to the user: the system's words, or the folder that could not be
+    // made.
+    static QString failureReason(const datafile::WriteResult& written);
 
 signals:
     void appSettingsChanged();
@@ -171,7 +174,6 @@ private:
     void setField(T AppSettings::*field, const T& value);
     bool writeNow();
     void setSaveFailure(bool failing, const QString& reason);
-    QString reasonOf(const datafile::WriteResult& written) const;
 
     AppSettings m_settings;
     QTimer m_saveTimer;

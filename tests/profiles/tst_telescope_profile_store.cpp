@@ -382,6 +382,12 @@ private slots:
         QCOMPARE(store.createProfile({{"name", "A"}}), QString());
         QCOMPARE(failed.count(), 1);
         QCOMPARE(store.count(), 0);
+        // Said until a save succeeds, with the system's reason.
+        QVERIFY(store.saveFailing());
+        QVERIFY(!store.saveFailureReason().isEmpty());
+        QVERIFY(QDir(TelescopeProfileStore::filePath()).removeRecursively());
+        QVERIFY(!store.createProfile({{"name", "A"}}).isEmpty());
+        QVERIFY(!store.saveFailing());
     }
 
     // The disk refuses the new content part-way: the save fails and the old file stays whole.

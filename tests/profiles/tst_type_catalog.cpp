@@ -320,6 +320,13 @@ private slots:
         QVERIFY(!catalog.removeEntry("Alt"));
         QVERIFY(catalog.contains("alt"));
         QCOMPARE(failed.count(), 2);
+        // Said until a save succeeds, with the system's reason.
+        QVERIFY(catalog.saveFailing());
+        QVERIFY(!catalog.saveFailureReason().isEmpty());
+        QVERIFY(QDir(catalog.userFilePath()).removeRecursively());
+        QVERIFY(catalog.addEntry("Neu"));
+        QVERIFY(!catalog.saveFailing());
+        QCOMPARE(catalog.saveFailureReason(), QString());
     }
 };
 

@@ -2,8 +2,9 @@ import QtQuick
 import KlarVis
 
 // Red notice under the top bar when a data file could not be written: the one listener of every
-// store's failure, so no save that missed the disk passes silently. A failure of the settings
-// stays shown until one of their saves succeeds; the others show for a few seconds.
+// store's failure, so no save that missed the disk passes silently. A store's failure stays
+// shown until one of its saves succeeds; a failure that no later save can mend (a download of
+// the legal texts, a signal without a store behind it) shows for a few seconds.
 Rectangle {
     id: saveFailureToast
 
@@ -11,11 +12,30 @@ Rectangle {
     property string message: ""
     // A store's failure that shows for a few seconds.
     property string _passing: ""
-    readonly property string _lasting: Settings.saveFailing
-                                       ? (Settings.saveFailureReason
-                                          ? qsTr("Die Einstellungen konnten nicht gespeichert werden: %1").arg(Settings.saveFailureReason)
-                                          : qsTr("Die Einstellungen konnten nicht gespeichert werden."))
-                                       : ""
+    // A store's failure that stays until one of its saves succeeds: the first of them.
+    readonly property string _lasting: {
+        if (Settings.saveFailing)
+            return Settings.saveFailureReason
+                    ? qsTr("Die Einstellungen konnten nicht gespeichert werden: %1").arg(Settings.saveFailureReason)
+                    : qsTr("Die Einstellungen konnten nicht gespeichert werden.")
+        if (Profiles.saveFailing)
+            return Profiles.saveFailureReason
+                    ? qsTr("Die Teleskop-Profile konnten nicht gespeichert werden: %1").arg(Profiles.saveFailureReason)
+                    : qsTr("Die Teleskop-Profile konnten nicht gespeichert werden.")
+        if (Collimation.focusPresetsSaveFailing)
+            return Collimation.focusPresetsSaveFailureReason
+                    ? qsTr("Die Fokus-Presets konnten nicht gespeichert werden: %1").arg(Collimation.focusPresetsSaveFailureReason)
+                    : qsTr("Die Fokus-Presets konnten nicht gespeichert werden.")
+        if (TelescopeTypes.saveFailing)
+            return TelescopeTypes.saveFailureReason
+                    ? qsTr("Die Liste der Bauarten konnte nicht gespeichert werden: %1").arg(TelescopeTypes.saveFailureReason)
+                    : qsTr("Die Liste der Bauarten konnte nicht gespeichert werden.")
+        if (Correctors.saveFailing)
+            return Correctors.saveFailureReason
+                    ? qsTr("Die Korrektor-Liste konnte nicht gespeichert werden: %1").arg(Correctors.saveFailureReason)
+                    : qsTr("Die Korrektor-Liste konnte nicht gespeichert werden.")
+        return ""
+    }
     readonly property string _current: _passing !== "" ? _passing : _lasting
 
     function show(text) {
