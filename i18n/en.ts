@@ -1479,6 +1479,22 @@ Double-click: rename</translation>
         <source>Die Einstellungen konnten nicht gespeichert werden: %1</source>
         <translation>The settings could not be saved: %1</translation>
     </message>
+    <message>
+        <source>Die Teleskop-Profile konnten nicht gespeichert werden: %1</source>
+        <translation>The telescope profiles could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Die Fokus-Presets konnten nicht gespeichert werden: %1</source>
+        <translation>The focus presets could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Die Liste der Bauarten konnte nicht gespeichert werden: %1</source>
+        <translation>The list of telescope designs could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Die Korrektor-Liste konnte nicht gespeichert werden: %1</source>
+        <translation>The corrector list could not be saved: %1</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotColumn</name>

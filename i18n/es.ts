@@ -1479,6 +1479,22 @@ Doble clic: renombrar</translation>
         <source>Die Einstellungen konnten nicht gespeichert werden: %1</source>
         <translation>No se pudo guardar la configuración: %1</translation>
     </message>
+    <message>
+        <source>Die Teleskop-Profile konnten nicht gespeichert werden: %1</source>
+        <translation>No se pudieron guardar los perfiles de telescopio: %1</translation>
+    </message>
+    <message>
+        <source>Die Fokus-Presets konnten nicht gespeichert werden: %1</source>
+        <translation>No se pudieron guardar los preajustes de enfoque: %1</translation>
+    </message>
+    <message>
+        <source>Die Liste der Bauarten konnte nicht gespeichert werden: %1</source>
+        <translation>No se pudo guardar la lista de diseños de telescopio: %1</translation>
+    </message>
+    <message>
+        <source>Die Korrektor-Liste konnte nicht gespeichert werden: %1</source>
+        <translation>No se pudo guardar la lista de correctores: %1</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotColumn</name>

@@ -1479,6 +1479,22 @@ Double-clic : renommer</translation>
         <source>Die Einstellungen konnten nicht gespeichert werden: %1</source>
         <translation>Les paramètres n’ont pas pu être enregistrés : %1</translation>
     </message>
+    <message>
+        <source>Die Teleskop-Profile konnten nicht gespeichert werden: %1</source>
+        <translation>Les profils de télescope n&apos;ont pas pu être enregistrés : %1</translation>
+    </message>
+    <message>
+        <source>Die Fokus-Presets konnten nicht gespeichert werden: %1</source>
+        <translation>Les préréglages de mise au point n&apos;ont pas pu être enregistrés : %1</translation>
+    </message>
+    <message>
+        <source>Die Liste der Bauarten konnte nicht gespeichert werden: %1</source>
+        <translation>La liste des types de télescope n&apos;a pas pu être enregistrée : %1</translation>
+    </message>
+    <message>
+        <source>Die Korrektor-Liste konnte nicht gespeichert werden: %1</source>
+        <translation>La liste des correcteurs n&apos;a pas pu être enregistrée : %1</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotColumn</name>

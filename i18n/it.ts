@@ -1479,6 +1479,22 @@ Doppio clic: rinomina</translation>
         <source>Die Einstellungen konnten nicht gespeichert werden: %1</source>
         <translation>Impossibile salvare le impostazioni: %1</translation>
     </message>
+    <message>
+        <source>Die Teleskop-Profile konnten nicht gespeichert werden: %1</source>
+        <translation>Non è stato possibile salvare i profili dei telescopi: %1</translation>
+    </message>
+    <message>
+        <source>Die Fokus-Presets konnten nicht gespeichert werden: %1</source>
+        <translation>Non è stato possibile salvare i preset di messa a fuoco: %1</translation>
+    </message>
+    <message>
+        <source>Die Liste der Bauarten konnte nicht gespeichert werden: %1</source>
+        <translation>Non è stato possibile salvare l&apos;elenco dei tipi di telescopio: %1</translation>
+    </message>
+    <message>
+        <source>Die Korrektor-Liste konnte nicht gespeichert werden: %1</source>
+        <translation>Non è stato possibile salvare l&apos;elenco dei correttori: %1</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotColumn</name>

@@ -7,6 +7,7 @@
 #include "core/json_data_file.h"
 #include "log/crash_handler.h"
 #include "log/log_manager.h"
+#include "settings/app_settings_store.h"
 #include "settings/appsettings.h"
 
 #include <QDebug>
@@ -577,7 +578,8 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
     QObject::connect(signalWatcher, &UnixSignalWatcher::quitRequested, app, [] { QCoreApplication::quit(); });
 
     // The settings file is read once per start; the store gets this same record.
-    const AppSettings settings = AppSettings::loadForStart();
+    datafile::WriteResult settingsWritten;
+    const AppSettings settings = AppSettings::loadForStart(&settingsWritten);
 
     auto* translator = new QTranslator;
     const bool translatorInstalled = installTranslation(translator, settings.language);
@@ -586,6 +588,7 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
 
     auto* context = new AppContext(engine, translatorInstalled ? translator : nullptr, settings, app);
+    context->settingsStore()->takeStartWrite(settingsWritten);
     context->registerQmlSingletons();
 
     QObject::connect(

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -312,35 +313,40 @@ SetAside copyAside(const QString& path, const QByteArray& bytes)
             return result;
         }
     }
+    // The copy is written whole under a temporary name of the save's kind ("<name>.XXXXXX", which
+    // the start removes when a run ended inside this step) and only then takes its set-aside
+    // name: a set-aside name never stands for a part of a copy.
+    QByteArray temporary = QFile::encodeName(path) + QByteArrayLiteral(".XXXXXX");
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        result.error = systemError(errno);
+        return result;
+    }
+    int error = writeAllTo(fd, bytes);
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temporary.constData());
+        result.error = systemError(error);
+        return result;
+    }
     int number = highest + 1;
     for (int attempt = 0; attempt < kAsideAttempts && number <= kHighestAsideNumber; ++attempt, ++number) {
         const QString target = asideName(path, number);
-        const QByteArray native = QFile::encodeName(target);
-        // A new file only: nothing of that name is opened, least of all through a link.
-        const int fd =
-            ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
-        if (fd < 0 && errno == EEXIST)
+        // Nothing of that name is replaced, least of all through a link.
+        error = renameNoReplace(temporary, QFile::encodeName(target));
+        if (error == EEXIST || error == ENOTEMPTY)
             continue;
-        if (fd < 0) {
-            result.error = systemError(errno);
-            return result;
-        }
-        int error = writeAllTo(fd, bytes);
-        if (error == 0 && ::fsync(fd) != 0)
-            error = errno;
-        if (::close(fd) != 0 && error == 0)
-            error = errno;
-        if (error != 0) {
-            // Only what this call created goes; a part of a copy is no copy.
-            ::unlink(native.constData());
-            result.error = systemError(error);
-            return result;
-        }
+        if (error != 0)
+            break;
         result.ok = true;
         result.path = target;
         return result;
     }
-    result.error = systemError(EEXIST);
+    ::unlink(temporary.constData());
+    result.error = systemError(error != 0 ? error : EEXIST);
     return result;
 }
 
@@ -379,6 +385,26 @@ bool moveAside(const QString& path, const QString& logTag)
                              << QStringLiteral("(%1)").arg(aside.error);
     }
     return aside.ok;
+}
+
+bool keepAsideForSave(const QString& path, const QString& logTag, qint64 maxBytes)
+{
+    const SetAside kept = keepAside(path, maxBytes);
+    if (kept.ok && !kept.path.isEmpty()) {
+        qWarning().noquote() << QStringLiteral("[%1]").arg(logTag)
+                             << "Nicht ganz gelesene Datei vor dem Speichern beiseitegelegt:" << quotedPath(kept.path);
+    } else if (!kept.ok) {
+        qWarning().noquote() << QStringLiteral("[%1]").arg(logTag)
+                             << "Nicht ganz gelesene Datei nicht beiseitelegbar, wird nicht ueberschrieben:"
+                             << quotedPath(path) << QStringLiteral("(%1)").arg(kept.error);
+    }
+    return kept.ok;
+}
+
+QString newestSetAside(const QString& path)
+{
+    const int highest = highestSetAside(path);
+    return highest < 0 ? QString() : asideName(path, highest);
 }
 
 WriteResult writeObject(const QString& path, const QJsonObject& object)

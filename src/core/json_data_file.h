@@ -84,11 +84,15 @@ struct SetAside
 SetAside setAside(const QString& path);
 // Keeps `bytes`, read from `path`, under the next free set-aside name and leaves `path` as it is.
 // When the newest earlier copy holds the same bytes, that one is named instead of a second one.
-// The copy is a new regular file: nothing of that name is followed or replaced.
+// The copy is a new regular file that takes its name only once it is whole: nothing of that name
+// is followed or replaced.
 SetAside copyAside(const QString& path, const QByteArray& bytes);
 // Keeps what lies at `path` before a save replaces it: a copy (copyAside) when it reads as a
 // regular file within `maxBytes`, else the entry itself moved aside (setAside).
 SetAside keepAside(const QString& path, qint64 maxBytes = kMaxDataFileBytes);
+// The set-aside name with the highest number that lies beside `path` (whatever it is); empty when
+// there is none.
+QString newestSetAside(const QString& path);
 // The set-aside name with the suffix only (".kaputt", ".kaputt.2"), for a log line that names the
 // file just before.
 QString setAsideSuffix(const QString& original, const QString& setAsidePath);
@@ -97,6 +101,11 @@ QString setAsideSuffix(const QString& original, const QString& setAsidePath);
 // destroy what the user may still want back, and logs where it went. True when nothing is left
 // in the way.
 bool moveAside(const QString& path, const QString& logTag);
+
+// Keeps a file that was not read whole before a save replaces it (keepAside): the file itself
+// stays in its place until its replacement is whole on disk, so a save that fails leaves it
+// there. Logs where the copy went. True when the save may go ahead.
+bool keepAsideForSave(const QString& path, const QString& logTag, qint64 maxBytes = kMaxDataFileBytes);
 
 enum class WriteStatus {
     Ok,

@@ -370,13 +370,14 @@ ApplicationWindow {
         anchors.horizontalCenter: parent.horizontalCenter
     }
 
-    // Every store's failed write shows here, above the pages like the screenshot hint.
+    // Every store's failed write shows here, under the top bar. It lies in the popup layer above
+    // every popup, so a save refused while the settings drawer or a dialog is open is seen.
     SaveFailureToast {
         objectName: "saveFailureToast"
-        z: 7
-        anchors.top: topBar.bottom
-        anchors.topMargin: 60
-        anchors.horizontalCenter: parent.horizontalCenter
+        parent: window.Overlay.overlay
+        z: 1000
+        x: Math.round((window.contentItem.width - width) / 2)
+        y: topBar.y + topBar.height + 60
     }
 
     // Popups of the overlay layer: stacked among themselves by z.
