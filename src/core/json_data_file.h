@@ -39,6 +39,10 @@ struct FileBytes
 FileBytes readRegularFile(const QString& path, qint64 maxBytes, bool allowCut = false);
 // Whether `path` is a regular file or a symbolic link to one.
 bool isRegularFile(const QString& path);
+// Like readRegularFile, but only a regular file with this one name is read: a symbolic link, or a
+// hard link (a name that the file shares with one elsewhere) is not. For files whose content
+// leaves the program (a report that is sent) or is shown as the program's own.
+FileBytes readOwnFile(const QString& path, qint64 maxBytes, bool allowCut = false);
 
 struct ReadResult
 {
@@ -63,10 +67,16 @@ QString shapeMismatch(const QJsonObject& value, const QJsonObject& model);
 // The first key of `value` (in key order) that is none of `known`; empty when there is none.
 QString unknownKey(const QJsonObject& value, const QStringList& known);
 
+// Which names count as a data file's own. A file that is appended to or written in place (the log,
+// the crash report) is one only under its one name: with a second name (a hard link), its lines
+// would land in the file of that other name too.
+enum class Names { Any, OnlyOne };
+
 // Why the entry at `path` is none of a data file's own: "Ordner statt Datei", a link (which would
 // lead writes onto another file) with its target, or "keine gewoehnliche Datei" (a pipe, a
-// device). Empty for a regular file or nothing.
-QString foreignEntryReason(const QString& path);
+// device); with Names::OnlyOne also "Datei mit N Namen" for a regular file with more than one.
+// Empty for a regular file or nothing.
+QString foreignEntryReason(const QString& path, Names names = Names::Any);
 
 // Where a file that could not be read goes: "<path>.kaputt", and when earlier copies lie there,
 // "<path>.kaputt.1", "<path>.kaputt.2", … after the highest number taken. An earlier copy, file or
