@@ -61,12 +61,15 @@ public:
     {
         if (!m_failure.isEmpty())
             return -1;
-        while (m_process.bytesAvailable() == 0 && m_process.state() != QProcess::NotRunning) {
-            if (m_deadline.hasExpired()) {
-                m_failure = QStringLiteral("keine Antwort nach %1 ms").arg(m_limits.timeoutMs);
-                return -1;
-            }
+        // Also while the pieces come quickly: the time limit holds for the whole read.
+        while (!m_deadline.hasExpired()) {
+            if (m_process.bytesAvailable() > 0 || m_process.state() == QProcess::NotRunning)
+                break;
             m_process.waitForReadyRead(static_cast<int>(qMax<qint64>(1, m_deadline.remainingTime())));
+        }
+        if (m_deadline.hasExpired()) {
+            m_failure = QStringLiteral("Zeitgrenze von %1 ms erreicht").arg(m_limits.timeoutMs);
+            return -1;
         }
         m_piece = m_process.read(qMin(kReadPieceBytes, m_limits.maxArchiveBytes - m_total + 1));
         m_total += m_piece.size();
@@ -77,10 +80,6 @@ public:
         return m_piece.size();
     }
 
-    const QByteArray& piece() const
-    {
-        return m_piece;
-    }
     // Why the stream ended early; empty when it did not.
     QString failure() const
     {
@@ -240,7 +239,8 @@ bool readPackageFields(const QString& path, PackageFields* fields, QString* reas
             || !process.waitForFinished(static_cast<int>(qMax<qint64>(1, deadline.remainingTime()))))) {
         // The children that read and unpack the package go on when only dpkg-deb ends.
         endGroup(process, group);
-        return refuse(problem.isEmpty() ? QStringLiteral("keine Antwort nach %1 ms").arg(limits.timeoutMs) : problem);
+        return refuse(problem.isEmpty() ? QStringLiteral("Zeitgrenze von %1 ms erreicht").arg(limits.timeoutMs)
+                                        : problem);
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         const QByteArray error = process.readAllStandardError().left(300).trimmed();
