@@ -2467,5 +2467,9 @@ disk when you switch this off.</translation>
         <source>weniger als %1 pro Sekunde über %2 Sekunden</source>
         <translation>less than %1 per second for %2 seconds</translation>
     </message>
+    <message>
+        <source>ohne angekündigte Größe nach %1 Minuten nicht fertig</source>
+        <translation>not finished after %1 minutes without an announced size</translation>
+    </message>
 </context>
 </TS>

@@ -2467,5 +2467,9 @@ del disco al desactivar la opción.</translation>
         <source>weniger als %1 pro Sekunde über %2 Sekunden</source>
         <translation>menos de %1 por segundo durante %2 segundos</translation>
     </message>
+    <message>
+        <source>ohne angekündigte Größe nach %1 Minuten nicht fertig</source>
+        <translation>sin tamaño anunciado, no terminó tras %1 minutos</translation>
+    </message>
 </context>
 </TS>

@@ -2467,5 +2467,9 @@ du disque à la désactivation.</translation>
         <source>weniger als %1 pro Sekunde über %2 Sekunden</source>
         <translation>moins de %1 par seconde pendant %2 secondes</translation>
     </message>
+    <message>
+        <source>ohne angekündigte Größe nach %1 Minuten nicht fertig</source>
+        <translation>sans taille annoncée, pas terminé après %1 minutes</translation>
+    </message>
 </context>
 </TS>

@@ -2467,5 +2467,9 @@ dal disco quando si disattiva l&apos;opzione.</translation>
         <source>weniger als %1 pro Sekunde über %2 Sekunden</source>
         <translation>meno di %1 al secondo per %2 secondi</translation>
     </message>
+    <message>
+        <source>ohne angekündigte Größe nach %1 Minuten nicht fertig</source>
+        <translation>senza dimensione annunciata, non terminato dopo %1 minuti</translation>
+    </message>
 </context>
 </TS>

@@ -455,9 +455,10 @@ bool writeAll(QFileDevice& file, const QByteArray& bytes)
     return true;
 }
 
-WriteResult writeBytes(const QString& path, const QByteArray& text)
+WriteResult openSave(QSaveFile& file)
 {
     WriteResult result;
+    const QString path = file.fileName();
     const QString folder = QFileInfo(path).absolutePath();
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
         result.status = WriteStatus::FolderFailed;
@@ -483,14 +484,21 @@ WriteResult writeBytes(const QString& path, const QByteArray& text)
                              << (link ? "(ihr Ziel bleibt unberuehrt):" : "(keine gewoehnliche Datei):")
                              << quotedPath(path) << "->" << quotedPath(aside.path);
     }
-    QSaveFile file(path);
     // Unbuffered: a buffered write refused part-way (disk full) fails only inside commit()'s
     // flush, which commit() does not report, and the cut-off text would replace the old file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         result.status = WriteStatus::OpenFailed;
         result.error = file.errorString();
-        return result;
     }
+    return result;
+}
+
+WriteResult writeBytes(const QString& path, const QByteArray& text)
+{
+    QSaveFile file(path);
+    WriteResult result = openSave(file);
+    if (!result.ok())
+        return result;
     if (!writeAll(file, text)) {
         result.status = WriteStatus::ShortWrite;
         result.error = file.error() != QFileDevice::NoError

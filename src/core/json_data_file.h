@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QSaveFile;
+
 namespace klarvis::datafile {
 
 // Reading and writing the JSON data files of the data folder. Each store logs with its own
@@ -135,6 +137,10 @@ struct WriteResult
     }
 };
 
+// Opens `file` for a save written in pieces (writeAll, then commit): its folder is made, and a
+// link, pipe, device or socket in its place is set aside first (logged) as for writeBytes, so the
+// commit replaces only a regular file and the old one stays whole until then.
+WriteResult openSave(QSaveFile& file);
 // Indented JSON through a save file; the old file stays whole unless the commit succeeds. A link,
 // pipe, device or socket in the file's place is set aside first (logged), never written through,
 // so a save only ever replaces a regular file of the data folder.
