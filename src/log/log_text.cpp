@@ -33,8 +33,8 @@ bool isQuote(QChar c)
 
 bool isSchemeChar(QChar c)
 {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'+'
-        || c == u'-' || c == u'.';
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'+' || c == u'-'
+        || c == u'.';
 }
 
 bool isPort(QStringView text)
@@ -60,6 +60,9 @@ qsizetype userInfoEnd(const QString& text, qsizetype start)
     for (qsizetype i = start; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c == u'\n' || c == u'\r' || (quoted ? c == closing : isQuote(c)))
+            break;
+        // The next address starts: each stretch of the text is looked at once.
+        if (c == u':' && QStringView(text).mid(i, 3) == QLatin1String("://"))
             break;
         if (c == u'@') {
             at = i;

@@ -259,10 +259,12 @@ bool TransportReply::inTunnelHead() const
 size_t TransportReply::refuseHead(bool tooLarge)
 {
     if (inTunnelHead())
-        return refuse(UnknownProxyError, tooLarge ? HttpTransport::tr("Der Antwortkopf des Proxys ist zu groß")
-                                                  : HttpTransport::tr("Ungültige Antwort des Proxys"));
-    return refuse(ProtocolFailure, tooLarge ? HttpTransport::tr("Der Antwortkopf des Servers ist zu groß")
-                                            : HttpTransport::tr("Ungültige Antwort des Servers"));
+        return refuse(UnknownProxyError,
+                      tooLarge ? HttpTransport::tr("Der Antwortkopf des Proxys ist zu groß")
+                               : HttpTransport::tr("Ungültige Antwort des Proxys"));
+    return refuse(ProtocolFailure,
+                  tooLarge ? HttpTransport::tr("Der Antwortkopf des Servers ist zu groß")
+                           : HttpTransport::tr("Ungültige Antwort des Servers"));
 }
 
 size_t TransportReply::takeHeaderLine(const char* data, size_t size)

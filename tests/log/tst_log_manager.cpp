@@ -292,8 +292,8 @@ void TestLogManager::redaction_data()
     }
     QTest::newRow("user name only") << "GET https://bob@127.0.0.1:8443/api/x fehlgeschlagen"
                                     << "GET https://127.0.0.1:8443/api/x fehlgeschlagen";
-    QTest::newRow("encoded password, then an address")
-        << "socks5h://a:b%40c@[::1]:1080 und x@y.de" << "socks5h://[::1]:1080 und <user>@y.de";
+    QTest::newRow("encoded password, then an address") << "socks5h://a:b%40c@[::1]:1080 und x@y.de"
+                                                       << "socks5h://[::1]:1080 und <user>@y.de";
     QTest::newRow("at sign in the path") << "https://example.com/@klarvis/bild"
                                          << "https://example.com/@klarvis/bild";
     QTest::newRow("at sign after a port") << "http://localhost:8080/a@b hallo c@d"

@@ -404,7 +404,8 @@ private slots:
             QVERIFY(untrusted->requests().isEmpty());
         if (failure == QLatin1String("credentials")) {
             QCOMPARE(m_server->requests().size(), 1);
-            QVERIFY2(!spy.first().at(2).toString().contains(QLatin1String("pw")), qPrintable(spy.first().at(2).toString()));
+            QVERIFY2(!spy.first().at(2).toString().contains(QLatin1String("pw")),
+                     qPrintable(spy.first().at(2).toString()));
         }
     }
 

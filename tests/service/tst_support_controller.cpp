@@ -595,8 +595,8 @@ private slots:
         const QString home = QDir::homePath();
         QVERIFY(home != QLatin1String("/"));
         qInfo().noquote() << "Profil gelesen aus" << home + QStringLiteral("/bilder/mond.png");
-        const QString proxyFailure =
-            QStringLiteral("Proxy nicht gefunden (Unsupported proxy syntax in 'http://alice:Pr0x#yS3cret@10.20.30.40:3128')");
+        const QString proxyFailure = QStringLiteral(
+            "Proxy nicht gefunden (Unsupported proxy syntax in 'http://alice:Pr0x#yS3cret@10.20.30.40:3128')");
         qInfo().noquote() << "[UpdateCheck]" << proxyFailure;
         QString attached;
         if (send.isEmpty()) {
