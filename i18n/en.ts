@@ -2343,12 +2343,24 @@ disk when you switch this off.</translation>
         <source>Vorgang abgebrochen</source>
         <translation>Operation cancelled</translation>
     </message>
+    <message>
+        <source>Der Antwortkopf des Proxys ist zu groß</source>
+        <translation>The proxy&apos;s reply header is too large</translation>
+    </message>
+    <message>
+        <source>Ungültige Antwort des Proxys</source>
+        <translation>Invalid reply from the proxy</translation>
+    </message>
 </context>
 <context>
     <name>klarvis::SupportApiClient</name>
     <message>
         <source>Adresse nicht erlaubt (nur HTTPS): %1</source>
         <translation>Address not allowed (HTTPS only): %1</translation>
+    </message>
+    <message>
+        <source>Umleitung abgelehnt: %1</source>
+        <translation>Redirect refused: %1</translation>
     </message>
 </context>
 <context>

@@ -2343,12 +2343,24 @@ del disco al desactivar la opción.</translation>
         <source>Vorgang abgebrochen</source>
         <translation>Operación cancelada</translation>
     </message>
+    <message>
+        <source>Der Antwortkopf des Proxys ist zu groß</source>
+        <translation>La cabecera de la respuesta del proxy es demasiado grande</translation>
+    </message>
+    <message>
+        <source>Ungültige Antwort des Proxys</source>
+        <translation>Respuesta no válida del proxy</translation>
+    </message>
 </context>
 <context>
     <name>klarvis::SupportApiClient</name>
     <message>
         <source>Adresse nicht erlaubt (nur HTTPS): %1</source>
         <translation>Dirección no permitida (solo HTTPS): %1</translation>
+    </message>
+    <message>
+        <source>Umleitung abgelehnt: %1</source>
+        <translation>Redirección rechazada: %1</translation>
     </message>
 </context>
 <context>

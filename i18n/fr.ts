@@ -2343,12 +2343,24 @@ du disque à la désactivation.</translation>
         <source>Vorgang abgebrochen</source>
         <translation>Opération annulée</translation>
     </message>
+    <message>
+        <source>Der Antwortkopf des Proxys ist zu groß</source>
+        <translation>L&apos;en-tête de la réponse du proxy est trop volumineux</translation>
+    </message>
+    <message>
+        <source>Ungültige Antwort des Proxys</source>
+        <translation>Réponse du proxy non valide</translation>
+    </message>
 </context>
 <context>
     <name>klarvis::SupportApiClient</name>
     <message>
         <source>Adresse nicht erlaubt (nur HTTPS): %1</source>
         <translation>Adresse non autorisée (HTTPS uniquement) : %1</translation>
+    </message>
+    <message>
+        <source>Umleitung abgelehnt: %1</source>
+        <translation>Redirection refusée : %1</translation>
     </message>
 </context>
 <context>

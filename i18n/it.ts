@@ -2343,12 +2343,24 @@ dal disco quando si disattiva l&apos;opzione.</translation>
         <source>Vorgang abgebrochen</source>
         <translation>Operazione annullata</translation>
     </message>
+    <message>
+        <source>Der Antwortkopf des Proxys ist zu groß</source>
+        <translation>L&apos;intestazione della risposta del proxy è troppo grande</translation>
+    </message>
+    <message>
+        <source>Ungültige Antwort des Proxys</source>
+        <translation>Risposta del proxy non valida</translation>
+    </message>
 </context>
 <context>
     <name>klarvis::SupportApiClient</name>
     <message>
         <source>Adresse nicht erlaubt (nur HTTPS): %1</source>
         <translation>Indirizzo non consentito (solo HTTPS): %1</translation>
+    </message>
+    <message>
+        <source>Umleitung abgelehnt: %1</source>
+        <translation>Reindirizzamento rifiutato: %1</translation>
     </message>
 </context>
 <context>

@@ -317,7 +317,8 @@ QString LogManager::redact(const QString& text)
 {
     if (!text.contains(QLatin1Char('@')))
         return text;
-    QString result = text;
+    // Whole user information first: the e-mail rule alone would mask only what touches its at sign.
+    QString result = LogText::withoutUrlCredentials(text);
     result.replace(emailRx(), QStringLiteral("<user>@\\1"));
     return result;
 }

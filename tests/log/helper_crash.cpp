@@ -76,6 +76,8 @@ int main(int argc, char** argv)
     klarvis::CrashHandler::install();
     for (int i = 0; i < 60; ++i)
         qInfo() << "[Helper] Zeile" << i;
+    qInfo().noquote() << "[Helper] Proxy nicht gefunden (Unsupported proxy syntax in"
+                      << "'http://alice:Pr0x#yS3cret@10.20.30.40:3128')";
     qInfo() << "[Helper] Kontakt max.mustermann@example.org";
 
     if (std::strcmp(mode, "segv") == 0 || std::strcmp(mode, "nolog") == 0) {

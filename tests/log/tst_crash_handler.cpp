@@ -162,11 +162,16 @@ void TestCrashHandler::writesReportAndDiesOfTheSignal()
     QCOMPARE(report.at(11), QString());
     const QStringList excerpt = report.at(10).split(QLatin1Char('\n'));
     QCOMPARE(excerpt.size(), 50);
-    QVERIFY2(test::withoutLogLocation(excerpt.first()).endsWith(QStringLiteral("[INF] [Helper] Zeile 11")),
+    QVERIFY2(test::withoutLogLocation(excerpt.first()).endsWith(QStringLiteral("[INF] [Helper] Zeile 12")),
              qPrintable(excerpt.first()));
     QVERIFY2(test::withoutLogLocation(excerpt.last())
                  .endsWith(QStringLiteral("[INF] [Helper] Kontakt <user>@example.org")),
              qPrintable(excerpt.last()));
+    // A proxy's password never reaches the report, whatever address masking the log line needs.
+    QVERIFY2(test::withoutLogLocation(excerpt.at(excerpt.size() - 2))
+                 .endsWith(QStringLiteral("Unsupported proxy syntax in 'http://10.20.30.40:3128')")),
+             qPrintable(excerpt.at(excerpt.size() - 2)));
+    QVERIFY(!raw.contains("yS3cret") && !raw.contains("alice"));
 }
 
 void TestCrashHandler::crashWhileAnotherThreadLogsEndsPromptly()

@@ -274,6 +274,33 @@ void TestLogManager::redaction_data()
                                    << "@ 12 Uhr";
     QTest::newRow("nothing before the at sign") << "@example.com"
                                                 << "@example.com";
+
+    // The user information of any address goes, however the password is written; the address
+    // itself stays.
+    const QString curl = QStringLiteral("Unsupported proxy syntax in '%1'");
+    const QStringList passwords{QStringLiteral("Pr0x#yS3cret"), QStringLiteral("Pr0x/yS3cret"),
+                                QStringLiteral("Pr0x yS3cret"), QStringLiteral("Pr0x%yS3cret"),
+                                QStringLiteral("Pr0x@yS3cret")};
+    for (const QString& host : {QStringLiteral("10.20.30.40"), QStringLiteral("proxy.example.com")}) {
+        for (const QString& password : passwords) {
+            const QString address = QStringLiteral("http://alice:%1@%2:3128").arg(password, host);
+            const QString clean = QStringLiteral("http://%1:3128").arg(host);
+            QTest::addRow("quoted proxy %s, password %s", qPrintable(host), qPrintable(password))
+                << curl.arg(address) << curl.arg(clean);
+            QTest::addRow("bare proxy %s, password %s", qPrintable(host), qPrintable(password))
+                << QStringLiteral("Proxy %1 abgelehnt").arg(address) << QStringLiteral("Proxy %1 abgelehnt").arg(clean);
+        }
+    }
+    QTest::newRow("user name only") << "GET https://bob@127.0.0.1:8443/api/x fehlgeschlagen"
+                                    << "GET https://127.0.0.1:8443/api/x fehlgeschlagen";
+    QTest::newRow("encoded password, then an address") << "socks5h://a:b%40c@[::1]:1080 und x@y.de"
+                                                       << "socks5h://[::1]:1080 und <user>@y.de";
+    QTest::newRow("at sign in the path") << "https://example.com/@klarvis/bild"
+                                         << "https://example.com/@klarvis/bild";
+    QTest::newRow("at sign after a port") << "http://localhost:8080/a@b hallo c@d"
+                                          << "http://localhost:8080/a@b hallo c@d";
+    QTest::newRow("two addresses") << "von http://u:p@h1/ nach https://v:q@h2/"
+                                   << "von http://h1/ nach https://h2/";
 }
 
 void TestLogManager::redaction()

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -504,6 +505,22 @@ private slots:
         const QString error = m_updates->download()->errorText();
         QCOMPARE(error.size(), servicetext::kMaxShownLength);
         QVERIFY(error.endsWith(QChar(0x2026)));
+    }
+
+    // A proxy variable whose password the user did not percent-encode: libcurl quotes it whole
+    // in its reason, and the banner's error line shows the reason.
+    void proxyPasswordNeverReachesTheBanner()
+    {
+        const auto restore = qScopeGuard([] { qunsetenv("https_proxy"); });
+        qputenv("https_proxy", "http://alice:Pr0x#yS3cret@10.20.30.40:3128");
+        answerWith(updateReply(true, "1.2.0", m_packageUrl));
+        check();
+        m_updates->startUpdateDownload();
+        QTRY_COMPARE_WITH_TIMEOUT(m_updates->download()->state(), UpdateDownloader::Failed, 10000);
+        const QString error = m_updates->download()->errorText();
+        QVERIFY2(error.contains(QLatin1String("'http://10.20.30.40:3128'")), qPrintable(error));
+        for (const char* secret : {"alice", "Pr0x", "yS3cret"})
+            QVERIFY2(!error.contains(QLatin1String(secret)), qPrintable(error));
     }
 
     void installedReleaseNotes()
