@@ -1378,6 +1378,10 @@ Double-click: rename</translation>
         <source>Übernehmen</source>
         <translation>Apply</translation>
     </message>
+    <message>
+        <source>Das Foto lässt sich nicht lesen.</source>
+        <translation>The photo cannot be read.</translation>
+    </message>
 </context>
 <context>
     <name>ResidualPlot</name>
@@ -2028,6 +2032,10 @@ disk when you switch this off.</translation>
     <message>
         <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
         <translation>A telescope with this name already exists.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein lesbares Bild und wurde nicht übernommen.</source>
+        <translation>“%1” is not a readable picture and was not taken.</translation>
     </message>
 </context>
 <context>

@@ -1378,6 +1378,10 @@ Doble clic: renombrar</translation>
         <source>Übernehmen</source>
         <translation>Aplicar</translation>
     </message>
+    <message>
+        <source>Das Foto lässt sich nicht lesen.</source>
+        <translation>No se puede leer la foto.</translation>
+    </message>
 </context>
 <context>
     <name>ResidualPlot</name>
@@ -2028,6 +2032,10 @@ del disco al desactivar la opción.</translation>
     <message>
         <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
         <translation>Ya existe un telescopio con este nombre.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein lesbares Bild und wurde nicht übernommen.</source>
+        <translation>«%1» no es una imagen legible y no se ha adoptado.</translation>
     </message>
 </context>
 <context>

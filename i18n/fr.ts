@@ -1378,6 +1378,10 @@ Double-clic : renommer</translation>
         <source>Übernehmen</source>
         <translation>Appliquer</translation>
     </message>
+    <message>
+        <source>Das Foto lässt sich nicht lesen.</source>
+        <translation>Impossible de lire la photo.</translation>
+    </message>
 </context>
 <context>
     <name>ResidualPlot</name>
@@ -2028,6 +2032,10 @@ du disque à la désactivation.</translation>
     <message>
         <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
         <translation>Un télescope portant ce nom existe déjà.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein lesbares Bild und wurde nicht übernommen.</source>
+        <translation>« %1 » n’est pas une image lisible et n’a pas été reprise.</translation>
     </message>
 </context>
 <context>

@@ -1378,6 +1378,10 @@ Doppio clic: rinomina</translation>
         <source>Übernehmen</source>
         <translation>Applica</translation>
     </message>
+    <message>
+        <source>Das Foto lässt sich nicht lesen.</source>
+        <translation>Impossibile leggere la foto.</translation>
+    </message>
 </context>
 <context>
     <name>ResidualPlot</name>
@@ -2028,6 +2032,10 @@ dal disco quando si disattiva l&apos;opzione.</translation>
     <message>
         <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
         <translation>Esiste già un telescopio con questo nome.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein lesbares Bild und wurde nicht übernommen.</source>
+        <translation>«%1» non è un’immagine leggibile e non è stata adottata.</translation>
     </message>
 </context>
 <context>

@@ -371,6 +371,101 @@ TestCase {
         }
     }
 
+    // Opens the report or the feedback dialog as the application does, filled so that it may be sent.
+    function openForm(w, data) {
+        if (data.open === "feedback") {
+            w.openFeedback()
+            const dialog = Helpers.part(testCase, w, "feedbackDialog")
+            tryCompare(dialog, "opened", true)
+            dialog.rating = 4
+            return dialog
+        }
+        w.openBugReport(data.kind)
+        const dialog = Helpers.part(testCase, w, "bugReportDialog")
+        tryCompare(dialog, "opened", true)
+        fillReport(dialog)
+        return dialog
+    }
+
+    function test_sendResultComesIntoView_data() {
+        const rows = []
+        for (const form of [{ name: "bug report", open: "report", kind: "bug", id: "\"bugId\":\"B1\"" },
+                            { name: "feature request", open: "report", kind: "feature", id: "\"bugId\":\"F1\"" },
+                            { name: "feedback", open: "feedback", id: "\"feedbackId\":\"R1\"" }]) {
+            rows.push({ tag: form.name + ", failed", open: form.open, kind: form.kind, status: 500, body: "{}",
+                        label: "errorLabel" })
+            rows.push({ tag: form.name + ", sent", open: form.open, kind: form.kind, status: 200,
+                        body: "{\"success\":true," + form.id + "}", label: "successLabel" })
+        }
+        return rows
+    }
+
+    // The result of a send shows without a turn of the wheel: a body longer than the window's
+    // room brings the result's line into its view, whole.
+    function test_sendResultComesIntoView(data) {
+        const w = openMain()
+        const dialog = openForm(w, data)
+        const view = bodyViewOf(dialog)
+        const label = Helpers.part(testCase, dialog.contentItem, data.label)
+        verify(supportServer.attach(1000))
+        supportServer.reply(data.status, data.body)
+        mouseClick(Helpers.dialogPart(testCase, dialog, "sendButton"))
+        tryVerify(() => label.visible, 5000)
+        // Left to close, the dialog would take the line with it.
+        Helpers.part(testCase, dialog, "successCloseTimer").stop()
+        if (!view)
+            return
+        tryVerify(() => contains(sceneRect(view), sceneRect(label)), 2000,
+                  data.label + " " + text(sceneRect(label)) + " lies outside the body's view "
+                  + text(sceneRect(view)))
+        verify(contains(Qt.rect(0, 0, w.width, w.height), sceneRect(label)))
+    }
+
+    function test_wheelOverTextAreaMovesTheBody_data() {
+        return [
+            { tag: "empty description, down", text: "", delta: -120 },
+            { tag: "description at its end, down", lines: 40, atEnd: true, delta: -120 },
+            { tag: "description at its start, up", lines: 40, delta: 120 },
+        ]
+    }
+
+    // With the text cursor in the description, a wheel that the description cannot follow any
+    // further moves the dialog's body, as over every other part of it.
+    function test_wheelOverTextAreaMovesTheBody(data) {
+        const w = openMain()
+        const dialog = openForm(w, { open: "report", kind: "bug" })
+        const view = bodyViewOf(dialog)
+        verify(view, "the report's body scrolls on this screen")
+        const area = Helpers.part(testCase, dialog.contentItem, "descArea")
+        let flick = area.parent
+        while (flick && flick.contentY === undefined)
+            flick = flick.parent
+        verify(flick && flick !== view, "the description's own view")
+        const scroller = flick.parent
+        const lines = []
+        for (let i = 0; i < (data.lines ?? 0); ++i)
+            lines.push("Zeile " + i + " der Beschreibung")
+        area.text = lines.join("\n")
+        // The description in the middle of the body's view, so the wheel is over it.
+        view.contentY = Math.max(0, Math.min(view.contentHeight - view.height,
+            scroller.mapToItem(view.contentItem, 0, 0).y - (view.height - scroller.height) / 2))
+        if (data.delta > 0)
+            verify(view.contentY > 0, "the body has room to move up")
+        mouseClick(area, 20, 20)
+        tryVerify(() => area.activeFocus)
+        if (data.atEnd)
+            flick.contentY = flick.contentHeight - flick.height
+        else
+            flick.contentY = 0
+        const p = scroller.mapToItem(view, scroller.width / 2, scroller.height / 2)
+        verify(p.y > 0 && p.y < view.height, "the description lies in the body's view")
+        const before = view.contentY
+        const textBefore = flick.contentY
+        mouseWheel(view, p.x, p.y, 0, data.delta)
+        verify(tryMove(view, before), "the body stays at " + before + " under the wheel")
+        compare(flick.contentY, textBefore)
+    }
+
     function setLanguage(w, language) {
         Settings.language = language
         const link = Helpers.part(testCase, w, "settingsLink")
