@@ -544,6 +544,93 @@ TestCase {
         }
     }
 
+    // The popup item of the colour dialog open in `w`.
+    function openColorDialogItem(w) {
+        let root = w.contentItem
+        while (root.parent)
+            root = root.parent
+        const wanted = item => item.visible && findChild(item, "colorPicker") !== null
+        for (let i = 0; i < root.children.length; ++i) {
+            const layer = root.children[i]
+            for (let j = 0; String(layer).startsWith("QQuickOverlay") && j < layer.children.length; ++j) {
+                if (wanted(layer.children[j]))
+                    return layer.children[j]
+            }
+        }
+        return null
+    }
+
+    function findItem(item, wanted) {
+        if (wanted(item))
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findItem(item.children[i], wanted)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    function test_colorDialogFieldsAreUsable_data() {
+        return ["de", "en", "es", "fr", "it"].map(language => ({ tag: language, language: language }))
+    }
+
+    // Qt's colour dialog fits the small window: nothing of its body lies under its header or its
+    // row of colour and buttons, and a colour can be typed in the hex field.
+    function test_colorDialogFieldsAreUsable(data) {
+        const w = openMain()
+        w.collimateDirectly()
+        setLanguage(w, data.language)
+        const before = Collimation.circle1Color
+        Collimation.circle1Enabled = true
+        const button = Helpers.part(testCase, Helpers.part(testCase, w, "circleRow1"), "circleColor")
+        mouseClick(button)
+        let popup = null
+        tryVerify(() => (popup = openColorDialogItem(w)) !== null)
+        waitForItemPolished(popup)
+        w.contentItem.update()
+        waitForRendering(w.contentItem)
+        const frame = sceneRect(popup)
+        verify(contains(Qt.rect(0, 0, w.width, w.height), frame), "the dialog " + text(frame)
+               + " leaves the window")
+        const body = findChild(popup, "colorPicker").parent
+        const hexField = findChild(popup, "colorParameters").children[0]
+        const bands = []
+        for (let i = 0; i < popup.children.length; ++i) {
+            const band = popup.children[i]
+            if (band !== body && band.visible && band.height > 0 && band.height < frame.height)
+                bands.push(band)
+        }
+        verify(bands.length >= 2, "the header and the button row")
+        const parts = [findChild(popup, "colorPicker"), findChild(popup, "hueSlider"),
+                       findChild(popup, "colorSystemComboBox"), hexField]
+        for (const part of parts) {
+            verify(part.visible && part.width > 20 && part.height > 0, String(part) + " is not shown")
+            const r = sceneRect(part)
+            verify(contains(frame, r), String(part) + " " + text(r) + " leaves the dialog " + text(frame))
+            for (const band of bands)
+                verify(!overlaps(r, sceneRect(band)), String(part) + " " + text(r) + " lies under "
+                       + text(sceneRect(band)))
+        }
+        verify(hexField.width >= hexField.implicitWidth - 0.5, "the hex field is " + hexField.width
+               + " px wide")
+        // Typed and confirmed, the colour is taken.
+        mouseClick(hexField)
+        tryVerify(() => hexField.activeFocus)
+        hexField.select(1, hexField.length)
+        for (const c of "12ab34")
+            keyClick(c)
+        keyClick(Qt.Key_Return)
+        const box = findItem(popup, item => item.standardButton !== undefined)
+        const ok = box.standardButton(Dialog.Ok)
+        verify(contains(frame, sceneRect(ok)), "the OK button " + text(sceneRect(ok)) + " leaves the dialog")
+        mouseClick(ok)
+        // The dialog hands over its colour in its own colour model: the value counts.
+        tryVerify(() => String(Collimation.circle1Color) === "#12ab34", 2000, "the typed colour is not taken")
+        tryVerify(() => !popup.visible)
+        Collimation.circle1Color = before
+    }
+
     function test_drawerLabelsAreWhole_data() {
         return [
             { tag: "de", language: "de" },
