@@ -1,3 +1,4 @@
+#include "fixtures/handmade_package.h"
 #include "fixtures/signed_update.h"
 #include "fixtures/test_app.h"
 #include "fixtures/test_bytes.h"
@@ -232,6 +233,54 @@ private slots:
         if (readable) {
             QTEST(fields.package, "package");
             QTEST(fields.version, "version");
+        }
+    }
+
+    // Only a control archive with one plain control file says what a package is: a second one, or
+    // a link in its place, would leave the answer to whatever unpacks it.
+    void readsOnlyOnePlainControlFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("refusal"); // the log's reason; empty: read
+        QTest::newRow("one control file") << "one"
+                                          << "";
+        QTest::newRow("a second control file") << "twice"
+                                               << "control mehrfach im Steuerarchiv";
+        QTest::newRow("a link in its place") << "link"
+                                             << "control ist keine gewoehnliche Datei";
+        QTest::newRow("no control file") << "none"
+                                         << "kein control im Steuerarchiv";
+        QTest::newRow("an oversized control file") << "huge"
+                                                   << "control groesser als 262144 Bytes";
+    }
+
+    void readsOnlyOnePlainControlFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, refusal);
+        const bool readable = refusal.isEmpty();
+        const QByteArray control = "Package: klarvis\nVersion: 9.9.9\nArchitecture: amd64\n";
+        const QByteArray package = test::handmadePackage([&](const auto& add) {
+            add({"./md5sums", "", {}});
+            if (kind == QLatin1String("link"))
+                add({"./control", {}, "/etc/passwd"});
+            else if (kind == QLatin1String("huge"))
+                add({"./control", control + QByteArray(1024 * 1024, '#'), {}});
+            else if (kind != QLatin1String("none"))
+                add({"./control", control, {}});
+            if (kind == QLatin1String("twice"))
+                add({"control", "Package: klarvis\nVersion: 99.0.0\n", {}});
+        });
+        const QString path = m_dir.filePath(QStringLiteral("handgemacht.deb"));
+        test::writeFile(path, package);
+        if (!readable)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 qPrintable(QStringLiteral("[UpdateDownload] Paketangaben nicht lesbar: ") + refusal));
+        PackageFields fields;
+        QCOMPARE(readPackageFields(path, &fields), readable);
+        if (readable) {
+            QCOMPARE(fields.package, QStringLiteral("klarvis"));
+            QCOMPARE(fields.version, QStringLiteral("9.9.9"));
         }
     }
 
