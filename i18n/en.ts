@@ -1378,6 +1378,10 @@ Double-click: rename</translation>
         <source>Übernehmen</source>
         <translation>Apply</translation>
     </message>
+    <message>
+        <source>Das Foto lässt sich nicht lesen.</source>
+        <translation>The photo cannot be read.</translation>
+    </message>
 </context>
 <context>
     <name>ResidualPlot</name>
@@ -1478,6 +1482,22 @@ Double-click: rename</translation>
     <message>
         <source>Die Einstellungen konnten nicht gespeichert werden: %1</source>
         <translation>The settings could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Die Teleskop-Profile konnten nicht gespeichert werden: %1</source>
+        <translation>The telescope profiles could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Die Fokus-Presets konnten nicht gespeichert werden: %1</source>
+        <translation>The focus presets could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Die Liste der Bauarten konnte nicht gespeichert werden: %1</source>
+        <translation>The list of telescope designs could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Die Korrektor-Liste konnte nicht gespeichert werden: %1</source>
+        <translation>The corrector list could not be saved: %1</translation>
     </message>
 </context>
 <context>
@@ -2013,6 +2033,10 @@ disk when you switch this off.</translation>
         <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
         <translation>A telescope with this name already exists.</translation>
     </message>
+    <message>
+        <source>„%1“ ist kein lesbares Bild und wurde nicht übernommen.</source>
+        <translation>“%1” is not a readable picture and was not taken.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateBanner</name>
@@ -2462,6 +2486,10 @@ disk when you switch this off.</translation>
     <message>
         <source>weniger als %1 pro Sekunde über %2 Sekunden</source>
         <translation>less than %1 per second for %2 seconds</translation>
+    </message>
+    <message>
+        <source>ohne angekündigte Größe nach %1 Minuten nicht fertig</source>
+        <translation>not finished after %1 minutes without an announced size</translation>
     </message>
 </context>
 </TS>

@@ -1378,6 +1378,10 @@ Doble clic: renombrar</translation>
         <source>Übernehmen</source>
         <translation>Aplicar</translation>
     </message>
+    <message>
+        <source>Das Foto lässt sich nicht lesen.</source>
+        <translation>No se puede leer la foto.</translation>
+    </message>
 </context>
 <context>
     <name>ResidualPlot</name>
@@ -1478,6 +1482,22 @@ Doble clic: renombrar</translation>
     <message>
         <source>Die Einstellungen konnten nicht gespeichert werden: %1</source>
         <translation>No se pudo guardar la configuración: %1</translation>
+    </message>
+    <message>
+        <source>Die Teleskop-Profile konnten nicht gespeichert werden: %1</source>
+        <translation>No se pudieron guardar los perfiles de telescopio: %1</translation>
+    </message>
+    <message>
+        <source>Die Fokus-Presets konnten nicht gespeichert werden: %1</source>
+        <translation>No se pudieron guardar los preajustes de enfoque: %1</translation>
+    </message>
+    <message>
+        <source>Die Liste der Bauarten konnte nicht gespeichert werden: %1</source>
+        <translation>No se pudo guardar la lista de diseños de telescopio: %1</translation>
+    </message>
+    <message>
+        <source>Die Korrektor-Liste konnte nicht gespeichert werden: %1</source>
+        <translation>No se pudo guardar la lista de correctores: %1</translation>
     </message>
 </context>
 <context>
@@ -2013,6 +2033,10 @@ del disco al desactivar la opción.</translation>
         <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
         <translation>Ya existe un telescopio con este nombre.</translation>
     </message>
+    <message>
+        <source>„%1“ ist kein lesbares Bild und wurde nicht übernommen.</source>
+        <translation>«%1» no es una imagen legible y no se ha adoptado.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateBanner</name>
@@ -2462,6 +2486,10 @@ del disco al desactivar la opción.</translation>
     <message>
         <source>weniger als %1 pro Sekunde über %2 Sekunden</source>
         <translation>menos de %1 por segundo durante %2 segundos</translation>
+    </message>
+    <message>
+        <source>ohne angekündigte Größe nach %1 Minuten nicht fertig</source>
+        <translation>sin tamaño anunciado, no terminó tras %1 minutos</translation>
     </message>
 </context>
 </TS>

@@ -1378,6 +1378,10 @@ Double-clic : renommer</translation>
         <source>Übernehmen</source>
         <translation>Appliquer</translation>
     </message>
+    <message>
+        <source>Das Foto lässt sich nicht lesen.</source>
+        <translation>Impossible de lire la photo.</translation>
+    </message>
 </context>
 <context>
     <name>ResidualPlot</name>
@@ -1478,6 +1482,22 @@ Double-clic : renommer</translation>
     <message>
         <source>Die Einstellungen konnten nicht gespeichert werden: %1</source>
         <translation>Les paramètres n’ont pas pu être enregistrés : %1</translation>
+    </message>
+    <message>
+        <source>Die Teleskop-Profile konnten nicht gespeichert werden: %1</source>
+        <translation>Les profils de télescope n&apos;ont pas pu être enregistrés : %1</translation>
+    </message>
+    <message>
+        <source>Die Fokus-Presets konnten nicht gespeichert werden: %1</source>
+        <translation>Les préréglages de mise au point n&apos;ont pas pu être enregistrés : %1</translation>
+    </message>
+    <message>
+        <source>Die Liste der Bauarten konnte nicht gespeichert werden: %1</source>
+        <translation>La liste des types de télescope n&apos;a pas pu être enregistrée : %1</translation>
+    </message>
+    <message>
+        <source>Die Korrektor-Liste konnte nicht gespeichert werden: %1</source>
+        <translation>La liste des correcteurs n&apos;a pas pu être enregistrée : %1</translation>
     </message>
 </context>
 <context>
@@ -2013,6 +2033,10 @@ du disque à la désactivation.</translation>
         <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
         <translation>Un télescope portant ce nom existe déjà.</translation>
     </message>
+    <message>
+        <source>„%1“ ist kein lesbares Bild und wurde nicht übernommen.</source>
+        <translation>« %1 » n’est pas une image lisible et n’a pas été reprise.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateBanner</name>
@@ -2462,6 +2486,10 @@ du disque à la désactivation.</translation>
     <message>
         <source>weniger als %1 pro Sekunde über %2 Sekunden</source>
         <translation>moins de %1 par seconde pendant %2 secondes</translation>
+    </message>
+    <message>
+        <source>ohne angekündigte Größe nach %1 Minuten nicht fertig</source>
+        <translation>sans taille annoncée, pas terminé après %1 minutes</translation>
     </message>
 </context>
 </TS>

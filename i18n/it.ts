@@ -1378,6 +1378,10 @@ Doppio clic: rinomina</translation>
         <source>Übernehmen</source>
         <translation>Applica</translation>
     </message>
+    <message>
+        <source>Das Foto lässt sich nicht lesen.</source>
+        <translation>Impossibile leggere la foto.</translation>
+    </message>
 </context>
 <context>
     <name>ResidualPlot</name>
@@ -1478,6 +1482,22 @@ Doppio clic: rinomina</translation>
     <message>
         <source>Die Einstellungen konnten nicht gespeichert werden: %1</source>
         <translation>Impossibile salvare le impostazioni: %1</translation>
+    </message>
+    <message>
+        <source>Die Teleskop-Profile konnten nicht gespeichert werden: %1</source>
+        <translation>Non è stato possibile salvare i profili dei telescopi: %1</translation>
+    </message>
+    <message>
+        <source>Die Fokus-Presets konnten nicht gespeichert werden: %1</source>
+        <translation>Non è stato possibile salvare i preset di messa a fuoco: %1</translation>
+    </message>
+    <message>
+        <source>Die Liste der Bauarten konnte nicht gespeichert werden: %1</source>
+        <translation>Non è stato possibile salvare l&apos;elenco dei tipi di telescopio: %1</translation>
+    </message>
+    <message>
+        <source>Die Korrektor-Liste konnte nicht gespeichert werden: %1</source>
+        <translation>Non è stato possibile salvare l&apos;elenco dei correttori: %1</translation>
     </message>
 </context>
 <context>
@@ -2013,6 +2033,10 @@ dal disco quando si disattiva l&apos;opzione.</translation>
         <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
         <translation>Esiste già un telescopio con questo nome.</translation>
     </message>
+    <message>
+        <source>„%1“ ist kein lesbares Bild und wurde nicht übernommen.</source>
+        <translation>«%1» non è un’immagine leggibile e non è stata adottata.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateBanner</name>
@@ -2462,6 +2486,10 @@ dal disco quando si disattiva l&apos;opzione.</translation>
     <message>
         <source>weniger als %1 pro Sekunde über %2 Sekunden</source>
         <translation>meno di %1 al secondo per %2 secondi</translation>
+    </message>
+    <message>
+        <source>ohne angekündigte Größe nach %1 Minuten nicht fertig</source>
+        <translation>senza dimensione annunciata, non terminato dopo %1 minuti</translation>
     </message>
 </context>
 </TS>

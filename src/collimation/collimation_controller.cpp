@@ -42,6 +42,8 @@ CollimationController::CollimationController(IProfileMarkers* profileMarkers, Ap
             &CollimationController::recomputeFocusPresetDirty);
 
     connect(m_presetStore, &FocusPresetStore::saveFailed, this, &CollimationController::focusPresetsSaveFailed);
+    connect(m_presetStore, &FocusPresetStore::saveFailingChanged, this,
+            &CollimationController::focusPresetsSaveFailingChanged);
 
     m_presetStore->initPersistence(settings().focusPresetsPersisted);
     m_presetStore->setActiveCamera(cam().cameraId);
@@ -950,6 +952,16 @@ void CollimationController::setFocusPresetsPersisted(bool on)
 bool CollimationController::legacyPresetsPending() const
 {
     return m_presetStore->hasUnassignedLegacy();
+}
+
+bool CollimationController::focusPresetsSaveFailing() const
+{
+    return m_presetStore->saveFailing();
+}
+
+QString CollimationController::focusPresetsSaveFailureReason() const
+{
+    return m_presetStore->saveFailureReason();
 }
 
 void CollimationController::assignLegacyPresetsTo(const QString& profileId)

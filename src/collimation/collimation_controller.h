@@ -184,6 +184,9 @@ class CollimationController : public QObject, public QmlSingleton<CollimationCon
     Q_PROPERTY(bool focusPresetsPersisted READ focusPresetsPersisted WRITE setFocusPresetsPersisted NOTIFY
                    focusPresetsPersistedChanged)
     Q_PROPERTY(bool legacyPresetsPending READ legacyPresetsPending NOTIFY focusPresetsChanged)
+    Q_PROPERTY(bool focusPresetsSaveFailing READ focusPresetsSaveFailing NOTIFY focusPresetsSaveFailingChanged)
+    Q_PROPERTY(
+        QString focusPresetsSaveFailureReason READ focusPresetsSaveFailureReason NOTIFY focusPresetsSaveFailingChanged)
 
 public:
     // The camera list source; tests hand in a scripted list of devices.
@@ -729,6 +732,9 @@ public:
     bool focusPresetsPersisted() const;
     void setFocusPresetsPersisted(bool on);
     bool legacyPresetsPending() const;
+    // The last write of a preset file failed and none has succeeded since, and why.
+    bool focusPresetsSaveFailing() const;
+    QString focusPresetsSaveFailureReason() const;
 
     // Working profile and camera profiles
     bool workingWithoutProfile() const;
@@ -797,6 +803,7 @@ signals:
     void focusPresetsPersistedChanged();
     // A focus-preset file could not be written; the window says so.
     void focusPresetsSaveFailed();
+    void focusPresetsSaveFailingChanged();
     void focusPresetActiveChanged();
     void calibratedChanged();
     void cameraListChanged();

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -33,9 +34,18 @@ QString notRegularText(mode_t mode)
     return QStringLiteral("keine gewoehnliche Datei");
 }
 
-} // namespace
+QString linkText(const QString& path)
+{
+    return QStringLiteral("Verknuepfung auf \"%1\"").arg(QFileInfo(path).symLinkTarget());
+}
 
-FileBytes readRegularFile(const QString& path, qint64 maxBytes, bool allowCut)
+QString namesText(nlink_t names)
+{
+    return QStringLiteral("Datei mit %1 Namen").arg(qulonglong(names));
+}
+
+// `own`: only a regular file with this one name, no link of either kind.
+FileBytes readFile(const QString& path, qint64 maxBytes, bool allowCut, bool own)
 {
     FileBytes result;
     const QByteArray native = QFile::encodeName(path);
@@ -48,6 +58,10 @@ FileBytes readRegularFile(const QString& path, qint64 maxBytes, bool allowCut)
         return result;
     }
     result.status = ReadStatus::Unopenable;
+    if (own && S_ISLNK(info.st_mode)) {
+        result.error = linkText(path);
+        return result;
+    }
     // A symbolic link counts as what it leads to; one that leads nowhere cannot be read.
     if (::stat(native.constData(), &info) != 0) {
         result.error = systemError(errno);
@@ -58,13 +72,18 @@ FileBytes readRegularFile(const QString& path, qint64 maxBytes, bool allowCut)
         return result;
     }
     // Non-blocking, so a pipe swapped in after the check still cannot hold the open.
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (own ? O_NOFOLLOW : 0));
     if (fd < 0) {
-        result.error = systemError(errno);
+        result.error = errno == ELOOP && own ? linkText(path) : systemError(errno);
         return result;
     }
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         result.error = notRegularText(info.st_mode);
+        ::close(fd);
+        return result;
+    }
+    if (own && info.st_nlink > 1) {
+        result.error = namesText(info.st_nlink);
         ::close(fd);
         return result;
     }
@@ -103,6 +122,18 @@ FileBytes readRegularFile(const QString& path, qint64 maxBytes, bool allowCut)
     result.status = ReadStatus::Ok;
     result.bytes = bytes;
     return result;
+}
+
+} // namespace
+
+FileBytes readRegularFile(const QString& path, qint64 maxBytes, bool allowCut)
+{
+    return readFile(path, maxBytes, allowCut, false);
+}
+
+FileBytes readOwnFile(const QString& path, qint64 maxBytes, bool allowCut)
+{
+    return readFile(path, maxBytes, allowCut, true);
 }
 
 bool isRegularFile(const QString& path)
@@ -312,35 +343,40 @@ SetAside copyAside(const QString& path, const QByteArray& bytes)
             return result;
         }
     }
+    // The copy is written whole under a temporary name of the save's kind ("<name>.XXXXXX", which
+    // the start removes when a run ended inside this step) and only then takes its set-aside
+    // name: a set-aside name never stands for a part of a copy.
+    QByteArray temporary = QFile::encodeName(path) + QByteArrayLiteral(".XXXXXX");
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        result.error = systemError(errno);
+        return result;
+    }
+    int error = writeAllTo(fd, bytes);
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temporary.constData());
+        result.error = systemError(error);
+        return result;
+    }
     int number = highest + 1;
     for (int attempt = 0; attempt < kAsideAttempts && number <= kHighestAsideNumber; ++attempt, ++number) {
         const QString target = asideName(path, number);
-        const QByteArray native = QFile::encodeName(target);
-        // A new file only: nothing of that name is opened, least of all through a link.
-        const int fd =
-            ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
-        if (fd < 0 && errno == EEXIST)
+        // Nothing of that name is replaced, least of all through a link.
+        error = renameNoReplace(temporary, QFile::encodeName(target));
+        if (error == EEXIST || error == ENOTEMPTY)
             continue;
-        if (fd < 0) {
-            result.error = systemError(errno);
-            return result;
-        }
-        int error = writeAllTo(fd, bytes);
-        if (error == 0 && ::fsync(fd) != 0)
-            error = errno;
-        if (::close(fd) != 0 && error == 0)
-            error = errno;
-        if (error != 0) {
-            // Only what this call created goes; a part of a copy is no copy.
-            ::unlink(native.constData());
-            result.error = systemError(error);
-            return result;
-        }
+        if (error != 0)
+            break;
         result.ok = true;
         result.path = target;
         return result;
     }
-    result.error = systemError(EEXIST);
+    ::unlink(temporary.constData());
+    result.error = systemError(error != 0 ? error : EEXIST);
     return result;
 }
 
@@ -352,13 +388,15 @@ SetAside keepAside(const QString& path, qint64 maxBytes)
     return setAside(path);
 }
 
-QString foreignEntryReason(const QString& path)
+QString foreignEntryReason(const QString& path, Names names)
 {
     struct stat info = {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode))
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
         return QString();
+    if (S_ISREG(info.st_mode))
+        return names == Names::OnlyOne && info.st_nlink > 1 ? namesText(info.st_nlink) : QString();
     if (S_ISLNK(info.st_mode))
-        return QStringLiteral("Verknuepfung auf \"%1\"").arg(QFileInfo(path).symLinkTarget());
+        return linkText(path);
     return notRegularText(info.st_mode);
 }
 
@@ -381,6 +419,26 @@ bool moveAside(const QString& path, const QString& logTag)
     return aside.ok;
 }
 
+bool keepAsideForSave(const QString& path, const QString& logTag, qint64 maxBytes)
+{
+    const SetAside kept = keepAside(path, maxBytes);
+    if (kept.ok && !kept.path.isEmpty()) {
+        qWarning().noquote() << QStringLiteral("[%1]").arg(logTag)
+                             << "Nicht ganz gelesene Datei vor dem Speichern beiseitegelegt:" << quotedPath(kept.path);
+    } else if (!kept.ok) {
+        qWarning().noquote() << QStringLiteral("[%1]").arg(logTag)
+                             << "Nicht ganz gelesene Datei nicht beiseitelegbar, wird nicht ueberschrieben:"
+                             << quotedPath(path) << QStringLiteral("(%1)").arg(kept.error);
+    }
+    return kept.ok;
+}
+
+QString newestSetAside(const QString& path)
+{
+    const int highest = highestSetAside(path);
+    return highest < 0 ? QString() : asideName(path, highest);
+}
+
 WriteResult writeObject(const QString& path, const QJsonObject& object)
 {
     return writeBytes(path, QJsonDocument(object).toJson(QJsonDocument::Indented));
@@ -397,9 +455,10 @@ bool writeAll(QFileDevice& file, const QByteArray& bytes)
     return true;
 }
 
-WriteResult writeBytes(const QString& path, const QByteArray& text)
+WriteResult openSave(QSaveFile& file)
 {
     WriteResult result;
+    const QString path = file.fileName();
     const QString folder = QFileInfo(path).absolutePath();
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
         result.status = WriteStatus::FolderFailed;
@@ -425,14 +484,21 @@ WriteResult writeBytes(const QString& path, const QByteArray& text)
                              << (link ? "(ihr Ziel bleibt unberuehrt):" : "(keine gewoehnliche Datei):")
                              << quotedPath(path) << "->" << quotedPath(aside.path);
     }
-    QSaveFile file(path);
     // Unbuffered: a buffered write refused part-way (disk full) fails only inside commit()'s
     // flush, which commit() does not report, and the cut-off text would replace the old file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         result.status = WriteStatus::OpenFailed;
         result.error = file.errorString();
-        return result;
     }
+    return result;
+}
+
+WriteResult writeBytes(const QString& path, const QByteArray& text)
+{
+    QSaveFile file(path);
+    WriteResult result = openSave(file);
+    if (!result.ok())
+        return result;
     if (!writeAll(file, text)) {
         result.status = WriteStatus::ShortWrite;
         result.error = file.error() != QFileDevice::NoError

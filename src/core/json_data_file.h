@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QSaveFile;
+
 namespace klarvis::datafile {
 
 // Reading and writing the JSON data files of the data folder. Each store logs with its own
@@ -39,6 +41,10 @@ struct FileBytes
 FileBytes readRegularFile(const QString& path, qint64 maxBytes, bool allowCut = false);
 // Whether `path` is a regular file or a symbolic link to one.
 bool isRegularFile(const QString& path);
+// Like readRegularFile, but only a regular file with this one name is read: a symbolic link, or a
+// hard link (a name that the file shares with one elsewhere) is not. For files whose content
+// leaves the program (a report that is sent) or is shown as the program's own.
+FileBytes readOwnFile(const QString& path, qint64 maxBytes, bool allowCut = false);
 
 struct ReadResult
 {
@@ -63,10 +69,16 @@ QString shapeMismatch(const QJsonObject& value, const QJsonObject& model);
 // The first key of `value` (in key order) that is none of `known`; empty when there is none.
 QString unknownKey(const QJsonObject& value, const QStringList& known);
 
+// Which names count as a data file's own. A file that is appended to or written in place (the log,
+// the crash report) is one only under its one name: with a second name (a hard link), its lines
+// would land in the file of that other name too.
+enum class Names { Any, OnlyOne };
+
 // Why the entry at `path` is none of a data file's own: "Ordner statt Datei", a link (which would
 // lead writes onto another file) with its target, or "keine gewoehnliche Datei" (a pipe, a
-// device). Empty for a regular file or nothing.
-QString foreignEntryReason(const QString& path);
+// device); with Names::OnlyOne also "Datei mit N Namen" for a regular file with more than one.
+// Empty for a regular file or nothing.
+QString foreignEntryReason(const QString& path, Names names = Names::Any);
 
 // Where a file that could not be read goes: "<path>.kaputt", and when earlier copies lie there,
 // "<path>.kaputt.1", "<path>.kaputt.2", … after the highest number taken. An earlier copy, file or
@@ -84,11 +96,15 @@ struct SetAside
 SetAside setAside(const QString& path);
 // Keeps `bytes`, read from `path`, under the next free set-aside name and leaves `path` as it is.
 // When the newest earlier copy holds the same bytes, that one is named instead of a second one.
-// The copy is a new regular file: nothing of that name is followed or replaced.
+// The copy is a new regular file that takes its name only once it is whole: nothing of that name
+// is followed or replaced.
 SetAside copyAside(const QString& path, const QByteArray& bytes);
 // Keeps what lies at `path` before a save replaces it: a copy (copyAside) when it reads as a
 // regular file within `maxBytes`, else the entry itself moved aside (setAside).
 SetAside keepAside(const QString& path, qint64 maxBytes = kMaxDataFileBytes);
+// The set-aside name with the highest number that lies beside `path` (whatever it is); empty when
+// there is none.
+QString newestSetAside(const QString& path);
 // The set-aside name with the suffix only (".kaputt", ".kaputt.2"), for a log line that names the
 // file just before.
 QString setAsideSuffix(const QString& original, const QString& setAsidePath);
@@ -97,6 +113,11 @@ QString setAsideSuffix(const QString& original, const QString& setAsidePath);
 // destroy what the user may still want back, and logs where it went. True when nothing is left
 // in the way.
 bool moveAside(const QString& path, const QString& logTag);
+
+// Keeps a file that was not read whole before a save replaces it (keepAside): the file itself
+// stays in its place until its replacement is whole on disk, so a save that fails leaves it
+// there. Logs where the copy went. True when the save may go ahead.
+bool keepAsideForSave(const QString& path, const QString& logTag, qint64 maxBytes = kMaxDataFileBytes);
 
 enum class WriteStatus {
     Ok,
@@ -116,6 +137,10 @@ struct WriteResult
     }
 };
 
+// Opens `file` for a save written in pieces (writeAll, then commit): its folder is made, and a
+// link, pipe, device or socket in its place is set aside first (logged) as for writeBytes, so the
+// commit replaces only a regular file and the old one stays whole until then.
+WriteResult openSave(QSaveFile& file);
 // Indented JSON through a save file; the old file stays whole unless the commit succeeds. A link,
 // pipe, device or socket in the file's place is set aside first (logged), never written through,
 // so a save only ever replaces a regular file of the data folder.

@@ -2,6 +2,7 @@
 
 #include "core/json_data_file.h"
 #include "profiles/telescope_profile.h"
+#include "settings/app_settings_store.h"
 #include "settings/json_read.h"
 
 #include <QDebug>
@@ -312,7 +313,9 @@ bool FocusPresetStore::saveTo(const QString& profileId)
         return false;
     }
     if (m_unreadablePaths.contains(path)) {
-        if (!datafile::moveAside(path, kTag)) {
+        if (!datafile::keepAsideForSave(path, kTag)) {
+            if (m_saveFailure.update(true))
+                emit saveFailingChanged();
             emit saveFailed();
             return false;
         }
@@ -328,7 +331,10 @@ bool FocusPresetStore::saveTo(const QString& profileId)
 
     const datafile::WriteResult written = datafile::writeObject(path, root);
     switch (written.status) {
-    case datafile::WriteStatus::Ok: return true;
+    case datafile::WriteStatus::Ok:
+        if (m_saveFailure.update(false))
+            emit saveFailingChanged();
+        return true;
     case datafile::WriteStatus::FolderFailed:
         qWarning() << "[FocusPreset] Ordner nicht anlegbar:" << written.error;
         break;
@@ -340,6 +346,8 @@ bool FocusPresetStore::saveTo(const QString& profileId)
         qWarning() << "[FocusPreset] Speichern nicht abgeschlossen:" << written.error;
         break;
     }
+    if (m_saveFailure.update(true, AppSettingsStore::failureReason(written)))
+        emit saveFailingChanged();
     emit saveFailed();
     return false;
 }

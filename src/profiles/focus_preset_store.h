@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/save_failure.h"
 #include "profiles/focus_preset.h"
 
 #include <QList>
@@ -81,8 +82,20 @@ public:
         return saveTo(m_profileId);
     }
 
+    // The last write of a preset file failed and none has succeeded since; the reason says why
+    // (empty when nothing is known).
+    bool saveFailing() const
+    {
+        return m_saveFailure.failing();
+    }
+    QString saveFailureReason() const
+    {
+        return m_saveFailure.reason();
+    }
+
 signals:
     void saveFailed();
+    void saveFailingChanged();
 
 private:
     static bool acceptableProfileId(const QString& profileId);
@@ -100,6 +113,7 @@ private:
     // Files that could not be read, or not whole: moved aside before anything is written in
     // their place.
     QSet<QString> m_unreadablePaths;
+    SaveFailure m_saveFailure;
 };
 
 } // namespace klarvis

@@ -2,7 +2,9 @@
 
 #include "core/json_data_file.h"
 #include "profiles/profile_photo.h"
+#include "settings/app_settings_store.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -356,9 +358,13 @@ bool TelescopeProfileStore::setProfilePhoto(const QString& id, const QUrl& sourc
     const QString previous = p.photoFile;
     const QString name = photo::newFileName();
     const QString target = folder + QLatin1Char('/') + name;
-    if (!image.save(target, "JPEG", photo::kJpegQuality)) {
-        QFile::remove(target);
-        qWarning() << "[Profile] Bild nicht speicherbar:" << target;
+    // Encoded first and written through the data files' save, which writes no link's target.
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    const bool encoded = buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "JPEG", photo::kJpegQuality);
+    const datafile::WriteResult written = encoded ? datafile::writeBytes(target, jpeg) : datafile::WriteResult();
+    if (!encoded || !written.ok()) {
+        qWarning() << "[Profile] Bild nicht speicherbar:" << target << written.error;
         return false;
     }
 
@@ -471,7 +477,21 @@ void TelescopeProfileStore::load()
     const QString path = filePath();
     const datafile::ReadResult read = datafile::readObject(path, datafile::kMaxProfilesFileBytes);
     switch (read.status) {
-    case datafile::ReadStatus::Missing: qInfo() << "[Profile] Noch keine Profile vorhanden"; break;
+    case datafile::ReadStatus::Missing: {
+        // A list set aside at an earlier start and none saved since: that list is still the
+        // user's latest, so the home page keeps saying where it lies instead of greeting a
+        // first start.
+        const QString aside = datafile::newestSetAside(path);
+        if (aside.isEmpty()) {
+            qInfo() << "[Profile] Noch keine Profile vorhanden";
+            break;
+        }
+        m_listUnreadable = true;
+        m_setAsidePath = aside;
+        qWarning().noquote() << "[Profile] Keine Teleskopliste gespeichert seit der beiseitegelegten:"
+                             << QStringLiteral("\"%1\"").arg(aside);
+        break;
+    }
     case datafile::ReadStatus::Unopenable:
         m_fileUnreadable = true;
         qWarning() << "[Profile] Datei nicht lesbar:" << read.error;
@@ -564,7 +584,9 @@ bool TelescopeProfileStore::prepareSave()
 {
     if (!m_fileUnreadable)
         return true;
-    if (!datafile::moveAside(filePath(), kTag)) {
+    if (!datafile::keepAsideForSave(filePath(), kTag, datafile::kMaxProfilesFileBytes)) {
+        if (m_saveFailure.update(true))
+            emit saveFailingChanged();
         emit saveFailed();
         return false;
     }
@@ -609,6 +631,8 @@ bool TelescopeProfileStore::reportWrite(const datafile::WriteResult& written)
 {
     switch (written.status) {
     case datafile::WriteStatus::Ok:
+        if (m_saveFailure.update(false))
+            emit saveFailingChanged();
         // A list is on disk again; the copy set aside stays where it was said to be.
         if (m_listUnreadable) {
             m_listUnreadable = false;
@@ -624,6 +648,8 @@ bool TelescopeProfileStore::reportWrite(const datafile::WriteResult& written)
         qWarning() << "[Profile] Speichern nicht abgeschlossen:" << written.error;
         break;
     }
+    if (m_saveFailure.update(true, AppSettingsStore::failureReason(written)))
+        emit saveFailingChanged();
     emit saveFailed();
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/qml_singleton.h"
+#include "core/save_failure.h"
 #include "profiles/profile_markers.h"
 #include "profiles/telescope_profile.h"
 #include "settings/json_file_writer.h"
@@ -28,6 +29,8 @@ class TelescopeProfileStore : public QObject, public IProfileMarkers, public Qml
     Q_PROPERTY(bool hasActive READ hasActive NOTIFY activeChanged)
     Q_PROPERTY(bool listUnreadable READ listUnreadable NOTIFY unreadableListChanged)
     Q_PROPERTY(QString setAsidePath READ setAsidePath NOTIFY unreadableListChanged)
+    Q_PROPERTY(bool saveFailing READ saveFailing NOTIFY saveFailingChanged)
+    Q_PROPERTY(QString saveFailureReason READ saveFailureReason NOTIFY saveFailingChanged)
 
 public:
     explicit TelescopeProfileStore(QObject* parent = nullptr);
@@ -57,8 +60,9 @@ public:
         return !m_activeId.isEmpty();
     }
 
-    // The file held a telescope list of which nothing could be read, and no list has been saved
-    // since: the home page says so instead of greeting a first start.
+    // The file held a telescope list of which nothing could be read (at this start, or at an
+    // earlier one that set it aside), and no list has been saved since: the home page says so
+    // instead of greeting a first start.
     bool listUnreadable() const
     {
         return m_listUnreadable;
@@ -68,6 +72,17 @@ public:
     QString setAsidePath() const
     {
         return m_setAsidePath;
+    }
+
+    // The last write of the list failed and none has succeeded since; `saveFailureReason` says
+    // why (empty when nothing is known).
+    bool saveFailing() const
+    {
+        return m_saveFailure.failing();
+    }
+    QString saveFailureReason() const
+    {
+        return m_saveFailure.reason();
     }
 
     const QList<TelescopeProfile>& profiles() const
@@ -117,6 +132,7 @@ signals:
     void profileRemoved(const QString& id);
     void saveFailed();
     void unreadableListChanged();
+    void saveFailingChanged();
 
 private:
     void ensureActiveIsValid();
@@ -129,10 +145,11 @@ private:
     QList<TelescopeProfile> m_profiles;
     QString m_activeId;
     // The file on disk could not be read at start, or not whole (entries skipped, values of
-    // another type); it is moved aside before the first save.
+    // another type); a copy of it is kept aside before the first save replaces it.
     bool m_fileUnreadable = false;
     bool m_listUnreadable = false;
     QString m_setAsidePath;
+    SaveFailure m_saveFailure;
     JsonFileWriter m_writer;
 };
 

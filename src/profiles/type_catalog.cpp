@@ -1,6 +1,7 @@
 #include "profiles/type_catalog.h"
 
 #include "core/json_data_file.h"
+#include "settings/app_settings_store.h"
 
 #include <QDebug>
 #include <QFile>
@@ -238,7 +239,9 @@ bool TypeCatalog::saveUser()
 {
     const QString path = userFilePath();
     if (m_userFileUnreadable) {
-        if (!datafile::moveAside(path, m_tag)) {
+        if (!datafile::keepAsideForSave(path, m_tag)) {
+            if (m_saveFailure.update(true))
+                emit saveFailingChanged();
             emit saveFailed();
             return false;
         }
@@ -259,7 +262,10 @@ bool TypeCatalog::saveUser()
 
     const datafile::WriteResult written = datafile::writeObject(path, root);
     switch (written.status) {
-    case datafile::WriteStatus::Ok: return true;
+    case datafile::WriteStatus::Ok:
+        if (m_saveFailure.update(false))
+            emit saveFailingChanged();
+        return true;
     case datafile::WriteStatus::FolderFailed:
         qWarning().noquote() << QStringLiteral("[%1] Ordner nicht anlegbar:").arg(m_tag) << written.error;
         break;
@@ -271,6 +277,8 @@ bool TypeCatalog::saveUser()
         qWarning().noquote() << QStringLiteral("[%1] Speichern nicht abgeschlossen:").arg(m_tag) << written.error;
         break;
     }
+    if (m_saveFailure.update(true, AppSettingsStore::failureReason(written)))
+        emit saveFailingChanged();
     emit saveFailed();
     return false;
 }

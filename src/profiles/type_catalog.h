@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/qml_singleton.h"
+#include "core/save_failure.h"
 #include "profiles/catalog_entry.h"
 
 #include <QList>
@@ -16,6 +17,8 @@ class TypeCatalog : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QVariantList list READ list NOTIFY changed)
+    Q_PROPERTY(bool saveFailing READ saveFailing NOTIFY saveFailingChanged)
+    Q_PROPERTY(QString saveFailureReason READ saveFailureReason NOTIFY saveFailingChanged)
 
 public:
     TypeCatalog(const QString& resourcePath, const QString& fileName, const QString& tag, QObject* parent = nullptr);
@@ -36,6 +39,16 @@ public:
     // Writes the own entries; false (logged, `saveFailed`) when the file was not replaced.
     bool saveUser();
     QString userFilePath() const;
+    // The last write of the own entries failed and none has succeeded since; the reason says why
+    // (empty when nothing is known).
+    bool saveFailing() const
+    {
+        return m_saveFailure.failing();
+    }
+    QString saveFailureReason() const
+    {
+        return m_saveFailure.reason();
+    }
     int indexOfUser(const QString& name) const;
 
     const QList<CatalogEntry>& builtInEntries() const
@@ -50,11 +63,13 @@ public:
 signals:
     void changed();
     void saveFailed();
+    void saveFailingChanged();
 
 private:
     QString m_resourcePath;
     QString m_fileName;
     QString m_tag;
+    SaveFailure m_saveFailure;
     QList<CatalogEntry> m_builtIn;
     QList<CatalogEntry> m_user;
     // The user file could not be read at start, or not whole; it is moved aside before the

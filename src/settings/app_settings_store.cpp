@@ -150,21 +150,45 @@ void AppSettingsStore::scheduleSave()
 
 void AppSettingsStore::flushPendingSave()
 {
-    if (!m_saveTimer.isActive())
+    if (!m_saveTimer.isActive() && !m_saveFailing)
         return;
     m_saveTimer.stop();
     writeNow();
+}
+
+void AppSettingsStore::takeStartWrite(const datafile::WriteResult& written)
+{
+    if (!written.ok())
+        setSaveFailure(true, failureReason(written));
+}
+
+QString AppSettingsStore::failureReason(const datafile::WriteResult& written)
+{
+    return written.status == datafile::WriteStatus::FolderFailed
+        ? tr("Der Ordner „%1“ lässt sich nicht anlegen").arg(QDir::toNativeSeparators(written.error))
+        : written.error;
+}
+
+void AppSettingsStore::setSaveFailure(bool failing, const QString& reason)
+{
+    if (failing == m_saveFailing && reason == m_saveFailureReason)
+        return;
+    m_saveFailing = failing;
+    m_saveFailureReason = reason;
+    emit saveFailingChanged();
 }
 
 bool AppSettingsStore::writeNow()
 {
     // The record stays as it is, so the next save tries again.
     datafile::WriteResult outcome;
-    if (m_settings.save(&outcome))
+    if (m_settings.save(&outcome)) {
+        setSaveFailure(false, QString());
         return true;
-    emit saveFailed(outcome.status == datafile::WriteStatus::FolderFailed
-                        ? tr("Der Ordner „%1“ lässt sich nicht anlegen").arg(QDir::toNativeSeparators(outcome.error))
-                        : outcome.error);
+    }
+    const QString reason = failureReason(outcome);
+    setSaveFailure(true, reason);
+    emit saveFailed(reason);
     return false;
 }
 

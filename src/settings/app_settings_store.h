@@ -35,6 +35,8 @@ class AppSettingsStore : public QObject, public QmlSingleton<AppSettingsStore>
     Q_PROPERTY(int savedWindowX READ savedWindowX NOTIFY appSettingsChanged)
     Q_PROPERTY(int savedWindowY READ savedWindowY NOTIFY appSettingsChanged)
     Q_PROPERTY(bool savedWindowMaximized READ savedWindowMaximized NOTIFY appSettingsChanged)
+    Q_PROPERTY(bool saveFailing READ saveFailing NOTIFY saveFailingChanged)
+    Q_PROPERTY(QString saveFailureReason READ saveFailureReason NOTIFY saveFailingChanged)
 
 public:
     // `loaded` is the record that the start read from the settings file (read once per start).
@@ -134,12 +136,30 @@ public:
     Q_INVOKABLE void setSectionCollapsed(const QString& key, bool collapsed);
 
     void scheduleSave();
-    // Writes a change still waiting for the timer (about-to-quit).
+    // Writes a change still waiting for the timer, or one whose last write failed (about-to-quit).
     void flushPendingSave();
     bool savePending() const
     {
         return m_saveTimer.isActive();
     }
+
+    // The last write of the record failed and none has succeeded since: the file on disk lacks
+    // the record's state. `saveFailureReason` is what the failure said (empty when nothing is
+    // known).
+    bool saveFailing() const
+    {
+        return m_saveFailing;
+    }
+    QString saveFailureReason() const
+    {
+        return m_saveFailureReason;
+    }
+    // The start could not write the record it restored (`written`, from AppSettings::loadForStart):
+    // it stays to be written, and the failure is shown until a save succeeds.
+    void takeStartWrite(const datafile::WriteResult& written);
+    // What a failed write says to the user: the system's words, or the folder that could not be
+    // made.
+    static QString failureReason(const datafile::WriteResult& written);
 
 signals:
     void appSettingsChanged();
@@ -147,14 +167,18 @@ signals:
     // A write of the settings file failed; the file on disk is as it was before. `reason` says
     // why, for the user (the system's words, such as a full disk); empty when nothing is known.
     void saveFailed(const QString& reason);
+    void saveFailingChanged();
 
 private:
     template <typename T>
     void setField(T AppSettings::*field, const T& value);
     bool writeNow();
+    void setSaveFailure(bool failing, const QString& reason);
 
     AppSettings m_settings;
     QTimer m_saveTimer;
+    bool m_saveFailing = false;
+    QString m_saveFailureReason;
 };
 
 } // namespace klarvis

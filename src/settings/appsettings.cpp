@@ -167,8 +167,8 @@ AppSettings AppSettings::fromJson(const QJsonObject& o, const AppSettings& defau
     s.windowHeight = json::readInt(o, kWindowHeight, s.windowHeight, kIntLogTag);
     s.windowX = json::readInt(o, kWindowX, s.windowX, kIntLogTag);
     s.windowY = json::readInt(o, kWindowY, s.windowY, kIntLogTag);
-    s.calibrationPositions = std::clamp(json::readInt(o, kCalibrationPositions, s.calibrationPositions, kIntLogTag),
-                                        kMinPositions, kMaxPositions);
+    s.calibrationPositions =
+        json::readInt(o, kCalibrationPositions, s.calibrationPositions, kIntLogTag, kMinPositions, kMaxPositions);
 
     s.collapsedSections = json::readObject(o, kCollapsedSections).toVariantMap();
 
@@ -238,31 +238,55 @@ AppSettingsLoadResult AppSettings::loadWithResult()
             qWarning() << "[Settings] Sicherung nicht anlegbar:" << backupPath;
         return result;
     }
-    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
-        return {defaults, false, false};
-
-    // Earlier set-aside files stay: each broken file keeps a name of its own.
-    const datafile::SetAside moved = datafile::setAside(path);
-    unreadFileNotKept = !moved.ok;
-    qWarning().noquote() << QStringLiteral("[Settings] %1 ist unlesbar (%2). %3")
-                                .arg(quoted(path), quoted(error),
-                                     whereItWent(path, moved, QStringLiteral("Die Datei liegt jetzt als %1 daneben.")));
+    const bool missing = !QFileInfo::exists(path) && !QFileInfo(path).isSymLink();
+    if (!missing) {
+        // The file stays in its place until a save replaces it with a whole one; a copy of it is
+        // kept beside it (earlier copies stay: each broken file keeps a name of its own). Only
+        // what is no file to copy (a folder, a pipe) is moved aside itself.
+        const datafile::FileBytes bytes = datafile::readRegularFile(path, datafile::kMaxDataFileBytes);
+        const bool copied = bytes.status == datafile::ReadStatus::Ok;
+        const datafile::SetAside kept = copied ? datafile::copyAside(path, bytes.bytes) : datafile::setAside(path);
+        unreadFileNotKept = !kept.ok;
+        qWarning().noquote() << QStringLiteral("[Settings] %1 ist unlesbar (%2). %3")
+                                    .arg(quoted(path), quoted(error),
+                                         whereItWent(path, kept,
+                                                     copied ? QStringLiteral("Eine Kopie liegt jetzt als %1 daneben.")
+                                                            : QStringLiteral("Die Datei liegt jetzt als %1 daneben.")));
+    }
 
     QJsonObject backup;
     QString backupError;
     if (leseObjekt(backupPath, backup, backupError)) {
+        if (missing) {
+            // A save that never finished, or a file taken away: the backup holds the user's
+            // settings, which a start on the defaults would soon overwrite.
+            qWarning().noquote() << QStringLiteral("[Settings] %1 fehlt neben der Sicherung.").arg(quoted(path));
+        }
         qWarning() << "[Settings] Stand aus der Sicherung des letzten Starts wiederhergestellt.";
         return {fromJson(backup, defaults), true, false};
     }
-    qWarning() << "[Settings] auch die Sicherung half nicht (" << backupError << ") — es gelten die Vorgabewerte.";
+    if (QFileInfo::exists(backupPath) || QFileInfo(backupPath).isSymLink()) {
+        // The next good file would replace the backup: a copy keeps what it held.
+        const datafile::SetAside kept = datafile::keepAside(backupPath);
+        qWarning().noquote() << QStringLiteral("[Settings] Sicherung %1 ist unlesbar (%2). %3")
+                                    .arg(quoted(backupPath), quoted(backupError),
+                                         whereItWent(backupPath, kept,
+                                                     QStringLiteral("Eine Kopie liegt jetzt als %1 daneben.")));
+    }
+    // A first start finds neither file.
+    if (!missing)
+        qWarning() << "[Settings] auch die Sicherung half nicht (" << backupError << ") — es gelten die Vorgabewerte.";
     return {defaults, false, false};
 }
 
-AppSettings AppSettings::loadForStart()
+AppSettings AppSettings::loadForStart(datafile::WriteResult* written)
 {
     const AppSettingsLoadResult loaded = loadWithResult();
+    datafile::WriteResult result;
     if (loaded.restoredFromBackup || loaded.copiedAside)
-        loaded.settings.save();
+        loaded.settings.save(&result);
+    if (written)
+        *written = result;
     return loaded.settings;
 }
 

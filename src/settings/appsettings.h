@@ -16,8 +16,9 @@ struct AppSettingsLoadResult;
 
 // The whole persisted application state, one record owned by the settings store and copied by
 // value into the camera controller. File: "appsettings.json" in the data folder, with a ".bak"
-// copy of the last good file; an unreadable one is moved aside as ".kaputt" (".kaputt.1", … when
-// earlier ones lie there: none is ever replaced).
+// copy of the last good file; of an unreadable one a copy is kept as ".kaputt" (".kaputt.1", … when
+// earlier ones lie there: none is ever replaced), and the file itself stays until a save replaces
+// it with a whole one.
 struct AppSettings
 {
     int settingsVersion = 1;
@@ -54,14 +55,16 @@ struct AppSettings
     static AppSettings fromJson(const QJsonObject& object, const AppSettings& defaults);
 
     static QString storagePath();
-    // The record to run with: the file, else its backup, else the defaults. Never fails.
+    // The record to run with: the file, else its backup (also when the file is missing beside
+    // it), else the defaults. Never fails.
     static AppSettings load();
     // As load(), and tells whether the record came from the backup.
     static AppSettingsLoadResult loadWithResult();
     // The one read at program start: a record restored from the backup, or read from a file only
     // in part, is written back at once, so the next start and the first save keep the user's
-    // settings instead of the defaults.
-    static AppSettings loadForStart();
+    // settings instead of the defaults. `written` receives how that write went (Ok when none was
+    // needed).
+    static AppSettings loadForStart(datafile::WriteResult* written = nullptr);
     // The stored language, read from the file (else its backup) without moving or writing
     // anything: for a start that does not hold the lock and only needs its messages' language.
     static QString storedLanguage();
@@ -84,7 +87,8 @@ private:
 struct AppSettingsLoadResult
 {
     AppSettings settings;
-    // The settings file was unreadable, was moved aside and the backup was taken instead.
+    // The settings file was unreadable or missing and the backup was taken instead; the record
+    // is still to be written.
     bool restoredFromBackup = false;
     // The settings file was read only in part; a copy of it lies beside it as ".kaputt" (or the
     // next free number).

@@ -34,9 +34,11 @@ inline double readDouble(const QJsonObject& o, QLatin1String key, double fallbac
 // An int field holding a number that is not one (12.5, 3e10) is rounded to the nearest whole
 // number inside the int range, and the log line tagged `logTag` ("Settings") names the key, the
 // value of the file and the value taken: dropping it for the default would lose the user's
-// value without a trace. Another JSON type keeps the fallback (the loaders set such a file
-// aside).
-int readInt(const QJsonObject& o, QLatin1String key, int fallback, QLatin1String logTag);
+// value without a trace. A field with bounds of its own passes them as `lowest` and `highest`: the
+// value is clamped into them, and the log line names the value so used. Another JSON type keeps
+// the fallback (the loaders set such a file aside).
+int readInt(const QJsonObject& o, QLatin1String key, int fallback, QLatin1String logTag, int lowest = INT_MIN,
+            int highest = INT_MAX);
 
 inline QJsonObject readObject(const QJsonObject& o, QLatin1String key)
 {

@@ -11,6 +11,8 @@
 #include "settings/app_settings_store.h"
 #include "settings/appsettings.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLocale>
 #include <QQmlProperty>
@@ -21,6 +23,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
+#include <algorithm>
 #include <functional>
 
 Q_IMPORT_QML_PLUGIN(KlarVisPlugin)
@@ -160,6 +163,24 @@ private:
         }
         texts.sort();
         return texts;
+    }
+
+    // The item a press at `scenePos` would meet first: the topmost visible one below `item`.
+    static QQuickItem* topmostAt(QQuickItem* item, const QPointF& scenePos)
+    {
+        QList<QQuickItem*> children = item->childItems();
+        std::stable_sort(children.begin(), children.end(),
+                         [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+        for (auto it = children.crbegin(); it != children.crend(); ++it) {
+            QQuickItem* child = *it;
+            if (!child->isVisible() || child->opacity() <= 0)
+                continue;
+            if (QQuickItem* inner = topmostAt(child, scenePos))
+                return inner;
+            if (child->contains(child->mapFromScene(scenePos)) && child->width() > 0)
+                return child;
+        }
+        return nullptr;
     }
 
     void closeFolderChoosers()
@@ -309,6 +330,43 @@ private slots:
 
     // Pictures of the open drawer for a look: both palettes, German and English, a small and a
     // large window. The drawer must fit the small one without clipping its columns.
+    // A change in the open drawer that the disk refuses: the notice lies above the drawer, where
+    // the user sees it, names the reason, and stays until a save succeeds.
+    void refusedSaveShownAboveTheDrawer()
+    {
+        ensureOpen();
+        m_window->resize(1280, 800);
+        QTRY_COMPARE(m_window->size(), QSize(1280, 800));
+        auto* toast = m_window->findChild<QQuickItem*>(QStringLiteral("saveFailureToast"));
+        QVERIFY(toast);
+        // A folder where the settings file goes.
+        QFile::remove(AppSettings::storagePath());
+        QVERIFY(QDir().mkpath(AppSettings::storagePath() + QStringLiteral("/blocker")));
+        QQuickItem* darkBox = drawerChild("darkModeBox");
+        const bool darkBefore = m_context->settingsStore()->darkMode();
+        click(darkBox);
+        QTRY_COMPARE(toast->opacity(), 1.0);
+        QVERIFY(toast->property("message").toString().startsWith(
+            QStringLiteral("Die Einstellungen konnten nicht gespeichert werden: ")));
+        QVERIFY(m_drawer->property("opened").toBool());
+        const QPointF centre = toast->mapToScene(QPointF(toast->width() / 2, toast->height() / 2));
+        QQuickItem* top = topmostAt(m_window->contentItem(), centre);
+        QVERIFY2(top == toast || toast->isAncestorOf(top),
+                 qPrintable(QStringLiteral("on top: %1").arg(top ? top->metaObject()->className() : "nothing")));
+        QVERIFY(m_context->settingsStore()->property("saveFailing").toBool());
+
+        // Once a passing notice would have gone, this one is still there.
+        QTRY_VERIFY_WITH_TIMEOUT(toast->property("_passing").toString().isEmpty(), 15000);
+        QCOMPARE(toast->opacity(), 1.0);
+
+        QVERIFY(QDir(AppSettings::storagePath()).removeRecursively());
+        click(darkBox);
+        QTRY_VERIFY(!m_context->settingsStore()->property("saveFailing").toBool());
+        QTRY_COMPARE(toast->opacity(), 0.0);
+        QCOMPARE(m_context->settingsStore()->darkMode(), darkBefore);
+        QCOMPARE(AppSettings::load().darkMode, darkBefore);
+    }
+
     void pictures_data()
     {
         QTest::addColumn<int>("languageIndex");

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 using namespace klarvis;
@@ -444,7 +445,7 @@ void TestLogManager::loadFromDisk()
 void TestLogManager::loadFromDiskReadsABoundedTail_data()
 {
     QTest::addColumn<int>("n");
-    QTest::addColumn<QString>("rotated"); // "grown" far past the bound, or a "pipe"
+    QTest::addColumn<QString>("rotated"); // "grown" far past the bound, a "pipe", or a link of either kind
     QTest::addColumn<int>("count");       // -1: as many as the bound holds
     QTest::addColumn<QString>("first");   // a pattern
 
@@ -452,11 +453,13 @@ void TestLogManager::loadFromDiskReadsABoundedTail_data()
     QTest::newRow("all lines, rotated file grown") << 0 << "grown" << -1 << "^fuell \\d+ \\.{100}$";
     QTest::newRow("200 lines, rotated file a pipe") << 200 << "pipe" << 100 << "^null 1$";
     QTest::newRow("all lines, rotated file a pipe") << 0 << "pipe" << 100 << "^null 1$";
+    QTest::newRow("rotated file a symbolic link to a file of the user's") << 0 << "symbolic" << 100 << "^null 1$";
+    QTest::newRow("rotated file a hard link to a file of the user's") << 0 << "hard" << 100 << "^null 1$";
 }
 
 // A rotated file that grew far past its size (another program, a damaged home) costs what a
 // usual one does: only the newest lines up to the bound are read, whole lines only, and what is
-// no regular file is not read at all.
+// no regular file of the log's own is not read at all: a link's lines would go into a report.
 void TestLogManager::loadFromDiskReadsABoundedTail()
 {
     QFETCH(int, n);
@@ -481,8 +484,16 @@ void TestLogManager::loadFromDiskReadsABoundedTail()
         for (int i = 1; i <= 150; ++i)
             older += "neu " + QByteArray::number(i) + "\n";
         test::writeFile(logPath(1), older);
-    } else {
+    } else if (rotated == QLatin1String("pipe")) {
         test::makePipe(logPath(1));
+    } else {
+        const QString notes = test::dataFolder() + QStringLiteral("/notes.txt");
+        QFile::remove(notes);
+        test::writeFile(notes, "alt MY PRIVATE NOTES\n");
+        const QByteArray from = QFile::encodeName(notes);
+        const QByteArray to = QFile::encodeName(logPath(1));
+        QVERIFY(rotated == QLatin1String("symbolic") ? ::symlink(from.constData(), to.constData()) == 0
+                                                     : ::link(from.constData(), to.constData()) == 0);
     }
 
     QString text;

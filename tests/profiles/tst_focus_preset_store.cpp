@@ -1,3 +1,4 @@
+#include "fixtures/file_size_limit.h"
 #include "fixtures/test_app.h"
 #include "profiles/focus_preset_store.h"
 
@@ -309,6 +310,48 @@ private slots:
         const QStringList written = presetNames(readPresetFile(profileId));
         QCOMPARE(written.size(), loaded + 1);
         QCOMPARE(written.last(), QStringLiteral("neu"));
+    }
+
+    // A preset file read only in part stays in its place until a whole new one replaces it: a
+    // write the disk refuses leaves it there, and the next start reads its presets again.
+    void partlyReadFileSurvivesAFailedSave_data()
+    {
+        QTest::addColumn<bool>("roomForTheCopy");
+        QTest::newRow("no room for the copy") << false;
+        QTest::newRow("room for the copy only") << true;
+    }
+
+    void partlyReadFileSurvivesAFailedSave()
+    {
+        QFETCH(bool, roomForTheCopy);
+        const QString path = FocusPresetStore::filePathFor(kScope);
+        writePresetFile(kScope,
+                        {presetJson("Stern", "cam", 120),
+                         QJsonObject{{"name", "Mond"}, {"cameraId", "cam"}, {"focusValue", "80"}}});
+        const QByteArray old = fileBytes(path);
+        {
+            FocusPresetStore store;
+            store.initPersistence(true);
+            store.setActiveCamera("cam");
+            store.setActiveProfile(kScope);
+            QCOMPARE(store.all().size(), 2);
+            QSignalSpy failed(&store, &FocusPresetStore::saveFailed);
+            {
+                const test::FileSizeLimit fullDisk(roomForTheCopy ? rlim_t(old.size()) : 1);
+                store.append(preset(QString(4000, u'n')));
+            }
+            QCOMPARE(failed.count(), 1);
+            QCOMPARE(fileBytes(path), old);
+            // Said until a save succeeds.
+            QVERIFY(store.saveFailing());
+            store.append(preset("klein"));
+            QVERIFY(!store.saveFailing());
+        }
+        FocusPresetStore nextStart;
+        nextStart.initPersistence(true);
+        nextStart.setActiveCamera("cam");
+        nextStart.setActiveProfile(kScope);
+        QCOMPARE(names(nextStart.all()).mid(0, 2), (QStringList{"Stern", "Mond"}));
     }
 
     void legacyDetection_data()

@@ -1,3 +1,4 @@
+#include "fixtures/file_size_limit.h"
 #include "fixtures/test_app.h"
 #include "profiles/telescope_profile_store.h"
 
@@ -381,6 +382,12 @@ private slots:
         QCOMPARE(store.createProfile({{"name", "A"}}), QString());
         QCOMPARE(failed.count(), 1);
         QCOMPARE(store.count(), 0);
+        // Said until a save succeeds, with the system's reason.
+        QVERIFY(store.saveFailing());
+        QVERIFY(!store.saveFailureReason().isEmpty());
+        QVERIFY(QDir(TelescopeProfileStore::filePath()).removeRecursively());
+        QVERIFY(!store.createProfile({{"name", "A"}}).isEmpty());
+        QVERIFY(!store.saveFailing());
     }
 
     // The disk refuses the new content part-way: the save fails and the old file stays whole.
@@ -410,6 +417,83 @@ private slots:
         QCOMPARE(failed.count(), 1);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), old);
+    }
+
+    // A list read only in part stays in its place until a whole new one replaces it: a save that
+    // the disk refuses (before or after the copy beside it is made) leaves it there, and the next
+    // start reads the telescopes it holds instead of greeting a new user.
+    void partlyReadListSurvivesAFailedSave_data()
+    {
+        QTest::addColumn<bool>("roomForTheCopy");
+        QTest::newRow("no room for the copy") << false;
+        QTest::newRow("room for the copy only") << true;
+    }
+
+    void partlyReadListSurvivesAFailedSave()
+    {
+        QFETCH(bool, roomForTheCopy);
+        writeProfilesFile({entry(kIdA, "Newton 200"), entry(kIdB, "Refraktor", {{"apertureMm", "80"}})}, kIdA);
+        const QByteArray old = [] {
+            QFile file(TelescopeProfileStore::filePath());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        {
+            TelescopeProfileStore store;
+            QCOMPARE(store.count(), 2);
+            QSignalSpy failed(&store, &TelescopeProfileStore::saveFailed);
+            {
+                const test::FileSizeLimit fullDisk(roomForTheCopy ? rlim_t(old.size()) : 1);
+                QVERIFY(!store.updateProfile(kIdA, {{"name", "Newton 200"}, {"notes", QString(4000, u'n')}}));
+            }
+            QCOMPARE(failed.count(), 1);
+            QFile file(TelescopeProfileStore::filePath());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), old);
+        }
+        TelescopeProfileStore nextStart;
+        QCOMPARE(nextStart.count(), 2);
+        QVERIFY(!nextStart.listUnreadable());
+    }
+
+    // A list that could not be opened at all (a folder or a pipe in its place) is set aside at
+    // the start that meets it; until a list is saved again, every later start says so too and
+    // names where it lies, instead of greeting a first start.
+    void unopenableListIsSaidUntilASave_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("pipe") << "pipe";
+    }
+
+    void unopenableListIsSaidUntilASave()
+    {
+        QFETCH(QString, kind);
+        const QString path = TelescopeProfileStore::filePath();
+        if (kind == QLatin1String("folder"))
+            test::writeFile(path + "/profiles.json", "{}");
+        else
+            test::makePipe(path);
+        QString setAside;
+        {
+            TelescopeProfileStore firstStart;
+            QVERIFY(firstStart.listUnreadable());
+            setAside = firstStart.setAsidePath();
+            QCOMPARE(setAside, path + ".kaputt");
+        }
+        for (int start = 0; start < 2; ++start) {
+            TelescopeProfileStore later;
+            QVERIFY(later.isEmpty());
+            QVERIFY(later.listUnreadable());
+            QCOMPARE(later.setAsidePath(), setAside);
+        }
+        {
+            TelescopeProfileStore store;
+            QVERIFY(!store.createProfile({{"name", "Neu"}}).isEmpty());
+            QVERIFY(!store.listUnreadable());
+        }
+        TelescopeProfileStore afterTheSave;
+        QVERIFY(!afterTheSave.listUnreadable());
+        QCOMPARE(afterTheSave.count(), 1);
     }
 
     void activeProfileOnCreateAndRemove()

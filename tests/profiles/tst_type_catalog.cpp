@@ -1,3 +1,4 @@
+#include "fixtures/file_size_limit.h"
 #include "fixtures/test_app.h"
 #include "profiles/type_catalog.h"
 
@@ -269,6 +270,42 @@ private slots:
     }
 
     // An entry that did not reach the disk is not offered as added.
+    // An own list read only in part stays in its place until a whole new one replaces it: a
+    // write the disk refuses leaves it there, and the next start reads its entries again.
+    void partlyReadListSurvivesAFailedSave_data()
+    {
+        QTest::addColumn<bool>("roomForTheCopy");
+        QTest::newRow("no room for the copy") << false;
+        QTest::newRow("room for the copy only") << true;
+    }
+
+    void partlyReadListSurvivesAFailedSave()
+    {
+        QFETCH(bool, roomForTheCopy);
+        const QString path = TelescopeTypeCatalog().userFilePath();
+        const QByteArray old =
+            QJsonDocument(
+                QJsonObject{{"formatVersion", 1},
+                            {"entries", QJsonArray{QJsonObject{{"name", "Eigenbau"}}, QJsonObject{{"name", 5}}}}})
+                .toJson();
+        test::writeFile(path, old);
+        {
+            TelescopeTypeCatalog types;
+            QVERIFY(types.contains("Eigenbau"));
+            QSignalSpy failed(&types, &TypeCatalog::saveFailed);
+            {
+                const test::FileSizeLimit fullDisk(roomForTheCopy ? rlim_t(old.size()) : 1);
+                QVERIFY(!types.addEntry(QString(4000, u'n')));
+            }
+            QCOMPARE(failed.count(), 1);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), old);
+        }
+        TelescopeTypeCatalog nextStart;
+        QVERIFY(nextStart.contains("Eigenbau"));
+    }
+
     void failedSaveIsSignalled()
     {
         CorrectorCatalog catalog;
@@ -283,6 +320,13 @@ private slots:
         QVERIFY(!catalog.removeEntry("Alt"));
         QVERIFY(catalog.contains("alt"));
         QCOMPARE(failed.count(), 2);
+        // Said until a save succeeds, with the system's reason.
+        QVERIFY(catalog.saveFailing());
+        QVERIFY(!catalog.saveFailureReason().isEmpty());
+        QVERIFY(QDir(catalog.userFilePath()).removeRecursively());
+        QVERIFY(catalog.addEntry("Neu"));
+        QVERIFY(!catalog.saveFailing());
+        QCOMPARE(catalog.saveFailureReason(), QString());
     }
 };
 

@@ -12,12 +12,16 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace klarvis;
 using klarvis::test::ScriptedReply;
@@ -215,6 +219,45 @@ private slots:
         check();
         QVERIFY(m_updates->updateAvailable());
         QVERIFY(!m_updates->updateBannerVisible());
+    }
+
+    // The state file made a link to a file of the user's: dismissing writes a file of its own in
+    // the link's place and leaves the user's file as it was.
+    void dismissingWritesNoLinkedFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("symbolic link") << "symbolic";
+        QTest::newRow("hard link") << "hard";
+    }
+
+    void dismissingWritesNoLinkedFile()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir home;
+        const QString notes = home.filePath(QStringLiteral("notes.ini"));
+        const QByteArray mine = "[Notizen]\nbank=1234\n";
+        test::writeFile(notes, mine);
+        const QString state = UpdateController::updateStatePath();
+        QDir().mkpath(QFileInfo(state).absolutePath());
+        const QByteArray from = QFile::encodeName(notes);
+        const QByteArray to = QFile::encodeName(state);
+        QVERIFY(kind == QLatin1String("symbolic") ? ::symlink(from.constData(), to.constData()) == 0
+                                                  : ::link(from.constData(), to.constData()) == 0);
+        answerWith(updateReply(true, "1.2.0", m_packageUrl));
+        check();
+        m_updates->dismissUpdateBanner();
+
+        QFile kept(notes);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), mine);
+        const QFileInfo written(state);
+        QVERIFY(written.isFile() && !written.isSymLink());
+        QCOMPARE(QSettings(state, QSettings::IniFormat).value("dismissedVersion").toString(), QStringLiteral("1.2.0"));
+        QDir folder = written.absoluteDir();
+        const QStringList asides =
+            folder.entryList({written.fileName() + QStringLiteral(".kaputt*")}, QDir::AllEntries | QDir::System);
+        for (const QString& name : asides)
+            QVERIFY(folder.remove(name));
     }
 
     void dismissingDuringADownloadIsIgnored()

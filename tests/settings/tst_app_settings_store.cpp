@@ -58,6 +58,7 @@ private slots:
     void foldedSectionsNotWrittenWhileForgotten();
     void failedSaveSignalled();
     void geometryOnAFullDisk();
+    void failureSaidUntilASaveSucceeds();
 };
 
 void TestAppSettingsStore::init()
@@ -321,6 +322,40 @@ void TestAppSettingsStore::geometryOnAFullDisk()
     QFile file(AppSettings::storagePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
+}
+
+// A failed write stays said until one succeeds, also when it was the start's write of a record
+// restored from the backup; the quit tries again even with nothing changed since.
+void TestAppSettingsStore::failureSaidUntilASaveSucceeds()
+{
+    AppSettings restored = withWindow();
+    restored.language = QStringLiteral("en");
+    AppSettingsStore store(restored);
+    QSignalSpy failing(&store, &AppSettingsStore::saveFailingChanged);
+    store.takeStartWrite({datafile::WriteStatus::ShortWrite, QStringLiteral("Kein Platz")});
+    QVERIFY(store.saveFailing());
+    QCOMPARE(store.saveFailureReason(), QStringLiteral("Kein Platz"));
+    QCOMPARE(failing.count(), 1);
+
+    // A second failure keeps it said, with the newest reason.
+    QVERIFY(QDir().mkpath(AppSettings::storagePath() + "/blocker"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(R"(^\[Settings\] (nicht schreibbar|commit fehlgeschlagen):)"));
+    store.flushPendingSave();
+    QVERIFY(store.saveFailing());
+    QVERIFY(!store.saveFailureReason().isEmpty());
+
+    // Room again: the quit writes the record that never reached the disk.
+    QVERIFY(QDir(AppSettings::storagePath()).removeRecursively());
+    store.flushPendingSave();
+    QVERIFY(!store.saveFailing());
+    QCOMPARE(store.saveFailureReason(), QString());
+    QCOMPARE(fileObject().value("language").toString(), QStringLiteral("en"));
+
+    // A start whose write went well says nothing.
+    AppSettingsStore fine(restored);
+    fine.takeStartWrite({});
+    QVERIFY(!fine.saveFailing());
 }
 
 QTEST_GUILESS_MAIN(TestAppSettingsStore)

@@ -217,6 +217,17 @@ void TestAppSettings::notWholeNumbersAreRounded_data()
     QTest::newRow("focus of a camera profile")
         << QString("cameraProfiles") << QJsonValue(QJsonObject{{"scope/cam", QJsonObject{{"focusValue", 120.5}}}})
         << QString(R"(^\[Settings\] "focusValue": 120\.5 ist keine ganze Zahl, gerundet auf 121$)") << 121;
+    // The line names the value used, after the bounds of the key.
+    QTest::newRow("calibration positions above their bound")
+        << QString("calibrationPositions") << QJsonValue(120.5)
+        << QString(
+               R"(^\[Settings\] "calibrationPositions": 120\.5 ist keine ganze Zahl, gerundet und begrenzt auf 15$)")
+        << 15;
+    QTest::newRow("calibration positions beyond the int range")
+        << QString("calibrationPositions") << QJsonValue(1e12)
+        << QString(
+               R"(^\[Settings\] "calibrationPositions": 1e\+12 liegt ausserhalb des Zahlenbereichs, begrenzt auf 15$)")
+        << 15;
 }
 
 void TestAppSettings::notWholeNumbersAreRounded()
@@ -267,10 +278,12 @@ void TestAppSettings::unreadableFile()
 
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(R"(^\[Settings\] ".*appsettings\.json" ist unlesbar \(")" + error
-                                            + R"("\)\. Die Datei liegt jetzt als \.kaputt daneben\.$)"));
+                                            + R"("\)\. Eine Kopie liegt jetzt als \.kaputt daneben\.$)"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(R"(auch die Sicherung half nicht)"));
     QCOMPARE(AppSettings::load(), AppSettings());
     QCOMPARE(readBytes(brokenPath()), text);
+    // The file itself stays until a save replaces it.
+    QCOMPARE(readBytes(settingsPath()), text);
 }
 
 void TestAppSettings::loadRefreshesBackup()
@@ -379,7 +392,7 @@ void TestAppSettings::wrongShapeAtStart()
     } else if (kind == "unreadable") {
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(path + R"(ist unlesbar \(")" + reason
-                                                + R"("\)\. Die Datei liegt jetzt als \.kaputt daneben\.$)"));
+                                                + R"("\)\. Eine Kopie liegt jetzt als \.kaputt daneben\.$)"));
         QTest::ignoreMessage(QtWarningMsg, "[Settings] Stand aus der Sicherung des letzten Starts wiederhergestellt.");
     }
     {
@@ -487,7 +500,8 @@ void TestAppSettings::brokenFileWithBackup()
     const AppSettingsLoadResult loaded = AppSettings::loadWithResult();
     QVERIFY(loaded.restoredFromBackup);
     QCOMPARE(loaded.settings, AppSettings::fromJson(parse(goodSettings()), AppSettings()));
-    QVERIFY(!QFile::exists(settingsPath()));
+    // The broken file stays in its place until the record restored from the backup replaces it.
+    QCOMPARE(readBytes(settingsPath()), kBrokenText);
     QCOMPARE(readBytes(brokenPath()), kBrokenText);
     QCOMPARE(readBytes(backupPath()), goodSettings());
 }
@@ -536,15 +550,19 @@ void TestAppSettings::brokenFileWithoutBackup()
     QCOMPARE(loaded.settings, AppSettings());
     QCOMPARE(readBytes(brokenPath()), kBrokenText);
 
-    // With nothing to restore nothing is written at start.
+    // With nothing to restore nothing is written at start; the same broken file is kept once.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ist unlesbar"));
-    test::writeFile(settingsPath(), kBrokenText);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("half nicht"));
     QCOMPARE(AppSettings::loadForStart(), AppSettings());
-    QVERIFY(!QFile::exists(settingsPath()));
-    // The second broken file went beside the first, which stays.
+    QCOMPARE(readBytes(settingsPath()), kBrokenText);
+    QVERIFY(!QFile::exists(brokenPath() + ".1"));
+    // Another broken file goes beside the first, which stays.
+    test::writeFile(settingsPath(), "{ anders kaputt");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ist unlesbar"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("half nicht"));
+    QCOMPARE(AppSettings::loadForStart(), AppSettings());
     QCOMPARE(readBytes(brokenPath()), kBrokenText);
-    QCOMPARE(readBytes(brokenPath() + ".1"), kBrokenText);
+    QCOMPARE(readBytes(brokenPath() + ".1"), QByteArray("{ anders kaputt"));
 }
 
 void TestAppSettings::failedSaveKeepsFile_data()

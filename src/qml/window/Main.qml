@@ -62,6 +62,21 @@ ApplicationWindow {
     Material.theme: Settings.darkMode ? Material.Dark : Material.Light
     Material.accent: Theme.accent
 
+    // Qt's own dialogs write sizes in the window's locale, which Qt takes once, at creation; it
+    // follows the default locale, which the language switch sets before the new language is
+    // announced. (A Binding: Qt 6.4's type information lacks the window's `locale`.)
+    Binding {
+        target: window
+        property: "locale"
+        value: window._interfaceLocale(Settings.language)
+        restoreMode: Binding.RestoreNone
+    }
+
+    // `language` only marks the switch; the locale is the default it set.
+    function _interfaceLocale(language) {
+        return Qt.locale()
+    }
+
     function goHome() {
         Navigation.goHome(window, Collimation)
     }
@@ -370,13 +385,14 @@ ApplicationWindow {
         anchors.horizontalCenter: parent.horizontalCenter
     }
 
-    // Every store's failed write shows here, above the pages like the screenshot hint.
+    // Every store's failed write shows here, under the top bar. It lies in the popup layer above
+    // every popup, so a save refused while the settings drawer or a dialog is open is seen.
     SaveFailureToast {
         objectName: "saveFailureToast"
-        z: 7
-        anchors.top: topBar.bottom
-        anchors.topMargin: 60
-        anchors.horizontalCenter: parent.horizontalCenter
+        parent: window.Overlay.overlay
+        z: 1000
+        x: Math.round((window.contentItem.width - width) / 2)
+        y: topBar.y + topBar.height + 60
     }
 
     // Popups of the overlay layer: stacked among themselves by z.

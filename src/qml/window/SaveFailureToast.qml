@@ -2,23 +2,61 @@ import QtQuick
 import KlarVis
 
 // Red notice under the top bar when a data file could not be written: the one listener of every
-// store's failure, so no save that missed the disk passes silently.
+// store's failure, so no save that missed the disk passes silently. A store's failure stays
+// shown until one of its saves succeeds; a failure that no later save can mend (a download of
+// the legal texts, a signal without a store behind it) shows for a few seconds.
 Rectangle {
     id: saveFailureToast
 
+    // What is shown now, kept while the notice fades out.
     property string message: ""
+    // A store's failure that shows for a few seconds.
+    property string _passing: ""
+    // A store's failure that stays until one of its saves succeeds: the first of them.
+    readonly property string _lasting: {
+        if (Settings.saveFailing)
+            return Settings.saveFailureReason
+                    ? qsTr("Die Einstellungen konnten nicht gespeichert werden: %1").arg(Settings.saveFailureReason)
+                    : qsTr("Die Einstellungen konnten nicht gespeichert werden.")
+        if (Profiles.saveFailing)
+            return Profiles.saveFailureReason
+                    ? qsTr("Die Teleskop-Profile konnten nicht gespeichert werden: %1").arg(Profiles.saveFailureReason)
+                    : qsTr("Die Teleskop-Profile konnten nicht gespeichert werden.")
+        if (Collimation.focusPresetsSaveFailing)
+            return Collimation.focusPresetsSaveFailureReason
+                    ? qsTr("Die Fokus-Presets konnten nicht gespeichert werden: %1").arg(Collimation.focusPresetsSaveFailureReason)
+                    : qsTr("Die Fokus-Presets konnten nicht gespeichert werden.")
+        if (TelescopeTypes.saveFailing)
+            return TelescopeTypes.saveFailureReason
+                    ? qsTr("Die Liste der Bauarten konnte nicht gespeichert werden: %1").arg(TelescopeTypes.saveFailureReason)
+                    : qsTr("Die Liste der Bauarten konnte nicht gespeichert werden.")
+        if (Correctors.saveFailing)
+            return Correctors.saveFailureReason
+                    ? qsTr("Die Korrektor-Liste konnte nicht gespeichert werden: %1").arg(Correctors.saveFailureReason)
+                    : qsTr("Die Korrektor-Liste konnte nicht gespeichert werden.")
+        return ""
+    }
+    readonly property string _current: _passing !== "" ? _passing : _lasting
 
     function show(text) {
-        message = text
-        toastAnim.restart()
+        _passing = text
+        passingTimer.restart()
     }
+
+    function _follow() {
+        if (_current !== "")
+            message = _current
+    }
+
+    on_CurrentChanged: _follow()
+    Component.onCompleted: _follow()
 
     // A long message (one that carries the system's reason) wraps instead of running out.
     width: Math.min(520, messageLabel.implicitWidth + 32)
     height: Math.max(36, messageLabel.height + 18)
     radius: 6
     color: Theme.danger
-    opacity: 0
+    opacity: _current !== "" ? 1 : 0
     visible: opacity > 0
 
     Connections {
@@ -73,22 +111,15 @@ Rectangle {
         text: saveFailureToast.message
     }
 
-    SequentialAnimation {
-        id: toastAnim
+    Timer {
+        id: passingTimer
+        interval: 4150
+        onTriggered: saveFailureToast._passing = ""
+    }
+
+    Behavior on opacity {
         NumberAnimation {
-            target: saveFailureToast
-            property: "opacity"
-            to: 1
-            duration: 150
-        }
-        PauseAnimation {
-            duration: 4000
-        }
-        NumberAnimation {
-            target: saveFailureToast
-            property: "opacity"
-            to: 0
-            duration: 300
+            duration: saveFailureToast._current !== "" ? 150 : 300
         }
     }
 }

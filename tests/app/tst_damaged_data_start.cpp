@@ -1,0 +1,238 @@
+#include "fixtures/file_size_limit.h"
+#include "fixtures/test_app.h"
+#include "settings/appsettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace klarvis;
+
+namespace {
+
+// A root that tells what the settings store holds once the start is done, and quits.
+const char* const kReportingRoot = R"(
+import QtQuick
+import KlarVis
+
+QtObject {
+    property Timer quit: Timer {
+        running: true
+        interval: 0
+        onTriggered: {
+            console.warn("settings language=" + Settings.language + " failing=" + Settings.saveFailing
+                         + " reason=" + Settings.saveFailureReason)
+            Qt.quit()
+        }
+    }
+}
+)";
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QJsonObject readJson(const QString& path)
+{
+    return QJsonDocument::fromJson(readBytes(path)).object();
+}
+
+// The user's settings as the backup holds them: more folded sections than the full disk of the
+// test leaves room for, so writing them fails there.
+QJsonObject usersSettings()
+{
+    QJsonObject sections;
+    for (int i = 0; i < 2000; ++i)
+        sections.insert(QStringLiteral("abschnitt-%1-mit-einem-langen-namen").arg(i, 4, 10, QLatin1Char('0')), true);
+    return {{"settingsVersion", 1},
+            {"language", "en"},
+            {"showTooltips", false},
+            {"calibrationPositions", 12},
+            {"collapsedSections", sections}};
+}
+
+// Files of the child cannot grow past this: the broken file's copy fits, the settings do not.
+constexpr rlim_t kFullDiskBytes = 16 * 1000;
+
+} // namespace
+
+// The real program in a child process on a data folder that a full disk or an end inside a save
+// left damaged: what the start makes of it, and what is on disk afterwards.
+class TestDamagedDataStart : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_roots;
+
+    // Runs one start with the reporting root; `limit` bounds the files the child may grow (0: no
+    // bound). Returns the child's output; fails the test when it did not end normally.
+    QByteArray runStart(rlim_t limit = 0)
+    {
+        const QString root = m_roots.filePath(QStringLiteral("report.qml"));
+        test::writeFile(root, kReportingRoot);
+        QProcess process;
+        process.setProcessChannelMode(QProcess::SeparateChannels);
+        if (limit > 0)
+            process.setChildProcessModifier([limit] { test::limitFileSizeInChild(limit); });
+        process.start(QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_broken_main"), {root});
+        const bool ended = process.waitForFinished(60000);
+        const QByteArray seen = process.readAllStandardError();
+        [&] {
+            QVERIFY2(ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+                     seen.right(3000).constData());
+        }();
+        return seen;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_roots.isValid());
+        test::setApplicationNames();
+    }
+
+    void init()
+    {
+        test::resetDataFolder();
+    }
+
+    // A broken settings file beside a good backup on a full disk: the start runs on the backup
+    // but cannot write it. The broken file stays where it is until a save replaces it, the
+    // failure stays said, and once there is room the next start restores the backup again: the
+    // user's values are never lost to the defaults, not in the file and not in the backup.
+    void settingsSurviveAFullDisk()
+    {
+        const QString path = AppSettings::storagePath();
+        const QByteArray broken = "{ \"language\": \"en\", kein JSON";
+        test::writeFile(path, broken);
+        const QByteArray backup = QJsonDocument(usersSettings()).toJson();
+        test::writeFile(path + QStringLiteral(".bak"), backup);
+
+        QByteArray seen = runStart(kFullDiskBytes);
+        QCOMPARE(readBytes(path), broken);
+        QCOMPARE(readBytes(path + QStringLiteral(".kaputt")), broken);
+        QCOMPARE(readBytes(path + QStringLiteral(".bak")), backup);
+        QVERIFY2(seen.contains("settings language=en failing=true reason="), seen.right(3000).constData());
+
+        // Room again.
+        seen = runStart();
+        QVERIFY2(seen.contains("settings language=en failing=false"), seen.right(3000).constData());
+        QCOMPARE(readJson(path).value("calibrationPositions").toInt(), 12);
+        QCOMPARE(readJson(path).value("collapsedSections").toObject().size(), 2000);
+        // The same broken file is not copied a second time.
+        QVERIFY(!QFile::exists(path + QStringLiteral(".kaputt.1")));
+
+        seen = runStart();
+        QVERIFY2(seen.contains("settings language=en failing=false"), seen.right(3000).constData());
+        const QJsonObject kept = readJson(path + QStringLiteral(".bak"));
+        QCOMPARE(kept.value("language").toString(), QStringLiteral("en"));
+        QCOMPARE(kept.value("showTooltips").toBool(true), false);
+        QCOMPARE(kept.value("collapsedSections").toObject().size(), 2000);
+    }
+
+    // A settings file gone (a save that never finished, a file taken away) beside its backup is
+    // no first start: the backup is taken and written back, and the backup keeps the user's
+    // values. An unreadable backup beside a missing file is kept aside before anything replaces
+    // it.
+    void missingSettingsBesideTheirBackup_data()
+    {
+        QTest::addColumn<QByteArray>("backup");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("good backup") << QJsonDocument(usersSettings()).toJson() << "en";
+        QTest::newRow("broken backup") << QByteArray("{ \"language\": \"en\"") << "de";
+    }
+
+    void missingSettingsBesideTheirBackup()
+    {
+        QFETCH(QByteArray, backup);
+        QFETCH(QString, language);
+        const QString path = AppSettings::storagePath();
+        test::writeFile(path + QStringLiteral(".bak"), backup);
+
+        QByteArray seen = runStart();
+        QVERIFY2(seen.contains(QStringLiteral("settings language=%1 failing=false").arg(language).toUtf8()),
+                 seen.right(3000).constData());
+        // A change and a second start, which makes the file just read the backup.
+        const QString quitting = m_roots.filePath(QStringLiteral("change.qml"));
+        test::writeFile(quitting, R"(
+import QtQuick
+import KlarVis
+
+QtObject {
+    property Timer quit: Timer {
+        running: true
+        interval: 0
+        onTriggered: {
+            Settings.darkMode = true
+            Qt.quit()
+        }
+    }
+}
+)");
+        QProcess change;
+        change.start(QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_broken_main"), {quitting});
+        QVERIFY(change.waitForFinished(60000));
+        QCOMPARE(change.exitCode(), 0);
+        seen = runStart();
+        QVERIFY2(seen.contains(QStringLiteral("settings language=%1").arg(language).toUtf8()),
+                 seen.right(3000).constData());
+        const QJsonObject nowBackup = readJson(path + QStringLiteral(".bak"));
+        QCOMPARE(nowBackup.value("language").toString(), language);
+        QCOMPARE(nowBackup.value("darkMode").toBool(), true);
+        if (language == QLatin1String("de"))
+            QCOMPARE(readBytes(path + QStringLiteral(".bak.kaputt")), backup);
+    }
+
+    // A start that ends inside the copy of a file it could read only in part (here: the system
+    // ends it, as files may grow no further) leaves no set-aside name that holds a part of the
+    // file; the next start makes the whole copy and takes away what the ended one left.
+    void endInsideTheCopyLeavesNoPartOfIt()
+    {
+        const QString path = AppSettings::storagePath();
+        const QByteArray broken = QJsonDocument(QJsonObject{{"settingsVersion", 1},
+                                                            {"darkMode", "ja"},
+                                                            {"zukunft", QString(200 * 1000, QLatin1Char('x'))}})
+                                      .toJson();
+        test::writeFile(path, broken);
+
+        const QString root = m_roots.filePath(QStringLiteral("report.qml"));
+        test::writeFile(root, kReportingRoot);
+        QProcess process;
+        // A write past the bound ends the process, as a kill would.
+        process.setChildProcessModifier([] {
+            rlimit limited = {};
+            ::getrlimit(RLIMIT_FSIZE, &limited);
+            limited.rlim_cur = 100 * 1000;
+            ::setrlimit(RLIMIT_FSIZE, &limited);
+            ::signal(SIGXFSZ, SIG_DFL);
+        });
+        process.start(QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_broken_main"), {root});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+
+        const QStringList asideNames =
+            QDir(QFileInfo(path).absolutePath()).entryList({QStringLiteral("appsettings.json.kaputt*")});
+        for (const QString& name : asideNames)
+            QCOMPARE(readBytes(QFileInfo(path).absolutePath() + QLatin1Char('/') + name).size(), broken.size());
+        QCOMPARE(readBytes(path), broken);
+
+        runStart();
+        QCOMPARE(readBytes(path + QStringLiteral(".kaputt")), broken);
+        const QStringList left =
+            QDir(QFileInfo(path).absolutePath()).entryList({QStringLiteral("appsettings.json.??????")}, QDir::Files);
+        QCOMPARE(left, QStringList{QStringLiteral("appsettings.json.kaputt")});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDamagedDataStart)
+#include "tst_damaged_data_start.moc"
