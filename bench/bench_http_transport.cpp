@@ -7,7 +7,8 @@
 // Reported per download: wall time (the benchmark's time), the client's CPU time (this process's
 // for the transport, the child's for curl: the server's is in neither), and peak memory: for the
 // transport the resident set's growth above its idle size before the request, sampled every
-// MiB; for curl the whole program's peak resident set.
+// MiB; for curl the program's own peak resident set, read when it exits (its rusage would not
+// do: a forked child carries the bench's resident set into its maximum across the exec).
 #include "fixtures/test_app.h"
 #include "service/http_transport.h"
 
@@ -23,11 +24,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <signal.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -150,28 +155,100 @@ void BM_Transport(benchmark::State& state)
     state.counters["peak_rss_kib"] = static_cast<double>(peakAboveIdle);
 }
 
+// What one run of a program cost.
+struct ChildRun
+{
+    bool ok = false;
+    QByteArray output;
+    double cpuMs = 0;
+    qint64 peakKiB = 0;
+};
+
+qint64 highWaterKiB(pid_t pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
+// Runs the program traced, so that it stops once more on its way out: its memory's high-water
+// mark is read there, while the memory still exists, and covers only what the program itself used.
+ChildRun runMeasured(const QByteArray& program, const QList<QByteArray>& arguments)
+{
+    ChildRun run;
+    int out[2];
+    if (pipe(out) != 0)
+        return run;
+    QList<QByteArray> owned{program};
+    owned += arguments;
+    std::vector<char*> argv;
+    for (QByteArray& each : owned)
+        argv.push_back(each.data());
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    if (pid < 0) {
+        close(out[0]);
+        return run;
+    }
+    int status = 0;
+    rusage usage{};
+    // The first stop is the exec; from there the program runs untouched until it exits.
+    if (waitpid(pid, &status, 0) == pid && WIFSTOPPED(status)) {
+        ptrace(PTRACE_SETOPTIONS, pid, nullptr, reinterpret_cast<void*>(PTRACE_O_TRACEEXIT));
+        ptrace(PTRACE_CONT, pid, nullptr, nullptr);
+    }
+    for (;;) {
+        if (wait4(pid, &status, 0, &usage) != pid)
+            break;
+        if (WIFEXITED(status) || WIFSIGNALED(status)) {
+            run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            break;
+        }
+        long signal = 0;
+        if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8)))
+            run.peakKiB = highWaterKiB(pid);
+        else if (WIFSTOPPED(status) && WSTOPSIG(status) != SIGTRAP)
+            signal = WSTOPSIG(status);
+        ptrace(PTRACE_CONT, pid, nullptr, reinterpret_cast<void*>(signal));
+    }
+    char buffer[4096];
+    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;)
+        run.output.append(buffer, got);
+    close(out[0]);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    run.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
+    return run;
+}
+
 void BM_CurlProgram(benchmark::State& state)
 {
     const auto download = static_cast<Download>(state.range(0));
     double cpuMs = 0;
+    qint64 peakKiB = 0;
     for (auto _ : state) {
-        rusage before{};
-        getrusage(RUSAGE_CHILDREN, &before);
-        QProcess curl;
-        curl.start(QStringLiteral("curl"), {QStringLiteral("-sS"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
-                                            QStringLiteral("-w"), QStringLiteral("%{size_download}"),
-                                            urlOf(download).toString()});
-        if (!curl.waitForFinished(120000) || curl.exitCode() != 0
-            || curl.readAllStandardOutput().toLongLong() != expectedBytes(download))
+        const ChildRun run = runMeasured("curl", {"-sS", "-o", "/dev/null", "-w", "%{size_download}",
+                                                  urlOf(download).toEncoded()});
+        if (!run.ok || run.output.toLongLong() != expectedBytes(download) || run.peakKiB == 0)
             state.SkipWithError("curl failed");
-        rusage after{};
-        getrusage(RUSAGE_CHILDREN, &after);
-        const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
-        cpuMs += ms(after.ru_utime) - ms(before.ru_utime) + ms(after.ru_stime) - ms(before.ru_stime);
-        // The largest child so far: every child of this process is a curl of these downloads.
-        state.counters["peak_rss_kib"] = static_cast<double>(after.ru_maxrss);
+        cpuMs += run.cpuMs;
+        peakKiB = qMax(peakKiB, run.peakKiB);
     }
     state.counters["client_cpu_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
+    state.counters["peak_rss_kib"] = static_cast<double>(peakKiB);
 }
 
 BENCHMARK(BM_Transport)->Arg(LegalText)->Arg(Package)->ArgName("package")->Unit(benchmark::kMillisecond)->Iterations(5);

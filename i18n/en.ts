@@ -1378,6 +1378,10 @@ Double-click: rename</translation>
         <source>Übernehmen</source>
         <translation>Apply</translation>
     </message>
+    <message>
+        <source>Das Foto lässt sich nicht lesen.</source>
+        <translation>The photo cannot be read.</translation>
+    </message>
 </context>
 <context>
     <name>ResidualPlot</name>
@@ -2029,6 +2033,10 @@ disk when you switch this off.</translation>
         <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
         <translation>A telescope with this name already exists.</translation>
     </message>
+    <message>
+        <source>„%1“ ist kein lesbares Bild und wurde nicht übernommen.</source>
+        <translation>“%1” is not a readable picture and was not taken.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateBanner</name>
@@ -2343,12 +2351,24 @@ disk when you switch this off.</translation>
         <source>Vorgang abgebrochen</source>
         <translation>Operation cancelled</translation>
     </message>
+    <message>
+        <source>Der Antwortkopf des Proxys ist zu groß</source>
+        <translation>The proxy&apos;s reply header is too large</translation>
+    </message>
+    <message>
+        <source>Ungültige Antwort des Proxys</source>
+        <translation>Invalid reply from the proxy</translation>
+    </message>
 </context>
 <context>
     <name>klarvis::SupportApiClient</name>
     <message>
         <source>Adresse nicht erlaubt (nur HTTPS): %1</source>
         <translation>Address not allowed (HTTPS only): %1</translation>
+    </message>
+    <message>
+        <source>Umleitung abgelehnt: %1</source>
+        <translation>Redirect refused: %1</translation>
     </message>
 </context>
 <context>
@@ -2466,6 +2486,10 @@ disk when you switch this off.</translation>
     <message>
         <source>weniger als %1 pro Sekunde über %2 Sekunden</source>
         <translation>less than %1 per second for %2 seconds</translation>
+    </message>
+    <message>
+        <source>ohne angekündigte Größe nach %1 Minuten nicht fertig</source>
+        <translation>not finished after %1 minutes without an announced size</translation>
     </message>
 </context>
 </TS>

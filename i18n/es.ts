@@ -1378,6 +1378,10 @@ Doble clic: renombrar</translation>
         <source>Übernehmen</source>
         <translation>Aplicar</translation>
     </message>
+    <message>
+        <source>Das Foto lässt sich nicht lesen.</source>
+        <translation>No se puede leer la foto.</translation>
+    </message>
 </context>
 <context>
     <name>ResidualPlot</name>
@@ -2029,6 +2033,10 @@ del disco al desactivar la opción.</translation>
         <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
         <translation>Ya existe un telescopio con este nombre.</translation>
     </message>
+    <message>
+        <source>„%1“ ist kein lesbares Bild und wurde nicht übernommen.</source>
+        <translation>«%1» no es una imagen legible y no se ha adoptado.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateBanner</name>
@@ -2343,12 +2351,24 @@ del disco al desactivar la opción.</translation>
         <source>Vorgang abgebrochen</source>
         <translation>Operación cancelada</translation>
     </message>
+    <message>
+        <source>Der Antwortkopf des Proxys ist zu groß</source>
+        <translation>La cabecera de la respuesta del proxy es demasiado grande</translation>
+    </message>
+    <message>
+        <source>Ungültige Antwort des Proxys</source>
+        <translation>Respuesta no válida del proxy</translation>
+    </message>
 </context>
 <context>
     <name>klarvis::SupportApiClient</name>
     <message>
         <source>Adresse nicht erlaubt (nur HTTPS): %1</source>
         <translation>Dirección no permitida (solo HTTPS): %1</translation>
+    </message>
+    <message>
+        <source>Umleitung abgelehnt: %1</source>
+        <translation>Redirección rechazada: %1</translation>
     </message>
 </context>
 <context>
@@ -2466,6 +2486,10 @@ del disco al desactivar la opción.</translation>
     <message>
         <source>weniger als %1 pro Sekunde über %2 Sekunden</source>
         <translation>menos de %1 por segundo durante %2 segundos</translation>
+    </message>
+    <message>
+        <source>ohne angekündigte Größe nach %1 Minuten nicht fertig</source>
+        <translation>sin tamaño anunciado, no terminó tras %1 minutos</translation>
     </message>
 </context>
 </TS>

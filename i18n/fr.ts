@@ -1378,6 +1378,10 @@ Double-clic : renommer</translation>
         <source>Übernehmen</source>
         <translation>Appliquer</translation>
     </message>
+    <message>
+        <source>Das Foto lässt sich nicht lesen.</source>
+        <translation>Impossible de lire la photo.</translation>
+    </message>
 </context>
 <context>
     <name>ResidualPlot</name>
@@ -2029,6 +2033,10 @@ du disque à la désactivation.</translation>
         <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
         <translation>Un télescope portant ce nom existe déjà.</translation>
     </message>
+    <message>
+        <source>„%1“ ist kein lesbares Bild und wurde nicht übernommen.</source>
+        <translation>« %1 » n’est pas une image lisible et n’a pas été reprise.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateBanner</name>
@@ -2343,12 +2351,24 @@ du disque à la désactivation.</translation>
         <source>Vorgang abgebrochen</source>
         <translation>Opération annulée</translation>
     </message>
+    <message>
+        <source>Der Antwortkopf des Proxys ist zu groß</source>
+        <translation>L&apos;en-tête de la réponse du proxy est trop volumineux</translation>
+    </message>
+    <message>
+        <source>Ungültige Antwort des Proxys</source>
+        <translation>Réponse du proxy non valide</translation>
+    </message>
 </context>
 <context>
     <name>klarvis::SupportApiClient</name>
     <message>
         <source>Adresse nicht erlaubt (nur HTTPS): %1</source>
         <translation>Adresse non autorisée (HTTPS uniquement) : %1</translation>
+    </message>
+    <message>
+        <source>Umleitung abgelehnt: %1</source>
+        <translation>Redirection refusée : %1</translation>
     </message>
 </context>
 <context>
@@ -2466,6 +2486,10 @@ du disque à la désactivation.</translation>
     <message>
         <source>weniger als %1 pro Sekunde über %2 Sekunden</source>
         <translation>moins de %1 par seconde pendant %2 secondes</translation>
+    </message>
+    <message>
+        <source>ohne angekündigte Größe nach %1 Minuten nicht fertig</source>
+        <translation>sans taille annoncée, pas terminé après %1 minutes</translation>
     </message>
 </context>
 </TS>

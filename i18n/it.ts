@@ -1378,6 +1378,10 @@ Doppio clic: rinomina</translation>
         <source>Übernehmen</source>
         <translation>Applica</translation>
     </message>
+    <message>
+        <source>Das Foto lässt sich nicht lesen.</source>
+        <translation>Impossibile leggere la foto.</translation>
+    </message>
 </context>
 <context>
     <name>ResidualPlot</name>
@@ -2029,6 +2033,10 @@ dal disco quando si disattiva l&apos;opzione.</translation>
         <source>Ein Teleskop mit diesem Namen gibt es bereits.</source>
         <translation>Esiste già un telescopio con questo nome.</translation>
     </message>
+    <message>
+        <source>„%1“ ist kein lesbares Bild und wurde nicht übernommen.</source>
+        <translation>«%1» non è un’immagine leggibile e non è stata adottata.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateBanner</name>
@@ -2343,12 +2351,24 @@ dal disco quando si disattiva l&apos;opzione.</translation>
         <source>Vorgang abgebrochen</source>
         <translation>Operazione annullata</translation>
     </message>
+    <message>
+        <source>Der Antwortkopf des Proxys ist zu groß</source>
+        <translation>L&apos;intestazione della risposta del proxy è troppo grande</translation>
+    </message>
+    <message>
+        <source>Ungültige Antwort des Proxys</source>
+        <translation>Risposta del proxy non valida</translation>
+    </message>
 </context>
 <context>
     <name>klarvis::SupportApiClient</name>
     <message>
         <source>Adresse nicht erlaubt (nur HTTPS): %1</source>
         <translation>Indirizzo non consentito (solo HTTPS): %1</translation>
+    </message>
+    <message>
+        <source>Umleitung abgelehnt: %1</source>
+        <translation>Reindirizzamento rifiutato: %1</translation>
     </message>
 </context>
 <context>
@@ -2466,6 +2486,10 @@ dal disco quando si disattiva l&apos;opzione.</translation>
     <message>
         <source>weniger als %1 pro Sekunde über %2 Sekunden</source>
         <translation>meno di %1 al secondo per %2 secondi</translation>
+    </message>
+    <message>
+        <source>ohne angekündigte Größe nach %1 Minuten nicht fertig</source>
+        <translation>senza dimensione annunciata, non terminato dopo %1 minuti</translation>
     </message>
 </context>
 </TS>

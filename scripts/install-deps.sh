@@ -26,6 +26,8 @@ packages=(
   libopencv-core-dev libopencv-imgproc-dev libopencv-features2d-dev
   # Markdown of the service's texts
   libmd4c-dev
+  # the control archive of a downloaded package, read within bounds
+  libarchive-dev
   # TLS, signature check, test certificates
   libssl-dev openssl
   # the service connection's HTTP(S) transport

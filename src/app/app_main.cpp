@@ -223,13 +223,20 @@ LockProbe probeLock(const QString& path)
     return probe;
 }
 
+// The name of the guard that keeps two starts from removing a stale lock at the same time; the
+// lock itself uses the same one for its own stale locks.
+QString lockGuardPath(const QString& lockPath)
+{
+    return lockPath + QStringLiteral(".rmlock");
+}
+
 // Removes a stale lock file when it is still the one probed and still held by nobody, so two
 // starts that found it at the same time do not remove each other's fresh lock. Unlinking needs
 // only the rights on the data folder, so a lock left by another user (root) goes as well.
 // Returns 0 or the reason it could not go.
 int removeStaleLock(const QString& path, const LockProbe& stale)
 {
-    QLockFile guard(path + QStringLiteral(".rmlock"));
+    QLockFile guard(lockGuardPath(path));
     if (!guard.tryLock(1000))
         return EBUSY;
     const QByteArray native = QFile::encodeName(path);
@@ -289,8 +296,10 @@ StartProblem findStartProblem(const QString& dataFolder, int folderError)
         return {true, QString(), true};
     if (existed && !S_ISREG(lockInfo.st_mode))
         return {true, systemReason(S_ISDIR(lockInfo.st_mode) ? EISDIR : EEXIST)};
-    // Non-blocking and without following a link: only a file of our own is written to.
-    const int fd = ::open(lock.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    // Non-blocking and without following a link: only a file of our own is written to, and a file
+    // that was not there is made afresh.
+    const int fd = ::open(lock.constData(),
+                          O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (existed ? 0 : O_CREAT | O_EXCL), 0644);
     if (fd < 0)
         return {existed && errno != EROFS, systemReason(errno)};
     int error = 0;
@@ -330,7 +339,9 @@ int makeDataFolder(const QString& path)
 }
 
 // The log appends to its current file and reads its older ones for reports: something other
-// than a file of its own in their place (a pipe) would hold the start or a report for good, and
+// than a file of its own in their place (a pipe) would hold the start or a report for good, a
+// link of either kind would put the lines into a file of the user's (and that file into reports),
+// and
 // a current file this user cannot write (left by a run as another user, or its rights taken)
 // would turn logging off for every run to come. Such entries are moved aside before the log
 // opens, which then begins a fresh file; the lines saying so are returned, to be logged once it
@@ -341,7 +352,7 @@ QStringList setAsideForeignLogFiles()
     const QString current = LogManager::currentLogPath();
     for (int index = 0; index <= 3; ++index) {
         const QString path = index == 0 ? current : current + QStringLiteral(".%1").arg(index);
-        QString reason = datafile::foreignEntryReason(path);
+        QString reason = datafile::foreignEntryReason(path, datafile::Names::OnlyOne);
         if (reason.isEmpty() && index == 0) {
             const int fd = ::open(QFile::encodeName(path).constData(),
                                   O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -364,34 +375,51 @@ QStringList setAsideForeignLogFiles()
     return lines;
 }
 
+// Moves the foreign entry at `path` aside: the log line that says so (`what` names the place),
+// empty when nothing was in the way or another start moved it first.
+QString setAsideForeignEntry(const QString& path, const QString& reason, const QString& what)
+{
+    const datafile::SetAside aside = datafile::setAside(path);
+    if (aside.ok && !aside.path.isEmpty()) {
+        return QStringLiteral("[main] Fremder Eintrag statt %1 (%2) beiseitegelegt: \"%3\"")
+            .arg(what, reason, aside.path);
+    }
+    if (aside.ok || datafile::foreignEntryReason(path).isEmpty())
+        return QString();
+    return QStringLiteral("[main] Fremder Eintrag statt %1 (%2) nicht beiseitelegbar: \"%3\" (%4)")
+        .arg(what, reason, path, aside.error);
+}
+
+// The guard is a lock file of its own, which the lock reads when it cannot create it: a pipe there
+// would hold every start for good, a link or a folder would make every start take the lock for
+// held. Anything but a file there is moved aside before the guard is used, without the guard
+// (a file there is a guard some start holds, and stays). Returns the log line, or empty.
+QString setAsideForeignLockGuard(const QString& lockPath)
+{
+    const QString path = lockGuardPath(lockPath);
+    const QString reason = datafile::foreignEntryReason(path);
+    return reason.isEmpty() ? QString()
+                            : setAsideForeignEntry(path, reason, QStringLiteral("der Wache der Sperrdatei"));
+}
+
 // The lock reads a lock file it cannot create to learn its owner: a pipe in its place would hold
-// the start for good, and the lock would follow a link onto another file (or take one that
-// leads nowhere for a lock it cannot read). Anything but a file or a folder there (a folder is
-// reported as such) is no lock of ours and is moved aside first, the link itself, never what it
-// leads to. Returns the log line that says so, empty when nothing was in the way.
+// the start for good, the lock would follow a link onto another file (or take one that leads
+// nowhere for a lock it cannot read), and a folder would refuse every start. Anything but a file
+// there is no lock of ours and is moved aside first, the link itself, never what it leads to.
+// Returns the log line that says so, empty when nothing was in the way.
 QString setAsideForeignLockFile(const QString& path)
 {
-    const auto foreign = [&path] {
-        const QFileInfo info(path);
-        return info.isDir() && !info.isSymLink() ? QString() : datafile::foreignEntryReason(path);
-    };
-    if (foreign().isEmpty())
+    if (datafile::foreignEntryReason(path).isEmpty())
         return QString();
     // Two starts that meet the same entry: only one moves it, and none moves the fresh lock
     // that the other has made in its place meanwhile.
-    QLockFile guard(path + QStringLiteral(".rmlock"));
+    QLockFile guard(lockGuardPath(path));
     if (!guard.tryLock(1000))
         return QString();
-    const QString reason = foreign();
+    const QString reason = datafile::foreignEntryReason(path);
     if (reason.isEmpty())
         return QString();
-    const datafile::SetAside aside = datafile::setAside(path);
-    if (aside.ok) {
-        return QStringLiteral("[main] Fremder Eintrag statt der Sperrdatei (%1) beiseitegelegt: \"%2\"")
-            .arg(reason, aside.path);
-    }
-    return QStringLiteral("[main] Fremder Eintrag statt der Sperrdatei (%1) nicht beiseitelegbar: \"%2\"")
-        .arg(reason, path);
+    return setAsideForeignEntry(path, reason, QStringLiteral("der Sperrdatei"));
 }
 
 // True when the translation of `language` was loaded and installed; German needs none.
@@ -475,6 +503,41 @@ bool activationPossible(const QString& socketPath)
     return ::lstat(QFile::encodeName(socketPath).constData(), &info) != 0 || S_ISSOCK(info.st_mode);
 }
 
+// What the running instance tells later starts once its server tried to listen: its process, and
+// the socket it listens on or none. A start that finds no socket where the record names one, or
+// a record of a server that does not listen, knows at once that no hand-over can come; without a
+// record of the lock's holder, the holder is still loading its window.
+QString instanceRecordPath(const QString& dataFolder)
+{
+    return dataFolder + QStringLiteral("/klarvis.instance");
+}
+
+constexpr qint64 kInstanceRecordLimit = 4096;
+
+void writeInstanceRecord(const QString& dataFolder, const QLocalServer& server)
+{
+    const QByteArray listening = server.isListening() ? QFile::encodeName(server.fullServerName()) : QByteArray();
+    const QByteArray record = QByteArray::number(qint64(::getpid())) + '\n' + listening + '\n';
+    const datafile::WriteResult written = datafile::writeBytes(instanceRecordPath(dataFolder), record);
+    if (!written.ok())
+        qWarning().noquote() << "[main] Zustand fuer spaetere Starts nicht speicherbar:" << written.error;
+}
+
+// Whether the holder of the lock (`lockContent`) recorded a server that cannot take a hand-over.
+bool recordedWithoutHandOver(const QString& dataFolder, const QByteArray& lockContent)
+{
+    const datafile::FileBytes record = datafile::readOwnFile(instanceRecordPath(dataFolder), kInstanceRecordLimit);
+    if (record.status != datafile::ReadStatus::Ok)
+        return false;
+    const QList<QByteArray> lines = record.bytes.split('\n');
+    const QByteArray holder = lockContent.split('\n').value(0);
+    if (holder.isEmpty() || lines.value(0) != holder)
+        return false;
+    const QByteArray socket = lines.value(1);
+    struct stat info = {};
+    return socket.isEmpty() || ::lstat(socket.constData(), &info) != 0 || !S_ISSOCK(info.st_mode);
+}
+
 } // namespace
 
 QUrl defaultMainUrl()
@@ -489,6 +552,7 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
     const int folderError = makeDataFolder(dataFolder);
 
     const QString lockPath = dataFolder + QStringLiteral("/klarvis.lock");
+    const QString foreignLockGuard = setAsideForeignLockGuard(lockPath);
     const QString foreignLockFile = setAsideForeignLockFile(lockPath);
     auto* lockFile = new QLockFile(lockPath);
     // A lock whose process is gone is taken over at once, however young it is.
@@ -532,7 +596,8 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
                 break;
         }
         // A live holder that can never be reached is not waited for.
-        if (probe.holder == LockProbe::Running && !activationPossible(socketPath)) {
+        if (probe.holder == LockProbe::Running
+            && (!activationPossible(socketPath) || recordedWithoutHandOver(dataFolder, probe.content))) {
             delete lockFile;
             return reportUnreachableInstance(argc, argv, probe.content);
         }
@@ -558,8 +623,10 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
     LogManager::install();
     for (const QString& line : foreignLogFiles)
         qWarning().noquote() << line;
-    if (!foreignLockFile.isEmpty())
-        qWarning().noquote() << foreignLockFile;
+    for (const QString& line : {foreignLockGuard, foreignLockFile}) {
+        if (!line.isEmpty())
+            qWarning().noquote() << line;
+    }
     if (!staleOwner.isEmpty())
         qWarning() << "[main] Verwaiste Sperrdatei uebernommen, kein laufendes Programm antwortete:" << staleOwner;
     CrashHandler::install();
@@ -614,9 +681,12 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
     if (server->isListening() && socketInDataFolder)
         qInfo() << "[main] Kein Laufzeitordner — Aktivierungs-Socket im privaten Ordner" << socketPath;
     QObject::connect(server, &QLocalServer::newConnection, app, [server, engine] { activate(server, engine); });
+    writeInstanceRecord(dataFolder, *server);
 
     const int exitCode = app->exec();
 
+    // Before the lock goes, so no start takes a record of this run for its holder's.
+    QFile::remove(instanceRecordPath(dataFolder));
     delete server;
     delete engine;
     delete context;

@@ -40,6 +40,7 @@ QStringList removeSaveLeftovers()
     removeBeside(LegalDocumentCache::cachePath(), removed);
     removeBeside(UpdateController::updateStatePath(), removed);
     removeBeside(TelescopeProfileStore::filePath(), removed);
+    removeBeside(data + QStringLiteral("/klarvis.instance"), removed);
     // Each telescope's presets, in the folders named by profile ids only.
     const QStringList profiles =
         QDir(TelescopeProfileStore::directoryPath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);

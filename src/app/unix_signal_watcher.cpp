@@ -17,6 +17,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace klarvis {
@@ -74,9 +75,12 @@ void endAtOnce(int signal)
     const std::size_t size = formatEndLine(line, sizeof line, signal);
     const bool files = g_filesReady.load();
     if (files && g_logFile[0]) {
-        const int fd = ::open(g_logFile, O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        // The log's own file only: not through a link, nor into a file with a name elsewhere.
+        const int fd = ::open(g_logFile, O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW);
         if (fd >= 0) {
-            writeAll(fd, line, size);
+            struct stat info = {};
+            if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1)
+                writeAll(fd, line, size);
             ::close(fd);
         }
     }

@@ -1,7 +1,9 @@
 #include "collimation/screenshot_writer.h"
 
+#include "core/json_data_file.h"
 #include "settings/appsettings.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -51,8 +53,13 @@ QString ScreenshotWriter::save(const QImage& picture) const
     const QString path = nextFilePath();
     if (path.isEmpty())
         return {};
-    if (!picture.save(path, "PNG")) {
-        qWarning() << "Screenshot: Speichern fehlgeschlagen:" << path;
+    // Encoded first and written through the data files' save, which writes no link's target.
+    QByteArray png;
+    QBuffer buffer(&png);
+    const bool encoded = buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG");
+    const datafile::WriteResult written = encoded ? datafile::writeBytes(path, png) : datafile::WriteResult();
+    if (!encoded || !written.ok()) {
+        qWarning() << "Screenshot: Speichern fehlgeschlagen:" << path << written.error;
         return {};
     }
     qInfo() << "Screenshot gespeichert:" << path;

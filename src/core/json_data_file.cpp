@@ -34,9 +34,18 @@ QString notRegularText(mode_t mode)
     return QStringLiteral("keine gewoehnliche Datei");
 }
 
-} // namespace
+QString linkText(const QString& path)
+{
+    return QStringLiteral("Verknuepfung auf \"%1\"").arg(QFileInfo(path).symLinkTarget());
+}
 
-FileBytes readRegularFile(const QString& path, qint64 maxBytes, bool allowCut)
+QString namesText(nlink_t names)
+{
+    return QStringLiteral("Datei mit %1 Namen").arg(qulonglong(names));
+}
+
+// `own`: only a regular file with this one name, no link of either kind.
+FileBytes readFile(const QString& path, qint64 maxBytes, bool allowCut, bool own)
 {
     FileBytes result;
     const QByteArray native = QFile::encodeName(path);
@@ -49,6 +58,10 @@ FileBytes readRegularFile(const QString& path, qint64 maxBytes, bool allowCut)
         return result;
     }
     result.status = ReadStatus::Unopenable;
+    if (own && S_ISLNK(info.st_mode)) {
+        result.error = linkText(path);
+        return result;
+    }
     // A symbolic link counts as what it leads to; one that leads nowhere cannot be read.
     if (::stat(native.constData(), &info) != 0) {
         result.error = systemError(errno);
@@ -59,13 +72,18 @@ FileBytes readRegularFile(const QString& path, qint64 maxBytes, bool allowCut)
         return result;
     }
     // Non-blocking, so a pipe swapped in after the check still cannot hold the open.
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (own ? O_NOFOLLOW : 0));
     if (fd < 0) {
-        result.error = systemError(errno);
+        result.error = errno == ELOOP && own ? linkText(path) : systemError(errno);
         return result;
     }
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         result.error = notRegularText(info.st_mode);
+        ::close(fd);
+        return result;
+    }
+    if (own && info.st_nlink > 1) {
+        result.error = namesText(info.st_nlink);
         ::close(fd);
         return result;
     }
@@ -104,6 +122,18 @@ FileBytes readRegularFile(const QString& path, qint64 maxBytes, bool allowCut)
     result.status = ReadStatus::Ok;
     result.bytes = bytes;
     return result;
+}
+
+} // namespace
+
+FileBytes readRegularFile(const QString& path, qint64 maxBytes, bool allowCut)
+{
+    return readFile(path, maxBytes, allowCut, false);
+}
+
+FileBytes readOwnFile(const QString& path, qint64 maxBytes, bool allowCut)
+{
+    return readFile(path, maxBytes, allowCut, true);
 }
 
 bool isRegularFile(const QString& path)
@@ -358,13 +388,15 @@ SetAside keepAside(const QString& path, qint64 maxBytes)
     return setAside(path);
 }
 
-QString foreignEntryReason(const QString& path)
+QString foreignEntryReason(const QString& path, Names names)
 {
     struct stat info = {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode))
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
         return QString();
+    if (S_ISREG(info.st_mode))
+        return names == Names::OnlyOne && info.st_nlink > 1 ? namesText(info.st_nlink) : QString();
     if (S_ISLNK(info.st_mode))
-        return QStringLiteral("Verknuepfung auf \"%1\"").arg(QFileInfo(path).symLinkTarget());
+        return linkText(path);
     return notRegularText(info.st_mode);
 }
 
@@ -423,9 +455,10 @@ bool writeAll(QFileDevice& file, const QByteArray& bytes)
     return true;
 }
 
-WriteResult writeBytes(const QString& path, const QByteArray& text)
+WriteResult openSave(QSaveFile& file)
 {
     WriteResult result;
+    const QString path = file.fileName();
     const QString folder = QFileInfo(path).absolutePath();
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
         result.status = WriteStatus::FolderFailed;
@@ -451,14 +484,21 @@ WriteResult writeBytes(const QString& path, const QByteArray& text)
                              << (link ? "(ihr Ziel bleibt unberuehrt):" : "(keine gewoehnliche Datei):")
                              << quotedPath(path) << "->" << quotedPath(aside.path);
     }
-    QSaveFile file(path);
     // Unbuffered: a buffered write refused part-way (disk full) fails only inside commit()'s
     // flush, which commit() does not report, and the cut-off text would replace the old file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         result.status = WriteStatus::OpenFailed;
         result.error = file.errorString();
-        return result;
     }
+    return result;
+}
+
+WriteResult writeBytes(const QString& path, const QByteArray& text)
+{
+    QSaveFile file(path);
+    WriteResult result = openSave(file);
+    if (!result.ok())
+        return result;
     if (!writeAll(file, text)) {
         result.status = WriteStatus::ShortWrite;
         result.error = file.error() != QFileDevice::NoError

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QSaveFile;
+
 namespace klarvis::datafile {
 
 // Reading and writing the JSON data files of the data folder. Each store logs with its own
@@ -39,6 +41,10 @@ struct FileBytes
 FileBytes readRegularFile(const QString& path, qint64 maxBytes, bool allowCut = false);
 // Whether `path` is a regular file or a symbolic link to one.
 bool isRegularFile(const QString& path);
+// Like readRegularFile, but only a regular file with this one name is read: a symbolic link, or a
+// hard link (a name that the file shares with one elsewhere) is not. For files whose content
+// leaves the program (a report that is sent) or is shown as the program's own.
+FileBytes readOwnFile(const QString& path, qint64 maxBytes, bool allowCut = false);
 
 struct ReadResult
 {
@@ -63,10 +69,16 @@ QString shapeMismatch(const QJsonObject& value, const QJsonObject& model);
 // The first key of `value` (in key order) that is none of `known`; empty when there is none.
 QString unknownKey(const QJsonObject& value, const QStringList& known);
 
+// Which names count as a data file's own. A file that is appended to or written in place (the log,
+// the crash report) is one only under its one name: with a second name (a hard link), its lines
+// would land in the file of that other name too.
+enum class Names { Any, OnlyOne };
+
 // Why the entry at `path` is none of a data file's own: "Ordner statt Datei", a link (which would
 // lead writes onto another file) with its target, or "keine gewoehnliche Datei" (a pipe, a
-// device). Empty for a regular file or nothing.
-QString foreignEntryReason(const QString& path);
+// device); with Names::OnlyOne also "Datei mit N Namen" for a regular file with more than one.
+// Empty for a regular file or nothing.
+QString foreignEntryReason(const QString& path, Names names = Names::Any);
 
 // Where a file that could not be read goes: "<path>.kaputt", and when earlier copies lie there,
 // "<path>.kaputt.1", "<path>.kaputt.2", … after the highest number taken. An earlier copy, file or
@@ -125,6 +137,10 @@ struct WriteResult
     }
 };
 
+// Opens `file` for a save written in pieces (writeAll, then commit): its folder is made, and a
+// link, pipe, device or socket in its place is set aside first (logged) as for writeBytes, so the
+// commit replaces only a regular file and the old one stays whole until then.
+WriteResult openSave(QSaveFile& file);
 // Indented JSON through a save file; the old file stays whole unless the commit succeeds. A link,
 // pipe, device or socket in the file's place is set aside first (logged), never written through,
 // so a save only ever replaces a regular file of the data folder.

@@ -72,6 +72,9 @@ constexpr ExceptionKind kCppException{0xE06D7363u, "C++_EXCEPTION"};
 
 std::atomic<bool> g_installed{false};
 char g_reportPath[PATH_MAX];
+// The report is written under this name, made afresh, and then renamed to the report's: no name
+// that exists is ever written through (a link would lead the report onto another file).
+char g_reportTempPath[PATH_MAX];
 char g_reportFolder[PATH_MAX];
 char g_version[128];
 char g_commit[128];
@@ -268,10 +271,22 @@ void writeModuleLine(LineWriter& line, std::uintptr_t address)
     line.text("Module:        ").text(name).text("+0x").hex(std::uint32_t(offset), 1).end();
 }
 
+// A new file under the temporary name; whatever lay there before (a leftover of a crash that was
+// killed while writing, a link) is removed first, the name only, never what a link leads to.
+int createReportFile()
+{
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+    int fd = ::open(g_reportTempPath, kFlags, 0644);
+    if (fd < 0 && errno == EEXIST && ::unlink(g_reportTempPath) == 0)
+        fd = ::open(g_reportTempPath, kFlags, 0644);
+    return fd;
+}
+
 void writeReport(const ExceptionKind& kind, std::uintptr_t address)
 {
-    // Non-blocking: a pipe in the report's place must not hold the dying process.
-    const int fd = ::open(g_reportPath, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (!g_reportPath[0])
+        return;
+    const int fd = createReportFile();
     if (fd < 0)
         return;
     LineWriter line(fd);
@@ -311,6 +326,10 @@ void writeReport(const ExceptionKind& kind, std::uintptr_t address)
     }
     ::fsync(fd);
     ::close(fd);
+    // The rename replaces the name alone: an earlier report, or a link, goes; what a link led to
+    // stays as it was.
+    if (::rename(g_reportTempPath, g_reportPath) != 0)
+        ::unlink(g_reportTempPath);
     // The new directory entry must reach the disk too, or a power cut can lose the report.
     const int folder = ::open(g_reportFolder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
@@ -420,16 +439,38 @@ QString dataFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
-// Something other than a file in the report's place (a pipe, a folder) is moved aside, so the
-// next crash can write its report and no start waits on it.
+QString reportTempPath()
+{
+    return CrashHandler::crashFilePath() + QStringLiteral(".neu");
+}
+
+// Anything but a file of the report's own in its place (a pipe, a folder, a link of either kind to
+// a file of the user's) is no report of this program: it is moved aside, so that it is neither
+// offered nor sent as crash details, and said in the log. What a crash left under the temporary
+// name is removed, a folder there moved aside, so the next crash can write its report.
 void setAsideForeignReport()
 {
     const QString path = CrashHandler::crashFilePath();
-    if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
-        return;
-    if (datafile::isRegularFile(path))
-        return;
-    datafile::moveAside(path, QStringLiteral("CrashHandler"));
+    const QString reason = datafile::foreignEntryReason(path, datafile::Names::OnlyOne);
+    if (!reason.isEmpty()) {
+        const datafile::SetAside aside = datafile::setAside(path);
+        if (aside.ok) {
+            qWarning().noquote() << QStringLiteral("[CrashHandler] Fremder Eintrag statt des Crash-Reports (%1) "
+                                                   "beiseitegelegt: \"%2\"")
+                                        .arg(reason, aside.path);
+        } else {
+            qWarning().noquote() << QStringLiteral("[CrashHandler] Fremder Eintrag statt des Crash-Reports (%1) "
+                                                   "nicht beiseitelegbar: \"%2\" (%3)")
+                                        .arg(reason, path, aside.error);
+        }
+    }
+    const QString temp = reportTempPath();
+    const QFileInfo left(temp);
+    if (left.isDir() && !left.isSymLink())
+        datafile::moveAside(temp, QStringLiteral("CrashHandler"));
+    else if ((left.exists() || left.isSymLink()) && QFile::remove(temp))
+        qInfo().noquote()
+            << QStringLiteral("[CrashHandler] Rest eines abgebrochenen Berichts entfernt: \"%1\"").arg(temp);
 }
 
 } // namespace
@@ -443,8 +484,10 @@ void CrashHandler::install()
     setAsideForeignReport();
     const QByteArray path = QFile::encodeName(crashFilePath());
     // A path that does not fit is not cut to another file's name; the report is left out.
-    if (std::size_t(path.size()) < sizeof g_reportPath) {
+    const QByteArray tempPath = QFile::encodeName(reportTempPath());
+    if (std::size_t(tempPath.size()) < sizeof g_reportTempPath) {
         copyText(g_reportPath, sizeof g_reportPath, path);
+        copyText(g_reportTempPath, sizeof g_reportTempPath, tempPath);
         copyText(g_reportFolder, sizeof g_reportFolder, QFile::encodeName(dataFolder()));
     }
     copyText(g_version, sizeof g_version, AppInfo::version().toUtf8());
@@ -514,12 +557,13 @@ void CrashHandler::prepareThread()
 
 bool CrashHandler::hasUnsentCrash()
 {
-    return datafile::isRegularFile(crashFilePath());
+    const QString path = crashFilePath();
+    return QFileInfo::exists(path) && datafile::foreignEntryReason(path, datafile::Names::OnlyOne).isEmpty();
 }
 
 QString CrashHandler::readCrashReport()
 {
-    const datafile::FileBytes file = datafile::readRegularFile(crashFilePath(), kMaxReportBytes, true);
+    const datafile::FileBytes file = datafile::readOwnFile(crashFilePath(), kMaxReportBytes, true);
     if (file.status != datafile::ReadStatus::Ok)
         return QString();
     QByteArray bytes = file.bytes;

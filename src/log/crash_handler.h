@@ -21,9 +21,11 @@ public:
     // handler's own reports stay far below it.
     static constexpr qint64 kMaxReportBytes = 256 * 1024;
 
-    // A regular file in the report's place; anything else was never written by the handler.
+    // A regular file with this one name in the report's place; anything else (a link of either
+    // kind among it) was never written by the handler.
     static bool hasUnsentCrash();
-    // The report with LF line ends; "" when there is none or it cannot be read.
+    // The report with LF line ends; "" when there is none, it cannot be read or it is no file of
+    // the report's own (see hasUnsentCrash).
     static QString readCrashReport();
     static void clearCrashReport();
     static QString crashFilePath();

@@ -95,25 +95,42 @@ const char* levelName(QtMsgType type)
     return "???";
 }
 
+// Lines are appended only to a regular file with this one name: never through a link, nor to a
+// file that shares itself with a name elsewhere (a hard link), whose owner would find the log in
+// it. Anything else leaves the log without a file; the start sets such entries aside before.
 std::unique_ptr<QFile> openCurrentFile(const QString& folder)
 {
-    auto file = std::make_unique<QFile>(pathForIndex(folder, 0));
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+    const QString path = pathForIndex(folder, 0);
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd < 0)
         return nullptr;
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1) {
+        ::close(fd);
+        return nullptr;
+    }
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(fd, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return nullptr;
+    }
     return file;
 }
 
 // The last `wanted` lines of a regular file, oldest first, read backwards from its end in blocks
 // until they are found; at most `budget` bytes, which are taken off it. A line that the budget
-// cuts is left out. Anything but a regular file gives nothing: a pipe would never end.
+// cuts is left out. Anything but a regular file gives nothing: a pipe would never end. Nor does a
+// link of either kind: the lines go into reports, and a file of the user's is no log.
 QList<QByteArray> tailLines(const QString& path, qsizetype wanted, qint64& budget)
 {
     constexpr qint64 kBlockBytes = 64 * 1024;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return {};
     struct stat info = {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size == 0) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1 || info.st_size == 0) {
         ::close(fd);
         return {};
     }
@@ -300,7 +317,8 @@ QString LogManager::redact(const QString& text)
 {
     if (!text.contains(QLatin1Char('@')))
         return text;
-    QString result = text;
+    // Whole user information first: the e-mail rule alone would mask only what touches its at sign.
+    QString result = LogText::withoutUrlCredentials(text);
     result.replace(emailRx(), QStringLiteral("<user>@\\1"));
     return result;
 }

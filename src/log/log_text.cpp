@@ -26,7 +26,82 @@ QString escaped(char16_t c)
     return QStringLiteral("\\u%1").arg(uint(c), 4, 16, QLatin1Char('0'));
 }
 
+bool isQuote(QChar c)
+{
+    return c == u'"' || c == u'\'' || c == u'`' || c == u'<' || c == u'>';
+}
+
+bool isSchemeChar(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'+' || c == u'-'
+        || c == u'.';
+}
+
+bool isPort(QStringView text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// Where the user information of the URL whose authority starts at `start` ends (the index of its
+// "@"), or -1 when it has none.
+qsizetype userInfoEnd(const QString& text, qsizetype start)
+{
+    // A quoted address runs to its closing quote, blanks and all.
+    qsizetype schemeStart = start - 3;
+    while (schemeStart > 0 && isSchemeChar(text.at(schemeStart - 1)))
+        --schemeStart;
+    const QChar before = schemeStart > 0 ? text.at(schemeStart - 1) : QChar();
+    const QChar closing = before == u'<' ? QChar(u'>') : before;
+    const bool quoted = isQuote(before) && before != u'>';
+    if (start < text.size() && text.at(start) == u'[')
+        return -1; // an IPv6 address carries no user information in front of it
+    qsizetype colon = -1;
+    qsizetype at = -1;
+    for (qsizetype i = start; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\n' || c == u'\r' || (quoted ? c == closing : isQuote(c)))
+            break;
+        // The next address starts: each stretch of the text is looked at once.
+        if (c == u':' && QStringView(text).mid(i, 3) == QLatin1String("://"))
+            break;
+        if (c == u'@') {
+            at = i;
+        } else if (c == u':' && colon < 0 && at < 0) {
+            colon = i;
+        } else if (c == u'/' || c == u'?' || c == u'#' || c.isSpace()) {
+            // These end the authority, unless a password that was not percent-encoded holds
+            // them: "user:" in front and no port.
+            if (at >= 0 || colon < 0 || isPort(QStringView(text).mid(colon + 1, i - colon - 1)))
+                break;
+        }
+    }
+    return at;
+}
+
 } // namespace
+
+QString LogText::withoutUrlCredentials(const QString& text)
+{
+    if (!text.contains(u'@'))
+        return text;
+    QString result;
+    qsizetype done = 0;
+    for (qsizetype found = text.indexOf(QLatin1String("://")); found > 0;
+         found = text.indexOf(QLatin1String("://"), found + 3)) {
+        if (found < done || !isSchemeChar(text.at(found - 1)))
+            continue;
+        const qsizetype start = found + 3;
+        const qsizetype end = userInfoEnd(text, start);
+        if (end < 0)
+            continue;
+        result += QStringView(text).mid(done, start - done);
+        done = end + 1;
+    }
+    if (done == 0)
+        return text;
+    result += QStringView(text).mid(done);
+    return result;
+}
 
 QString LogText::oneLine(const QString& text, qsizetype maxChars)
 {

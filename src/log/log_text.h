@@ -16,6 +16,10 @@ public:
     // ("\n", "\r", "\t", "\xHH", "\uHHHH"); past `maxChars` the rest is dropped behind a mark
     // that names the full length.
     static QString oneLine(const QString& text, qsizetype maxChars = kMaxLineChars);
+
+    // `text` with the user information ("user:password@") of every URL in it removed, also where a
+    // password holds an unencoded "#", "/", "?", "@" or blank (as a proxy variable may carry it).
+    static QString withoutUrlCredentials(const QString& text);
 };
 
 } // namespace klarvis

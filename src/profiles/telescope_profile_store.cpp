@@ -4,6 +4,7 @@
 #include "profiles/profile_photo.h"
 #include "settings/app_settings_store.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -357,9 +358,13 @@ bool TelescopeProfileStore::setProfilePhoto(const QString& id, const QUrl& sourc
     const QString previous = p.photoFile;
     const QString name = photo::newFileName();
     const QString target = folder + QLatin1Char('/') + name;
-    if (!image.save(target, "JPEG", photo::kJpegQuality)) {
-        QFile::remove(target);
-        qWarning() << "[Profile] Bild nicht speicherbar:" << target;
+    // Encoded first and written through the data files' save, which writes no link's target.
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    const bool encoded = buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "JPEG", photo::kJpegQuality);
+    const datafile::WriteResult written = encoded ? datafile::writeBytes(target, jpeg) : datafile::WriteResult();
+    if (!encoded || !written.ok()) {
+        qWarning() << "[Profile] Bild nicht speicherbar:" << target << written.error;
         return false;
     }
 

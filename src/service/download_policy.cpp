@@ -13,6 +13,15 @@ SourceText policy(const char* source)
 
 } // namespace
 
+bool carriesUserInfo(const QUrl& url, SourceText* reason)
+{
+    if (url.userName().isEmpty() && url.password().isEmpty() && url.userInfo().isEmpty())
+        return false;
+    if (reason)
+        *reason = policy(QT_TRANSLATE_NOOP("UpdateDownload", "Adresse enthält Benutzerangaben"));
+    return true;
+}
+
 bool isAllowedDownloadUrl(const QUrl& url, const QUrl& base, SourceText* reason)
 {
     auto refuse = [reason](const SourceText& text) {
@@ -27,8 +36,8 @@ bool isAllowedDownloadUrl(const QUrl& url, const QUrl& base, SourceText* reason)
     if (url.scheme() != QLatin1String("https"))
         return refuse(
             policy(QT_TRANSLATE_NOOP("UpdateDownload", "nur https erlaubt, Adresse nutzt \"%1\"")).arg(url.scheme()));
-    if (!url.userName().isEmpty() || !url.password().isEmpty() || !url.userInfo().isEmpty())
-        return refuse(policy(QT_TRANSLATE_NOOP("UpdateDownload", "Adresse enthält Benutzerangaben")));
+    if (carriesUserInfo(url, reason))
+        return false;
     const QString host = url.host(QUrl::EncodeUnicode);
     const QString baseHost = base.host(QUrl::EncodeUnicode);
     if (host.compare(baseHost, Qt::CaseInsensitive) != 0)

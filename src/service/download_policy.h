@@ -10,6 +10,8 @@
 // reaches every case without a server.
 namespace klarvis {
 
+// The URL names a user or a password: a request to it would send them. `reason` says so.
+bool carriesUserInfo(const QUrl& url, SourceText* reason = nullptr);
 // First failing check of the download-URL policy against the downloads base URL; `reason` says
 // which check refused.
 bool isAllowedDownloadUrl(const QUrl& url, const QUrl& base, QString* reason = nullptr);

@@ -14,6 +14,13 @@ DownloadTransfer::DownloadTransfer(HttpTransport* network, const QUrl& policyBas
     , m_base(policyBase)
 {
     connect(&m_floorTimer, &QTimer::timeout, this, &DownloadTransfer::onFloorWindow);
+    m_durationTimer.setSingleShot(true);
+    connect(&m_durationTimer, &QTimer::timeout, this, [this] {
+        Result result;
+        result.outcome = Outcome::TooLong;
+        result.status = m_reply ? m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
+        endWith(result);
+    });
 }
 
 DownloadTransfer::~DownloadTransfer()
@@ -33,6 +40,7 @@ void DownloadTransfer::start(const QUrl& url)
     m_errorBodyBytes = 0;
     m_windowBytes = 0;
     m_reply = m_network->get(request);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &DownloadTransfer::onHead);
     connect(m_reply, &QNetworkReply::readyRead, this, &DownloadTransfer::onReadyRead);
     connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64, qint64 total) {
         if (total >= 1)
@@ -42,6 +50,8 @@ void DownloadTransfer::start(const QUrl& url)
     connect(m_reply, &QNetworkReply::finished, this, &DownloadTransfer::onFinished);
     connect(m_reply, &QNetworkReply::redirected, this, &DownloadTransfer::onRedirected);
     m_floorTimer.start(m_limits.floorWindowMs);
+    if (m_limits.maxDurationMs > 0)
+        m_durationTimer.start(m_limits.maxDurationMs);
 }
 
 void DownloadTransfer::abort()
@@ -55,6 +65,7 @@ void DownloadTransfer::abort()
 void DownloadTransfer::release()
 {
     m_floorTimer.stop();
+    m_durationTimer.stop();
     if (!m_reply)
         return;
     m_reply->disconnect(this);
@@ -85,6 +96,20 @@ void DownloadTransfer::onReadyRead()
         return;
     }
     emit received(block);
+}
+
+void DownloadTransfer::onHead()
+{
+    if (!m_reply)
+        return;
+    // An error page is only counted, and the length of a body sent in chunks says nothing.
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status < 200 || status >= 300 || m_reply->hasRawHeader("Transfer-Encoding"))
+        return;
+    bool number = false;
+    const qint64 length = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&number);
+    if (number && length >= 1)
+        emit totalKnown(length);
 }
 
 void DownloadTransfer::onRedirected(const QUrl& url)

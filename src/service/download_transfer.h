@@ -34,9 +34,12 @@ public:
         // trickles a byte now and then never lets the stall time-out strike.
         qint64 floorBytesPerSecond = 1024;
         int floorWindowMs = 60000;
+        // The whole transfer ends as TooLong past this; 0: no bound. A server that keeps above the
+        // floor speed would otherwise hold a transfer of no announced end for days.
+        int maxDurationMs = 0;
     };
 
-    enum class Outcome { Done, NetworkError, RedirectRefused, TooSlow };
+    enum class Outcome { Done, NetworkError, RedirectRefused, TooSlow, TooLong };
     struct Result
     {
         Outcome outcome = Outcome::Done;
@@ -71,7 +74,8 @@ public:
 signals:
     // A piece of the body of an answer below HTTP 400.
     void received(const QByteArray& block);
-    // The size the server announced, once it is known.
+    // The size the server announced, once it is known: with the head of the answer, before any
+    // of its body is handed on.
     void totalKnown(qint64 total);
     // After every piece, whether or not the total is known.
     void progressed();
@@ -80,6 +84,7 @@ signals:
 
 private:
     void onReadyRead();
+    void onHead();
     void onRedirected(const QUrl& url);
     void onFinished();
     void onFloorWindow();
@@ -91,6 +96,7 @@ private:
     Limits m_limits;
     QPointer<QNetworkReply> m_reply;
     QTimer m_floorTimer;
+    QTimer m_durationTimer;
     qint64 m_windowBytes = 0;
     qint64 m_errorBodyBytes = 0;
 };

@@ -12,25 +12,26 @@ struct PackageFields
     QString version;
 };
 
-// The fields as `dpkg-deb --field <package> Package Version` prints them: "Name: value" lines; a
-// field that is missing stays empty.
-PackageFields parsePackageFields(const QByteArray& output);
+// The fields of a Debian control file: "Name: value" lines; a field that is missing stays empty,
+// and of a field given twice the first counts.
+PackageFields parsePackageFields(const QByteArray& control);
 
-// How far reading a package's fields may go. dpkg-deb unpacks the whole control archive into a
-// temporary folder, and a package's control archive may hold anything.
+// How far reading a package's fields may go. A package's control archive may hold anything; a real
+// one holds a few small files.
 struct PackageReadLimits
 {
     int timeoutMs = 60000;
-    // No file that dpkg-deb and its helpers write may grow past this; a real control archive holds
-    // a few small files.
-    qint64 maxFileBytes = 16 * 1024 * 1024;
+    // The control archive as it streams out unpacked.
+    qint64 maxArchiveBytes = 16 * 1024 * 1024;
+    int maxEntries = 1000;
 };
 
-// Reads the `Package` and `Version` fields of the package at `path` (an absolute path) with
-// dpkg-deb, which only reads the archive and runs nothing from it. False with a reason when they
-// cannot be read. dpkg-deb runs in a process group and a temporary folder of its own: at the time
-// limit the whole group ends, and the folder is removed in any case. Blocks the calling thread
-// until then; touches no shared state.
+// Reads the `Package` and `Version` fields of the package at `path` (an absolute path) from the
+// control file in its control archive. dpkg-deb, which only reads the archive and runs nothing
+// from it, streams the control archive unpacked to this process, which reads it within the limits
+// and writes nothing to disk. False with a reason when the fields cannot be read. dpkg-deb runs in
+// a process group of its own: at a limit the whole group ends. Blocks the calling thread until
+// then; touches no shared state.
 bool readPackageFields(const QString& path, PackageFields* fields, QString* reason = nullptr,
                        const PackageReadLimits& limits = {});
 

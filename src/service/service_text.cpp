@@ -1,5 +1,8 @@
 #include "service/service_text.h"
 
+#include <QChar>
+#include <QStringView>
+
 #include <algorithm>
 
 namespace klarvis::servicetext {
@@ -8,30 +11,54 @@ namespace {
 
 enum class Kind { Keep, Blank, Drop };
 
-Kind kindOf(char16_t c)
+Kind kindOf(char32_t c)
 {
     switch (c) {
-    case u' ':
-    case u'\t':
-    case u'\n':
-    case u'\v':
-    case u'\f':
-    case u'\r':
-    case u'\u0085': // next line
-    case u'\u2028': // line separator
-    case u'\u2029': // paragraph separator
+    case U' ':
+    case U'\t':
+    case U'\n':
+    case U'\v':
+    case U'\f':
+    case U'\r':
+    case U'\u0085': // next line
+    case U'\u2028': // line separator
+    case U'\u2029': // paragraph separator
         return Kind::Blank;
-    case u'\u061C': // Arabic letter mark
-    case u'\u200E': // left-to-right mark
-    case u'\u200F': // right-to-left mark
-        return Kind::Drop;
+    // Joiners shape what is seen: an emoji sequence, a word in Persian or an Indic script.
+    case U'\u200C':
+    case U'\u200D': return Kind::Keep;
     default: break;
     }
     if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
         return Kind::Drop;
-    if ((c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069))
-        return Kind::Drop; // embeddings, overrides and isolates
+    // Half of a surrogate pair without the other is no character at all.
+    if (c >= 0xD800 && c <= 0xDFFF)
+        return Kind::Drop;
+    // Invisible format characters: direction marks, embeddings, overrides and isolates, zero
+    // width blanks, the byte order mark, tag characters.
+    if (QChar::category(c) == QChar::Other_Format)
+        return Kind::Drop;
     return Kind::Keep;
+}
+
+// Calls `visit(kind, units)` for each character of `text`: a surrogate pair as one, a lone half
+// on its own. `visit` returns false to stop.
+template <typename Visit>
+void forEachCharacter(const QString& text, Visit visit)
+{
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size;) {
+        const char16_t unit = text.at(i).unicode();
+        qsizetype length = 1;
+        char32_t code = unit;
+        if (QChar::isHighSurrogate(unit) && i + 1 < size && QChar::isLowSurrogate(text.at(i + 1).unicode())) {
+            code = QChar::surrogateToUcs4(unit, text.at(i + 1).unicode());
+            length = 2;
+        }
+        if (!visit(kindOf(code), QStringView(text).sliced(i, length)))
+            return;
+        i += length;
+    }
 }
 
 // Cleans `text` until the result holds `limit` characters; `more` tells whether anything to
@@ -43,23 +70,23 @@ QString cleaned(const QString& text, qsizetype limit, bool* more)
     // A blank is written only before the next kept character, so the ends need no trimming.
     bool blank = false;
     *more = false;
-    for (const QChar ch : text) {
-        const Kind kind = kindOf(ch.unicode());
+    forEachCharacter(text, [&](Kind kind, QStringView units) {
         if (kind == Kind::Drop)
-            continue;
+            return true;
         if (kind == Kind::Blank) {
             blank = !result.isEmpty();
-            continue;
+            return true;
         }
-        if (result.size() + (blank ? 1 : 0) >= limit) {
+        if (result.size() + (blank ? 1 : 0) + units.size() > limit) {
             *more = true;
-            break;
+            return false;
         }
         if (blank)
             result.append(QLatin1Char(' '));
         blank = false;
-        result.append(ch);
-    }
+        result.append(units);
+        return true;
+    });
     return result;
 }
 
@@ -75,10 +102,11 @@ QString withoutDirectionControls(const QString& text)
 {
     QString result;
     result.reserve(text.size());
-    for (const QChar ch : text) {
-        if (kindOf(ch.unicode()) != Kind::Drop)
-            result.append(ch);
-    }
+    forEachCharacter(text, [&result](Kind kind, QStringView units) {
+        if (kind != Kind::Drop)
+            result.append(units);
+        return true;
+    });
     return result;
 }
 

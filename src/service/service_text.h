@@ -11,12 +11,12 @@ namespace klarvis::servicetext {
 // More than this is no message to read: the rest is cut, with a mark.
 constexpr qsizetype kMaxShownLength = 300;
 
-// Without direction marks, embeddings, overrides and isolates and without control characters;
-// each run of blanks, line breaks and tabs becomes one blank, and the ends are trimmed.
+// Without invisible format characters (direction marks, embeddings, overrides and isolates, zero
+// width blanks, the byte order mark), lone surrogates and control characters; each run of blanks, line breaks and tabs becomes one blank, and the ends are trimmed.
 QString withoutControls(const QString& text);
 
-// Without direction marks, embeddings, overrides and isolates and without the control characters
-// that are no line break or tab: for a text whose lines carry meaning, such as Markdown.
+// Without invisible format characters, lone surrogates and the control characters that are no
+// line break or tab: for a text whose lines carry meaning, such as Markdown.
 QString withoutDirectionControls(const QString& text);
 
 // withoutControls, cut to `maxLength` characters with "…" as the last one when longer. Only as

@@ -7,6 +7,7 @@
 #include <md4c.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace klarvis {
@@ -103,6 +104,28 @@ private:
         QString close;
         bool anchor = false;
     };
+
+    // The address of the link just entered as a bare "www." address would read, until the
+    // link's text shows whether it was one.
+    QString m_bareAddress;
+
+    // A bare "www." address becomes a link that the reader made "http://": it is taken as a
+    // secure one instead, as every link must be. A link written out with its scheme keeps it.
+    void secureBareAddress(const QString& piece)
+    {
+        if (m_bareAddress.isEmpty() || m_spans.empty() || !m_spans.back().anchor)
+            return;
+        const QString bare = std::exchange(m_bareAddress, QString());
+        Span& span = m_spans.back();
+        QString& markup = target();
+        if (piece != bare || !markup.endsWith(span.open))
+            return;
+        markup.chop(span.open.size());
+        span.open = QStringLiteral("<a href=\"https://");
+        appendEscaped(span.open, bare);
+        span.open += u"\">";
+        markup += span.open;
+    }
 
     std::vector<Container> m_containers;
     int m_level = 0;
@@ -234,9 +257,9 @@ private:
             ++m_level;
             m_pendingMarker = marker;
             const auto* item = static_cast<MD_BLOCK_LI_DETAIL*>(detail);
-            m_pendingTask = !item->is_task            ? ServiceTextBlock::NoTask
-                : item->task_mark == ' ' ? ServiceTextBlock::OpenTask
-                                         : ServiceTextBlock::DoneTask;
+            m_pendingTask = !item->is_task ? ServiceTextBlock::NoTask
+                : item->task_mark == ' '   ? ServiceTextBlock::OpenTask
+                                           : ServiceTextBlock::DoneTask;
             break;
         }
         case MD_BLOCK_HR: {
@@ -357,6 +380,8 @@ private:
             appendEscaped(open, address);
             open += u"\">";
             span = {open, QStringLiteral("</a>"), true};
+            if (type == MD_SPAN_A && address.startsWith(QLatin1String("http://www.")))
+                m_bareAddress = address.sliced(7);
             break;
         }
         default: span = {QString(), QString()}; break;
@@ -375,6 +400,7 @@ private:
 
     void onLeaveSpan()
     {
+        m_bareAddress.clear();
         if (m_spanDepth-- > ServiceTextModel::kMaxSpanDepth || m_spans.empty())
             return;
         if (!m_inCell && m_leafOpen && m_leaf.kind == ServiceTextBlock::Code)
@@ -399,6 +425,7 @@ private:
         case MD_TEXT_ENTITY: piece = decodeEntity(fromUtf8(text, size)); break;
         default: piece = fromUtf8(text, size); break;
         }
+        secureBareAddress(piece);
         if (m_inCell) {
             appendCell(piece, lineBreak);
             return;
@@ -474,8 +501,8 @@ RenderedServiceText ServiceTextModel::render(const QString& markdown)
     // Raw HTML is read as text: nothing in a service text can name a resource to load. Bare
     // addresses become links (whoever shows the text decides which one opens), and a task item
     // loses its brackets for a box.
-    parser.flags = MD_FLAG_TABLES | MD_FLAG_STRIKETHROUGH | MD_FLAG_NOHTML | MD_FLAG_PERMISSIVEAUTOLINKS
-        | MD_FLAG_TASKLISTS;
+    parser.flags =
+        MD_FLAG_TABLES | MD_FLAG_STRIKETHROUGH | MD_FLAG_NOHTML | MD_FLAG_PERMISSIVEAUTOLINKS | MD_FLAG_TASKLISTS;
     parser.enter_block = &Builder::enterBlock;
     parser.leave_block = &Builder::leaveBlock;
     parser.enter_span = &Builder::enterSpan;

@@ -2,6 +2,7 @@
 
 #include "core/app_info.h"
 #include "log/log_text.h"
+#include "service/download_policy.h"
 #include "service/http_transport.h"
 
 #include <QDebug>
@@ -137,6 +138,7 @@ struct SupportApiClient::Answer
     QByteArray body;               // as far as it was read
     bool tooLarge = false;         // the body passed its bound and the reply was aborted
     bool deadlinePassed = false;   // the request took longer than its kind may
+    QString redirectRefusal;       // why a redirect was not followed, empty when none was refused
 };
 
 int SupportApiClient::deadlineFor(bool isLegalText, qint64 bodyBytes)
@@ -253,6 +255,15 @@ bool SupportApiClient::send(QNetworkRequest request, const QByteArray* body, Bod
                     reply->abort();
                 }
             });
+            // The transport keeps redirects on the checked server; an address there that carries
+            // credentials would send them, as the downloader, too, refuses.
+            connect(reply, &QNetworkReply::redirected, reply, [reply, answer](const QUrl& target) {
+                SourceText reason;
+                if (carriesUserInfo(target, &reason)) {
+                    answer->redirectRefusal = tr("Umleitung abgelehnt: %1").arg(reason.translated());
+                    reply->abort();
+                }
+            });
             auto* deadline = new QTimer(reply);
             deadline->setSingleShot(true);
             connect(deadline, &QTimer::timeout, reply, [reply, answer] {
@@ -266,11 +277,12 @@ bool SupportApiClient::send(QNetworkRequest request, const QByteArray* body, Bod
                 answer->status = httpStatus(reply);
                 answer->errorString = answer->deadlinePassed
                     ? QStringLiteral("Keine vollst\u00e4ndige Antwort nach %1 ms, abgebrochen").arg(deadlineMs)
-                    : reply->errorString();
+                    : !answer->redirectRefusal.isEmpty() ? answer->redirectRefusal
+                                                         : reply->errorString();
                 // A cut-off, malformed or refused answer is no answer of the service, whatever
                 // status its head carried: its true reason is what the caller reports.
-                answer->transportFailure =
-                    answer->deadlinePassed || (!answer->tooLarge && HttpTransport::failedInTransport(reply));
+                answer->transportFailure = answer->deadlinePassed || !answer->redirectRefusal.isEmpty()
+                    || (!answer->tooLarge && HttpTransport::failedInTransport(reply));
                 if (answer->transportFailure)
                     qInfo().noquote() << "[SupportApi]" << (isPost ? "POST" : "GET")
                                       << reply->request().url().path() << "fehlgeschlagen:"

@@ -32,7 +32,9 @@ QString unreachableText()
 
 QString attachedLog(const QString& text)
 {
-    return SupportController::maskHomeFolder(text, QDir::homePath());
+    // The log's own masking once more: a crash report or log file may stem from a version that
+    // did not yet mask all it does now.
+    return SupportController::maskHomeFolder(LogManager::redact(text), QDir::homePath());
 }
 
 QVariantMap screenshotError(const QString& text)

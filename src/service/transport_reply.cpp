@@ -1,5 +1,6 @@
 #include "service/transport_reply.h"
 
+#include "log/log_text.h"
 #include "service/curl_driver.h"
 #include "service/http_transport.h"
 
@@ -111,6 +112,7 @@ void TransportReply::start()
     m_headFields = 0;
     m_haveStatusLine = false;
     m_headDone = false;
+    m_tunnelHead = false;
     m_fields.clear();
     m_redirectPending = false;
     m_paused = false;
@@ -151,8 +153,9 @@ void TransportReply::start()
         curl_easy_setopt(m_easy, CURLOPT_CAINFO_BLOB, &blob);
         curl_easy_setopt(m_easy, CURLOPT_PROXY_CAINFO_BLOB, &blob);
     }
-    // A proxy's own answer to CONNECT is not the service's head.
-    curl_easy_setopt(m_easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+    // A proxy's answer to CONNECT comes through the same bounds as any answer; it is told apart
+    // from the service's as it comes.
+    curl_easy_setopt(m_easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 0L);
     curl_easy_setopt(m_easy, CURLOPT_HEADERFUNCTION, &TransportReply::onHeader);
     curl_easy_setopt(m_easy, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &TransportReply::onBody);
@@ -240,12 +243,36 @@ size_t TransportReply::refuse(NetworkError error, const QString& text)
     return 0;
 }
 
+long TransportReply::tunnelStatus() const
+{
+    // libcurl records a proxy's answer to CONNECT once its status line is read.
+    long status = 0;
+    curl_easy_getinfo(m_easy, CURLINFO_HTTP_CONNECTCODE, &status);
+    return status;
+}
+
+bool TransportReply::inTunnelHead() const
+{
+    return m_tunnelHead && tunnelStatus() != 0;
+}
+
+size_t TransportReply::refuseHead(bool tooLarge)
+{
+    if (inTunnelHead())
+        return refuse(UnknownProxyError,
+                      tooLarge ? HttpTransport::tr("Der Antwortkopf des Proxys ist zu groß")
+                               : HttpTransport::tr("Ungültige Antwort des Proxys"));
+    return refuse(ProtocolFailure,
+                  tooLarge ? HttpTransport::tr("Der Antwortkopf des Servers ist zu groß")
+                           : HttpTransport::tr("Ungültige Antwort des Servers"));
+}
+
 size_t TransportReply::takeHeaderLine(const char* data, size_t size)
 {
     // The bound covers every head of the request, interim answers and trailers included.
     m_headBytes += static_cast<qsizetype>(size);
     if (m_headBytes > HttpTransport::kMaxHeaderBytes)
-        return refuse(ProtocolFailure, HttpTransport::tr("Der Antwortkopf des Servers ist zu groß"));
+        return refuseHead(true);
     QByteArray line(data, static_cast<qsizetype>(size));
     while (line.endsWith('\n') || line.endsWith('\r'))
         line.chop(1);
@@ -254,21 +281,34 @@ size_t TransportReply::takeHeaderLine(const char* data, size_t size)
     if (!m_haveStatusLine) {
         if (line.isEmpty())
             return size;
+        // Until a tunnel stands, a head may be the proxy's answer to CONNECT.
+        m_tunnelHead = tunnelStatus() / 100 != 2;
         const QList<QByteArray> parts = line.split(' ');
         bool ok = false;
         const int status = parts.value(1).toInt(&ok);
         if (!parts.value(0).startsWith("HTTP/1.") || parts.value(1).size() != 3 || !ok || status < 100)
-            return refuse(ProtocolFailure, HttpTransport::tr("Ungültige Antwort des Servers"));
+            return refuseHead(false);
         m_status = status;
         m_reason = line.mid(parts.value(0).size() + 5).trimmed();
         m_haveStatusLine = true;
         return size;
     }
     if (line.isEmpty()) {
+        if (inTunnelHead()) {
+            // The proxy's answer ends; the service's own follows through the tunnel (or libcurl
+            // ends the transfer on a refusal), with a bound of its own.
+            m_haveStatusLine = false;
+            m_tunnelHead = false;
+            m_fields.clear();
+            m_headFields = 0;
+            m_headBytes = 0;
+            m_status = 0;
+            return size;
+        }
         if (m_status < 200) {
             // An interim answer; the real one follows on the same connection.
             if (m_status == 101)
-                return refuse(ProtocolFailure, HttpTransport::tr("Ungültige Antwort des Servers"));
+                return refuseHead(false);
             m_haveStatusLine = false;
             m_fields.clear();
             m_headFields = 0;
@@ -277,14 +317,14 @@ size_t TransportReply::takeHeaderLine(const char* data, size_t size)
         return headComplete(size);
     }
     if (++m_headFields > HttpTransport::kMaxHeaderFields)
-        return refuse(ProtocolFailure, HttpTransport::tr("Der Antwortkopf des Servers ist zu groß"));
+        return refuseHead(true);
     if ((line.startsWith(' ') || line.startsWith('\t')) && !m_fields.isEmpty()) {
         m_fields.last().second += ' ' + line.trimmed();
         return size;
     }
     const qsizetype colon = line.indexOf(':');
     if (colon <= 0)
-        return refuse(ProtocolFailure, HttpTransport::tr("Ungültige Antwort des Servers"));
+        return refuseHead(false);
     m_fields.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
     return size;
 }
@@ -292,14 +332,16 @@ size_t TransportReply::takeHeaderLine(const char* data, size_t size)
 size_t TransportReply::headComplete(size_t size)
 {
     QByteArray location;
-    QByteArray transferEncoding;
+    QList<QByteArray> codings;
     QByteArray length;
     for (const auto& [name, value] : std::as_const(m_fields)) {
         const QByteArray lower = name.toLower();
         if (lower == "location") {
             location = value;
         } else if (lower == "transfer-encoding") {
-            transferEncoding = value.toLower();
+            // Every field of the kind counts: the codings of all of them apply, in their order.
+            for (const QByteArray& coding : value.split(','))
+                codings.append(coding.trimmed().toLower());
         } else if (lower == "content-length") {
             // One length, in digits: two that differ leave the end of the body in doubt.
             if (!isDigits(value) || (!length.isEmpty() && value != length))
@@ -307,11 +349,13 @@ size_t TransportReply::headComplete(size_t size)
             length = value;
         }
     }
-    if (!transferEncoding.isEmpty() && transferEncoding != "chunked")
+    // Chunks and nothing else: a coding would be undone by libcurl, with no bound on what it makes.
+    const bool chunked = !codings.isEmpty();
+    if (chunked && codings != QList<QByteArray>{QByteArrayLiteral("chunked")})
         return refuse(ProtocolFailure, HttpTransport::tr("Ungültige Antwort des Servers"));
 
     m_received = 0;
-    m_total = transferEncoding.isEmpty() && !length.isEmpty() ? length.toLongLong() : -1;
+    m_total = !chunked && !length.isEmpty() ? length.toLongLong() : -1;
     // Only an answer whose head is complete counts as one: a broken head is a failure without a
     // status, as when nothing came at all.
     setAttribute(QNetworkRequest::HttpStatusCodeAttribute, m_status);
@@ -454,6 +498,12 @@ void TransportReply::failWith(CURLcode code, long proxyStatus, const QString& de
         what = HttpTransport::tr("Sichere Verbindung fehlgeschlagen");
         break;
     case CURLE_RECV_ERROR:
+        // So does a line of a proxy's answer to CONNECT past libcurl's own bound.
+        if (detail.contains(QLatin1String("CONNECT response too large"), Qt::CaseInsensitive)) {
+            error = UnknownProxyError;
+            what = HttpTransport::tr("Der Antwortkopf des Proxys ist zu groß");
+            break;
+        }
         // Broken chunk framing comes as a receive error, too.
         if (detail.contains(QLatin1String("chunked"), Qt::CaseInsensitive)) {
             error = ProtocolFailure;
@@ -569,7 +619,8 @@ void TransportReply::fail(NetworkError error, const QString& text)
     m_done = true;
     m_awaitingApproval = false;
     stopNetwork();
-    setError(error, text);
+    // libcurl names a proxy it cannot use with the whole variable, password and all.
+    setError(error, LogText::withoutUrlCredentials(text));
     setFinished(true);
     emit errorOccurred(error);
     emit finished();

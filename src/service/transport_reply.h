@@ -48,6 +48,13 @@ private:
 
     void start();
     size_t takeHeaderLine(const char* data, size_t size);
+    // The status of the proxy's answer to CONNECT, 0 while none came.
+    long tunnelStatus() const;
+    // The head being read is the proxy's answer to CONNECT.
+    bool inTunnelHead() const;
+    // In a callback: ends the transfer for a head past its bounds or malformed, named as the
+    // proxy's or the server's.
+    size_t refuseHead(bool tooLarge);
     size_t headComplete(size_t size);
     // In a callback: ends the transfer with a failure of this transport's own.
     size_t refuse(NetworkError error, const QString& text);
@@ -74,6 +81,7 @@ private:
     int m_headFields = 0;
     bool m_haveStatusLine = false;
     bool m_headDone = false;
+    bool m_tunnelHead = false; // the head may be the proxy's: no tunnel stood at its status line
     int m_status = 0;
     QByteArray m_reason;
     QList<QPair<QByteArray, QByteArray>> m_fields;

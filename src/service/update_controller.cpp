@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QJSEngine>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -39,13 +40,28 @@ void openExternalHttpUrl(const QString& text)
 // One key; anything near this size is not the program's file.
 constexpr qint64 kMaxStateFileBytes = 64 * 1024;
 
-// The settings reader would wait on a pipe in the file's place and read a file of any size, so
-// such a file is set aside before it is read or replaced.
+// The settings reader would wait on a pipe in the file's place, read a file of any size, and read
+// a file of the user's through a link, so such an entry is set aside (a link itself) before the
+// file is read or replaced.
 void setAsideUnusableStateFile()
 {
     const QString path = UpdateController::updateStatePath();
-    if (datafile::readRegularFile(path, kMaxStateFileBytes).status == datafile::ReadStatus::Unopenable)
+    if (!datafile::foreignEntryReason(path).isEmpty()
+        || datafile::readRegularFile(path, kMaxStateFileBytes).status == datafile::ReadStatus::Unopenable)
         datafile::moveAside(path, QStringLiteral("UpdateCheck"));
+}
+
+// The state file's text as the settings reader reads it: the one key in its [General] section,
+// quoted with its escapes where the version holds anything but plain characters.
+QByteArray stateFileText(const QString& dismissedVersion)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9._+~-]*$"));
+    QString value = dismissedVersion;
+    if (!plain.match(value).hasMatch()) {
+        value.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+        value = QLatin1Char('"') + value + QLatin1Char('"');
+    }
+    return "[General]\ndismissedVersion=" + value.toUtf8() + '\n';
 }
 
 QString readDismissedVersion()
@@ -162,9 +178,10 @@ void UpdateController::dismissUpdateBanner()
         return;
     m_bannerVisible = false;
     setAsideUnusableStateFile();
-    QSettings state(updateStatePath(), QSettings::IniFormat);
-    state.setValue(QStringLiteral("dismissedVersion"), m_info.latest.version);
-    state.sync();
+    // Through the data files' save, which never writes through a link in the file's place.
+    const datafile::WriteResult written = datafile::writeBytes(updateStatePath(), stateFileText(m_info.latest.version));
+    if (!written.ok())
+        qWarning().noquote() << "[UpdateCheck] Zustand nicht speicherbar:" << updateStatePath() << written.error;
     m_dismissedVersion = m_info.latest.version;
     emit updateInfoChanged();
 }

@@ -236,10 +236,10 @@ void UpdateDownloader::continueStart(const PendingStart& pending)
 
     m_filePath = dir.absoluteFilePath(setupFileNameFor(pending.version));
     m_saveFile = std::make_unique<QSaveFile>(m_filePath);
-    if (!m_saveFile->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        const QString error = m_saveFile->errorString();
+    const datafile::WriteResult opened = datafile::openSave(*m_saveFile);
+    if (!opened.ok()) {
         m_saveFile.reset();
-        fail(ui(QT_TR_NOOP("Die Datei ließ sich nicht anlegen: %1")).arg(error));
+        fail(ui(QT_TR_NOOP("Die Datei ließ sich nicht anlegen: %1")).arg(opened.error));
         return;
     }
 
@@ -256,6 +256,10 @@ void UpdateDownloader::continueStart(const PendingStart& pending)
     m_packageUrl = pending.url;
     m_fetch = Fetch::Package;
     m_signature.clear();
+
+    DownloadTransfer::Limits limits = m_transfer->limits();
+    limits.maxDurationMs = fileSize < 1 ? m_unknownSizeTimeLimitMs : 0;
+    m_transfer->setLimits(limits);
 
     qInfo().noquote() << "[UpdateDownload] Start" << pending.url.toString() << "->" << nativePath(m_filePath);
     m_transfer->start(pending.url);
@@ -304,7 +308,16 @@ void UpdateDownloader::onReceived(const QByteArray& block)
 
 void UpdateDownloader::onTotalKnown(qint64 total)
 {
-    if (m_fetch != Fetch::Package || total == m_bytesTotal)
+    if (m_fetch != Fetch::Package)
+        return;
+    // Refused at the head: none of a body longer than the offer is read.
+    if (m_expectedSize >= 1 && total > m_expectedSize) {
+        abortWithFailure(
+            ui(QT_TR_NOOP("Der Download ist größer als vom Server angekündigt.")),
+            QStringLiteral("Content-Length groesser als fileSize: %1 > %2").arg(total).arg(m_expectedSize));
+        return;
+    }
+    if (total == m_bytesTotal)
         return;
     m_bytesTotal = total;
     emit progressChanged();
@@ -347,6 +360,14 @@ void UpdateDownloader::onFinished(const DownloadTransfer::Result& result)
                          QStringLiteral("zu langsam: weniger als %1 Bytes/s ueber %2 ms")
                              .arg(limits.floorBytesPerSecond)
                              .arg(limits.floorWindowMs));
+        return;
+    }
+    case DownloadTransfer::Outcome::TooLong: {
+        const int minutes = qMax(1, m_transfer->limits().maxDurationMs / 60000);
+        abortWithFailure(ui(QT_TR_NOOP("Der Download ist fehlgeschlagen: %1"))
+                             .arg(ui(QT_TR_NOOP("ohne angekündigte Größe nach %1 Minuten nicht fertig")).arg(minutes)),
+                         QStringLiteral("ohne Dateigroesse nach %1 ms nicht fertig")
+                             .arg(m_transfer->limits().maxDurationMs));
         return;
     }
     case DownloadTransfer::Outcome::Done:
@@ -421,12 +442,10 @@ void UpdateDownloader::finishSignature(QNetworkReply::NetworkError error, const 
     }
 
     const QString signaturePath = signatureFileNameFor(m_filePath);
-    QSaveFile signatureFile(signaturePath);
-    if (!signatureFile.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-        || !datafile::writeAll(signatureFile, m_signature) || !signatureFile.commit()) {
-        const QString text = signatureFile.errorString();
+    const datafile::WriteResult written = datafile::writeBytes(signaturePath, m_signature);
+    if (!written.ok()) {
         discardSaveFile();
-        fail(ui(QT_TR_NOOP("Die geprüfte Datei ließ sich nicht ablegen: %1")).arg(text));
+        fail(ui(QT_TR_NOOP("Die geprüfte Datei ließ sich nicht ablegen: %1")).arg(written.error));
         return;
     }
     m_signature.clear();

@@ -60,6 +60,9 @@ public:
     // Below this speed over a whole window a download ends as failed.
     static constexpr qint64 kMinBytesPerSecond = 1024;
     static constexpr int kSpeedWindowMs = 60000;
+    // A download of no announced size that is not done by then ends as failed: above the speed
+    // floor its cap of kMaxFileSize would be days away.
+    static constexpr int kUnknownSizeTimeLimitMs = 60 * 60 * 1000;
     // The common name of the certificate that signs the packages.
     static const QString kExpectedSigner;
     // The Debian package name this application is installed under.
@@ -142,6 +145,10 @@ public:
     // seen quickly.
     void setTransferTimeout(int ms);
     void setSpeedFloor(qint64 bytesPerSecond, int windowMs);
+    void setUnknownSizeTimeLimit(int ms)
+    {
+        m_unknownSizeTimeLimitMs = ms;
+    }
 
     Q_INVOKABLE void cancel();
     Q_INVOKABLE void reset();
@@ -218,6 +225,7 @@ private:
     bool m_adopting = false;
     std::optional<PendingStart> m_pendingStart;
     QElapsedTimer m_progressTimer;
+    int m_unknownSizeTimeLimitMs = kUnknownSizeTimeLimitMs;
     InstallerHandover* m_handover;
     PackageCheck* m_check;
 };

@@ -27,6 +27,10 @@ namespace {
 // The exit status of a child that could not get a file system of its own.
 constexpr int kNoMountExit = 77;
 
+// How long a second start may take to end when no hand-over is possible: generous for a busy
+// machine, far below the ten seconds it would wait for a server that never listens.
+constexpr int kNoHandOverMs = 5000;
+
 // The user a child runs as where a file of another user (root) must be met.
 constexpr uid_t kOtherUser = 65534;
 
@@ -353,9 +357,6 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("data folder is a file") << "folder-file"
                                                << "Datenordner „%1“" << QString::fromLocal8Bit(std::strerror(ENOTDIR));
-        QTest::newRow("lock file is a folder")
-            << "lock-folder"
-            << "Sperrdatei „%1/klarvis.lock“" << QString::fromLocal8Bit(std::strerror(EISDIR));
         QTest::newRow("lock file of another user, unreadable")
             << "lock-unreadable"
             << "Sperrdatei „%1/klarvis.lock“" << QString::fromLocal8Bit(std::strerror(EACCES));
@@ -378,8 +379,6 @@ private slots:
         if (setup == QLatin1String("folder-file")) {
             QDir(home.data).removeRecursively();
             klarvis::test::writeFile(home.data, "");
-        } else if (setup == QLatin1String("lock-folder")) {
-            QVERIFY(QDir().mkpath(home.lock()));
         } else if (setup == QLatin1String("lock-unreadable")) {
             if (!home.handToOtherUser())
                 QSKIP("Only root can leave a file another user cannot read");
@@ -517,6 +516,8 @@ private slots:
                                                   << "Verknuepfung auf";
         QTest::newRow("a folder") << "folder"
                                   << "Ordner statt Datei";
+        QTest::newRow("a second name of another file") << "hardlink"
+                                                       << "Datei mit 2 Namen";
     }
 
     void unusableLogIsSetAside()
@@ -539,6 +540,9 @@ private slots:
         } else if (setup == QLatin1String("link")) {
             klarvis::test::writeFile(elsewhere, earlier);
             QVERIFY(QFile::link(elsewhere, log));
+        } else if (setup == QLatin1String("hardlink")) {
+            klarvis::test::writeFile(elsewhere, earlier);
+            QVERIFY(::link(QFile::encodeName(elsewhere).constData(), QFile::encodeName(log).constData()) == 0);
         } else {
             QVERIFY(QDir().mkpath(log + QStringLiteral("/inner")));
         }
@@ -560,7 +564,7 @@ private slots:
         const QFileInfo aside(log + QStringLiteral(".kaputt"));
         QCOMPARE(aside.isSymLink(), setup == QLatin1String("link"));
         QCOMPARE(aside.isDir(), setup == QLatin1String("folder"));
-        if (setup == QLatin1String("link")) {
+        if (setup == QLatin1String("link") || setup == QLatin1String("hardlink")) {
             QFile target(elsewhere);
             QVERIFY(target.open(QIODevice::ReadOnly));
             QCOMPARE(target.readAll(), earlier);
@@ -649,7 +653,7 @@ private slots:
         QFile::remove(settingsPath + QStringLiteral(".kaputt"));
 
         auto second = start(QStringLiteral(KLARVIS_BINARY), {}, home.environment);
-        QVERIFY(second->waitForFinished(30000));
+        QVERIFY2(second->waitForFinished(kNoHandOverMs), "the second start waits for a hand-over that cannot come");
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
         QCOMPARE(second->exitCode(), 0);
         const QByteArray secondOutput = second->readAllStandardError();
@@ -662,6 +666,118 @@ private slots:
         QVERIFY(!QFileInfo::exists(settingsPath + QStringLiteral(".kaputt")));
         QVERIFY(first->state() == QProcess::Running);
         terminate(*first, firstOutput);
+    }
+
+    // The running instance can take no hand-over when its socket file was removed or its server
+    // could not listen (a runtime folder whose path is too long for a socket): a second start
+    // tells so at once and ends, instead of waiting for a server that never comes.
+    void secondStartWithoutHandOverEndsAtOnce_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::newRow("socket file removed") << "removed";
+        QTest::newRow("runtime folder too long a path for a socket") << "long";
+    }
+
+    void secondStartWithoutHandOverEndsAtOnce()
+    {
+        QFETCH(QString, setup);
+        ChildHome home;
+        QByteArray firstOutput;
+        std::unique_ptr<QProcess> first;
+        if (setup == QLatin1String("long")) {
+            const QString runtime = home.root.filePath(QString(120, QLatin1Char('r')));
+            QVERIFY(QDir().mkpath(runtime));
+            QVERIFY(QFile::setPermissions(runtime,
+                                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+            home.environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+            first = start(QStringLiteral(KLARVIS_BINARY), {}, home.environment);
+            QVERIFY2(waitForOutput(*first, firstOutput, "QLocalServer konnte nicht starten", 30000),
+                     firstOutput.constData());
+        } else {
+            first = start(QStringLiteral(KLARVIS_BINARY), {}, home.environment);
+            QVERIFY2(waitForListening(*first, firstOutput, 0, home.socket()), firstOutput.constData());
+            QVERIFY(QFile::remove(home.socket()));
+        }
+        QVERIFY2(waitForEventLoop(*first, firstOutput), firstOutput.constData());
+
+        auto second = start(QStringLiteral(KLARVIS_BINARY), {}, home.environment);
+        QVERIFY2(second->waitForFinished(kNoHandOverMs), "the second start waits for a hand-over that cannot come");
+        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second->exitCode(), 0);
+        const QByteArray secondOutput = second->readAllStandardError();
+        QVERIFY2(secondOutput.contains("sein Fenster ließ sich aber nicht nach vorn holen"), secondOutput.constData());
+        QVERIFY(first->state() == QProcess::Running);
+        terminate(*first, firstOutput);
+    }
+
+    // Something other than a lock file in the lock's place, or at the name that keeps two starts
+    // from removing a stale lock at once, is none of this program's: it is set aside (a link
+    // itself, never its target) and named in the log, and the start goes on. A pipe there would
+    // hold the start for good; a link or a folder would refuse every start.
+    void foreignEntryAtTheLockPlacesIsSetAside_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("said");
+        const QByteArray guard = "[main] Fremder Eintrag statt der Wache der Sperrdatei (";
+        QTest::newRow("pipe at the guard beside a stale lock") << "guard"
+                                                               << "pipe" << guard + "keine gewoehnliche Datei)";
+        QTest::newRow("link at the guard beside a stale lock") << "guard"
+                                                               << "link" << guard + "Verknuepfung auf \"";
+        QTest::newRow("folder at the guard beside a stale lock") << "guard"
+                                                                 << "folder" << guard + "Ordner statt Datei)";
+        QTest::newRow("folder in the lock's place")
+            << "lock"
+            << "folder" << QByteArray("[main] Fremder Eintrag statt der Sperrdatei (Ordner statt Datei)");
+    }
+
+    void foreignEntryAtTheLockPlacesIsSetAside()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, said);
+        ChildHome home;
+        const QString entry = place == QLatin1String("guard") ? home.lock() + QStringLiteral(".rmlock") : home.lock();
+        const QString elsewhere = home.root.filePath(QStringLiteral("notes.txt"));
+        const QByteArray notes = "Notizen\n";
+        if (place == QLatin1String("guard")) {
+            const QByteArray host = QSysInfo::machineHostName().toUtf8();
+            klarvis::test::writeFile(home.lock(),
+                                     QByteArray::number(endedProcessId()) + "\nklarvis\n" + host + "\n"
+                                         + QSysInfo::machineUniqueId() + "\n" + QSysInfo::bootUniqueId() + "\n");
+        }
+        if (kind == QLatin1String("pipe")) {
+            klarvis::test::makePipe(entry);
+        } else if (kind == QLatin1String("link")) {
+            klarvis::test::writeFile(elsewhere, notes);
+            QVERIFY(QFile::link(elsewhere, entry));
+        } else {
+            QVERIFY(QDir().mkpath(entry + QStringLiteral("/inner")));
+        }
+        QProcess process;
+        process.setProcessEnvironment(home.environment);
+        process.setProcessChannelMode(QProcess::SeparateChannels);
+        process.start(QStringLiteral(KLARVIS_BINARY));
+        QByteArray output;
+        QVERIFY2(waitForListening(process, output, 0, home.socket()), output.constData());
+
+        QFile log(home.data + QStringLiteral("/logs/klarvis.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray lines = log.readAll();
+        QVERIFY2(lines.contains(said), lines.constData());
+        QVERIFY2(lines.contains(") beiseitegelegt: \"" + QFile::encodeName(entry) + ".kaputt\""), lines.constData());
+        const QFileInfo aside(entry + QStringLiteral(".kaputt"));
+        QCOMPARE(aside.isSymLink(), kind == QLatin1String("link"));
+        QCOMPARE(aside.isDir(), kind == QLatin1String("folder"));
+        if (kind == QLatin1String("link")) {
+            QFile kept(elsewhere);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), notes);
+        }
+        if (place == QLatin1String("guard"))
+            QVERIFY2(lines.contains("[main] Verwaiste Sperrdatei uebernommen"), lines.constData());
+        terminate(process, output);
+        QVERIFY2(!QFileInfo::exists(home.lock()), "the lock is released on an orderly end");
     }
 
     void foreignFileAtSocketPathIsKept()

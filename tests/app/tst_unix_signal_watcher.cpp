@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <map>
+#include <unistd.h>
 
 // The signal watcher in child processes: which signals it takes, and that a hung tear-down can
 // still be ended.
@@ -166,6 +167,43 @@ private slots:
         QVERIFY2(expected.match(line).hasMatch(), qPrintable(line));
         const QDateTime stamp = QDateTime::fromString(line.left(23), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
         QVERIFY(qAbs(QDateTime(stamp.date(), stamp.time(), Qt::UTC).secsTo(QDateTime::currentDateTimeUtc())) < 60);
+    }
+
+    // The log's name made a link to a file of the user's while the program started: the line of
+    // the immediate end is not appended to that file.
+    void signalBeforeTheLoopWritesNoLinkedLog_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("symbolic link") << "symbolic";
+        QTest::newRow("hard link") << "hard";
+    }
+
+    void signalBeforeTheLoopWritesNoLinkedLog()
+    {
+        QFETCH(QString, kind);
+        const QString folder = klarvis::test::dataFolder();
+        const QString log = folder + QStringLiteral("/signal.log");
+        const QString lock = folder + QStringLiteral("/signal.lock");
+        const QString notes = folder + QStringLiteral("/notes.txt");
+        QFile::remove(log);
+        QFile::remove(notes);
+        klarvis::test::writeFile(notes, "MY PRIVATE NOTES\n");
+        klarvis::test::writeFile(lock, "4711\n");
+        const QByteArray from = QFile::encodeName(notes);
+        const QByteArray to = QFile::encodeName(log);
+        QVERIFY(kind == QLatin1String("symbolic") ? ::symlink(from.constData(), to.constData()) == 0
+                                                  : ::link(from.constData(), to.constData()) == 0);
+        auto process = start(QStringLiteral("block-start"), 0, {log, lock});
+        QVERIFY(waitForLine(*process, "ready"));
+        send(*process, SIGTERM);
+        QVERIFY(process->waitForFinished(5000));
+        QCOMPARE(process->exitStatus(), QProcess::CrashExit);
+        QCOMPARE(process->exitCode(), SIGTERM);
+        QFile file(notes);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("MY PRIVATE NOTES\n"));
+        QFile::remove(log);
+        QFile::remove(notes);
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using namespace klarvis;
 
 class TestCameraFormatChoice : public QObject
@@ -32,6 +34,13 @@ private slots:
                                                                 {3264, 2448, 15.0f, false},
                                                                 {1920, 1080, 30.0f, false}}
                                       << QSize(3264, 2448) << 1;
+        // A stored size far outside any camera's, clamped to the int range on reading: the
+        // distance is still a distance, the largest format the closest.
+        const QList<FormatCandidate> vga1080{{640, 480, 30.0f, false}, {1920, 1080, 30.0f, false}};
+        QTest::newRow("width at the int maximum") << vga1080 << QSize(std::numeric_limits<int>::max(), 2448) << 1;
+        QTest::newRow("both at the int maximum")
+            << vga1080 << QSize(std::numeric_limits<int>::max(), std::numeric_limits<int>::max()) << 1;
+        QTest::newRow("width at the int minimum") << vga1080 << QSize(std::numeric_limits<int>::min(), 1080) << 0;
     }
 
     void chooses()

@@ -2,6 +2,7 @@
 #include "fixtures/test_app.h"
 #include "settings/appsettings.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -123,6 +124,34 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
         QCOMPARE(writer.save(image), QString());
         QVERIFY(QDir(tmp.path()).isEmpty());
+    }
+
+    // A link at the name the screenshot gets: the picture takes the name, the link's target stays
+    // as it was. The links cover every name of the next seconds, so the one used is among them.
+    void savedNeverThroughALink()
+    {
+        QTemporaryDir tmp;
+        const QString folder = tmp.filePath(QStringLiteral("bilder"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString notes = tmp.filePath(QStringLiteral("notes.txt"));
+        test::writeFile(notes, "MY PRIVATE NOTES\n");
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int ms = 0; ms < 15000; ++ms) {
+            const QString stamp = now.addMSecs(ms).toString(QStringLiteral("yyyyMMdd_HHmmss_zzz"));
+            QFile::link(notes, folder + QStringLiteral("/klarvis_%1.png").arg(stamp));
+        }
+        AppSettings settings;
+        settings.screenshotPath = folder;
+        const ScreenshotWriter writer(settings);
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        const QString path = writer.save(picture);
+        QVERIFY(!path.isEmpty());
+        QFile kept(notes);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("MY PRIVATE NOTES\n"));
+        QVERIFY(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
+        QCOMPARE(QImage(path).pixelColor(0, 0), QColor(Qt::red));
     }
 };
 

@@ -1,5 +1,6 @@
 // Installs the log and the crash handler, logs a few lines and then dies the way its one
-// argument asks, for the crash-report tests; any other argument ends it normally with 3.
+// argument asks, for the crash-report tests; any other argument ends it normally with 3. "later"
+// crashes only once a line arrives on its standard input.
 
 #include "fixtures/test_app.h"
 #include "log/crash_handler.h"
@@ -75,6 +76,8 @@ int main(int argc, char** argv)
     klarvis::CrashHandler::install();
     for (int i = 0; i < 60; ++i)
         qInfo() << "[Helper] Zeile" << i;
+    qInfo().noquote() << "[Helper] Proxy nicht gefunden (Unsupported proxy syntax in"
+                      << "'http://alice:Pr0x#yS3cret@10.20.30.40:3128')";
     qInfo() << "[Helper] Kontakt max.mustermann@example.org";
 
     if (std::strcmp(mode, "segv") == 0 || std::strcmp(mode, "nolog") == 0) {
@@ -105,6 +108,13 @@ int main(int argc, char** argv)
         std::printf("crashing\n");
         std::fflush(stdout);
         nullDereference();
+    } else if (std::strcmp(mode, "later") == 0) {
+        // Installed; the test changes what lies in the report's place, then lets it crash.
+        std::printf("installed\n");
+        std::fflush(stdout);
+        char line[16];
+        if (std::fgets(line, sizeof line, stdin))
+            nullDereference();
     } else if (std::strcmp(mode, "threadlog") == 0) {
         std::thread logger([] {
             for (long i = 0;; ++i)

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <QThread>
@@ -80,6 +81,10 @@ private slots:
     void foreignReportSetAside_data();
     void foreignReportSetAside();
     void reportFunctions();
+    void reportNeverWrittenThroughALink_data();
+    void reportNeverWrittenThroughALink();
+    void linkedReportIsNeitherReadNorKept_data();
+    void linkedReportIsNeitherReadNorKept();
     void reportReadWithinItsBound_data();
     void reportReadWithinItsBound();
 };
@@ -157,11 +162,16 @@ void TestCrashHandler::writesReportAndDiesOfTheSignal()
     QCOMPARE(report.at(11), QString());
     const QStringList excerpt = report.at(10).split(QLatin1Char('\n'));
     QCOMPARE(excerpt.size(), 50);
-    QVERIFY2(test::withoutLogLocation(excerpt.first()).endsWith(QStringLiteral("[INF] [Helper] Zeile 11")),
+    QVERIFY2(test::withoutLogLocation(excerpt.first()).endsWith(QStringLiteral("[INF] [Helper] Zeile 12")),
              qPrintable(excerpt.first()));
     QVERIFY2(test::withoutLogLocation(excerpt.last())
                  .endsWith(QStringLiteral("[INF] [Helper] Kontakt <user>@example.org")),
              qPrintable(excerpt.last()));
+    // A proxy's password never reaches the report, whatever address masking the log line needs.
+    QVERIFY2(test::withoutLogLocation(excerpt.at(excerpt.size() - 2))
+                 .endsWith(QStringLiteral("Unsupported proxy syntax in 'http://10.20.30.40:3128')")),
+             qPrintable(excerpt.at(excerpt.size() - 2)));
+    QVERIFY(!raw.contains("yS3cret") && !raw.contains("alice"));
 }
 
 void TestCrashHandler::crashWhileAnotherThreadLogsEndsPromptly()
@@ -287,6 +297,135 @@ void TestCrashHandler::reportFunctions()
     QVERIFY(!CrashHandler::hasUnsentCrash());
     CrashHandler::clearCrashReport();
     QVERIFY(!CrashHandler::hasUnsentCrash());
+}
+
+namespace {
+
+// A file of the user's outside the data folder, and `name` in the data folder made a symbolic or
+// a hard link to it.
+struct UsersFile
+{
+    static constexpr const char* kContent = "MY PRIVATE NOTES \xe2\x80\x93 bank PIN 1234\n";
+    QTemporaryDir home;
+    QString path;
+
+    bool linkFrom(const QString& name, const QString& kind)
+    {
+        path = home.filePath(QStringLiteral("notes.txt"));
+        test::writeFile(path, kContent);
+        const QByteArray from = QFile::encodeName(path);
+        const QByteArray to = QFile::encodeName(name);
+        return kind == QLatin1String("symbolic") ? ::symlink(from.constData(), to.constData()) == 0
+                                                 : ::link(from.constData(), to.constData()) == 0;
+    }
+
+    bool untouched() const
+    {
+        return readRaw(path) == kContent;
+    }
+};
+
+// Removes earlier set-aside copies of the report, so a test finds its own under the first name.
+void removeSetAsideReports()
+{
+    const QDir data(test::dataFolder());
+    for (const QString& name : data.entryList({QStringLiteral("crash.txt.kaputt*")}, QDir::AllEntries | QDir::System)) {
+        const QString path = data.filePath(name);
+        QFileInfo(path).isDir() && !QFileInfo(path).isSymLink() ? QDir(path).removeRecursively() : QFile::remove(path);
+    }
+}
+
+// A regular file with this one name.
+bool ownFile(const QString& path)
+{
+    struct stat info = {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1;
+}
+
+} // namespace
+
+// A link in the report's place, there at the start or put there while the program runs: the crash
+// writes its report under a name of its own and leaves the user's file as it was.
+void TestCrashHandler::reportNeverWrittenThroughALink_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("atStart");
+    QTest::newRow("symbolic link at the start") << "symbolic" << true;
+    QTest::newRow("hard link at the start") << "hard" << true;
+    QTest::newRow("symbolic link made while running") << "symbolic" << false;
+    QTest::newRow("hard link made while running") << "hard" << false;
+}
+
+void TestCrashHandler::reportNeverWrittenThroughALink()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, atStart);
+    removeSetAsideReports();
+    const QString report = CrashHandler::crashFilePath();
+    UsersFile users;
+    if (atStart)
+        QVERIFY(users.linkFrom(report, kind));
+
+    QProcess process;
+    process.setEnvironment(test::childEnvironment());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_crash"), {QStringLiteral("later")});
+    QVERIFY(process.waitForReadyRead(20000));
+    QCOMPARE(process.readAllStandardOutput(), QByteArray("installed\n"));
+    if (!atStart)
+        QVERIFY(users.linkFrom(report, kind));
+    process.write("crash\n");
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(process.exitCode(), SIGSEGV);
+
+    QVERIFY2(users.untouched(), readRaw(users.path).constData());
+    QVERIFY(ownFile(report));
+    QVERIFY(CrashHandler::hasUnsentCrash());
+    QVERIFY(CrashHandler::readCrashReport().startsWith(QStringLiteral("=== klarVis Crash Report ===\n")));
+    // Only the crash's own temporary name was used, and it is gone.
+    const QStringList left =
+        QDir(test::dataFolder()).entryList({QStringLiteral("crash.txt*")}, QDir::AllEntries | QDir::System);
+    QCOMPARE(left,
+             atStart ? QStringList({QStringLiteral("crash.txt"), QStringLiteral("crash.txt.kaputt")})
+                     : QStringList({QStringLiteral("crash.txt")}));
+}
+
+// A report that is a link to a file of the user's is no report of the program: it is not offered
+// (the user's text would go to the service as crash details); the start sets it aside and says so.
+void TestCrashHandler::linkedReportIsNeitherReadNorKept_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("symbolic link") << "symbolic"
+                                   << "Verknuepfung auf";
+    QTest::newRow("hard link") << "hard"
+                               << "Datei mit 2 Namen";
+}
+
+void TestCrashHandler::linkedReportIsNeitherReadNorKept()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    removeSetAsideReports();
+    const QString report = CrashHandler::crashFilePath();
+    UsersFile users;
+    QVERIFY(users.linkFrom(report, kind));
+    QVERIFY(!CrashHandler::hasUnsentCrash());
+    QCOMPARE(CrashHandler::readCrashReport(), QString());
+
+    const ChildResult child = runHelper(QStringLiteral("exit"));
+    QCOMPARE(child.status, QProcess::NormalExit);
+    QCOMPARE(child.exitCode, 3);
+    QVERIFY(!QFileInfo(report).exists() && !QFileInfo(report).isSymLink());
+    const QString aside = report + QStringLiteral(".kaputt");
+    QCOMPARE(QFileInfo(aside).isSymLink(), kind == QLatin1String("symbolic"));
+    QVERIFY(QFileInfo(aside).exists());
+    QVERIFY(users.untouched());
+    const QByteArray log = readRaw(test::dataFolder() + QStringLiteral("/logs/klarvis.log"));
+    const QByteArray said = "[CrashHandler] Fremder Eintrag statt des Crash-Reports (" + reason.toUtf8();
+    QVERIFY2(log.contains(said), log.constData());
+    QVERIFY2(log.contains("beiseitegelegt: \"" + QFile::encodeName(aside) + "\""), log.constData());
 }
 
 // The report is read up to its bound, never waiting on a pipe in its place: a report larger

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 using namespace klarvis;
@@ -273,6 +274,33 @@ void TestLogManager::redaction_data()
                                    << "@ 12 Uhr";
     QTest::newRow("nothing before the at sign") << "@example.com"
                                                 << "@example.com";
+
+    // The user information of any address goes, however the password is written; the address
+    // itself stays.
+    const QString curl = QStringLiteral("Unsupported proxy syntax in '%1'");
+    const QStringList passwords{QStringLiteral("Pr0x#yS3cret"), QStringLiteral("Pr0x/yS3cret"),
+                                QStringLiteral("Pr0x yS3cret"), QStringLiteral("Pr0x%yS3cret"),
+                                QStringLiteral("Pr0x@yS3cret")};
+    for (const QString& host : {QStringLiteral("10.20.30.40"), QStringLiteral("proxy.example.com")}) {
+        for (const QString& password : passwords) {
+            const QString address = QStringLiteral("http://alice:%1@%2:3128").arg(password, host);
+            const QString clean = QStringLiteral("http://%1:3128").arg(host);
+            QTest::addRow("quoted proxy %s, password %s", qPrintable(host), qPrintable(password))
+                << curl.arg(address) << curl.arg(clean);
+            QTest::addRow("bare proxy %s, password %s", qPrintable(host), qPrintable(password))
+                << QStringLiteral("Proxy %1 abgelehnt").arg(address) << QStringLiteral("Proxy %1 abgelehnt").arg(clean);
+        }
+    }
+    QTest::newRow("user name only") << "GET https://bob@127.0.0.1:8443/api/x fehlgeschlagen"
+                                    << "GET https://127.0.0.1:8443/api/x fehlgeschlagen";
+    QTest::newRow("encoded password, then an address") << "socks5h://a:b%40c@[::1]:1080 und x@y.de"
+                                                       << "socks5h://[::1]:1080 und <user>@y.de";
+    QTest::newRow("at sign in the path") << "https://example.com/@klarvis/bild"
+                                         << "https://example.com/@klarvis/bild";
+    QTest::newRow("at sign after a port") << "http://localhost:8080/a@b hallo c@d"
+                                          << "http://localhost:8080/a@b hallo c@d";
+    QTest::newRow("two addresses") << "von http://u:p@h1/ nach https://v:q@h2/"
+                                   << "von http://h1/ nach https://h2/";
 }
 
 void TestLogManager::redaction()
@@ -417,7 +445,7 @@ void TestLogManager::loadFromDisk()
 void TestLogManager::loadFromDiskReadsABoundedTail_data()
 {
     QTest::addColumn<int>("n");
-    QTest::addColumn<QString>("rotated"); // "grown" far past the bound, or a "pipe"
+    QTest::addColumn<QString>("rotated"); // "grown" far past the bound, a "pipe", or a link of either kind
     QTest::addColumn<int>("count");       // -1: as many as the bound holds
     QTest::addColumn<QString>("first");   // a pattern
 
@@ -425,11 +453,13 @@ void TestLogManager::loadFromDiskReadsABoundedTail_data()
     QTest::newRow("all lines, rotated file grown") << 0 << "grown" << -1 << "^fuell \\d+ \\.{100}$";
     QTest::newRow("200 lines, rotated file a pipe") << 200 << "pipe" << 100 << "^null 1$";
     QTest::newRow("all lines, rotated file a pipe") << 0 << "pipe" << 100 << "^null 1$";
+    QTest::newRow("rotated file a symbolic link to a file of the user's") << 0 << "symbolic" << 100 << "^null 1$";
+    QTest::newRow("rotated file a hard link to a file of the user's") << 0 << "hard" << 100 << "^null 1$";
 }
 
 // A rotated file that grew far past its size (another program, a damaged home) costs what a
 // usual one does: only the newest lines up to the bound are read, whole lines only, and what is
-// no regular file is not read at all.
+// no regular file of the log's own is not read at all: a link's lines would go into a report.
 void TestLogManager::loadFromDiskReadsABoundedTail()
 {
     QFETCH(int, n);
@@ -454,8 +484,16 @@ void TestLogManager::loadFromDiskReadsABoundedTail()
         for (int i = 1; i <= 150; ++i)
             older += "neu " + QByteArray::number(i) + "\n";
         test::writeFile(logPath(1), older);
-    } else {
+    } else if (rotated == QLatin1String("pipe")) {
         test::makePipe(logPath(1));
+    } else {
+        const QString notes = test::dataFolder() + QStringLiteral("/notes.txt");
+        QFile::remove(notes);
+        test::writeFile(notes, "alt MY PRIVATE NOTES\n");
+        const QByteArray from = QFile::encodeName(notes);
+        const QByteArray to = QFile::encodeName(logPath(1));
+        QVERIFY(rotated == QLatin1String("symbolic") ? ::symlink(from.constData(), to.constData()) == 0
+                                                     : ::link(from.constData(), to.constData()) == 0);
     }
 
     QString text;

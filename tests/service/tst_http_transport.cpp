@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 
 #include <memory>
@@ -126,6 +127,18 @@ private slots:
         QTest::newRow("not HTTP") << QByteArray("SSH-2.0-OpenSSH_9.2\r\n\r\n") << 0 << QByteArray() << broken;
         QTest::newRow("compressed transfer")
             << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\nxx") << 0 << QByteArray() << broken;
+        // Every field of a kind counts, and only chunks are taken: a coding is never undone.
+        const QByteArray gzipChunk = "HTTP/1.1 200 OK\r\n%1\r\n\r\n5\r\nhello\r\n0\r\n\r\n";
+        QTest::newRow("compressed, then chunked in a second field")
+            << QByteArray(gzipChunk).replace("%1", "Transfer-Encoding: gzip\r\nTransfer-Encoding: chunked") << 0
+            << QByteArray() << broken;
+        QTest::newRow("compressed and chunked in one field")
+            << QByteArray(gzipChunk).replace("%1", "Transfer-Encoding: gzip, chunked") << 0 << QByteArray() << broken;
+        QTest::newRow("chunked twice")
+            << QByteArray(gzipChunk).replace("%1", "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked") << 0
+            << QByteArray() << broken;
+        QTest::newRow("chunked in capitals")
+            << QByteArray(gzipChunk).replace("%1", "Transfer-Encoding: Chunked") << 200 << QByteArray("hello") << ok;
         QByteArray manyFields = "HTTP/1.1 200 OK\r\n";
         for (int i = 0; i <= HttpTransport::kMaxHeaderFields; ++i)
             manyFields += "X-" + QByteArray::number(i) + ": 1\r\n";
@@ -415,6 +428,97 @@ private slots:
             << QNetworkReply::ProxyConnectionRefusedError << QByteArray("CONNECT ");
         QTest::newRow("proxy name unknown") << true << QByteArray("https_proxy") << QByteArray() << "unknown"
                                             << QNetworkReply::ProxyNotFoundError << QByteArray();
+    }
+
+    // A proxy's answer to CONNECT is bounded like any answer, and its failure named as the proxy's.
+    void tunnelAnswerIsBounded_data()
+    {
+        QTest::addColumn<QByteArray>("fields");
+        QTest::addColumn<QNetworkReply::NetworkError>("error");
+
+        QByteArray many;
+        for (int i = 0; i < 60; ++i)
+            many += "X-Via-" + QByteArray::number(i) + ": 1\r\n";
+        QByteArray tooMany;
+        for (int i = 0; i <= HttpTransport::kMaxHeaderFields; ++i)
+            tooMany += "X-Via-" + QByteArray::number(i) + ": 1\r\n";
+        QTest::newRow("some fields") << many << QNetworkReply::NoError;
+        QTest::newRow("one field too many") << tooMany << QNetworkReply::UnknownProxyError;
+        QByteArray large;
+        for (int i = 0; large.size() <= HttpTransport::kMaxHeaderBytes; ++i)
+            large += "X-Via-" + QByteArray::number(i) + ": " + QByteArray(1000, 'a') + "\r\n";
+        QTest::newRow("past the head's bound") << large << QNetworkReply::UnknownProxyError;
+        QTest::newRow("one field longer than libcurl takes")
+            << "X-Long: " + QByteArray(HttpTransport::kMaxHeaderBytes, 'a') + "\r\n" << QNetworkReply::UnknownProxyError;
+    }
+
+    void tunnelAnswerIsBounded()
+    {
+        QFETCH(QByteArray, fields);
+        QFETCH(QNetworkReply::NetworkError, error);
+        TestHttpServer server;
+        QVERIFY(server.start(m_trusted));
+        server.setDefaultReply(ScriptedReply::json(200, "{\"via\":1}"));
+        TestHttpProxy forward;
+        QVERIFY(forward.start());
+        forward.setTunnelFields(fields);
+        const auto restore = qScopeGuard([] { qunsetenv("https_proxy"); });
+        qputenv("https_proxy", forward.address());
+
+        HttpTransport transport;
+        QNetworkRequest request(server.baseUrl().resolved(QUrl(QStringLiteral("/p"))));
+        request.setTransferTimeout(5000);
+        const Outcome outcome = finish(transport.get(request));
+        QVERIFY2(outcome.error == error, qPrintable(outcome.errorText));
+        if (error == QNetworkReply::NoError) {
+            QCOMPARE(outcome.body, QByteArray("{\"via\":1}"));
+        } else {
+            QCOMPARE(outcome.status, 0);
+            QVERIFY2(outcome.errorText.startsWith(HttpTransport::tr("Der Antwortkopf des Proxys ist zu groß")),
+                     qPrintable(outcome.errorText));
+        }
+    }
+
+    // libcurl names a proxy it cannot use with the whole variable: no text of a reply carries the
+    // user name or password of any address, however the password is written.
+    void proxyCredentialsStayOutOfTexts_data()
+    {
+        QTest::addColumn<QByteArray>("proxy");
+
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+        const QByteArray nobody = "127.0.0.1:" + QByteArray::number(closed.serverPort());
+        for (const QByteArray& host : {nobody, QByteArray("proxy.klarvis.invalid:3128")}) {
+            for (const char* password : {"Pr0x#yS3cret", "Pr0x/yS3cret", "Pr0x yS3cret", "Pr0x%yS3cret", "Pr0x@yS3cret"})
+                QTest::addRow("%s, password %s", host.constData(), password)
+                    << "http://alice:" + QByteArray(password) + "@" + host;
+        }
+    }
+
+    void proxyCredentialsStayOutOfTexts()
+    {
+        QFETCH(QByteArray, proxy);
+        const auto restore = qScopeGuard([] {
+            qunsetenv("https_proxy");
+            qunsetenv("http_proxy");
+        });
+        qputenv("https_proxy", proxy);
+        qputenv("http_proxy", proxy);
+        TestHttpServer server;
+        QVERIFY(server.start(m_trusted));
+        server.setDefaultReply(ScriptedReply::json(200, "{}"));
+        HttpTransport transport;
+        for (const QUrl& url : {server.baseUrl(), m_server->baseUrl()}) {
+            QNetworkRequest request(url.resolved(QUrl(QStringLiteral("/p"))));
+            request.setTransferTimeout(5000);
+            const Outcome outcome = finish(transport.get(request));
+            QVERIFY(outcome.error != QNetworkReply::NoError);
+            QVERIFY(!outcome.errorText.isEmpty());
+            for (const char* secret : {"alice", "Pr0x", "yS3cret"})
+                QVERIFY2(!outcome.errorText.contains(QLatin1String(secret)), qPrintable(outcome.errorText));
+        }
+        QVERIFY(server.requests().isEmpty());
+        QVERIFY(m_server->requests().isEmpty());
     }
 
     void proxies()

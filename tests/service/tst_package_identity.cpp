@@ -4,6 +4,7 @@
 #include "service/package_identity.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -234,15 +235,25 @@ private slots:
         }
     }
 
-    // A signed package whose control archive unpacks to far more than a control archive holds:
-    // the check fails at the bound instead of filling the disk, and leaves nothing behind.
-    void boundsWhatTheCheckWrites()
+    // A signed package whose control archive holds far more than a control archive does, in
+    // bytes or in files: the check ends at the bound well within its time, writes nothing and
+    // leaves nothing behind.
+    void boundsWhatTheCheckReads_data()
     {
-        const qint64 filler = 8 * PackageReadLimits().maxFileBytes;
+        QTest::addColumn<qint64>("fillerBytes");
+        QTest::addColumn<int>("fillerFiles");
+        QTest::newRow("one large file") << 8 * PackageReadLimits().maxArchiveBytes << 0;
+        QTest::newRow("many empty files") << qint64(0) << 4 * PackageReadLimits().maxEntries;
+    }
+
+    void boundsWhatTheCheckReads()
+    {
+        QFETCH(qint64, fillerBytes);
+        QFETCH(int, fillerFiles);
         const QByteArray package =
-            m_update.debianPackage(QStringLiteral("klarvis"), QStringLiteral("9.9.9"), 1024, filler);
+            m_update.debianPackage(QStringLiteral("klarvis"), QStringLiteral("9.9.9"), 1024, fillerBytes, fillerFiles);
         QVERIFY(!package.isEmpty());
-        QVERIFY(package.size() < filler / 16);
+        QVERIFY(package.size() < 1024 * 1024);
         const QString path = m_dir.filePath(QStringLiteral("aufgeblaeht.deb"));
         test::writeFile(path, package);
 
@@ -252,7 +263,13 @@ private slots:
                              QRegularExpression(QStringLiteral("^\\[UpdateDownload\\] Paketangaben nicht lesbar: ")));
         PackageFields fields;
         QString reason;
-        QVERIFY(!readPackageFields(path, &fields, &reason));
+        PackageReadLimits limits;
+        limits.timeoutMs = 30000;
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!readPackageFields(path, &fields, &reason, limits));
+        // Only a hang is caught here: the bound is the limit itself.
+        QVERIFY2(clock.elapsed() < limits.timeoutMs, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(reason, QStringLiteral("Paketangaben nicht lesbar"));
         QCOMPARE(temp.entries(), QStringList());
     }

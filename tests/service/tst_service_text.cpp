@@ -26,6 +26,13 @@ private slots:
         QTest::newRow("isolates") << u"\u2066a\u2067b\u2068c\u2069"_qs << u"abc"_qs;
         QTest::newRow("C0, DEL and C1 controls") << u"a\u0000b\u0007c\u001Bd\u007Fe\u0080f\u009Fg"_qs << u"abcdefg"_qs;
         QTest::newRow("only controls") << u"\u202E\r\n\u0000"_qs << QString();
+        QTest::newRow("invisible format characters") << u"a\u200Bb\uFEFFc\u2060d\u00ADe\u2064f"_qs << u"abcdef"_qs;
+        QTest::newRow("invisible tag characters") << u"ok\U000E0041\U000E007F"_qs << u"ok"_qs;
+        QTest::newRow("lone surrogates") << QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b") + QChar(0xDC00)
+                + QStringLiteral("c")
+                + QChar(0xDBFF) << u"abc"_qs;
+        QTest::newRow("joiners inside emoji and words stay")
+            << u"👩\u200D💻 \u0645\u200C\u0627"_qs << u"👩\u200D💻 \u0645\u200C\u0627"_qs;
         QTest::newRow("other scripts and symbols stay") << u"שלום ✕ 😀 é"_qs << u"שלום ✕ 😀 é"_qs;
     }
 
@@ -47,6 +54,8 @@ private slots:
             << u"## Neu\r\n\n  - Dinge\tund mehr"_qs << u"## Neu\r\n\n  - Dinge\tund mehr"_qs;
         QTest::newRow("direction controls go") << u"und \u202Emehr\u202C \u2066x\u2069\u200F"_qs << u"und mehr x"_qs;
         QTest::newRow("other controls go") << u"a\u0000b\u001Bc\u007Fd\u0085e"_qs << u"abcd\u0085e"_qs;
+        QTest::newRow("invisible and broken characters go")
+            << u"# Neu\uFEFF\n\nw\u200Bw\u200Bw"_qs + QChar(0xDC00) << u"# Neu\n\nwww"_qs;
     }
 
     void directionControls()

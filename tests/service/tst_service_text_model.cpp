@@ -80,9 +80,21 @@ private slots:
         QTest::newRow("bare address in a table cell")
             << "| A |\n|---|\n| https://example.org |"
             << QStringLiteral("A|<a href=\"https://example.org\">https://example.org</a>") << "A\nhttps://example.org";
+        // A bare www address is taken as a secure one; an address written out keeps its scheme.
         QTest::newRow("www address") << "Bei www.example.org nachlesen"
-                                     << "Bei <a href=\"http://www.example.org\">www.example.org</a> nachlesen"
+                                     << "Bei <a href=\"https://www.example.org\">www.example.org</a> nachlesen"
                                      << "Bei www.example.org nachlesen";
+        QTest::newRow("www address with a path in a table cell")
+            << "| A |\n|---|\n| www.example.org/neu?x=1 |"
+            << QStringLiteral("A|<a href=\"https://www.example.org/neu?x=1\">www.example.org/neu?x=1</a>")
+            << "A\nwww.example.org/neu?x=1";
+        QTest::newRow("http address written out") << "Siehe http://www.example.org"
+                                                  << "Siehe <a href=\"http://www.example.org\">"
+                                                     "http://www.example.org</a>"
+                                                  << "Siehe http://www.example.org";
+        QTest::newRow("http link with other text") << "[www.andere.example](http://www.example.org)"
+                                                   << "<a href=\"http://www.example.org\">www.andere.example</a>"
+                                                   << "www.andere.example";
         QTest::newRow("mail address") << "Fragen an datenschutz@example.org"
                                       << "Fragen an <a href=\"mailto:datenschutz@example.org\">"
                                          "datenschutz@example.org</a>"

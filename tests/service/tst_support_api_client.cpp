@@ -339,6 +339,7 @@ private slots:
         QTest::newRow("stall past the time-out") << "stall";
         QTest::newRow("connection closed") << "close";
         QTest::newRow("redirect to another host") << "redirect";
+        QTest::newRow("redirect with credentials to the same server") << "credentials";
         QTest::newRow("untrusted certificate") << "untrusted";
         QTest::newRow("nobody listening") << "refused";
         QTest::newRow("empty base address") << "empty";
@@ -363,6 +364,13 @@ private slots:
             QUrl target = other.baseUrl();
             target.setPath(QStringLiteral("/api/license/report-bug"));
             reply.redirectTo = target;
+        } else if (failure == QLatin1String("credentials")) {
+            QUrl target = m_server->baseUrl();
+            target.setUserInfo(QStringLiteral("user:pw"));
+            target.setPath(QStringLiteral("/api/v2/report-bug"));
+            reply.redirectTo = target;
+            m_server->setReply(QStringLiteral("/api/v2/report-bug"),
+                               ScriptedReply::json(200, R"({"success":true,"bugId":"stolen"})"));
         } else if (failure == QLatin1String("untrusted")) {
             untrusted = std::make_unique<TestHttpServer>();
             QVERIFY(untrusted->start(TestCertificate::create()));
@@ -394,6 +402,11 @@ private slots:
         QVERIFY(other.requests().isEmpty());
         if (untrusted)
             QVERIFY(untrusted->requests().isEmpty());
+        if (failure == QLatin1String("credentials")) {
+            QCOMPARE(m_server->requests().size(), 1);
+            QVERIFY2(!spy.first().at(2).toString().contains(QLatin1String("pw")),
+                     qPrintable(spy.first().at(2).toString()));
+        }
     }
 
     void redirectWithinTheServerIsFollowed()

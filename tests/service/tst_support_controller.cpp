@@ -580,7 +580,8 @@ private slots:
     }
 
     // What the preview shows and every report attaches names no home folder.
-    void attachedLogsHideTheHomeFolder_data()
+    // Also a report written before addresses were masked in the log.
+    void attachedLogsHideTheHomeFolderAndCredentials_data()
     {
         QTest::addColumn<QString>("send");
         QTest::newRow("log tail") << "";
@@ -588,18 +589,22 @@ private slots:
         QTest::newRow("crash report") << "crash";
     }
 
-    void attachedLogsHideTheHomeFolder()
+    void attachedLogsHideTheHomeFolderAndCredentials()
     {
         QFETCH(QString, send);
         const QString home = QDir::homePath();
         QVERIFY(home != QLatin1String("/"));
         qInfo().noquote() << "Profil gelesen aus" << home + QStringLiteral("/bilder/mond.png");
+        const QString proxyFailure = QStringLiteral(
+            "Proxy nicht gefunden (Unsupported proxy syntax in 'http://alice:Pr0x#yS3cret@10.20.30.40:3128')");
+        qInfo().noquote() << "[UpdateCheck]" << proxyFailure;
         QString attached;
         if (send.isEmpty()) {
             attached = m_support->getLogTail(200);
         } else {
             if (send == QLatin1String("crash")) {
-                test::writeFile(CrashHandler::crashFilePath(), kCrashReport + "\nPfad " + home.toUtf8() + "/x\n");
+                test::writeFile(CrashHandler::crashFilePath(),
+                                kCrashReport + "\nPfad " + home.toUtf8() + "/x\n" + proxyFailure.toUtf8() + "\n");
                 m_support->sendCrashReport();
             } else {
                 m_support->submitBugReportWithLogs(QStringLiteral("T"), QStringLiteral("D"), {}, {}, true, {});
@@ -610,6 +615,9 @@ private slots:
         }
         QVERIFY(attached.contains(QLatin1String("~/bilder/mond.png")));
         QVERIFY2(!attached.contains(home + QLatin1Char('/')), qPrintable(attached.right(300)));
+        QVERIFY2(attached.contains(QLatin1String("'http://10.20.30.40:3128'")), qPrintable(attached.right(300)));
+        for (const char* secret : {"alice", "Pr0x", "yS3cret"})
+            QVERIFY2(!attached.contains(QLatin1String(secret)), qPrintable(attached.right(300)));
     }
 };
 

@@ -12,11 +12,16 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace klarvis;
 using klarvis::test::ScriptedReply;
@@ -214,6 +219,45 @@ private slots:
         check();
         QVERIFY(m_updates->updateAvailable());
         QVERIFY(!m_updates->updateBannerVisible());
+    }
+
+    // The state file made a link to a file of the user's: dismissing writes a file of its own in
+    // the link's place and leaves the user's file as it was.
+    void dismissingWritesNoLinkedFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("symbolic link") << "symbolic";
+        QTest::newRow("hard link") << "hard";
+    }
+
+    void dismissingWritesNoLinkedFile()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir home;
+        const QString notes = home.filePath(QStringLiteral("notes.ini"));
+        const QByteArray mine = "[Notizen]\nbank=1234\n";
+        test::writeFile(notes, mine);
+        const QString state = UpdateController::updateStatePath();
+        QDir().mkpath(QFileInfo(state).absolutePath());
+        const QByteArray from = QFile::encodeName(notes);
+        const QByteArray to = QFile::encodeName(state);
+        QVERIFY(kind == QLatin1String("symbolic") ? ::symlink(from.constData(), to.constData()) == 0
+                                                  : ::link(from.constData(), to.constData()) == 0);
+        answerWith(updateReply(true, "1.2.0", m_packageUrl));
+        check();
+        m_updates->dismissUpdateBanner();
+
+        QFile kept(notes);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), mine);
+        const QFileInfo written(state);
+        QVERIFY(written.isFile() && !written.isSymLink());
+        QCOMPARE(QSettings(state, QSettings::IniFormat).value("dismissedVersion").toString(), QStringLiteral("1.2.0"));
+        QDir folder = written.absoluteDir();
+        const QStringList asides =
+            folder.entryList({written.fileName() + QStringLiteral(".kaputt*")}, QDir::AllEntries | QDir::System);
+        for (const QString& name : asides)
+            QVERIFY(folder.remove(name));
     }
 
     void dismissingDuringADownloadIsIgnored()
@@ -461,6 +505,22 @@ private slots:
         const QString error = m_updates->download()->errorText();
         QCOMPARE(error.size(), servicetext::kMaxShownLength);
         QVERIFY(error.endsWith(QChar(0x2026)));
+    }
+
+    // A proxy variable whose password the user did not percent-encode: libcurl quotes it whole
+    // in its reason, and the banner's error line shows the reason.
+    void proxyPasswordNeverReachesTheBanner()
+    {
+        const auto restore = qScopeGuard([] { qunsetenv("https_proxy"); });
+        qputenv("https_proxy", "http://alice:Pr0x#yS3cret@10.20.30.40:3128");
+        answerWith(updateReply(true, "1.2.0", m_packageUrl));
+        check();
+        m_updates->startUpdateDownload();
+        QTRY_COMPARE_WITH_TIMEOUT(m_updates->download()->state(), UpdateDownloader::Failed, 10000);
+        const QString error = m_updates->download()->errorText();
+        QVERIFY2(error.contains(QLatin1String("'http://10.20.30.40:3128'")), qPrintable(error));
+        for (const char* secret : {"alice", "Pr0x", "yS3cret"})
+            QVERIFY2(!error.contains(QLatin1String(secret)), qPrintable(error));
     }
 
     void installedReleaseNotes()

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
@@ -196,6 +197,10 @@ private slots:
             << "Die Signatur der geladenen Datei ist nicht in Ordnung (Datei ist nicht signiert)." << true;
         QTest::newRow("oversize") << "oversize"
                                   << "Der Download ist größer als vom Server angekündigt." << false;
+        // A length above the offer is refused with the head, before any of the body is read.
+        QTest::newRow("announced length above the offer")
+            << "long head"
+            << "Der Download ist größer als vom Server angekündigt." << false;
         QTest::newRow("undersize") << "undersize"
                                    << "Der Download ist unvollständig (" << false;
         QTest::newRow("wrong digest")
@@ -301,6 +306,14 @@ private slots:
             stall.stall = true;
             m_server->setReply(QStringLiteral("/dl/") + kPackage, stall);
         }
+        if (kind == QLatin1String("long head")) {
+            ScriptedReply longHead;
+            longHead.headers.append({"Content-Length", QByteArray::number(size + 1024 * 1024)});
+            longHead.body = randomBytes(64 * 1024);
+            longHead.endless = true;
+            longHead.trickleMs = 10;
+            m_server->setReply(QStringLiteral("/dl/") + kPackage, longHead);
+        }
         if (kind == QLatin1String("http 503"))
             m_server->setReply(QStringLiteral("/dl/") + kPackage, ScriptedReply::json(503, "{}"));
         ScriptedReply endlessPage;
@@ -316,6 +329,8 @@ private slots:
         QCOMPARE(m_downloader->state(), UpdateDownloader::Failed);
         QVERIFY2(m_downloader->errorText().startsWith(errorText), qPrintable(m_downloader->errorText()));
         QCOMPARE(m_downloader->packageRefused(), packageRefused);
+        if (kind == QLatin1String("long head"))
+            QCOMPARE(m_downloader->bytesReceived(), 0);
         QVERIFY2(updatesFolder().isEmpty(), qPrintable(updatesFolder().join(QLatin1Char(' '))));
         // A refused redirect target never receives a request.
         for (const auto& request : m_server->requests())
@@ -654,6 +669,59 @@ private slots:
         m_downloader->start(packageUrl(), sha256(m_update.package), m_update.package.size(), kVersion);
         waitUntilSettled();
         QCOMPARE(m_downloader->state(), UpdateDownloader::Ready);
+    }
+
+    // Without an announced size a server that keeps well above the speed floor still cannot hold
+    // the download beyond its time limit.
+    void unknownSizeEndsInTime()
+    {
+        ScriptedReply endless;
+        endless.body = randomBytes(2048);
+        endless.endless = true;
+        endless.trickleMs = 50;
+        m_server->setReply(QStringLiteral("/dl/") + kPackage, endless);
+        m_downloader->setSpeedFloor(1024, 300);
+        m_downloader->setUnknownSizeTimeLimit(1500);
+        m_downloader->start(packageUrl(), sha256(m_update.package), 0, kVersion);
+        QCOMPARE(m_downloader->state(), UpdateDownloader::Downloading);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_downloader->active(), 15000);
+        QCOMPARE(m_downloader->state(), UpdateDownloader::Failed);
+        QVERIFY2(m_downloader->errorText().startsWith(
+                     QStringLiteral("Der Download ist fehlgeschlagen: ohne angekündigte Größe nach ")),
+                 qPrintable(m_downloader->errorText()));
+        QVERIFY(m_downloader->bytesReceived() > 0);
+        QVERIFY2(updatesFolder().isEmpty(), qPrintable(updatesFolder().join(QLatin1Char(' '))));
+        QTRY_COMPARE(m_server->openConnections(), 0);
+    }
+
+    // A link in the place of the package or of its signature is set aside, never written
+    // through: what it leads to stays as it was, and nothing appears where a dangling one points.
+    void writesThroughNoLink()
+    {
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        const QString userFile = elsewhere.filePath(QStringLiteral("notizen.txt"));
+        test::writeFile(userFile, "meine Notizen");
+        const QString nowhere = elsewhere.filePath(QStringLiteral("neu.deb"));
+        const QString packagePath = QDir(UpdateDownloader::updatesDirPath()).filePath(kPackage);
+        const QString signaturePath = packagePath + QStringLiteral(".p7s");
+        QVERIFY(QDir().mkpath(UpdateDownloader::updatesDirPath()));
+        QVERIFY(QFile::link(nowhere, packagePath));
+
+        serve(m_update.package, m_update.signature);
+        m_downloader->start(packageUrl(), sha256(m_update.package), m_update.package.size(), kVersion);
+        QCOMPARE(m_downloader->state(), UpdateDownloader::Downloading);
+        // The signature's place is taken while the package comes.
+        QVERIFY(QFile::link(userFile, signaturePath));
+        waitUntilSettled();
+        QCOMPARE(m_downloader->state(), UpdateDownloader::Ready);
+
+        QCOMPARE(readFile(userFile), QByteArray("meine Notizen"));
+        QVERIFY(!QFileInfo::exists(nowhere));
+        for (const QString& path : {packagePath, signaturePath})
+            QVERIFY2(!QFileInfo(path).isSymLink() && QFileInfo(path).isFile(), qPrintable(path));
+        QCOMPARE(readFile(packagePath), m_update.package);
+        QCOMPARE(readFile(signaturePath), m_update.signature);
     }
 
     void progressIsThrottled()

@@ -34,6 +34,10 @@ ColumnLayout {
             text: qsTr("Messpositionen")
             font.pixelSize: 12
             color: Theme.rowLabel
+            // In a narrowed panel the label gives way by wrapping, so the field keeps its room.
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
+            wrapMode: Text.Wrap
         }
         InfoTooltip {
             Layout.alignment: Qt.AlignVCenter
@@ -63,6 +67,8 @@ ColumnLayout {
             from: 3
             to: 15
             editable: true
+            // Two digits need far less than the style's 192 px, which a narrowed panel lacks.
+            implicitWidth: 120
             implicitHeight: 36
             font.pixelSize: 12
             onValueModified: Collimation.calibrationPositions = value
@@ -86,6 +92,10 @@ ColumnLayout {
             text: qsTr("Frames / Position")
             font.pixelSize: 12
             color: Theme.rowLabel
+            // In a narrowed panel the label gives way by wrapping, so the field keeps its room.
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
+            wrapMode: Text.Wrap
         }
         InfoTooltip {
             Layout.alignment: Qt.AlignVCenter
@@ -101,6 +111,8 @@ ColumnLayout {
             to: 10
             stepSize: 1
             editable: true
+            // Two digits need far less than the style's 192 px, which a narrowed panel lacks.
+            implicitWidth: 120
             implicitHeight: 36
             font.pixelSize: 12
             onValueModified: Collimation.calibrationMeasureFrames = value

@@ -14,9 +14,8 @@ Rectangle {
     function openDialog() {
         // A dialog cancelled after a change keeps that change as its selection; it opens again
         // on the colour the swatch shows.
-        const dialog = colorDialogHolder.object
-        dialog.selectedColor = pickedColor
-        dialog.open()
+        colorDialogHolder.object.selectedColor = pickedColor
+        colorDialogHolder.open()
     }
 
     width: 32

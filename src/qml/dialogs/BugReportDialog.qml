@@ -359,10 +359,9 @@ FramedDialog {
             }
         }
 
-        ScrollView {
+        TextScrollView {
             Layout.fillWidth: true
             Layout.preferredHeight: 140
-            clip: true
 
             HintTextArea {
                 id: descArea
@@ -467,10 +466,16 @@ FramedDialog {
     }
 
     Label {
+        id: successLabel
         objectName: "successLabel"
         Layout.fillWidth: true
         Layout.topMargin: 4
         visible: Support.bugReportSuccess
+        // The result of the send the user just made, where the user looks.
+        onVisibleChanged: {
+            if (visible && dialog.opened)
+                dialog.showInBody(successLabel)
+        }
         text: dialog.reportKind === "feature" ? qsTr("Vielen Dank! Dein Feature-Vorschlag wurde erfasst.")
                                               : qsTr("Vielen Dank! Der Bug-Report wurde erfasst.")
         font.pixelSize: 12
@@ -479,11 +484,16 @@ FramedDialog {
     }
 
     Label {
+        id: errorLabel
         objectName: "errorLabel"
         Layout.fillWidth: true
         Layout.topMargin: 4
         visible: Support.bugReportError !== ""
         text: Support.bugReportError
+        onVisibleChanged: {
+            if (visible && dialog.opened)
+                dialog.showInBody(errorLabel)
+        }
         // May carry the service's own message: shown as it is, never as markup.
         textFormat: Text.PlainText
         font.pixelSize: 12

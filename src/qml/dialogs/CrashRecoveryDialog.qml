@@ -173,12 +173,11 @@ FramedDialog {
                 }
             }
 
-            ScrollView {
+            TextScrollView {
                 id: detailsArea
                 objectName: "detailsArea"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 180
-                clip: true
                 visible: false
 
                 TextArea {

@@ -183,10 +183,9 @@ FramedDialog {
             }
         }
 
-        ScrollView {
+        TextScrollView {
             Layout.fillWidth: true
             Layout.preferredHeight: 120
-            clip: true
 
             HintTextArea {
                 id: commentArea
@@ -199,10 +198,16 @@ FramedDialog {
     }
 
     Label {
+        id: successLabel
         objectName: "successLabel"
         Layout.fillWidth: true
         Layout.topMargin: 4
         visible: Support.bugReportSuccess
+        // The result of the send the user just made, where the user looks.
+        onVisibleChanged: {
+            if (visible && dialog.opened)
+                dialog.showInBody(successLabel)
+        }
         text: qsTr("Vielen Dank für dein Feedback!")
         font.pixelSize: 12
         color: dialog.successColor
@@ -211,11 +216,16 @@ FramedDialog {
     }
 
     Label {
+        id: errorLabel
         objectName: "errorLabel"
         Layout.fillWidth: true
         Layout.topMargin: 4
         visible: Support.bugReportError !== ""
         text: Support.bugReportError
+        onVisibleChanged: {
+            if (visible && dialog.opened)
+                dialog.showInBody(errorLabel)
+        }
         // May carry the service's own message: shown as it is, never as markup.
         textFormat: Text.PlainText
         font.pixelSize: 12

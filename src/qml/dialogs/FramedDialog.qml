@@ -44,6 +44,12 @@ Dialog {
     signal secondaryClicked()
     signal primaryClicked()
 
+    // Scrolls the body so that `item`, one of its parts, shows whole: a message that has just
+    // appeared in a body longer than the window's room would otherwise lie out of sight.
+    function showInBody(item) {
+        bodyView.keepInView(item, dialog.bodyPadding)
+    }
+
     modal: true
 
     Overlay.modal: Rectangle { color: Theme.scrim }

@@ -37,6 +37,8 @@ Instantiator {
             before.push(layer.children[i])
         holder.object.open()
         for (let i = 0; layer && i < layer.children.length; ++i) {
+            if (layer.children[i].visible)
+                fitColorDialog(layer.children[i])
             if (before.indexOf(layer.children[i]) >= 0)
                 continue
             fitFileDialog(layer.children[i])
@@ -72,6 +74,32 @@ Instantiator {
         if (filterBox)
             filterBox.implicitContentWidthPolicy = ComboBox.WidestText
     }
+
+    // Qt's colour dialog keeps its colour field square, which makes it higher than a small
+    // window: squeezed into it, its inputs slide under the row of colour and buttons, and the
+    // hex field cannot be reached. The field gives up the height the window lacks.
+    function fitColorDialog(popupItem) {
+        const picker = findItem(popupItem, item => item.objectName === "colorPicker")
+        if (!picker)
+            return
+        const column = picker.parent
+        picker.implicitHeight = Qt.binding(() => Math.max(leastColorField,
+                                                          Math.min(picker.width, column.height - besides(column, picker))))
+    }
+
+    // The height the dialog's column needs for what it holds besides `picker`: the other parts,
+    // the spacing between all of them and as much again below the last.
+    function besides(column, picker) {
+        let needed = 0
+        for (let i = 0; i < column.children.length; ++i) {
+            const part = column.children[i]
+            if (part.visible)
+                needed += column.spacing + (part === picker ? 0 : part.implicitHeight)
+        }
+        return needed
+    }
+
+    readonly property int leastColorField: 96
 
     function findItem(item, wanted) {
         if (wanted(item))

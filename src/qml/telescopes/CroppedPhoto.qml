@@ -24,6 +24,9 @@ Item {
 
     readonly property bool needsLayer: cornerRadius > 0 || saturation !== 0 || brightness !== 0
     readonly property bool ready: img.status === Image.Ready && img.implicitWidth > 0 && img.implicitHeight > 0
+    // The source names no picture that can be read: it is missing, or its content is none.
+    readonly property bool failed: source !== "" && (img.status === Image.Error
+                                                      || (img.status === Image.Ready && !ready))
     readonly property bool quarterTurn: photoRotation % 180 !== 0
     readonly property real srcWidth: ready ? (quarterTurn ? img.implicitHeight : img.implicitWidth) : 0
     readonly property real srcHeight: ready ? (quarterTurn ? img.implicitWidth : img.implicitHeight) : 0

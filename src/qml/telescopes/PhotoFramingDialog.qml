@@ -217,11 +217,15 @@ FramedDialog {
             }
 
             Label {
+                objectName: "previewState"
                 anchors.centerIn: parent
+                width: Math.min(implicitWidth, parent.width - 24)
                 visible: !preview.ready
-                text: qsTr("Foto wird geladen …")
+                text: preview.failed ? qsTr("Das Foto lässt sich nicht lesen.") : qsTr("Foto wird geladen …")
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
                 font.pixelSize: 12
-                color: Theme.textMuted
+                color: preview.failed ? Theme.warning : Theme.textMuted
             }
         }
 

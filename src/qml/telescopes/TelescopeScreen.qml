@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import KlarVis
+import "../js/FileUrl.js" as FileUrl
 import "../js/TelescopeRules.js" as Rules
 
 // The sheet of one telescope: views, edits and creates it (an empty `profileId` creates one) and
@@ -34,6 +35,11 @@ Rectangle {
     property int framingRotation: 0
     // Set when the store did not take the chosen photo; shown until the next edit.
     property bool photoFailed: false
+    // The name of the last chosen file when it was no picture; shown until the next choice.
+    property string refusedPhotoName: ""
+    // What the frame showed before the last choice, back in place when the file is no picture.
+    property url _photoBeforeChoice: ""
+    property bool _clearedBeforeChoice: false
     readonly property bool _hasProfile: !!profile && Object.keys(profile).length > 0
 
     // A newly chosen photo is shown with the framing that saving gives it, not with the old one's.
@@ -65,6 +71,27 @@ Rectangle {
         pendingPhoto = ""
         photoCleared = false
         framingChanged = false
+        refusedPhotoName = ""
+    }
+
+    function choosePhoto(url) {
+        refusedPhotoName = ""
+        _photoBeforeChoice = pendingPhoto
+        _clearedBeforeChoice = photoCleared
+        pendingPhoto = url
+        photoCleared = false
+    }
+
+    // The chosen file turned out to be no picture: said at once, by name, and the frame shows
+    // again what it showed before, so nothing is offered for framing and saving keeps the photo.
+    function refuseChosenPhoto() {
+        const text = String(pendingPhoto)
+        if (text === "" || head.shownPhoto !== text || !head.shownPhotoFailed)
+            return
+        const path = FileUrl.toLocalFile(text) || text
+        refusedPhotoName = path.slice(path.lastIndexOf("/") + 1)
+        pendingPhoto = _photoBeforeChoice
+        photoCleared = _clearedBeforeChoice
     }
 
     function beginEdit() {
@@ -231,17 +258,20 @@ Rectangle {
                 subtitleText: screen.subtitleText
                 nameTaken: screen.nameTaken
                 photoFailed: screen.photoFailed
+                refusedPhotoName: screen.refusedPhotoName
                 shownPhoto: screen.shownPhoto
                 shownCropX: screen.shownCropX
                 shownCropY: screen.shownCropY
                 shownCropSize: screen.shownCropSize
                 shownRotation: screen.shownRotation
                 onPhotoChooseRequested: bildDialogHolder.open()
+                onShownPhotoUnreadable: refuseTimer.restart()
                 onAlignRequested: framingDialog.openWith(screen.shownPhoto, screen.shownCropX, screen.shownCropY,
                                                          screen.shownCropSize, screen.shownRotation)
                 onPhotoRemoveRequested: {
                     screen.pendingPhoto = ""
                     screen.photoCleared = true
+                    screen.refusedPhotoName = ""
                 }
                 onDeleteRequested: deleteDialog.askFor(screen.profile)
                 onEditRequested: screen.beginEdit()
@@ -381,11 +411,15 @@ Rectangle {
             title: qsTr("Foto des Teleskops wählen")
             fileMode: FileDialog.OpenFile
             nameFilters: Rules.photoNameFilters(qsTr("Bilder"), qsTr("Alle Dateien"))
-            onAccepted: {
-                screen.pendingPhoto = selectedFile
-                screen.photoCleared = false
-            }
+            onAccepted: screen.choosePhoto(selectedFile)
         }
+    }
+
+    // Takes an unreadable chosen photo back once the frame's change that found it has settled.
+    Timer {
+        id: refuseTimer
+        interval: 0
+        onTriggered: screen.refuseChosenPhoto()
     }
 
     PhotoFramingDialog {

@@ -16,6 +16,8 @@ RowLayout {
     property string subtitleText: ""
     property bool nameTaken: false
     property bool photoFailed: false
+    // The file name of a chosen file that is no picture; empty while there is none.
+    property string refusedPhotoName: ""
     property string shownPhoto: ""
     property real shownCropX: 0.5
     property real shownCropY: 0.5
@@ -23,8 +25,12 @@ RowLayout {
     property int shownRotation: 0
     property alias nameText: nameField.text
     readonly property bool nameOk: nameField.text.trim() !== ""
+    // The photo the frame shows cannot be read.
+    readonly property bool shownPhotoFailed: headPhoto.failed
 
     signal photoChooseRequested()
+    // The photo the frame shows turned out not to be readable.
+    signal shownPhotoUnreadable()
     signal alignRequested()
     signal photoRemoveRequested()
     signal deleteRequested()
@@ -69,6 +75,10 @@ RowLayout {
                 photoRotation: head.shownRotation
                 cornerRadius: 7
                 loadWidth: 512
+                onFailedChanged: {
+                    if (failed)
+                        head.shownPhotoUnreadable()
+                }
             }
 
             Label {
@@ -121,6 +131,18 @@ RowLayout {
                 rightPadding: 6
                 onClicked: head.photoRemoveRequested()
             }
+        }
+
+        Label {
+            objectName: "photoRefusedHint"
+            Layout.preferredWidth: 168
+            visible: head.editing && head.refusedPhotoName !== ""
+            text: qsTr("„%1“ ist kein lesbares Bild und wurde nicht übernommen.").arg(head.refusedPhotoName)
+            // A file name is the user's text: plain, never markup.
+            textFormat: Text.PlainText
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            font.pixelSize: 11
+            color: Theme.warning
         }
 
         Label {

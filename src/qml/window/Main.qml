@@ -62,6 +62,21 @@ ApplicationWindow {
     Material.theme: Settings.darkMode ? Material.Dark : Material.Light
     Material.accent: Theme.accent
 
+    // Qt's own dialogs write sizes in the window's locale, which Qt takes once, at creation; it
+    // follows the default locale, which the language switch sets before the new language is
+    // announced. (A Binding: Qt 6.4's type information lacks the window's `locale`.)
+    Binding {
+        target: window
+        property: "locale"
+        value: window._interfaceLocale(Settings.language)
+        restoreMode: Binding.RestoreNone
+    }
+
+    // `language` only marks the switch; the locale is the default it set.
+    function _interfaceLocale(language) {
+        return Qt.locale()
+    }
+
     function goHome() {
         Navigation.goHome(window, Collimation)
     }

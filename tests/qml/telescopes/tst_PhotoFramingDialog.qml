@@ -252,6 +252,28 @@ TestCase {
         compare(apply(d), [0.5, 0.5, 0.45, 90])
     }
 
+    // A file that is no picture says so in the preview instead of loading for ever; the way out
+    // stays open.
+    function test_unreadablePhotoSaysSo() {
+        const d = makeDialog()
+        const path = testDataFolder + "/framing-not-a-photo.jpg"
+        verify(testFiles.writeText(path, "kein Bild"))
+        ignoreWarning(/(Error decoding|Fehler beim Dekodieren).*framing-not-a-photo\.jpg/)
+        openOn(d, FileUrl.fromLocalFile(path), 0.5, 0.5, 1.0, 0)
+        const preview = Helpers.dialogPart(testCase, d, "preview")
+        tryCompare(findChild(preview, "img"), "status", Image.Error)
+        const viewport = Helpers.dialogPart(testCase, d, "viewport")
+        const shown = []
+        for (let i = 0; i < viewport.children.length; ++i) {
+            const item = viewport.children[i]
+            if (item.visible && item.text !== undefined)
+                shown.push(item.text)
+        }
+        compare(shown, ["Das Foto lässt sich nicht lesen."])
+        mouseClick(Helpers.dialogPart(testCase, d, "cancelButton"))
+        tryCompare(d, "visible", false)
+    }
+
     // A phone photo stored lying on its side with an orientation tag is framed upright.
     function test_phonePhotoIsFramedUpright() {
         const d = makeDialog()

@@ -534,22 +534,22 @@ TestCase {
         compare([p.cropX, p.cropY, p.cropSize, p.rotation], [0.2, 0.3, 0.6, 90])
     }
 
-    function test_unreadablePhotoIsReported() {
-        const id = Profiles.createProfile({ name: "Kaputtes Bild" })
+    // A photo the store cannot keep (here its folder cannot be made) is reported once the sheet
+    // is saved, and the profile keeps having none.
+    function test_photoTheStoreRefusesIsReported() {
+        const id = Profiles.createProfile({ name: "Kein Platz" })
         const host = openSheet(id)
         const sheet = host.sheet
         const hint = Helpers.part(testCase, sheet, "photoFailedHint")
         verify(!hint.visible)
         sheet.beginEdit()
-        const path = testFiles.scratchFolder("broken") + "/broken.jpg"
-        verify(testFiles.writeText(path, "not a picture"))
-        // Qt words its own warning in the interface's language.
-        ignoreWarning(/(Error decoding|Fehler beim Dekodieren).*broken\.jpg/)
-        ignoreWarning(/Bild nicht lesbar/)
-        chooseFile(sheet, testFiles.fileUrl(path))
-        tryVerify(() => Helpers.part(testCase, Helpers.part(testCase, sheet, "headPhoto"), "img").status
-                        === Image.Error)
+        const folder = testFiles.profileFolder(id)
+        verify(testFiles.removeAll(folder))
+        verify(testFiles.writeText(folder, "kein Ordner"))
+        ignoreWarning(/Bildordner nicht anlegbar/)
+        chooseFile(sheet, photoFile("homeless.jpg"))
         click(Helpers.part(testCase, sheet, "saveButton"))
+        verify(testFiles.removeAll(folder))
         verify(!sheet.editing)
         compare(Profiles.profile(id).photoUrl, "")
         verify(hint.visible)
@@ -557,6 +557,41 @@ TestCase {
         // The next edit starts clean.
         sheet.beginEdit()
         verify(!hint.visible)
+    }
+
+    function test_chosenFileThatIsNoPictureIsRefused_data() {
+        return [
+            { tag: "text named .jpg, no photo before", name: "urlaub.jpg" },
+            { tag: "text through all files, no photo before", name: "notizen.txt" },
+            { tag: "text named .jpg, stored photo kept", name: "kaputt.jpg", stored: true },
+        ]
+    }
+
+    // A chosen file that is no picture is refused at once, by its name: the frame keeps what it
+    // showed and offers no framing for it, and saving keeps the stored photo.
+    function test_chosenFileThatIsNoPictureIsRefused(data) {
+        const id = Profiles.createProfile({ name: "Bildwahl" })
+        if (data.stored)
+            verify(Profiles.setProfilePhoto(id, photoFile("stored.jpg")))
+        const stored = Profiles.profile(id).photoUrl
+        const host = openSheet(id)
+        const sheet = host.sheet
+        sheet.beginEdit()
+        const path = testFiles.scratchFolder("no-picture") + "/" + data.name
+        verify(testFiles.writeText(path, "kein Bild, nur Text"))
+        // Qt words its own warning in the interface's language.
+        ignoreWarning(new RegExp("(Error decoding|Fehler beim Dekodieren).*" + data.name.replace(".", "\\.")))
+        chooseFile(sheet, testFiles.fileUrl(path))
+        tryVerify(() => sheet.shownPhoto === stored, 5000, "the frame shows " + sheet.shownPhoto)
+        compare(Helpers.part(testCase, sheet, "photoButtons").visible, !!data.stored)
+        const refused = Helpers.part(testCase, sheet, "photoRefusedHint")
+        verify(refused.visible)
+        verify(refused.text.indexOf(data.name) >= 0, refused.text)
+        click(Helpers.part(testCase, sheet, "saveButton"))
+        verify(!sheet.editing)
+        compare(Profiles.profile(id).photoUrl, stored)
+        verify(!Helpers.part(testCase, sheet, "photoFailedHint").visible)
+        verify(!refused.visible)
     }
 
     // The real dialog, opened from the photo frame, lists every picture of the offered formats,

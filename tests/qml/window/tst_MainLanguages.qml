@@ -212,6 +212,48 @@ TestCase {
         Collimation.controller.statusChanged("")
     }
 
+    function test_fileDialogFormatsInTheLanguage_data() {
+        return [
+            { tag: "German to English", before: "de", after: "en" },
+            { tag: "English to French", before: "en", after: "fr" },
+            { tag: "French to German", before: "fr", after: "de" },
+        ]
+    }
+
+    // Qt's file dialog, opened after a switch, shows sizes the way the language writes them,
+    // as it does its dates.
+    function test_fileDialogFormatsInTheLanguage(data) {
+        Settings.language = data.before
+        const w = openMain(1600, 950)
+        Settings.language = data.after
+        const folder = testFiles.scratchFolder("sizes")
+        verify(testFiles.writeText(folder + "/shot.png", "x".repeat(4096)))
+        const report = openDialog(w, "bugReportDialog")
+        const picker = Helpers.part(testCase, report, "pickScreenshotDlg")
+        picker.currentFolder = testFiles.fileUrl(folder)
+        mouseClick(Helpers.dialogPart(testCase, report, "screenshotButton"))
+        compare(Helpers.listedFileNames(testCase, w, 1), ["shot.png"])
+        let root = w.contentItem
+        while (root.parent)
+            root = root.parent
+        const size = Qt.locale(data.after).formattedDataSize(4096)
+        verify(size !== Qt.locale(data.before).formattedDataSize(4096))
+        const findText = (item, wanted) => {
+            if (item.visible && String(item.text).indexOf(wanted) >= 0)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = findText(item.children[i], wanted)
+                if (found)
+                    return found
+            }
+            return null
+        }
+        const list = findChild(root, "fileDialogListView")
+        tryVerify(() => findText(list, "shot.png") !== null)
+        tryVerify(() => findText(list, size) !== null, 2000, "no size reads " + size)
+        picker.reject()
+    }
+
     // A camera report made before a language switch reads in the language switched to.
     function test_cameraStatusFollowsTheSwitch_data() {
         return [

@@ -371,6 +371,101 @@ TestCase {
         }
     }
 
+    // Opens the report or the feedback dialog as the application does, filled so that it may be sent.
+    function openForm(w, data) {
+        if (data.open === "feedback") {
+            w.openFeedback()
+            const dialog = Helpers.part(testCase, w, "feedbackDialog")
+            tryCompare(dialog, "opened", true)
+            dialog.rating = 4
+            return dialog
+        }
+        w.openBugReport(data.kind)
+        const dialog = Helpers.part(testCase, w, "bugReportDialog")
+        tryCompare(dialog, "opened", true)
+        fillReport(dialog)
+        return dialog
+    }
+
+    function test_sendResultComesIntoView_data() {
+        const rows = []
+        for (const form of [{ name: "bug report", open: "report", kind: "bug", id: "\"bugId\":\"B1\"" },
+                            { name: "feature request", open: "report", kind: "feature", id: "\"bugId\":\"F1\"" },
+                            { name: "feedback", open: "feedback", id: "\"feedbackId\":\"R1\"" }]) {
+            rows.push({ tag: form.name + ", failed", open: form.open, kind: form.kind, status: 500, body: "{}",
+                        label: "errorLabel" })
+            rows.push({ tag: form.name + ", sent", open: form.open, kind: form.kind, status: 200,
+                        body: "{\"success\":true," + form.id + "}", label: "successLabel" })
+        }
+        return rows
+    }
+
+    // The result of a send shows without a turn of the wheel: a body longer than the window's
+    // room brings the result's line into its view, whole.
+    function test_sendResultComesIntoView(data) {
+        const w = openMain()
+        const dialog = openForm(w, data)
+        const view = bodyViewOf(dialog)
+        const label = Helpers.part(testCase, dialog.contentItem, data.label)
+        verify(supportServer.attach(1000))
+        supportServer.reply(data.status, data.body)
+        mouseClick(Helpers.dialogPart(testCase, dialog, "sendButton"))
+        tryVerify(() => label.visible, 5000)
+        // Left to close, the dialog would take the line with it.
+        Helpers.part(testCase, dialog, "successCloseTimer").stop()
+        if (!view)
+            return
+        tryVerify(() => contains(sceneRect(view), sceneRect(label)), 2000,
+                  data.label + " " + text(sceneRect(label)) + " lies outside the body's view "
+                  + text(sceneRect(view)))
+        verify(contains(Qt.rect(0, 0, w.width, w.height), sceneRect(label)))
+    }
+
+    function test_wheelOverTextAreaMovesTheBody_data() {
+        return [
+            { tag: "empty description, down", text: "", delta: -120 },
+            { tag: "description at its end, down", lines: 40, atEnd: true, delta: -120 },
+            { tag: "description at its start, up", lines: 40, delta: 120 },
+        ]
+    }
+
+    // With the text cursor in the description, a wheel that the description cannot follow any
+    // further moves the dialog's body, as over every other part of it.
+    function test_wheelOverTextAreaMovesTheBody(data) {
+        const w = openMain()
+        const dialog = openForm(w, { open: "report", kind: "bug" })
+        const view = bodyViewOf(dialog)
+        verify(view, "the report's body scrolls on this screen")
+        const area = Helpers.part(testCase, dialog.contentItem, "descArea")
+        let flick = area.parent
+        while (flick && flick.contentY === undefined)
+            flick = flick.parent
+        verify(flick && flick !== view, "the description's own view")
+        const scroller = flick.parent
+        const lines = []
+        for (let i = 0; i < (data.lines ?? 0); ++i)
+            lines.push("Zeile " + i + " der Beschreibung")
+        area.text = lines.join("\n")
+        // The description in the middle of the body's view, so the wheel is over it.
+        view.contentY = Math.max(0, Math.min(view.contentHeight - view.height,
+            scroller.mapToItem(view.contentItem, 0, 0).y - (view.height - scroller.height) / 2))
+        if (data.delta > 0)
+            verify(view.contentY > 0, "the body has room to move up")
+        mouseClick(area, 20, 20)
+        tryVerify(() => area.activeFocus)
+        if (data.atEnd)
+            flick.contentY = flick.contentHeight - flick.height
+        else
+            flick.contentY = 0
+        const p = scroller.mapToItem(view, scroller.width / 2, scroller.height / 2)
+        verify(p.y > 0 && p.y < view.height, "the description lies in the body's view")
+        const before = view.contentY
+        const textBefore = flick.contentY
+        mouseWheel(view, p.x, p.y, 0, data.delta)
+        verify(tryMove(view, before), "the body stays at " + before + " under the wheel")
+        compare(flick.contentY, textBefore)
+    }
+
     function setLanguage(w, language) {
         Settings.language = language
         const link = Helpers.part(testCase, w, "settingsLink")
@@ -447,6 +542,188 @@ TestCase {
         mouseClick(Helpers.part(testCase, right, "handleMouse"))
         tryCompare(right, "width", right.handleWidth)
         tryCompare(left, "width", left.contentWidth + left.handleWidth)
+    }
+
+    // Every visible part of `item` whose horizontal extent leaves `bounds`, and every text cut
+    // short, as lines of a failure message.
+    function partsOutside(item, bounds, found) {
+        // A shadow falls beyond its control by design.
+        if (!item.visible || item.opacity === 0 || String(item).startsWith("ElevationEffect"))
+            return found
+        if (item.width > 0 && item.height > 0) {
+            const r = sceneRect(item)
+            const name = (item.objectName || String(item).split("(")[0])
+                         + (item.text !== undefined && item.text !== "" ? " \"" + item.text + "\"" : "")
+            if (r.x < bounds.x - 0.5 || r.x + r.width > bounds.x + bounds.width + 0.5) {
+                found.push(name + " " + text(r))
+                return found
+            }
+            if (item.truncated === true)
+                found.push(name + " is cut (" + Math.round(item.width) + " of "
+                           + Math.round(item.implicitWidth) + " px)")
+        }
+        // A view's delegates beyond its own edge are scrolled there, not laid out there.
+        if (item.clip && item !== bounds.item)
+            return found
+        for (let i = 0; i < item.children.length; ++i)
+            partsOutside(item.children[i], bounds, found)
+        return found
+    }
+
+    function expectPageInside(w, panel, page, where) {
+        const pane = page.pane
+        waitForItemPolished(pane)
+        for (const layout of [pane.contentItem, pane.contentItem.children[0]])
+            waitForItemPolished(layout)
+        w.contentItem.update()
+        waitForRendering(w.contentItem)
+        const shown = sceneRect(Helpers.part(testCase, panel, "panelBackground"))
+        const bounds = Qt.rect(shown.x, shown.y, shown.width, shown.height)
+        bounds.item = page
+        const outside = partsOutside(pane, bounds, [])
+        verify(outside.length === 0, where + ", panel " + text(shown) + ": " + outside.join("; "))
+    }
+
+    function test_sidePanelTabsFitTheirPanel_data() {
+        const rows = []
+        for (const language of ["de", "en", "es", "fr", "it"]) {
+            rows.push({ tag: language + ", no camera", language: language, run: "" })
+            rows.push({ tag: language + ", measuring", language: language, run: "measuring" })
+            rows.push({ tag: language + ", calibrated", language: language, run: "calibrated" })
+        }
+        return rows
+    }
+
+    // Whatever the language, each tab of both panels is laid out in the width the panel shows,
+    // so every field, button and slider end can be reached.
+    function test_sidePanelTabsFitTheirPanel(data) {
+        const w = openMain()
+        w.collimateDirectly()
+        setLanguage(w, data.language)
+        const left = Helpers.part(testCase, w, "leftPanel")
+        const right = Helpers.part(testCase, w, "rightPanel")
+        tryVerify(() => left.width === left.shownContentWidth + left.handleWidth
+                  && right.width === right.shownContentWidth + right.handleWidth)
+        const cameraPane = Helpers.part(testCase, left, "cameraPane")
+        const calibrationPane = Helpers.part(testCase, left, "calibrationPane")
+        // Below six positions a warning joins the row.
+        const positions = Collimation.calibrationPositions
+        if (data.run === "")
+            Collimation.calibrationPositions = 5
+        if (data.run !== "") {
+            cameraPane.running = true
+            calibrationPane.cameraRunning = true
+        }
+        if (data.run === "calibrated") {
+            finishCalibration(8)
+            Collimation.discardPendingCenter()
+        } else if (data.run === "measuring") {
+            Collimation.startCalibration()
+            for (let i = 0; i < 3; ++i)
+                Collimation.controller.blobMeasurementCaptured(Qt.point(800 + 10 * i, 600), i)
+        }
+        try {
+            left.currentTab = 0
+            expectPageInside(w, left, Helpers.part(testCase, left, "cameraPage"), "camera tab")
+            left.currentTab = 1
+            expectPageInside(w, left, Helpers.part(testCase, left, "calibrationPage"), "calibration tab")
+            expectPageInside(w, right, Helpers.part(testCase, right, "overlayPage"), "overlay tab")
+        } finally {
+            Collimation.calibrationPositions = positions
+            left.currentTab = 0
+            if (data.run !== "") {
+                Collimation.cancelCalibration()
+                cameraPane.running = Qt.binding(() => Collimation.running)
+                calibrationPane.cameraRunning = Qt.binding(() => Collimation.running)
+            }
+        }
+    }
+
+    // The popup item of the colour dialog open in `w`.
+    function openColorDialogItem(w) {
+        let root = w.contentItem
+        while (root.parent)
+            root = root.parent
+        const wanted = item => item.visible && findChild(item, "colorPicker") !== null
+        for (let i = 0; i < root.children.length; ++i) {
+            const layer = root.children[i]
+            for (let j = 0; String(layer).startsWith("QQuickOverlay") && j < layer.children.length; ++j) {
+                if (wanted(layer.children[j]))
+                    return layer.children[j]
+            }
+        }
+        return null
+    }
+
+    function findItem(item, wanted) {
+        if (wanted(item))
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findItem(item.children[i], wanted)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    function test_colorDialogFieldsAreUsable_data() {
+        return ["de", "en", "es", "fr", "it"].map(language => ({ tag: language, language: language }))
+    }
+
+    // Qt's colour dialog fits the small window: nothing of its body lies under its header or its
+    // row of colour and buttons, and a colour can be typed in the hex field.
+    function test_colorDialogFieldsAreUsable(data) {
+        const w = openMain()
+        w.collimateDirectly()
+        setLanguage(w, data.language)
+        const before = Collimation.circle1Color
+        Collimation.circle1Enabled = true
+        const button = Helpers.part(testCase, Helpers.part(testCase, w, "circleRow1"), "circleColor")
+        mouseClick(button)
+        let popup = null
+        tryVerify(() => (popup = openColorDialogItem(w)) !== null)
+        waitForItemPolished(popup)
+        w.contentItem.update()
+        waitForRendering(w.contentItem)
+        const frame = sceneRect(popup)
+        verify(contains(Qt.rect(0, 0, w.width, w.height), frame), "the dialog " + text(frame)
+               + " leaves the window")
+        const body = findChild(popup, "colorPicker").parent
+        const hexField = findChild(popup, "colorParameters").children[0]
+        const bands = []
+        for (let i = 0; i < popup.children.length; ++i) {
+            const band = popup.children[i]
+            if (band !== body && band.visible && band.height > 0 && band.height < frame.height)
+                bands.push(band)
+        }
+        verify(bands.length >= 2, "the header and the button row")
+        const parts = [findChild(popup, "colorPicker"), findChild(popup, "hueSlider"),
+                       findChild(popup, "colorSystemComboBox"), hexField]
+        for (const part of parts) {
+            verify(part.visible && part.width > 20 && part.height > 0, String(part) + " is not shown")
+            const r = sceneRect(part)
+            verify(contains(frame, r), String(part) + " " + text(r) + " leaves the dialog " + text(frame))
+            for (const band of bands)
+                verify(!overlaps(r, sceneRect(band)), String(part) + " " + text(r) + " lies under "
+                       + text(sceneRect(band)))
+        }
+        verify(hexField.width >= hexField.implicitWidth - 0.5, "the hex field is " + hexField.width
+               + " px wide")
+        // Typed and confirmed, the colour is taken.
+        mouseClick(hexField)
+        tryVerify(() => hexField.activeFocus)
+        hexField.select(1, hexField.length)
+        for (const c of "12ab34")
+            keyClick(c)
+        keyClick(Qt.Key_Return)
+        const box = findItem(popup, item => item.standardButton !== undefined)
+        const ok = box.standardButton(Dialog.Ok)
+        verify(contains(frame, sceneRect(ok)), "the OK button " + text(sceneRect(ok)) + " leaves the dialog")
+        mouseClick(ok)
+        // The dialog hands over its colour in its own colour model: the value counts.
+        tryVerify(() => String(Collimation.circle1Color) === "#12ab34", 2000, "the typed colour is not taken")
+        tryVerify(() => !popup.visible)
+        Collimation.circle1Color = before
     }
 
     function test_drawerLabelsAreWhole_data() {

@@ -1,0 +1,261 @@
+// What the start of the real program does with data files it cannot read whole, and with what
+// saves cut off half-way left behind.
+
+#include "fixtures/app_launcher.h"
+#include "fixtures/telescope_files.h"
+#include "fixtures/test_app.h"
+#include "profiles/telescope_profile_store.h"
+#include "settings/appsettings.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+using namespace klarvis;
+using namespace klarvis::test;
+
+class TestAppProcessSetAside : public QObject
+{
+    Q_OBJECT
+
+private:
+    AppLauncher m_app;
+
+private slots:
+    void initTestCase()
+    {
+        setApplicationNames();
+    }
+
+    void init()
+    {
+        AppLauncher::startAfresh();
+    }
+
+    // The start takes the telescopes' correctors and designs into the catalogues and writes
+    // them: a catalogue file it could not read whole goes beside the new one first, unchanged.
+    void catalogueOfAnotherShapeIsKeptAtStart_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("correctors.json") << "correctors.json"
+                                         << "Eigener Reducer";
+        QTest::newRow("telescope_types.json") << "telescope_types.json"
+                                              << "Eigenbau-Dobson";
+    }
+
+    void catalogueOfAnotherShapeIsKeptAtStart()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, taken);
+        const QJsonObject scope{{"id", kScope},
+                                {"name", "Newton"},
+                                {"kind", "Eigenbau-Dobson"},
+                                {"correctorPresent", true},
+                                {"correctorName", "Eigener Reducer"},
+                                {"correctorFactor", 0.8}};
+        test::writeFile(TelescopeProfileStore::filePath(),
+                        QJsonDocument(QJsonObject{{"formatVersion", 1}, {"profiles", QJsonArray{scope}}}).toJson());
+        const QString path = test::dataFolder() + QLatin1Char('/') + file;
+        const QByteArray damaged = R"({"formatVersion":1,"entries":["Mein Eintrag","Zweiter Eintrag"]})";
+        test::writeFile(path, damaged);
+
+        auto process = m_app.startWithRoot(QStringLiteral("quit.qml"), kQuittingRoot);
+        QVERIFY(process->waitForFinished(20000));
+        QCOMPARE(process->exitCode(), 0);
+
+        QFile aside(path + QStringLiteral(".kaputt"));
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), damaged);
+        const QJsonArray entries = readJson(path).value("entries").toArray();
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries.at(0).toObject().value("name").toString(), taken);
+        QFile log(test::dataFolder() + QStringLiteral("/logs/klarvis.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains("Eigene Liste nur teilweise lesbar"));
+    }
+
+    // A file that could not be read goes aside under a name of its own: what an earlier start
+    // set aside there (a file, or a folder with its content) stays, and the log says where each
+    // went. In every store, as the start and a change of the preset switch write them.
+    void earlierSetAsideCopiesStay_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("damaged");
+        QTest::addColumn<QString>("earlier"); // "file" or "folder"
+        QTest::addColumn<bool>("workOnTheTelescope");
+        QTest::addColumn<QString>("logged");
+
+        const QString profilePresets = QStringLiteral("profiles/%1/presets.json").arg(kScope);
+        QTest::newRow("settings, unreadable") << "appsettings.json" << QByteArray("{\"language\": \"fr\", \"darkMo")
+                                              << "file" << false << "als .kaputt.1 daneben";
+        QTest::newRow("settings of another shape")
+            << "appsettings.json" << QByteArray(R"({"settingsVersion": 1, "language": "fr", "darkMode": "ja"})")
+            << "folder" << false << "Eine Kopie liegt jetzt als .kaputt.1 daneben";
+        QTest::newRow("telescope list") << "profiles/profiles.json" << QByteArray(R"({"profiles": [ kaputt)") << "file"
+                                        << false << "profiles.json.kaputt.1";
+        QTest::newRow("corrector list of another layout")
+            << "correctors.json" << QByteArray(R"([{"name": "MY-Koma-A", "factor": 1.0}])") << "file" << false
+            << "correctors.json.kaputt.1";
+        QTest::newRow("telescope designs of another layout")
+            << "telescope_types.json" << QByteArray(R"({"formatVersion": 1, "entries": "Dobson"})") << "folder" << false
+            << "telescope_types.json.kaputt.1";
+        QTest::newRow("presets of the data folder") << "focus_presets.json" << QByteArray(R"({"presets": [ kap)")
+                                                    << "file" << false << "focus_presets.json.kaputt.1";
+        QTest::newRow("presets of a telescope")
+            << profilePresets << QByteArray(R"({"presets": [ kap)") << "folder" << true << "presets.json.kaputt.1";
+    }
+
+    void earlierSetAsideCopiesStay()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, damaged);
+        QFETCH(QString, earlier);
+        QFETCH(bool, workOnTheTelescope);
+        QFETCH(QString, logged);
+        const QString data = test::dataFolder();
+        test::writeFile(TelescopeProfileStore::filePath(), profilesFile({scopeWithOwnEntries()}, kScope));
+        test::writeFile(AppSettings::storagePath(), R"({"settingsVersion": 1, "focusPresetsPersisted": true})");
+        const QString path = data + QLatin1Char('/') + file;
+        const QString first = path + QStringLiteral(".kaputt");
+        if (earlier == QLatin1String("folder"))
+            test::writeFile(first + QStringLiteral("/notizen.txt"), "vom ersten Mal");
+        else
+            test::writeFile(first, "vom ersten Mal");
+        test::writeFile(path, damaged);
+
+        QByteArray root = R"(
+import QtQuick
+import KlarVis
+
+QtObject {
+    property Timer run: Timer {
+        running: true
+        interval: 0
+        onTriggered: {
+            if (WORK)
+                Collimation.setWorkingProfile(Profiles.activeId)
+            Collimation.focusPresetsPersisted = false
+            Qt.quit()
+        }
+    }
+}
+)";
+        root.replace("WORK", workOnTheTelescope ? "true" : "false");
+        auto process = m_app.startWithRoot(QStringLiteral("aside.qml"), root);
+        QVERIFY(process->waitForFinished(60000));
+        const QByteArray seen = process->readAllStandardError();
+        QVERIFY2(process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0, seen.constData());
+
+        QCOMPARE(readBytes(earlier == QLatin1String("folder") ? first + QStringLiteral("/notizen.txt") : first),
+                 QByteArray("vom ersten Mal"));
+        QCOMPARE(readBytes(path + QStringLiteral(".kaputt.1")), damaged);
+        QVERIFY2(logText().contains(logged.toUtf8()), logText().right(3000).constData());
+    }
+
+    // A telescope list that could not be read is no first start: the home page of the real
+    // window says so and where the file was set aside, instead of the welcome.
+    void unreadableTelescopeListIsNoFirstStart_data()
+    {
+        QTest::addColumn<QByteArray>("damaged"); // empty: a folder in the file's place
+        QTest::newRow("not JSON") << QByteArray("{\"profiles\": [ {\"id\": \"11111111-2222-4333-8444-5555");
+        QTest::newRow("a list at the top") << QByteArray(R"([{"name": "Newton"}])");
+        QTest::newRow("the list under another name") << QByteArray(R"({"teleskope": [{"name": "Newton"}]})");
+        QTest::newRow("a folder") << QByteArray();
+    }
+
+    void unreadableTelescopeListIsNoFirstStart()
+    {
+        QFETCH(QByteArray, damaged);
+        const QString path = TelescopeProfileStore::filePath();
+        if (damaged.isEmpty())
+            test::writeFile(path + QStringLiteral("/notizen.txt"), "vom ersten Mal");
+        else
+            test::writeFile(path, damaged);
+
+        auto process = m_app.startWithRoot(QStringLiteral("home.qml"), R"(
+import QtQuick
+import KlarVis
+
+Main {
+    id: main
+
+    function findPart(item, name) {
+        if (item.objectName === name)
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findPart(item.children[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // Once the home page is there, what it shows.
+    Timer {
+        running: main.visible
+        interval: 100
+        repeat: true
+        onTriggered: {
+            const welcome = main.findPart(main.contentItem, "firstStart")
+            if (!welcome)
+                return
+            stop()
+            const notice = main.findPart(main.contentItem, "unreadableList")
+            const where = main.findPart(main.contentItem, "setAsidePath")
+            console.warn("home welcome " + welcome.visible + " notice " + (notice ? notice.visible : "none")
+                         + " path [" + (where ? where.text : "") + "]")
+            main.close()
+        }
+    }
+}
+)");
+        QByteArray seen;
+        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "home welcome", 60000), seen.constData());
+        QVERIFY(process->waitForFinished(30000));
+        seen += process->readAllStandardError();
+        QCOMPARE(process->exitCode(), 0);
+
+        const QString aside = path + QStringLiteral(".kaputt");
+        QVERIFY2(seen.contains(QStringLiteral("home welcome false notice true path [%1]").arg(aside).toUtf8()),
+                 seen.constData());
+        if (damaged.isEmpty()) {
+            QCOMPARE(readBytes(aside + QStringLiteral("/notizen.txt")), QByteArray("vom ersten Mal"));
+        } else {
+            QCOMPARE(readBytes(aside), damaged);
+            // The file itself waits for the first save, so the next start says the same.
+            QCOMPARE(readBytes(path), damaged);
+        }
+    }
+
+    // What saves killed half-way left behind goes at the next start: the save file's
+    // temporaries of the program's own files, in their own folders; nothing else.
+    void startRemovesSaveLeftovers()
+    {
+        const QString data = test::dataFolder();
+        const QString scope = data + QStringLiteral("/profiles/") + kScope;
+        const QStringList leftovers = {data + "/appsettings.json.Ab3xYz",       data + "/appsettings.json.bak.q1W2e3",
+                                       data + "/focus_presets.json.000aaa",     data + "/correctors.json.ZZZZZZ",
+                                       data + "/profiles/profiles.json.Qw12Er", scope + "/presets.json.Zz9Yy8"};
+        const QStringList kept = {data + "/appsettings.json.kaputt",       data + "/notes.txt.Ab3xYz",
+                                  data + "/profiles/profiles.json.kaputt", data + "/profiles/fremd/presets.json.Ab3xYz",
+                                  data + "/appsettings.json.Ab3xYz7",      data + "/logs/klarvis.log.Ab3xYz"};
+        for (const QString& path : leftovers + kept)
+            test::writeFile(path, "{\"halb\": ");
+
+        auto process = m_app.startWithRoot(QStringLiteral("quit.qml"), kQuittingRoot);
+        QVERIFY(process->waitForFinished(60000));
+        QCOMPARE(process->exitCode(), 0);
+        for (const QString& path : leftovers)
+            QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+        for (const QString& path : kept)
+            QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAppProcessSetAside)
+#include "tst_app_process_set_aside.moc"
