@@ -1,4 +1,4 @@
-#include "fixtures/file_size_limit.h"
+#include "fixtures/app_launcher.h"
 #include "fixtures/test_app.h"
 #include "settings/appsettings.h"
 
@@ -72,23 +72,20 @@ class TestDamagedDataStart : public QObject
     Q_OBJECT
 
 private:
+    test::AppLauncher m_launcher;
     QTemporaryDir m_roots;
 
     // Runs one start with the reporting root; `limit` bounds the files the child may grow (0: no
     // bound). Returns the child's output; fails the test when it did not end normally.
-    QByteArray runStart(rlim_t limit = 0)
+    QByteArray runStart(rlim_t limit = 0, const QByteArray& root = kReportingRoot)
     {
-        const QString root = m_roots.filePath(QStringLiteral("report.qml"));
-        test::writeFile(root, kReportingRoot);
-        QProcess process;
-        process.setProcessChannelMode(QProcess::SeparateChannels);
-        if (limit > 0)
-            process.setChildProcessModifier([limit] { test::limitFileSizeInChild(limit); });
-        process.start(QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_broken_main"), {root});
-        const bool ended = process.waitForFinished(60000);
-        const QByteArray seen = process.readAllStandardError();
+        m_launcher.setChildFileSizeLimit(limit);
+        const auto process = m_launcher.startWithRoot(QStringLiteral("report.qml"), root);
+        m_launcher.setChildFileSizeLimit(0);
+        const bool ended = process->waitForFinished(60000);
+        const QByteArray seen = process->readAllStandardError();
         [&] {
-            QVERIFY2(ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+            QVERIFY2(ended && process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0,
                      seen.right(3000).constData());
         }();
         return seen;
@@ -103,7 +100,7 @@ private slots:
 
     void init()
     {
-        test::resetDataFolder();
+        test::AppLauncher::startAfresh();
     }
 
     // A broken settings file beside a good backup on a full disk: the start runs on the backup
@@ -163,8 +160,7 @@ private slots:
         QVERIFY2(seen.contains(QStringLiteral("settings language=%1 failing=false").arg(language).toUtf8()),
                  seen.right(3000).constData());
         // A change and a second start, which makes the file just read the backup.
-        const QString quitting = m_roots.filePath(QStringLiteral("change.qml"));
-        test::writeFile(quitting, R"(
+        runStart(0, R"(
 import QtQuick
 import KlarVis
 
@@ -179,10 +175,6 @@ QtObject {
     }
 }
 )");
-        QProcess change;
-        change.start(QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_broken_main"), {quitting});
-        QVERIFY(change.waitForFinished(60000));
-        QCOMPARE(change.exitCode(), 0);
         seen = runStart();
         QVERIFY2(seen.contains(QStringLiteral("settings language=%1").arg(language).toUtf8()),
                  seen.right(3000).constData());

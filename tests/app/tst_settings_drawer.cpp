@@ -395,10 +395,11 @@ private slots:
         pickLanguage(languageIndex);
         m_window->resize(size);
         QTRY_COMPARE(m_window->size(), size);
+        // The drawer follows the new height once the window's content has taken it.
+        QTRY_VERIFY(m_drawer->property("height").toDouble() <= size.height() * 0.9 + 0.5);
         QVERIFY(QQuickTest::qWaitForPolish(m_window));
         const QImage image = m_window->grabWindow();
         QCOMPARE(image.size(), size);
-        QVERIFY(m_drawer->property("height").toDouble() <= size.height() * 0.9 + 0.5);
         const QString path = QStringLiteral(KLARVIS_TEST_BIN_DIR)
             + QStringLiteral("/%1.png").arg(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(image.save(path));
