@@ -631,6 +631,48 @@ TestCase {
         Collimation.circle1Color = before
     }
 
+    function test_logPreviewFrameShowsWhole_data() {
+        return [
+            { tag: "dark", dark: true },
+            { tag: "light", dark: false },
+        ]
+    }
+
+    // The preview's frame line runs all round it: neither its title nor its button band lies
+    // over it.
+    function test_logPreviewFrameShowsWhole(data) {
+        const dark = Settings.darkMode
+        Settings.darkMode = data.dark
+        try {
+            const w = openMain()
+            const preview = openRow(w, { open: "logPreview" })
+            const frame = preview.contentItem.parent
+            waitForItemPolished(frame)
+            w.contentItem.update()
+            waitForRendering(w.contentItem)
+            const image = grabImage(frame)
+            const line = preview.accentColor
+            const near = (c, where) => verify(Math.abs(c.r - line.r) < 0.06 && Math.abs(c.g - line.g) < 0.06
+                                              && Math.abs(c.b - line.b) < 0.06,
+                                              where + " is " + c + ", not the frame's " + line)
+            const right = image.width - 1
+            const bottom = image.height - 1
+            for (const x of [12, image.width / 2, right - 12]) {
+                near(image.pixel(x, 0), "the top edge at " + x)
+                near(image.pixel(x, bottom), "the bottom edge at " + x)
+            }
+            for (const y of [12, image.height / 2, bottom - 12]) {
+                near(image.pixel(0, y), "the left edge at " + y)
+                near(image.pixel(right, y), "the right edge at " + y)
+            }
+            // The clear button band still closes it.
+            mouseClick(preview.footer.standardButton(Dialog.Close))
+            tryCompare(preview, "visible", false)
+        } finally {
+            Settings.darkMode = dark
+        }
+    }
+
     function test_drawerLabelsAreWhole_data() {
         return [
             { tag: "de", language: "de" },
