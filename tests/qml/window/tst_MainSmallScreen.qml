@@ -466,9 +466,15 @@ TestCase {
             if (item.truncated === true)
                 found.push(name + " is cut (" + Math.round(item.width) + " of "
                            + Math.round(item.implicitWidth) + " px)")
+            // A choice box shows its text in a field of its own, which cuts without a word.
+            const field = item.displayText !== undefined ? item.contentItem : null
+            const room = field ? field.width - (field.leftPadding ?? 0) - (field.rightPadding ?? 0) : 0
+            if (field && field.contentWidth > room + 0.5)
+                found.push(name + " \"" + item.displayText + "\" is cut (" + Math.round(room)
+                           + " of " + Math.round(field.contentWidth) + " px)")
         }
-        // A view's delegates beyond its own edge are scrolled there, not laid out there.
-        if (item.clip && item !== bounds.item)
+        // A view's content beyond its own edge is scrolled there, not laid out there.
+        if (item.contentY !== undefined)
             return found
         for (let i = 0; i < item.children.length; ++i)
             partsOutside(item.children[i], bounds, found)
@@ -485,7 +491,12 @@ TestCase {
         const shown = sceneRect(Helpers.part(testCase, panel, "panelBackground"))
         const bounds = Qt.rect(shown.x, shown.y, shown.width, shown.height)
         bounds.item = page
-        const outside = partsOutside(pane, bounds, [])
+        // Layouts take a changed text's width at their next polish.
+        let outside = partsOutside(pane, bounds, [])
+        for (let i = 0; i < 100 && outside.length > 0; ++i) {
+            wait(20)
+            outside = partsOutside(pane, bounds, [])
+        }
         verify(outside.length === 0, where + ", panel " + text(shown) + ": " + outside.join("; "))
     }
 
