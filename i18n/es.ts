@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>Auf Standard zurücksetzen</source>
-        <translation>Restablecer valores predeterminados</translation>
+        <translation>Restaurar valores por defecto</translation>
     </message>
     <message>
         <source>Setzt alle Blob-Parameter auf die Werksvorgaben zurück.</source>

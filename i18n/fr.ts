@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>Wie rund ein Punkt mindestens sein muss. 0 = beliebig, 100 = perfekt rund. Falls keine Zentriermarken erkannt werden, kann dieser Regler etwas verkleinert werden — z.B. auf 80.</source>
-        <translation>Degré de rondeur minimal d’un point. 0 = quelconque, 100 = parfaitement rond. Si aucune marque de centrage n’est détectée, baissez un peu ce curseur — p. ex. à 80.</translation>
+        <translation>Degré de rondeur minimal d’un point. 0 = quelconque, 100 = parfaitement rond. Si aucune marque de centrage n’est détectée, baisse un peu ce curseur — p. ex. à 80.</translation>
     </message>
     <message>
         <source>Filter Inertia</source>
@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>Vielen Dank fürs Helfen! Der Report geht direkt an den Support.</source>
-        <translation>Merci de votre aide ! Le rapport est envoyé directement au support.</translation>
+        <translation>Merci de ton aide ! Le rapport est envoyé directement au support.</translation>
     </message>
     <message>
         <source>Kurz: was ist passiert?</source>
@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>Welche Funktion wünschst du dir? Erzähl uns von deiner Idee.</source>
-        <translation>Quelle fonction souhaitez-vous ? Parlez-nous de votre idée.</translation>
+        <translation>Quelle fonction souhaites-tu ? Parle-nous de ton idée.</translation>
     </message>
     <message>
         <source>Kurz: was soll klarVis können?</source>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>Was würdest du gerne tun? Wie würde es deinem Workflow helfen?</source>
-        <translation>Que voudriez-vous faire ? En quoi cela aiderait-il votre façon de travailler ?</translation>
+        <translation>Que voudrais-tu faire ? En quoi cela aiderait-il ta façon de travailler ?</translation>
     </message>
     <message>
         <source>Crash</source>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>Bitte keine sensiblen Daten (Passwörter, persönliche Adressen) in der Beschreibung. Der Report wird vom Support gelesen + ggf. lange aufbewahrt.</source>
-        <translation>N&apos;indiquez pas de données sensibles (mots de passe, adresses personnelles) dans la description. Le rapport est lu par le support et peut être conservé longtemps.</translation>
+        <translation>N&apos;indique pas de données sensibles (mots de passe, adresses personnelles) dans la description. Le rapport est lu par le support et peut être conservé longtemps.</translation>
     </message>
     <message>
         <source>Titel *</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>(bitte wählen)</source>
-        <translation>(veuillez choisir)</translation>
+        <translation>(choisis)</translation>
     </message>
     <message>
         <source>Beschreibung</source>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>Vielen Dank! Dein Feature-Vorschlag wurde erfasst.</source>
-        <translation>Merci ! Votre proposition a été enregistrée.</translation>
+        <translation>Merci ! Ta proposition a été enregistrée.</translation>
     </message>
     <message>
         <source>Vielen Dank! Der Bug-Report wurde erfasst.</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>Die Messpunkte decken den Umlauf nicht gleichmäßig ab — bitte über den vollen Kreis verteilen. Formfehler mitteln sich sonst nicht heraus.</source>
-        <translation>Les points de mesure ne couvrent pas le tour de façon régulière — veuillez les répartir sur tout le cercle. Sinon, les erreurs de forme ne se compensent pas.</translation>
+        <translation>Les points de mesure ne couvrent pas le tour de façon régulière — répartis-les sur tout le cercle. Sinon, les erreurs de forme ne se compensent pas.</translation>
     </message>
     <message>
         <source>Die Streuung ist zufällig verteilt — mehr Frames pro Position oder mehr Messpunkte verbessern das Ergebnis.</source>
@@ -420,7 +420,7 @@
     </message>
     <message>
         <source>⚠ Kein Zentrum berechenbar – bitte abbrechen und neu starten</source>
-        <translation>⚠ Aucun centre calculable – veuillez annuler et recommencer</translation>
+        <translation>⚠ Aucun centre calculable – annule et recommence</translation>
     </message>
     <message>
         <source>✓ Blob im Sektor – bereit zum Messen</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>⟳ Kamera auf Sektor drehen</source>
-        <translation>⟳ Tournez la caméra vers le secteur</translation>
+        <translation>⟳ Tourne la caméra vers le secteur</translation>
     </message>
     <message>
         <source>⚠ Kein Blob sichtbar</source>
@@ -436,7 +436,7 @@
     </message>
     <message>
         <source>%1 Blobs – bitte einen wählen</source>
-        <translation>%1 blobs – veuillez en choisir un</translation>
+        <translation>%1 blobs – choisis-en un</translation>
     </message>
     <message>
         <source>Position messen</source>
@@ -502,7 +502,7 @@
     </message>
     <message>
         <source>Weniger als 6 Messpunkte: Formabweichungen wie ein Dreikant sind dann nicht erkennbar und verschieben den berechneten Mittelpunkt. Die angezeigte Genauigkeit ist in diesem Fall zu optimistisch. Klicken für Details im Handbuch.</source>
-        <translation>Moins de 6 points de mesure : les écarts de forme comme une forme trilobée ne sont pas détectables et décalent le centre calculé. La précision affichée est alors trop optimiste. Cliquez pour les détails dans le manuel.</translation>
+        <translation>Moins de 6 points de mesure : les écarts de forme comme une forme trilobée ne sont pas détectables et décalent le centre calculé. La précision affichée est alors trop optimiste. Clique pour les détails dans le manuel.</translation>
     </message>
     <message>
         <source>Frames / Position</source>
@@ -831,7 +831,7 @@
     </message>
     <message>
         <source>Hilf uns das zu fixen — schick uns die Crash-Info.</source>
-        <translation>Aidez-nous à corriger cela — envoyez-nous les infos du plantage.</translation>
+        <translation>Aide-nous à corriger cela — envoie-nous les infos du plantage.</translation>
     </message>
     <message>
         <source>Wir haben einen Crash-Bericht gespeichert. Der Bericht enthält:
@@ -847,7 +847,7 @@ E-Mail-Adressen und dein Benutzerordner werden vor dem Senden unkenntlich gemach
 • Les dernières lignes du journal avant le plantage (anonymisées)
 • La version de l&apos;application et les infos de compilation
 
-Les adresses e-mail et votre dossier personnel sont masqués avant l&apos;envoi.</translation>
+Les adresses e-mail et ton dossier personnel sont masqués avant l&apos;envoi.</translation>
     </message>
     <message>
         <source>Crash-Details anzeigen</source>
@@ -933,11 +933,11 @@ Les adresses e-mail et votre dossier personnel sont masqués avant l&apos;envoi.
     </message>
     <message>
         <source>Wie gefällt dir klarVis? Deine Bewertung hilft uns weiter.</source>
-        <translation>Comment trouvez-vous klarVis ? Votre note nous aide à progresser.</translation>
+        <translation>Comment trouves-tu klarVis ? Ta note nous aide à progresser.</translation>
     </message>
     <message>
         <source>Deine Bewertung</source>
-        <translation>Votre note</translation>
+        <translation>Ta note</translation>
     </message>
     <message>
         <source>Kommentar (optional)</source>
@@ -945,11 +945,11 @@ Les adresses e-mail et votre dossier personnel sont masqués avant l&apos;envoi.
     </message>
     <message>
         <source>Was gefällt dir? Was würdest du anders machen?</source>
-        <translation>Qu&apos;est-ce qui vous plaît ? Que changeriez-vous ?</translation>
+        <translation>Qu&apos;est-ce qui te plaît ? Que changerais-tu ?</translation>
     </message>
     <message>
         <source>Vielen Dank für dein Feedback!</source>
-        <translation>Merci beaucoup pour votre avis !</translation>
+        <translation>Merci beaucoup pour ton avis !</translation>
     </message>
 </context>
 <context>
@@ -968,12 +968,12 @@ Les adresses e-mail et votre dossier personnel sont masqués avant l&apos;envoi.
     <message>
         <source>Fokus-Antippen aktiv – ins Bild auf eine Struktur klicken stellt dort scharf.
 Klick hier zum Deaktivieren.</source>
-        <translation>Mise au point par clic active — cliquez sur une structure de l’image pour y faire la mise au point.
-Cliquez ici pour désactiver.</translation>
+        <translation>Mise au point par clic active — clique sur une structure de l’image pour y faire la mise au point.
+Clique ici pour désactiver.</translation>
     </message>
     <message>
         <source>Fokus-Antippen aktivieren – danach ins Bild auf eine Struktur klicken, um dort scharfzustellen.</source>
-        <translation>Activer la mise au point par clic — cliquez ensuite sur une structure de l’image pour y faire la mise au point.</translation>
+        <translation>Activer la mise au point par clic — clique ensuite sur une structure de l’image pour y faire la mise au point.</translation>
     </message>
     <message>
         <source>Name (Enter)</source>
@@ -1082,7 +1082,7 @@ Double-clic : renommer</translation>
     </message>
     <message>
         <source>Dieser Rechtstext ist noch nicht auf diesem Rechner gespeichert. Bitte verbinde klarVis einmal mit dem Internet, damit er geladen wird.</source>
-        <translation>Ce texte juridique n’est pas encore enregistré sur cet ordinateur. Connectez klarVis une fois à Internet pour qu’il soit chargé.</translation>
+        <translation>Ce texte juridique n’est pas encore enregistré sur cet ordinateur. Connecte klarVis une fois à Internet pour qu’il soit chargé.</translation>
     </message>
     <message>
         <source>%1 (v%2)</source>
@@ -1136,7 +1136,7 @@ Double-clic : renommer</translation>
     </message>
     <message>
         <source>Zentrum ungenau — bitte neu messen</source>
-        <translation>Centre imprécis — veuillez mesurer à nouveau</translation>
+        <translation>Centre imprécis — mesure à nouveau</translation>
     </message>
     <message>
         <source>Kalibrierung abgeschlossen</source>
@@ -1172,7 +1172,7 @@ Double-clic : renommer</translation>
     </message>
     <message>
         <source>Mit drei oder vier Messpunkten schmiegt sich der Kreis so eng an die Punkte, dass Streuung und Genauigkeit nicht mehr aussagekräftig sind — eine Formabweichung verschiebt den Mittelpunkt dann unbemerkt. Das Zentrum ist als Näherung verwendbar. Für eine belastbare Bewertung bitte mit mindestens sechs Positionen messen.</source>
-        <translation>Avec trois ou quatre points de mesure, le cercle épouse les points de si près que la dispersion et la précision ne sont plus significatives — un écart de forme décale alors le centre sans que l&apos;on s&apos;en aperçoive. Le centre est utilisable comme approximation. Pour une évaluation fiable, veuillez mesurer avec au moins six positions.</translation>
+        <translation>Avec trois ou quatre points de mesure, le cercle épouse les points de si près que la dispersion et la précision ne sont plus significatives — un écart de forme décale alors le centre sans que l&apos;on s&apos;en aperçoive. Le centre est utilisable comme approximation. Pour une évaluation fiable, mesure avec au moins six positions.</translation>
     </message>
     <message>
         <source>Profil aktualisieren</source>
@@ -1208,11 +1208,11 @@ Double-clic : renommer</translation>
     </message>
     <message>
         <source>Fokusbereich wird noch ermittelt — bitte kurz warten.</source>
-        <translation>La plage de mise au point est encore en cours de détermination — veuillez patienter un instant.</translation>
+        <translation>La plage de mise au point est encore en cours de détermination — patiente un instant.</translation>
     </message>
     <message>
         <source>Screenshot — Zielordner erst in den Einstellungen wählen</source>
-        <translation>Capture d&apos;écran — choisissez d&apos;abord un dossier de destination dans les réglages</translation>
+        <translation>Capture d&apos;écran — choisis d&apos;abord un dossier de destination dans les réglages</translation>
     </message>
     <message>
         <source>Screenshot mit Markierungen speichern
@@ -1228,7 +1228,7 @@ Double-clic : renommer</translation>
     </message>
     <message>
         <source>Screenshot: zuerst in den Einstellungen einen Ordner wählen</source>
-        <translation>Capture d&apos;écran : choisissez d&apos;abord un dossier dans les réglages</translation>
+        <translation>Capture d&apos;écran : choisis d&apos;abord un dossier dans les réglages</translation>
     </message>
     <message>
         <source>Screenshot fehlgeschlagen — siehe Log</source>
@@ -1443,7 +1443,7 @@ Double-clic : renommer</translation>
     </message>
     <message>
         <source>Rot markierte Punkte liegen außerhalb der festen Skala — für die vollständige Ansicht auf Auto umschalten.</source>
-        <translation>Les points marqués en rouge sont hors de l’échelle fixe — passez en Auto pour la vue complète.</translation>
+        <translation>Les points marqués en rouge sont hors de l’échelle fixe — passe en Auto pour la vue complète.</translation>
     </message>
 </context>
 <context>
@@ -1565,23 +1565,23 @@ du disque à la désactivation.</translation>
     <name>ServerError</name>
     <message>
         <source>Zu viele Anfragen — bitte versuche es später erneut.</source>
-        <translation>Trop de requêtes — veuillez réessayer plus tard.</translation>
+        <translation>Trop de requêtes — réessaie plus tard.</translation>
     </message>
     <message>
         <source>Das Produkt wurde auf dem Server nicht gefunden. Bitte wende dich an %1.</source>
-        <translation>Le produit est introuvable sur le serveur. Veuillez contacter %1.</translation>
+        <translation>Le produit est introuvable sur le serveur. Contacte %1.</translation>
     </message>
     <message>
         <source>Maximal 10 Bug-Reports pro 24h. Bitte später erneut.</source>
-        <translation>10 rapports de bogue maximum par 24 h. Veuillez réessayer plus tard.</translation>
+        <translation>10 rapports de bogue maximum par 24 h. Réessaie plus tard.</translation>
     </message>
     <message>
         <source>Max. 5 Feature-Vorschläge pro 24h. Bitte später erneut.</source>
-        <translation>5 suggestions maximum par 24 h. Veuillez réessayer plus tard.</translation>
+        <translation>5 suggestions maximum par 24 h. Réessaie plus tard.</translation>
     </message>
     <message>
         <source>Du hast in den letzten 24h schon Feedback gesendet — danke! Bitte etwas warten.</source>
-        <translation>Vous avez déjà envoyé un avis ces dernières 24 h — merci ! Veuillez patienter.</translation>
+        <translation>Tu as déjà envoyé un avis ces dernières 24 h — merci ! Patiente encore un peu.</translation>
     </message>
     <message>
         <source>Titel ist ungültig (max. 200 Zeichen).</source>
@@ -1613,27 +1613,27 @@ du disque à la désactivation.</translation>
     </message>
     <message>
         <source>Der Datei-Inhalt passt nicht zum Bildformat. Bitte ein anderes PNG oder JPEG wählen.</source>
-        <translation>Le contenu du fichier ne correspond pas au format. Veuillez choisir un autre PNG ou JPEG.</translation>
+        <translation>Le contenu du fichier ne correspond pas au format. Choisis un autre PNG ou JPEG.</translation>
     </message>
     <message>
         <source>Bug-Reports sind für dein Konto deaktiviert. Bitte wende dich an %1.</source>
-        <translation>Les rapports de bogue sont désactivés pour votre compte. Veuillez contacter %1.</translation>
+        <translation>Les rapports de bogue sont désactivés pour ton compte. Contacte %1.</translation>
     </message>
     <message>
         <source>Feature-Vorschläge sind für dein Konto deaktiviert. Bitte wende dich an %1.</source>
-        <translation>Les suggestions sont désactivées pour votre compte. Veuillez contacter %1.</translation>
+        <translation>Les suggestions sont désactivées pour ton compte. Contacte %1.</translation>
     </message>
     <message>
         <source>Der Server konnte die Meldung nicht speichern. Bitte später erneut versuchen.</source>
-        <translation>Le serveur n&apos;a pas pu enregistrer le message. Veuillez réessayer plus tard.</translation>
+        <translation>Le serveur n&apos;a pas pu enregistrer le message. Réessaie plus tard.</translation>
     </message>
     <message>
         <source>Rechtstexte konnten nicht geladen werden. Bitte erneut versuchen.</source>
-        <translation>Impossible de charger les textes juridiques. Veuillez réessayer.</translation>
+        <translation>Impossible de charger les textes juridiques. Réessaie.</translation>
     </message>
     <message>
         <source>Server nicht erreichbar. Bitte später erneut versuchen.</source>
-        <translation>Serveur injoignable. Veuillez réessayer plus tard.</translation>
+        <translation>Serveur injoignable. Réessaie plus tard.</translation>
     </message>
 </context>
 <context>
@@ -1663,7 +1663,7 @@ du disque à la désactivation.</translation>
     </message>
     <message>
         <source>Auto-Modus aktiv — Slider bewegen für manuellen Wert</source>
-        <translation>Mode auto actif — déplacez le curseur pour une valeur manuelle</translation>
+        <translation>Mode auto actif — déplace le curseur pour une valeur manuelle</translation>
     </message>
     <message>
         <source>Doppelklick: manuellen Wert eingeben</source>
@@ -1701,7 +1701,7 @@ du disque à la désactivation.</translation>
     </message>
     <message>
         <source>Die Sperrdatei „%1“ lässt sich nicht verwenden (%2). Sie verhindert, dass KlarVis zweimal läuft; entfernen Sie sie, während KlarVis nicht läuft.</source>
-        <translation>Le fichier de verrouillage « %1 » est inutilisable (%2). Il empêche KlarVis de s’exécuter deux fois ; supprimez-le pendant que KlarVis n’est pas en cours d’exécution.</translation>
+        <translation>Le fichier de verrouillage « %1 » est inutilisable (%2). Il empêche KlarVis de s’exécuter deux fois ; supprime-le pendant que KlarVis n’est pas en cours d’exécution.</translation>
     </message>
 </context>
 <context>
@@ -1716,11 +1716,11 @@ du disque à la désactivation.</translation>
     </message>
     <message>
         <source>Du bist als Beta-Tester freigeschaltet — danke fürs Testen!</source>
-        <translation>Vous êtes activé comme bêta-testeur — merci de tester !</translation>
+        <translation>Tu es activé comme bêta-testeur — merci de tester !</translation>
     </message>
     <message>
         <source>Probleme? Feedback? Wir hören zu — schick uns einen Bug-Report.</source>
-        <translation>Des problèmes ? Des remarques ? Nous vous écoutons — envoyez-nous un rapport de bug.</translation>
+        <translation>Des problèmes ? Des remarques ? Nous t’écoutons — envoie-nous un rapport de bug.</translation>
     </message>
     <message>
         <source>Aktuell installierte Version: %1 (Beta).</source>
@@ -2160,7 +2160,7 @@ du disque à la désactivation.</translation>
     </message>
     <message>
         <source>klarVis wird jetzt beendet und das Paket an die Softwareinstallation deines Systems übergeben.</source>
-        <translation>klarVis va se fermer et transmettre le paquet à l’installateur de logiciels de votre système.</translation>
+        <translation>klarVis va se fermer et transmettre le paquet à l’installateur de logiciels de ton système.</translation>
     </message>
     <message>
         <source>Update installieren</source>
@@ -2172,7 +2172,7 @@ du disque à la désactivation.</translation>
     </message>
     <message>
         <source>Wenn du die Installation abbrichst, starte klarVis einfach neu — die geladene Datei bleibt erhalten.</source>
-        <translation>Si vous annulez l’installation, relancez simplement klarVis — le fichier téléchargé est conservé.</translation>
+        <translation>Si tu annules l’installation, relance simplement klarVis — le fichier téléchargé est conservé.</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -2249,7 +2249,7 @@ du disque à la désactivation.</translation>
     </message>
     <message>
         <source>KlarVis läuft bereits (Prozess %1), sein Fenster ließ sich aber nicht nach vorn holen. Wechseln Sie zum laufenden KlarVis.</source>
-        <translation>KlarVis est déjà en cours d’exécution (processus %1), mais sa fenêtre n’a pas pu être mise au premier plan. Passez au KlarVis en cours d’exécution.</translation>
+        <translation>KlarVis est déjà en cours d’exécution (processus %1), mais sa fenêtre n’a pas pu être mise au premier plan. Passe au KlarVis en cours d’exécution.</translation>
     </message>
 </context>
 <context>
@@ -2267,7 +2267,7 @@ du disque à la désactivation.</translation>
     </message>
     <message>
         <source>Kamerafehler – bitte Gerät und Verbindung prüfen.</source>
-        <translation>Erreur de caméra – veuillez vérifier l&apos;appareil et la connexion.</translation>
+        <translation>Erreur de caméra – vérifie l&apos;appareil et la connexion.</translation>
     </message>
     <message>
         <source>Keine passende Kamera gefunden.</source>
@@ -2394,7 +2394,7 @@ du disque à la désactivation.</translation>
     <name>klarvis::UpdateController</name>
     <message>
         <source>Das Update wird im Browser geladen (%1).</source>
-        <translation>La mise à jour sera téléchargée dans votre navigateur (%1).</translation>
+        <translation>La mise à jour sera téléchargée dans ton navigateur (%1).</translation>
     </message>
     <message>
         <source>Der Download wurde abgelehnt (%1).</source>
@@ -2445,7 +2445,7 @@ du disque à la désactivation.</translation>
     </message>
     <message>
         <source>Der Server hat die Datei nicht geliefert (HTTP %1). Bitte später erneut versuchen.</source>
-        <translation>Le serveur n&apos;a pas fourni le fichier (HTTP %1). Veuillez réessayer plus tard.</translation>
+        <translation>Le serveur n&apos;a pas fourni le fichier (HTTP %1). Réessaie plus tard.</translation>
     </message>
     <message>
         <source>Der Download ist fehlgeschlagen: %1</source>
@@ -2465,11 +2465,11 @@ du disque à la désactivation.</translation>
     </message>
     <message>
         <source>Die heruntergeladene Datei ist nicht mehr vorhanden. Bitte lade das Update erneut.</source>
-        <translation>Le fichier téléchargé n&apos;est plus disponible. Veuillez télécharger à nouveau la mise à jour.</translation>
+        <translation>Le fichier téléchargé n&apos;est plus disponible. Télécharge à nouveau la mise à jour.</translation>
     </message>
     <message>
         <source>Die Signatur der Datei ist nicht mehr in Ordnung (%1). Bitte lade das Update erneut.</source>
-        <translation>La signature du fichier n&apos;est plus valide (%1). Veuillez télécharger à nouveau la mise à jour.</translation>
+        <translation>La signature du fichier n&apos;est plus valide (%1). Télécharge à nouveau la mise à jour.</translation>
     </message>
     <message>
         <source>Das Setup ließ sich nicht starten. Die Datei liegt unter %1.</source>

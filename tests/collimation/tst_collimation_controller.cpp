@@ -833,7 +833,7 @@ private slots:
                                                      << "de" << QStringLiteral("Keine passende Kamera gefunden.");
         QTest::newRow("camera error, English to French")
             << true << "en"
-            << "fr" << QString::fromUtf8("Erreur de caméra – veuillez vérifier l'appareil et la connexion.");
+            << "fr" << QString::fromUtf8("Erreur de caméra – vérifie l'appareil et la connexion.");
         QTest::newRow("camera error, German to Italian")
             << true << "de"
             << "it" << QString::fromUtf8("Errore della fotocamera – controlla il dispositivo e la connessione.");

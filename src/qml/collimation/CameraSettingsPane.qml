@@ -335,6 +335,9 @@ Pane {
                     objectName: "offsetSwitch"
                     text: qsTr("Offset")
                     font.pixelSize: 12
+                    // Named, the width reaches the row also after a language switch made while
+                    // the pane was hidden.
+                    Layout.preferredWidth: implicitWidth
                     Material.accent: Theme.accent
                     checked: Collimation.offsetEnabled
                     onToggled: Collimation.offsetEnabled = checked

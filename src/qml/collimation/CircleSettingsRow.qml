@@ -111,15 +111,20 @@ ColumnLayout {
             enabled: circleRow.switchedOn
 
             Label {
-                Layout.preferredWidth: LabelColumn.narrow
+                // A narrowed panel takes the room from the label column, down to the label
+                // itself, and leaves the box its longest entry.
+                Layout.preferredWidth: LabelColumn.besideBox(parent.width, parent.spacing, implicitWidth,
+                                                               styleBox.widestEntryWidth)
                 text: qsTr("Stil")
                 font.pixelSize: 12
                 color: circleRow.switchedOn ? Theme.rowLabelEnabled : Theme.rowLabel
             }
 
             SettingsComboBox {
+                id: styleBox
                 objectName: "styleBox"
                 Layout.fillWidth: true
+                Layout.minimumWidth: widestEntryWidth
                 model: [qsTr("Durchgehend"), qsTr("Gestrichelt"), qsTr("Gepunktet"), qsTr("Strich-Punkt")]
                 // A language switch builds the translated list anew, which resets the box to its
                 // first entry; naming the list here takes the stored choice again.

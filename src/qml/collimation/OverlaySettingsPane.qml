@@ -127,15 +127,20 @@ Pane {
                 enabled: Collimation.crossEnabled
 
                 Label {
-                    Layout.preferredWidth: LabelColumn.narrow
+                    // A narrowed panel takes the room from the label column, down to the label
+                    // itself, and leaves the box its longest entry.
+                    Layout.preferredWidth: LabelColumn.besideBox(parent.width, parent.spacing, implicitWidth,
+                                                                   typeBox.widestEntryWidth)
                     text: qsTr("Typ")
                     font.pixelSize: 12
                     color: Collimation.crossEnabled ? Theme.rowLabelEnabled : Theme.rowLabel
                 }
 
                 SettingsComboBox {
+                    id: typeBox
                     objectName: "typeBox"
                     Layout.fillWidth: true
+                    Layout.minimumWidth: widestEntryWidth
                     model: [qsTr("Lines (3)"), qsTr("Kreuz (4)")]
                     // A language switch builds the translated list anew, which resets the box to
                     // its first entry; naming the list here takes the stored choice again.
@@ -149,15 +154,20 @@ Pane {
                 enabled: Collimation.crossEnabled
 
                 Label {
-                    Layout.preferredWidth: LabelColumn.narrow
+                    // A narrowed panel takes the room from the label column, down to the label
+                    // itself, and leaves the box its longest entry.
+                    Layout.preferredWidth: LabelColumn.besideBox(parent.width, parent.spacing, implicitWidth,
+                                                                   crossStyleBox.widestEntryWidth)
                     text: qsTr("Stil")
                     font.pixelSize: 12
                     color: Collimation.crossEnabled ? Theme.rowLabelEnabled : Theme.rowLabel
                 }
 
                 SettingsComboBox {
+                    id: crossStyleBox
                     objectName: "crossStyleBox"
                     Layout.fillWidth: true
+                    Layout.minimumWidth: widestEntryWidth
                     model: [qsTr("Durchgehend"), qsTr("Gestrichelt"), qsTr("Gepunktet"), qsTr("Strich-Punkt")]
                     // A language switch builds the translated list anew, which resets the box to
                     // its first entry; naming the list here takes the stored choice again.

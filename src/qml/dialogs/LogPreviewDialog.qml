@@ -19,6 +19,22 @@ Dialog {
     standardButtons: Dialog.Close
     Material.accent: preview.accentColor
 
+    // The style's title and button bands are filled and square and would lie over the frame's
+    // line and round corners; these are clear, so the frame shows whole.
+    header: Label {
+        text: preview.title
+        elide: Label.ElideRight
+        padding: 24
+        bottomPadding: 0
+        font.bold: true
+        font.pixelSize: 16
+        background: null
+    }
+
+    footer: DialogButtonBox {
+        background: null
+    }
+
     background: Rectangle {
         color: Theme.dialogBg
         radius: 6

@@ -5,3 +5,9 @@
 // any of the five languages ("Desplazamiento Y" beside its help icon) with room to spare.
 var narrow = 100
 var wide = 136
+
+// The label column of a row that holds a choice box: the narrow column where the row has room,
+// less in a narrowed panel, down to the label's own width, so the box keeps `boxWidth`.
+function besideBox(rowWidth, spacing, labelWidth, boxWidth) {
+    return Math.max(labelWidth, Math.min(narrow, rowWidth - spacing - boxWidth))
+}

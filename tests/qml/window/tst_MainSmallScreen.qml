@@ -561,9 +561,15 @@ TestCase {
             if (item.truncated === true)
                 found.push(name + " is cut (" + Math.round(item.width) + " of "
                            + Math.round(item.implicitWidth) + " px)")
+            // A choice box shows its text in a field of its own, which cuts without a word.
+            const field = item.displayText !== undefined ? item.contentItem : null
+            const room = field ? field.width - (field.leftPadding ?? 0) - (field.rightPadding ?? 0) : 0
+            if (field && field.contentWidth > room + 0.5)
+                found.push(name + " \"" + item.displayText + "\" is cut (" + Math.round(room)
+                           + " of " + Math.round(field.contentWidth) + " px)")
         }
-        // A view's delegates beyond its own edge are scrolled there, not laid out there.
-        if (item.clip && item !== bounds.item)
+        // A view's content beyond its own edge is scrolled there, not laid out there.
+        if (item.contentY !== undefined)
             return found
         for (let i = 0; i < item.children.length; ++i)
             partsOutside(item.children[i], bounds, found)
@@ -580,7 +586,12 @@ TestCase {
         const shown = sceneRect(Helpers.part(testCase, panel, "panelBackground"))
         const bounds = Qt.rect(shown.x, shown.y, shown.width, shown.height)
         bounds.item = page
-        const outside = partsOutside(pane, bounds, [])
+        // Layouts take a changed text's width at their next polish.
+        let outside = partsOutside(pane, bounds, [])
+        for (let i = 0; i < 100 && outside.length > 0; ++i) {
+            wait(20)
+            outside = partsOutside(pane, bounds, [])
+        }
         verify(outside.length === 0, where + ", panel " + text(shown) + ": " + outside.join("; "))
     }
 
@@ -724,6 +735,48 @@ TestCase {
         tryVerify(() => String(Collimation.circle1Color) === "#12ab34", 2000, "the typed colour is not taken")
         tryVerify(() => !popup.visible)
         Collimation.circle1Color = before
+    }
+
+    function test_logPreviewFrameShowsWhole_data() {
+        return [
+            { tag: "dark", dark: true },
+            { tag: "light", dark: false },
+        ]
+    }
+
+    // The preview's frame line runs all round it: neither its title nor its button band lies
+    // over it.
+    function test_logPreviewFrameShowsWhole(data) {
+        const dark = Settings.darkMode
+        Settings.darkMode = data.dark
+        try {
+            const w = openMain()
+            const preview = openRow(w, { open: "logPreview" })
+            const frame = preview.contentItem.parent
+            waitForItemPolished(frame)
+            w.contentItem.update()
+            waitForRendering(w.contentItem)
+            const image = grabImage(frame)
+            const line = preview.accentColor
+            const near = (c, where) => verify(Math.abs(c.r - line.r) < 0.06 && Math.abs(c.g - line.g) < 0.06
+                                              && Math.abs(c.b - line.b) < 0.06,
+                                              where + " is " + c + ", not the frame's " + line)
+            const right = image.width - 1
+            const bottom = image.height - 1
+            for (const x of [12, image.width / 2, right - 12]) {
+                near(image.pixel(x, 0), "the top edge at " + x)
+                near(image.pixel(x, bottom), "the bottom edge at " + x)
+            }
+            for (const y of [12, image.height / 2, bottom - 12]) {
+                near(image.pixel(0, y), "the left edge at " + y)
+                near(image.pixel(right, y), "the right edge at " + y)
+            }
+            // The clear button band still closes it.
+            mouseClick(preview.footer.standardButton(Dialog.Close))
+            tryCompare(preview, "visible", false)
+        } finally {
+            Settings.darkMode = dark
+        }
     }
 
     function test_drawerLabelsAreWhole_data() {
