@@ -3,11 +3,12 @@
 # sanitizers, in a build folder of its own, and runs the whole suite there once. Exits non-zero
 # on a build error, a failed test or a sanitizer report (undefined behaviour stops the process).
 #   KLARVIS_SANITIZE_BUILD_DIR  build folder (default build-sanitize)
-#   KLARVIS_JOBS                parallel compile and test jobs (default 3)
+#   KLARVIS_JOBS                parallel compile and test jobs (default: one per core)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/install-deps.sh
 build="${KLARVIS_SANITIZE_BUILD_DIR:-build-sanitize}"
-jobs="${KLARVIS_JOBS:-3}"
+jobs="${KLARVIS_JOBS:-$(nproc)}"
 sanitizers="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
 
 launcher=()
@@ -15,9 +16,12 @@ if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
   export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(cd .. && pwd)}"
 fi
+# Every test program links the whole backend with its debug information: compressed, it takes
+# about half the disk.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKLARVIS_BENCHMARKS=OFF \
-  -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_C_FLAGS="$sanitizers" "${launcher[@]}"
-nice cmake --build "$build" --parallel "$jobs"
+  -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_C_FLAGS="$sanitizers" "${launcher[@]}" \
+  -DCMAKE_EXE_LINKER_FLAGS="-Wl,--compress-debug-sections=zlib"
+cmake --build "$build" --parallel "$jobs"
 
 # The crash handler owns the fatal signals (its tests die of them on purpose), so the address
 # sanitizer leaves them alone; memory errors are still reported where they happen. Leak checks

@@ -98,7 +98,7 @@ void CameraController::startCamera()
     if (m_backend)
         m_backend->refreshDevices();
 
-    const QList<QCameraDevice> devices = QMediaDevices::videoInputs();
+    const QList<QCameraDevice> devices = m_videoInputs ? m_videoInputs() : QMediaDevices::videoInputs();
     const QStringList ids = stableCameraIds(devices);
     QList<VideoInputCandidate> candidates;
     for (int i = 0; i < devices.size(); ++i)
@@ -460,6 +460,11 @@ void CameraController::SweepDevice::setFocusValue(int value)
 void CameraController::setFrameProbe(std::function<void(cv::Mat&)> probe)
 {
     m_pipeline.setFrameProbe(std::move(probe));
+}
+
+void CameraController::setVideoInputs(std::function<QList<QCameraDevice>()> inputs)
+{
+    m_videoInputs = std::move(inputs);
 }
 
 } // namespace klarvis

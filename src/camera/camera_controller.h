@@ -9,6 +9,7 @@
 #include "settings/appsettings.h"
 
 #include <QCamera>
+#include <QCameraDevice>
 #include <QImage>
 #include <QMediaCaptureSession>
 #include <QObject>
@@ -87,6 +88,8 @@ public:
 
     // Test seam: called on the worker with every adjusted working copy before it is published.
     void setFrameProbe(std::function<void(cv::Mat&)> probe);
+    // Test seam: the cameras a start chooses from, instead of the machine's.
+    void setVideoInputs(std::function<QList<QCameraDevice>()> inputs);
 
 signals:
     void frameReady(const QImage& image);
@@ -154,6 +157,7 @@ private:
     // Writes the hardware controls off the GUI thread; declared after the backend, so it ends first.
     std::unique_ptr<CameraControlWriter> m_controlWriter;
     AppSettings m_settings;
+    std::function<QList<QCameraDevice>()> m_videoInputs;
 
     // Capability query of the current start; `m_cameraSession` tells its result from a late one.
     bool m_capabilityQueryStarted = false;

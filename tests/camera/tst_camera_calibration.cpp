@@ -22,7 +22,9 @@ private:
         Fixture()
         {
             controller = std::make_unique<CameraController>(std::make_unique<test::FakeCameraBackend>(), nullptr);
-            controller->startCamera(); // no camera here: opens the pipeline for publishing only
+            // No camera, whatever the machine has: the start opens the pipeline for publishing only.
+            controller->setVideoInputs([] { return QList<QCameraDevice>(); });
+            controller->startCamera();
         }
         std::unique_ptr<CameraController> controller;
     };

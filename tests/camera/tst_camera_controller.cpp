@@ -17,6 +17,13 @@
 using namespace klarvis;
 using namespace klarvis::test;
 
+// This machine has a camera, as an astronomer's has: the tests run all the same, because the
+// controller under test is given its cameras. Defined here, it stands in for the library's list.
+QList<QCameraDevice> QMediaDevices::videoInputs()
+{
+    return {QCameraDevice()};
+}
+
 namespace {
 
 struct Fixture
@@ -26,9 +33,11 @@ struct Fixture
         auto owned = std::make_unique<FakeCameraBackend>();
         backend = owned.get();
         controller = std::make_unique<CameraController>(std::move(owned), nullptr);
+        // Whatever cameras the machine has, the controller sees none.
+        controller->setVideoInputs([] { return QList<QCameraDevice>(); });
     }
 
-    // No camera on the test machine: the start only opens the pipeline for publishing.
+    // No camera: the start only opens the pipeline for publishing.
     void startWithoutCamera()
     {
         controller->startCamera();
@@ -53,12 +62,6 @@ class TestCameraController : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        if (!QMediaDevices::videoInputs().isEmpty())
-            QSKIP("these tests expect a machine without cameras");
-    }
-
     void startWithoutCamera()
     {
         Fixture f;

@@ -907,13 +907,17 @@ private slots:
         QCOMPARE(spy.at(0).at(4).toULongLong(), fastId);
         QCOMPARE(spy.at(1).at(4).toULongLong(), slowId);
     }
-    // The log line of a request's failure, the last one of its kind.
+    // The message of the last log line of a request's failure, after its tag and without a source
+    // location (debug builds add one).
     static QString failureLine(const QString& path)
     {
         const QStringList lines = LogManager::tail(40).split(QLatin1Char('\n'));
         const QString tag = QStringLiteral("[SupportApi] POST ") + path + QStringLiteral(" fehlgeschlagen: ");
         const auto line = std::find_if(lines.rbegin(), lines.rend(), [&](const QString& l) { return l.contains(tag); });
-        return line == lines.rend() ? QString() : line->mid(line->indexOf(tag) + tag.size());
+        if (line == lines.rend())
+            return {};
+        const QString message = test::withoutLogLocation(*line);
+        return message.mid(message.indexOf(tag) + tag.size());
     }
 
     // A report answered by "send it here again" goes out twice at most, and the user and the log

@@ -1,0 +1,397 @@
+// The set-up scripts against scripted package tools: scripts/install-deps.sh with a dpkg-query and
+// an apt-get that answer from a table and count their calls, and run.sh then test.sh with a cmake
+// that records how the build folder is configured. The package list itself is checked against
+// what the build, the package and the benchmarks use.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+const QString sourceDir = QStringLiteral(KLARVIS_SOURCE_DIR);
+
+QString readText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+bool writeText(const QString& path, const QString& text, bool executable = false)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.toUtf8()) < 0)
+        return false;
+    file.close();
+    return !executable || file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+}
+
+// The words of a shell array `name=( ... )` in a script, comments left out.
+QStringList shellArray(const QString& script, const QString& name)
+{
+    const qsizetype start = script.indexOf(name + QStringLiteral("=("));
+    const qsizetype end = script.indexOf(QStringLiteral("\n)"), start);
+    if (start < 0 || end < 0)
+        return {};
+    QStringList words;
+    const QStringList lines = script.mid(start + name.size() + 2, end - start - name.size() - 2).split('\n');
+    for (const QString& line : lines)
+        words += line.section('#', 0, 0).split(' ', Qt::SkipEmptyParts);
+    return words;
+}
+
+QStringList listedPackages()
+{
+    return shellArray(readText(sourceDir + QStringLiteral("/scripts/install-deps.sh")), QStringLiteral("packages"));
+}
+
+QStringList lines(const QString& path)
+{
+    return readText(path).split('\n', Qt::SkipEmptyParts);
+}
+
+// What dpkg-query prints for `arguments`, one entry a line.
+QStringList dpkgQuery(const QStringList& arguments)
+{
+    QProcess dpkg;
+    dpkg.start(QStringLiteral("dpkg-query"), arguments);
+    if (!dpkg.waitForFinished(60000))
+        return {};
+    return QString::fromUtf8(dpkg.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+// The package that installed the file `path` (or the file behind it).
+QString ownerOf(const QString& path)
+{
+    for (const QString& p : {path, QFileInfo(path).canonicalFilePath()}) {
+        const QStringList owners = dpkgQuery({QStringLiteral("-S"), p});
+        if (!owners.isEmpty())
+            return owners.first().section(':', 0, 0).section(',', 0, 0);
+    }
+    return {};
+}
+
+// Package tools in a folder that goes first on PATH. dpkg-query answers from "status" (one
+// "name want flag state" a line) in the format asked for; apt-get fails on the package lists' lock
+// as often as "lists-locked" says ("always": for good), and on a download when "offline" exists;
+// sleep returns at once. Every call is a line in "<tool>.calls".
+class PackageTools
+{
+public:
+    PackageTools()
+    {
+        const QString bin = m_dir.path();
+        writeText(bin + QStringLiteral("/dpkg-query"), QStringLiteral(R"sh(#!/bin/bash
+echo "$*" >>"$FAKE_DIR/dpkg-query.calls"
+format='${Package}\t${Status}\n'
+names=()
+while [ $# -gt 0 ]; do
+  case $1 in
+    -f | --showformat) format=$2; shift ;;
+    -f=* | --showformat=*) format=${1#*=} ;;
+    -*) ;;
+    *) names+=("$1") ;;
+  esac
+  shift
+done
+rc=0
+for name in "${names[@]}"; do
+  status=$(awk -v n="$name" '$1 == n { print $2, $3, $4 }' "$FAKE_DIR/status")
+  if [ -z "$status" ]; then
+    echo "dpkg-query: no packages found matching $name" >&2
+    rc=1
+    continue
+  fi
+  out=${format//'${Package}'/$name}
+  printf "${out//'${Status}'/$status}"
+done
+exit $rc
+)sh"),
+                  true);
+        writeText(bin + QStringLiteral("/apt-get"), QStringLiteral(R"sh(#!/bin/bash
+echo "$*" >>"$FAKE_DIR/apt-get.calls"
+locked=$(cat "$FAKE_DIR/lists-locked" 2>/dev/null || echo 0)
+case " $* " in
+  *" update "*)
+    if [ "$locked" = always ] || [ "$locked" -gt 0 ]; then
+      [ "$locked" = always ] || echo $((locked - 1)) >"$FAKE_DIR/lists-locked"
+      echo "E: Could not get lock /var/lib/apt/lists/lock. It is held by process 4242 (apt-get)" >&2
+      echo "E: Unable to lock directory /var/lib/apt/lists/" >&2
+      exit 100
+    fi
+    if [ -e "$FAKE_DIR/offline" ]; then
+      echo "E: Failed to fetch http://deb.debian.org/debian/dists/bookworm/InRelease" >&2
+      exit 100
+    fi ;;
+esac
+exit 0
+)sh"),
+                  true);
+        writeText(bin + QStringLiteral("/sleep"), QStringLiteral("#!/bin/sh\necho \"$*\" >>\"$FAKE_DIR/sleep.calls\"\n"),
+                  true);
+        writeText(bin + QStringLiteral("/sudo"), QStringLiteral("#!/bin/sh\nexec \"$@\"\n"), true);
+        QStringList status;
+        for (const QString& p : listedPackages())
+            status << p + QStringLiteral(" install ok installed");
+        setStatus(status);
+    }
+
+    bool valid() const
+    {
+        return m_dir.isValid();
+    }
+    QString path(const QString& name) const
+    {
+        return m_dir.filePath(name);
+    }
+    void setStatus(const QStringList& status)
+    {
+        writeText(path(QStringLiteral("status")), status.join('\n') + '\n');
+    }
+    // Sets the state of `package` ("install ok half-configured"); an empty state removes it.
+    void setState(const QString& package, const QString& state)
+    {
+        QStringList status = lines(path(QStringLiteral("status")));
+        status.removeIf([&](const QString& l) { return l.section(' ', 0, 0) == package; });
+        if (!state.isEmpty())
+            status << package + ' ' + state;
+        setStatus(status);
+    }
+    QStringList calls(const QString& tool) const
+    {
+        return lines(path(tool + QStringLiteral(".calls")));
+    }
+    // Runs a script of the tree with these tools first on PATH; false when it failed or hung.
+    bool run(const QString& script, const QStringList& env = {}, QString* output = nullptr)
+    {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        QStringList environment = QProcess::systemEnvironment();
+        environment.removeIf([](const QString& e) { return e.startsWith(QLatin1String("PATH=")); });
+        environment << QStringLiteral("PATH=") + m_dir.path() + ':' + qEnvironmentVariable("PATH")
+                    << QStringLiteral("FAKE_DIR=") + m_dir.path() << env;
+        process.setEnvironment(environment);
+        process.start(sourceDir + '/' + script, {});
+        // Bounds a hang only: the scripts wait for nothing here.
+        const bool finished = process.waitForFinished(240000);
+        const QString text = QString::fromUtf8(process.readAll());
+        if (output)
+            *output = text;
+        if (!finished)
+            process.kill();
+        const bool ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+        if (!ok)
+            qInfo().noquote() << script << "said:" << text;
+        return ok;
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+class TestSetupScripts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Later runs start at once: one look at dpkg's list, and apt only for what is missing. A
+    // package waiting for a trigger, or held at its version, is installed.
+    void installAsksDpkgOnceAndAptOnlyForWhatIsMissing_data()
+    {
+        QTest::addColumn<QStringList>("states"); // "package|state", an empty state: unknown to dpkg
+        QTest::addColumn<QStringList>("installed");
+        QTest::newRow("everything there") << QStringList() << QStringList();
+        QTest::newRow("triggers pending, awaited, held")
+            << QStringList{"cmake|install ok triggers-pending", "python3|install ok triggers-awaited",
+                           "openssl|hold ok installed"}
+            << QStringList();
+        QTest::newRow("missing, half configured, removed")
+            << QStringList{"qt6-base-dev|install ok half-configured", "libmd4c-dev|", "openssl|deinstall ok config-files",
+                           "cmake|install ok triggers-pending"}
+            << QStringList{"qt6-base-dev", "libmd4c-dev", "openssl"};
+    }
+
+    void installAsksDpkgOnceAndAptOnlyForWhatIsMissing()
+    {
+        QFETCH(QStringList, states);
+        QFETCH(QStringList, installed);
+        PackageTools tools;
+        QVERIFY(tools.valid());
+        for (const QString& s : states)
+            tools.setState(s.section('|', 0, 0), s.section('|', 1));
+
+        QVERIFY(tools.run(QStringLiteral("scripts/install-deps.sh")));
+        QCOMPARE(tools.calls(QStringLiteral("dpkg-query")).size(), 1);
+        const QStringList apt = tools.calls(QStringLiteral("apt-get"));
+        if (installed.isEmpty()) {
+            QCOMPARE(apt, QStringList());
+            return;
+        }
+        QCOMPARE(apt.size(), 2);
+        QVERIFY2(apt[0].contains(QLatin1String(" update")), qPrintable(apt[0]));
+        QStringList asked = apt[1].split(' ');
+        QVERIFY2(asked.contains(QLatin1String("install")), qPrintable(apt[1]));
+        asked = asked.mid(asked.indexOf(QLatin1String("--no-install-recommends")) + 1);
+        std::sort(asked.begin(), asked.end());
+        std::sort(installed.begin(), installed.end());
+        QCOMPARE(asked, installed);
+    }
+
+    // A package manager run in the background (the daily update) holds the package lists' lock,
+    // which apt's lock timeout does not cover: the set-up waits for it, and for nothing else.
+    void installWaitsForThePackageListsLock_data()
+    {
+        QTest::addColumn<QString>("locked");
+        QTest::addColumn<bool>("offline");
+        QTest::addColumn<bool>("succeeds");
+        QTest::addColumn<bool>("waited");
+        QTest::newRow("lock freed after three tries") << "3" << false << true << true;
+        QTest::newRow("lock never freed") << "always" << false << false << true;
+        QTest::newRow("no network") << "0" << true << false << false;
+    }
+
+    void installWaitsForThePackageListsLock()
+    {
+        QFETCH(QString, locked);
+        QFETCH(bool, offline);
+        QFETCH(bool, succeeds);
+        QFETCH(bool, waited);
+        PackageTools tools;
+        QVERIFY(tools.valid());
+        tools.setState(QStringLiteral("libmd4c-dev"), QString());
+        QVERIFY(writeText(tools.path(QStringLiteral("lists-locked")), locked));
+        if (offline)
+            QVERIFY(writeText(tools.path(QStringLiteral("offline")), QString()));
+
+        QString output;
+        QCOMPARE(tools.run(QStringLiteral("scripts/install-deps.sh"), {}, &output), succeeds);
+        const QStringList apt = tools.calls(QStringLiteral("apt-get"));
+        const QStringList sleeps = tools.calls(QStringLiteral("sleep"));
+        QCOMPARE(!sleeps.isEmpty(), waited);
+        if (locked == QLatin1String("3"))
+            QCOMPARE(sleeps.size(), 3);
+        QCOMPARE(!apt.isEmpty() && apt.last().contains(QLatin1String("libmd4c-dev")), succeeds);
+        if (!succeeds) // what apt said reaches the user
+            QVERIFY2(output.contains(QLatin1String("E: ")), qPrintable(output));
+        if (locked == QLatin1String("always")) // the wait is bounded
+            QVERIFY2(sleeps.size() < 1000, qPrintable(QString::number(sleeps.size())));
+    }
+
+    // run.sh and then test.sh, as the README orders them, share one configuration of the build
+    // folder, with warnings as errors as the tests want: the second builds nothing again.
+    void runThenTestShareOneConfiguration()
+    {
+        PackageTools tools;
+        QVERIFY(tools.valid());
+        QVERIFY(writeText(tools.path(QStringLiteral("cmake")), QStringLiteral(R"sh(#!/bin/bash
+echo "$*" >>"$FAKE_DIR/cmake.calls"
+build="" werror=""
+while [ $# -gt 0 ]; do
+  case $1 in
+    --build) exit 0 ;;
+    -B) build=$2; shift ;;
+    -DKLARVIS_WERROR=*) werror=${1#*=} ;;
+  esac
+  shift
+done
+mkdir -p "$build" && touch "$build/build.ninja" "$build/CMakeCache.txt"
+if [ -n "$werror" ]; then
+  { grep -v '^KLARVIS_WERROR:' "$build/CMakeCache.txt"; echo "KLARVIS_WERROR:BOOL=$werror"; } >"$build/cache.new"
+  mv "$build/cache.new" "$build/CMakeCache.txt"
+fi
+)sh"),
+                          true));
+        QVERIFY(writeText(tools.path(QStringLiteral("ctest")), QStringLiteral("#!/bin/sh\n"), true));
+        const QString build = tools.path(QStringLiteral("build"));
+        QVERIFY(QDir().mkpath(build));
+        QVERIFY(writeText(build + QStringLiteral("/klarvis"), QStringLiteral("#!/bin/sh\n"), true));
+        const QStringList env{QStringLiteral("KLARVIS_BUILD_DIR=") + build};
+
+        QVERIFY(tools.run(QStringLiteral("scripts/run.sh"), env));
+        QVERIFY(tools.run(QStringLiteral("scripts/test.sh"), env));
+        QStringList configures = tools.calls(QStringLiteral("cmake"));
+        configures.removeIf([](const QString& c) { return c.startsWith(QLatin1String("--build")); });
+        QCOMPARE(configures.size(), 1);
+        QVERIFY2(lines(build + QStringLiteral("/CMakeCache.txt")).contains(QLatin1String("KLARVIS_WERROR:BOOL=ON")),
+                 qPrintable(configures.join('\n')));
+    }
+
+    // What is installed is what is used: the QML module packages are those the application's
+    // package depends on, and the tests' QtTest; each Qt development package brings a module the
+    // build looks for; the programs the benchmarks start come from a listed or essential package.
+    void installListIsWhatTheBuildUses()
+    {
+        const QStringList listed = listedPackages();
+        QVERIFY(listed.size() > 10);
+        const auto qmlModules = [](const QStringList& packages) {
+            QStringList modules = packages.filter(QRegularExpression(QStringLiteral("^qml6-module-")));
+            modules.sort();
+            return modules;
+        };
+
+        const QString packaging = readText(sourceDir + QStringLiteral("/cmake/Packaging.cmake"));
+        const QRegularExpression dependsRx(QStringLiteral("CPACK_DEBIAN_PACKAGE_DEPENDS\\s*\"([^\"]*)\""));
+        const QRegularExpressionMatch depends = dependsRx.match(packaging);
+        QVERIFY(depends.hasMatch());
+        QStringList runtime;
+        for (const QString& d : depends.captured(1).split(','))
+            runtime << d.trimmed().section(' ', 0, 0);
+        runtime << QStringLiteral("qml6-module-qttest");
+        QCOMPARE(qmlModules(listed), qmlModules(runtime));
+
+        const QString cmakeLists = readText(sourceDir + QStringLiteral("/CMakeLists.txt"));
+        const QRegularExpression componentsRx(QStringLiteral("find_package\\(Qt6[^)]*COMPONENTS([^)]*)\\)"));
+        const QRegularExpressionMatch components = componentsRx.match(cmakeLists);
+        QVERIFY(components.hasMatch());
+        const QStringList wantedList = components.captured(1).simplified().split(' ');
+        const QSet<QString> wanted(wantedList.begin(), wantedList.end());
+        const QRegularExpression configRx(QStringLiteral("/cmake/Qt6(\\w+)/Qt6\\1Config\\.cmake$"));
+        for (const QString& package : listed.filter(QRegularExpression(QStringLiteral("^qt6-.*-dev$")))) {
+            QStringList provided;
+            for (const QString& file : dpkgQuery({QStringLiteral("-L"), package})) {
+                const QRegularExpressionMatch m = configRx.match(file);
+                if (m.hasMatch())
+                    provided << m.captured(1);
+            }
+            const bool used = std::any_of(provided.begin(), provided.end(), [&](const QString& m) { return wanted.contains(m); });
+            QVERIFY2(used, qPrintable(package + QStringLiteral(" brings only ") + provided.join(' ')));
+        }
+
+        // Listed, essential, or brought by a listed package.
+        QSet<QString> installed(listed.begin(), listed.end());
+        for (const QString& line : dpkgQuery(QStringList{QStringLiteral("-W"), QStringLiteral("-f=${Depends},${Pre-Depends}\\n")} + listed))
+            for (const QString& d : line.split(QRegularExpression(QStringLiteral("[,|]")), Qt::SkipEmptyParts))
+                installed << d.trimmed().section(' ', 0, 0).section(':', 0, 0);
+        const QRegularExpression startRx(QStringLiteral("\\.start\\(QStringLiteral\\(\"([\\w.-]+)\"\\)"));
+        const QStringList benches = QDir(sourceDir + QStringLiteral("/bench")).entryList({QStringLiteral("*.cpp")});
+        QVERIFY(!benches.isEmpty());
+        for (const QString& bench : benches) {
+            for (const QRegularExpressionMatch& m : startRx.globalMatch(readText(sourceDir + QStringLiteral("/bench/") + bench))) {
+                // Where Debian's packages put programs, whatever else the PATH of this machine holds.
+                const QString program = QStandardPaths::findExecutable(
+                    m.captured(1), {QStringLiteral("/usr/bin"), QStringLiteral("/usr/sbin"), QStringLiteral("/bin")});
+                QVERIFY2(!program.isEmpty(), qPrintable(bench + QStringLiteral(" starts ") + m.captured(1)));
+                const QString package = ownerOf(program);
+                const bool essential =
+                    dpkgQuery({QStringLiteral("-W"), QStringLiteral("-f=${Essential}"), package}).value(0) == QLatin1String("yes");
+                QVERIFY2(installed.contains(package) || essential,
+                         qPrintable(bench + QStringLiteral(" starts ") + program + QStringLiteral(" of ") + package));
+            }
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSetupScripts)
+#include "tst_setup_scripts.moc"
