@@ -110,8 +110,8 @@ private:
     // Files of a newer format: never written or removed in this run, so a newer version's
     // presets survive.
     QSet<QString> m_newerFormatPaths;
-    // Files that could not be read, or not whole: moved aside before anything is written in
-    // their place.
+    // Files that could not be read, or not whole: a copy goes aside before anything replaces
+    // them, and they stay in their place until a whole new file does.
     QSet<QString> m_unreadablePaths;
     SaveFailure m_saveFailure;
 };

@@ -72,8 +72,8 @@ private:
     SaveFailure m_saveFailure;
     QList<CatalogEntry> m_builtIn;
     QList<CatalogEntry> m_user;
-    // The user file could not be read at start, or not whole; it is moved aside before the
-    // first save.
+    // The user file could not be read at start, or not whole; a copy of it goes aside before the
+    // first save replaces it.
     bool m_userFileUnreadable = false;
 };
 
