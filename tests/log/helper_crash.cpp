@@ -8,7 +8,7 @@
 
 #include <QDebug>
 
-#include <chrono>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -97,17 +97,16 @@ int main(int argc, char** argv)
         });
         worker.join();
     } else if (std::strcmp(mode, "twice") == 0) {
-        // A second fatal signal reaches this thread while its report is being written (the test
-        // makes the report a pipe that it opens late, so the writing waits).
-        const pthread_t crashing = pthread_self();
-        std::thread second([crashing] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            pthread_kill(crashing, SIGABRT);
-        });
-        second.detach();
-        std::printf("crashing\n");
-        std::fflush(stdout);
-        nullDereference();
+        // Two fatal signals wait blocked on this thread and come at once: the kernel hands over
+        // the SIGSEGV first, and the SIGABRT arrives while its report is being written.
+        sigset_t both;
+        sigemptyset(&both);
+        sigaddset(&both, SIGSEGV);
+        sigaddset(&both, SIGABRT);
+        pthread_sigmask(SIG_BLOCK, &both, nullptr);
+        pthread_kill(pthread_self(), SIGSEGV);
+        pthread_kill(pthread_self(), SIGABRT);
+        pthread_sigmask(SIG_UNBLOCK, &both, nullptr);
     } else if (std::strcmp(mode, "later") == 0) {
         // Installed; the test changes what lies in the report's place, then lets it crash.
         std::printf("installed\n");
@@ -116,12 +115,20 @@ int main(int argc, char** argv)
         if (std::fgets(line, sizeof line, stdin))
             nullDereference();
     } else if (std::strcmp(mode, "threadlog") == 0) {
+        // The crash comes once the other thread is well into its logging, whenever the machine
+        // lets it start.
+        static std::atomic<long> logged{0};
         std::thread logger([] {
-            for (long i = 0;; ++i)
+            for (long i = 0;; ++i) {
                 qInfo() << "[Helper] Dauerlauf" << i;
+                logged.store(i + 1, std::memory_order_release);
+            }
         });
         logger.detach();
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        while (logged.load(std::memory_order_acquire) < 200)
+            std::this_thread::yield();
+        std::printf("crashing\n");
+        std::fflush(stdout);
         nullDereference();
     }
     return 3;

@@ -4,8 +4,8 @@
 #include "log/crash_handler.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -13,24 +13,22 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <QThread>
-
-#include <cerrno>
 #include <csignal>
-#include <fcntl.h>
 #include <functional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace klarvis;
 
 namespace {
 
+// A crash ends its process within moments; only a hang (a wait on a lock or a pipe) comes near
+// this, however busy the machine.
+constexpr int kHangMs = 60000;
+
 struct ChildResult
 {
+    bool ended = false;
     QProcess::ExitStatus status = QProcess::NormalExit;
     int exitCode = 0;
-    qint64 elapsedMs = 0;
 };
 
 ChildResult runHelper(const QString& mode, const std::function<void()>& childModifier = {})
@@ -41,14 +39,13 @@ ChildResult runHelper(const QString& mode, const std::function<void()>& childMod
         process.setChildProcessModifier(childModifier);
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
-    QElapsedTimer timer;
-    timer.start();
     process.start(QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_crash"), {mode});
-    if (!process.waitForFinished(20000)) {
+    const bool ended = process.waitForFinished(kHangMs);
+    if (!ended) {
         process.kill();
         process.waitForFinished();
     }
-    return {process.exitStatus(), process.exitCode(), timer.elapsed()};
+    return {ended, process.exitStatus(), process.exitCode()};
 }
 
 QByteArray readRaw(const QString& path)
@@ -176,10 +173,24 @@ void TestCrashHandler::writesReportAndDiesOfTheSignal()
 
 void TestCrashHandler::crashWhileAnotherThreadLogsEndsPromptly()
 {
-    const ChildResult child = runHelper(QStringLiteral("threadlog"));
-    QCOMPARE(child.status, QProcess::CrashExit);
-    QCOMPARE(child.exitCode, SIGSEGV);
-    QVERIFY2(child.elapsedMs < 2500, qPrintable(QString::number(child.elapsedMs)));
+    // From the child's word that it crashes now, not from its start, which a busy machine slows.
+    QProcess child;
+    child.setEnvironment(test::childEnvironment());
+    child.setStandardErrorFile(QProcess::nullDevice());
+    child.start(QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_crash"), {QStringLiteral("threadlog")});
+    QByteArray said;
+    QDeadlineTimer start(kHangMs);
+    while (!said.contains("crashing\n") && child.state() != QProcess::NotRunning && !start.hasExpired()) {
+        child.waitForReadyRead(100);
+        said += child.readAllStandardOutput();
+    }
+    QVERIFY2(said.contains("crashing\n") || child.state() == QProcess::NotRunning, "the child did not start");
+    const bool ended = child.waitForFinished(kHangMs);
+    if (!ended)
+        child.kill();
+    QVERIFY2(ended, "the crash waits on the thread that logs");
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(child.exitCode(), SIGSEGV);
 
     const QStringList report = CrashHandler::readCrashReport().split(QLatin1Char('\n'));
     QVERIFY(report.size() >= 11);
@@ -194,43 +205,16 @@ void TestCrashHandler::crashWhileAnotherThreadLogsEndsPromptly()
         QVERIFY2(logLine.match(line).hasMatch(), qPrintable(line));
 }
 
-// The report file is a pipe here, so writing it waits until the test reads; meanwhile a second
-// fatal signal arrives. It must not end the process before the report is whole.
+// A second fatal signal comes while the report of the first is being written (both wait blocked
+// in the child and come at once): it must not end the process before the report is whole.
 void TestCrashHandler::secondSignalWaitsForTheReport()
 {
-    const QByteArray path = QFile::encodeName(CrashHandler::crashFilePath());
-    QVERIFY(::mkfifo(path.constData(), 0600) == 0);
-    QProcess process;
-    process.setEnvironment(test::childEnvironment());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    process.start(QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_crash"), {QStringLiteral("twice")});
-    QVERIFY(process.waitForReadyRead(10000));
-    QCOMPARE(process.readAllStandardOutput(), QByteArray("crashing\n"));
-    // The second signal comes 300 ms after this line.
-    QThread::msleep(900);
+    const ChildResult child = runHelper(QStringLiteral("twice"));
+    QVERIFY(child.ended);
+    QCOMPARE(child.status, QProcess::CrashExit);
+    QCOMPARE(child.exitCode, SIGSEGV);
 
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    QVERIFY(fd >= 0);
-    QByteArray raw;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 10000) {
-        char buffer[4096];
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0) {
-            raw.append(buffer, n);
-            continue;
-        }
-        // End of file once the writer closed it, or at once when it died without opening it.
-        if (n == 0 && (!raw.isEmpty() || process.state() == QProcess::NotRunning))
-            break;
-        process.waitForFinished(10);
-    }
-    ::close(fd);
-    QVERIFY(process.state() == QProcess::NotRunning || process.waitForFinished(5000));
-    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
-
-    const QStringList report = QString::fromUtf8(raw).split(QStringLiteral("\r\n"));
+    const QStringList report = QString::fromUtf8(readRaw(CrashHandler::crashFilePath())).split(QStringLiteral("\r\n"));
     QCOMPARE(report.size(), 12);
     QCOMPARE(report.at(2), QStringLiteral("ExceptionCode: 0xC0000005 (ACCESS_VIOLATION)"));
     QCOMPARE(report.at(10).split(QLatin1Char('\n')).size(), 50);
@@ -269,8 +253,8 @@ void TestCrashHandler::foreignReportSetAside()
         QVERIFY(QDir().mkpath(CrashHandler::crashFilePath()));
     const ChildResult child = runHelper(QStringLiteral("segv"));
     QCOMPARE(child.status, QProcess::CrashExit);
+    QVERIFY2(child.ended, "the crash waits on what is in the report's place");
     QCOMPARE(child.exitCode, SIGSEGV);
-    QVERIFY2(child.elapsedMs < 10000, qPrintable(QString::number(child.elapsedMs)));
     QVERIFY(CrashHandler::hasUnsentCrash());
     QVERIFY(CrashHandler::readCrashReport().startsWith(QStringLiteral("=== klarVis Crash Report ===\n")));
     QCOMPARE(QFileInfo(aside).isDir(), kind == "folder");

@@ -9,10 +9,12 @@
 //   5. the QML module KlarVis found under qrc:/qt/qml.
 // Links the interface opens (http, https, file) are recorded in `openedUrls`, never opened.
 // `supportServer` is a local support service the support dialogs' tests attach the client to.
+// `animationClock` holds the animations' time for a test that looks at an animation half-way.
 
 #include "app/app_context.h"
 #include "app/startup_status.h"
 #include "collimation/collimation_controller.h"
+#include "fixtures/animation_clock.h"
 #include "fixtures/qml_support_server.h"
 #include "fixtures/qml_test_files.h"
 #include "fixtures/test_app.h"
@@ -71,6 +73,7 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("testFiles"), m_files);
         engine->rootContext()->setContextProperty(QStringLiteral("openedUrls"), &m_urls);
         engine->rootContext()->setContextProperty(QStringLiteral("supportServer"), m_supportServer);
+        engine->rootContext()->setContextProperty(QStringLiteral("animationClock"), &m_animationClock);
         // The application's collimation controller retranslates its engine after a language
         // switch; each test file's engine follows the switch the same way.
         QObject::connect(m_context->settingsStore(), &klarvis::AppSettingsStore::languageChangeRequested, engine,
@@ -88,6 +91,7 @@ private:
     klarvis::test::QmlTestFiles* m_files = nullptr;
     klarvis::test::QmlSupportServer* m_supportServer = nullptr;
     klarvis::test::UrlRecorder m_urls;
+    klarvis::test::AnimationClock m_animationClock;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(klarvis_qml_tests, Setup)

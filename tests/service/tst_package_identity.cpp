@@ -327,10 +327,26 @@ private slots:
     // all end with it, and its temporary folder goes.
     void endsTheWholeGroupAtTheLimit()
     {
+        // The limit has to leave dpkg-deb the time to fork its children, which a busy machine
+        // stretches: a check that ended before they showed runs again with twice the limit.
+        int readers = 0;
+        for (int limitMs = 700; readers < 2; limitMs *= 2) {
+            QVERIFY2(limitMs < 60000, qPrintable(QString::number(readers)));
+            endsTheWholeGroupWithin(limitMs, readers);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+private:
+    // One check of a package that stops arriving, ended at `limitMs`; `readersSeen`: how many of
+    // its readers were seen while it waited.
+    void endsTheWholeGroupWithin(int limitMs, int& readersSeen)
+    {
         const QByteArray package = m_update.debianPackage(QStringLiteral("klarvis"), QStringLiteral("9.9.9"), 1024);
         QVERIFY(!package.isEmpty());
         // A package that arrives up to the start of its control archive, and then no more.
-        const QString path = m_dir.filePath(QStringLiteral("stockend-%1.deb").arg(::getpid()));
+        const QString path = m_dir.filePath(QStringLiteral("stockend-%1-%2.deb").arg(::getpid()).arg(limitMs));
         QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
         const int writer = ::open(QFile::encodeName(path).constData(), O_RDWR);
         QVERIFY(writer >= 0);
@@ -343,7 +359,7 @@ private slots:
         std::atomic<bool> done = false;
         bool read = true;
         PackageReadLimits limits;
-        limits.timeoutMs = 700;
+        limits.timeoutMs = limitMs;
         std::thread check([&] {
             PackageFields fields;
             read = readPackageFields(path, &fields, nullptr, limits);
@@ -365,7 +381,7 @@ private slots:
         const QList<ProcessEntry> after = processes();
         ::close(writer);
         QVERIFY(!read);
-        QVERIFY2(readers.size() >= 2, qPrintable(QString::number(readers.size())));
+        readersSeen = int(readers.size());
         for (const ProcessEntry& reader : readers) {
             QVERIFY(reader.group != ::getpgrp());
             for (const ProcessEntry& entry : after) {

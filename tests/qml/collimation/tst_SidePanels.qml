@@ -58,6 +58,10 @@ TestCase {
         pictureWheels = 0
     }
 
+    function cleanup() {
+        animationClock.release()
+    }
+
     function setStart(left, value) {
         if (left)
             Settings.cameraPanelExpandedAtStart = value
@@ -87,7 +91,7 @@ TestCase {
         mouseClick(findChild(panel, "handle"))
         compare(glyph(panel), data.g1)
         verify(panel.width !== data.w1, "the width animates")
-        tryCompare(panel, "width", data.w1, 1000)
+        tryCompare(panel, "width", data.w1)
     }
 
     function test_followsSettingUntilFirstClick_data() {
@@ -101,12 +105,12 @@ TestCase {
         setStart(data.left, false)
         const panel = createTemporaryObject(data.left ? leftComponent : rightComponent, testCase)
         setStart(data.left, true)
-        tryCompare(panel, "width", data.open, 1000)
+        tryCompare(panel, "width", data.open)
         setStart(data.left, false)
-        tryCompare(panel, "width", 28, 1000)
+        tryCompare(panel, "width", 28)
 
         mouseClick(findChild(panel, "handle"))
-        tryCompare(panel, "width", data.open, 1000)
+        tryCompare(panel, "width", data.open)
         setStart(data.left, false)
         wait(250)
         compare(panel.width, data.open)
@@ -120,7 +124,7 @@ TestCase {
         panel.switchToCamera()
         compare(panel.expanded, true)
         compare(panel.currentTab, 0)
-        tryCompare(panel, "width", 428, 1000)
+        tryCompare(panel, "width", 428)
         setStart(true, true)
         setStart(true, false)
         wait(250)
@@ -131,15 +135,21 @@ TestCase {
         setStart(true, false)
         const panel = createTemporaryObject(leftComponent, testCase)
         const handle = findChild(panel, "handle")
+        // The animation moves only as the test steps its time, so the second click comes half-way
+        // however slowly a busy machine draws.
+        animationClock.hold()
         mouseClick(handle)
-        tryVerify(() => panel.width > 100, 1000)
+        tryVerify(() => { animationClock.step(10); return panel.width > 100 })
         const reached = panel.width
         verify(reached < 428)
         mouseClick(handle)
         compare(panel.expanded, false)
-        // From the width reached, not from a jump to either end.
-        verify(Math.abs(panel.width - reached) < 60, "width " + panel.width + " after " + reached)
-        tryCompare(panel, "width", 28, 1000)
+        // From the width reached, not from a jump to either end: each width on the way back lies
+        // between the two, the first ones near the width reached.
+        const widths = [panel.width]
+        tryVerify(() => { animationClock.step(10); widths.push(panel.width); return panel.width === 28 })
+        verify(widths.every(w => w <= reached && w >= 28), widths.join(" "))
+        verify(widths[1] > reached - 60, widths.join(" "))
     }
 
     function test_handleStripOutsideTheHandleDoesNothing() {

@@ -83,12 +83,14 @@ TestCase {
     function test_foldAndUnfold() {
         const section = createSection({})
         const box = Helpers.part(testCase, section, "contentBox")
+        // The layout takes its size when it runs, after the change that asks for it.
+        waitForItemPolished(section)
         const openHeight = section.implicitHeight
         mouseClick(Helpers.part(testCase, section, "titleLabel"))
         verify(!section.expanded)
         tryCompare(box, "visible", false)
         tryCompare(Helpers.part(testCase, section, "chevron"), "rotation", -90)
-        compare(section.implicitHeight, openHeight - section.contentButton.height - section.spacing)
+        tryCompare(section, "implicitHeight", openHeight - section.contentButton.height - section.spacing)
         compare(Helpers.part(testCase, section, "contentColumn").height, section.contentButton.height,
                 "the content keeps its height while folded")
         mouseClick(Helpers.part(testCase, section, "chevron"))
