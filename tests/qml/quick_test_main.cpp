@@ -84,6 +84,15 @@ public slots:
     {
         for (const char* scheme : {"http", "https", "file"})
             QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        // The backend goes while the application still stands, as the application's own end
+        // orders it: left to this object's end, the camera and the network client would be torn
+        // down after the application, behind the test framework's back.
+        delete m_supportServer;
+        delete m_files;
+        delete m_context;
+        m_supportServer = nullptr;
+        m_files = nullptr;
+        m_context = nullptr;
     }
 
 private:
