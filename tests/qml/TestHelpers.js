@@ -38,3 +38,15 @@ function listedFileNames(test, window, count) {
         names.push(view.model.get(i, "fileName"))
     return names.sort()
 }
+
+// Waits until the layouts holding `item` have placed it: no item from it up to the scene's root
+// has a polish pending. A fixed wait bets on the frame rate, which a busy machine lowers.
+function settle(test, item) {
+    test.tryVerify(() => {
+        for (let i = item; i; i = i.parent) {
+            if (test.isPolishScheduled(i))
+                return false
+        }
+        return true
+    }, 5000, "laid out: " + item)
+}

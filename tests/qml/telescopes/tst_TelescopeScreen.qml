@@ -105,9 +105,9 @@ TestCase {
         return host
     }
 
-    // Layouts settle on the next frame; a click before that lands where a button was.
+    // A click before the layouts have placed the button lands where it was.
     function click(item) {
-        wait(30)
+        Helpers.settle(testCase, item)
         mouseClick(item)
     }
 
@@ -378,13 +378,14 @@ TestCase {
     function test_correctorRowLikeTheFieldRows() {
         const host = openSheet("")
         const sheet = host.sheet
-        wait(30)
         const top = item => item.mapToItem(sheet, 0, 0).y
         const aperture = Helpers.part(testCase, sheet, "apertureField")
         const focal = Helpers.part(testCase, sheet, "focalField")
         const check = Helpers.part(testCase, sheet, "correctorCheck")
         const selector = Helpers.part(testCase, sheet, "correctorNameField")
         const factor = Helpers.part(testCase, sheet, "correctorFactorField")
+        for (const item of [aperture, focal, check, selector, factor])
+            Helpers.settle(testCase, item)
         compare(aperture.height, 40)
         compare(top(focal) - (top(aperture) + aperture.height), 12)
         compare(selector.height, 40)
@@ -853,7 +854,7 @@ TestCase {
         for (const name of lines)
             compare(Helpers.part(testCase, sheet, name).visible, name === data.line, name)
         // The line stands under the field it speaks of, flush with it.
-        wait(30)
+        Helpers.settle(testCase, line)
         const field = Helpers.part(testCase, sheet, Object.keys(data.typed).pop())
         const fieldPos = field.mapToItem(sheet, 0, 0)
         const linePos = line.mapToItem(sheet, 0, 0)
@@ -974,7 +975,7 @@ TestCase {
         const dialog = Helpers.part(testCase, sheet, "deleteDialog")
         sheet.beginEdit()
         const button = Helpers.part(testCase, sheet, data.button)
-        wait(30)
+        Helpers.settle(testCase, button)
         const spot = button.mapToItem(testCase, button.width / 2, button.height / 2)
         const left = button.mapToItem(testCase, 0, 0)
         mouseClick(testCase, spot.x, spot.y)
