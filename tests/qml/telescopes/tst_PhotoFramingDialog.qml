@@ -94,8 +94,9 @@ TestCase {
     function test_bodyRightUnderTheHeader() {
         const d = makeDialog()
         openOn(d, "square", 0.5, 0.5, 1, 0)
-        wait(30)
         const viewport = Helpers.dialogPart(testCase, d, "viewport")
+        Helpers.settle(testCase, viewport)
+        Helpers.settle(testCase, d.header)
         const headerBottom = d.header.mapToItem(d.background, 0, d.header.height).y
         compare(viewport.mapToItem(d.background, 0, 0).y - headerBottom, 20)
     }
