@@ -90,9 +90,6 @@ public slots:
         delete m_supportServer;
         delete m_files;
         delete m_context;
-        m_supportServer = nullptr;
-        m_files = nullptr;
-        m_context = nullptr;
     }
 
 private:
