@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import KlarVis
+import "../TestHelpers.js" as Helpers
 
 // The block view of a service text as a reader uses it: a sentence is selected with the mouse and
 // copied with Ctrl+C, a bare address is a link that is reported on a click and on nothing else,
@@ -43,7 +44,8 @@ TestCase {
         linkSpy.target = view
         linkSpy.clear()
         tryVerify(() => blocks(view).length > 0)
-        wait(30)
+        for (const block of blocks(view))
+            Helpers.settle(testCase, block)
         return view
     }
 

@@ -981,7 +981,8 @@ TestCase {
         mouseClick(testCase, spot.x, spot.y)
         verify(!sheet.editing)
         // The second click of a double click, once the view has been laid out.
-        wait(30)
+        Helpers.settle(testCase, button)
+        Helpers.settle(testCase, Helpers.part(testCase, sheet, "deleteButton"))
         mouseClick(testCase, spot.x, spot.y)
         wait(30)
         verify(!dialog.opened && !dialog.visible, "the removal question opened")
