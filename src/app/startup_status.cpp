@@ -6,10 +6,7 @@ StartupStatus::StartupStatus(QObject* parent)
     : QObject(parent)
 {
     m_minimumDisplayTimer.setSingleShot(true);
-    connect(&m_minimumDisplayTimer, &QTimer::timeout, this, [this] {
-        m_minimumDisplayDone = true;
-        applyReadinessRule();
-    });
+    connect(&m_minimumDisplayTimer, &QTimer::timeout, this, &StartupStatus::minimumDisplayTimedOut);
 }
 
 void StartupStatus::setMessage(const QString& text)
@@ -25,7 +22,7 @@ void StartupStatus::beginMinimumDisplay(int ms)
     if (m_minimumDisplayTimer.isActive() || m_minimumDisplayDone)
         return;
     if (ms > 0) {
-        m_minimumDisplayTimer.start(ms);
+        startMinimumDisplay(ms);
         return;
     }
     m_minimumDisplayDone = true;
@@ -36,7 +33,25 @@ void StartupStatus::markSplashShown()
 {
     if (m_minimumDisplayTimer.isActive() || m_minimumDisplayDone)
         return;
-    m_minimumDisplayTimer.start(m_splashMinimumMs);
+    startMinimumDisplay(m_splashMinimumMs);
+}
+
+void StartupStatus::startMinimumDisplay(int ms)
+{
+    m_minimumDisplayClock.start();
+    m_minimumDisplayNs = qint64(ms) * 1000000;
+    m_minimumDisplayTimer.start(ms);
+}
+
+void StartupStatus::minimumDisplayTimedOut()
+{
+    const qint64 leftNs = m_minimumDisplayNs - m_minimumDisplayClock.nsecsElapsed();
+    if (leftNs > 0) {
+        m_minimumDisplayTimer.start(int((leftNs + 999999) / 1000000));
+        return;
+    }
+    m_minimumDisplayDone = true;
+    applyReadinessRule();
 }
 
 void StartupStatus::markStartupFinished()

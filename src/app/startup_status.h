@@ -2,6 +2,7 @@
 
 #include "core/qml_singleton.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -45,10 +46,16 @@ signals:
     void readyChanged();
 
 private:
+    void startMinimumDisplay(int ms);
+    void minimumDisplayTimedOut();
     void applyReadinessRule();
 
     QString m_message;
     QTimer m_minimumDisplayTimer;
+    // The minimum is measured on the monotonic clock: a timer may fire early (a coarse one by up
+    // to 5 %), and is then armed again for what is left.
+    QElapsedTimer m_minimumDisplayClock;
+    qint64 m_minimumDisplayNs = 0;
     int m_splashMinimumMs = kMinimumSplashMs;
     bool m_minimumDisplayDone = false;
     bool m_startupFinished = false;

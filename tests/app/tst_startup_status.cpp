@@ -1,8 +1,12 @@
 #include "app/startup_status.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <array>
+#include <memory>
 
 using namespace klarvis;
 
@@ -48,6 +52,48 @@ private slots:
         status.markStartupFinished();
         QTest::qWait(400);
         QCOMPARE(ready.count(), 1);
+    }
+
+    void minimumHoldsWhateverTheTimer_data()
+    {
+        QTest::addColumn<bool>("fromFirstFrame");
+
+        QTest::newRow("counted from the first frame") << true;
+        QTest::newRow("counted from the fallback") << false;
+    }
+
+    // A timer may fire early (a coarse one by up to 5 %, rounded to a wake-up boundary), yet the
+    // splash stays up for its whole minimum. Counts started across 100 ms meet every rounding.
+    void minimumHoldsWhateverTheTimer()
+    {
+        QFETCH(bool, fromFirstFrame);
+        constexpr int kMinimumMs = 1000;
+        constexpr int kCount = 12;
+        std::array<std::unique_ptr<StartupStatus>, kCount> statuses;
+        std::array<QElapsedTimer, kCount> clocks;
+        std::array<qint64, kCount> shownNs{};
+        int readyCount = 0;
+        for (int i = 0; i < kCount; ++i) {
+            statuses[i] = std::make_unique<StartupStatus>();
+            StartupStatus* status = statuses[i].get();
+            status->setSplashMinimumMs(kMinimumMs);
+            status->markStartupFinished();
+            connect(status, &StartupStatus::readyChanged, this, [&, i] {
+                shownNs[i] = clocks[i].nsecsElapsed();
+                ++readyCount;
+            });
+            QTimer::singleShot(i * 9, status, [&, i, status] {
+                clocks[i].start();
+                if (fromFirstFrame)
+                    status->markSplashShown();
+                else
+                    status->beginMinimumDisplay(kMinimumMs);
+            });
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(readyCount, kCount, 20000);
+        for (int i = 0; i < kCount; ++i)
+            QVERIFY2(shownNs[i] >= qint64(kMinimumMs) * 1000000,
+                     qPrintable(QStringLiteral("count %1 ended after %2 ms").arg(i).arg(shownNs[i] / 1e6)));
     }
 
     void readyWaitsForStartupFinished()
