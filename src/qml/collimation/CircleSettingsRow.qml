@@ -13,6 +13,8 @@ ColumnLayout {
     // The circle's number, for the title and the remembered fold.
     property int circleIndex: 1
     property bool separator: true
+    // The width of the style label, which the pane shares among its choice rows.
+    property real choiceLabelWidth: LabelColumn.narrow
 
     required property bool switchedOn
     required property real radius
@@ -111,10 +113,7 @@ ColumnLayout {
             enabled: circleRow.switchedOn
 
             Label {
-                // A narrowed panel takes the room from the label column, down to the label
-                // itself, and leaves the box its longest entry.
-                Layout.preferredWidth: LabelColumn.besideBox(parent.width, parent.spacing, implicitWidth,
-                                                               styleBox.widestEntryWidth)
+                Layout.preferredWidth: circleRow.choiceLabelWidth
                 text: qsTr("Stil")
                 font.pixelSize: 12
                 color: circleRow.switchedOn ? Theme.rowLabelEnabled : Theme.rowLabel

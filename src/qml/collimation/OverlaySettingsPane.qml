@@ -11,6 +11,24 @@ import "../js/LabelColumn.js" as LabelColumn
 Pane {
     id: overlayPane
 
+    // The label column of the choice rows: the sliders' wherever the pane has room; a narrowed
+    // panel narrows all of them alike, down to the labels themselves, so the boxes still start in
+    // one line and keep their longest entry.
+    readonly property real choiceLabelWidth: _choiceLabelWidth
+    readonly property real _choiceLabelWanted: LabelColumn.besideBox(
+        availableWidth, typeRow.spacing, Math.max(typeLabel.implicitWidth, crossStyleLabel.implicitWidth),
+        Math.max(typeBox.widestEntryWidth, crossStyleBox.widestEntryWidth))
+    property real _choiceLabelWidth: LabelColumn.narrow
+
+    // Taken over after the layouts' pass: the widths it is reckoned from change during that pass,
+    // and a label width changed then is never laid out.
+    function _takeChoiceLabelWidth() {
+        _choiceLabelWidth = _choiceLabelWanted
+    }
+
+    on_ChoiceLabelWantedChanged: Qt.callLater(_takeChoiceLabelWidth)
+    Component.onCompleted: Qt.callLater(_takeChoiceLabelWidth)
+
     padding: 16
     background: Item {}
     contentHeight: overlayCol.implicitHeight
@@ -29,6 +47,7 @@ Pane {
         CircleSettingsRow {
             objectName: "circleRow1"
             circleIndex: 1
+            choiceLabelWidth: overlayPane.choiceLabelWidth
             separator: false
             Layout.topMargin: 6
             switchedOn: Collimation.circle1Enabled
@@ -46,6 +65,7 @@ Pane {
         CircleSettingsRow {
             objectName: "circleRow2"
             circleIndex: 2
+            choiceLabelWidth: overlayPane.choiceLabelWidth
             switchedOn: Collimation.circle2Enabled
             radius: Collimation.circle2Radius
             lineWidth: Collimation.circle2LineWidth
@@ -61,6 +81,7 @@ Pane {
         CircleSettingsRow {
             objectName: "circleRow3"
             circleIndex: 3
+            choiceLabelWidth: overlayPane.choiceLabelWidth
             switchedOn: Collimation.circle3Enabled
             radius: Collimation.circle3Radius
             lineWidth: Collimation.circle3LineWidth
@@ -123,14 +144,13 @@ Pane {
             }
 
             RowLayout {
+                id: typeRow
                 Layout.fillWidth: true
                 enabled: Collimation.crossEnabled
 
                 Label {
-                    // A narrowed panel takes the room from the label column, down to the label
-                    // itself, and leaves the box its longest entry.
-                    Layout.preferredWidth: LabelColumn.besideBox(parent.width, parent.spacing, implicitWidth,
-                                                                   typeBox.widestEntryWidth)
+                    id: typeLabel
+                    Layout.preferredWidth: overlayPane.choiceLabelWidth
                     text: qsTr("Typ")
                     font.pixelSize: 12
                     color: Collimation.crossEnabled ? Theme.rowLabelEnabled : Theme.rowLabel
@@ -150,14 +170,13 @@ Pane {
             }
 
             RowLayout {
+                id: crossStyleRow
                 Layout.fillWidth: true
                 enabled: Collimation.crossEnabled
 
                 Label {
-                    // A narrowed panel takes the room from the label column, down to the label
-                    // itself, and leaves the box its longest entry.
-                    Layout.preferredWidth: LabelColumn.besideBox(parent.width, parent.spacing, implicitWidth,
-                                                                   crossStyleBox.widestEntryWidth)
+                    id: crossStyleLabel
+                    Layout.preferredWidth: overlayPane.choiceLabelWidth
                     text: qsTr("Stil")
                     font.pixelSize: 12
                     color: Collimation.crossEnabled ? Theme.rowLabelEnabled : Theme.rowLabel

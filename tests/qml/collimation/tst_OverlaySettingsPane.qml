@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import KlarVis
+import "../TestHelpers.js" as Helpers
 
 // The overlay tab against the real backend: each circle row and the crosshair write their own
 // property only on a user action, a switched-off group greys its controls and its swatch, and
@@ -146,6 +147,39 @@ TestCase {
         verify(findChild(findChild(row(pane, 2), "circleSection"), "divider").visible)
         verify(findChild(findChild(row(pane, 3), "circleSection"), "divider").visible)
         verify(findChild(findChild(pane, "crossSection"), "divider").visible)
+    }
+
+    function test_choiceLabelsLineUp_data() {
+        return [
+            { tag: "panel with room", width: 340, label: 100 },
+            { tag: "narrowed panel", width: 255, label: 0 },
+        ]
+    }
+
+    // The labels of the choice rows take the sliders' label column wherever the panel has room;
+    // a narrowed panel narrows them alike to leave each box its longest entry: either way the
+    // boxes start in one line. The pane takes its final width only after its rows were laid out,
+    // as in the side panel.
+    function test_choiceLabelsLineUp(data) {
+        Collimation.crossEnabled = true
+        const pane = createTemporaryObject(paneComponent, testCase, { width: 120 })
+        Helpers.settle(testCase, findChild(pane, "crossStyleBox"))
+        pane.width = data.width
+        const boxes = [findChild(row(pane, 1), "styleBox"), findChild(row(pane, 3), "styleBox"),
+                       findChild(pane, "typeBox"), findChild(pane, "crossStyleBox")]
+        const firstX = () => boxes[0].mapToItem(pane, 0, 0).x
+        for (const box of boxes) {
+            const label = box.parent.children[0]
+            const wanted = data.label > 0 ? data.label : pane.availableWidth - box.parent.spacing
+                                                         - Math.max(boxes[0].widestEntryWidth, boxes[2].widestEntryWidth)
+            // The label column is taken over after a layout pass, and laid out in the next.
+            tryVerify(() => Math.abs(label.width - wanted) < 0.5 && box.mapToItem(pane, 0, 0).x === firstX(),
+                      3000, box.objectName + ": \"" + label.text + "\" " + label.width + " px, box at "
+                      + box.mapToItem(pane, 0, 0).x + " not " + firstX())
+            verify(label.width < 100.5 && label.width >= label.implicitWidth - 0.5, label.text + " " + label.width)
+            verify(box.width >= box.widestEntryWidth - 0.5, box.objectName + " " + box.width)
+            verify(box.x + box.width <= box.parent.width + 0.5, box.objectName + " leaves its row")
+        }
     }
 
     function test_crossOffGreysItsControls() {

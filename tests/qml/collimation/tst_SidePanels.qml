@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import KlarVis
+import "../TestHelpers.js" as Helpers
 
 // The two side panels: start width from the setting and following it until the first click,
 // the animated width with its reversal, the handle's hit area, the tabs, and wheels that never
@@ -224,6 +225,26 @@ TestCase {
             mouseWheel(page, 20, 20, 0, 120)
         tryCompare(page, "contentY", 0, 2000)
         compare(testCase.pictureWheels, 0)
+    }
+
+    // In the open overlay panel the choice rows' labels take the sliders' 100 px label column,
+    // so the boxes of circles and crosshair start in one line, whatever width the rows had
+    // while the panel was built.
+    function test_overlayChoiceLabelsLineUp() {
+        Collimation.crossEnabled = true
+        setStart(false, true)
+        const panel = createTemporaryObject(rightComponent, testCase)
+        const boxes = [findChild(findChild(panel, "circleRow1"), "styleBox"),
+                       findChild(findChild(panel, "circleRow3"), "styleBox"),
+                       findChild(panel, "typeBox"), findChild(panel, "crossStyleBox")]
+        const firstX = () => boxes[0].mapToItem(panel, 0, 0).x
+        for (const box of boxes) {
+            verify(box)
+            Helpers.settle(testCase, box)
+            const label = box.parent.children[0]
+            tryVerify(() => label.width === 100 && box.mapToItem(panel, 0, 0).x === firstX(), 3000,
+                      box.objectName + ": \"" + label.text + "\" " + label.width + " px")
+        }
     }
 
     function test_appearanceRecolours() {
