@@ -25,19 +25,45 @@ RowLayout {
     // The rows of one pane share it, so their labels and sliders line up.
     property int labelWidth: LabelColumn.narrow
 
+    // The label stands above the value and the slider instead of beside them: a narrowed panel
+    // leaves the row too little width for the label column and a track a hand can drag.
+    readonly property bool stacked: _stacked
+    property bool _stacked: false
+
     signal moved(real newValue)
+
+    // Decided after the layout pass that set the width: a change made during it would not be
+    // laid out again.
+    function _fitToWidth() {
+        _stacked = LabelColumn.stacksSlider(width, labelWidth)
+    }
+
+    onWidthChanged: Qt.callLater(_fitToWidth)
+    onLabelWidthChanged: Qt.callLater(_fitToWidth)
 
     spacing: 6
     Layout.fillWidth: true
+
+    // The label column's place beside the value and the slider.
+    Item {
+        id: sideSlot
+        objectName: "sideSlot"
+
+        Layout.fillWidth: false
+        Layout.preferredWidth: root.labelWidth
+        Layout.alignment: Qt.AlignVCenter
+        implicitHeight: labelColumn.implicitHeight
+        visible: !root.stacked
+    }
 
     RowLayout {
         id: labelColumn
         objectName: "labelColumn"
 
-        // A nested layout fills by default; the label column keeps its fixed width.
-        Layout.fillWidth: false
-        Layout.preferredWidth: root.labelWidth
-        Layout.alignment: Qt.AlignVCenter
+        // Beside the slider it fills its column; above it, as wide as its text.
+        parent: root.stacked ? topSlot : sideSlot
+        width: root.stacked ? Math.min(implicitWidth, parent.width) : parent.width
+        height: parent.height
         spacing: 6
 
         Label {
@@ -65,6 +91,16 @@ RowLayout {
         Layout.fillWidth: true
         Layout.alignment: Qt.AlignVCenter
         spacing: 0
+
+        // The label column's place above the value and the slider.
+        Item {
+            id: topSlot
+            objectName: "topSlot"
+
+            Layout.fillWidth: true
+            implicitHeight: labelColumn.implicitHeight
+            visible: root.stacked
+        }
 
         Item {
             id: valueDisplay

@@ -182,6 +182,42 @@ TestCase {
         tryCompare(Helpers.part(testCase, t.slider, "hoverFrame"), "visible", true)
     }
 
+    function test_trackKeepsItsLength_data() {
+        return [
+            { tag: "room beside the label", width: 400, labelWidth: 100, stacked: false },
+            { tag: "just room beside the label", width: 270, labelWidth: 100, stacked: false },
+            { tag: "a narrowed panel", width: 223, labelWidth: 100, stacked: true },
+            { tag: "a narrowed panel, wide label column", width: 268, labelWidth: 136, stacked: true },
+        ]
+    }
+
+    // However narrow the row, the track stays long enough to drag: where the label column would
+    // leave it less than 80 px, the label stands above the value and the slider, whole.
+    function test_trackKeepsItsLength(data) {
+        const t = createSlider({ width: data.width, labelWidth: data.labelWidth, label: "Desplazamiento Y",
+                                 tooltipText: "Hilfe", from: 10, to: 5000, value: 637 })
+        const track = Helpers.part(testCase, t.slider, "slider")
+        const label = Helpers.part(testCase, t.slider, "nameLabel")
+        const value = Helpers.part(testCase, t.slider, "valueDisplay")
+        tryCompare(t.slider, "stacked", data.stacked)
+        Helpers.settle(testCase, track)
+        Helpers.settle(testCase, label)
+        verify(track.width >= 80, "the track is " + track.width + " px long")
+        const labelAt = label.mapToItem(t.slider, 0, 0)
+        const valueAt = value.mapToItem(t.slider, 0, 0)
+        if (data.stacked) {
+            verify(!label.truncated, "the label is cut at " + label.width + " px")
+            verify(labelAt.y + label.height <= valueAt.y + 0.5, "the label lies beside the value")
+            compare(track.width, data.width - 84)
+        } else {
+            compare(Helpers.part(testCase, t.slider, "labelColumn").width, data.labelWidth)
+            verify(labelAt.x + label.width <= valueAt.x, "the label lies over the value")
+        }
+        // The row keeps its width and takes the other arrangement when it widens or narrows.
+        t.slider.width = data.stacked ? 400 : 223
+        tryCompare(t.slider, "stacked", !data.stacked)
+    }
+
     function test_helpIcon_data() {
         return [
             { tag: "no help text", tooltipText: "", iconVisible: false },

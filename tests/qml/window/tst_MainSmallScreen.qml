@@ -593,6 +593,18 @@ TestCase {
             outside = partsOutside(pane, bounds, [])
         }
         verify(outside.length === 0, where + ", panel " + text(shown) + ": " + outside.join("; "))
+        // Every slider keeps a track a hand can drag.
+        const shortTracks = []
+        const visit = item => {
+            if (!item.visible)
+                return
+            if (item.objectName === "slider" && item.width < 80)
+                shortTracks.push(item.parent.parent.parent.objectName + " " + Math.round(item.width) + " px")
+            for (let i = 0; i < item.children.length; ++i)
+                visit(item.children[i])
+        }
+        visit(pane)
+        verify(shortTracks.length === 0, where + ": sliders shorter than 80 px: " + shortTracks.join("; "))
     }
 
     function test_sidePanelTabsFitTheirPanel_data() {
