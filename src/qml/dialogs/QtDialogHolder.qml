@@ -16,6 +16,8 @@ Instantiator {
     property bool freshEachOpening: false
     readonly property string language: Settings.language
     property bool _shown: false
+    // The folder dialog whose choice follows the folder entered (keepFolderChoosable).
+    property var _folderDialogKept: null
 
     onLanguageChanged: {
         active = false
@@ -42,6 +44,7 @@ Instantiator {
             if (before.indexOf(layer.children[i]) >= 0)
                 continue
             fitFileDialog(layer.children[i])
+            keepFolderChoosable(layer.children[i])
             if (overlay) {
                 layer.children[i].z = ownerZ + 1
                 liftLists(layer.children[i])
@@ -73,6 +76,28 @@ Instantiator {
         const filterBox = findItem(popupItem, item => item.implicitContentWidthPolicy !== undefined)
         if (filterBox)
             filterBox.implicitContentWidthPolicy = ComboBox.WidestText
+    }
+
+    // Qt's own folder dialog selects the first subfolder of each folder it enters, and nothing
+    // in a folder without one, which turns its accept button off: a user could not choose the
+    // folder they stand in, not even the one it opened in. Here the folder entered is the choice
+    // until the user clicks one of its subfolders.
+    function keepFolderChoosable(popupItem) {
+        const list = findItem(popupItem, item => item.objectName === "folderDialogListView")
+        // Its breadcrumb bar knows the dialog itself, which a popup's item does not.
+        const bar = list ? findItem(popupItem, item => item.dialog !== undefined && item.textField !== undefined)
+                         : null
+        const dialog = bar ? bar.dialog : null
+        if (!dialog || dialog === _folderDialogKept)
+            return
+        _folderDialogKept = dialog
+        const chooseEntered = () => {
+            // Without a current entry the list has no subfolder to hand the choice to.
+            list.currentIndex = -1
+            dialog.selectedFolder = dialog.currentFolder
+        }
+        dialog.currentFolderChanged.connect(chooseEntered)
+        chooseEntered()
     }
 
     // Qt's colour dialog keeps its colour field square, which makes it higher than a small

@@ -357,4 +357,46 @@ TestCase {
         tryVerify(() => countNamed(sceneRoot(w), "folderDialogListView") === 1, 2000,
                   countNamed(sceneRoot(w), "folderDialogListView") + " choosers")
     }
+
+    // The folder the user stands in is the chooser's choice: the one it opens in, though it has
+    // subfolders, and one entered by a double-click, though it has none; reopened inside that
+    // one, the chooser can take it again.
+    function test_folderChooserTakesTheFolderStoodIn() {
+        const stored = folderWith("standingFolder", 2, true)
+        Settings.screenshotPath = stored
+        const w = openMain()
+        const drawer = openDrawer(w)
+        const button = Helpers.part(testCase, drawer.contentItem, "screenshotFolderButton")
+        const dialog = () => Helpers.part(testCase, w, "screenshotPathDialog")
+        const acceptIn = (list, where) => {
+            const accept = dialogButton(list, DialogButtonBox.AcceptRole)
+            tryVerify(() => accept.enabled, 3000, "the accept button is off in " + where)
+            mouseClick(accept)
+            tryCompare(dialog(), "visible", false)
+        }
+        const reopen = count => {
+            mouseClick(button)
+            let list = null
+            tryVerify(() => {
+                list = findChild(sceneRoot(w), "folderDialogListView")
+                return list && list.visible && shows(list, Settings.screenshotPath) && list.count === count
+            }, 5000, "the chooser does not start in " + Settings.screenshotPath)
+            return list
+        }
+
+        mouseClick(button)
+        let list = chooserList(w, "folderDialogListView", 2)
+        acceptIn(list, "the folder it opened in")
+        compare(Settings.screenshotPath, stored)
+
+        list = reopen(2)
+        mouseDoubleClickSequence(folderEntry(list, "Ordner 02"))
+        tryVerify(() => shows(list, stored + "/Ordner 02"), 3000, String(list.model.folder))
+        acceptIn(list, "the folder entered")
+        compare(Settings.screenshotPath, stored + "/Ordner 02")
+
+        list = reopen(0)
+        acceptIn(list, "the folder it reopened in")
+        compare(Settings.screenshotPath, stored + "/Ordner 02")
+    }
 }
