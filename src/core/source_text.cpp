@@ -6,10 +6,12 @@ namespace klarvis {
 
 namespace {
 
-QString translatedArgument(const QVariant& argument);
+enum class Language { Interface, Source };
+
+QString argumentText(const QVariant& argument, Language language);
 
 // Every %1 … %99 replaced in one pass, so an argument that itself holds "%2" stays as it is.
-QString filledIn(const QString& text, const QVariantList& args)
+QString filledIn(const QString& text, const QVariantList& args, Language language)
 {
     QString result;
     result.reserve(text.size());
@@ -21,7 +23,7 @@ QString filledIn(const QString& text, const QVariantList& args)
             while (end < text.size() && end < i + 3 && text.at(end).isDigit())
                 number = number * 10 + text.at(end++).digitValue();
             if (number >= 1 && number <= args.size()) {
-                result += translatedArgument(args.at(number - 1));
+                result += argumentText(args.at(number - 1), language);
                 i = end - 1;
                 continue;
             }
@@ -31,18 +33,20 @@ QString filledIn(const QString& text, const QVariantList& args)
     return result;
 }
 
-QString translatedMap(const QVariantMap& map)
+QString mapText(const QVariantMap& map, Language language)
 {
     const QString context = map.value(QStringLiteral("context")).toString();
     const QString source = map.value(QStringLiteral("source")).toString();
-    const QString text = QCoreApplication::translate(context.toUtf8().constData(), source.toUtf8().constData());
-    return filledIn(text, map.value(QStringLiteral("args")).toList());
+    const QString text = language == Language::Source
+        ? source
+        : QCoreApplication::translate(context.toUtf8().constData(), source.toUtf8().constData());
+    return filledIn(text, map.value(QStringLiteral("args")).toList(), language);
 }
 
-QString translatedArgument(const QVariant& argument)
+QString argumentText(const QVariant& argument, Language language)
 {
     if (argument.typeId() == QMetaType::QVariantMap)
-        return translatedMap(argument.toMap());
+        return mapText(argument.toMap(), language);
     return argument.toString();
 }
 
@@ -86,7 +90,12 @@ SourceText SourceText::arg(const SourceText& translatable) const
 
 QString SourceText::translated() const
 {
-    return isEmpty() ? QString() : translatedMap(toMap());
+    return isEmpty() ? QString() : mapText(toMap(), Language::Interface);
+}
+
+QString SourceText::untranslated() const
+{
+    return isEmpty() ? QString() : mapText(toMap(), Language::Source);
 }
 
 SourceText SourceText::withCleanedArguments(const std::function<QString(const QString&)>& clean) const

@@ -29,6 +29,9 @@ public:
     }
     // In the language the application's translators speak now.
     QString translated() const;
+    // In the source language, with its arguments likewise: the log's language, whatever the
+    // interface speaks.
+    QString untranslated() const;
     // The same text with every finished argument passed through `clean`.
     SourceText withCleanedArguments(const std::function<QString(const QString&)>& clean) const;
     // As QML reads it: {context, source, args}, each argument a string or such a map. The QML

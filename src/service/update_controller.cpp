@@ -218,14 +218,14 @@ void UpdateController::startUpdateDownload()
         setDownloadNotice(
             SourceText(staticMetaObject.className(), QT_TR_NOOP("Der Download wurde abgelehnt (%1).")).arg(reason));
         emit downloadNoticeChanged();
-        qWarning().noquote() << "[UpdateDownload] eigener Download nicht möglich:" << reason.translated()
+        qWarning().noquote() << "[UpdateDownload] eigener Download nicht möglich:" << reason.untranslated()
                              << "- Adresse wird auch im Browser nicht geöffnet:" << m_info.latest.downloadUrl;
         return;
     }
     setDownloadNotice(
         SourceText(staticMetaObject.className(), QT_TR_NOOP("Das Update wird im Browser geladen (%1).")).arg(reason));
     emit downloadNoticeChanged();
-    qWarning().noquote() << "[UpdateDownload] eigener Download nicht möglich:" << reason.translated()
+    qWarning().noquote() << "[UpdateDownload] eigener Download nicht möglich:" << reason.untranslated()
                          << "- weiche auf den Browser aus";
     openExternalHttpUrl(m_info.latest.downloadUrl);
 }

@@ -157,7 +157,7 @@ QString UpdateDownloader::errorText() const
 
 void UpdateDownloader::fail(const SourceText& userText, const QString& logText, Failure kind)
 {
-    qWarning().noquote() << "[UpdateDownload] Fehlgeschlagen:" << (logText.isEmpty() ? userText.translated() : logText);
+    qWarning().noquote() << "[UpdateDownload] Fehlgeschlagen:" << (logText.isEmpty() ? userText.untranslated() : logText);
     // The text may quote the service's address or the network layer's words about it; it is kept
     // untranslated, so that it is shown in the language of the moment.
     m_error = userText.withCleanedArguments([](const QString& text) { return servicetext::forDisplay(text); });
@@ -190,7 +190,7 @@ void UpdateDownloader::start(const QUrl& url, const QString& sha256, qint64 file
     SourceText reason;
     if (!canDownload(url, sha256, &reason)) {
         fail(ui(QT_TR_NOOP("Der Download wurde abgelehnt: %1.")).arg(reason),
-             QStringLiteral("URL abgelehnt: %1 (%2)").arg(url.toString(), reason.translated()));
+             QStringLiteral("URL abgelehnt: %1 (%2)").arg(url.toString(), reason.untranslated()));
         return;
     }
     if (setupFileNameFor(version).isEmpty()) {
@@ -349,7 +349,7 @@ void UpdateDownloader::onFinished(const DownloadTransfer::Result& result)
     case DownloadTransfer::Outcome::RedirectRefused:
         abortWithFailure(ui(QT_TR_NOOP("Die Umleitung des Servers wurde abgelehnt: %1.")).arg(result.refusalReason),
                          QStringLiteral("Umleitung abgelehnt: %1 (%2)")
-                             .arg(result.refusedUrl.toString(), result.refusalReason.translated()));
+                             .arg(result.refusedUrl.toString(), result.refusalReason.untranslated()));
         return;
     case DownloadTransfer::Outcome::TooSlow: {
         const DownloadTransfer::Limits& limits = m_transfer->limits();
@@ -427,7 +427,7 @@ void UpdateDownloader::finishSignature(QNetworkReply::NetworkError error, const 
         const SourceText text =
             ui(QT_TR_NOOP("Die Signatur der geladenen Datei ist nicht in Ordnung (%1). Die Datei wurde verworfen."))
                 .arg(reason);
-        qWarning().noquote() << "[UpdateDownload] Signatur abgelehnt:" << text.translated() << "- Datei geloescht";
+        qWarning().noquote() << "[UpdateDownload] Signatur abgelehnt:" << text.untranslated() << "- Datei geloescht";
         fail(text, {}, Failure::Refused);
     };
     if (error != QNetworkReply::NoError) {

@@ -66,6 +66,8 @@ private slots:
         FakeCatalogue catalogue;
         QCoreApplication::installTranslator(&catalogue);
         QTEST(text.translated(), "english");
+        // The log's language stays the source's, its arguments' included.
+        QTEST(text.untranslated(), "german");
         QCoreApplication::removeTranslator(&catalogue);
         QTEST(text.translated(), "german");
     }

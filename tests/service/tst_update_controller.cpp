@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <unistd.h>
 
@@ -322,6 +323,43 @@ private slots:
         QCOMPARE(m_recorder.opened, opened ? QList<QUrl>{QUrl(url)} : QList<QUrl>{});
         m_updates->startUpdateDownload();
         QCOMPARE(noticeChanged.size(), 2);
+    }
+
+    // The banner speaks the interface's language, the log its own: the reason goes into the log
+    // line in German, whatever the window shows.
+    void logLineKeepsTheLogsLanguage_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("digest");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("logLine");
+
+        QTest::newRow("refused")
+            << "http://dl.example.org/klarvis/x.deb" << kDigest
+            << "Le téléchargement a été refusé (seul https est autorisé"
+            << "[UpdateDownload] eigener Download nicht möglich: nur https erlaubt, Adresse nutzt \"http\" - Adresse "
+               "wird auch im Browser nicht geöffnet: http://dl.example.org/klarvis/x.deb";
+        QTest::newRow("left to the browser")
+            << m_packageUrl << "123" << "La mise à jour sera téléchargée dans ton navigateur (le serveur"
+            << "[UpdateDownload] eigener Download nicht möglich: Server hat keine gültige Prüfsumme geliefert - "
+               "weiche auf den Browser aus";
+    }
+
+    void logLineKeepsTheLogsLanguage()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, digest);
+        QFETCH(QString, notice);
+        QFETCH(QString, logLine);
+        answerWith(updateReply(true, "1.2.0", url, false, digest));
+        check();
+        QTranslator french;
+        QVERIFY(french.load(QStringLiteral(":/i18n/fr.qm")));
+        QCoreApplication::installTranslator(&french);
+        const auto removeFrench = qScopeGuard([&french] { QCoreApplication::removeTranslator(&french); });
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(logLine));
+        m_updates->startUpdateDownload();
+        QVERIFY2(m_updates->downloadNotice().startsWith(notice), qPrintable(m_updates->downloadNotice()));
     }
 
     void browserAddresses_data()

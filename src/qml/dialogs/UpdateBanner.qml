@@ -190,7 +190,8 @@ Rectangle {
             font.pixelSize: 11
             font.italic: true
             color: Theme.textSecondary
-            elide: Text.ElideRight
+            // Read whole, also in a narrow window: the band grows by its lines as for an error.
+            wrapMode: Text.WordWrap
         }
 
         // A package refused on its digest or signature is named as such; the error says why.

@@ -157,9 +157,10 @@ Rectangle {
             Layout.fillWidth: true
             Layout.maximumWidth: Math.min(260, implicitWidth)
             Layout.minimumWidth: Math.min(implicitWidth, 72)
-            // A report longer than the room goes on in a second line rather than losing its end.
+            // A report longer than the room goes on in further lines rather than losing its end;
+            // the bar holds five. Should a word still not fit, its tool tip shows it whole.
             wrapMode: Text.WordWrap
-            maximumLineCount: 2
+            maximumLineCount: 5
             elide: Text.ElideRight
             textFormat: Text.PlainText
             font.pixelSize: 12
@@ -170,6 +171,13 @@ Rectangle {
                 if (topBar._cameraStatus !== "")
                     return qsTranslate("klarvis::CameraController", topBar._cameraStatus)
                 return qsTranslate("Main", "Kamera nicht verbunden")
+            }
+
+            ToolTip.text: text
+            ToolTip.visible: truncated && statusHover.hovered
+
+            HoverHandler {
+                id: statusHover
             }
         }
 

@@ -533,6 +533,45 @@ private slots:
                     .startsWith(QStringLiteral("Das Update wird im Browser")));
     }
 
+    // The notice of a download left to the browser reads whole in every language and window
+    // width: it takes more lines where the row leaves it little room, and the band grows with it.
+    void browserNoticeIsWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("width");
+        for (const char* language : {"de", "en", "es", "fr", "it"}) {
+            for (int width : {768, 1024, 1366})
+                QTest::addRow("%s %d", language, width) << QString::fromLatin1(language) << width;
+        }
+    }
+
+    void browserNoticeIsWhole()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, width);
+        Offer offer;
+        offer.validDigest = false;
+        startRun(offer);
+        click(item("downloadButton"));
+        LanguageSwitcher switcher(m_engine.get(), nullptr, QStringLiteral("de"));
+        const auto backToGerman = qScopeGuard([&switcher] { switcher.apply(QStringLiteral("de")); });
+        switcher.apply(language);
+        m_scene->setProperty("width", width);
+        QTRY_COMPARE(banner()->width(), qreal(width));
+        auto* notice = qobject_cast<QQuickItem*>(item(QStringLiteral("browserNotice")));
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->property("text").toString(), m_updates->downloadNotice());
+        QTRY_COMPARE(banner()->height(), item("content")->property("implicitHeight").toReal() + 16);
+        QVERIFY2(!notice->property("truncated").toBool(),
+                 qPrintable(QStringLiteral("\"%1\" cut at %2 px").arg(notice->property("text").toString()).arg(notice->width())));
+        QVERIFY(notice->property("contentWidth").toReal() <= notice->width() + 0.5);
+        // Every line of it lies inside the band.
+        const QRectF area = notice->mapRectToItem(banner(), QRectF(0, 0, notice->width(),
+                                                                   notice->property("contentHeight").toReal()));
+        QVERIFY2(area.top() >= 0 && area.bottom() <= banner()->height() + 0.5,
+                 qPrintable(QStringLiteral("%1 .. %2 of %3").arg(area.top()).arg(area.bottom()).arg(banner()->height())));
+    }
+
     // The update services' texts are shown in the language of the moment: a switch after a
     // failed download or a notice shows them in the new language, arguments included.
     void textsFollowALanguageSwitch()

@@ -472,6 +472,31 @@ TestCase {
         tryVerify(() => (link.text === "Einstellungen") === (language === "de"))
     }
 
+    function test_cameraStatusIsWhole_data() {
+        return ["de", "en", "es", "fr", "it"].map(language => ({ tag: language, language: language }))
+    }
+
+    // The camera's report after a start without a suitable camera reads whole in the top bar.
+    function test_cameraStatusIsWhole(data) {
+        const w = openMain()
+        w.collimateDirectly()
+        setLanguage(w, data.language)
+        Collimation.startCamera()
+        const bar = Helpers.part(testCase, w, "topBar")
+        const status = Helpers.part(testCase, bar, "cameraStatus")
+        tryVerify(() => status.text === qsTranslate("klarvis::CameraController", "Keine passende Kamera gefunden."),
+                  5000, "the status reads " + status.text)
+        waitForItemPolished(status.parent)
+        tryVerify(() => !status.truncated, 2000, "\"" + status.text + "\" is cut at " + status.width + " × "
+                  + status.height + " px")
+        verify(status.contentWidth <= status.width + 0.5, "\"" + status.text + "\" runs wider than its room")
+        const r = sceneRect(status)
+        const lines = Qt.rect(r.x, r.y + (status.height - status.contentHeight) / 2, status.width, status.contentHeight)
+        verify(contains(sceneRect(bar), lines), "\"" + status.text + "\" " + text(lines) + " leaves the bar "
+               + text(sceneRect(bar)))
+        Collimation.stopCamera()
+    }
+
     function test_breadcrumbLeavesItsNeighboursRoom_data() {
         const rows = []
         for (const language of ["de", "en", "fr"]) {
