@@ -26,8 +26,14 @@ Pane {
         _choiceLabelWidth = _choiceLabelWanted
     }
 
-    on_ChoiceLabelWantedChanged: Qt.callLater(_takeChoiceLabelWidth)
-    Component.onCompleted: Qt.callLater(_takeChoiceLabelWidth)
+    on_ChoiceLabelWantedChanged: choiceLabelTimer.restart()
+    Component.onCompleted: choiceLabelTimer.restart()
+
+    Timer {
+        id: choiceLabelTimer
+        interval: 0
+        onTriggered: overlayPane._takeChoiceLabelWidth()
+    }
 
     padding: 16
     background: Item {}

@@ -38,8 +38,14 @@ RowLayout {
         _stacked = LabelColumn.stacksSlider(width, labelWidth)
     }
 
-    onWidthChanged: Qt.callLater(_fitToWidth)
-    onLabelWidthChanged: Qt.callLater(_fitToWidth)
+    onWidthChanged: fitTimer.restart()
+    onLabelWidthChanged: fitTimer.restart()
+
+    Timer {
+        id: fitTimer
+        interval: 0
+        onTriggered: root._fitToWidth()
+    }
 
     spacing: 6
     Layout.fillWidth: true
