@@ -21,7 +21,8 @@ class CurlDriver;
 // configuration and the system's), follows redirects itself by the request's policy and never
 // sends a request body more than twice. The environment's proxy settings apply as in any libcurl
 // program (https_proxy, http_proxy, no_proxy). No cache, no compression: identity bodies only.
-// No text of a reply carries the user information of an address, a proxy's password included.
+// No text of a reply carries the user information of an address, nor the user and password parts
+// of the proxy variables, whatever form they have.
 //
 // The transport and its replies live on the thread that created the transport (or that it was
 // moved to before its first request); each reply is a child of the transport, so deleting the

@@ -625,7 +625,7 @@ void TransportReply::fail(NetworkError error, const QString& text)
     m_awaitingApproval = false;
     stopNetwork();
     // libcurl names a proxy it cannot use with the whole variable, password and all.
-    setError(error, LogText::withoutUrlCredentials(text));
+    setError(error, LogText::withoutSecrets(text));
     setFinished(true);
     emit errorOccurred(error);
     emit finished();

@@ -528,6 +528,10 @@ private slots:
             for (const char* password : {"Pr0x#yS3cret", "Pr0x/yS3cret", "Pr0x yS3cret", "Pr0x%yS3cret", "Pr0x@yS3cret"})
                 QTest::addRow("%s, password %s", host.constData(), password)
                     << "http://alice:" + QByteArray(password) + "@" + host;
+            // Forms that no address parser reads as user information: libcurl quotes them whole.
+            QTest::addRow("%s, no scheme", host.constData()) << "alice:Pr0x#yS3cret@" + host;
+            QTest::addRow("%s, apostrophe and blank", host.constData()) << "http://alice:Pr0x yS3'cret@" + host;
+            QTest::addRow("%s, scheme mark in the password", host.constData()) << "http://alice:Pr0x://yS3cret@" + host;
         }
     }
 
