@@ -379,7 +379,7 @@ void TestLogManager::proxyCredentialsAreMaskedByValue()
     LogText::takeProxyCredentials();
 
     const QString masked = LogManager::redact(text);
-    QVERIFY2(masked.contains(LogText::kRemoved), qPrintable(masked));
+    QVERIFY2(masked != text, qPrintable(masked));
     for (const QString& secret : secrets)
         QVERIFY2(!masked.contains(secret, Qt::CaseInsensitive), qPrintable(masked));
     // The rest of the text stays readable.
@@ -389,7 +389,7 @@ void TestLogManager::proxyCredentialsAreMaskedByValue()
     QTest::ignoreMessage(QtWarningMsg, qPrintable(masked));
     qWarning().noquote() << text;
     const QString line = LogManager::tail(1);
-    QVERIFY2(line.contains(LogText::kRemoved), qPrintable(line));
+    QVERIFY2(test::withoutLogLocation(line).endsWith(masked), qPrintable(line));
     static char excerpt[LogManager::kCrashExcerptCapacity];
     const QString crash = QString::fromUtf8(excerpt, qsizetype(LogManager::copyCrashExcerpt(excerpt, sizeof excerpt)));
     const QString file = QString::fromUtf8(readAll(logPath(0)));
