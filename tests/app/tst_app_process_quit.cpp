@@ -117,8 +117,8 @@ QtObject {
     }
 
     // A proxy that refuses the sign-in with a body that never ends holds neither the report nor
-    // the quit: the report fails with the proxy's refusal, and the program ends on SIGTERM. What
-    // the proxy variable holds stays out of the log.
+    // the quit: the report fails with the proxy's refusal, in words of its own, and the program
+    // ends on SIGTERM. What the proxy variable holds stays out of the log.
     void endlessProxyRefusalHoldsNeitherReportNorQuit()
     {
         TestHttpProxy proxy;
@@ -158,6 +158,7 @@ QtObject {
         };
         QTRY_VERIFY2_WITH_TIMEOUT(said("report pending true"), seen.constData(), 60000);
         QTRY_VERIFY2_WITH_TIMEOUT(said("report ended: "), seen.constData(), 30000);
+        QVERIFY2(said("report ended: Der Proxy hat die Anmeldung abgelehnt."), seen.constData());
         QVERIFY(proxy.refusalsStarted() >= 1);
         QVERIFY(!proxy.refusalRanOut());
 

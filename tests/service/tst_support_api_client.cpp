@@ -1022,6 +1022,7 @@ private slots:
         QVERIFY(spy.wait(20000));
         QCOMPARE(spy.first().at(0).toBool(), false);
         QCOMPARE(spy.first().at(2).toString(), QStringLiteral("Proxy hat die Verbindung abgelehnt (HTTP 407)"));
+        QCOMPARE(spy.first().at(3).toString(), QLatin1String(SupportApiClient::kProxySignInRefused));
         QVERIFY(!proxy.refusalRanOut());
         QVERIFY2(proxy.refusalBodyBytes() < 16 * 1024 * 1024, QByteArray::number(proxy.refusalBodyBytes()));
         QVERIFY(m_server->requests().isEmpty());

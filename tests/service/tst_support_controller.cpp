@@ -221,6 +221,12 @@ private slots:
                                            << "close" << 0 << QByteArray() << unreachable << "*";
         QTest::newRow("redirect to another host") << "bug"
                                                   << "redirect" << 0 << QByteArray() << unreachable << "*";
+        // A proxy in front of a plain address answers in the service's place.
+        QTest::newRow("proxy refused the sign-in")
+            << "feature"
+            << "" << 407 << QByteArray("Proxy Authentication Required")
+            << "Der Proxy hat die Anmeldung abgelehnt. Bitte prüfe Benutzername und Passwort des Proxys."
+            << "*";
     }
 
     void failures()
