@@ -1635,6 +1635,10 @@ disk when you switch this off.</translation>
         <source>Server nicht erreichbar. Bitte später erneut versuchen.</source>
         <translation>Server unreachable. Please try again later.</translation>
     </message>
+    <message>
+        <source>Der Proxy hat die Anmeldung abgelehnt. Bitte prüfe Benutzername und Passwort des Proxys.</source>
+        <translation>The proxy refused the sign-in. Please check the proxy’s user name and password.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsPanel</name>
@@ -2490,6 +2494,10 @@ disk when you switch this off.</translation>
     <message>
         <source>ohne angekündigte Größe nach %1 Minuten nicht fertig</source>
         <translation>not finished after %1 minutes without an announced size</translation>
+    </message>
+    <message>
+        <source>Der Proxy hat die Anmeldung abgelehnt. Bitte prüfe Benutzername und Passwort des Proxys.</source>
+        <translation>The proxy refused the sign-in. Please check the proxy’s user name and password.</translation>
     </message>
 </context>
 </TS>

@@ -1635,6 +1635,10 @@ del disco al desactivar la opción.</translation>
         <source>Server nicht erreichbar. Bitte später erneut versuchen.</source>
         <translation>Servidor no disponible. Inténtalo de nuevo más tarde.</translation>
     </message>
+    <message>
+        <source>Der Proxy hat die Anmeldung abgelehnt. Bitte prüfe Benutzername und Passwort des Proxys.</source>
+        <translation>El proxy ha rechazado el inicio de sesión. Comprueba el nombre de usuario y la contraseña del proxy.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsPanel</name>
@@ -2490,6 +2494,10 @@ del disco al desactivar la opción.</translation>
     <message>
         <source>ohne angekündigte Größe nach %1 Minuten nicht fertig</source>
         <translation>sin tamaño anunciado, no terminó tras %1 minutos</translation>
+    </message>
+    <message>
+        <source>Der Proxy hat die Anmeldung abgelehnt. Bitte prüfe Benutzername und Passwort des Proxys.</source>
+        <translation>El proxy ha rechazado el inicio de sesión. Comprueba el nombre de usuario y la contraseña del proxy.</translation>
     </message>
 </context>
 </TS>

@@ -1635,6 +1635,10 @@ du disque à la désactivation.</translation>
         <source>Server nicht erreichbar. Bitte später erneut versuchen.</source>
         <translation>Serveur injoignable. Réessaie plus tard.</translation>
     </message>
+    <message>
+        <source>Der Proxy hat die Anmeldung abgelehnt. Bitte prüfe Benutzername und Passwort des Proxys.</source>
+        <translation>Le proxy a refusé l’authentification. Vérifie le nom d’utilisateur et le mot de passe du proxy.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsPanel</name>
@@ -2490,6 +2494,10 @@ du disque à la désactivation.</translation>
     <message>
         <source>ohne angekündigte Größe nach %1 Minuten nicht fertig</source>
         <translation>sans taille annoncée, pas terminé après %1 minutes</translation>
+    </message>
+    <message>
+        <source>Der Proxy hat die Anmeldung abgelehnt. Bitte prüfe Benutzername und Passwort des Proxys.</source>
+        <translation>Le proxy a refusé l’authentification. Vérifie le nom d’utilisateur et le mot de passe du proxy.</translation>
     </message>
 </context>
 </TS>

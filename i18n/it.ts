@@ -1635,6 +1635,10 @@ dal disco quando si disattiva l&apos;opzione.</translation>
         <source>Server nicht erreichbar. Bitte später erneut versuchen.</source>
         <translation>Server non raggiungibile. Riprova più tardi.</translation>
     </message>
+    <message>
+        <source>Der Proxy hat die Anmeldung abgelehnt. Bitte prüfe Benutzername und Passwort des Proxys.</source>
+        <translation>Il proxy ha rifiutato l’accesso. Controlla nome utente e password del proxy.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsPanel</name>
@@ -2490,6 +2494,10 @@ dal disco quando si disattiva l&apos;opzione.</translation>
     <message>
         <source>ohne angekündigte Größe nach %1 Minuten nicht fertig</source>
         <translation>senza dimensione annunciata, non terminato dopo %1 minuti</translation>
+    </message>
+    <message>
+        <source>Der Proxy hat die Anmeldung abgelehnt. Bitte prüfe Benutzername und Passwort des Proxys.</source>
+        <translation>Il proxy ha rifiutato l’accesso. Controlla nome utente e password del proxy.</translation>
     </message>
 </context>
 </TS>

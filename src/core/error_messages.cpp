@@ -15,7 +15,7 @@ struct CodeText
 };
 
 // The texts carry a %1 only where they name the support address.
-constexpr std::array<CodeText, 16> kTexts{{
+constexpr std::array<CodeText, 17> kTexts{{
     {"RATE_LIMITED", QT_TRANSLATE_NOOP("ServerError", "Zu viele Anfragen — bitte versuche es später erneut.")},
     {"PRODUCT_NOT_FOUND",
      QT_TRANSLATE_NOOP("ServerError", "Das Produkt wurde auf dem Server nicht gefunden. Bitte wende dich an %1.")},
@@ -42,6 +42,10 @@ constexpr std::array<CodeText, 16> kTexts{{
      QT_TRANSLATE_NOOP("ServerError", "Feature-Vorschläge sind für dein Konto deaktiviert. Bitte wende dich an %1.")},
     {"STORAGE_FAILURE",
      QT_TRANSLATE_NOOP("ServerError", "Der Server konnte die Meldung nicht speichern. Bitte später erneut versuchen.")},
+    // Not the service's: the client's own code for a proxy that refused the sign-in (HTTP 407).
+    {"PROXY_AUTHENTICATION_REQUIRED",
+     QT_TRANSLATE_NOOP("ServerError",
+                       "Der Proxy hat die Anmeldung abgelehnt. Bitte prüfe Benutzername und Passwort des Proxys.")},
 }};
 
 } // namespace

@@ -220,8 +220,9 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
     ++t_handlerDepth;
     const bool nested = t_handlerDepth > 1;
 
-    // One message is one line of bounded length, whatever it carries from outside.
-    const QString text = LogText::oneLine(message);
+    // One message is one line of bounded length, whatever it carries from outside; what is masked
+    // goes before the cut, so no part of a secret is left at the end.
+    const QString text = LogText::oneLine(LogManager::redact(message));
     if (!nested) {
         QString line = QStringLiteral("%1 [%2] %3")
                            .arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")),
@@ -269,6 +270,7 @@ void LogManager::install()
     QDir().mkpath(folder);
     // Built before any other thread logs.
     emailRx();
+    LogText::takeProxyCredentials();
     {
         std::lock_guard lock(g_mutex);
         g_folder = folder;
@@ -315,10 +317,10 @@ QString LogManager::loadFromDisk(int n)
 
 QString LogManager::redact(const QString& text)
 {
-    if (!text.contains(QLatin1Char('@')))
-        return text;
     // Whole user information first: the e-mail rule alone would mask only what touches its at sign.
-    QString result = LogText::withoutUrlCredentials(text);
+    QString result = LogText::withoutSecrets(text);
+    if (!result.contains(QLatin1Char('@')))
+        return result;
     result.replace(emailRx(), QStringLiteral("<user>@\\1"));
     return result;
 }

@@ -1,6 +1,9 @@
 #include "log/log_text.h"
 
+#include <QUrl>
+
 #include <algorithm>
+#include <mutex>
 
 namespace klarvis {
 
@@ -78,7 +81,90 @@ qsizetype userInfoEnd(const QString& text, qsizetype start)
     return at;
 }
 
+// A value this short would cut into every text it occurs in and guards nothing worth it; inside an
+// address the user information goes anyway.
+constexpr qsizetype kMinSecretChars = 3;
+
+std::mutex g_secretsMutex;
+// Longest first, so a whole "user:password" goes before its parts.
+QStringList g_secrets;
+
+bool isScheme(QStringView text)
+{
+    return !text.isEmpty() && text.front().isLetter() && std::all_of(text.begin(), text.end(), isSchemeChar);
+}
+
+// The user and password parts of a proxy variable's value, read as loosely as libcurl and the
+// user may have meant it: a scheme is optional, and the user information runs to the last "@",
+// whatever the password holds.
+QStringList credentialsOf(const QString& value)
+{
+    QString rest = value.trimmed();
+    const qsizetype schemeEnd = rest.indexOf(QLatin1String("://"));
+    if (schemeEnd > 0 && isScheme(QStringView(rest).left(schemeEnd)))
+        rest.remove(0, schemeEnd + 3);
+    const qsizetype at = rest.lastIndexOf(u'@');
+    if (at <= 0)
+        return {};
+    const QString userInfo = rest.left(at);
+    const qsizetype colon = userInfo.indexOf(u':');
+    if (colon < 0)
+        return {userInfo};
+    return {userInfo, userInfo.left(colon), userInfo.mid(colon + 1)};
+}
+
+// Each way a value may be written into a text: as given, percent-decoded, percent-encoded, and
+// quoted as the log's stream quotes a string.
+void addForms(QStringList& forms, const QString& value)
+{
+    const QString decoded = QString::fromUtf8(QByteArray::fromPercentEncoding(value.toUtf8()));
+    for (const QString& plain : {value, decoded}) {
+        const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(plain));
+        QString quoted = plain;
+        quoted.replace(u'\\', QLatin1String("\\\\")).replace(u'"', QLatin1String("\\\""));
+        for (const QString& form : {plain, encoded, quoted}) {
+            if (form.size() >= kMinSecretChars && !forms.contains(form))
+                forms.append(form);
+        }
+    }
+}
+
 } // namespace
+
+const QList<QByteArray>& LogText::proxyVariables()
+{
+    static const QList<QByteArray> names{"http_proxy",  "HTTP_PROXY", "https_proxy",
+                                         "HTTPS_PROXY", "all_proxy",  "ALL_PROXY"};
+    return names;
+}
+
+void LogText::takeProxyCredentials()
+{
+    QStringList forms;
+    for (const QByteArray& name : proxyVariables()) {
+        for (const QString& part : credentialsOf(qEnvironmentVariable(name.constData())))
+            addForms(forms, part);
+    }
+    std::sort(forms.begin(), forms.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    std::lock_guard lock(g_secretsMutex);
+    g_secrets = std::move(forms);
+}
+
+QString LogText::withoutSecrets(const QString& text)
+{
+    QStringList secrets;
+    {
+        std::lock_guard lock(g_secretsMutex);
+        secrets = g_secrets;
+    }
+    QString result = text;
+    for (const QString& secret : std::as_const(secrets)) {
+        // Percent escapes are read in either case.
+        const bool encoded = secret.contains(u'%');
+        result.replace(secret, kRemoved, encoded ? Qt::CaseInsensitive : Qt::CaseSensitive);
+    }
+    return withoutUrlCredentials(result);
+}
 
 QString LogText::withoutUrlCredentials(const QString& text)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace klarvis {
@@ -20,6 +22,22 @@ public:
     // `text` with the user information ("user:password@") of every URL in it removed, also where a
     // password holds an unencoded "#", "/", "?", "@" or blank (as a proxy variable may carry it).
     static QString withoutUrlCredentials(const QString& text);
+
+    // The variables that name a proxy for libcurl (and for other programs of the system).
+    static const QList<QByteArray>& proxyVariables();
+
+    // Takes the user and password parts of the proxy variables as they stand in the environment
+    // now, whatever form their values have (with or without a scheme, "#", "://", blanks or
+    // quotes in the password); withoutSecrets() removes them by value from then on. Any thread.
+    static void takeProxyCredentials();
+
+    // `text` without the values takeProxyCredentials() took (as they were written, decoded and
+    // percent-encoded, and as a log quotes them) and without any URL's user information: what
+    // every text is turned into before it is logged, shown or sent.
+    static QString withoutSecrets(const QString& text);
+
+    // Stands where a value was removed.
+    static constexpr QLatin1String kRemoved{"<entfernt>"};
 };
 
 } // namespace klarvis

@@ -1,5 +1,6 @@
 #include "service/http_transport.h"
 
+#include "log/log_text.h"
 #include "service/curl_driver.h"
 #include "service/transport_reply.h"
 
@@ -12,7 +13,10 @@ namespace klarvis {
 HttpTransport::HttpTransport(QObject* parent)
     : QObject(parent)
     , m_driver(new CurlDriver(this))
-{ }
+{
+    // libcurl reads the proxy variables at each request: what they hold is masked in every text.
+    LogText::takeProxyCredentials();
+}
 
 HttpTransport::~HttpTransport()
 {

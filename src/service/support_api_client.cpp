@@ -132,13 +132,14 @@ void addIfSet(QJsonObject& object, const char* key, const QString& value)
 
 struct SupportApiClient::Answer
 {
-    int status = 0;                // 0 when the reply carries none
-    QString errorString;           // the network layer's own text
-    bool transportFailure = false; // no answer of the service came back
-    QByteArray body;               // as far as it was read
-    bool tooLarge = false;         // the body passed its bound and the reply was aborted
-    bool deadlinePassed = false;   // the request took longer than its kind may
-    QString redirectRefusal;       // why a redirect was not followed, empty when none was refused
+    int status = 0;                  // 0 when the reply carries none
+    QString errorString;             // the network layer's own text
+    bool transportFailure = false;   // no answer of the service came back
+    QByteArray body;                 // as far as it was read
+    bool tooLarge = false;           // the body passed its bound and the reply was aborted
+    bool deadlinePassed = false;     // the request took longer than its kind may
+    QString redirectRefusal;         // why a redirect was not followed, empty when none was refused
+    bool proxySignInRefused = false; // the proxy answered 407
 };
 
 int SupportApiClient::deadlineFor(bool isLegalText, qint64 bodyBytes)
@@ -275,6 +276,7 @@ bool SupportApiClient::send(QNetworkRequest request, const QByteArray* body, Bod
             connect(reply, &QNetworkReply::finished, reply, [this, reply, answer, take, handler, deadlineMs, isPost] {
                 take();
                 answer->status = httpStatus(reply);
+                answer->proxySignInRefused = reply->error() == QNetworkReply::ProxyAuthenticationRequiredError;
                 answer->errorString = answer->deadlinePassed
                     ? QStringLiteral("Keine vollst\u00e4ndige Antwort nach %1 ms, abgebrochen").arg(deadlineMs)
                     : !answer->redirectRefusal.isEmpty() ? answer->redirectRefusal
@@ -368,7 +370,10 @@ void SupportApiClient::finishMessage(Message message, const Answer& answer, quin
     QString identifier;
     QString text;
     QString errorCode;
-    if (answer.tooLarge) {
+    if (answer.proxySignInRefused) {
+        text = answer.errorString;
+        errorCode = QLatin1String(kProxySignInRefused);
+    } else if (answer.tooLarge) {
         text = tooLargeText(kMaxReplyBytes);
     } else if (answer.transportFailure) {
         text = answer.errorString;

@@ -40,6 +40,9 @@ public:
     static constexpr qint64 kMaxLegalTextBytes = 4 * 1024 * 1024;
     // This much of a body goes into the log.
     static constexpr qsizetype kLoggedBodyBytes = 2000;
+    // The error code a message's result carries when the proxy refused the sign-in: the request
+    // never reached the service.
+    static constexpr const char* kProxySignInRefused = "PROXY_AUTHENTICATION_REQUIRED";
 
     // What a bug report and a feature request both carry.
     struct ReportData

@@ -34,7 +34,9 @@ QString attachedLog(const QString& text)
 {
     // The log's own masking once more: a crash report or log file may stem from a version that
     // did not yet mask all it does now.
-    return SupportController::maskHomeFolder(LogManager::redact(text), QDir::homePath());
+    return SupportController::maskHostName(SupportController::maskHomeFolder(LogManager::redact(text),
+                                                                             QDir::homePath()),
+                                           QSysInfo::machineHostName());
 }
 
 QVariantMap screenshotError(const QString& text)
@@ -319,6 +321,21 @@ QString SupportController::maskHomeFolder(const QString& text, const QString& ho
     const QRegularExpression rx(QRegularExpression::escape(home) + QStringLiteral("(?![A-Za-z0-9._-])"));
     QString result = text;
     result.replace(rx, QStringLiteral("~"));
+    return result;
+}
+
+QString SupportController::maskHostName(const QString& text, const QString& hostName)
+{
+    // "localhost" names no machine.
+    if (hostName.isEmpty() || hostName.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
+        || !text.contains(hostName, Qt::CaseInsensitive))
+        return text;
+    // Only the whole name: the machine "vm" is not masked inside "vmx" or "a.vm".
+    const QRegularExpression rx(QStringLiteral("(?<![A-Za-z0-9._-])") + QRegularExpression::escape(hostName)
+                                    + QStringLiteral("(?![A-Za-z0-9_-])"),
+                                QRegularExpression::CaseInsensitiveOption);
+    QString result = text;
+    result.replace(rx, QStringLiteral("<host>"));
     return result;
 }
 

@@ -85,6 +85,9 @@ public:
     static QString crashDescription(const QString& report, const QString& additionalDescription);
     // Log text as it leaves the machine: the user's home folder reads "~", so paths name no one.
     static QString maskHomeFolder(const QString& text, const QString& homePath);
+    // Log text as it leaves the machine: the machine's name reads "<host>" (a lock file's line
+    // names it, say).
+    static QString maskHostName(const QString& text, const QString& hostName);
 
 public slots:
     void setServerFlags(bool bugReports, bool featureRequests);

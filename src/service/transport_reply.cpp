@@ -68,11 +68,7 @@ TransportReply::TransportReply(CurlDriver* driver, QNetworkAccessManager::Operat
     setOperation(operation);
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     m_stall->setSingleShot(true);
-    connect(m_stall, &QTimer::timeout, this, [this] {
-        fail(OperationCanceledError,
-             HttpTransport::tr("Zeitüberschreitung: %1 ms lang kamen keine Daten")
-                 .arg(this->request().transferTimeout()));
-    });
+    connect(m_stall, &QTimer::timeout, this, [this] { fail(OperationCanceledError, stallText()); });
     connect(this, &QNetworkReply::redirectAllowed, this, [this] {
         if (m_awaitingApproval && !m_done) {
             m_awaitingApproval = false;
@@ -227,6 +223,11 @@ size_t TransportReply::onBody(char* data, size_t size, size_t count, void* self)
 int TransportReply::onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded)
 {
     auto* reply = static_cast<TransportReply*>(self);
+    // The stall bound holds even while libcurl keeps the thread, when its timer cannot fire.
+    if (reply->m_stallDeadline.hasExpired()) {
+        reply->refuse(OperationCanceledError, reply->stallText());
+        return 1;
+    }
     if (uploaded > reply->m_uploaded) {
         reply->m_uploaded = uploaded;
         reply->restartStall();
@@ -295,8 +296,12 @@ size_t TransportReply::takeHeaderLine(const char* data, size_t size)
     }
     if (line.isEmpty()) {
         if (inTunnelHead()) {
-            // The proxy's answer ends; the service's own follows through the tunnel (or libcurl
-            // ends the transfer on a refusal), with a bound of its own.
+            // A refusal ends with its head: libcurl would read its body to the end before it
+            // reports it, however long it is, holding the thread while more keeps coming.
+            if (tunnelStatus() >= 300)
+                return 0;
+            // The proxy's answer ends; the service's own follows through the tunnel, with a bound
+            // of its own.
             m_haveStatusLine = false;
             m_tunnelHead = false;
             m_fields.clear();
@@ -620,7 +625,7 @@ void TransportReply::fail(NetworkError error, const QString& text)
     m_awaitingApproval = false;
     stopNetwork();
     // libcurl names a proxy it cannot use with the whole variable, password and all.
-    setError(error, LogText::withoutUrlCredentials(text));
+    setError(error, LogText::withoutSecrets(text));
     setFinished(true);
     emit errorOccurred(error);
     emit finished();
@@ -673,6 +678,7 @@ qint64 TransportReply::readData(char* data, qint64 maxSize)
 void TransportReply::stopNetwork()
 {
     m_stall->stop();
+    m_stallDeadline = QDeadlineTimer(QDeadlineTimer::Forever);
     if (m_easy) {
         // At once, whatever the peer still sends: a transfer removed before its end closes its
         // connection.
@@ -685,11 +691,18 @@ void TransportReply::stopNetwork()
     m_headerList = nullptr;
 }
 
+QString TransportReply::stallText() const
+{
+    return HttpTransport::tr("Zeitüberschreitung: %1 ms lang kamen keine Daten").arg(request().transferTimeout());
+}
+
 void TransportReply::restartStall()
 {
     const int timeout = request().transferTimeout();
-    if (timeout > 0 && !m_done)
+    if (timeout > 0 && !m_done) {
         m_stall->start(timeout);
+        m_stallDeadline.setRemainingTime(timeout);
+    }
 }
 
 } // namespace klarvis

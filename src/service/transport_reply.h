@@ -3,6 +3,7 @@
 // Inside the service area only: HttpTransport's own files use it, its callers never do.
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -64,6 +65,7 @@ private:
     void fail(NetworkError error, const QString& text);
     void stopNetwork();
     void restartStall();
+    QString stallText() const;
     QNetworkRequest::RedirectPolicy redirectPolicy() const;
     // The failure libcurl reports, named as the transport's own.
     void failWith(CURLcode code, long proxyStatus, const QString& detail);
@@ -75,6 +77,7 @@ private:
     curl_slist* m_headerList = nullptr;
     char m_errorText[CURL_ERROR_SIZE] = {};
     QTimer* m_stall = nullptr;
+    QDeadlineTimer m_stallDeadline{QDeadlineTimer::Forever}; // the stall timer's end, read in callbacks
 
     // The head of the current answer, as it comes.
     qsizetype m_headBytes = 0;

@@ -379,8 +379,12 @@ void UpdateDownloader::onFinished(const DownloadTransfer::Result& result)
         finishSignature(result.error, result.errorString, result.status);
 }
 
-SourceText UpdateDownloader::transferFailure(const QString& errorString, int status)
+SourceText UpdateDownloader::transferFailure(QNetworkReply::NetworkError error, const QString& errorString, int status)
 {
+    // The request never reached the server: the user's proxy settings are what to look at.
+    if (error == QNetworkReply::ProxyAuthenticationRequiredError)
+        return ui(
+            QT_TR_NOOP("Der Proxy hat die Anmeldung abgelehnt. Bitte prüfe Benutzername und Passwort des Proxys."));
     return status >= 400
         ? ui(QT_TR_NOOP("Der Server hat die Datei nicht geliefert (HTTP %1). Bitte später erneut versuchen."))
               .arg(status)
@@ -391,7 +395,7 @@ void UpdateDownloader::finishPackage(QNetworkReply::NetworkError error, const QS
 {
     if (error != QNetworkReply::NoError) {
         discardSaveFile();
-        fail(transferFailure(errorString, status),
+        fail(transferFailure(error, errorString, status),
              QStringLiteral("Netzwerkfehler %1 (HTTP %2): %3").arg(int(error)).arg(status).arg(errorString));
         return;
     }
@@ -436,7 +440,7 @@ void UpdateDownloader::finishSignature(QNetworkReply::NetworkError error, const 
             refuseSignature(SourceText("Authenticode", QT_TRANSLATE_NOOP("Authenticode", "Datei ist nicht signiert")));
             return;
         }
-        fail(transferFailure(errorString, status),
+        fail(transferFailure(error, errorString, status),
              QStringLiteral("Netzwerkfehler %1 (HTTP %2): %3").arg(int(error)).arg(status).arg(errorString));
         return;
     }

@@ -180,7 +180,7 @@ private:
 
     // A text of this class, translated where it is shown.
     static SourceText ui(const char* source);
-    static SourceText transferFailure(const QString& errorString, int status);
+    static SourceText transferFailure(QNetworkReply::NetworkError error, const QString& errorString, int status);
 
     void onReceived(const QByteArray& block);
     void onTotalKnown(qint64 total);

@@ -4,6 +4,7 @@
 #include "fixtures/app_launcher.h"
 #include "fixtures/telescope_files.h"
 #include "fixtures/test_app.h"
+#include "fixtures/test_http_proxy.h"
 #include "profiles/telescope_profile_store.h"
 
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTest>
 #include <QUrl>
 
@@ -112,6 +114,64 @@ QtObject {
         QVERIFY2(lines.endsWith(
                      "[WRN] [main] Signal 15 ohne laufende Ereignisschleife empfangen — Programm endet sofort\n"),
                  lines.right(500).constData());
+    }
+
+    // A proxy that refuses the sign-in with a body that never ends holds neither the report nor
+    // the quit: the report fails with the proxy's refusal, in words of its own, and the program
+    // ends on SIGTERM. What the proxy variable holds stays out of the log.
+    void endlessProxyRefusalHoldsNeitherReportNorQuit()
+    {
+        TestHttpProxy proxy;
+        QVERIFY(proxy.start());
+        proxy.setEndlessRefusal(TestHttpProxy::EndlessRefusal::Chunked);
+        QProcessEnvironment extra;
+        extra.insert(QStringLiteral("https_proxy"),
+                     QStringLiteral("http://alice:Qz7k%23Wx9v@127.0.0.1:") + QString::number(proxy.port()));
+        const QByteArray root = R"(
+import QtQuick
+import KlarVis
+
+QtObject {
+    property Connections result: Connections {
+        target: Support
+        function onBugReportStateChanged() {
+            if (!Support.bugReportPending)
+                console.warn("report ended: " + Support.bugReportError)
+        }
+    }
+    property Timer send: Timer {
+        running: true
+        interval: 0
+        onTriggered: {
+            Support.submitBugReport("Titel", "Beschreibung")
+            console.warn("report pending " + Support.bugReportPending)
+        }
+    }
+}
+)";
+        auto process = m_app.startWithRoot(QStringLiteral("proxy.qml"), root, {}, extra);
+        QByteArray seen;
+        // The test's own event loop runs the proxy meanwhile.
+        const auto said = [&](const char* text) {
+            seen += process->readAllStandardError();
+            return seen.contains(text);
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(said("report pending true"), seen.constData(), 60000);
+        QTRY_VERIFY2_WITH_TIMEOUT(said("report ended: "), seen.constData(), 30000);
+        QVERIFY2(said("report ended: Der Proxy hat die Anmeldung abgelehnt."), seen.constData());
+        QVERIFY(proxy.refusalsStarted() >= 1);
+        QVERIFY(!proxy.refusalRanOut());
+
+        ::kill(static_cast<pid_t>(process->processId()), SIGTERM);
+        QTRY_VERIFY2_WITH_TIMEOUT(process->state() == QProcess::NotRunning, seen.constData(), 30000);
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process->exitCode(), 0);
+        QFile log(test::dataFolder() + QStringLiteral("/logs/klarvis.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray lines = log.readAll();
+        QVERIFY2(lines.contains("Proxy hat die Verbindung abgelehnt (HTTP 407)"), lines.right(2000).constData());
+        for (const char* secret : {"alice", "Qz7k", "Wx9v"})
+            QVERIFY2(!lines.contains(secret), lines.right(2000).constData());
     }
 
     // A second start beside an instance that holds the lock but takes no activation (its start

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,6 +81,8 @@ private slots:
     void redaction_data();
     void redaction();
     void redactedTextIsStoredAndPassedOn();
+    void proxyCredentialsAreMaskedByValue_data();
+    void proxyCredentialsAreMaskedByValue();
     void ringKeepsNewestAndTailBounds_data();
     void ringKeepsNewestAndTailBounds();
     void rotationKeepsFourFilesInOrder();
@@ -320,6 +323,81 @@ void TestLogManager::redactedTextIsStoredAndPassedOn()
     QVERIFY2(test::withoutLogLocation(LogManager::tail(1)).endsWith(expected), qPrintable(LogManager::tail(1)));
     QVERIFY(test::withoutLogLocation(LogManager::loadFromDisk(1)).endsWith(expected));
     QVERIFY(!readAll(logPath(0)).contains("erika"));
+}
+
+// Whatever form a proxy variable's value has, its user and password are masked by value in any
+// text: libcurl quotes the whole variable when it cannot parse it.
+void TestLogManager::proxyCredentialsAreMaskedByValue_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("secrets");
+
+    const QString curl = QStringLiteral("Proxy nicht gefunden (Unsupported proxy syntax in '%1')");
+    const auto row = [&](const char* name, const char* variable, const QString& value, const QStringList& secrets) {
+        QTest::newRow(name) << QByteArray(variable) << value << curl.arg(value) << secrets;
+    };
+    row("no scheme", "https_proxy", QStringLiteral("alice:Qz7k#Wx9v@127.0.0.1:3128"), {"alice", "Qz7k", "Wx9v"});
+    row("apostrophe and blank", "HTTPS_PROXY", QStringLiteral("http://alice:Qz7k Wx'9v@127.0.0.1:3128"),
+        {"alice", "Qz7k", "Wx'9v"});
+    row("scheme mark in the password", "all_proxy", QStringLiteral("http://alice:Qz7k://Wx9v@127.0.0.1:3128"),
+        {"alice", "Qz7k", "Wx9v"});
+    row("at sign and quote in the password", "ALL_PROXY", QStringLiteral("alice:Qz7k@\"Wx9v@proxy:3128"),
+        {"alice", "Qz7k", "Wx9v"});
+    row("upper-case plain variable", "HTTP_PROXY", QStringLiteral("http://alice:Qz7kWx9v@proxy:3128"),
+        {"alice", "Qz7kWx9v"});
+    const QString longPassword = QString(100, QLatin1Char('q')) + QString(100, QLatin1Char('w'));
+    row("200 characters", "http_proxy", QStringLiteral("http://alice:%1@127.0.0.1:3128").arg(longPassword),
+        {"alice", QString(100, QLatin1Char('q')), QString(100, QLatin1Char('w'))});
+    // Written encoded in the variable, met decoded in a text, and the other way round.
+    QTest::newRow("encoded in the variable, decoded in the text")
+        << QByteArray("https_proxy") << QStringLiteral("http://alice:Qz7k%23Wx%C3%A49v@127.0.0.1:3128")
+        << QStringLiteral("Anmeldung als alice mit Qz7k#Wx\u00e49v abgelehnt")
+        << QStringList{"alice", "Qz7k", "Wx\u00e49v"};
+    QTest::newRow("raw in the variable, encoded in the text")
+        << QByteArray("https_proxy") << QStringLiteral("alice:Qz7k\u65e5\u672cWx9v%@127.0.0.1:3128")
+        << QStringLiteral("GET http://127.0.0.1/?u=alice&p=Qz7k%E6%97%A5%e6%9c%acWx9v%25 fehlgeschlagen")
+        << QStringList{"Qz7k", "Wx9v", "%E6%97%A5", "%e6%9c%ac"};
+    // The log's stream quotes a string with escapes.
+    QTest::newRow("quoted by the log's stream")
+        << QByteArray("https_proxy") << QStringLiteral("alice:Qz\\7k\"Wx9v@127.0.0.1:3128")
+        << QStringLiteral("Passwort \"Qz\\\\7k\\\"Wx9v\" abgelehnt") << QStringList{"Qz", "Wx9v"};
+}
+
+void TestLogManager::proxyCredentialsAreMaskedByValue()
+{
+    QFETCH(QByteArray, variable);
+    QFETCH(QString, value);
+    QFETCH(QString, text);
+    QFETCH(QStringList, secrets);
+    const auto restore = qScopeGuard([&variable] {
+        qunsetenv(variable.constData());
+        LogText::takeProxyCredentials();
+    });
+    qputenv(variable.constData(), value.toUtf8());
+    LogText::takeProxyCredentials();
+
+    const QString masked = LogManager::redact(text);
+    QVERIFY2(masked != text, qPrintable(masked));
+    for (const QString& secret : secrets)
+        QVERIFY2(!masked.contains(secret, Qt::CaseInsensitive), qPrintable(masked));
+    // The rest of the text stays readable.
+    QVERIFY2(masked.startsWith(text.left(8)), qPrintable(masked));
+
+    // So do the file, the ring, the crash excerpt and the handler before, which standard error is.
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(masked));
+    qWarning().noquote() << text;
+    const QString line = LogManager::tail(1);
+    QVERIFY2(test::withoutLogLocation(line).endsWith(masked), qPrintable(line));
+    static char excerpt[LogManager::kCrashExcerptCapacity];
+    const QString crash = QString::fromUtf8(excerpt, qsizetype(LogManager::copyCrashExcerpt(excerpt, sizeof excerpt)));
+    const QString file = QString::fromUtf8(readAll(logPath(0)));
+    for (const QString& secret : secrets) {
+        QVERIFY2(!line.contains(secret, Qt::CaseInsensitive), qPrintable(line));
+        QVERIFY(!crash.contains(secret, Qt::CaseInsensitive));
+        QVERIFY(!file.contains(secret, Qt::CaseInsensitive));
+    }
 }
 
 void TestLogManager::ringKeepsNewestAndTailBounds_data()

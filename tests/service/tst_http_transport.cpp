@@ -479,6 +479,42 @@ private slots:
         }
     }
 
+    // A proxy that refuses the sign-in with a body that never ends: the refusal is named as the
+    // proxy's at once, and its body is not read (libcurl would read it to its end, holding the
+    // thread, here the GUI thread, while more keeps coming).
+    void endlessTunnelRefusalEndsAtItsHead_data()
+    {
+        QTest::addColumn<bool>("chunked");
+        QTest::newRow("chunks") << true;
+        QTest::newRow("announced length") << false;
+    }
+
+    void endlessTunnelRefusalEndsAtItsHead()
+    {
+        QFETCH(bool, chunked);
+        TestHttpServer server;
+        QVERIFY(server.start(m_trusted));
+        TestHttpProxy forward;
+        QVERIFY(forward.start());
+        forward.setEndlessRefusal(chunked ? TestHttpProxy::EndlessRefusal::Chunked
+                                          : TestHttpProxy::EndlessRefusal::Announced);
+        const auto restore = qScopeGuard([] { qunsetenv("https_proxy"); });
+        qputenv("https_proxy", forward.address());
+
+        HttpTransport transport;
+        QNetworkRequest request(server.baseUrl().resolved(QUrl(QStringLiteral("/p"))));
+        request.setTransferTimeout(5000);
+        const Outcome outcome = finish(transport.get(request));
+        QCOMPARE(outcome.error, QNetworkReply::ProxyAuthenticationRequiredError);
+        QCOMPARE(outcome.status, 0);
+        QCOMPARE(outcome.errorText, HttpTransport::tr("Proxy hat die Verbindung abgelehnt (HTTP %1)").arg(407));
+        QCOMPARE(forward.refusalsStarted(), 1);
+        QVERIFY(!forward.refusalRanOut());
+        // What the system buffers before the connection closes, no more.
+        QVERIFY2(forward.refusalBodyBytes() < 16 * 1024 * 1024, QByteArray::number(forward.refusalBodyBytes()));
+        QVERIFY(server.requests().isEmpty());
+    }
+
     // libcurl names a proxy it cannot use with the whole variable: no text of a reply carries the
     // user name or password of any address, however the password is written.
     void proxyCredentialsStayOutOfTexts_data()
@@ -492,6 +528,10 @@ private slots:
             for (const char* password : {"Pr0x#yS3cret", "Pr0x/yS3cret", "Pr0x yS3cret", "Pr0x%yS3cret", "Pr0x@yS3cret"})
                 QTest::addRow("%s, password %s", host.constData(), password)
                     << "http://alice:" + QByteArray(password) + "@" + host;
+            // Forms that no address parser reads as user information: libcurl quotes them whole.
+            QTest::addRow("%s, no scheme", host.constData()) << "alice:Pr0x#yS3cret@" + host;
+            QTest::addRow("%s, apostrophe and blank", host.constData()) << "http://alice:Pr0x yS3'cret@" + host;
+            QTest::addRow("%s, scheme mark in the password", host.constData()) << "http://alice:Pr0x://yS3cret@" + host;
         }
     }
 

@@ -998,6 +998,42 @@ private slots:
         QTest::newRow("tunnel refused") << true;
     }
 
+    // A proxy that refuses the sign-in with a body that never ends: the report fails at once with
+    // the proxy's refusal, on a network thread that is free again, and the proxy's body is not read.
+    void endlessProxyRefusalEndsTheRequest_data()
+    {
+        QTest::addColumn<bool>("chunked");
+        QTest::newRow("chunks") << true;
+        QTest::newRow("announced length") << false;
+    }
+
+    void endlessProxyRefusalEndsTheRequest()
+    {
+        QFETCH(bool, chunked);
+        test::TestHttpProxy proxy;
+        QVERIFY(proxy.start());
+        proxy.setEndlessRefusal(chunked ? test::TestHttpProxy::EndlessRefusal::Chunked
+                                        : test::TestHttpProxy::EndlessRefusal::Announced);
+        const auto restore = qScopeGuard([] { qunsetenv("https_proxy"); });
+        qputenv("https_proxy", proxy.address());
+        auto client = makeClient();
+        QSignalSpy spy(client.get(), &SupportApiClient::bugReportFinished);
+        client->reportBug(fullBugReport());
+        QVERIFY(spy.wait(20000));
+        QCOMPARE(spy.first().at(0).toBool(), false);
+        QCOMPARE(spy.first().at(2).toString(), QStringLiteral("Proxy hat die Verbindung abgelehnt (HTTP 407)"));
+        QCOMPARE(spy.first().at(3).toString(), QLatin1String(SupportApiClient::kProxySignInRefused));
+        QVERIFY(!proxy.refusalRanOut());
+        QVERIFY2(proxy.refusalBodyBytes() < 16 * 1024 * 1024, QByteArray::number(proxy.refusalBodyBytes()));
+        QVERIFY(m_server->requests().isEmpty());
+
+        // The thread takes the next request.
+        QSignalSpy update(client.get(), &SupportApiClient::updateInfoFinished);
+        client->getUpdateInfo(QStringLiteral("KLARVIS"), QStringLiteral("1.1.1"), QStringLiteral("linux-x64"));
+        QVERIFY(update.wait(20000));
+        QCOMPARE(proxy.refusalsStarted(), 2);
+    }
+
     void requestsGoThroughTheEnvironmentsProxy()
     {
         QFETCH(bool, refusing);

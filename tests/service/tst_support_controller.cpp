@@ -4,6 +4,7 @@
 #include "fixtures/test_http_server.h"
 #include "log/crash_handler.h"
 #include "log/log_manager.h"
+#include "log/log_text.h"
 #include "service/support_api_client.h"
 #include "service/support_controller.h"
 
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -219,6 +221,12 @@ private slots:
                                            << "close" << 0 << QByteArray() << unreachable << "*";
         QTest::newRow("redirect to another host") << "bug"
                                                   << "redirect" << 0 << QByteArray() << unreachable << "*";
+        // A proxy in front of a plain address answers in the service's place.
+        QTest::newRow("proxy refused the sign-in")
+            << "feature"
+            << "" << 407 << QByteArray("Proxy Authentication Required")
+            << "Der Proxy hat die Anmeldung abgelehnt. Bitte prüfe Benutzername und Passwort des Proxys."
+            << "*";
     }
 
     void failures()
@@ -598,13 +606,25 @@ private slots:
         const QString proxyFailure = QStringLiteral(
             "Proxy nicht gefunden (Unsupported proxy syntax in 'http://alice:Pr0x#yS3cret@10.20.30.40:3128')");
         qInfo().noquote() << "[UpdateCheck]" << proxyFailure;
+        // A value without a scheme, as libcurl quotes it: masked by what the variable holds.
+        const auto restore = qScopeGuard([] { LogText::takeProxyCredentials(); });
+        qputenv("https_proxy", "bob:Qz7k#Wx9v@127.0.0.1:3128");
+        LogText::takeProxyCredentials();
+        qunsetenv("https_proxy");
+        const QString unparsed =
+            QStringLiteral("Proxy nicht gefunden (Unsupported proxy syntax in 'bob:Qz7k#Wx9v@127.0.0.1:3128')");
+        qInfo().noquote() << "[UpdateCheck]" << unparsed;
+        // A stale lock names the machine.
+        const QString host = QSysInfo::machineHostName();
+        qWarning().noquote() << "[main] Sperrdatei verwaist:" << QStringLiteral("15658 / klarvis / %1").arg(host);
         QString attached;
         if (send.isEmpty()) {
             attached = m_support->getLogTail(200);
         } else {
             if (send == QLatin1String("crash")) {
                 test::writeFile(CrashHandler::crashFilePath(),
-                                kCrashReport + "\nPfad " + home.toUtf8() + "/x\n" + proxyFailure.toUtf8() + "\n");
+                                kCrashReport + "\nPfad " + home.toUtf8() + "/x\n" + proxyFailure.toUtf8() + "\n"
+                                    + unparsed.toUtf8() + "\nRechner " + host.toUtf8() + "\n");
                 m_support->sendCrashReport();
             } else {
                 m_support->submitBugReportWithLogs(QStringLiteral("T"), QStringLiteral("D"), {}, {}, true, {});
@@ -616,8 +636,44 @@ private slots:
         QVERIFY(attached.contains(QLatin1String("~/bilder/mond.png")));
         QVERIFY2(!attached.contains(home + QLatin1Char('/')), qPrintable(attached.right(300)));
         QVERIFY2(attached.contains(QLatin1String("'http://10.20.30.40:3128'")), qPrintable(attached.right(300)));
-        for (const char* secret : {"alice", "Pr0x", "yS3cret"})
+        for (const char* secret : {"alice", "Pr0x", "yS3cret", "bob", "Qz7k", "Wx9v"})
             QVERIFY2(!attached.contains(QLatin1String(secret)), qPrintable(attached.right(300)));
+        QVERIFY2(attached.contains(QLatin1String("'<entfernt>@127.0.0.1:3128'")), qPrintable(attached.right(300)));
+        if (!host.isEmpty() && host != QLatin1String("localhost")) {
+            QVERIFY2(attached.contains(QLatin1String("15658 / klarvis / <host>")), qPrintable(attached.right(300)));
+            QVERIFY2(!attached.contains(QLatin1String("klarvis / ") + host), qPrintable(attached.right(300)));
+        }
+        if (send == QLatin1String("crash"))
+            QVERIFY2(attached.contains(QLatin1String("Rechner <host>")), qPrintable(attached.right(300)));
+    }
+
+    void maskHostName_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("masked");
+        QTest::newRow("lock line") << "15658 / klarvis / vm"
+                                   << "vm"
+                                   << "15658 / klarvis / <host>";
+        QTest::newRow("other case, full name") << "VM.local antwortet"
+                                               << "vm"
+                                               << "<host>.local antwortet";
+        QTest::newRow("inside longer names kept") << "vmx a.vm vm-2 vm_3"
+                                                  << "vm"
+                                                  << "vmx a.vm vm-2 vm_3";
+        QTest::newRow("localhost names no machine") << "http://localhost:8080"
+                                                    << "localhost"
+                                                    << "http://localhost:8080";
+        QTest::newRow("regex characters") << "host a+b (1) ok"
+                                          << "a+b"
+                                          << "host <host> (1) ok";
+    }
+
+    void maskHostName()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, host);
+        QTEST(SupportController::maskHostName(text, host), "masked");
     }
 };
 

@@ -2,6 +2,7 @@
 #include "fixtures/signed_update.h"
 #include "fixtures/test_app.h"
 #include "fixtures/test_bytes.h"
+#include "fixtures/test_http_proxy.h"
 #include "fixtures/test_http_server.h"
 #include "fixtures/url_recorder.h"
 #include "service/download_policy.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -222,6 +224,11 @@ private slots:
             << "Die Umleitung des Servers wurde abgelehnt: Host weicht ab" << false;
         QTest::newRow("stall") << "stall"
                                << "Der Download ist fehlgeschlagen: " << false;
+        // A proxy that refuses the sign-in, with a body that never ends: named as the proxy's, and the
+        // download (on the GUI thread) does not wait for the body's end.
+        QTest::newRow("proxy refuses the sign-in")
+            << "proxy 407"
+            << "Der Proxy hat die Anmeldung abgelehnt. Bitte prüfe Benutzername und Passwort des Proxys." << false;
         QTest::newRow("server error") << "http 503"
                                       << "Der Server hat die Datei nicht geliefert (HTTP 503)." << false;
         // An error page is only counted, and cut off at its bound, whatever size was announced.
@@ -324,10 +331,19 @@ private slots:
         if (kind == QLatin1String("endless signature page"))
             m_server->setReply(QStringLiteral("/dl/") + kPackage + QStringLiteral(".p7s"), endlessPage);
 
+        test::TestHttpProxy proxy;
+        const auto restore = qScopeGuard([] { qunsetenv("https_proxy"); });
+        if (kind == QLatin1String("proxy 407")) {
+            QVERIFY(proxy.start());
+            proxy.setEndlessRefusal(test::TestHttpProxy::EndlessRefusal::Announced);
+            qputenv("https_proxy", proxy.address());
+        }
+
         m_downloader->start(url, digest, size, version);
         waitUntilSettled();
         QCOMPARE(m_downloader->state(), UpdateDownloader::Failed);
         QVERIFY2(m_downloader->errorText().startsWith(errorText), qPrintable(m_downloader->errorText()));
+        QVERIFY(!proxy.refusalRanOut());
         QCOMPARE(m_downloader->packageRefused(), packageRefused);
         if (kind == QLatin1String("long head"))
             QCOMPARE(m_downloader->bytesReceived(), 0);
