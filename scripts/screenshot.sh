@@ -17,6 +17,11 @@ mkdir -p "$home/data" "$home/cache" "$home/config" "$home/runtime"
 chmod 700 "$home/runtime"
 export HOME="$home" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache"
 export XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime"
+# The service at a closed port of this machine: a picture asks no host anything.
+mkdir -p "$home/data/Orvantis/KlarVis"
+cat >"$home/data/Orvantis/KlarVis/server.json" <<'JSON'
+{ "apiBaseUrl": "https://127.0.0.1:9", "downloadsBaseUrl": "https://127.0.0.1:9" }
+JSON
 export LIBGL_ALWAYS_SOFTWARE=1
 
 rm -f "$out"

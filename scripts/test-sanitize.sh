@@ -24,9 +24,11 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKLARVIS_BENCHMARKS=OF
 cmake --build "$build" --parallel "$jobs"
 
 # The crash handler owns the fatal signals (its tests die of them on purpose), so the address
-# sanitizer leaves them alone; memory errors are still reported where they happen. Leak checks
-# are off: Qt and the graphics stack keep one-time allocations until exit.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:handle_abort=0:allow_user_segv_handler=1}"
+# sanitizer leaves them alone; memory errors are still reported where they happen. A process that
+# leaks ends with an error and its report; scripts/lsan-suppressions.txt names the system
+# libraries whose one-time allocations stay until exit.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:handle_abort=0:allow_user_segv_handler=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 cd "$build"
-ctest --output-on-failure --parallel "$jobs"
+ctest --output-on-failure --no-tests=error --parallel "$jobs"

@@ -8,4 +8,4 @@ scripts/check-layers.sh
 # Warnings are errors here, so none creeps into the tree.
 KLARVIS_WERROR=${KLARVIS_WERROR:-ON} scripts/build.sh
 cd "${KLARVIS_BUILD_DIR:-build}"
-ctest --output-on-failure --parallel "$(nproc)"
+ctest --output-on-failure --no-tests=error --parallel "$(nproc)"

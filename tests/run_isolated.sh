@@ -29,3 +29,30 @@ export LC_ALL=C.UTF-8
 # No proxy of the machine's environment stands between a test and its local servers.
 unset http_proxy https_proxy HTTPS_PROXY all_proxy ALL_PROXY no_proxy NO_PROXY HTTP_PROXY
 "$@"
+status=$?
+# Each service address a test leaves in a server.json is on this machine: one left out falls back
+# to the maker's host, which the first use of that address would reach.
+python3 - "$root/data" <<'PY' || [ "$status" -ne 0 ] || status=1
+import json, os, sys, urllib.parse
+wrong = []
+for folder, _, files in os.walk(sys.argv[1]):
+    path = os.path.join(folder, "server.json")
+    # A test that damages the file on purpose starts its program without the maker's host.
+    if "server.json" not in files or not os.path.isfile(path) or os.path.islink(path):
+        continue
+    try:
+        with open(path, encoding="utf-8") as f:
+            config = json.load(f)
+    except (OSError, ValueError):
+        continue
+    if not isinstance(config, dict):
+        continue
+    for key in ("apiBaseUrl", "downloadsBaseUrl"):
+        value = config.get(key)
+        if not isinstance(value, str) or urllib.parse.urlsplit(value).hostname != "127.0.0.1":
+            wrong.append(f"{path}: {key} = {value!r}")
+if wrong:
+    print("FAIL! A service address of the test is not on 127.0.0.1:", *wrong, sep="\n  ", file=sys.stderr)
+    sys.exit(1)
+PY
+exit "$status"

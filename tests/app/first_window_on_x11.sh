@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# Run inside an X server (xvfb-run): starts the program given as $1, prints WM_CLASS and the start
+# Run on an X server (DISPLAY set): starts the program given as $1, prints WM_CLASS and the start
 # of _NET_WM_ICON of its first mapped window that names a class, and asks the program to end.
-"$1" >/dev/null 2>&1 &
+# The program's own output goes along, so a missing window shows why.
+"$1" &
 pid=$!
 window=""
-for attempt in $(seq 150); do
+# Polls until the window is mapped or the program has ended; the limit only catches a hang, even
+# on a busy machine.
+limit=$((SECONDS + 120))
+while [ -z "$window" ] && [ "$SECONDS" -lt "$limit" ] && kill -0 "$pid" 2>/dev/null; do
   for id in $(xwininfo -root -tree | awk '/\("/ {print $1}'); do
-    if xwininfo -id "$id" | grep -q IsViewable; then window=$id; break 2; fi
+    if xwininfo -id "$id" | grep -q IsViewable; then window=$id; break; fi
   done
-  sleep 0.1
+  [ -n "$window" ] || sleep 0.1
 done
 if [ -n "$window" ]; then
   xprop -id "$window" WM_CLASS
@@ -16,5 +20,8 @@ if [ -n "$window" ]; then
 else
   echo "kein Fenster"
 fi
-kill -TERM "$pid"
+kill -TERM "$pid" 2>/dev/null
 wait "$pid"
+status=$?
+echo "Programm endete mit $status"
+exit "$status"

@@ -1,6 +1,7 @@
 #include "app/desktop_identity.h"
 #include "fixtures/test_app.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
@@ -8,8 +9,12 @@
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <csignal>
+#include <sys/prctl.h>
 
 using namespace klarvis;
 
@@ -97,27 +102,46 @@ private slots:
     // its class (StartupWMClass) and draw the icon it carries (_NET_WM_ICON).
     void x11WindowCarriesTheEntrysClassAndIcon()
     {
-        const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-        QVERIFY2(!xvfbRun.isEmpty(), "xvfb-run fehlt (scripts/install-deps.sh)");
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        QVERIFY2(!xvfb.isEmpty(), "Xvfb fehlt (scripts/install-deps.sh)");
         const QMap<QString, QString> entry =
             readDesktopEntry(kDesktopSources + QLatin1String(kDesktopId) + QStringLiteral(".desktop"));
 
+        // An X server of the test's own: it takes the first free display and names it once it
+        // accepts connections, so parallel runs never race for one. It ends with the test in every
+        // case: at the end of this function, or with the test process if that dies.
+        QProcess server;
+        server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                            QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                            QStringLiteral("1600x1000x24")});
+        const auto endServer = qScopeGuard([&server] {
+            server.kill();
+            server.waitForFinished();
+        });
+        QByteArray displayNumber;
+        const QDeadlineTimer serverLimit(60000);
+        while (!displayNumber.endsWith('\n') && server.state() != QProcess::NotRunning
+               && server.waitForReadyRead(int(serverLimit.remainingTime())))
+            displayNumber += server.readAllStandardOutput();
+        QVERIFY2(displayNumber.endsWith('\n'), "Xvfb nennt keine Anzeige");
+
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(displayNumber.trimmed()));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
         environment.insert(QStringLiteral("LIBGL_ALWAYS_SOFTWARE"), QStringLiteral("1"));
         process.setProcessEnvironment(environment);
+        // The program's own output stays in, so a failure shows its reason.
         process.setProcessChannelMode(QProcess::MergedChannels);
-        // A display number of its own, so parallel runs seldom race for the same one.
-        const QString display = QString::number(100 + QCoreApplication::applicationPid() % 20000);
-        process.start(xvfbRun,
-                      {QStringLiteral("-a"), QStringLiteral("-n"), display, QStringLiteral("-s"),
-                       QStringLiteral("-screen 0 1600x1000x24"), QStringLiteral("bash"),
-                       QStringLiteral(KLARVIS_SOURCE_DIR "/tests/app/first_window_on_x11.sh"),
-                       QStringLiteral(KLARVIS_BINARY)});
-        QVERIFY(process.waitForFinished(60000));
+        process.start(QStringLiteral("bash"), {QStringLiteral(KLARVIS_SOURCE_DIR "/tests/app/first_window_on_x11.sh"),
+                                               QStringLiteral(KLARVIS_BINARY)});
+        // The script gives the window two minutes on a busy machine, then the program its end.
+        const bool finished = process.waitForFinished(200000);
         const QString output = QString::fromLocal8Bit(process.readAll());
+        QVERIFY2(finished, qPrintable(output));
 
         static const QRegularExpression wmClass(QStringLiteral("WM_CLASS\\(STRING\\) = \"([^\"]*)\", \"([^\"]*)\""));
         const QRegularExpressionMatch classMatch = wmClass.match(output);

@@ -199,8 +199,7 @@ private slots:
         test::setApplicationNames();
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         // The service stays on this machine.
-        test::writeFile(test::dataFolder() + QStringLiteral("/server.json"),
-                        "{\"apiBaseUrl\": \"http://127.0.0.1:9\"}");
+        QVERIFY(test::writeHermeticServerConfig());
         CameraDeviceInfo camera;
         camera.id = QStringLiteral("usb-Test_Kamera-video-index0");
         camera.description = QStringLiteral("Test Kamera");

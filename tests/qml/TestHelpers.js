@@ -3,6 +3,10 @@
 // Lookups and checks the Quick Tests share. A library cannot reach a TestCase's own functions, so
 // each helper takes the running test (the TestCase) first and fails through it.
 
+// How long a wait may take before it fails: only a hang should reach it, even beside many busy
+// processes (a wait ends as soon as its condition holds).
+const waitLimit = 30000
+
 // The item or object named `name` below `root`; fails the test when there is none.
 function part(test, root, name) {
     const found = test.findChild(root, name)
@@ -32,7 +36,8 @@ function listedFileNames(test, window, count) {
         root = root.parent
     const view = test.findChild(root, "fileDialogListView")
     test.verify(view, "fileDialogListView")
-    test.tryVerify(() => view.model.count === count, 5000, "files listed: " + view.model.count)
+    // The dialog's folder model reads the folder on a thread of its own.
+    test.tryVerify(() => view.model.count === count, waitLimit, "files listed: " + view.model.count)
     const names = []
     for (let i = 0; i < view.model.count; ++i)
         names.push(view.model.get(i, "fileName"))
@@ -48,5 +53,5 @@ function settle(test, item) {
                 return false
         }
         return true
-    }, 5000, "laid out: " + item)
+    }, waitLimit, "laid out: " + item)
 }

@@ -45,7 +45,7 @@ public slots:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         // The service stays on this machine, and the legal texts come from the cache.
         const QString data = klarvis::test::dataFolder();
-        klarvis::test::writeFile(data + QStringLiteral("/server.json"), "{\"apiBaseUrl\": \"http://127.0.0.1:9\"}");
+        klarvis::test::writeFile(data + QStringLiteral("/server.json"), klarvis::test::hermeticServerConfig());
         klarvis::test::writeFile(data + QStringLiteral("/legal-docs.json"),
                                  "{\"eulaVersion\": \"2.0\", \"eulaMarkdown\": \"# Nutzungsbedingungen\", "
                                  "\"privacyVersion\": \"1.3\", \"privacyMarkdown\": \"# Datenschutz\"}");

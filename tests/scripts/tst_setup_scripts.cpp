@@ -6,12 +6,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -172,7 +175,8 @@ exit 0
         return lines(path(tool + QStringLiteral(".calls")));
     }
     // Runs a script of the tree with these tools first on PATH; false when it failed or hung.
-    bool run(const QString& script, const QStringList& env = {}, QString* output = nullptr)
+    bool run(const QString& script, const QStringList& env = {}, QString* output = nullptr,
+             const QStringList& arguments = {})
     {
         QProcess process;
         process.setProcessChannelMode(QProcess::MergedChannels);
@@ -181,7 +185,7 @@ exit 0
         environment << QStringLiteral("PATH=") + m_dir.path() + ':' + qEnvironmentVariable("PATH")
                     << QStringLiteral("FAKE_DIR=") + m_dir.path() << env;
         process.setEnvironment(environment);
-        process.start(sourceDir + '/' + script, {});
+        process.start(sourceDir + '/' + script, arguments);
         // Bounds a hang only: the scripts wait for nothing here.
         const bool finished = process.waitForFinished(240000);
         const QString text = QString::fromUtf8(process.readAll());
@@ -326,6 +330,50 @@ fi
         QCOMPARE(configures.size(), 1);
         QVERIFY2(lines(build + QStringLiteral("/CMakeCache.txt")).contains(QLatin1String("KLARVIS_WERROR:BOOL=ON")),
                  qPrintable(configures.join('\n')));
+    }
+
+    // A run in which ctest finds no test at all (a broken configuration, a filter that matches
+    // nothing) fails instead of passing.
+    void testCommandFailsWithoutTests()
+    {
+        PackageTools tools;
+        QVERIFY(tools.valid());
+        QVERIFY(writeText(tools.path(QStringLiteral("cmake")), QStringLiteral("#!/bin/sh\n"), true));
+        const QString build = tools.path(QStringLiteral("build"));
+        QVERIFY(QDir().mkpath(build));
+        QVERIFY(writeText(build + QStringLiteral("/build.ninja"), QString()));
+        QString output;
+        QVERIFY2(!tools.run(QStringLiteral("scripts/test.sh"), {QStringLiteral("KLARVIS_BUILD_DIR=") + build}, &output),
+                 qPrintable(output));
+        QVERIFY2(output.contains(QLatin1String("No tests were found")), qPrintable(output));
+    }
+
+    // A picture of the program asks no host anything: each service address in the data folder it
+    // starts with is on this machine.
+    void screenshotKeepsTheServiceOnThisMachine()
+    {
+        PackageTools tools;
+        QVERIFY(tools.valid());
+        QVERIFY(writeText(tools.path(QStringLiteral("cmake")), QStringLiteral("#!/bin/sh\n"), true));
+        // Instead of the X server: keeps the server.json the program would read and draws a
+        // picture; its last argument is the picture's file.
+        QVERIFY(writeText(tools.path(QStringLiteral("xvfb-run")), QStringLiteral("#!/bin/bash\n"
+                                         "find \"$XDG_DATA_HOME\" -name server.json -exec cp {} \"$FAKE_DIR/server.json\" ';'\n"
+                                         "printf picture >\"${!#}\"\n"),
+                          true));
+        QVERIFY(writeText(tools.path(QStringLiteral("convert")), QStringLiteral("#!/bin/sh\necho 1\n"), true));
+        const QString build = tools.path(QStringLiteral("build"));
+        QVERIFY(QDir().mkpath(build));
+        QVERIFY(writeText(build + QStringLiteral("/build.ninja"), QString()));
+        QVERIFY(writeText(build + QStringLiteral("/klarvis"), QStringLiteral("#!/bin/sh\n"), true));
+
+        QVERIFY(tools.run(QStringLiteral("scripts/screenshot.sh"), {QStringLiteral("KLARVIS_BUILD_DIR=") + build},
+                          nullptr, {tools.path(QStringLiteral("shot.png"))}));
+        QFile file(tools.path(QStringLiteral("server.json")));
+        QVERIFY2(file.open(QIODevice::ReadOnly), "the program started without a server.json");
+        const QJsonObject config = QJsonDocument::fromJson(file.readAll()).object();
+        for (const char* key : {"apiBaseUrl", "downloadsBaseUrl"})
+            QVERIFY2(QUrl(config.value(QLatin1String(key)).toString()).host() == QLatin1String("127.0.0.1"), key);
     }
 
     // What is installed is what is used: the QML module packages are those the application's

@@ -66,13 +66,18 @@ class OwnTempFolder
 {
 public:
     OwnTempFolder()
-        : m_previous(qgetenv("TMPDIR"))
+        : m_wasSet(qEnvironmentVariableIsSet("TMPDIR"))
+        , m_previous(qgetenv("TMPDIR"))
     {
         qputenv("TMPDIR", m_dir.path().toLocal8Bit());
     }
     ~OwnTempFolder()
     {
-        qputenv("TMPDIR", m_previous);
+        // An empty TMPDIR is not an unset one: dpkg-deb would make its temporary files in "/".
+        if (m_wasSet)
+            qputenv("TMPDIR", m_previous);
+        else
+            qunsetenv("TMPDIR");
     }
     QStringList entries() const
     {
@@ -85,6 +90,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    bool m_wasSet;
     QByteArray m_previous;
 };
 

@@ -255,8 +255,7 @@ private slots:
         test::setApplicationNames();
         QQuickStyle::setStyle(QStringLiteral("Material"));
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        test::writeFile(test::dataFolder() + QStringLiteral("/server.json"),
-                        "{\"apiBaseUrl\": \"http://127.0.0.1:9\"}");
+        QVERIFY(test::writeHermeticServerConfig());
         // The other singletons (AppInfo, Settings, ...) as the application registers them.
         m_context = new AppContext(nullptr, nullptr, AppSettings::load(), this);
         m_context->registerQmlSingletons();
