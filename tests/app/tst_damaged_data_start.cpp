@@ -221,7 +221,7 @@ QtObject {
         runStart();
         QCOMPARE(readBytes(path + QStringLiteral(".kaputt")), broken);
         const QStringList left =
-            QDir(QFileInfo(path).absolutePath()).entryList({QStringLiteral("appsettings.json.??????")}, QDir::Files);
+            QDir(QFileInfo(path).absolutePath()).entryList({QStringLiteral("appsettings.json.*")}, QDir::Files);
         QCOMPARE(left, QStringList{QStringLiteral("appsettings.json.kaputt")});
     }
 };
