@@ -107,10 +107,13 @@ QString whereItWent(const QString& path, const datafile::SetAside& aside, const 
     return QStringLiteral("Sie liess sich nicht beiseitelegen (%1) und wird nicht ueberschrieben.").arg(aside.error);
 }
 
-// Before the backup is replaced: true when it reads whole, is missing, or a copy of what it holds
-// now lies beside it (logged). False when no copy could be made: it stays as it is.
+// Before the backup is replaced: true when it reads whole, is no file of its own (the save sets a
+// link or a pipe aside itself, and fails on a folder), or a copy of what it holds now lies beside
+// it (logged). False when no copy could be made: it stays as it is.
 bool backupKeptBeforeReplacing(const QString& backupPath)
 {
+    if (!QFileInfo(backupPath).isFile() || QFileInfo(backupPath).isSymLink())
+        return true;
     const datafile::ReadResult read = datafile::readObject(backupPath);
     if (read.status == datafile::ReadStatus::Ok || read.status == datafile::ReadStatus::Missing)
         return true;
