@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -290,6 +291,31 @@ int writeAllTo(int fd, const QByteArray& bytes)
 // Tries names after the highest one taken, as long as someone else takes them first.
 constexpr int kAsideAttempts = 100;
 
+constexpr int kTemporaryLetters = 6;
+
+// Makes a new file under a temporary name of the program's own beside `path` (nothing of that
+// name is followed or replaced): its descriptor, with the name in `name`; -1 with errno and no
+// name.
+int createTemporary(const QString& path, mode_t mode, QByteArray& name)
+{
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const QByteArray stem = QFile::encodeName(path) + QByteArray(kTemporaryMark.data(), kTemporaryMark.size());
+    for (int attempt = 0; attempt < kAsideAttempts; ++attempt) {
+        name = stem;
+        for (int i = 0; i < kTemporaryLetters; ++i)
+            name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
+        if (fd >= 0)
+            return fd;
+        if (errno != EEXIST)
+            break;
+    }
+    const int error = errno;
+    name.clear();
+    errno = error;
+    return -1;
+}
+
 QString quotedPath(const QString& path)
 {
     return QLatin1Char('"') + path + QLatin1Char('"');
@@ -343,11 +369,11 @@ SetAside copyAside(const QString& path, const QByteArray& bytes)
             return result;
         }
     }
-    // The copy is written whole under a temporary name of the save's kind ("<name>.XXXXXX", which
-    // the start removes when a run ended inside this step) and only then takes its set-aside
-    // name: a set-aside name never stands for a part of a copy.
-    QByteArray temporary = QFile::encodeName(path) + QByteArrayLiteral(".XXXXXX");
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    // The copy is written whole under a temporary name of the program's own (which the start
+    // removes when a run ended inside this step) and only then takes its set-aside name: a
+    // set-aside name never stands for a part of a copy.
+    QByteArray temporary;
+    const int fd = createTemporary(path, 0600, temporary);
     if (fd < 0) {
         result.error = systemError(errno);
         return result;
@@ -455,19 +481,21 @@ bool writeAll(QFileDevice& file, const QByteArray& bytes)
     return true;
 }
 
-WriteResult openSave(QSaveFile& file)
+namespace {
+
+// Makes the folder of `path` and sets aside what a save must not replace: a save replaces only a
+// regular file, never writes a link's target instead of the link, and never puts a file in the
+// place of a pipe or a device. Such an entry goes aside (the link itself); a folder in the place
+// stays, for the open to fail on.
+WriteResult prepareSave(const QString& path)
 {
     WriteResult result;
-    const QString path = file.fileName();
     const QString folder = QFileInfo(path).absolutePath();
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
         result.status = WriteStatus::FolderFailed;
         result.error = folder;
         return result;
     }
-    // A save replaces only a regular file: the save file would write a link's target instead of
-    // the link, and put a file in the place of a pipe or a device. Such an entry goes aside (the
-    // link itself); a folder in the place stays and fails the open below.
     struct stat info = {};
     if (::lstat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
         const bool link = S_ISLNK(info.st_mode);
@@ -484,6 +512,105 @@ WriteResult openSave(QSaveFile& file)
                              << (link ? "(ihr Ziel bleibt unberuehrt):" : "(keine gewoehnliche Datei):")
                              << quotedPath(path) << "->" << quotedPath(aside.path);
     }
+    return result;
+}
+
+} // namespace
+
+SaveFile::SaveFile(const QString& path)
+    : m_path(path)
+{ }
+
+SaveFile::~SaveFile()
+{
+    cancel();
+}
+
+WriteResult SaveFile::open()
+{
+    cancel();
+    m_error.clear();
+    WriteResult result = prepareSave(m_path);
+    if (!result.ok()) {
+        m_error = result.error;
+        return result;
+    }
+    const QByteArray native = QFile::encodeName(m_path);
+    struct stat info = {};
+    const bool exists = ::lstat(native.constData(), &info) == 0;
+    int error = 0;
+    if (exists && S_ISDIR(info.st_mode))
+        error = EISDIR;
+    // A file the user made read-only stays as it is, although its folder would let it be replaced.
+    else if (exists && ::access(native.constData(), W_OK) != 0)
+        error = errno;
+    // A new file gets the permissions the user's mask leaves; a replacement those of the file it
+    // replaces, and no one else may read it before.
+    else if ((m_fd = createTemporary(m_path, exists ? 0600 : 0666, m_temporary)) < 0)
+        error = errno;
+    else if (exists && ::fchmod(m_fd, info.st_mode & 07777) != 0)
+        error = errno;
+    if (error != 0) {
+        cancel();
+        m_error = systemError(error);
+        result.status = WriteStatus::OpenFailed;
+        result.error = m_error;
+    }
+    return result;
+}
+
+bool SaveFile::write(const QByteArray& bytes)
+{
+    if (m_fd < 0) {
+        if (m_error.isEmpty())
+            m_error = systemError(EBADF);
+        return false;
+    }
+    const int error = writeAllTo(m_fd, bytes);
+    if (error != 0)
+        m_error = systemError(error);
+    return error == 0;
+}
+
+WriteResult SaveFile::commit()
+{
+    WriteResult result;
+    int error = m_fd < 0 ? EBADF : 0;
+    // On disk before it takes the name, or a power cut could leave an empty file in its place. A
+    // file system that keeps nothing to flush says so, which is no failure.
+    if (error == 0 && ::fsync(m_fd) != 0 && errno != EINVAL)
+        error = errno;
+    if (m_fd >= 0 && ::close(m_fd) != 0 && error == 0)
+        error = errno;
+    m_fd = -1;
+    if (error == 0 && ::rename(m_temporary.constData(), QFile::encodeName(m_path).constData()) != 0)
+        error = errno;
+    if (error != 0) {
+        if (!m_temporary.isEmpty())
+            ::unlink(m_temporary.constData());
+        m_error = systemError(error);
+        result.status = WriteStatus::CommitFailed;
+        result.error = m_error;
+    }
+    m_temporary.clear();
+    return result;
+}
+
+void SaveFile::cancel()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    if (!m_temporary.isEmpty())
+        ::unlink(m_temporary.constData());
+    m_temporary.clear();
+}
+
+WriteResult openSave(QSaveFile& file)
+{
+    WriteResult result = prepareSave(file.fileName());
+    if (!result.ok())
+        return result;
     // Unbuffered: a buffered write refused part-way (disk full) fails only inside commit()'s
     // flush, which commit() does not report, and the cut-off text would replace the old file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
@@ -495,36 +622,30 @@ WriteResult openSave(QSaveFile& file)
 
 WriteResult writeBytes(const QString& path, const QByteArray& text)
 {
-    QSaveFile file(path);
-    WriteResult result = openSave(file);
+    SaveFile file(path);
+    WriteResult result = file.open();
     if (!result.ok())
         return result;
-    if (!writeAll(file, text)) {
+    if (!file.write(text)) {
         result.status = WriteStatus::ShortWrite;
-        result.error = file.error() != QFileDevice::NoError
-            ? file.errorString()
-            : QStringLiteral("nicht alle %1 Bytes geschrieben").arg(text.size());
-        file.cancelWriting();
+        result.error = file.errorString();
+        file.cancel();
         return result;
     }
-    if (!file.commit()) {
-        result.status = WriteStatus::CommitFailed;
-        result.error = file.errorString();
-    }
-    return result;
+    return file.commit();
 }
 
 QStringList removeSaveLeftovers(const QString& folder, const QString& fileName)
 {
-    // What the save file appends to the name; ".kaputt" has the same shape but is the user's.
-    static const QRegularExpression suffix(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
+    // Only the program's own mark: a user's copy beside the file ("<name>.backup", "<name>.Sicher")
+    // looks like what a general temporary file would leave, but is the user's.
+    static const QRegularExpression letters(QStringLiteral("^[A-Za-z0-9]{%1}$").arg(kTemporaryLetters));
+    const QString stem = fileName + kTemporaryMark;
     QStringList removed;
     const QDir dir(folder);
-    const QStringList candidates =
-        dir.entryList({fileName + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden, QDir::Name);
+    const QStringList candidates = dir.entryList({stem + QStringLiteral("*")}, QDir::Files | QDir::Hidden, QDir::Name);
     for (const QString& name : candidates) {
-        const QString rest = name.mid(fileName.size());
-        if (!suffix.match(rest).hasMatch() || rest == QLatin1String(".kaputt"))
+        if (!name.startsWith(stem) || !letters.match(QStringView(name).mid(stem.size())).hasMatch())
             continue;
         // Only a regular file of its own: no link, no pipe, nothing that only looks like one.
         const QString path = dir.filePath(name);

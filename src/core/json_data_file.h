@@ -137,6 +137,48 @@ struct WriteResult
     }
 };
 
+// What the program's own temporary names carry after the name of the file they stand in for
+// ("appsettings.json.klarvis-temp-Ab3xYz", six letters or digits after it): a mark no user gives a
+// copy of a file, so that the start can tell what an interrupted save left from the user's own.
+inline constexpr QLatin1String kTemporaryMark(".klarvis-temp-");
+
+// A file written in pieces under a temporary name of the program's own beside it, which takes the
+// file's place only on commit: until then the file stays whole. Without a commit the temporary
+// goes again (destroyed, cancelled, or failed).
+class SaveFile
+{
+public:
+    explicit SaveFile(const QString& path);
+    ~SaveFile();
+    SaveFile(const SaveFile&) = delete;
+    SaveFile& operator=(const SaveFile&) = delete;
+
+    QString fileName() const
+    {
+        return m_path;
+    }
+    // Makes the folder and the temporary. A link, pipe, device or socket in the file's place is
+    // set aside first (logged), so the commit replaces only a regular file; a folder there, or a
+    // file the user made read-only, fails.
+    WriteResult open();
+    // All of `bytes`; false when the disk took them only in part (errorString says why: disk full,
+    // size limit).
+    bool write(const QByteArray& bytes);
+    // The temporary on disk, then in the file's place.
+    WriteResult commit();
+    void cancel();
+    QString errorString() const
+    {
+        return m_error;
+    }
+
+private:
+    QString m_path;
+    QByteArray m_temporary;
+    int m_fd = -1;
+    QString m_error;
+};
+
 // Opens `file` for a save written in pieces (writeAll, then commit): its folder is made, and a
 // link, pipe, device or socket in its place is set aside first (logged) as for writeBytes, so the
 // commit replaces only a regular file and the old one stays whole until then.
@@ -152,9 +194,10 @@ WriteResult writeBytes(const QString& path, const QByteArray& bytes);
 // the device's error text. False when a write failed.
 bool writeAll(QFileDevice& file, const QByteArray& bytes);
 
-// Removes what an interrupted save of `fileName` left in `folder`: the save file's temporaries
-// "<fileName>.XXXXXX" (six letters or digits, never ".kaputt"), regular files only. Returns the
-// names removed.
+// Removes what an interrupted save of `fileName` left in `folder`: regular files under the
+// program's own temporary names ("<fileName>.klarvis-temp-" and six letters or digits). Anything
+// else stays, the user's copies beside the file ("<fileName>.backup") among it. Returns the names
+// removed.
 QStringList removeSaveLeftovers(const QString& folder, const QString& fileName);
 
 } // namespace klarvis::datafile

@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -40,6 +41,8 @@ namespace {
 // process sent itself, the pre-loaded unwinder excepted).
 
 constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
+// The report's first line: a file that does not begin with it is no report of the program.
+constexpr char kReportHeader[] = "=== klarVis Crash Report ===";
 constexpr std::size_t kLineLimit = 511;
 constexpr std::size_t kAltStackSize = 256 * 1024;
 // A fault this close to the interrupted stack pointer is the stack running out.
@@ -141,20 +144,35 @@ public:
         if (m_size > 0) {
             m_line[m_size++] = '\r';
             m_line[m_size++] = '\n';
-            writeAll(m_fd, m_line, m_size);
+            raw(m_line, m_size);
         }
         m_size = 0;
     }
 
     void blank()
     {
-        writeAll(m_fd, "\r\n", 2);
+        raw("\r\n", 2);
+    }
+
+    // Bytes as they are, such as the log's lines. After a refused write nothing more is written,
+    // so that a report cut short holds no gap.
+    void raw(const char* data, std::size_t size)
+    {
+        if (m_whole)
+            m_whole = writeAll(m_fd, data, size);
+    }
+
+    // Every byte so far reached the file (none was refused by a full disk).
+    bool whole() const
+    {
+        return m_whole;
     }
 
 private:
     int m_fd;
     char m_line[kLineLimit + 2];
     std::size_t m_size = 0;
+    bool m_whole = true;
 };
 
 void registers(const void* context, std::uintptr_t& ip, std::uintptr_t& sp)
@@ -290,7 +308,9 @@ void writeReport(const ExceptionKind& kind, std::uintptr_t address)
     if (fd < 0)
         return;
     LineWriter line(fd);
-    line.text("=== klarVis Crash Report ===").end();
+    line.text(kReportHeader).end();
+    // A report that has at least its first line is the program's, even when cut.
+    const bool begun = line.whole();
 
     const CivilTime t = CivilTime::now();
     line.text("Timestamp:     ")
@@ -321,14 +341,23 @@ void writeReport(const ExceptionKind& kind, std::uintptr_t address)
 
     const std::size_t excerpt = LogManager::copyCrashExcerpt(g_excerpt, sizeof g_excerpt);
     if (excerpt > 0) {
-        writeAll(fd, g_excerpt, excerpt);
-        writeAll(fd, "\r\n", 2);
+        line.raw(g_excerpt, excerpt);
+        line.blank();
     }
-    ::fsync(fd);
+    // A full disk may refuse the bytes only when they go to the disk.
+    const bool whole = line.whole() && (::fsync(fd) == 0 || errno == EINVAL);
     ::close(fd);
-    // The rename replaces the name alone: an earlier report, or a link, goes; what a link led to
-    // stays as it was.
-    if (::rename(g_reportTempPath, g_reportPath) != 0)
+    bool placed = false;
+    if (whole) {
+        // The rename replaces the name alone: an earlier report, or a link, goes; what a link led
+        // to stays as it was.
+        placed = ::rename(g_reportTempPath, g_reportPath) == 0;
+    } else if (begun) {
+        // A report the full disk cut short is better than none, but never replaces an earlier,
+        // whole one that is not sent yet.
+        placed = ::renameat2(AT_FDCWD, g_reportTempPath, AT_FDCWD, g_reportPath, RENAME_NOREPLACE) == 0;
+    }
+    if (!placed)
         ::unlink(g_reportTempPath);
     // The new directory entry must reach the disk too, or a power cut can lose the report.
     const int folder = ::open(g_reportFolder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -439,9 +468,19 @@ QString dataFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
+// A name of the program's own mark, which no file of the user's has.
 QString reportTempPath()
 {
-    return CrashHandler::crashFilePath() + QStringLiteral(".neu");
+    return CrashHandler::crashFilePath() + datafile::kTemporaryMark + QStringLiteral("neu");
+}
+
+// Whether `path` is a file of the report's own (see foreignEntryReason) that begins as the handler
+// begins a report; only the beginning is read, however large the file is.
+bool isReport(const QString& path)
+{
+    const QByteArray header(kReportHeader);
+    const datafile::FileBytes begin = datafile::readOwnFile(path, header.size(), true);
+    return begin.status == datafile::ReadStatus::Ok && begin.bytes == header;
 }
 
 // Anything but a file of the report's own in its place (a pipe, a folder, a link of either kind to
@@ -451,7 +490,9 @@ QString reportTempPath()
 void setAsideForeignReport()
 {
     const QString path = CrashHandler::crashFilePath();
-    const QString reason = datafile::foreignEntryReason(path, datafile::Names::OnlyOne);
+    QString reason = datafile::foreignEntryReason(path, datafile::Names::OnlyOne);
+    if (reason.isEmpty() && QFileInfo::exists(path) && !isReport(path))
+        reason = QStringLiteral("kein Crash-Bericht");
     if (!reason.isEmpty()) {
         const datafile::SetAside aside = datafile::setAside(path);
         if (aside.ok) {
@@ -557,14 +598,13 @@ void CrashHandler::prepareThread()
 
 bool CrashHandler::hasUnsentCrash()
 {
-    const QString path = crashFilePath();
-    return QFileInfo::exists(path) && datafile::foreignEntryReason(path, datafile::Names::OnlyOne).isEmpty();
+    return isReport(crashFilePath());
 }
 
 QString CrashHandler::readCrashReport()
 {
     const datafile::FileBytes file = datafile::readOwnFile(crashFilePath(), kMaxReportBytes, true);
-    if (file.status != datafile::ReadStatus::Ok)
+    if (file.status != datafile::ReadStatus::Ok || !file.bytes.startsWith(kReportHeader))
         return QString();
     QByteArray bytes = file.bytes;
     if (file.cut) {

@@ -6,6 +6,8 @@ namespace klarvis {
 
 // Writes "crash.txt" in the data folder when the process dies of a fatal signal (SIGSEGV,
 // SIGBUS, SIGILL, SIGFPE, SIGABRT) or an uncaught exception, so the next start can offer it.
+// The report takes the name only once it is whole; one that a full disk cut short takes it only
+// where no earlier report lies, so an unsent report is never replaced by an empty or a cut one.
 // Static. The handlers run on the crashing thread and use only what install() prepared; the
 // report functions are for the GUI thread of a later run.
 class CrashHandler
@@ -21,11 +23,12 @@ public:
     // handler's own reports stay far below it.
     static constexpr qint64 kMaxReportBytes = 256 * 1024;
 
-    // A regular file with this one name in the report's place; anything else (a link of either
-    // kind among it) was never written by the handler.
+    // A regular file with this one name in the report's place that begins with the report's first
+    // line; anything else (a link of either kind, an empty file, another text) was never written
+    // by the handler, and the start sets it aside.
     static bool hasUnsentCrash();
-    // The report with LF line ends; "" when there is none, it cannot be read or it is no file of
-    // the report's own (see hasUnsentCrash).
+    // The report with LF line ends; "" when there is none, it cannot be read or it is no report of
+    // the handler's (see hasUnsentCrash).
     static QString readCrashReport();
     static void clearCrashReport();
     static QString crashFilePath();

@@ -5,17 +5,18 @@
 
 namespace klarvis {
 
-void writeAll(int fd, const char* data, std::size_t size) noexcept
+bool writeAll(int fd, const char* data, std::size_t size) noexcept
 {
     while (size > 0) {
         const ssize_t written = ::write(fd, data, size);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
-            return;
+            return false;
         data += written;
         size -= std::size_t(written);
     }
+    return true;
 }
 
 void appendNumber(char* line, std::size_t& size, std::size_t capacity, std::uint64_t value, unsigned base,

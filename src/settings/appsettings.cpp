@@ -107,6 +107,27 @@ QString whereItWent(const QString& path, const datafile::SetAside& aside, const 
     return QStringLiteral("Sie liess sich nicht beiseitelegen (%1) und wird nicht ueberschrieben.").arg(aside.error);
 }
 
+// Before the backup is replaced: true when it reads whole, is no file of its own (the save sets a
+// link or a pipe aside itself, and fails on a folder), or a copy of what it holds now lies beside
+// it (logged). False when no copy could be made: it stays as it is.
+bool backupKeptBeforeReplacing(const QString& backupPath)
+{
+    if (!QFileInfo(backupPath).isFile() || QFileInfo(backupPath).isSymLink())
+        return true;
+    const datafile::ReadResult read = datafile::readObject(backupPath);
+    if (read.status == datafile::ReadStatus::Ok || read.status == datafile::ReadStatus::Missing)
+        return true;
+    const datafile::SetAside kept = datafile::keepAside(backupPath);
+    const QString error = read.status == datafile::ReadStatus::Broken
+        ? QStringLiteral("%1 (Zeichen %2)").arg(read.error).arg(read.offset)
+        : read.error;
+    qWarning().noquote() << QStringLiteral("[Settings] Sicherung %1 ist unlesbar (%2). %3")
+                                .arg(quoted(backupPath), quoted(error),
+                                     whereItWent(backupPath, kept,
+                                                 QStringLiteral("Eine Kopie liegt jetzt als %1 daneben.")));
+    return kept.ok;
+}
+
 } // namespace
 
 QJsonObject AppSettings::toJson() const
@@ -232,7 +253,11 @@ AppSettingsLoadResult AppSettings::loadWithResult()
             return result;
         }
         // The bytes just read become the backup; the old backup is replaced only once the new
-        // one is whole, so a full disk keeps it.
+        // one is whole, so a full disk keeps it. A backup that does not read whole is kept
+        // beside it first (an earlier start may have failed to, on a full disk): the file just
+        // read need not hold what it held.
+        if (!backupKeptBeforeReplacing(backupPath))
+            return result;
         const datafile::WriteResult backup = datafile::writeBytes(backupPath, text);
         if (!backup.ok())
             qWarning() << "[Settings] Sicherung nicht anlegbar:" << backupPath;

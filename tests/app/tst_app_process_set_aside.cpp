@@ -232,18 +232,33 @@ Main {
         }
     }
 
-    // What saves killed half-way left behind goes at the next start: the save file's
-    // temporaries of the program's own files, in their own folders; nothing else.
+    // What saves killed half-way left behind goes at the next start: the writer's temporaries of
+    // the program's own files, under the program's own mark, in their own folders. The user's
+    // copies beside the files stay, also those that look like a general temporary's name.
     void startRemovesSaveLeftovers()
     {
         const QString data = test::dataFolder();
         const QString scope = data + QStringLiteral("/profiles/") + kScope;
-        const QStringList leftovers = {data + "/appsettings.json.Ab3xYz",       data + "/appsettings.json.bak.q1W2e3",
-                                       data + "/focus_presets.json.000aaa",     data + "/correctors.json.ZZZZZZ",
-                                       data + "/profiles/profiles.json.Qw12Er", scope + "/presets.json.Zz9Yy8"};
-        const QStringList kept = {data + "/appsettings.json.kaputt",       data + "/notes.txt.Ab3xYz",
-                                  data + "/profiles/profiles.json.kaputt", data + "/profiles/fremd/presets.json.Ab3xYz",
-                                  data + "/appsettings.json.Ab3xYz7",      data + "/logs/klarvis.log.Ab3xYz"};
+        const QStringList leftovers = {data + "/appsettings.json.klarvis-temp-Ab3xYz",
+                                       data + "/appsettings.json.bak.klarvis-temp-q1W2e3",
+                                       data + "/focus_presets.json.klarvis-temp-000aaa",
+                                       data + "/correctors.json.klarvis-temp-ZZZZZZ",
+                                       data + "/profiles/profiles.json.klarvis-temp-Qw12Er",
+                                       scope + "/presets.json.klarvis-temp-Zz9Yy8"};
+        const QStringList kept = {data + "/appsettings.json.backup",
+                                  data + "/appsettings.json.Sicher",
+                                  data + "/appsettings.json.bak.backup",
+                                  data + "/appsettings.json.Ab3xYz",
+                                  data + "/profiles/profiles.json.backup",
+                                  data + "/telescope_types.json.backup",
+                                  data + "/focus_presets.json.backup",
+                                  scope + "/presets.json.backup",
+                                  data + "/appsettings.json.kaputt",
+                                  data + "/notes.txt.klarvis-temp-Ab3xYz",
+                                  data + "/profiles/profiles.json.kaputt",
+                                  data + "/profiles/fremd/presets.json.klarvis-temp-Ab3xYz",
+                                  data + "/appsettings.json.klarvis-temp-Ab3xYz7",
+                                  data + "/logs/klarvis.log.klarvis-temp-Ab3xYz"};
         for (const QString& path : leftovers + kept)
             test::writeFile(path, "{\"halb\": ");
 
@@ -253,7 +268,7 @@ Main {
         for (const QString& path : leftovers)
             QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
         for (const QString& path : kept)
-            QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+            QVERIFY2(readBytes(path) == "{\"halb\": ", qPrintable(path));
     }
 };
 

@@ -63,6 +63,23 @@ QJsonObject usersSettings()
 // Files of the child cannot grow past this: the broken file's copy fits, the settings do not.
 constexpr rlim_t kFullDiskBytes = 16 * 1000;
 
+// A root that changes a setting and quits, which saves the settings file.
+const char* const kChangingRoot = R"(
+import QtQuick
+import KlarVis
+
+QtObject {
+    property Timer quit: Timer {
+        running: true
+        interval: 0
+        onTriggered: {
+            Settings.darkMode = true
+            Qt.quit()
+        }
+    }
+}
+)";
+
 } // namespace
 
 // The real program in a child process on a data folder that a full disk or an end inside a save
@@ -160,21 +177,7 @@ private slots:
         QVERIFY2(seen.contains(QStringLiteral("settings language=%1 failing=false").arg(language).toUtf8()),
                  seen.right(3000).constData());
         // A change and a second start, which makes the file just read the backup.
-        runStart(0, R"(
-import QtQuick
-import KlarVis
-
-QtObject {
-    property Timer quit: Timer {
-        running: true
-        interval: 0
-        onTriggered: {
-            Settings.darkMode = true
-            Qt.quit()
-        }
-    }
-}
-)");
+        runStart(0, kChangingRoot);
         seen = runStart();
         QVERIFY2(seen.contains(QStringLiteral("settings language=%1").arg(language).toUtf8()),
                  seen.right(3000).constData());
@@ -183,6 +186,42 @@ QtObject {
         QCOMPARE(nowBackup.value("darkMode").toBool(), true);
         if (language == QLatin1String("de"))
             QCOMPARE(readBytes(path + QStringLiteral(".bak.kaputt")), backup);
+    }
+
+    // A damaged backup that a full disk kept from being copied aside is not lost once there is
+    // room again: a change saves the settings file in that run, and the next start, which makes
+    // that file the backup, first keeps a copy of the damaged one.
+    void damagedBackupKeptBeforeItIsReplaced_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::newRow("settings missing") << QByteArray();
+        QTest::newRow("settings damaged") << QByteArray("{ \"language\": \"en\", kein JSON");
+    }
+
+    void damagedBackupKeptBeforeItIsReplaced()
+    {
+        QFETCH(QByteArray, settings);
+        const QString path = AppSettings::storagePath();
+        const QString backupPath = path + QStringLiteral(".bak");
+        if (!settings.isEmpty())
+            test::writeFile(path, settings);
+        // The user's settings, cut off: larger than the room the full disk leaves.
+        const QByteArray full = QJsonDocument(usersSettings()).toJson();
+        const QByteArray damaged = full.left(qsizetype(kFullDiskBytes) + 4000);
+        test::writeFile(backupPath, damaged);
+
+        const QByteArray seen = runStart(kFullDiskBytes, kChangingRoot);
+        QVERIFY2(seen.contains("liess sich nicht beiseitelegen"), seen.right(3000).constData());
+        QCOMPARE(readJson(path).value("darkMode").toBool(), true);
+        QCOMPARE(readBytes(backupPath), damaged);
+
+        // Room again.
+        runStart();
+        const QStringList copies =
+            QDir(QFileInfo(path).absolutePath()).entryList({QStringLiteral("appsettings.json.bak.kaputt*")});
+        QCOMPARE(copies, QStringList{QStringLiteral("appsettings.json.bak.kaputt")});
+        QCOMPARE(readBytes(backupPath + QStringLiteral(".kaputt")), damaged);
+        QCOMPARE(readJson(backupPath).value("darkMode").toBool(), true);
     }
 
     // A start that ends inside the copy of a file it could read only in part (here: the system
@@ -221,7 +260,7 @@ QtObject {
         runStart();
         QCOMPARE(readBytes(path + QStringLiteral(".kaputt")), broken);
         const QStringList left =
-            QDir(QFileInfo(path).absolutePath()).entryList({QStringLiteral("appsettings.json.??????")}, QDir::Files);
+            QDir(QFileInfo(path).absolutePath()).entryList({QStringLiteral("appsettings.json.*")}, QDir::Files);
         QCOMPARE(left, QStringList{QStringLiteral("appsettings.json.kaputt")});
     }
 };

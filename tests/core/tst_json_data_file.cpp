@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
 #include <sys/stat.h>
 
 using namespace klarvis;
@@ -341,8 +342,6 @@ private slots:
         }
     }
 
-    // Only the save file's temporaries of the named file go: six letters or digits after the
-    // name, regular files only; the user's moved-aside file and everything else stays.
     // Where a file departs from the shape its writer gives it: a key of another type at any
     // depth, an element of a list, a value of a map; keys the model does not name do not count.
     void shapeMismatch_data()
@@ -373,14 +372,49 @@ private slots:
         QTEST(datafile::shapeMismatch(QJsonDocument::fromJson(value).object(), model), "where");
     }
 
+    // A save, whole or cut short by a full disk, leaves no temporary beside the file; the file
+    // keeps the permissions the user gave it, and a cut save leaves it as it was.
+    void saveLeavesOnlyTheFile_data()
+    {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::newRow("room") << false;
+        QTest::newRow("full disk") << true;
+    }
+
+    void saveLeavesOnlyTheFile()
+    {
+        QFETCH(bool, fullDisk);
+        const QString file = path("appsettings.json");
+        test::writeFile(file, "{\"alt\": true}");
+        QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+        const QByteArray text = "{\"neu\": \"" + QByteArray(4000, 'x') + "\"}";
+        datafile::WriteResult result;
+        {
+            std::optional<test::FileSizeLimit> limit;
+            if (fullDisk)
+                limit.emplace(1000);
+            result = datafile::writeBytes(file, text);
+        }
+        QCOMPARE(result.ok(), !fullDisk);
+        QCOMPARE(result.status, fullDisk ? datafile::WriteStatus::ShortWrite : datafile::WriteStatus::Ok);
+        QCOMPARE(bytesOf(file), fullDisk ? QByteArray("{\"alt\": true}") : text);
+        QCOMPARE(QFileInfo(file).permissions() & 0x7077,
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+        QCOMPARE(QDir(test::dataFolder())
+                     .entryList({"appsettings.json*"}, QDir::AllEntries | QDir::Hidden | QDir::System),
+                 QStringList("appsettings.json"));
+    }
+
+    // Only what the program's own saves left goes: its mark and six letters or digits after the
+    // name, regular files only; the user's copies beside the file and everything else stays.
     void removeSaveLeftovers_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("removed");
-        QTest::newRow("temporary") << "appsettings.json.Ab3xYz"
+        QTest::newRow("temporary") << "appsettings.json.klarvis-temp-Ab3xYz"
                                    << "file" << true;
-        QTest::newRow("digits only") << "appsettings.json.000000"
+        QTest::newRow("digits only") << "appsettings.json.klarvis-temp-000000"
                                      << "file" << true;
         QTest::newRow("the file itself") << "appsettings.json"
                                          << "file" << false;
@@ -388,21 +422,32 @@ private slots:
                                      << "file" << false;
         QTest::newRow("backup") << "appsettings.json.bak"
                                 << "file" << false;
-        QTest::newRow("five characters") << "appsettings.json.Ab3xY"
-                                         << "file" << false;
-        QTest::newRow("seven characters") << "appsettings.json.Ab3xYz7"
-                                          << "file" << false;
-        QTest::newRow("not a letter") << "appsettings.json.Ab-xYz"
-                                      << "file" << false;
-        QTest::newRow("another file's") << "profiles.json.Ab3xYz"
+        // Copies a user made beside the file: six letters like a general temporary's, but no mark.
+        QTest::newRow("user's .backup") << "appsettings.json.backup"
                                         << "file" << false;
-        QTest::newRow("name as a prefix") << "xappsettings.json.Ab3xYz"
+        QTest::newRow("user's .Sicher") << "appsettings.json.Sicher"
+                                        << "file" << false;
+        QTest::newRow("general temporary") << "appsettings.json.Ab3xYz"
+                                           << "file" << false;
+        QTest::newRow("mark without letters") << "appsettings.json.klarvis-temp-"
+                                              << "file" << false;
+        QTest::newRow("five characters") << "appsettings.json.klarvis-temp-Ab3xY"
+                                         << "file" << false;
+        QTest::newRow("seven characters") << "appsettings.json.klarvis-temp-Ab3xYz7"
                                           << "file" << false;
-        QTest::newRow("folder") << "appsettings.json.Qwerty"
+        QTest::newRow("not a letter") << "appsettings.json.klarvis-temp-Ab-xYz"
+                                      << "file" << false;
+        QTest::newRow("mark in other case") << "appsettings.json.KLARVIS-TEMP-Ab3xYz"
+                                            << "file" << false;
+        QTest::newRow("another file's") << "profiles.json.klarvis-temp-Ab3xYz"
+                                        << "file" << false;
+        QTest::newRow("name as a prefix") << "xappsettings.json.klarvis-temp-Ab3xYz"
+                                          << "file" << false;
+        QTest::newRow("folder") << "appsettings.json.klarvis-temp-Qwerty"
                                 << "folder" << false;
-        QTest::newRow("link") << "appsettings.json.Zz9Zz9"
+        QTest::newRow("link") << "appsettings.json.klarvis-temp-Zz9Zz9"
                               << "link" << false;
-        QTest::newRow("pipe") << "appsettings.json.Pp1Pp1"
+        QTest::newRow("pipe") << "appsettings.json.klarvis-temp-Pp1Pp1"
                               << "pipe" << false;
     }
 

@@ -85,6 +85,10 @@ private slots:
     void linkedReportIsNeitherReadNorKept();
     void reportReadWithinItsBound_data();
     void reportReadWithinItsBound();
+    void fullDiskKeepsTheEarlierReport_data();
+    void fullDiskKeepsTheEarlierReport();
+    void onlyTheProgramsReportIsOffered_data();
+    void onlyTheProgramsReportIsOffered();
 };
 
 void TestCrashHandler::writesReportAndDiesOfTheSignal_data()
@@ -448,6 +452,109 @@ void TestCrashHandler::reportReadWithinItsBound()
     QCOMPARE(lines.takeLast(), QString());
     QCOMPARE(lines.takeLast(), QStringLiteral("--- gekuerzt: der Bericht ist groesser als 256 KiB ---"));
     QCOMPARE(lines.last(), QString::fromUtf8(line).trimmed());
+}
+
+namespace {
+
+// A whole report of an earlier crash, not sent yet.
+const QByteArray kEarlierReport = "=== klarVis Crash Report ===\r\n"
+                                  "Timestamp:     2026-12-01T21:14:03.250Z\r\n"
+                                  "ExceptionCode: 0xC0000094 (INT_DIVIDE_BY_ZERO)\r\n"
+                                  "ExceptionAddr: 0x00005555555551A0\r\n"
+                                  "Module:        klarvis+0x11A0\r\n"
+                                  "AppVersion:    1.0.0\r\n"
+                                  "AppCommit:     abc1234\r\n"
+                                  "BuildTime:     2026-11-30T10:00:00Z\r\n"
+                                  "\r\n"
+                                  "--- Last 50 log lines ---\r\n"
+                                  "2026-12-01 21:14:03.249 [INF] [Kalibrierung] Position 3 von 8\r\n";
+
+} // namespace
+
+// A crash on a full disk: the report it cannot write whole never replaces the earlier one, and
+// nothing of it is left under the temporary name. Where no report lies, the beginning of one is
+// better than none, but an empty file is never put there.
+void TestCrashHandler::fullDiskKeepsTheEarlierReport_data()
+{
+    QTest::addColumn<bool>("earlier");
+    QTest::addColumn<int>("room");
+    QTest::newRow("earlier report, no room") << true << 0;
+    QTest::newRow("earlier report, room for a part") << true << 200;
+    QTest::newRow("no report, no room") << false << 0;
+    QTest::newRow("no report, room for a part") << false << 200;
+}
+
+void TestCrashHandler::fullDiskKeepsTheEarlierReport()
+{
+    QFETCH(bool, earlier);
+    QFETCH(int, room);
+    removeSetAsideReports();
+    const QString path = CrashHandler::crashFilePath();
+    if (earlier)
+        test::writeFile(path, kEarlierReport);
+
+    const ChildResult child = runHelper(QStringLiteral("segv"), [room] { test::limitFileSizeInChild(rlim_t(room)); });
+    QVERIFY(child.ended);
+    QCOMPARE(child.status, QProcess::CrashExit);
+    QCOMPARE(child.exitCode, SIGSEGV);
+
+    const QByteArray now = readRaw(path);
+    if (earlier) {
+        QCOMPARE(now, kEarlierReport);
+        QVERIFY(CrashHandler::hasUnsentCrash());
+        QVERIFY(CrashHandler::readCrashReport().contains(QStringLiteral("INT_DIVIDE_BY_ZERO")));
+    } else if (room == 0) {
+        QVERIFY2(!QFileInfo::exists(path), now.constData());
+        QVERIFY(!CrashHandler::hasUnsentCrash());
+    } else {
+        QCOMPARE(now.size(), room);
+        QVERIFY(now.startsWith("=== klarVis Crash Report ===\r\nTimestamp:"));
+        QVERIFY(CrashHandler::hasUnsentCrash());
+    }
+    const QStringList left =
+        QDir(test::dataFolder()).entryList({QStringLiteral("crash.txt*")}, QDir::AllEntries | QDir::System);
+    QCOMPARE(left, QFileInfo::exists(path) ? QStringList{QStringLiteral("crash.txt")} : QStringList());
+}
+
+// Only a report the handler wrote is offered (and would be sent): it begins with the report's
+// first line. Anything else in its place is not read beyond that beginning, however large, and
+// the start sets it aside unchanged.
+void TestCrashHandler::onlyTheProgramsReportIsOffered_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qint64>("size");
+    QTest::newRow("empty") << QByteArray() << qint64(0);
+    QTest::newRow("sparse 1 GB") << QByteArray() << qint64(1) * 1024 * 1024 * 1024;
+    QTest::newRow("another text") << QByteArray("Meine Notizen zum Teleskop\n") << qint64(-1);
+    QTest::newRow("first line cut") << QByteArray("=== klarVis Crash") << qint64(-1);
+}
+
+void TestCrashHandler::onlyTheProgramsReportIsOffered()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, size);
+    removeSetAsideReports();
+    const QString path = CrashHandler::crashFilePath();
+    test::writeFile(path, content);
+    if (size >= 0)
+        QVERIFY(QFile::resize(path, size));
+    const qint64 expectedSize = QFileInfo(path).size();
+
+    QVERIFY(!CrashHandler::hasUnsentCrash());
+    QCOMPARE(CrashHandler::readCrashReport(), QString());
+
+    const ChildResult child = runHelper(QStringLiteral("exit"));
+    QCOMPARE(child.status, QProcess::NormalExit);
+    QCOMPARE(child.exitCode, 3);
+    QVERIFY(!QFileInfo::exists(path));
+    const QString aside = path + QStringLiteral(".kaputt");
+    QCOMPARE(QFileInfo(aside).size(), expectedSize);
+    if (size < 0)
+        QCOMPARE(readRaw(aside), content);
+    const QByteArray log = readRaw(test::dataFolder() + QStringLiteral("/logs/klarvis.log"));
+    QVERIFY2(log.contains("[CrashHandler] Fremder Eintrag statt des Crash-Reports (kein Crash-Bericht)"),
+             log.right(2000).constData());
+    QVERIFY(QFile::remove(aside));
 }
 
 QTEST_GUILESS_MAIN(TestCrashHandler)

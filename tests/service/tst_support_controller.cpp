@@ -27,7 +27,7 @@ using klarvis::test::TestHttpServer;
 
 namespace {
 
-const QByteArray kCrashReport = "klarVis crash report\r\n"
+const QByteArray kCrashReport = "=== klarVis Crash Report ===\r\n"
                                 "ExceptionCode: 0xC0000005 (ACCESS_VIOLATION)\r\n"
                                 "Module:        libklarvis.so+0x1A2B\r\n"
                                 "Log:\r\nletzte Zeile\r\n";

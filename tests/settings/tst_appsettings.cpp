@@ -286,13 +286,19 @@ void TestAppSettings::unreadableFile()
     QCOMPARE(readBytes(settingsPath()), text);
 }
 
+// The file read whole becomes the backup; a backup that does not read is kept beside it first.
 void TestAppSettings::loadRefreshesBackup()
 {
     test::writeFile(backupPath(), "old backup");
     test::writeFile(settingsPath(), goodSettings());
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression(
+            R"(^\[Settings\] Sicherung ".*\.bak" ist unlesbar \(".*"\)\. Eine Kopie liegt jetzt als \.kaputt daneben\.$)"));
     const AppSettings loaded = AppSettings::load();
     QCOMPARE(loaded.language, QString("fr"));
     QCOMPARE(readBytes(backupPath()), goodSettings());
+    QCOMPARE(readBytes(backupPath() + ".kaputt"), QByteArray("old backup"));
 }
 
 void TestAppSettings::backupNotWritable()

@@ -418,7 +418,7 @@ TestCase {
     }
 
     function crashReport(logLines) {
-        const lines = ["klarVis crash report", "Time:          2026-12-13T10:00:00Z",
+        const lines = ["=== klarVis Crash Report ===", "Time:          2026-12-13T10:00:00Z",
                        "ExceptionCode: 0x0000000B (ACCESS_VIOLATION)", "Address:       0x00007F0000001000",
                        "Module:        libQt6Core.so.6+0x1A2B0", "AppVersion:    1.1.1", "", "--- Last 50 log lines ---"]
         for (let i = 0; i < logLines; ++i)
@@ -451,7 +451,7 @@ TestCase {
         dialog.prefillFromCrash()
         const text = Helpers.dialogPart(testCase, dialog, "descArea").text
         verify(text.length <= 7000, text.length)
-        verify(text.startsWith("=== Crash-Report ===\nklarVis crash report\n"))
+        verify(text.startsWith("=== Crash-Report ===\n=== klarVis Crash Report ===\n"))
         verify(text.includes("--- Last 50 log lines ---\n[…]\n"))
         const lastLine = report.trim().split("\n").pop()
         verify(text.endsWith(lastLine + "\n"), "the newest lines stay")
@@ -480,7 +480,7 @@ TestCase {
     }
 
     function test_crashTitle(data) {
-        supportServer.writeCrashReport(data.report)
+        supportServer.writeCrashReport("=== klarVis Crash Report ===\n" + data.report)
         const dialog = openDialog("bug")
         dialog.prefillFromCrash()
         compare(Helpers.dialogPart(testCase, dialog, "titleField").text, data.title)

@@ -16,7 +16,7 @@ TestCase {
     width: 1000
     height: 900
 
-    readonly property string report: ["klarVis crash report", "Time:          2026-12-13T10:00:00Z",
+    readonly property string report: ["=== klarVis Crash Report ===", "Time:          2026-12-13T10:00:00Z",
                                       "ExceptionCode: 0x0000000B (ACCESS_VIOLATION)",
                                       "Module:        klarvis+0x1A2B0", "AppVersion:    1.1.1", "",
                                       "--- Last 50 log lines ---", "2026-12-13 09:59:59.000 [INF] [Kamera] läuft", ""].join("\n")
@@ -162,15 +162,19 @@ TestCase {
         }
     }
 
-    function test_emptyReportCannotBeSentButDiscarded() {
-        supportServer.writeCrashReport("")
-        const dialog = crashDialog()
-        tryCompare(dialog, "opened", true)
-        verify(!Helpers.dialogPart(testCase, dialog, "sendButton").enabled)
-        verify(Helpers.dialogPart(testCase, dialog, "discardButton").enabled)
-        mouseClick(Helpers.dialogPart(testCase, dialog, "discardButton"))
-        tryCompare(dialog, "visible", false)
+    // Only a report the program wrote is offered: an empty file (a crash on a full disk of an
+    // earlier version) or another text in its place opens no dialog.
+    function test_noReportOfTheProgramsIsNotOffered_data() {
+        return [{ tag: "empty", text: "" }, { tag: "another text", text: "Meine Notizen zum Teleskop\n" }]
+    }
+
+    function test_noReportOfTheProgramsIsNotOffered(data) {
+        supportServer.writeCrashReport(data.text)
         verify(!Support.hasUnsentCrash)
+        compare(Support.lastCrashReport, "")
+        const dialog = crashDialog()
+        verify(!dialog.visible)
+        verify(!dialog.opened)
     }
 
     function test_themeColours_data() {

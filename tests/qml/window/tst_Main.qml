@@ -226,7 +226,7 @@ TestCase {
 
     // The crash dialog is there only while the previous run's report waits.
     function openMainWithCrashReport() {
-        supportServer.writeCrashReport("klarVis crash report\n")
+        supportServer.writeCrashReport("=== klarVis Crash Report ===\n")
         const w = openMain(false)
         tryCompare(Helpers.part(testCase, w, "crashRecoveryDialog"), "opened", true)
         return w

@@ -139,7 +139,7 @@ TestCase {
             nested = about.legalViewer
             flick = flickableOf(Helpers.part(testCase, about.legalViewer.contentItem, "legalText"))
         } else if (data.body === "crash") {
-            const lines = ["=== Crash-Report ==="]
+            const lines = ["=== klarVis Crash Report ==="]
             for (let i = 1; i < 60; ++i)
                 lines.push("Zeile " + i + " des Berichts")
             lines.push(last)

@@ -324,7 +324,7 @@ TestCase {
     function test_dialogShowsEveryControl(data) {
         // A crash report is looked for when the window opens.
         if (data.last) {
-            const lines = ["=== Crash-Report ==="]
+            const lines = ["=== klarVis Crash Report ==="]
             for (let i = 1; i < 60; ++i)
                 lines.push("Zeile " + i + " des Berichts")
             lines.push(data.last)
