@@ -81,6 +81,26 @@ QString ownerOf(const QString& path)
     return {};
 }
 
+// Runs `program` in `dir` with `env` added; its standard output and error, or a null string when it
+// failed or hung.
+QString runIn(const QString& dir, const QString& program, const QStringList& arguments, const QStringList& env = {})
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setWorkingDirectory(dir);
+    process.setEnvironment(QProcess::systemEnvironment() + env);
+    process.start(program, arguments);
+    // Bounds a hang only.
+    const bool finished = process.waitForFinished(240000);
+    const QString text = QString::fromUtf8(process.readAll());
+    if (!finished)
+        process.kill();
+    if (finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        return text.isNull() ? QStringLiteral("") : text;
+    qInfo().noquote() << program << arguments.join(' ') << "said:" << text;
+    return {};
+}
+
 // Package tools in a folder that goes first on PATH. dpkg-query answers from "status" (one
 // "name want flag state" a line) in the format asked for; apt-get fails on the package lists' lock
 // as often as "lists-locked" says ("always": for good), and on a download when "offline" exists;
@@ -326,6 +346,66 @@ fi
         QCOMPARE(configures.size(), 1);
         QVERIFY2(lines(build + QStringLiteral("/CMakeCache.txt")).contains(QLatin1String("KLARVIS_WERROR:BOOL=ON")),
                  qPrintable(configures.join('\n')));
+    }
+
+    // The revision the program names (About, crash report) is the checkout's at the last build,
+    // not at the configure: a commit or a pull and a rebuild bring the new one, and a rebuild
+    // without one compiles nothing. A small project builds the identity as the program's does.
+    void buildIdentityFollowsTheCheckout()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString repo = dir.filePath(QStringLiteral("repo"));
+        const QString build = dir.filePath(QStringLiteral("build"));
+        QVERIFY(QDir().mkpath(repo));
+        QVERIFY(writeText(repo + QStringLiteral("/CMakeLists.txt"), QStringLiteral(R"(cmake_minimum_required(VERSION 3.25)
+project(identity VERSION 4.5.6 LANGUAGES CXX)
+include(%1/cmake/BuildInfo.cmake)
+add_executable(identity main.cpp)
+target_include_directories(identity PRIVATE %1/src)
+klarvis_add_build_identity(identity)
+)")
+                                                                          .arg(sourceDir)));
+        QVERIFY(writeText(repo + QStringLiteral("/main.cpp"), QStringLiteral(R"(#include "core/build_identity.h"
+#include <cstdio>
+int main()
+{
+    std::printf("%s %s %s", klarvis::buildIdentity::version, klarvis::buildIdentity::commitSha,
+                klarvis::buildIdentity::buildTime);
+}
+)")));
+        const QStringList gitEnv{QStringLiteral("GIT_AUTHOR_NAME=Test"), QStringLiteral("GIT_AUTHOR_EMAIL=test@example.org"),
+                                 QStringLiteral("GIT_COMMITTER_NAME=Test"), QStringLiteral("GIT_COMMITTER_EMAIL=test@example.org"),
+                                 QStringLiteral("GIT_CONFIG_NOSYSTEM=1"), QStringLiteral("GIT_CONFIG_GLOBAL=/dev/null")};
+        const auto git = [&](const QStringList& arguments) { return runIn(repo, QStringLiteral("git"), arguments, gitEnv); };
+        const auto head = [&] { return git({QStringLiteral("rev-parse"), QStringLiteral("--short=7"), QStringLiteral("HEAD")}).trimmed(); };
+        const auto buildAgain = [&] {
+            return runIn(repo, QStringLiteral("cmake"), {QStringLiteral("--build"), build, QStringLiteral("--verbose")});
+        };
+        const auto identity = [&] { return runIn(repo, build + QStringLiteral("/identity"), {}).split(' '); };
+        QVERIFY(!git({QStringLiteral("init"), QStringLiteral("-q")}).isNull());
+        QVERIFY(!git({QStringLiteral("add"), QStringLiteral(".")}).isNull());
+        QVERIFY(!git({QStringLiteral("commit"), QStringLiteral("-q"), QStringLiteral("-m"), QStringLiteral("first")}).isNull());
+        QVERIFY(!runIn(repo, QStringLiteral("cmake"), {QStringLiteral("-S"), repo, QStringLiteral("-B"), build, QStringLiteral("-G"), QStringLiteral("Ninja")}).isNull());
+        QVERIFY(!buildAgain().isNull());
+        const QStringList first = identity();
+        QCOMPARE(first.size(), 3);
+        QCOMPARE(first[0], QStringLiteral("4.5.6"));
+        QCOMPARE(first[1], head());
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ$")).match(first[2]).hasMatch(),
+                 qPrintable(first[2]));
+
+        const QString unchanged = buildAgain();
+        QVERIFY(!unchanged.isNull());
+        QVERIFY2(!unchanged.contains(QLatin1String("build_identity.cpp.o")), qPrintable(unchanged));
+        QCOMPARE(identity(), first);
+
+        QVERIFY(!git({QStringLiteral("commit"), QStringLiteral("-q"), QStringLiteral("--allow-empty"), QStringLiteral("-m"), QStringLiteral("second")}).isNull());
+        QVERIFY(!buildAgain().isNull());
+        const QStringList second = identity();
+        QCOMPARE(second.size(), 3);
+        QVERIFY(second[1] != first[1]);
+        QCOMPARE(second[1], head());
     }
 
     // What is installed is what is used: the QML module packages are those the application's
