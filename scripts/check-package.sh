@@ -3,8 +3,8 @@
 #  - the program, the desktop entry, the metainfo and the icon (SVG and PNG sizes) are in it, under
 #    one id, and the entry and metainfo pass desktop-file-validate and appstreamcli;
 #  - its Depends list covers every library the program links, every QML module that src/qml
-#    imports, with the modules those import in turn, and Qt's own translations of the program's
-#    languages;
+#    imports, with the modules those import in turn, Qt's own translations of the program's
+#    languages, the X11 and Wayland platforms and the TLS certificates;
 #  - the entry and the metainfo carry their name, generic name, comment and summary in every
 #    language of the program.
 #
@@ -160,6 +160,17 @@ for language in de $(ls "$source_dir"/i18n/*.ts | xargs -n1 basename | sed 's/\.
     fi
   done
 done
+
+# The platforms the program starts on: an X11 and a Wayland desktop.
+qt_plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS)
+for platform in xcb wayland-generic; do
+  printf 'Qt-Plattform %s\t%s\n' "$platform" "$qt_plugins/platforms/libq$platform.so" >>"$needs"
+done
+
+# The certificates the service's TLS connections are checked against. The bundle libcurl reads is
+# assembled on the machine, so no package owns it: the folder of the certificates it is made of
+# stands for it.
+printf 'CA-Zertifikate (%s)\t%s\n' "$(curl-config --ca)" /usr/share/ca-certificates >>"$needs"
 
 # Owners, asked of dpkg once: a file is listed under the path its package installed, with or
 # without the /usr prefix (merged /usr), or under the real file behind a link.

@@ -104,7 +104,9 @@ QString runIn(const QString& dir, const QString& program, const QStringList& arg
 // Package tools in a folder that goes first on PATH. dpkg-query answers from "status" (one
 // "name want flag state" a line) in the format asked for; apt-get fails on the package lists' lock
 // as often as "lists-locked" says ("always": for good), and on a download when "offline" exists;
-// sleep returns at once. Every call is a line in "<tool>.calls".
+// sleep returns at once; sudo drops the caller's environment as sudo's env_reset does; id reports
+// the account FAKE_UID names, when set. Every call is a line in "<tool>.calls", apt-get's with the
+// DEBIAN_FRONTEND it saw.
 class PackageTools
 {
 public:
@@ -139,7 +141,7 @@ exit $rc
 )sh"),
                   true);
         writeText(bin + QStringLiteral("/apt-get"), QStringLiteral(R"sh(#!/bin/bash
-echo "$*" >>"$FAKE_DIR/apt-get.calls"
+echo "DEBIAN_FRONTEND=${DEBIAN_FRONTEND:-} $*" >>"$FAKE_DIR/apt-get.calls"
 locked=$(cat "$FAKE_DIR/lists-locked" 2>/dev/null || echo 0)
 case " $* " in
   *" update "*)
@@ -159,7 +161,16 @@ exit 0
                   true);
         writeText(bin + QStringLiteral("/sleep"), QStringLiteral("#!/bin/sh\necho \"$*\" >>\"$FAKE_DIR/sleep.calls\"\n"),
                   true);
-        writeText(bin + QStringLiteral("/sudo"), QStringLiteral("#!/bin/sh\nexec \"$@\"\n"), true);
+        // Keeps PATH (as secure_path would hold the system folders) and the fakes' own folder.
+        writeText(bin + QStringLiteral("/sudo"),
+                  QStringLiteral("#!/bin/sh\necho \"$*\" >>\"$FAKE_DIR/sudo.calls\"\n"
+                                 "exec env -i PATH=\"$PATH\" FAKE_DIR=\"$FAKE_DIR\" \"$@\"\n"),
+                  true);
+        writeText(bin + QStringLiteral("/id"), QStringLiteral(R"sh(#!/bin/sh
+if [ -n "${FAKE_UID:-}" ] && [ "$1" = -u ]; then echo "$FAKE_UID"; exit 0; fi
+exec /usr/bin/id "$@"
+)sh"),
+                  true);
         QStringList status;
         for (const QString& p : listedPackages())
             status << p + QStringLiteral(" install ok installed");
@@ -191,6 +202,25 @@ exit 0
     {
         return lines(path(tool + QStringLiteral(".calls")));
     }
+    // From now on PATH holds these tools and, of the system's, only what install-deps.sh uses:
+    // no sudo, wherever the system has one.
+    bool leaveOutSudo()
+    {
+        const QString bin = path(QStringLiteral("no-sudo"));
+        if (!QDir().mkpath(bin))
+            return false;
+        for (const QString& tool : QDir(m_dir.path()).entryList(QDir::Files | QDir::Executable)) {
+            if (tool != QLatin1String("sudo") && !QFile::link(path(tool), bin + '/' + tool))
+                return false;
+        }
+        for (const char* tool : {"bash", "env", "awk", "mktemp", "rm", "cat", "grep", "readlink"}) {
+            const QString program = QStandardPaths::findExecutable(QString::fromLatin1(tool));
+            if (program.isEmpty() || !QFile::link(program, bin + '/' + QString::fromLatin1(tool)))
+                return false;
+        }
+        m_path = bin;
+        return true;
+    }
     // Runs a script of the tree with these tools first on PATH; false when it failed or hung.
     bool run(const QString& script, const QStringList& env = {}, QString* output = nullptr)
     {
@@ -198,7 +228,7 @@ exit 0
         process.setProcessChannelMode(QProcess::MergedChannels);
         QStringList environment = QProcess::systemEnvironment();
         environment.removeIf([](const QString& e) { return e.startsWith(QLatin1String("PATH=")); });
-        environment << QStringLiteral("PATH=") + m_dir.path() + ':' + qEnvironmentVariable("PATH")
+        environment << QStringLiteral("PATH=") + (m_path.isEmpty() ? m_dir.path() + ':' + qEnvironmentVariable("PATH") : m_path)
                     << QStringLiteral("FAKE_DIR=") + m_dir.path() << env;
         process.setEnvironment(environment);
         process.start(sourceDir + '/' + script, {});
@@ -217,6 +247,7 @@ exit 0
 
 private:
     QTemporaryDir m_dir;
+    QString m_path;
 };
 
 } // namespace
@@ -267,6 +298,50 @@ private slots:
         std::sort(asked.begin(), asked.end());
         std::sort(installed.begin(), installed.end());
         QCOMPARE(asked, installed);
+    }
+
+    // Root installs directly, another account through sudo, and a package's questions stay off
+    // either way: sudo drops the caller's environment. Without sudo (a Debian installed with a
+    // root password) nothing is tried, and the message says how root installs them with su.
+    void installAsRootThroughSudoOrSaysWhatToDo_data()
+    {
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<bool>("hasSudo");
+        QTest::addColumn<bool>("succeeds");
+        QTest::addColumn<int>("sudoCalls");
+        QTest::newRow("root") << "0" << true << true << 0;
+        QTest::newRow("account with sudo") << "1000" << true << true << 2;
+        QTest::newRow("account without sudo") << "1000" << false << false << 0;
+        QTest::newRow("root without sudo") << "0" << false << true << 0;
+    }
+
+    void installAsRootThroughSudoOrSaysWhatToDo()
+    {
+        QFETCH(QString, uid);
+        QFETCH(bool, hasSudo);
+        QFETCH(bool, succeeds);
+        QFETCH(int, sudoCalls);
+        PackageTools tools;
+        QVERIFY(tools.valid());
+        tools.setState(QStringLiteral("libmd4c-dev"), QString());
+        if (!hasSudo)
+            QVERIFY(tools.leaveOutSudo());
+
+        QString output;
+        QCOMPARE(tools.run(QStringLiteral("scripts/install-deps.sh"), {QStringLiteral("FAKE_UID=") + uid}, &output),
+                 succeeds);
+        QCOMPARE(tools.calls(QStringLiteral("sudo")).size(), sudoCalls);
+        const QStringList apt = tools.calls(QStringLiteral("apt-get"));
+        if (!succeeds) {
+            QCOMPARE(apt, QStringList());
+            QVERIFY2(output.contains(QLatin1String("libmd4c-dev")), qPrintable(output));
+            const QString self = QFileInfo(sourceDir + QStringLiteral("/scripts/install-deps.sh")).canonicalFilePath();
+            QVERIFY2(output.contains(QStringLiteral("su -c ") + self), qPrintable(output));
+            return;
+        }
+        QCOMPARE(apt.size(), 2);
+        for (const QString& call : apt)
+            QVERIFY2(call.startsWith(QLatin1String("DEBIAN_FRONTEND=noninteractive ")), qPrintable(call));
     }
 
     // A package manager run in the background (the daily update) holds the package lists' lock,
@@ -428,6 +503,9 @@ int main()
         QStringList runtime;
         for (const QString& d : depends.captured(1).split(','))
             runtime << d.trimmed().section(' ', 0, 0);
+        // The program that run.sh starts finds what the package brings its users.
+        for (const QString& package : std::as_const(runtime))
+            QVERIFY2(listed.contains(package), qPrintable(package + QStringLiteral(" is in Depends, not installed")));
         runtime << QStringLiteral("qml6-module-qttest");
         QCOMPARE(qmlModules(listed), qmlModules(runtime));
 
