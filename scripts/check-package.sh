@@ -6,7 +6,9 @@
 #    imports, with the modules those import in turn, Qt's own translations of the program's
 #    languages, the X11 and Wayland platforms and the TLS certificates;
 #  - the entry and the metainfo carry their name, generic name, comment and summary in every
-#    language of the program.
+#    language of the program;
+#  - it has a manual page, and lintian finds no error in it (copyright, changelog, maintainer,
+#    description, stripped program ...).
 #
 #   scripts/check-package.sh PACKAGE.deb
 #
@@ -194,8 +196,13 @@ while IFS=$'\t' read -r what path; do
   fi
 done <"$needs"
 
+# --- Debian's policy -----------------------------------------------------------------------------
+has_file /usr/share/man/man1/klarvis.1.gz || fail "Handbuchseite /usr/share/man/man1/klarvis.1.gz fehlt"
+# lintian's errors fail the check; its warnings are shown.
+lintian --fail-on error "$package" || fail "lintian findet Fehler"
+
 if [ "$failures" -gt 0 ]; then
   echo "$package: $failures Fehler" >&2
   exit 1
 fi
-echo "$package: Desktop-Eintrag, Metainfo, Symbole und Depends in Ordnung (Id $id)"
+echo "$package: Desktop-Eintrag, Metainfo, Symbole, Depends und Debians Regeln in Ordnung (Id $id)"

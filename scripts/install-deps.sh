@@ -34,8 +34,9 @@ packages=(
   libcurl4-openssl-dev
   # fonts, desktop integration
   fonts-dejavu-core xdg-utils
-  # desktop entry, icon and metainfo of the package: rendering and validation
-  librsvg2-bin desktop-file-utils appstream
+  # desktop entry, icon and metainfo of the package: rendering and validation; its check against
+  # Debian's policy
+  librsvg2-bin desktop-file-utils appstream lintian
   # tests, benchmarks (the HTTP one compares with the curl program), screenshots
   libbenchmark-dev libjpeg-dev curl xvfb xauth imagemagick libgl1-mesa-dri libegl-mesa0 x11-utils
   # the QML lint check (reads qmllint's JSON report)
