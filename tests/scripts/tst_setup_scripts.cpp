@@ -228,7 +228,8 @@ exec /usr/bin/id "$@"
         process.setProcessChannelMode(QProcess::MergedChannels);
         QStringList environment = QProcess::systemEnvironment();
         environment.removeIf([](const QString& e) { return e.startsWith(QLatin1String("PATH=")); });
-        environment << QStringLiteral("PATH=") + (m_path.isEmpty() ? m_dir.path() + ':' + qEnvironmentVariable("PATH") : m_path)
+        environment << QStringLiteral("PATH=")
+                + (m_path.isEmpty() ? m_dir.path() + ':' + qEnvironmentVariable("PATH") : m_path)
                     << QStringLiteral("FAKE_DIR=") + m_dir.path() << env;
         process.setEnvironment(environment);
         process.start(sourceDir + '/' + script, {});
@@ -433,14 +434,15 @@ fi
         const QString repo = dir.filePath(QStringLiteral("repo"));
         const QString build = dir.filePath(QStringLiteral("build"));
         QVERIFY(QDir().mkpath(repo));
-        QVERIFY(writeText(repo + QStringLiteral("/CMakeLists.txt"), QStringLiteral(R"(cmake_minimum_required(VERSION 3.25)
+        QVERIFY(writeText(repo + QStringLiteral("/CMakeLists.txt"),
+                          QStringLiteral(R"(cmake_minimum_required(VERSION 3.25)
 project(identity VERSION 4.5.6 LANGUAGES CXX)
 include(%1/cmake/BuildInfo.cmake)
 add_executable(identity main.cpp)
 target_include_directories(identity PRIVATE %1/src)
 klarvis_add_build_identity(identity)
 )")
-                                                                          .arg(sourceDir)));
+                              .arg(sourceDir)));
         QVERIFY(writeText(repo + QStringLiteral("/main.cpp"), QStringLiteral(R"(#include "core/build_identity.h"
 #include <cstdio>
 int main()
@@ -449,25 +451,39 @@ int main()
                 klarvis::buildIdentity::buildTime);
 }
 )")));
-        const QStringList gitEnv{QStringLiteral("GIT_AUTHOR_NAME=Test"), QStringLiteral("GIT_AUTHOR_EMAIL=test@example.org"),
-                                 QStringLiteral("GIT_COMMITTER_NAME=Test"), QStringLiteral("GIT_COMMITTER_EMAIL=test@example.org"),
-                                 QStringLiteral("GIT_CONFIG_NOSYSTEM=1"), QStringLiteral("GIT_CONFIG_GLOBAL=/dev/null")};
-        const auto git = [&](const QStringList& arguments) { return runIn(repo, QStringLiteral("git"), arguments, gitEnv); };
-        const auto head = [&] { return git({QStringLiteral("rev-parse"), QStringLiteral("--short=7"), QStringLiteral("HEAD")}).trimmed(); };
+        const QStringList gitEnv{QStringLiteral("GIT_AUTHOR_NAME=Test"),
+                                 QStringLiteral("GIT_AUTHOR_EMAIL=test@example.org"),
+                                 QStringLiteral("GIT_COMMITTER_NAME=Test"),
+                                 QStringLiteral("GIT_COMMITTER_EMAIL=test@example.org"),
+                                 QStringLiteral("GIT_CONFIG_NOSYSTEM=1"),
+                                 QStringLiteral("GIT_CONFIG_GLOBAL=/dev/null")};
+        const auto git = [&](const QStringList& arguments) {
+            return runIn(repo, QStringLiteral("git"), arguments, gitEnv);
+        };
+        const auto head = [&] {
+            return git({QStringLiteral("rev-parse"), QStringLiteral("--short=7"), QStringLiteral("HEAD")}).trimmed();
+        };
         const auto buildAgain = [&] {
-            return runIn(repo, QStringLiteral("cmake"), {QStringLiteral("--build"), build, QStringLiteral("--verbose")});
+            return runIn(repo, QStringLiteral("cmake"),
+                         {QStringLiteral("--build"), build, QStringLiteral("--verbose")});
         };
         const auto identity = [&] { return runIn(repo, build + QStringLiteral("/identity"), {}).split(' '); };
         QVERIFY(!git({QStringLiteral("init"), QStringLiteral("-q")}).isNull());
         QVERIFY(!git({QStringLiteral("add"), QStringLiteral(".")}).isNull());
-        QVERIFY(!git({QStringLiteral("commit"), QStringLiteral("-q"), QStringLiteral("-m"), QStringLiteral("first")}).isNull());
-        QVERIFY(!runIn(repo, QStringLiteral("cmake"), {QStringLiteral("-S"), repo, QStringLiteral("-B"), build, QStringLiteral("-G"), QStringLiteral("Ninja")}).isNull());
+        QVERIFY(!git({QStringLiteral("commit"), QStringLiteral("-q"), QStringLiteral("-m"), QStringLiteral("first")})
+                     .isNull());
+        QVERIFY(!runIn(repo, QStringLiteral("cmake"),
+                       {QStringLiteral("-S"), repo, QStringLiteral("-B"), build, QStringLiteral("-G"),
+                        QStringLiteral("Ninja")})
+                     .isNull());
         QVERIFY(!buildAgain().isNull());
         const QStringList first = identity();
         QCOMPARE(first.size(), 3);
         QCOMPARE(first[0], QStringLiteral("4.5.6"));
         QCOMPARE(first[1], head());
-        QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ$")).match(first[2]).hasMatch(),
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ$"))
+                     .match(first[2])
+                     .hasMatch(),
                  qPrintable(first[2]));
 
         const QString unchanged = buildAgain();
@@ -475,7 +491,9 @@ int main()
         QVERIFY2(!unchanged.contains(QLatin1String("build_identity.cpp.o")), qPrintable(unchanged));
         QCOMPARE(identity(), first);
 
-        QVERIFY(!git({QStringLiteral("commit"), QStringLiteral("-q"), QStringLiteral("--allow-empty"), QStringLiteral("-m"), QStringLiteral("second")}).isNull());
+        QVERIFY(!git({QStringLiteral("commit"), QStringLiteral("-q"), QStringLiteral("--allow-empty"),
+                      QStringLiteral("-m"), QStringLiteral("second")})
+                     .isNull());
         QVERIFY(!buildAgain().isNull());
         const QStringList second = identity();
         QCOMPARE(second.size(), 3);
