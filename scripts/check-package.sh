@@ -3,10 +3,12 @@
 #  - the program, the desktop entry, the metainfo and the icon (SVG and PNG sizes) are in it, under
 #    one id, and the entry and metainfo pass desktop-file-validate and appstreamcli;
 #  - its Depends list covers every library the program links, every QML module that src/qml
-#    imports, with the modules those import in turn, and Qt's own translations of the program's
-#    languages;
+#    imports, with the modules those import in turn, Qt's own translations of the program's
+#    languages, the X11 and Wayland platforms and the TLS certificates;
 #  - the entry and the metainfo carry their name, generic name, comment and summary in every
-#    language of the program.
+#    language of the program;
+#  - it has a manual page, and lintian finds no error in it (copyright, changelog, maintainer,
+#    description, stripped program ...).
 #
 #   scripts/check-package.sh PACKAGE.deb
 #
@@ -161,6 +163,17 @@ for language in de $(ls "$source_dir"/i18n/*.ts | xargs -n1 basename | sed 's/\.
   done
 done
 
+# The platforms the program starts on: an X11 and a Wayland desktop.
+qt_plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS)
+for platform in xcb wayland-generic; do
+  printf 'Qt-Plattform %s\t%s\n' "$platform" "$qt_plugins/platforms/libq$platform.so" >>"$needs"
+done
+
+# The certificates the service's TLS connections are checked against. The bundle libcurl reads is
+# assembled on the machine, so no package owns it: the folder of the certificates it is made of
+# stands for it.
+printf 'CA-Zertifikate (%s)\t%s\n' "$(curl-config --ca)" /usr/share/ca-certificates >>"$needs"
+
 # Owners, asked of dpkg once: a file is listed under the path its package installed, with or
 # without the /usr prefix (merged /usr), or under the real file behind a link.
 variants() { printf '%s\n' "$1" "${1#/usr}" "/usr$1" "$(readlink -f "$1")"; }
@@ -183,8 +196,13 @@ while IFS=$'\t' read -r what path; do
   fi
 done <"$needs"
 
+# --- Debian's policy -----------------------------------------------------------------------------
+has_file /usr/share/man/man1/klarvis.1.gz || fail "Handbuchseite /usr/share/man/man1/klarvis.1.gz fehlt"
+# lintian's errors fail the check; its warnings are shown.
+lintian --fail-on error "$package" || fail "lintian findet Fehler"
+
 if [ "$failures" -gt 0 ]; then
   echo "$package: $failures Fehler" >&2
   exit 1
 fi
-echo "$package: Desktop-Eintrag, Metainfo, Symbole und Depends in Ordnung (Id $id)"
+echo "$package: Desktop-Eintrag, Metainfo, Symbole, Depends und Debians Regeln in Ordnung (Id $id)"

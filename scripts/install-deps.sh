@@ -20,6 +20,8 @@ packages=(
   # runtime plugins: platform, images, camera
   qt6-qpa-plugins qt6-image-formats-plugins libqt6svg6 qt6-wayland
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  # the certificates the service's TLS connections are checked against
+  ca-certificates
   # image analysis (core, imgproc, features2d only)
   libopencv-core-dev libopencv-imgproc-dev libopencv-features2d-dev
   # Markdown of the service's texts
@@ -32,8 +34,9 @@ packages=(
   libcurl4-openssl-dev
   # fonts, desktop integration
   fonts-dejavu-core xdg-utils
-  # desktop entry, icon and metainfo of the package: rendering and validation
-  librsvg2-bin desktop-file-utils appstream
+  # desktop entry, icon and metainfo of the package: rendering and validation; its check against
+  # Debian's policy
+  librsvg2-bin desktop-file-utils appstream lintian
   # tests, benchmarks (the HTTP one compares with the curl program), screenshots
   libbenchmark-dev libjpeg-dev curl xvfb xauth imagemagick libgl1-mesa-dri libegl-mesa0 x11-utils
   # the QML lint check (reads qmllint's JSON report)
@@ -58,10 +61,22 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-echo "Installing: ${missing[*]}"
 sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-export DEBIAN_FRONTEND=noninteractive
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    # A Debian installed with a root password has no sudo: root installs them once, through su.
+    self=$(readlink -f "$0")
+    cat >&2 <<EOF
+Missing packages: ${missing[*]}
+Installing them needs root, and sudo is not installed. Run this once as root (su asks for root's
+password), then start again:
+  su -c $(printf '%q' "$(printf '%q' "$self")")
+EOF
+    exit 1
+  fi
+  sudo_cmd=(sudo)
+fi
+echo "Installing: ${missing[*]}"
 
 # Another package manager run (the daily update in the background) may hold a lock. apt waits for
 # dpkg's own lock (DPkg::Lock::Timeout), but gives up at once on the package lists' and the
@@ -71,8 +86,10 @@ trap 'rm -f "$apt_errors"' EXIT
 apt_get() {
   local waited=0
   while :; do
-    # English messages, so the lock is recognised whatever the user's language.
-    if "${sudo_cmd[@]}" env LC_ALL=C.UTF-8 apt-get -o DPkg::Lock::Timeout=600 "$@" 2>"$apt_errors"; then
+    # Set past sudo, which drops the caller's environment: no question of a package's set-up
+    # stops the run, and English messages, so the lock is recognised whatever the user's language.
+    if "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8 \
+      apt-get -o DPkg::Lock::Timeout=600 "$@" 2>"$apt_errors"; then
       cat "$apt_errors" >&2
       return 0
     fi

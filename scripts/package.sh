@@ -25,7 +25,7 @@ fi
 
 build_dir=${KLARVIS_PACKAGE_DIR:-build-package}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKLARVIS_BENCHMARKS=OFF
-cmake --build "$build_dir" --target klarvis klarvis_desktop_icons --parallel "${KLARVIS_JOBS:-3}"
+cmake --build "$build_dir" --target klarvis klarvis_desktop_icons klarvis_debian_docs --parallel "${KLARVIS_JOBS:-3}"
 (cd "$build_dir" && cpack -G DEB)
 
 package=$(ls -t "$build_dir"/klarVis-*-linux-x64.deb | head -n 1)

@@ -84,10 +84,32 @@ QString ownerOf(const QString& path)
     return {};
 }
 
+// Runs `program` in `dir` with `env` added; its standard output and error, or a null string when it
+// failed or hung.
+QString runIn(const QString& dir, const QString& program, const QStringList& arguments, const QStringList& env = {})
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setWorkingDirectory(dir);
+    process.setEnvironment(QProcess::systemEnvironment() + env);
+    process.start(program, arguments);
+    // Bounds a hang only.
+    const bool finished = process.waitForFinished(240000);
+    const QString text = QString::fromUtf8(process.readAll());
+    if (!finished)
+        process.kill();
+    if (finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        return text.isNull() ? QStringLiteral("") : text;
+    qInfo().noquote() << program << arguments.join(' ') << "said:" << text;
+    return {};
+}
+
 // Package tools in a folder that goes first on PATH. dpkg-query answers from "status" (one
 // "name want flag state" a line) in the format asked for; apt-get fails on the package lists' lock
 // as often as "lists-locked" says ("always": for good), and on a download when "offline" exists;
-// sleep returns at once. Every call is a line in "<tool>.calls".
+// sleep returns at once; sudo drops the caller's environment as sudo's env_reset does; id reports
+// the account FAKE_UID names, when set. Every call is a line in "<tool>.calls", apt-get's with the
+// DEBIAN_FRONTEND it saw.
 class PackageTools
 {
 public:
@@ -122,7 +144,7 @@ exit $rc
 )sh"),
                   true);
         writeText(bin + QStringLiteral("/apt-get"), QStringLiteral(R"sh(#!/bin/bash
-echo "$*" >>"$FAKE_DIR/apt-get.calls"
+echo "DEBIAN_FRONTEND=${DEBIAN_FRONTEND:-} $*" >>"$FAKE_DIR/apt-get.calls"
 locked=$(cat "$FAKE_DIR/lists-locked" 2>/dev/null || echo 0)
 case " $* " in
   *" update "*)
@@ -142,7 +164,16 @@ exit 0
                   true);
         writeText(bin + QStringLiteral("/sleep"), QStringLiteral("#!/bin/sh\necho \"$*\" >>\"$FAKE_DIR/sleep.calls\"\n"),
                   true);
-        writeText(bin + QStringLiteral("/sudo"), QStringLiteral("#!/bin/sh\nexec \"$@\"\n"), true);
+        // Keeps PATH (as secure_path would hold the system folders) and the fakes' own folder.
+        writeText(bin + QStringLiteral("/sudo"),
+                  QStringLiteral("#!/bin/sh\necho \"$*\" >>\"$FAKE_DIR/sudo.calls\"\n"
+                                 "exec env -i PATH=\"$PATH\" FAKE_DIR=\"$FAKE_DIR\" \"$@\"\n"),
+                  true);
+        writeText(bin + QStringLiteral("/id"), QStringLiteral(R"sh(#!/bin/sh
+if [ -n "${FAKE_UID:-}" ] && [ "$1" = -u ]; then echo "$FAKE_UID"; exit 0; fi
+exec /usr/bin/id "$@"
+)sh"),
+                  true);
         QStringList status;
         for (const QString& p : listedPackages())
             status << p + QStringLiteral(" install ok installed");
@@ -174,6 +205,25 @@ exit 0
     {
         return lines(path(tool + QStringLiteral(".calls")));
     }
+    // From now on PATH holds these tools and, of the system's, only what install-deps.sh uses:
+    // no sudo, wherever the system has one.
+    bool leaveOutSudo()
+    {
+        const QString bin = path(QStringLiteral("no-sudo"));
+        if (!QDir().mkpath(bin))
+            return false;
+        for (const QString& tool : QDir(m_dir.path()).entryList(QDir::Files | QDir::Executable)) {
+            if (tool != QLatin1String("sudo") && !QFile::link(path(tool), bin + '/' + tool))
+                return false;
+        }
+        for (const char* tool : {"bash", "env", "awk", "mktemp", "rm", "cat", "grep", "readlink"}) {
+            const QString program = QStandardPaths::findExecutable(QString::fromLatin1(tool));
+            if (program.isEmpty() || !QFile::link(program, bin + '/' + QString::fromLatin1(tool)))
+                return false;
+        }
+        m_path = bin;
+        return true;
+    }
     // Runs a script of the tree with these tools first on PATH; false when it failed or hung.
     bool run(const QString& script, const QStringList& env = {}, QString* output = nullptr,
              const QStringList& arguments = {})
@@ -182,7 +232,8 @@ exit 0
         process.setProcessChannelMode(QProcess::MergedChannels);
         QStringList environment = QProcess::systemEnvironment();
         environment.removeIf([](const QString& e) { return e.startsWith(QLatin1String("PATH=")); });
-        environment << QStringLiteral("PATH=") + m_dir.path() + ':' + qEnvironmentVariable("PATH")
+        environment << QStringLiteral("PATH=")
+                + (m_path.isEmpty() ? m_dir.path() + ':' + qEnvironmentVariable("PATH") : m_path)
                     << QStringLiteral("FAKE_DIR=") + m_dir.path() << env;
         process.setEnvironment(environment);
         process.start(sourceDir + '/' + script, arguments);
@@ -201,6 +252,7 @@ exit 0
 
 private:
     QTemporaryDir m_dir;
+    QString m_path;
 };
 
 } // namespace
@@ -251,6 +303,50 @@ private slots:
         std::sort(asked.begin(), asked.end());
         std::sort(installed.begin(), installed.end());
         QCOMPARE(asked, installed);
+    }
+
+    // Root installs directly, another account through sudo, and a package's questions stay off
+    // either way: sudo drops the caller's environment. Without sudo (a Debian installed with a
+    // root password) nothing is tried, and the message says how root installs them with su.
+    void installAsRootThroughSudoOrSaysWhatToDo_data()
+    {
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<bool>("hasSudo");
+        QTest::addColumn<bool>("succeeds");
+        QTest::addColumn<int>("sudoCalls");
+        QTest::newRow("root") << "0" << true << true << 0;
+        QTest::newRow("account with sudo") << "1000" << true << true << 2;
+        QTest::newRow("account without sudo") << "1000" << false << false << 0;
+        QTest::newRow("root without sudo") << "0" << false << true << 0;
+    }
+
+    void installAsRootThroughSudoOrSaysWhatToDo()
+    {
+        QFETCH(QString, uid);
+        QFETCH(bool, hasSudo);
+        QFETCH(bool, succeeds);
+        QFETCH(int, sudoCalls);
+        PackageTools tools;
+        QVERIFY(tools.valid());
+        tools.setState(QStringLiteral("libmd4c-dev"), QString());
+        if (!hasSudo)
+            QVERIFY(tools.leaveOutSudo());
+
+        QString output;
+        QCOMPARE(tools.run(QStringLiteral("scripts/install-deps.sh"), {QStringLiteral("FAKE_UID=") + uid}, &output),
+                 succeeds);
+        QCOMPARE(tools.calls(QStringLiteral("sudo")).size(), sudoCalls);
+        const QStringList apt = tools.calls(QStringLiteral("apt-get"));
+        if (!succeeds) {
+            QCOMPARE(apt, QStringList());
+            QVERIFY2(output.contains(QLatin1String("libmd4c-dev")), qPrintable(output));
+            const QString self = QFileInfo(sourceDir + QStringLiteral("/scripts/install-deps.sh")).canonicalFilePath();
+            QVERIFY2(output.contains(QStringLiteral("su -c ") + self), qPrintable(output));
+            return;
+        }
+        QCOMPARE(apt.size(), 2);
+        for (const QString& call : apt)
+            QVERIFY2(call.startsWith(QLatin1String("DEBIAN_FRONTEND=noninteractive ")), qPrintable(call));
     }
 
     // A package manager run in the background (the daily update) holds the package lists' lock,
@@ -376,6 +472,83 @@ fi
             QVERIFY2(QUrl(config.value(QLatin1String(key)).toString()).host() == QLatin1String("127.0.0.1"), key);
     }
 
+    // The revision the program names (About, crash report) is the checkout's at the last build,
+    // not at the configure: a commit or a pull and a rebuild bring the new one, and a rebuild
+    // without one compiles nothing. A small project builds the identity as the program's does.
+    void buildIdentityFollowsTheCheckout()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString repo = dir.filePath(QStringLiteral("repo"));
+        const QString build = dir.filePath(QStringLiteral("build"));
+        QVERIFY(QDir().mkpath(repo));
+        QVERIFY(writeText(repo + QStringLiteral("/CMakeLists.txt"),
+                          QStringLiteral(R"(cmake_minimum_required(VERSION 3.25)
+project(identity VERSION 4.5.6 LANGUAGES CXX)
+include(%1/cmake/BuildInfo.cmake)
+add_executable(identity main.cpp)
+target_include_directories(identity PRIVATE %1/src)
+klarvis_add_build_identity(identity)
+)")
+                              .arg(sourceDir)));
+        QVERIFY(writeText(repo + QStringLiteral("/main.cpp"), QStringLiteral(R"(#include "core/build_identity.h"
+#include <cstdio>
+int main()
+{
+    std::printf("%s %s %s", klarvis::buildIdentity::version, klarvis::buildIdentity::commitSha,
+                klarvis::buildIdentity::buildTime);
+}
+)")));
+        const QStringList gitEnv{QStringLiteral("GIT_AUTHOR_NAME=Test"),
+                                 QStringLiteral("GIT_AUTHOR_EMAIL=test@example.org"),
+                                 QStringLiteral("GIT_COMMITTER_NAME=Test"),
+                                 QStringLiteral("GIT_COMMITTER_EMAIL=test@example.org"),
+                                 QStringLiteral("GIT_CONFIG_NOSYSTEM=1"),
+                                 QStringLiteral("GIT_CONFIG_GLOBAL=/dev/null")};
+        const auto git = [&](const QStringList& arguments) {
+            return runIn(repo, QStringLiteral("git"), arguments, gitEnv);
+        };
+        const auto head = [&] {
+            return git({QStringLiteral("rev-parse"), QStringLiteral("--short=7"), QStringLiteral("HEAD")}).trimmed();
+        };
+        const auto buildAgain = [&] {
+            return runIn(repo, QStringLiteral("cmake"),
+                         {QStringLiteral("--build"), build, QStringLiteral("--verbose")});
+        };
+        const auto identity = [&] { return runIn(repo, build + QStringLiteral("/identity"), {}).split(' '); };
+        QVERIFY(!git({QStringLiteral("init"), QStringLiteral("-q")}).isNull());
+        QVERIFY(!git({QStringLiteral("add"), QStringLiteral(".")}).isNull());
+        QVERIFY(!git({QStringLiteral("commit"), QStringLiteral("-q"), QStringLiteral("-m"), QStringLiteral("first")})
+                     .isNull());
+        QVERIFY(!runIn(repo, QStringLiteral("cmake"),
+                       {QStringLiteral("-S"), repo, QStringLiteral("-B"), build, QStringLiteral("-G"),
+                        QStringLiteral("Ninja")})
+                     .isNull());
+        QVERIFY(!buildAgain().isNull());
+        const QStringList first = identity();
+        QCOMPARE(first.size(), 3);
+        QCOMPARE(first[0], QStringLiteral("4.5.6"));
+        QCOMPARE(first[1], head());
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ$"))
+                     .match(first[2])
+                     .hasMatch(),
+                 qPrintable(first[2]));
+
+        const QString unchanged = buildAgain();
+        QVERIFY(!unchanged.isNull());
+        QVERIFY2(!unchanged.contains(QLatin1String("build_identity.cpp.o")), qPrintable(unchanged));
+        QCOMPARE(identity(), first);
+
+        QVERIFY(!git({QStringLiteral("commit"), QStringLiteral("-q"), QStringLiteral("--allow-empty"),
+                      QStringLiteral("-m"), QStringLiteral("second")})
+                     .isNull());
+        QVERIFY(!buildAgain().isNull());
+        const QStringList second = identity();
+        QCOMPARE(second.size(), 3);
+        QVERIFY(second[1] != first[1]);
+        QCOMPARE(second[1], head());
+    }
+
     // What is installed is what is used: the QML module packages are those the application's
     // package depends on, and the tests' QtTest; each Qt development package brings a module the
     // build looks for; the programs the benchmarks start come from a listed or essential package.
@@ -396,6 +569,9 @@ fi
         QStringList runtime;
         for (const QString& d : depends.captured(1).split(','))
             runtime << d.trimmed().section(' ', 0, 0);
+        // The program that run.sh starts finds what the package brings its users.
+        for (const QString& package : std::as_const(runtime))
+            QVERIFY2(listed.contains(package), qPrintable(package + QStringLiteral(" is in Depends, not installed")));
         runtime << QStringLiteral("qml6-module-qttest");
         QCOMPARE(qmlModules(listed), qmlModules(runtime));
 
