@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QThread>
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -31,6 +32,8 @@ const QString kDpkgDeb = QStringLiteral("/usr/bin/dpkg-deb");
 constexpr qint64 kMaxControlBytes = 256 * 1024;
 constexpr qint64 kReadPieceBytes = 64 * 1024;
 constexpr int kShownLength = 64;
+// A process killed in the middle of a disk read ends once the read is done.
+constexpr int kGroupEndMs = 10000;
 
 // The end-of-file mark of old DOS files, which dpkg takes for a line end.
 constexpr char kDosEnd = 0x1A;
@@ -94,12 +97,47 @@ QString shown(const QString& value)
     return value.size() > kShownLength ? value.left(kShownLength) + QStringLiteral("…") : value;
 }
 
-// Ends the process and every process of its group. The signal goes out while the leader is not
-// yet reaped, so the group's number cannot have passed to another.
+// True while a process of the group still runs; one that has ended and only waits to be reaped
+// does not.
+bool groupRuns(pid_t group)
+{
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        bool number = false;
+        entry.toInt(&number);
+        if (!number)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (command) state parent group …"; the command may hold blanks and brackets.
+        const QByteArray line = stat.read(1024);
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 3 || fields.at(2).toInt() != group)
+            continue;
+        if (!fields.at(0).startsWith('Z') && !fields.at(0).startsWith('X'))
+            return true;
+    }
+    return false;
+}
+
+// Ends the process and every process of its group, and returns once none of them runs: the
+// leader's children end a moment after it, on their own. The signal goes out while the leader is
+// not yet reaped, so the group's number cannot have passed to another.
 void endGroup(QProcess& process, pid_t group)
 {
-    if (group > 0)
-        ::kill(-group, SIGKILL);
+    if (group > 0 && ::kill(-group, SIGKILL) == 0) {
+        const QDeadlineTimer limit(kGroupEndMs);
+        int pauseMs = 1;
+        while (groupRuns(group)) {
+            if (limit.hasExpired()) {
+                qWarning().noquote() << "[UpdateDownload] Prozessgruppe" << group << "endet nicht";
+                break;
+            }
+            QThread::msleep(static_cast<unsigned long>(pauseMs));
+            pauseMs = qMin(pauseMs * 2, 50);
+        }
+    }
     process.kill();
     process.waitForFinished();
 }
