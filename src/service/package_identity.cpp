@@ -18,8 +18,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <csignal>
+#include <cstring>
 #include <memory>
 
 namespace klarvis {
@@ -54,7 +54,8 @@ bool isLegalPackageName(const QByteArray& name)
 {
     if (name.isEmpty() || !isAsciiAlnum(name.front()))
         return false;
-    return std::all_of(name.cbegin(), name.cend(), [](char c) { return isAsciiAlnum(c) || c == '-' || c == '+' || c == '.'; });
+    return std::all_of(name.cbegin(), name.cend(),
+                       [](char c) { return isAsciiAlnum(c) || c == '-' || c == '+' || c == '.'; });
 }
 
 // A version dpkg takes without a warning: [epoch:]upstream[-revision], the upstream part
@@ -386,7 +387,8 @@ bool parsePackageFields(const QByteArray& control, PackageFields* fields, QStrin
     if (!havePackage || !haveVersion)
         return refuse(QStringLiteral("Package oder Version fehlt"));
     if (!isLegalPackageName(package))
-        return refuse(QStringLiteral("ungueltiger Paketname: %1").arg(shown(QString::fromLatin1(package).simplified())));
+        return refuse(
+            QStringLiteral("ungueltiger Paketname: %1").arg(shown(QString::fromLatin1(package).simplified())));
     if (!isLegalVersion(version))
         return refuse(QStringLiteral("ungueltige Version: %1").arg(shown(QString::fromLatin1(version).simplified())));
     fields->package = QString::fromLatin1(package);

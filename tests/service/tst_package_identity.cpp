@@ -118,18 +118,18 @@ private slots:
             << QByteArray("\n\nPackage: klarvis\nDescription: a\n more\n .\n end\nVersion: 1.2.0\n\n\n") << "";
         QTest::newRow("version missing") << QByteArray("Package: klarvis\n") << "Package oder Version fehlt";
         QTest::newRow("nothing") << QByteArray() << "Package oder Version fehlt";
-        QTest::newRow("two Package fields") << QByteArray("Package: klarvis\nVersion: 1.2.0\nPackage: klarvis\n")
-                                            << "Feld Package mehrfach in control";
+        QTest::newRow("two Package fields")
+            << QByteArray("Package: klarvis\nVersion: 1.2.0\nPackage: klarvis\n") << "Feld Package mehrfach in control";
         QTest::newRow("two Version fields in other letter case")
             << QByteArray("Package: klarvis\nversion: 1.0.0\nVersion: 1.2.0\n") << "Feld Version mehrfach in control";
-        QTest::newRow("another field twice") << QByteArray("Package: klarvis\nVersion: 1.2.0\nFoo: a\nfoo: b\n")
-                                             << "Feld foo mehrfach in control";
+        QTest::newRow("another field twice")
+            << QByteArray("Package: klarvis\nVersion: 1.2.0\nFoo: a\nfoo: b\n") << "Feld foo mehrfach in control";
         QTest::newRow("a second paragraph")
             << QByteArray("Package: klarvis\nVersion: 1.2.0\n\nPackage: andere\nVersion: 1.0.0\n")
             << "mehr als ein Absatz in control";
         // The continuation belongs to the version, which then holds a blank.
-        QTest::newRow("a continuation line") << QByteArray("Package: klarvis\nVersion: 1.2.0\n 9\n")
-                                             << "ungueltige Version: 1.2.0 9";
+        QTest::newRow("a continuation line")
+            << QByteArray("Package: klarvis\nVersion: 1.2.0\n 9\n") << "ungueltige Version: 1.2.0 9";
         QTest::newRow("a blank line inside a value")
             << QByteArray("Package: klarvis\nVersion: 1.2.0\nDescription: a\n  \n b\n")
             << "Leerzeile im Wert von Description";
@@ -137,16 +137,16 @@ private slots:
                                         << "Feld ohne Doppelpunkt in control";
         QTest::newRow("a field name with a hyphen first")
             << QByteArray("Package: klarvis\nVersion: 1.2.0\n-Foo: a\n") << "Feldname beginnt mit \"-\" in control";
-        QTest::newRow("no final line end") << QByteArray("Package: klarvis\nVersion: 1.2.0")
-                                           << "control endet im Feld Version";
+        QTest::newRow("no final line end")
+            << QByteArray("Package: klarvis\nVersion: 1.2.0") << "control endet im Feld Version";
         QTest::newRow("a blank line after the paragraph")
             << QByteArray("Package: klarvis\nVersion: 1.2.0\n\n  \n") << "leerer Feldname in control";
         QTest::newRow("an illegal name") << QByteArray("Package: klar_vis\nVersion: 1.2.0\n")
                                          << "ungueltiger Paketname: klar_vis";
-        QTest::newRow("a version not beginning with a digit") << QByteArray("Package: klarvis\nVersion: v1.2.0\n")
-                                                              << "ungueltige Version: v1.2.0";
-        QTest::newRow("an empty revision") << QByteArray("Package: klarvis\nVersion: 1.2.0-\n")
-                                           << "ungueltige Version: 1.2.0-";
+        QTest::newRow("a version not beginning with a digit")
+            << QByteArray("Package: klarvis\nVersion: v1.2.0\n") << "ungueltige Version: v1.2.0";
+        QTest::newRow("an empty revision")
+            << QByteArray("Package: klarvis\nVersion: 1.2.0-\n") << "ungueltige Version: 1.2.0-";
     }
 
     void parsesFields()

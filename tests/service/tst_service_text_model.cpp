@@ -254,7 +254,8 @@ private slots:
                                               << QByteArray("```\n") + QByteArray("> ").repeated(10) + "x\n```\n";
         QTest::newRow("indented code keeps its marks") << QByteArray("    ") + QByteArray("- ").repeated(10) + "x\n"
                                                        << QByteArray("    ") + QByteArray("- ").repeated(10) + "x\n";
-        QTest::newRow("a rule is no list") << QByteArray("* ").repeated(12) + "\n" << QByteArray("* ").repeated(12) + "\n";
+        QTest::newRow("a rule is no list") << QByteArray("* ").repeated(12) + "\n"
+                                           << QByteArray("* ").repeated(12) + "\n";
     }
 
     void limitsNestingBeforeReading()
