@@ -136,11 +136,13 @@ QString shapeText(Shape shape, qsizetype size)
                               "| Zweck | Grundlage |\n|---|---|\n| Updates | Vertrag |\n\n");
         break;
     }
+    // Nested marks end in the text they nest.
+    const QString tail = shape == NestedList || shape == NestedQuote ? QStringLiteral("tief") : QString();
     QString text = head;
     text.reserve(size);
-    while (text.size() + unit.size() <= size)
+    while (text.size() + unit.size() + tail.size() <= size)
         text += unit;
-    return text;
+    return text + tail;
 }
 
 struct Viewer

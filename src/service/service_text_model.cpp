@@ -89,21 +89,40 @@ bool isLineBlank(const QByteArray& text, qsizetype at, qsizetype lineEnd)
     return end >= lineEnd || (end == lineEnd - 1 && text.at(end) == '\r');
 }
 
-// A line of only "-", "*" or "_" (three or more, blanks between) is a rule, not list items.
-bool isRule(const QByteArray& text, qsizetype at, qsizetype lineEnd)
+// Where a rule begins in a line, if one does: a line that from there on holds only "-", "*" or
+// "_" (three or more, blanks between) is a rule, not list items. `from` and `last` bound where it
+// may begin: from there on one kind of mark only, and at least three of them after it. Found in one
+// pass from the line's end, so that a line of a million marks costs no more than a million steps.
+struct RuleTail
 {
-    const char mark = text.at(at);
-    if (mark != '-' && mark != '*' && mark != '_')
-        return false;
-    int marks = 0;
-    for (qsizetype i = at; i < lineEnd; ++i) {
-        const char c = text.at(i);
-        if (c == mark)
-            ++marks;
-        else if (c != ' ' && c != '\t' && c != '\r')
-            return false;
+    qsizetype from = 0;
+    qsizetype last = -1;
+
+    bool startsAt(qsizetype at) const
+    {
+        return at >= from && at <= last;
     }
-    return marks >= 3;
+};
+
+RuleTail ruleTail(const QByteArray& text, qsizetype lineStart, qsizetype lineEnd)
+{
+    RuleTail tail{lineEnd, -1};
+    char mark = 0;
+    int marks = 0;
+    for (qsizetype i = lineEnd - 1; i >= lineStart; --i) {
+        const char c = text.at(i);
+        if (c == ' ' || c == '\t' || c == '\r') {
+            tail.from = i;
+            continue;
+        }
+        if ((c != '-' && c != '*' && c != '_') || (mark != 0 && c != mark))
+            break;
+        mark = c;
+        tail.from = i;
+        if (++marks == 3)
+            tail.last = i;
+    }
+    return tail;
 }
 
 // The fence that opens a fenced code block at `at`: its character and length, or 0.
@@ -191,6 +210,7 @@ QByteArray ServiceTextModel::limitNesting(const QByteArray& markdown, int levels
         }
 
         // New quotes and items, those past `levels` cut out.
+        const RuleTail rule = ruleTail(markdown, lineStart, lineEnd);
         std::vector<Open> started;
         qsizetype cutFrom = -1;
         for (;;) {
@@ -205,7 +225,7 @@ QByteArray ServiceTextModel::limitNesting(const QByteArray& markdown, int levels
                 quote = true;
                 markEnd = mark + 1;
             } else if (c == '-' || c == '+' || c == '*') {
-                if (isRule(markdown, mark, lineEnd))
+                if (rule.startsAt(mark))
                     break;
                 markEnd = mark + 1;
             } else if (c >= '0' && c <= '9') {
