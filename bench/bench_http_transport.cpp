@@ -1,26 +1,25 @@
 // The service's two large downloads, a 4 MiB legal text and a 100 MB update package, from one
-// local server on 127.0.0.1 (Python's http.server in a process of its own, plain HTTP), side by
-// side: through the application's transport on this thread's event loop, as the support client
-// (the text kept in memory) and the downloader (the package read as it comes and dropped) take
-// them, and through the curl program writing to /dev/null.
+// local server on 127.0.0.1 (Python's http.server in a process of its own, plain HTTP), process
+// against process: the application's transport in a small program of its own (http_fetch, which
+// keeps the text whole as the support client does and hands the package on piece by piece as the
+// downloader does) and the curl program writing to /dev/null, run in turn in every iteration.
 //
-// Reported per download: wall time (the benchmark's time), the client's CPU time (this process's
-// for the transport, the child's for curl: the server's is in neither), and peak memory: for the
-// transport the resident set's growth above its idle size before the request, sampled every
-// MiB; for curl the program's own peak resident set, read when it exits (its rusage would not
-// do: a forked child carries the bench's resident set into its maximum across the exec).
+// Each program's cost is taken above its own start-up, measured in the same iteration: http_fetch
+// started as for a download but ending without one, and curl "downloading" file:///dev/null. So
+// start-up (libraries, process) counts for neither, and everything a download adds (the first
+// use of TLS, the connection, each piece) for both.
+//
+// Reported per download (medians over the iterations): CPU time (user + system) of each program
+// above its start-up, and their ratio; peak resident set of each above its start-up (read when the
+// program exits, while its memory still exists), and the transport's above curl's. The text's
+// 4 MiB are held whole by the transport only: `kept_KiB` says how much of its peak that is.
 #include "fixtures/test_app.h"
-#include "service/http_transport.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QFile>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -31,6 +30,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -72,9 +72,9 @@ bool startServer()
 
     server->process.setWorkingDirectory(server->folder.path());
     server->process.setProcessChannelMode(QProcess::MergedChannels);
-    server->process.start(QStringLiteral("python3"), {QStringLiteral("-u"), QStringLiteral("-m"),
-                                                      QStringLiteral("http.server"), QStringLiteral("0"),
-                                                      QStringLiteral("--bind"), QStringLiteral("127.0.0.1")});
+    server->process.start(QStringLiteral("python3"),
+                          {QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"),
+                           QStringLiteral("0"), QStringLiteral("--bind"), QStringLiteral("127.0.0.1")});
     QByteArray said;
     while (!said.contains("port ") && server->process.waitForReadyRead(10000))
         said += server->process.readAll();
@@ -87,72 +87,13 @@ bool startServer()
 
 QUrl urlOf(Download download)
 {
-    return server->base.resolved(QUrl(download == LegalText ? QStringLiteral("legal.json")
-                                                            : QStringLiteral("package.deb")));
+    return server->base.resolved(
+        QUrl(download == LegalText ? QStringLiteral("legal.json") : QStringLiteral("package.deb")));
 }
 
 qint64 expectedBytes(Download download)
 {
     return download == LegalText ? kLegalTextBytes : kPackageBytes;
-}
-
-double threadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-qint64 residentKiB()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    return statm.readAll().split(' ').value(1).toLongLong() * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
-void BM_Transport(benchmark::State& state)
-{
-    const auto download = static_cast<Download>(state.range(0));
-    klarvis::HttpTransport transport;
-    double cpuMs = 0;
-    qint64 peakAboveIdle = 0;
-    for (auto _ : state) {
-        const qint64 idle = residentKiB();
-        const double cpuBefore = threadCpuMs();
-        QNetworkRequest request(urlOf(download));
-        request.setTransferTimeout(30000);
-        QNetworkReply* reply = transport.get(request);
-        QByteArray kept;
-        qint64 received = 0;
-        qint64 nextSample = 0;
-        QByteArray dropped(256 * 1024, Qt::Uninitialized);
-        QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
-            if (download == LegalText) {
-                kept += reply->readAll();
-                received = kept.size();
-            } else {
-                while (reply->bytesAvailable() > 0)
-                    received += reply->read(dropped.data(), dropped.size());
-            }
-            if (received >= nextSample) {
-                nextSample = received + 1024 * 1024;
-                peakAboveIdle = qMax(peakAboveIdle, residentKiB() - idle);
-            }
-        });
-        QEventLoop loop;
-        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        if (!reply->isFinished())
-            loop.exec();
-        peakAboveIdle = qMax(peakAboveIdle, residentKiB() - idle);
-        cpuMs += threadCpuMs() - cpuBefore;
-        if (reply->error() != QNetworkReply::NoError || received != expectedBytes(download))
-            state.SkipWithError(qPrintable(QStringLiteral("%1 bytes, %2").arg(received).arg(reply->errorString())));
-        delete reply;
-        kept = {};
-    }
-    state.counters["client_cpu_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
-    state.counters["peak_rss_kib"] = static_cast<double>(peakAboveIdle);
 }
 
 // What one run of a program cost.
@@ -234,25 +175,68 @@ ChildRun runMeasured(const QByteArray& program, const QList<QByteArray>& argumen
     return run;
 }
 
-void BM_CurlProgram(benchmark::State& state)
+double median(std::vector<double> values)
 {
-    const auto download = static_cast<Download>(state.range(0));
-    double cpuMs = 0;
-    qint64 peakKiB = 0;
-    for (auto _ : state) {
-        const ChildRun run = runMeasured("curl", {"-sS", "-o", "/dev/null", "-w", "%{size_download}",
-                                                  urlOf(download).toEncoded()});
-        if (!run.ok || run.output.toLongLong() != expectedBytes(download) || run.peakKiB == 0)
-            state.SkipWithError("curl failed");
-        cpuMs += run.cpuMs;
-        peakKiB = qMax(peakKiB, run.peakKiB);
-    }
-    state.counters["client_cpu_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
-    state.counters["peak_rss_kib"] = static_cast<double>(peakKiB);
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-BENCHMARK(BM_Transport)->Arg(LegalText)->Arg(Package)->ArgName("package")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_CurlProgram)->Arg(LegalText)->Arg(Package)->ArgName("package")->Unit(benchmark::kMillisecond)->Iterations(5);
+QByteArray helperProgram()
+{
+    return QFile::encodeName(QCoreApplication::applicationDirPath() + QStringLiteral("/http_fetch"));
+}
+
+// Each iteration runs both programs with and without the download, in turn.
+void BM_ProcessAgainstProcess(benchmark::State& state)
+{
+    const auto download = static_cast<Download>(state.range(0));
+    const QByteArray address = urlOf(download).toEncoded();
+    const QByteArray helper = helperProgram();
+    const QByteArray kind = download == LegalText ? "text" : "package";
+    std::vector<double> transportCpu, curlCpu, transportPeak, curlPeak;
+    for (auto _ : state) {
+        const ChildRun transportIdle = runMeasured(helper, {"start"});
+        const ChildRun curlIdle = runMeasured("curl", {"-sS", "-o", "/dev/null", "file:///dev/null"});
+        const ChildRun transportRun = runMeasured(helper, {kind, address});
+        const ChildRun curlRun = runMeasured("curl", {"-sS", "-o", "/dev/null", "-w", "%{size_download}", address});
+        if (!transportIdle.ok || !curlIdle.ok || transportIdle.peakKiB == 0 || curlIdle.peakKiB == 0) {
+            state.SkipWithError("start-up run failed");
+            break;
+        }
+        if (!transportRun.ok || transportRun.output.trimmed().toLongLong() != expectedBytes(download)) {
+            state.SkipWithError(
+                qPrintable(QStringLiteral("http_fetch failed: %1").arg(QString::fromLatin1(transportRun.output))));
+            break;
+        }
+        if (!curlRun.ok || curlRun.output.toLongLong() != expectedBytes(download)) {
+            state.SkipWithError("curl failed");
+            break;
+        }
+        transportCpu.push_back(transportRun.cpuMs - transportIdle.cpuMs);
+        curlCpu.push_back(curlRun.cpuMs - curlIdle.cpuMs);
+        transportPeak.push_back(double(transportRun.peakKiB - transportIdle.peakKiB));
+        curlPeak.push_back(double(curlRun.peakKiB - curlIdle.peakKiB));
+    }
+    const double transportMs = median(transportCpu);
+    const double curlMs = median(curlCpu);
+    state.counters["transport_cpu_ms"] = transportMs;
+    state.counters["curl_cpu_ms"] = curlMs;
+    state.counters["cpu_ratio"] = curlMs > 0 ? transportMs / curlMs : 0;
+    state.counters["transport_peak_KiB"] = median(transportPeak);
+    state.counters["curl_peak_KiB"] = median(curlPeak);
+    state.counters["peak_over_curl_KiB"] = median(transportPeak) - median(curlPeak);
+    state.counters["kept_KiB"] = download == LegalText ? double(kLegalTextBytes) / 1024 : 0;
+}
+
+BENCHMARK(BM_ProcessAgainstProcess)
+    ->Arg(LegalText)
+    ->Arg(Package)
+    ->ArgName("package")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15);
 
 } // namespace
 

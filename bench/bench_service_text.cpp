@@ -108,7 +108,7 @@ void resetPeak()
         refs.write("5");
 }
 
-enum Shape { Emphasis, Links, Angles, Table, List, OneWord, Policy };
+enum Shape { Emphasis, Links, Angles, Table, List, OneWord, Policy, NestedList, NestedQuote, Brackets };
 
 QString shapeText(Shape shape, qsizetype size)
 {
@@ -124,6 +124,10 @@ QString shapeText(Shape shape, qsizetype size)
         break;
     case List: unit = QStringLiteral("- Ein Punkt der Liste\n"); break;
     case OneWord: unit = QStringLiteral("a"); break;
+    // Nesting as deep as the text is long: each mark opens a level inside the one before.
+    case NestedList: unit = QStringLiteral("- "); break;
+    case NestedQuote: unit = QStringLiteral(">"); break;
+    case Brackets: unit = QStringLiteral("["); break;
     case Policy:
         head = QStringLiteral("# Datenschutzerklärung\n\n");
         unit = QStringLiteral("## Abschnitt\n\nWir verarbeiten **personenbezogene Daten** nur, soweit es für den "
@@ -132,11 +136,13 @@ QString shapeText(Shape shape, qsizetype size)
                               "| Zweck | Grundlage |\n|---|---|\n| Updates | Vertrag |\n\n");
         break;
     }
+    // Nested marks end in the text they nest.
+    const QString tail = shape == NestedList || shape == NestedQuote ? QStringLiteral("tief") : QString();
     QString text = head;
     text.reserve(size);
-    while (text.size() + unit.size() <= size)
+    while (text.size() + unit.size() + tail.size() <= size)
         text += unit;
-    return text;
+    return text + tail;
 }
 
 struct Viewer
@@ -266,6 +272,9 @@ void shapes(benchmark::internal::Benchmark* b)
         b->Args({shape, oldSize, 0});
         b->Args({shape, largest, 0});
     }
+    // Nesting, beside a plain text of the same size.
+    for (const int shape : {NestedList, NestedQuote, Brackets, Policy})
+        b->Args({shape, largest, 0});
     b->Args({Policy, 30 * 1024, 1});
     b->Args({Policy, 30 * 1024, 0});
     b->ArgNames({"shape", "size", "old"});

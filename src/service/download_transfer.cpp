@@ -83,9 +83,16 @@ void DownloadTransfer::onReadyRead()
 {
     if (!m_reply)
         return;
-    const QByteArray block = m_reply->readAll();
-    if (block.isEmpty())
+    // One buffer for every piece: fresh memory for each would cost a page fault per 4 KiB.
+    const qint64 available = m_reply->bytesAvailable();
+    if (available <= 0)
         return;
+    m_block.resize(static_cast<qsizetype>(available));
+    const qint64 got = m_reply->read(m_block.data(), available);
+    if (got <= 0)
+        return;
+    m_block.resize(static_cast<qsizetype>(got));
+    const QByteArray& block = m_block;
     m_windowBytes += block.size();
     if (m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 400) {
         // An error page is neither package nor signature: it is only counted, and cut off at its

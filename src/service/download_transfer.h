@@ -95,6 +95,7 @@ private:
     QUrl m_base;
     Limits m_limits;
     QPointer<QNetworkReply> m_reply;
+    QByteArray m_block; // the piece being handed on, its memory kept for the next
     QTimer m_floorTimer;
     QTimer m_durationTimer;
     qint64 m_windowBytes = 0;

@@ -63,4 +63,29 @@ bool HttpTransport::failedInTransport(const QNetworkReply* reply)
     return status < 400 || error != errorForStatus(status);
 }
 
+void HttpTransport::reserveAnnounced(const QNetworkReply* reply, QByteArray* body, qint64 limit)
+{
+    bool number = false;
+    const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&number);
+    if (number && length > body->size() && length <= limit)
+        body->reserve(static_cast<qsizetype>(length));
+}
+
+bool HttpTransport::readInto(QNetworkReply* reply, QByteArray* body, qint64 limit)
+{
+    const qint64 available = reply->bytesAvailable();
+    if (available <= 0)
+        return body->size() <= limit;
+    // One byte past the limit is enough to know that the body is too large.
+    const qint64 wanted = qMin(available, qMax<qint64>(0, limit + 1 - body->size()));
+    const qsizetype before = body->size();
+    body->resize(before + static_cast<qsizetype>(wanted));
+    const qint64 got = reply->read(body->data() + before, wanted);
+    body->resize(before + static_cast<qsizetype>(qMax<qint64>(0, got)));
+    if (body->size() <= limit)
+        return true;
+    body->truncate(static_cast<qsizetype>(limit));
+    return false;
+}
+
 } // namespace klarvis

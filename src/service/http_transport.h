@@ -51,6 +51,13 @@ public:
     // whatever body came is then not the whole answer.
     static bool failedInTransport(const QNetworkReply* reply);
 
+    // For a reader that keeps a whole body: room for the length the answer announced, when it lies
+    // within `limit`, so that the body grows in place rather than by copies into fresh memory.
+    static void reserveAnnounced(const QNetworkReply* reply, QByteArray* body, qint64 limit);
+    // Reads what the reply has onto the end of `body`, straight into place. False once the body
+    // would pass `limit`: it then holds the first `limit` bytes.
+    static bool readInto(QNetworkReply* reply, QByteArray* body, qint64 limit);
+
 private:
     CurlDriver* m_driver = nullptr;
 };

@@ -7,15 +7,19 @@
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QThread>
 
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <memory>
 
 namespace klarvis {
@@ -28,6 +32,65 @@ const QString kDpkgDeb = QStringLiteral("/usr/bin/dpkg-deb");
 constexpr qint64 kMaxControlBytes = 256 * 1024;
 constexpr qint64 kReadPieceBytes = 64 * 1024;
 constexpr int kShownLength = 64;
+// A process killed in the middle of a disk read ends once the read is done.
+constexpr int kGroupEndMs = 10000;
+
+// The end-of-file mark of old DOS files, which dpkg takes for a line end.
+constexpr char kDosEnd = 0x1A;
+
+// A blank as dpkg's reader counts one.
+bool isControlSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool isAsciiAlnum(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// A package name dpkg takes: a letter or digit, then letters, digits, "-", "+" and ".".
+bool isLegalPackageName(const QByteArray& name)
+{
+    if (name.isEmpty() || !isAsciiAlnum(name.front()))
+        return false;
+    return std::all_of(name.cbegin(), name.cend(),
+                       [](char c) { return isAsciiAlnum(c) || c == '-' || c == '+' || c == '.'; });
+}
+
+// A version dpkg takes without a warning: [epoch:]upstream[-revision], the upstream part
+// beginning with a digit.
+bool isLegalVersion(const QByteArray& text)
+{
+    QByteArray rest = text;
+    const qsizetype colon = rest.indexOf(':');
+    if (colon >= 0) {
+        const QByteArray epoch = rest.left(colon);
+        bool number = false;
+        if (epoch.isEmpty() || epoch.size() > 9
+            || !std::all_of(epoch.cbegin(), epoch.cend(), [](char c) { return c >= '0' && c <= '9'; }))
+            return false;
+        epoch.toInt(&number);
+        if (!number)
+            return false;
+        rest = rest.mid(colon + 1);
+    }
+    QByteArray revision;
+    const qsizetype hyphen = rest.lastIndexOf('-');
+    if (hyphen >= 0) {
+        revision = rest.mid(hyphen + 1);
+        rest.truncate(hyphen);
+        if (revision.isEmpty())
+            return false;
+    }
+    if (rest.isEmpty() || rest.front() < '0' || rest.front() > '9')
+        return false;
+    const auto allowed = [](const QByteArray& part, const char* extra) {
+        return std::all_of(part.cbegin(), part.cend(),
+                           [extra](char c) { return isAsciiAlnum(c) || std::strchr(extra, c) != nullptr; });
+    };
+    return allowed(rest, ".-+~:") && allowed(revision, ".+~");
+}
 
 // A field value as a reason shows it: bounded, so a long version cannot push the rest away.
 QString shown(const QString& value)
@@ -35,12 +98,47 @@ QString shown(const QString& value)
     return value.size() > kShownLength ? value.left(kShownLength) + QStringLiteral("…") : value;
 }
 
-// Ends the process and every process of its group. The signal goes out while the leader is not
-// yet reaped, so the group's number cannot have passed to another.
+// True while a process of the group still runs; one that has ended and only waits to be reaped
+// does not.
+bool groupRuns(pid_t group)
+{
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        bool number = false;
+        entry.toInt(&number);
+        if (!number)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (command) state parent group …"; the command may hold blanks and brackets.
+        const QByteArray line = stat.read(1024);
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 3 || fields.at(2).toInt() != group)
+            continue;
+        if (!fields.at(0).startsWith('Z') && !fields.at(0).startsWith('X'))
+            return true;
+    }
+    return false;
+}
+
+// Ends the process and every process of its group, and returns once none of them runs: the
+// leader's children end a moment after it, on their own. The signal goes out while the leader is
+// not yet reaped, so the group's number cannot have passed to another.
 void endGroup(QProcess& process, pid_t group)
 {
-    if (group > 0)
-        ::kill(-group, SIGKILL);
+    if (group > 0 && ::kill(-group, SIGKILL) == 0) {
+        const QDeadlineTimer limit(kGroupEndMs);
+        int pauseMs = 1;
+        while (groupRuns(group)) {
+            if (limit.hasExpired()) {
+                qWarning().noquote() << "[UpdateDownload] Prozessgruppe" << group << "endet nicht";
+                break;
+            }
+            QThread::msleep(static_cast<unsigned long>(pauseMs));
+            pauseMs = qMin(pauseMs * 2, 50);
+        }
+    }
     process.kill();
     process.waitForFinished();
 }
@@ -121,6 +219,12 @@ QString unpackedName(const char* pathname)
     return name;
 }
 
+QString failWith(ControlArchiveStream& stream, const QString& reason)
+{
+    stream.fail(reason);
+    return stream.failure();
+}
+
 // Reads the control file out of the tar stream to its end, so that a second entry of that name,
 // which would replace the first when unpacked, is seen. Empty on success, else what went wrong.
 QString readControlFile(ControlArchiveStream& stream, const PackageReadLimits& limits, QByteArray* control)
@@ -142,8 +246,17 @@ QString readControlFile(ControlArchiveStream& stream, const PackageReadLimits& l
             stream.fail(QStringLiteral("mehr als %1 Eintraege im Steuerarchiv").arg(limits.maxEntries));
             return stream.failure();
         }
-        if (unpackedName(archive_entry_pathname(entry)) != QLatin1String("control"))
+        const QByteArray member = archive_entry_pathname(entry) ? archive_entry_pathname(entry) : "";
+        // tar refuses to unpack such a member, and dpkg the whole package with it.
+        if (member.split('/').contains(".."))
+            return failWith(stream, QStringLiteral("Eintrag mit \"..\" im Steuerarchiv"));
+        if (member != "control" && member != "./control") {
+            // Only the plain names are read as the control file; another way of writing one
+            // leaves the answer to whatever unpacks it.
+            if (unpackedName(member.constData()) == QLatin1String("control"))
+                return failWith(stream, QStringLiteral("control unter anderem Namen im Steuerarchiv"));
             continue;
+        }
         if (found) {
             stream.fail(QStringLiteral("control mehrfach im Steuerarchiv"));
             return stream.failure();
@@ -181,23 +294,106 @@ QString readControlFile(ControlArchiveStream& stream, const PackageReadLimits& l
 
 } // namespace
 
-PackageFields parsePackageFields(const QByteArray& control)
+bool parsePackageFields(const QByteArray& control, PackageFields* fields, QString* problem)
 {
-    PackageFields fields;
-    const QList<QByteArray> lines = control.split('\n');
-    for (const QByteArray& line : lines) {
-        const qsizetype colon = line.indexOf(':');
-        // Continuation lines begin with a blank and belong to no field asked for.
-        if (colon <= 0 || line.startsWith(' ') || line.startsWith('\t'))
-            continue;
-        const QByteArray name = line.left(colon).trimmed();
-        const QString value = QString::fromUtf8(line.mid(colon + 1)).trimmed();
-        if (name.compare("Package", Qt::CaseInsensitive) == 0 && fields.package.isEmpty())
-            fields.package = value;
-        else if (name.compare("Version", Qt::CaseInsensitive) == 0 && fields.version.isEmpty())
-            fields.version = value;
+    auto refuse = [problem](const QString& text) {
+        if (problem)
+            *problem = text;
+        return false;
+    };
+    // dpkg's own reading, step by step: where it stops with an error, so does this.
+    const qsizetype size = control.size();
+    qsizetype at = 0;
+    int paragraphs = 0;
+    QList<QByteArray> names;
+    QByteArray package;
+    QByteArray version;
+    bool havePackage = false;
+    bool haveVersion = false;
+    while (at < size) {
+        // Empty lines before a paragraph.
+        char c = 0;
+        while (at < size) {
+            c = control.at(at++);
+            if (c != '\n' && c != kDosEnd)
+                break;
+        }
+        if (at >= size)
+            break;
+        ++paragraphs;
+        names.clear();
+        for (;;) {
+            const qsizetype nameStart = at - 1;
+            while (at < size && !isControlSpace(c) && c != ':' && c != kDosEnd)
+                c = control.at(at++);
+            const QByteArray name = control.mid(nameStart, at - nameStart - 1);
+            if (name.isEmpty())
+                return refuse(QStringLiteral("leerer Feldname in control"));
+            if (name.startsWith('-'))
+                return refuse(QStringLiteral("Feldname beginnt mit \"-\" in control"));
+            while (at < size && c != '\n' && isControlSpace(c))
+                c = control.at(at++);
+            if (at >= size || c != ':')
+                return refuse(QStringLiteral("Feld ohne Doppelpunkt in control"));
+            while (at < size) {
+                c = control.at(at++);
+                if (c == '\n' || !isControlSpace(c))
+                    break;
+            }
+            if (at >= size || c == kDosEnd)
+                return refuse(QStringLiteral("control endet im Feld %1").arg(QString::fromLatin1(name)));
+            // The value, over every following line that begins with a blank.
+            bool blankLine = false;
+            const qsizetype valueStart = at - 1;
+            for (;;) {
+                if (c == '\n' || c == kDosEnd) {
+                    if (blankLine)
+                        return refuse(QStringLiteral("Leerzeile im Wert von %1").arg(QString::fromLatin1(name)));
+                    if (at >= size)
+                        break;
+                    c = control.at(at++);
+                    if (at >= size || c == '\n' || !isControlSpace(c))
+                        break;
+                    --at;
+                    blankLine = true;
+                } else if (blankLine && !isControlSpace(c)) {
+                    blankLine = false;
+                }
+                if (at >= size)
+                    return refuse(QStringLiteral("control endet im Feld %1").arg(QString::fromLatin1(name)));
+                c = control.at(at++);
+            }
+            qsizetype valueLength = at - valueStart - 1;
+            while (valueLength > 0 && isControlSpace(control.at(valueStart + valueLength - 1)))
+                --valueLength;
+            const QByteArray value = control.mid(valueStart, valueLength);
+            const QByteArray lower = name.toLower();
+            if (names.contains(lower))
+                return refuse(QStringLiteral("Feld %1 mehrfach in control").arg(QString::fromLatin1(name)));
+            names.append(lower);
+            if (lower == "package") {
+                package = value;
+                havePackage = true;
+            } else if (lower == "version") {
+                version = value;
+                haveVersion = true;
+            }
+            if (at >= size || c == '\n' || c == kDosEnd)
+                break;
+        }
+        if (paragraphs > 1)
+            return refuse(QStringLiteral("mehr als ein Absatz in control"));
     }
-    return fields;
+    if (!havePackage || !haveVersion)
+        return refuse(QStringLiteral("Package oder Version fehlt"));
+    if (!isLegalPackageName(package))
+        return refuse(
+            QStringLiteral("ungueltiger Paketname: %1").arg(shown(QString::fromLatin1(package).simplified())));
+    if (!isLegalVersion(version))
+        return refuse(QStringLiteral("ungueltige Version: %1").arg(shown(QString::fromLatin1(version).simplified())));
+    fields->package = QString::fromLatin1(package);
+    fields->version = QString::fromLatin1(version);
+    return true;
 }
 
 bool readPackageFields(const QString& path, PackageFields* fields, QString* reason, const PackageReadLimits& limits)
@@ -250,9 +446,9 @@ bool readPackageFields(const QString& path, PackageFields* fields, QString* reas
     }
     if (!problem.isEmpty())
         return refuse(problem);
-    *fields = parsePackageFields(control);
-    if (fields->package.isEmpty() || fields->version.isEmpty())
-        return refuse(QStringLiteral("Package oder Version fehlt"));
+    QString unfit;
+    if (!parsePackageFields(control, fields, &unfit))
+        return refuse(unfit);
     return true;
 }
 

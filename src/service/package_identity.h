@@ -12,9 +12,12 @@ struct PackageFields
     QString version;
 };
 
-// The fields of a Debian control file: "Name: value" lines; a field that is missing stays empty,
-// and of a field given twice the first counts.
-PackageFields parsePackageFields(const QByteArray& control);
+// The `Package` and `Version` fields of a Debian control file, read as dpkg reads the control file
+// of a package it installs: exactly one paragraph of "Name: value" fields, each field at most once
+// (letter case ignored), a value going on over the lines that begin with a blank, and a legal
+// package name and version. False with what dpkg would refuse in `problem`: a package dpkg will not
+// install says nothing about itself.
+bool parsePackageFields(const QByteArray& control, PackageFields* fields, QString* problem = nullptr);
 
 // How far reading a package's fields may go. A package's control archive may hold anything; a real
 // one holds a few small files.
@@ -27,7 +30,8 @@ struct PackageReadLimits
 };
 
 // Reads the `Package` and `Version` fields of the package at `path` (an absolute path) from the
-// control file in its control archive. dpkg-deb, which only reads the archive and runs nothing
+// control file in its control archive: the one member named "control" or "./control", in an
+// archive with no member that tar would refuse to unpack. dpkg-deb, which only reads the archive and runs nothing
 // from it, streams the control archive unpacked to this process, which reads it within the limits
 // and writes nothing to disk. False with a reason when the fields cannot be read. dpkg-deb runs in
 // a process group of its own: at a limit the whole group ends. Blocks the calling thread until

@@ -59,6 +59,249 @@ QString fromUtf8(const MD_CHAR* text, MD_SIZE size)
     return QString::fromUtf8(text, static_cast<qsizetype>(size));
 }
 
+// Columns of the blanks at `at` in `line`, up to the first other character, a tab reaching the next
+// multiple of four.
+struct Indent
+{
+    qsizetype end = 0; // where the blanks end
+    int columns = 0;
+};
+
+Indent indentAt(const QByteArray& text, qsizetype at, qsizetype lineEnd, int column)
+{
+    Indent indent{at, 0};
+    while (indent.end < lineEnd) {
+        const char c = text.at(indent.end);
+        if (c == ' ')
+            ++indent.columns;
+        else if (c == '\t')
+            indent.columns += 4 - (column + indent.columns) % 4;
+        else
+            break;
+        ++indent.end;
+    }
+    return indent;
+}
+
+bool isLineBlank(const QByteArray& text, qsizetype at, qsizetype lineEnd)
+{
+    const qsizetype end = indentAt(text, at, lineEnd, 0).end;
+    return end >= lineEnd || (end == lineEnd - 1 && text.at(end) == '\r');
+}
+
+// Where a rule begins in a line, if one does: a line that from there on holds only "-", "*" or
+// "_" (three or more, blanks between) is a rule, not list items. `from` and `last` bound where it
+// may begin: from there on one kind of mark only, and at least three of them after it. Found in one
+// pass from the line's end, so that a line of a million marks costs no more than a million steps.
+struct RuleTail
+{
+    qsizetype from = 0;
+    qsizetype last = -1;
+
+    bool startsAt(qsizetype at) const
+    {
+        return at >= from && at <= last;
+    }
+};
+
+RuleTail ruleTail(const QByteArray& text, qsizetype lineStart, qsizetype lineEnd)
+{
+    RuleTail tail{lineEnd, -1};
+    char mark = 0;
+    int marks = 0;
+    for (qsizetype i = lineEnd - 1; i >= lineStart; --i) {
+        const char c = text.at(i);
+        if (c == ' ' || c == '\t' || c == '\r') {
+            tail.from = i;
+            continue;
+        }
+        if ((c != '-' && c != '*' && c != '_') || (mark != 0 && c != mark))
+            break;
+        mark = c;
+        tail.from = i;
+        if (++marks == 3)
+            tail.last = i;
+    }
+    return tail;
+}
+
+// The fence that opens a fenced code block at `at`: its character and length, or 0.
+int fenceAt(const QByteArray& text, qsizetype at, qsizetype lineEnd, char* mark)
+{
+    if (at >= lineEnd || (text.at(at) != '`' && text.at(at) != '~'))
+        return 0;
+    qsizetype end = at;
+    while (end < lineEnd && text.at(end) == text.at(at))
+        ++end;
+    if (end - at < 3)
+        return 0;
+    *mark = text.at(at);
+    return static_cast<int>(end - at);
+}
+
+} // namespace
+
+QByteArray ServiceTextModel::limitNesting(const QByteArray& markdown, int levels)
+{
+    // The quotes and list items each line stands in, as the reader will see them: a quote goes on
+    // where a line repeats its ">", an item where a line is indented to its text (or is blank).
+    struct Open
+    {
+        bool quote = false;
+        int indent = 0; // an item's text column, counted from its parent's
+    };
+    std::vector<Open> open;
+    bool paragraph = false; // the last line was text that a following line may go on with lazily
+    int fence = 0;          // the length of the open code fence, 0 when none
+    char fenceMark = 0;
+    std::size_t fenceDepth = 0;
+
+    QByteArray out;
+    qsizetype copied = 0; // what of `markdown` is in `out` already, once a cut was needed
+    const qsizetype size = markdown.size();
+    for (qsizetype lineStart = 0; lineStart < size;) {
+        qsizetype lineEnd = markdown.indexOf('\n', lineStart);
+        if (lineEnd < 0)
+            lineEnd = size;
+        const bool blank = isLineBlank(markdown, lineStart, lineEnd);
+        qsizetype at = lineStart;
+        int column = 0;
+        std::size_t matched = 0;
+        for (; matched < open.size(); ++matched) {
+            const Indent indent = indentAt(markdown, at, lineEnd, column);
+            if (open[matched].quote) {
+                if (indent.columns > 3 || indent.end >= lineEnd || markdown.at(indent.end) != '>')
+                    break;
+                column += indent.columns + 1;
+                at = indent.end + 1;
+                if (at < lineEnd && (markdown.at(at) == ' ' || markdown.at(at) == '\t')) {
+                    ++at;
+                    ++column;
+                }
+            } else if (blank) {
+                continue;
+            } else {
+                if (indent.columns < open[matched].indent)
+                    break;
+                // Only the item's own columns: the rest is its text's indentation.
+                int taken = 0;
+                while (taken < open[matched].indent) {
+                    const char c = markdown.at(at);
+                    taken += c == '\t' ? 4 - (column + taken) % 4 : 1;
+                    ++at;
+                }
+                column += taken;
+            }
+        }
+
+        if (fence > 0) {
+            // Inside a fenced block nothing starts a quote or an item; leaving its container or
+            // a closing fence ends it.
+            char mark = 0;
+            const Indent indent = indentAt(markdown, at, lineEnd, column);
+            if (matched < fenceDepth) {
+                fence = 0;
+            } else {
+                if (indent.columns <= 3 && fenceAt(markdown, indent.end, lineEnd, &mark) >= fence && mark == fenceMark)
+                    fence = 0;
+                lineStart = lineEnd + 1;
+                continue;
+            }
+        }
+
+        // New quotes and items, those past `levels` cut out.
+        const RuleTail rule = ruleTail(markdown, lineStart, lineEnd);
+        std::vector<Open> started;
+        qsizetype cutFrom = -1;
+        for (;;) {
+            const Indent indent = indentAt(markdown, at, lineEnd, column);
+            if (indent.columns > 3 || indent.end >= lineEnd)
+                break;
+            const qsizetype mark = indent.end;
+            const char c = markdown.at(mark);
+            qsizetype markEnd = mark;
+            bool quote = false;
+            if (c == '>') {
+                quote = true;
+                markEnd = mark + 1;
+            } else if (c == '-' || c == '+' || c == '*') {
+                if (rule.startsAt(mark))
+                    break;
+                markEnd = mark + 1;
+            } else if (c >= '0' && c <= '9') {
+                markEnd = mark;
+                while (markEnd < lineEnd && markEnd - mark < 9 && markdown.at(markEnd) >= '0'
+                       && markdown.at(markEnd) <= '9')
+                    ++markEnd;
+                if (markEnd >= lineEnd || (markdown.at(markEnd) != '.' && markdown.at(markEnd) != ')'))
+                    break;
+                ++markEnd;
+            } else {
+                break;
+            }
+            const int markColumns = indent.columns + static_cast<int>(markEnd - mark);
+            qsizetype textStart = markEnd;
+            int textColumns = markColumns;
+            if (quote) {
+                if (textStart < lineEnd && (markdown.at(textStart) == ' ' || markdown.at(textStart) == '\t')) {
+                    ++textStart;
+                    ++textColumns;
+                }
+            } else {
+                // An item's mark stands before a blank or at the line's end; its text begins after
+                // one to four blanks (after one when more follow).
+                const Indent gap = indentAt(markdown, markEnd, lineEnd, column + markColumns);
+                if (gap.end == markEnd && markEnd < lineEnd && markdown.at(markEnd) != '\r')
+                    break;
+                if (gap.end >= lineEnd || gap.columns > 4) {
+                    textStart = markEnd < lineEnd ? markEnd + 1 : markEnd;
+                    textColumns = markColumns + 1;
+                } else {
+                    textStart = gap.end;
+                    textColumns = markColumns + gap.columns;
+                }
+            }
+            if (matched + started.size() >= static_cast<std::size_t>(levels)) {
+                if (cutFrom < 0)
+                    cutFrom = at;
+            } else {
+                started.push_back({quote, textColumns});
+            }
+            at = textStart;
+            column += textColumns;
+        }
+        if (cutFrom >= 0) {
+            if (out.isEmpty())
+                out.reserve(size);
+            out.append(markdown.constData() + copied, cutFrom - copied);
+            copied = at;
+        }
+
+        // A line of text that starts nothing may go on with the paragraph above it, whatever
+        // containers it leaves out.
+        const bool lazy = !blank && paragraph && started.empty() && matched < open.size() && cutFrom < 0;
+        if (!lazy)
+            open.resize(matched);
+        open.insert(open.end(), started.begin(), started.end());
+        const Indent rest = indentAt(markdown, at, lineEnd, column);
+        char mark = 0;
+        const int opened = rest.columns <= 3 ? fenceAt(markdown, rest.end, lineEnd, &mark) : 0;
+        if (opened > 0) {
+            fence = opened;
+            fenceMark = mark;
+            fenceDepth = open.size();
+        }
+        paragraph = !blank && rest.end < lineEnd && opened == 0 && (rest.columns <= 3 || paragraph);
+        lineStart = lineEnd + 1;
+    }
+    if (copied == 0)
+        return markdown;
+    out.append(markdown.constData() + copied, size - copied);
+    return out;
+}
+
+namespace {
+
 // Walks md4c's events once and cuts the text into blocks as it goes.
 class Builder
 {
@@ -495,7 +738,9 @@ ServiceTextModel::~ServiceTextModel() = default;
 RenderedServiceText ServiceTextModel::render(const QString& markdown)
 {
     Builder builder;
-    const QByteArray utf8 = markdown.toUtf8();
+    // The reader keeps a record per nesting level, whatever its depth: levels past those shown
+    // are taken out before it reads.
+    const QByteArray utf8 = limitNesting(markdown.toUtf8(), kMaxLevel);
     MD_PARSER parser{};
     parser.abi_version = 0;
     // Raw HTML is read as text: nothing in a service text can name a resource to load. Bare

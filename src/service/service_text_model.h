@@ -81,6 +81,9 @@ public:
     ~ServiceTextModel() override;
 
     static RenderedServiceText render(const QString& markdown);
+    // The text with the quote marks and list items that would nest deeper than `levels` taken out
+    // of each line, their text kept: what lies deeper is drawn at the deepest shown level anyway.
+    static QByteArray limitNesting(const QByteArray& markdown, int levels);
 
     QString markdown() const
     {

@@ -240,10 +240,7 @@ bool SupportApiClient::send(QNetworkRequest request, const QByteArray* body, Bod
                 // An aborted or timed-out reply is closed and has nothing more to give.
                 if (answer->tooLarge || !reply->isOpen())
                     return;
-                answer->body += reply->readAll();
-                const qint64 limit = bound(httpStatus(reply));
-                if (answer->body.size() > limit) {
-                    answer->body.truncate(limit);
+                if (!HttpTransport::readInto(reply, &answer->body, bound(httpStatus(reply)))) {
                     answer->tooLarge = true;
                     reply->abort();
                 }
@@ -254,7 +251,9 @@ bool SupportApiClient::send(QNetworkRequest request, const QByteArray* body, Bod
                 if (!answer->tooLarge && length.isValid() && length.toLongLong() > bound(httpStatus(reply))) {
                     answer->tooLarge = true;
                     reply->abort();
+                    return;
                 }
+                HttpTransport::reserveAnnounced(reply, &answer->body, bound(httpStatus(reply)));
             });
             // The transport keeps redirects on the checked server; an address there that carries
             // credentials would send them, as the downloader, too, refuses.
@@ -286,9 +285,8 @@ bool SupportApiClient::send(QNetworkRequest request, const QByteArray* body, Bod
                 answer->transportFailure = answer->deadlinePassed || !answer->redirectRefusal.isEmpty()
                     || (!answer->tooLarge && HttpTransport::failedInTransport(reply));
                 if (answer->transportFailure)
-                    qInfo().noquote() << "[SupportApi]" << (isPost ? "POST" : "GET")
-                                      << reply->request().url().path() << "fehlgeschlagen:"
-                                      << LogText::oneLine(answer->errorString);
+                    qInfo().noquote() << "[SupportApi]" << (isPost ? "POST" : "GET") << reply->request().url().path()
+                                      << "fehlgeschlagen:" << LogText::oneLine(answer->errorString);
                 reply->deleteLater();
                 QMetaObject::invokeMethod(
                     this, [handler, result = *answer] { handler(result); }, Qt::QueuedConnection);

@@ -42,6 +42,20 @@ bool sameOrigin(const QUrl& a, const QUrl& b)
         && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(defaultPort(a)) == b.port(defaultPort(b));
 }
 
+// Whether the connection for `target` speaks TLS: to the server, or to a proxy the environment
+// names with "https://" (libcurl reads the same variables).
+bool usesTls(const QUrl& target)
+{
+    if (target.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
+        return true;
+    for (const char* name : {"http_proxy", "all_proxy", "ALL_PROXY"}) {
+        const QByteArray proxy = qgetenv(name).trimmed();
+        if (!proxy.isEmpty())
+            return proxy.toLower().startsWith("https://");
+    }
+    return false;
+}
+
 bool isDigits(const QByteArray& text)
 {
     if (text.isEmpty() || text.size() > 18)
@@ -68,7 +82,22 @@ TransportReply::TransportReply(CurlDriver* driver, QNetworkAccessManager::Operat
     setOperation(operation);
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     m_stall->setSingleShot(true);
+<<<<<<< HEAD
     connect(m_stall, &QTimer::timeout, this, [this] { fail(OperationCanceledError, stallText()); });
+=======
+    connect(m_stall, &QTimer::timeout, this, [this] {
+        // The timer runs from the first progress on; later progress only moved the mark.
+        const qint64 quietMs = m_sinceProgress.elapsed();
+        const int timeout = this->request().transferTimeout();
+        if (quietMs < timeout) {
+            m_stall->start(static_cast<int>(timeout - quietMs));
+            return;
+        }
+        fail(OperationCanceledError,
+             HttpTransport::tr("Zeitüberschreitung: %1 ms lang kamen keine Daten")
+                 .arg(this->request().transferTimeout()));
+    });
+>>>>>>> net-package
     connect(this, &QNetworkReply::redirectAllowed, this, [this] {
         if (m_awaitingApproval && !m_done) {
             m_awaitingApproval = false;
@@ -142,7 +171,10 @@ void TransportReply::start()
     curl_easy_setopt(m_easy, CURLOPT_PROXY_SSL_VERIFYHOST, 2L);
     // The same trust as Qt's own sockets: the configuration's CA certificates beside the system's
     // (libcurl's CA folder stays in use next to the in-memory list).
-    const QByteArray& authorities = m_driver->caBundle(request().sslConfiguration().caCertificates());
+    // Only a secure connection reads them: the TLS library and the certificates cost a plain
+    // one time and memory for nothing.
+    const QByteArray& authorities =
+        usesTls(target) ? m_driver->caBundle(request().sslConfiguration().caCertificates()) : QByteArray();
     if (!authorities.isEmpty()) {
         curl_blob blob{const_cast<char*>(authorities.constData()), static_cast<size_t>(authorities.size()),
                        CURL_BLOB_COPY};
@@ -201,16 +233,12 @@ size_t TransportReply::onBody(char* data, size_t size, size_t count, void* self)
 {
     auto* reply = static_cast<TransportReply*>(self);
     const size_t bytes = size * count;
-    if (reply->m_content.size() - reply->m_contentPos >= kMaxUnreadBytes) {
+    if (reply->unreadBytes() >= kMaxUnreadBytes) {
         // libcurl keeps this piece and offers it again once resumed.
         reply->m_paused = true;
         return CURL_WRITEFUNC_PAUSE;
     }
-    if (reply->m_contentPos > 0) {
-        reply->m_content.remove(0, reply->m_contentPos);
-        reply->m_contentPos = 0;
-    }
-    reply->m_content.append(data, static_cast<qsizetype>(bytes));
+    reply->storeContent(data, static_cast<qsizetype>(bytes));
     reply->m_received += static_cast<qint64>(bytes);
     reply->m_bodyPending = true;
     // Progress is the body (or the request) moving: header fields trickling in are not.
@@ -418,7 +446,7 @@ void TransportReply::dispatch()
 
 void TransportReply::resumeIfDrained()
 {
-    if (!m_paused || m_resumeQueued || m_done || m_content.size() - m_contentPos >= kMaxUnreadBytes)
+    if (!m_paused || m_resumeQueued || m_done || unreadBytes() >= kMaxUnreadBytes)
         return;
     // Not from inside a reader's call: libcurl may hand on the kept piece at once.
     m_resumeQueued = true;
@@ -639,6 +667,7 @@ void TransportReply::abort()
     QNetworkReply::close();
     m_content.clear();
     m_contentPos = 0;
+    m_contentEnd = 0;
     fail(OperationCanceledError, HttpTransport::tr("Vorgang abgebrochen"));
 }
 
@@ -653,23 +682,21 @@ void TransportReply::close()
 
 qint64 TransportReply::bytesAvailable() const
 {
-    return m_content.size() - m_contentPos + QNetworkReply::bytesAvailable();
+    return unreadBytes() + QNetworkReply::bytesAvailable();
 }
 
 qint64 TransportReply::readData(char* data, qint64 maxSize)
 {
-    const qint64 available = m_content.size() - m_contentPos;
+    const qint64 available = unreadBytes();
     if (available <= 0)
         return m_done ? -1 : 0;
     // Read in pieces without moving the rest each time.
     const qint64 count = qMin<qint64>(maxSize, available);
     std::memcpy(data, m_content.constData() + m_contentPos, static_cast<size_t>(count));
     m_contentPos += count;
-    if (m_contentPos == m_content.size()) {
-        // The allocation stays for the next piece: fresh memory for each would cost a page fault
-        // per 4 KiB of a download.
-        m_content.resize(0);
+    if (m_contentPos == m_contentEnd) {
         m_contentPos = 0;
+        m_contentEnd = 0;
     }
     resumeIfDrained();
     return count;
@@ -699,10 +726,37 @@ QString TransportReply::stallText() const
 void TransportReply::restartStall()
 {
     const int timeout = request().transferTimeout();
+<<<<<<< HEAD
     if (timeout > 0 && !m_done) {
+=======
+    if (timeout <= 0 || m_done)
+        return;
+    // A mark per piece, not a timer: a large download brings thousands of pieces.
+    m_sinceProgress.start();
+    if (!m_stall->isActive())
+>>>>>>> net-package
         m_stall->start(timeout);
         m_stallDeadline.setRemainingTime(timeout);
     }
+}
+
+void TransportReply::storeContent(const char* data, qsizetype size)
+{
+    // The unread rest moves to the front once the read part is at least as large, so each byte
+    // moves at most once.
+    const qsizetype unread = unreadBytes();
+    if (m_contentPos > 0 && unread <= m_contentPos) {
+        if (unread > 0)
+            std::memmove(m_content.data(), m_content.constData() + m_contentPos, static_cast<size_t>(unread));
+        m_contentPos = 0;
+        m_contentEnd = unread;
+    }
+    // The buffer only grows, and its memory stays for the following pieces: fresh memory for
+    // each would cost a page fault per 4 KiB of a download.
+    if (m_contentEnd + size > m_content.size())
+        m_content.resize(qMax(m_contentEnd + size, qMin<qsizetype>(2 * m_content.size(), kMaxUnreadBytes)));
+    std::memcpy(m_content.data() + m_contentEnd, data, static_cast<size_t>(size));
+    m_contentEnd += size;
 }
 
 } // namespace klarvis

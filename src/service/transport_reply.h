@@ -3,7 +3,11 @@
 // Inside the service area only: HttpTransport's own files use it, its callers never do.
 
 #include <QByteArray>
+<<<<<<< HEAD
 #include <QDeadlineTimer>
+=======
+#include <QElapsedTimer>
+>>>>>>> net-package
 #include <QList>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -65,7 +69,16 @@ private:
     void fail(NetworkError error, const QString& text);
     void stopNetwork();
     void restartStall();
+<<<<<<< HEAD
     QString stallText() const;
+=======
+    // Keeps a piece of the body for the reader.
+    void storeContent(const char* data, qsizetype size);
+    qsizetype unreadBytes() const
+    {
+        return m_contentEnd - m_contentPos;
+    }
+>>>>>>> net-package
     QNetworkRequest::RedirectPolicy redirectPolicy() const;
     // The failure libcurl reports, named as the transport's own.
     void failWith(CURLcode code, long proxyStatus, const QString& detail);
@@ -77,7 +90,11 @@ private:
     curl_slist* m_headerList = nullptr;
     char m_errorText[CURL_ERROR_SIZE] = {};
     QTimer* m_stall = nullptr;
+<<<<<<< HEAD
     QDeadlineTimer m_stallDeadline{QDeadlineTimer::Forever}; // the stall timer's end, read in callbacks
+=======
+    QElapsedTimer m_sinceProgress;
+>>>>>>> net-package
 
     // The head of the current answer, as it comes.
     qsizetype m_headBytes = 0;
@@ -97,8 +114,9 @@ private:
     qint64 m_uploaded = 0;
     qint64 m_uploadSignalled = 0;
 
-    QByteArray m_content; // body bytes for the reader, from m_contentPos on
-    qsizetype m_contentPos = 0;
+    QByteArray m_content;       // its size is its capacity; body bytes for the reader lie from m_contentPos
+    qsizetype m_contentPos = 0; // to m_contentEnd
+    qsizetype m_contentEnd = 0;
     qint64 m_received = 0;
     qint64 m_total = -1;
 

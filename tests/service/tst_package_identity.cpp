@@ -111,31 +111,62 @@ private slots:
         QVERIFY(m_dir.isValid());
     }
 
+    // The fields as dpkg reads them, and refused where dpkg refuses the package.
     void parsesFields_data()
     {
-        QTest::addColumn<QByteArray>("output");
-        QTest::addColumn<QString>("package");
-        QTest::addColumn<QString>("version");
-        QTest::newRow("both") << QByteArray("Package: klarvis\nVersion: 1.2.0\n") << "klarvis"
-                              << "1.2.0";
-        QTest::newRow("blanks around values") << QByteArray("Package:   klarvis  \nVersion:\t1.2.0\n") << "klarvis"
-                                              << "1.2.0";
-        QTest::newRow("version missing") << QByteArray("Package: klarvis\n") << "klarvis"
-                                         << "";
-        // A continuation line cannot pose as a field, nor a second field replace the first.
-        QTest::newRow("continuation and repeat")
-            << QByteArray("Package: klarvis\n Version: 9.9.9\nVersion: 1.0.0\nPackage: andere\n") << "klarvis"
-            << "1.0.0";
-        QTest::newRow("nothing") << QByteArray() << ""
-                                 << "";
+        QTest::addColumn<QByteArray>("control");
+        QTest::addColumn<QString>("refusal"); // empty: read as klarvis 1.2.0
+        QTest::newRow("both") << QByteArray("Package: klarvis\nVersion: 1.2.0\n") << "";
+        QTest::newRow("blanks around values")
+            << QByteArray("Package:   klarvis  \nVersion:\t1.2.0\r\nArchitecture : amd64\n") << "";
+        QTest::newRow("names in other letter case") << QByteArray("package: klarvis\nVERSION: 1.2.0\n") << "";
+        QTest::newRow("empty lines around the paragraph")
+            << QByteArray("\n\nPackage: klarvis\nDescription: a\n more\n .\n end\nVersion: 1.2.0\n\n\n") << "";
+        QTest::newRow("version missing") << QByteArray("Package: klarvis\n") << "Package oder Version fehlt";
+        QTest::newRow("nothing") << QByteArray() << "Package oder Version fehlt";
+        QTest::newRow("two Package fields")
+            << QByteArray("Package: klarvis\nVersion: 1.2.0\nPackage: klarvis\n") << "Feld Package mehrfach in control";
+        QTest::newRow("two Version fields in other letter case")
+            << QByteArray("Package: klarvis\nversion: 1.0.0\nVersion: 1.2.0\n") << "Feld Version mehrfach in control";
+        QTest::newRow("another field twice")
+            << QByteArray("Package: klarvis\nVersion: 1.2.0\nFoo: a\nfoo: b\n") << "Feld foo mehrfach in control";
+        QTest::newRow("a second paragraph")
+            << QByteArray("Package: klarvis\nVersion: 1.2.0\n\nPackage: andere\nVersion: 1.0.0\n")
+            << "mehr als ein Absatz in control";
+        // The continuation belongs to the version, which then holds a blank.
+        QTest::newRow("a continuation line")
+            << QByteArray("Package: klarvis\nVersion: 1.2.0\n 9\n") << "ungueltige Version: 1.2.0 9";
+        QTest::newRow("a blank line inside a value")
+            << QByteArray("Package: klarvis\nVersion: 1.2.0\nDescription: a\n  \n b\n")
+            << "Leerzeile im Wert von Description";
+        QTest::newRow("a comment line") << QByteArray("# Kommentar\nPackage: klarvis\nVersion: 1.2.0\n")
+                                        << "Feld ohne Doppelpunkt in control";
+        QTest::newRow("a field name with a hyphen first")
+            << QByteArray("Package: klarvis\nVersion: 1.2.0\n-Foo: a\n") << "Feldname beginnt mit \"-\" in control";
+        QTest::newRow("no final line end")
+            << QByteArray("Package: klarvis\nVersion: 1.2.0") << "control endet im Feld Version";
+        QTest::newRow("a blank line after the paragraph")
+            << QByteArray("Package: klarvis\nVersion: 1.2.0\n\n  \n") << "leerer Feldname in control";
+        QTest::newRow("an illegal name") << QByteArray("Package: klar_vis\nVersion: 1.2.0\n")
+                                         << "ungueltiger Paketname: klar_vis";
+        QTest::newRow("a version not beginning with a digit")
+            << QByteArray("Package: klarvis\nVersion: v1.2.0\n") << "ungueltige Version: v1.2.0";
+        QTest::newRow("an empty revision")
+            << QByteArray("Package: klarvis\nVersion: 1.2.0-\n") << "ungueltige Version: 1.2.0-";
     }
 
     void parsesFields()
     {
-        QFETCH(QByteArray, output);
-        const PackageFields fields = parsePackageFields(output);
-        QTEST(fields.package, "package");
-        QTEST(fields.version, "version");
+        QFETCH(QByteArray, control);
+        QFETCH(QString, refusal);
+        PackageFields fields;
+        QString problem;
+        QCOMPARE(parsePackageFields(control, &fields, &problem), refusal.isEmpty());
+        QCOMPARE(problem, refusal);
+        if (refusal.isEmpty()) {
+            QCOMPARE(fields.package, QStringLiteral("klarvis"));
+            QCOMPARE(fields.version, QStringLiteral("1.2.0"));
+        }
     }
 
     void offeredPackage_data()
@@ -242,38 +273,62 @@ private slots:
         }
     }
 
-    // Only a control archive with one plain control file says what a package is: a second one, or
-    // a link in its place, would leave the answer to whatever unpacks it.
+    // Only a control archive with one plain control file that dpkg reads says what a package is: a
+    // second one, a link in its place, a name dpkg does not read or fields it refuses would leave
+    // the answer to whatever unpacks it. dpkg refuses every package refused here.
     void readsOnlyOnePlainControlFile_data()
     {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("control");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("refusal"); // the log's reason; empty: read
-        QTest::newRow("one control file") << "one"
+        const QByteArray control = "Package: klarvis\nVersion: 9.9.9\nArchitecture: amd64\n";
+        QTest::newRow("one control file") << QByteArray("./control") << control << "one"
                                           << "";
-        QTest::newRow("a second control file") << "twice"
+        QTest::newRow("without the leading folder") << QByteArray("control") << control << "one"
+                                                    << "";
+        QTest::newRow("a second control file") << QByteArray("./control") << control << "twice"
                                                << "control mehrfach im Steuerarchiv";
-        QTest::newRow("a link in its place") << "link"
+        QTest::newRow("a link in its place") << QByteArray("./control") << control << "link"
                                              << "control ist keine gewoehnliche Datei";
-        QTest::newRow("no control file") << "none"
+        QTest::newRow("no control file") << QByteArray("./control") << control << "none"
                                          << "kein control im Steuerarchiv";
-        QTest::newRow("an oversized control file") << "huge"
+        QTest::newRow("an oversized control file") << QByteArray("./control") << control << "huge"
                                                    << "control groesser als 262144 Bytes";
+        QTest::newRow("named through another folder") << QByteArray("x/../control") << control << "one"
+                                                      << "Eintrag mit \"..\" im Steuerarchiv";
+        QTest::newRow("another member through \"..\"") << QByteArray("./control") << control << "dotdot"
+                                                       << "Eintrag mit \"..\" im Steuerarchiv";
+        QTest::newRow("named with an extra folder step") << QByteArray("././control") << control << "one"
+                                                         << "control unter anderem Namen im Steuerarchiv";
+        QTest::newRow("two Package fields")
+            << QByteArray("./control") << QByteArray("Package: klarvis\nVersion: 9.9.9\nPackage: klarvis\n") << "one"
+            << "Feld Package mehrfach in control";
+        QTest::newRow("two Version fields")
+            << QByteArray("./control") << QByteArray("Package: klarvis\nVersion: 9.9.9\nVersion: 9.9.9\n") << "one"
+            << "Feld Version mehrfach in control";
+        QTest::newRow("a second paragraph")
+            << QByteArray("./control") << QByteArray(control + "\nPackage: andere\nVersion: 1.0.0\n") << "one"
+            << "mehr als ein Absatz in control";
     }
 
     void readsOnlyOnePlainControlFile()
     {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, control);
         QFETCH(QString, kind);
         QFETCH(QString, refusal);
         const bool readable = refusal.isEmpty();
-        const QByteArray control = "Package: klarvis\nVersion: 9.9.9\nArchitecture: amd64\n";
         const QByteArray package = test::handmadePackage([&](const auto& add) {
             add({"./md5sums", "", {}});
+            if (kind == QLatin1String("dotdot"))
+                add({"./x/../md5sums", "", {}});
             if (kind == QLatin1String("link"))
-                add({"./control", {}, "/etc/passwd"});
+                add({name, {}, "/etc/passwd"});
             else if (kind == QLatin1String("huge"))
-                add({"./control", control + QByteArray(1024 * 1024, '#'), {}});
+                add({name, control + QByteArray(1024 * 1024, '#'), {}});
             else if (kind != QLatin1String("none"))
-                add({"./control", control, {}});
+                add({name, control, {}});
             if (kind == QLatin1String("twice"))
                 add({"control", "Package: klarvis\nVersion: 99.0.0\n", {}});
         });

@@ -230,6 +230,66 @@ private slots:
         }
     }
 
+    // Nesting past the levels shown is taken out before the reader builds it, the text kept; what
+    // stays within them, code and rules are left as they are.
+    void limitsNestingBeforeReading_data()
+    {
+        QTest::addColumn<QByteArray>("markdown");
+        QTest::addColumn<QByteArray>("limited");
+        const QByteArray eight = QByteArray("- ").repeated(8);
+        QTest::newRow("a flat list") << QByteArray("- a\n- b\n\n1. c\n") << QByteArray("- a\n- b\n\n1. c\n");
+        QTest::newRow("eight levels on a line") << eight + "a\n" << eight + "a\n";
+        QTest::newRow("ten levels on a line") << QByteArray("- ").repeated(10) + "a\n" << eight + "a\n";
+        QTest::newRow("quotes without blanks") << QByteArray(12, '>') + " a" << QByteArray(8, '>') + "a";
+        QTest::newRow("numbered items and quotes")
+            << QByteArray("1. > 2) - > + * > 3. - > x\n") << QByteArray("1. > 2) - > + * > x\n");
+        QTest::newRow("levels over lines")
+            << QByteArray("- a\n  - b\n    - c\n      - d\n        - e\n          - f\n            - g\n"
+                          "              - h\n                - i\n  - j\n")
+            << QByteArray("- a\n  - b\n    - c\n      - d\n        - e\n          - f\n            - g\n"
+                          "              - h\n                i\n  - j\n");
+        QTest::newRow("a quote goes on over lines")
+            << QByteArray("> > > > > > a\n> > > > > > > > > b\n") << QByteArray("> > > > > > a\n> > > > > > > > b\n");
+        QTest::newRow("code keeps its marks") << QByteArray("```\n") + QByteArray("> ").repeated(10) + "x\n```\n"
+                                              << QByteArray("```\n") + QByteArray("> ").repeated(10) + "x\n```\n";
+        QTest::newRow("indented code keeps its marks") << QByteArray("    ") + QByteArray("- ").repeated(10) + "x\n"
+                                                       << QByteArray("    ") + QByteArray("- ").repeated(10) + "x\n";
+        QTest::newRow("a rule is no list") << QByteArray("* ").repeated(12) + "\n"
+                                           << QByteArray("* ").repeated(12) + "\n";
+    }
+
+    void limitsNestingBeforeReading()
+    {
+        QFETCH(QByteArray, markdown);
+        QFETCH(QByteArray, limited);
+        QCOMPARE(ServiceTextModel::limitNesting(markdown, ServiceTextModel::kMaxLevel), limited);
+    }
+
+    // Whatever lies deeper than the levels shown is drawn at the deepest, with its mark.
+    void deepNestingShowsAtTheDeepestLevel_data()
+    {
+        QTest::addColumn<QString>("markdown");
+        QTest::addColumn<int>("marker");
+        QTest::addColumn<bool>("quoted");
+        QTest::newRow("list items") << QStringLiteral("- ").repeated(100000) + QStringLiteral("tief") << -1 << false;
+        QTest::newRow("numbered items") << QStringLiteral("1. ").repeated(100000) + QStringLiteral("tief") << 1
+                                        << false;
+        QTest::newRow("quotes") << QString(200000, u'>') + QStringLiteral("tief") << 0 << true;
+    }
+
+    void deepNestingShowsAtTheDeepestLevel()
+    {
+        QFETCH(QString, markdown);
+        QFETCH(int, marker);
+        QFETCH(bool, quoted);
+        const RenderedServiceText text = ServiceTextModel::render(markdown);
+        QCOMPARE(text.plainText, QStringLiteral("tief"));
+        QCOMPARE(text.blocks.size(), 1);
+        QCOMPARE(int(text.blocks[0].level), ServiceTextModel::kMaxLevel);
+        QCOMPARE(text.blocks[0].marker, marker);
+        QCOMPARE(text.blocks[0].quoted, quoted);
+    }
+
     // A short text is there at once; a long one arrives from the worker, and a text set meanwhile
     // wins over the one still being read.
     void longTextArrivesOffTheGuiThread()
