@@ -196,6 +196,10 @@ Rectangle {
             text: parent.value
             font.pixelSize: 21
             color: Theme.text
+            // A name too long for one line goes on in a second, so the factor at its end, the
+            // part that matters, stays whole.
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             Layout.maximumWidth: 230
         }
