@@ -439,6 +439,9 @@ TestCase {
         verify(value.lineCount <= 2)
         const row = Helpers.part(testCase, host.sheet, "figuresRow")
         verify(value.mapToItem(row, value.width, 0).x <= row.width + 0.5, "the name leaves the row")
+        // Nor does the row run past the sheet's edge, taking the head's buttons with it.
+        verify(row.mapToItem(host.sheet, row.width, 0).x <= host.sheet.width - 32 + 0.5,
+               "the row ends at " + row.mapToItem(host.sheet, row.width, 0).x)
     }
 
     // Photo: pending until the save, shown at once, stored photo first and framing second.
