@@ -1851,6 +1851,10 @@ disk when you switch this off.</translation>
         <source>z. B. Seriennummer oder Umbauten</source>
         <translation>e.g. serial number or modifications</translation>
     </message>
+    <message>
+        <source>z. B. %1</source>
+        <translation>e.g. %1</translation>
+    </message>
 </context>
 <context>
     <name>TelescopeScreen</name>

@@ -1851,6 +1851,10 @@ del disco al desactivar la opción.</translation>
         <source>z. B. Seriennummer oder Umbauten</source>
         <translation>p. ej. número de serie o modificaciones</translation>
     </message>
+    <message>
+        <source>z. B. %1</source>
+        <translation>p. ej. %1</translation>
+    </message>
 </context>
 <context>
     <name>TelescopeScreen</name>

@@ -1851,6 +1851,10 @@ du disque à la désactivation.</translation>
         <source>z. B. Seriennummer oder Umbauten</source>
         <translation>p. ex. numéro de série ou modifications</translation>
     </message>
+    <message>
+        <source>z. B. %1</source>
+        <translation>p. ex. %1</translation>
+    </message>
 </context>
 <context>
     <name>TelescopeScreen</name>

@@ -1851,6 +1851,10 @@ dal disco quando si disattiva l&apos;opzione.</translation>
         <source>z. B. Seriennummer oder Umbauten</source>
         <translation>ad es. numero di serie o modifiche</translation>
     </message>
+    <message>
+        <source>z. B. %1</source>
+        <translation>ad es. %1</translation>
+    </message>
 </context>
 <context>
     <name>TelescopeScreen</name>

@@ -89,8 +89,8 @@ void FocusSweep::start(double x, double y, int currentFocus, QSize requestedReso
         return;
 
     const FocusRange range = m_device.focusRange();
-    // The device reads its minimum as "automatic", so the sweep stays strictly above it.
-    const int lo = std::max(1, range.minimum + 1);
+    // Focus values below 1 stand for automatic focus, so the sweep starts at 1 at the lowest.
+    const int lo = std::max(1, range.minimum);
     const int hi = range.maximum;
     if (hi <= lo) {
         const bool pending = m_device.capabilitiesPending();

@@ -235,16 +235,16 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 
         std::lock_guard lock(g_mutex);
         const QByteArray record = utf8 + '\n';
-        // A file is rotated before a line would take it past its limit, so no line ever makes a
-        // file larger than that.
-        if (g_file && g_currentSize > 0 && g_currentSize + record.size() > g_maxFileSize)
-            rotate();
         if (g_file) {
             const qint64 written = g_file->write(record);
             if (written > 0) {
                 g_currentSize += written;
                 g_file->flush();
             }
+            // The line that reaches the limit ends its file: the old file keeps it whole, and the
+            // next line begins the new one.
+            if (g_currentSize >= g_maxFileSize)
+                rotate();
         }
         g_ring[g_ringHead] = line;
         g_ringHead = (g_ringHead + 1) % LogManager::kRingSize;

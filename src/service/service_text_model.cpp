@@ -1,6 +1,8 @@
 #include "service/service_text_model.h"
 
+#include <QClipboard>
 #include <QFutureWatcher>
+#include <QGuiApplication>
 #include <QHash>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -798,6 +800,12 @@ void ServiceTextModel::setBusy(bool busy)
         return;
     m_busy = busy;
     emit busyChanged();
+}
+
+void ServiceTextModel::copyAll() const
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::clipboard()->setText(m_plainText);
 }
 
 int ServiceTextModel::rowCount(const QModelIndex& parent) const

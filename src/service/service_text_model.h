@@ -103,6 +103,10 @@ public:
         return static_cast<int>(m_blocks.size());
     }
 
+    // Puts the whole text as shown, without marks, on the clipboard: a reader's "select all" takes
+    // in blocks that no view has built.
+    Q_INVOKABLE void copyAll() const;
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;

@@ -107,8 +107,8 @@ private slots:
     void noCameraIsNotSuccess();
     void unusableRange_data();
     void unusableRange();
-    void staysAboveAutomaticMinimum_data();
-    void staysAboveAutomaticMinimum();
+    void sweepsFromTheMinimumRaisedToOne_data();
+    void sweepsFromTheMinimumRaisedToOne();
     void cancelRestoresFocus();
     void staleFramesWaitForTickCap();
     void tinyRegionIsNotMeasured();
@@ -264,6 +264,9 @@ void TestFocusSweep::unusableRange_data()
     QTest::newRow("only the automatic value above")
         << 0 << 1 << false << 2
         << "[FocusTap] Kein nutzbarer Fokusbereich (min= 1  max= 1 ) — Sweep abgebrochen, pending= false";
+    QTest::newRow("one position at the minimum")
+        << 5 << 5 << false << 2
+        << "[FocusTap] Kein nutzbarer Fokusbereich (min= 5  max= 5 ) — Sweep abgebrochen, pending= false";
 }
 
 void TestFocusSweep::unusableRange()
@@ -285,16 +288,17 @@ void TestFocusSweep::unusableRange()
     QVERIFY(device.moves.empty());
 }
 
-void TestFocusSweep::staysAboveAutomaticMinimum_data()
+void TestFocusSweep::sweepsFromTheMinimumRaisedToOne_data()
 {
     QTest::addColumn<int>("minimum");
     QTest::addColumn<int>("lowest");
     QTest::newRow("minimum 0") << 0 << 1;
     QTest::newRow("minimum below 0") << -20 << 1;
-    QTest::newRow("minimum 5") << 5 << 6;
+    QTest::newRow("minimum 1") << 1 << 1;
+    QTest::newRow("minimum 5") << 5 << 5;
 }
 
-void TestFocusSweep::staysAboveAutomaticMinimum()
+void TestFocusSweep::sweepsFromTheMinimumRaisedToOne()
 {
     QFETCH(int, minimum);
     QFETCH(int, lowest);

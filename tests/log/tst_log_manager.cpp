@@ -86,6 +86,8 @@ private slots:
     void ringKeepsNewestAndTailBounds_data();
     void ringKeepsNewestAndTailBounds();
     void rotationKeepsFourFilesInOrder();
+    void lineReachingTheLimitEndsItsFile_data();
+    void lineReachingTheLimitEndsItsFile();
     void loadFromDisk_data();
     void loadFromDisk();
     void loadFromDiskReadsABoundedTail_data();
@@ -94,16 +96,16 @@ private slots:
     void withoutFileTheStartLineSaysSo();
 };
 
+// A run starts with a current file 76 bytes below the 1 MiB limit: the start line takes it to the
+// limit, so it is the old file's last line and the file is ended after it.
+const QByteArray kOldRun = QByteArray(LogManager::kDefaultMaxFileSize - 77, 'x') + '\n';
+
 void TestLogManager::initTestCase()
 {
-    // A run starts with a current file just below the limit: the start line would take it over
-    // the limit, so that file is ended first and the start line begins a new one.
     QDir(logFolder()).removeRecursively();
-    test::writeFile(logPath(0), QByteArray(kSmallLimit - 20, 'x') + '\n');
-    LogManager::setMaxFileSize(kSmallLimit);
+    test::writeFile(logPath(0), kOldRun);
     QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^\\[LogManager\\] Logging gestartet")));
     LogManager::install();
-    LogManager::setMaxFileSize(LogManager::kDefaultMaxFileSize);
 }
 
 void TestLogManager::startLineAndCountingOnFromExistingFile()
@@ -113,11 +115,14 @@ void TestLogManager::startLineAndCountingOnFromExistingFile()
             .arg(LogManager::currentLogPath());
     QCOMPARE(LogManager::currentLogPath(), logPath(0));
 
-    QCOMPARE(readAll(logPath(1)), QByteArray(kSmallLimit - 20, 'x') + '\n');
-    const QByteArray current = readAll(logPath(0));
-    QVERIFY(current.endsWith('\n'));
-    QCOMPARE(current.count('\n'), 1);
-    QVERIFY(test::withoutLogLocation(QString::fromUtf8(current.chopped(1))).endsWith(startLine));
+    const QByteArray old = readAll(logPath(1));
+    QVERIFY(old.startsWith(kOldRun));
+    QVERIFY(old.size() >= LogManager::kDefaultMaxFileSize);
+    QCOMPARE(old.count('\n'), 2);
+    QVERIFY(test::withoutLogLocation(QString::fromUtf8(old.mid(kOldRun.size()).chopped(1))).endsWith(startLine));
+    // The line after it begins the new file.
+    QVERIFY(QFileInfo::exists(logPath(0)));
+    QCOMPARE(readAll(logPath(0)), QByteArray());
 
     // A second install writes no second start line and installs no second handler.
     const QString before = LogManager::tail(0);
@@ -450,11 +455,17 @@ void TestLogManager::rotationKeepsFourFilesInOrder()
         lineSize = qMax(lineSize, line.toUtf8().size() + 1);
     for (int index = 0; index <= 3; ++index) {
         const QByteArray bytes = readAll(logPath(index));
-        // No line takes a file past its limit; a file is ended when the next line would not fit.
-        QVERIFY2(bytes.size() <= kSmallLimit, qPrintable(QString::number(index)));
-        QVERIFY(bytes.endsWith('\n'));
-        if (index > 0)
-            QVERIFY2(bytes.size() + lineSize > kSmallLimit, qPrintable(QString::number(index)));
+        // A file is ended by the line that takes it to its limit: an older file reached it with
+        // its last line and not before; the current one has not reached it yet.
+        QVERIFY(bytes.isEmpty() || bytes.endsWith('\n'));
+        if (index == 0) {
+            QVERIFY2(bytes.size() < kSmallLimit, qPrintable(QString::number(bytes.size())));
+            continue;
+        }
+        const qsizetype lastLine = bytes.size() - bytes.lastIndexOf('\n', bytes.size() - 2) - 1;
+        QVERIFY2(bytes.size() >= kSmallLimit, qPrintable(QString::number(index)));
+        QVERIFY2(bytes.size() - lastLine < kSmallLimit, qPrintable(QString::number(index)));
+        QVERIFY(bytes.size() < kSmallLimit + lineSize);
     }
 
     // Oldest file first and nothing lost between the kept files.
@@ -474,6 +485,52 @@ void TestLogManager::rotationKeepsFourFilesInOrder()
     QCOMPARE(previous, total);
     // The three full files keep most of what fits into them.
     QVERIFY(kept > 3 * kSmallLimit / (lines.first().toUtf8().size() + 1) - 1);
+}
+
+void TestLogManager::lineReachingTheLimitEndsItsFile_data()
+{
+    // The limit as the file's size after the next line, plus this many bytes.
+    QTest::addColumn<int>("slack");
+    QTest::addColumn<bool>("rotated");
+    QTest::newRow("line stays one byte below the limit") << 1 << false;
+    QTest::newRow("line reaches the limit exactly") << 0 << true;
+    QTest::newRow("line goes past the limit") << -40 << true;
+}
+
+void TestLogManager::lineReachingTheLimitEndsItsFile()
+{
+    QFETCH(int, slack);
+    QFETCH(bool, rotated);
+    // Lines of one length: one source line, numbers of one digit.
+    const auto logLine = [](int i) {
+        const QString text = QStringLiteral("grenze %1").arg(i);
+        QTest::ignoreMessage(QtInfoMsg, qPrintable(text));
+        qInfo().noquote() << text;
+        return LogManager::tail(1).toUtf8() + '\n';
+    };
+    LogManager::setMaxFileSize(kSmallLimit * 1024);
+    logLine(1);
+    const QByteArray before = readAll(logPath(0));
+    const QByteArray olderFile = readAll(logPath(1));
+    const qint64 record = logLine(2).size();
+    QCOMPARE(readAll(logPath(0)).size(), before.size() + record);
+
+    LogManager::setMaxFileSize(before.size() + 2 * record + slack);
+    const QByteArray third = logLine(3);
+    if (!rotated) {
+        QCOMPARE(readAll(logPath(1)), olderFile);
+        QCOMPARE(readAll(logPath(0)).size(), before.size() + 2 * record);
+        QVERIFY(readAll(logPath(0)).endsWith(third));
+        return;
+    }
+    // The line that reached the limit is the old file's last line; the next begins a new file.
+    QCOMPARE(readAll(logPath(1)).size(), before.size() + 2 * record);
+    QVERIFY(readAll(logPath(1)).startsWith(before));
+    QVERIFY(readAll(logPath(1)).endsWith(third));
+    QCOMPARE(readAll(logPath(2)), olderFile);
+    QCOMPARE(readAll(logPath(0)), QByteArray());
+    const QByteArray fourth = logLine(4);
+    QCOMPARE(readAll(logPath(0)), fourth);
 }
 
 void TestLogManager::loadFromDisk_data()

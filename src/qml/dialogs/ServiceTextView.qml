@@ -5,7 +5,8 @@ import KlarVis
 // A Markdown text of the service (release notes, a legal text), read by a linear-time reader into
 // blocks of bounded size. Only the blocks on screen are laid out, so a long or hostile text holds
 // the window no longer than a short one; a long text is read off the GUI thread. Within a block
-// the reader selects with the mouse and copies with Ctrl+C; the keys that page stay the view's.
+// the reader selects with the mouse; Ctrl+A selects the whole text, and Ctrl+C copies what is
+// selected. The keys that page stay the view's, wherever the focus lies in it.
 ListView {
     id: view
 
@@ -19,6 +20,9 @@ ListView {
     readonly property string plainText: textModel.plainText
     readonly property int length: textModel.plainText.length
     readonly property bool busy: textModel.busy
+    // Ctrl+A selects the whole text, also the blocks not built yet; a press into the text ends it.
+    readonly property bool allSelected: _allSelected
+    property bool _allSelected: false
 
     signal linkActivated(string link)
 
@@ -28,6 +32,59 @@ ListView {
     function getText(start, end) {
         return textModel.plainText.substring(start, end)
     }
+
+    function selectAll() {
+        _allSelected = true
+    }
+
+    function deselect() {
+        _allSelected = false
+    }
+
+    // The keys of a reader, from the view or from the block that has the focus. Returns whether
+    // the key was taken.
+    function _readerKey(event) {
+        const control = (event.modifiers & Qt.ControlModifier) !== 0
+        if (event.matches(StandardKey.SelectAll)) {
+            selectAll()
+            return true
+        }
+        if (event.matches(StandardKey.Copy)) {
+            if (!_allSelected)
+                return false
+            textModel.copyAll()
+            return true
+        }
+        const page = Math.max(view.height - 40, 20)
+        const top = view.originY - view.topMargin
+        const bottom = Math.max(top, view.originY + view.contentHeight + view.bottomMargin - view.height)
+        let y = view.contentY
+        if (event.key === Qt.Key_PageDown || event.key === Qt.Key_Space)
+            y += page
+        else if (event.key === Qt.Key_PageUp)
+            y -= page
+        else if (event.key === Qt.Key_Down)
+            y += 40
+        else if (event.key === Qt.Key_Up)
+            y -= 40
+        else if (event.key === Qt.Key_Home && (control || event.modifiers === Qt.NoModifier)) {
+            // The first blocks are built first: the estimate of the heights above is then gone.
+            view.positionViewAtBeginning()
+            view.contentY = view.originY - view.topMargin
+            return true
+        } else if (event.key === Qt.Key_End && (control || event.modifiers === Qt.NoModifier)) {
+            // The last blocks are built first; with them the height is known, margin included.
+            view.positionViewAtEnd()
+            view.contentY = Math.max(view.originY - view.topMargin,
+                                     view.originY + view.contentHeight + view.bottomMargin - view.height)
+            return true
+        } else
+            return false
+        view.contentY = Math.max(top, Math.min(bottom, y))
+        return true
+    }
+
+    onMarkdownChanged: _allSelected = false
 
     clip: true
     boundsBehavior: Flickable.StopAtBounds
@@ -46,43 +103,50 @@ ListView {
         policy: ScrollBar.AsNeeded
     }
 
-    // The keys a reader pages with.
-    Keys.onPressed: event => {
-        const page = Math.max(view.height - 40, 20)
-        const top = view.originY - view.topMargin
-        const bottom = Math.max(top, view.originY + view.contentHeight + view.bottomMargin - view.height)
-        let y = view.contentY
-        if (event.key === Qt.Key_PageDown || event.key === Qt.Key_Space)
-            y += page
-        else if (event.key === Qt.Key_PageUp)
-            y -= page
-        else if (event.key === Qt.Key_Down)
-            y += 40
-        else if (event.key === Qt.Key_Up)
-            y -= 40
-        else if (event.key === Qt.Key_Home && (event.modifiers & Qt.ControlModifier))
-            y = top
-        else if (event.key === Qt.Key_End && (event.modifiers & Qt.ControlModifier)) {
-            // The last blocks are built first; with them the height is known, margin included.
-            view.positionViewAtEnd()
-            view.contentY = Math.max(view.originY - view.topMargin,
-                                     view.originY + view.contentHeight + view.bottomMargin - view.height)
-            event.accepted = true
-            return
-        } else
-            return
-        view.contentY = Math.max(top, Math.min(bottom, y))
-        event.accepted = true
-    }
+    Keys.onPressed: event => event.accepted = view._readerKey(event)
 
     // A block's text, read-only: the mouse selects (a double click a word), Ctrl+C copies, a click
     // on a link reports it. A word longer than the line is broken: a text may be one long word.
     component ServiceTextBlockText: TextEdit {
+        id: blockText
+        // The view this block belongs to: an inline component sees none of the file's ids.
+        property var reader: null
         readOnly: true
         selectByMouse: true
         wrapMode: TextEdit.Wrap
         selectionColor: Theme.accent
         selectedTextColor: "white"
+        // Shown selected with the whole text; a block built while it is selected comes so too.
+        property bool _selecting: false
+        function showWholeSelection() {
+            // A rich text reports a changed text for a new selection, which would come back here.
+            if (_selecting)
+                return
+            _selecting = true
+            if (reader && reader._allSelected)
+                blockText.select(0, blockText.length)
+            else if (!blockText.activeFocus && blockText.selectionEnd > blockText.selectionStart)
+                blockText.deselect()
+            _selecting = false
+        }
+        Keys.priority: Keys.BeforeItem
+        Keys.onPressed: event => event.accepted = reader !== null && reader._readerKey(event)
+        onTextChanged: showWholeSelection()
+        Component.onCompleted: showWholeSelection()
+        Connections {
+            target: blockText.reader
+            function on_AllSelectedChanged() { blockText.showWholeSelection() }
+        }
+        // A press into the text begins a selection of its own there. The handler only watches:
+        // the text goes on selecting as before.
+        TapHandler {
+            gesturePolicy: TapHandler.DragThreshold
+            grabPermissions: PointerHandler.ApprovesTakeOverByAnything
+            onPressedChanged: {
+                if (pressed && blockText.reader)
+                    blockText.reader._allSelected = false
+            }
+        }
     }
 
     // The style's text font, as the controls show it.
@@ -147,6 +211,7 @@ ListView {
         ServiceTextBlockText {
             id: textItem
             objectName: "blockText"
+            reader: view
             visible: !block.isRule && !block.isRow
             x: block.indent
             y: block.above
@@ -192,6 +257,7 @@ ListView {
 
                     ServiceTextBlockText {
                         id: cellText
+                        reader: view
                         x: 6
                         y: 4
                         width: parent.width - 12

@@ -110,22 +110,31 @@ FramedDialog {
         color: Theme.separatorLine
     }
 
-    RowLayout {
+    // The buttons at the row's right end, Close left of the download button. Anchored rather than
+    // laid out: a row layout in a closed dialog is not told that the download button was hidden,
+    // and kept its place at the next opening.
+    Item {
+        objectName: "buttonRow"
         Layout.fillWidth: true
         Layout.margins: 14
-        spacing: 8
-
-        Item { Layout.fillWidth: true }
+        implicitHeight: Math.max(closeButton.implicitHeight, downloadButton.implicitHeight)
 
         Button {
+            id: closeButton
             objectName: "closeButton"
+            anchors.right: downloadButton.visible ? downloadButton.left : parent.right
+            anchors.rightMargin: downloadButton.visible ? 8 : 0
+            anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Schließen")
             flat: true
             onClicked: whatsNewDialog.close()
         }
 
         Button {
+            id: downloadButton
             objectName: "downloadButton"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
             visible: !whatsNewDialog.showInstalled && Updates.updateDownloadUrl.length > 0
             enabled: !Updates.download.active
             text: Updates.download.active ? qsTr("Wird geladen …") : qsTr("Herunterladen")

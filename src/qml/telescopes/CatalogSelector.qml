@@ -139,7 +139,9 @@ Item {
                         visible: root.showFactor && zeile.modelData.factor !== undefined
                         text: visible ? "×" + Number(zeile.modelData.factor).toFixed(2) : ""
                         font.pixelSize: 11
-                        color: Theme.textMuted
+                        // The figure a corrector is chosen by: as clear as the name on the row
+                        // under the pointer, whose shade the muted grey would sink into.
+                        color: zeile.highlighted || zeile.hovered ? Theme.text : Theme.textSecondary
                     }
 
                     Label {

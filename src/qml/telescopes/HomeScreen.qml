@@ -73,44 +73,62 @@ Rectangle {
             }
         }
 
-        GridView {
-            id: grid
-            objectName: "grid"
+        // The grid with its scroll bar beside it, in the page's margin, clear of the tiles.
+        Item {
             width: parent.width
             height: Rules.gridHeight(homeScreen.rows, homeScreen.height)
-            clip: true
-            cellWidth: homeScreen.cardWidth
-            cellHeight: homeScreen.cardHeight
-            model: homeScreen.entryCount
-            boundsBehavior: Flickable.StopAtBounds
 
-            delegate: Item {
-                id: cell
+            GridView {
+                id: grid
+                objectName: "grid"
+                width: parent.width
+                height: parent.height
+                clip: true
+                cellWidth: homeScreen.cardWidth
+                cellHeight: homeScreen.cardHeight
+                model: homeScreen.entryCount
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: gridScrollBar
 
-                required property int index
-                readonly property bool isAddCard: index >= homeScreen.profileList.length
-                readonly property var entry: isAddCard ? null : homeScreen.profileList[index]
+                delegate: Item {
+                    id: cell
 
-                width: grid.cellWidth
-                height: grid.cellHeight
+                    required property int index
+                    readonly property bool isAddCard: index >= homeScreen.profileList.length
+                    readonly property var entry: isAddCard ? null : homeScreen.profileList[index]
 
-                TelescopeCard {
-                    anchors.fill: parent
-                    anchors.margins: homeScreen.tileInset
-                    photoMask: tileMask
-                    addCard: cell.isAddCard
-                    profile: cell.entry
-                    onClicked: {
-                        if (cell.isAddCard)
-                            homeScreen.createRequested()
-                        else
-                            homeScreen.openRequested(cell.entry.id)
-                    }
-                    onRemoveRequested: {
-                        if (!cell.isAddCard)
-                            deleteDialog.askFor(cell.entry)
+                    width: grid.cellWidth
+                    height: grid.cellHeight
+
+                    TelescopeCard {
+                        anchors.fill: parent
+                        anchors.margins: homeScreen.tileInset
+                        photoMask: tileMask
+                        addCard: cell.isAddCard
+                        profile: cell.entry
+                        onClicked: {
+                            if (cell.isAddCard)
+                                homeScreen.createRequested()
+                            else
+                                homeScreen.openRequested(cell.entry.id)
+                        }
+                        onRemoveRequested: {
+                            if (!cell.isAddCard)
+                                deleteDialog.askFor(cell.entry)
+                        }
                     }
                 }
+            }
+
+            // Tiles below the grid's edge are easily taken for none: while the rows are higher than
+            // the grid, the bar stays in sight.
+            ScrollBar {
+                id: gridScrollBar
+                objectName: "gridScrollBar"
+                x: grid.width + 4
+                height: grid.height
+                orientation: Qt.Vertical
+                policy: grid.contentHeight - grid.height > 1 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
             }
         }
     }

@@ -26,6 +26,12 @@ ColumnLayout {
     readonly property string secondaryProblem: Rules.secondaryProblem(secondaryField.text, apertureField.text)
     readonly property string factorProblem: Rules.factorProblem(correctorCheck.checked, correctorFactorField.text)
 
+    // A number field's hint, marked as an example: a bare number in the empty field reads as a
+    // value already entered.
+    function example(value) {
+        return qsTr("z. B. %1").arg(value)
+    }
+
     function zahl(feld) {
         return Rules.parseNumber(feld.text)
     }
@@ -130,7 +136,7 @@ ColumnLayout {
             id: apertureField
             objectName: "apertureField"
             anchors.fill: parent
-            hint: "254"
+            hint: form.example("254")
             inputMethodHints: Qt.ImhFormattedNumbersOnly
             validator: RegularExpressionValidator { regularExpression: /\d{0,5}([.,]\d?)?/ }
             onTextEdited: form.syncRatioFromFocal()
@@ -150,7 +156,7 @@ ColumnLayout {
             id: focalField
             objectName: "focalField"
             anchors.fill: parent
-            hint: "1200"
+            hint: form.example("1200")
             inputMethodHints: Qt.ImhFormattedNumbersOnly
             validator: RegularExpressionValidator { regularExpression: /\d{0,6}([.,]\d?)?/ }
             onTextEdited: form.syncRatioFromFocal()
@@ -170,7 +176,7 @@ ColumnLayout {
             id: ratioField
             objectName: "ratioField"
             anchors.fill: parent
-            hint: "4.7"
+            hint: form.example("4.7")
             inputMethodHints: Qt.ImhFormattedNumbersOnly
             validator: RegularExpressionValidator { regularExpression: /\d{0,3}([.,]\d{0,2})?/ }
             onTextEdited: form.syncFocalFromRatio()
@@ -195,7 +201,7 @@ ColumnLayout {
                 objectName: "secondaryField"
                 Layout.preferredWidth: 110
                 Layout.fillHeight: true
-                hint: "63"
+                hint: form.example("63")
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 validator: RegularExpressionValidator { regularExpression: /\d{0,4}([.,]\d?)?/ }
             }

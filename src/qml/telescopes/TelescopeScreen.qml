@@ -196,6 +196,10 @@ Rectangle {
             text: parent.value
             font.pixelSize: 21
             color: Theme.text
+            // A name too long for one line goes on in a second, so the factor at its end, the
+            // part that matters, stays whole.
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             Layout.maximumWidth: 230
         }
@@ -286,33 +290,40 @@ Rectangle {
                 color: Theme.divider
             }
 
-            // View face: the key figures.
-            RowLayout {
+            // View face: the key figures. Where the sheet is too narrow for all of them they go on
+            // in a second line, rather than push the row and the head past the window's edge.
+            Item {
                 objectName: "figuresRow"
                 Layout.fillWidth: true
                 Layout.topMargin: 20
-                spacing: 0
+                implicitHeight: Math.max(figuresFlow.implicitHeight, createdLabel.implicitHeight)
                 visible: !screen.editing
 
-                Repeater {
-                    model: Rules.keyFigures(screen._hasProfile ? screen.profile : null)
+                Flow {
+                    id: figuresFlow
+                    width: parent.width - (createdLabel.visible ? createdLabel.implicitWidth + 16 : 0)
+                    spacing: 12
 
-                    KeyFigure {
-                        required property var modelData
-                        objectName: "figure_" + modelData.key
-                        label: modelData.label
-                        value: modelData.value
-                        footnote: modelData.footnote
+                    Repeater {
+                        model: Rules.keyFigures(screen._hasProfile ? screen.profile : null)
+
+                        KeyFigure {
+                            required property var modelData
+                            objectName: "figure_" + modelData.key
+                            // The gap of 48 to the next figure, less the flow's spacing.
+                            width: implicitWidth + 36
+                            label: modelData.label
+                            value: modelData.value
+                            footnote: modelData.footnote
+                        }
                     }
                 }
 
-                Item {
-                    Layout.fillWidth: true
-                }
-
                 Label {
+                    id: createdLabel
                     objectName: "createdLabel"
-                    Layout.alignment: Qt.AlignBottom
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
                     readonly property var created: screen._hasProfile ? screen.profile.createdAt : undefined
                     visible: created instanceof Date && !isNaN(created.getTime())
                     // In the interface's language, not the system's.

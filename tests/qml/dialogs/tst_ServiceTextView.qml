@@ -23,10 +23,10 @@ TestCase {
         }
     }
 
-    // Takes what the clipboard holds.
+    // Takes what the clipboard holds, out of the way of the mouse.
     Component {
         id: pasteComponent
-        TextEdit {}
+        TextEdit { visible: false }
     }
 
     SignalSpy {
@@ -137,20 +137,78 @@ TestCase {
         compare(markers, ["\u2610", "\u2611"])
     }
 
-    // A click into the text leaves the paging keys with the view.
-    function test_pagingAfterAClickIntoTheText() {
-        const parts = []
+    function longText() {
+        const parts = ["# Nutzungsbedingungen"]
         for (let i = 1; i <= 60; ++i)
             parts.push("Absatz " + i + " der Bedingungen.")
-        const view = makeView(parts.join("\n\n"))
+        parts.push("- erster Punkt\n- zweiter Punkt", "```\ncode bleibt\n```", "| A | B |\n|---|---|\n| a1 | b1 |",
+                   "Der letzte Absatz.")
+        return parts.join("\n\n")
+    }
+
+    function test_pagingKeys_data() {
+        return [
+            { tag: "with the focus in the view", click: false, modifiers: Qt.NoModifier },
+            { tag: "after a click into the text", click: true, modifiers: Qt.NoModifier },
+            { tag: "with Ctrl after a click into the text", click: true, modifiers: Qt.ControlModifier },
+        ]
+    }
+
+    // Home and End reach the text's start and end, wherever the focus lies in the view.
+    function test_pagingKeys(data) {
+        const view = makeView(longText())
         tryVerify(() => view.contentHeight > view.height)
-        mouseClick(blocks(view)[0], 5, 5)
+        view.forceActiveFocus()
+        if (data.click)
+            mouseClick(blocks(view)[1], 5, 5)
         const top = view.contentY
         keyClick(Qt.Key_PageDown)
         verify(view.contentY > top, "PageDown stays at " + view.contentY)
-        keyClick(Qt.Key_End, Qt.ControlModifier)
-        tryVerify(() => view.atYEnd, 5000, "Ctrl+End")
-        keyClick(Qt.Key_Home, Qt.ControlModifier)
-        tryVerify(() => view.atYBeginning, 5000, "Ctrl+Home")
+        keyClick(Qt.Key_End, data.modifiers)
+        tryVerify(() => view.atYEnd, 5000, "End")
+        keyClick(Qt.Key_Home, data.modifiers)
+        tryVerify(() => view.atYBeginning, 5000, "Home")
+    }
+
+    function test_selectAllCopiesTheWholeText_data() {
+        return [
+            { tag: "with the focus in the view", click: false },
+            { tag: "after a click into the text", click: true },
+        ]
+    }
+
+    // Ctrl+A takes the whole text, the blocks not built yet included; Ctrl+C copies it as plain
+    // text, and a press into the text selects anew from there.
+    function test_selectAllCopiesTheWholeText(data) {
+        const view = makeView(longText())
+        view.forceActiveFocus()
+        if (data.click)
+            mouseClick(blocks(view)[1], 5, 5)
+        keyClick(Qt.Key_A, Qt.ControlModifier)
+        verify(view.allSelected)
+        for (const block of blocks(view))
+            compare(block.selectedText.length, block.length, plain(block))
+        keyClick(Qt.Key_C, Qt.ControlModifier)
+        const copied = clipboardText()
+        compare(copied, view.plainText)
+        verify(copied.startsWith("Nutzungsbedingungen\nAbsatz 1 der Bedingungen.\n"), copied.substring(0, 60))
+        verify(copied.indexOf("zweiter Punkt") > 0)
+        verify(copied.indexOf("code bleibt") > 0)
+        verify(copied.endsWith("Der letzte Absatz."), copied.substring(copied.length - 40))
+
+        // A block built while the whole text is selected shows selected as well.
+        keyClick(Qt.Key_End)
+        tryVerify(() => view.atYEnd)
+        const last = blocks(view)
+        compare(plain(last[last.length - 1]), "Der letzte Absatz.")
+        for (const block of last)
+            compare(block.selectedText.length, block.length, plain(block))
+
+        mouseClick(last[last.length - 1], 5, 5)
+        verify(!view.allSelected)
+        for (const block of blocks(view))
+            compare(block.selectedText, "", plain(block))
+        keyClick(Qt.Key_Home)
+        tryVerify(() => view.atYBeginning)
     }
 }

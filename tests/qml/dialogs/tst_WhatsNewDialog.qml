@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import KlarVis
+import "../TestHelpers.js" as Helpers
 
 // The release notes of the installed build, the size rule and the links of the notes. The notes
 // of an offered update need the service and are tested with the banner (tst_update_banner).
@@ -21,6 +22,12 @@ TestCase {
             height: 700
             WhatsNewDialog { id: dialog }
         }
+    }
+
+    // Takes what the clipboard holds, out of the way of the mouse.
+    Component {
+        id: pasteComponent
+        TextEdit { visible: false }
     }
 
     function init() {
@@ -67,6 +74,47 @@ TestCase {
         dialog.showInstalled = false
         compare(dialog.version, "")
         compare(dialog.notes, "")
+    }
+
+    // The text area's first block of text, once the view has laid it out.
+    function firstTextBlock(area) {
+        let found = null
+        tryVerify(() => {
+            const items = area.contentItem.children
+            for (let i = 0; i < items.length && !found; ++i) {
+                for (let j = 0; j < items[i].children.length; ++j) {
+                    const child = items[i].children[j]
+                    if (child.objectName === "blockText" && child.visible && child.length > 10) {
+                        found = child
+                        break
+                    }
+                }
+            }
+            return found !== null
+        })
+        Helpers.settle(testCase, found)
+        return found
+    }
+
+    // The notes are read like the legal texts: a drag selects in them, Ctrl+A and Ctrl+C copy them.
+    function test_notesAreSelectedAndCopied() {
+        const dialog = makeDialog(true)
+        const area = findChild(dialog.contentItem, "notesArea")
+        const block = firstTextBlock(area)
+        const r0 = block.positionToRectangle(0)
+        const r1 = block.positionToRectangle(Math.min(8, block.length))
+        mousePress(block, r0.x + 1, r0.y + r0.height / 2)
+        mouseMove(block, (r0.x + r1.x) / 2, r0.y + r0.height / 2)
+        mouseMove(block, r1.x, r1.y + r1.height / 2)
+        mouseRelease(block, r1.x, r1.y + r1.height / 2)
+        verify(block.selectedText.length > 0, "nothing selected")
+        keyClick(Qt.Key_A, Qt.ControlModifier)
+        verify(area.allSelected)
+        keyClick(Qt.Key_C, Qt.ControlModifier)
+        const paste = createTemporaryObject(pasteComponent, testCase)
+        paste.paste()
+        compare(paste.text, area.plainText)
+        verify(paste.text.indexOf("Version " + AppInfo.appVersion) >= 0)
     }
 
     function test_links_data() {

@@ -849,6 +849,31 @@ private slots:
         }
     }
 
+    // The download button of an offer takes no room while the notes of the installed build are
+    // shown, from the first opening on: "Schließen" ends the row.
+    void whatsNewInstalledEndsWithClose()
+    {
+        startRun(Offer());
+        QObject* dialog = whatsNew();
+        QVERIFY(!m_updates->updateDownloadUrl().isEmpty());
+        for (const bool installed : {true, false, true}) {
+            dialog->setProperty("showInstalled", installed);
+            QVERIFY(QMetaObject::invokeMethod(dialog, "open"));
+            QTRY_VERIFY(dialog->property("opened").toBool());
+            auto* close = qobject_cast<QQuickItem*>(popupChild(dialog, "closeButton"));
+            auto* download = qobject_cast<QQuickItem*>(popupChild(dialog, "downloadButton"));
+            QCOMPARE(download->isVisible(), !installed);
+            QQuickItem* last = installed ? close : download;
+            QQuickItem* row = close->parentItem();
+            QTRY_COMPARE(last->mapRectToItem(row, last->boundingRect()).right(), row->width());
+            if (!installed) {
+                QCOMPARE(download->x() - close->x() - close->width(), 8.0);
+            }
+            QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
+            QTRY_VERIFY(!dialog->property("visible").toBool());
+        }
+    }
+
     void whatsNewDownloadsTheOffer()
     {
         serve(m_update.package, 100);

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtTest
 import KlarVis
 
@@ -29,6 +30,23 @@ TestCase {
             width: 400
             catalog: Correctors
             showFactor: true
+        }
+    }
+
+    // In the window's Material theme, as the main window sets it.
+    Component {
+        id: themedCorrectorsComponent
+        Item {
+            property alias selector: themedSelector
+            width: 400
+            height: 40
+            Material.theme: Theme.dark ? Material.Dark : Material.Light
+            CatalogSelector {
+                id: themedSelector
+                anchors.fill: parent
+                catalog: Correctors
+                showFactor: true
+            }
         }
     }
 
@@ -148,6 +166,69 @@ TestCase {
         verify(!findChild(r, "faktor").visible)
         mouseClick(r)
         compare(factorSpy.count, 1)
+    }
+
+    function luminance(c) {
+        const lin = v => v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b)
+    }
+
+    // `top`, partly transparent, laid over the opaque `ground`.
+    function over(ground, top) {
+        return Qt.rgba(ground.r + (top.r - ground.r) * top.a, ground.g + (top.g - ground.g) * top.a,
+                       ground.b + (top.b - ground.b) * top.a, 1)
+    }
+
+    function contrast(a, b) {
+        const la = luminance(a)
+        const lb = luminance(b)
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+    }
+
+    function test_factorReadableOnTheRow_data() {
+        const rows = []
+        for (const dark of [true, false]) {
+            for (const hovered of [true, false])
+                rows.push({ tag: (dark ? "dark" : "light") + (hovered ? ", hovered" : ""), dark: dark, hovered: hovered })
+        }
+        return rows
+    }
+
+    // The factor is the figure a corrector is chosen by: it stays readable on the row under the
+    // pointer as on the others, in both themes.
+    function test_factorReadableOnTheRow(data) {
+        const before = Theme.dark
+        Theme.dark = data.dark
+        try {
+            const host = createTemporaryObject(themedCorrectorsComponent, testCase)
+            const s = host.selector
+            const b = openList(s)
+            const r = row(s, indexIn(Correctors, "Riccardi Reducer 0.75x"))
+            const factor = findChild(r, "faktor")
+            compare(factor.text, "×0.75")
+            if (data.hovered) {
+                // As on a desktop with a mouse: the offscreen platform of the tests has no hover.
+                r.hoverEnabled = true
+                mouseMove(r, 4, r.height / 2)
+                tryVerify(() => r.hovered && b.highlightedIndex === r.index)
+            } else {
+                mouseMove(b, 4, b.height / 2)
+                tryVerify(() => !r.hovered && b.highlightedIndex !== r.index)
+            }
+            // The row's ground as the style lays it: the list's ground, the highlight of the row
+            // under the pointer and its hover shade. (The offscreen test platform draws no popup
+            // ground to measure.)
+            let ground = b.Material.dialogColor
+            if (r.highlighted)
+                ground = over(ground, r.Material.listHighlightColor)
+            if (r.hovered)
+                ground = over(ground, r.Material.rippleColor)
+            // The name stands at 3:1 on a row under the pointer in the dark theme; the factor not below it.
+            const ratio = contrast(factor.color, ground)
+            verify(ratio >= 3, "×0.75 in " + factor.color + " on " + ground + ": " + ratio.toFixed(2) + ":1")
+        } finally {
+            Theme.dark = before
+        }
     }
 
     // --- deleting ---

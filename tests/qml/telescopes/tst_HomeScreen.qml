@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import KlarVis
 import "../TestHelpers.js" as Helpers
@@ -186,6 +187,46 @@ TestCase {
         verify(!cardAt(home, 0).addCard)
         compare(cardAt(home, 0).profile.name, "Teleskop 1")
         compare(cardAt(home, 0).width, 198)
+    }
+
+    function test_gridThatScrollsShowsItsBar_data() {
+        return [
+            { tag: "three at 800 x 600", w: 800, h: 430, n: 3, scrolls: true },
+            { tag: "three under the update banner at 1024 x 600", w: 1024, h: 380, n: 3, scrolls: true },
+            { tag: "nine on a small page", w: 1024, h: 482, n: 9, scrolls: true },
+            { tag: "three on a wide page", w: 1600, h: 832, n: 3, scrolls: false },
+        ]
+    }
+
+    // Tiles below the grid's edge are shown to be there: the bar stands beside the grid, in the
+    // page and clear of the tiles, and the wheel brings the add tile into view.
+    function test_gridThatScrollsShowsItsBar(data) {
+        addProfiles(data.n)
+        const home = makeHome(data.w, data.h)
+        const grid = Helpers.part(testCase, home, "grid")
+        const bar = Helpers.part(testCase, home, "gridScrollBar")
+        Helpers.settle(testCase, grid)
+        compare(grid.contentHeight > grid.height, data.scrolls)
+        compare(bar.policy === ScrollBar.AlwaysOn, data.scrolls)
+        if (!data.scrolls)
+            return
+        tryVerify(() => bar.visible && bar.width > 0 && bar.contentItem.opacity > 0, 5000, "the bar is not shown")
+        const barRect = bar.mapToItem(home, 0, 0)
+        const gridRect = grid.mapToItem(home, 0, 0)
+        verify(barRect.x >= gridRect.x + grid.width, "the bar lies over the tiles")
+        verify(barRect.x + bar.width <= home.width, "the bar leaves the page")
+        compare(barRect.y, gridRect.y)
+        compare(bar.height, grid.height)
+        verify(bar.size < 1)
+
+        const addCard = cardAt(home, data.n)
+        for (let i = 0; i < 20 && addCard.mapToItem(grid, 0, addCard.height).y > grid.height + 0.5; ++i) {
+            const before = grid.contentY
+            mouseWheel(grid, grid.width / 2, grid.height / 2, 0, -120)
+            tryVerify(() => grid.contentY !== before || grid.atYEnd)
+        }
+        verify(addCard.mapToItem(grid, 0, addCard.height).y <= grid.height + 0.5, "the add tile stays out of view")
+        verify(bar.position > 0)
     }
 
     function test_tapsReachTheWindow() {

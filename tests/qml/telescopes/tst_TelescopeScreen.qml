@@ -417,6 +417,33 @@ TestCase {
         verify(Helpers.part(testCase, host.sheet, "createdLabel").visible)
     }
 
+    function test_correctorNameKeepsItsFactor_data() {
+        return [
+            { tag: "800 wide", width: 800, name: "Riccardi Reducer 0.75x" },
+            { tag: "1200 wide", width: 1200, name: "Riccardi Reducer 0.75x" },
+            { tag: "800 wide, longest built-in", width: 800, name: "Skywatcher Quattro Komakorrektor" },
+        ]
+    }
+
+    // The name stands whole, the factor at its end included, at the window's narrowest too.
+    function test_correctorNameKeepsItsFactor(data) {
+        const id = Profiles.createProfile({ name: "Newton", apertureMm: 254, focalLengthMm: 1200, correctorPresent: true,
+                                            correctorName: data.name, correctorFactor: 0.75, secondaryMinorAxisMm: 63 })
+        const host = openSheet(id)
+        host.width = data.width
+        const figure = Helpers.part(testCase, host.sheet, "figure_corrector")
+        const value = Helpers.part(testCase, figure, "valueLabel")
+        Helpers.settle(testCase, value)
+        compare(value.text, data.name)
+        verify(!value.truncated, "cut to " + value.width + " px")
+        verify(value.lineCount <= 2)
+        const row = Helpers.part(testCase, host.sheet, "figuresRow")
+        verify(value.mapToItem(row, value.width, 0).x <= row.width + 0.5, "the name leaves the row")
+        // Nor does the row run past the sheet's edge, taking the head's buttons with it.
+        verify(row.mapToItem(host.sheet, row.width, 0).x <= host.sheet.width - 32 + 0.5,
+               "the row ends at " + row.mapToItem(host.sheet, row.width, 0).x)
+    }
+
     // Photo: pending until the save, shown at once, stored photo first and framing second.
     function test_newPhotoShownWithTheFramingItWillGet() {
         const id = Profiles.createProfile({ name: "Mit Foto" })
@@ -956,6 +983,14 @@ TestCase {
                 // Nearer the field's ground than the typed text: a hint never passes for a value.
                 verify(Math.abs(l - lightness(field.background.color)) < Math.abs(l - lightness(field.color)),
                        name + " hint " + hint.color + " reads like text " + field.color)
+                // Nor is a number field's hint a value the field would take: a number alone reads
+                // as entered.
+                if (!field.validator)
+                    continue
+                field.text = hint.text
+                verify(!field.acceptableInput, name + " takes its hint \"" + hint.text + "\" as a value")
+                field.text = ""
+                verify(hint.visible)
             }
         } finally {
             Theme.dark = before
