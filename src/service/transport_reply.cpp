@@ -82,22 +82,15 @@ TransportReply::TransportReply(CurlDriver* driver, QNetworkAccessManager::Operat
     setOperation(operation);
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     m_stall->setSingleShot(true);
-<<<<<<< HEAD
-    connect(m_stall, &QTimer::timeout, this, [this] { fail(OperationCanceledError, stallText()); });
-=======
     connect(m_stall, &QTimer::timeout, this, [this] {
-        // The timer runs from the first progress on; later progress only moved the mark.
-        const qint64 quietMs = m_sinceProgress.elapsed();
-        const int timeout = this->request().transferTimeout();
-        if (quietMs < timeout) {
-            m_stall->start(static_cast<int>(timeout - quietMs));
+        // The timer runs from the first progress on; later progress only moved the deadline.
+        const qint64 remainingMs = m_stallDeadline.remainingTime();
+        if (remainingMs > 0) {
+            m_stall->start(static_cast<int>(remainingMs));
             return;
         }
-        fail(OperationCanceledError,
-             HttpTransport::tr("Zeitüberschreitung: %1 ms lang kamen keine Daten")
-                 .arg(this->request().transferTimeout()));
+        fail(OperationCanceledError, stallText());
     });
->>>>>>> net-package
     connect(this, &QNetworkReply::redirectAllowed, this, [this] {
         if (m_awaitingApproval && !m_done) {
             m_awaitingApproval = false;
@@ -726,18 +719,12 @@ QString TransportReply::stallText() const
 void TransportReply::restartStall()
 {
     const int timeout = request().transferTimeout();
-<<<<<<< HEAD
-    if (timeout > 0 && !m_done) {
-=======
     if (timeout <= 0 || m_done)
         return;
-    // A mark per piece, not a timer: a large download brings thousands of pieces.
-    m_sinceProgress.start();
+    // A deadline per piece, not a timer restart: a large download brings thousands of pieces.
+    m_stallDeadline.setRemainingTime(timeout);
     if (!m_stall->isActive())
->>>>>>> net-package
         m_stall->start(timeout);
-        m_stallDeadline.setRemainingTime(timeout);
-    }
 }
 
 void TransportReply::storeContent(const char* data, qsizetype size)

@@ -3,11 +3,7 @@
 // Inside the service area only: HttpTransport's own files use it, its callers never do.
 
 #include <QByteArray>
-<<<<<<< HEAD
 #include <QDeadlineTimer>
-=======
-#include <QElapsedTimer>
->>>>>>> net-package
 #include <QList>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -69,16 +65,13 @@ private:
     void fail(NetworkError error, const QString& text);
     void stopNetwork();
     void restartStall();
-<<<<<<< HEAD
     QString stallText() const;
-=======
     // Keeps a piece of the body for the reader.
     void storeContent(const char* data, qsizetype size);
     qsizetype unreadBytes() const
     {
         return m_contentEnd - m_contentPos;
     }
->>>>>>> net-package
     QNetworkRequest::RedirectPolicy redirectPolicy() const;
     // The failure libcurl reports, named as the transport's own.
     void failWith(CURLcode code, long proxyStatus, const QString& detail);
@@ -90,11 +83,8 @@ private:
     curl_slist* m_headerList = nullptr;
     char m_errorText[CURL_ERROR_SIZE] = {};
     QTimer* m_stall = nullptr;
-<<<<<<< HEAD
-    QDeadlineTimer m_stallDeadline{QDeadlineTimer::Forever}; // the stall timer's end, read in callbacks
-=======
-    QElapsedTimer m_sinceProgress;
->>>>>>> net-package
+    // The stall bound's end, moved by each piece and read in callbacks; the timer only checks it.
+    QDeadlineTimer m_stallDeadline{QDeadlineTimer::Forever};
 
     // The head of the current answer, as it comes.
     qsizetype m_headBytes = 0;
