@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "app/desktop_identity.h"
 #include "app/save_leftovers.h"
+#include "app/startup_status.h"
 #include "app/unix_signal_watcher.h"
 #include "core/json_data_file.h"
 #include "log/crash_handler.h"
@@ -646,7 +647,8 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
 
     // The settings file is read once per start; the store gets this same record.
     datafile::WriteResult settingsWritten;
-    const AppSettings settings = AppSettings::loadForStart(&settingsWritten);
+    QList<DataNotice> settingsNotices;
+    const AppSettings settings = AppSettings::loadForStart(&settingsWritten, &settingsNotices);
 
     auto* translator = new QTranslator;
     const bool translatorInstalled = installTranslation(translator, settings.language);
@@ -656,6 +658,7 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
 
     auto* context = new AppContext(engine, translatorInstalled ? translator : nullptr, settings, app);
     context->settingsStore()->takeStartWrite(settingsWritten);
+    context->startupStatus()->addDataNotices(settingsNotices);
     context->registerQmlSingletons();
 
     QObject::connect(

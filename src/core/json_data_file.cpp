@@ -155,6 +155,7 @@ ReadResult readObject(const QString& path, qint64 maxBytes)
     const QJsonDocument doc = QJsonDocument::fromJson(file.bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
         result.status = ReadStatus::Broken;
+        result.text = file.bytes;
         result.error = parseError.error != QJsonParseError::NoError ? parseError.errorString()
                                                                     : QStringLiteral("kein JSON-Objekt");
         result.offset = parseError.offset;

@@ -50,7 +50,7 @@ struct ReadResult
 {
     ReadStatus status = ReadStatus::Missing;
     QJsonObject object;
-    // The text that was parsed, for a caller that keeps a copy of a good file.
+    // The text that was read (Ok and Broken), for a caller that keeps a copy of the file.
     QByteArray text;
     QString error;
     // Where parsing stopped, for a broken file.
