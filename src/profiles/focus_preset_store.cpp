@@ -341,8 +341,9 @@ bool FocusPresetStore::saveTo(const QString& profileId)
         return false;
     }
     if (m_unreadablePaths.contains(path)) {
-        if (!datafile::keepAsideForSave(path, kTag)) {
-            if (m_saveFailure.update(true))
+        const datafile::SetAside kept = datafile::keepAsideForSave(path, kTag);
+        if (!kept.ok) {
+            if (m_saveFailure.update(true, {datafile::WriteStatus::OpenFailed, kept.error, kept.systemError}))
                 emit saveFailingChanged();
             emit saveFailed();
             return false;
@@ -374,7 +375,7 @@ bool FocusPresetStore::saveTo(const QString& profileId)
         qWarning() << "[FocusPreset] Speichern nicht abgeschlossen:" << written.error;
         break;
     }
-    if (m_saveFailure.update(true, AppSettingsStore::failureReason(written)))
+    if (m_saveFailure.update(true, written))
         emit saveFailingChanged();
     emit saveFailed();
     return false;

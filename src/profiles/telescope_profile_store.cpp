@@ -599,8 +599,9 @@ bool TelescopeProfileStore::prepareSave()
 {
     if (!m_fileUnreadable)
         return true;
-    if (!datafile::keepAsideForSave(filePath(), kTag, datafile::kMaxProfilesFileBytes)) {
-        if (m_saveFailure.update(true))
+    const datafile::SetAside kept = datafile::keepAsideForSave(filePath(), kTag, datafile::kMaxProfilesFileBytes);
+    if (!kept.ok) {
+        if (m_saveFailure.update(true, {datafile::WriteStatus::OpenFailed, kept.error, kept.systemError}))
             emit saveFailingChanged();
         emit saveFailed();
         return false;
@@ -663,7 +664,7 @@ bool TelescopeProfileStore::reportWrite(const datafile::WriteResult& written)
         qWarning() << "[Profile] Speichern nicht abgeschlossen:" << written.error;
         break;
     }
-    if (m_saveFailure.update(true, AppSettingsStore::failureReason(written)))
+    if (m_saveFailure.update(true, written))
         emit saveFailingChanged();
     emit saveFailed();
     return false;

@@ -256,8 +256,9 @@ bool TypeCatalog::saveUser()
 {
     const QString path = userFilePath();
     if (m_userFileUnreadable) {
-        if (!datafile::keepAsideForSave(path, m_tag)) {
-            if (m_saveFailure.update(true))
+        const datafile::SetAside kept = datafile::keepAsideForSave(path, m_tag);
+        if (!kept.ok) {
+            if (m_saveFailure.update(true, {datafile::WriteStatus::OpenFailed, kept.error, kept.systemError}))
                 emit saveFailingChanged();
             emit saveFailed();
             return false;
@@ -294,7 +295,7 @@ bool TypeCatalog::saveUser()
         qWarning().noquote() << QStringLiteral("[%1] Speichern nicht abgeschlossen:").arg(m_tag) << written.error;
         break;
     }
-    if (m_saveFailure.update(true, AppSettingsStore::failureReason(written)))
+    if (m_saveFailure.update(true, written))
         emit saveFailingChanged();
     emit saveFailed();
     return false;
