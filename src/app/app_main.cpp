@@ -365,7 +365,10 @@ QStringList setAsideForeignLogFiles()
         if (reason.isEmpty())
             continue;
         const datafile::SetAside aside = datafile::setAside(path);
-        if (aside.ok) {
+        if (aside.ok && aside.path.isEmpty()) {
+            // Nothing at the name to move (a file where the log folder would be): only said.
+            lines.append(QStringLiteral("[main] Log-Datei nicht verwendbar (%1): \"%2\"").arg(reason, path));
+        } else if (aside.ok) {
             lines.append(QStringLiteral("[main] Log-Datei nicht verwendbar (%1), beiseitegelegt: \"%2\"")
                              .arg(reason, aside.path));
         } else {

@@ -572,6 +572,29 @@ private slots:
         terminate(process, output);
     }
 
+    // A file where the log folder would be leaves nothing to set aside at the log's name: the
+    // line says the log cannot be used and names no copy that was never made.
+    void fileInTheLogFolderPlaceIsNoCopy()
+    {
+        ChildHome home;
+        const QString logs = home.data + QStringLiteral("/logs");
+        klarvis::test::writeFile(logs, "Notizen\n");
+        QProcess process;
+        process.setProcessEnvironment(home.environment);
+        process.setProcessChannelMode(QProcess::SeparateChannels);
+        process.start(QStringLiteral(KLARVIS_BINARY));
+        QByteArray output;
+        QVERIFY2(waitForOutput(process, output, "[main] Log-Datei nicht verwendbar", 30000), output.constData());
+        terminate(process, output);
+        const QByteArray said = "[main] Log-Datei nicht verwendbar (" + QString::fromLocal8Bit(std::strerror(ENOTDIR)).toUtf8()
+            + "): \"" + QFile::encodeName(logs) + "/klarvis.log\"";
+        QVERIFY2(output.contains(said), output.constData());
+        QVERIFY2(!output.contains("beiseitegelegt: \"\""), output.constData());
+        QFile kept(logs);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("Notizen\n"));
+    }
+
     // A link in the lock file's place is no lock of ours, whatever it leads to: the link itself
     // is moved aside, named in the log with where it led, and its target stays as it was.
     void linkInTheLockPlaceIsSetAside_data()
