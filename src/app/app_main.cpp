@@ -489,7 +489,7 @@ int reportUnreachableInstance(int argc, char** argv, const QByteArray& lockConte
     const QString message =
         QCoreApplication::translate("klarvis::AppMain",
                                     "KlarVis läuft bereits (Prozess %1), sein Fenster ließ sich aber nicht nach "
-                                    "vorn holen. Wechseln Sie zum laufenden KlarVis.")
+                                    "vorn holen. Wechsle zum laufenden KlarVis.")
             .arg(QString::fromUtf8(lockContent.split('\n').value(0).left(20)));
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     std::fflush(stderr);

@@ -646,11 +646,15 @@ private slots:
         QTest::addColumn<QByteArray>("settings");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QByteArray>("said");
-        QTest::newRow("settings read whole") << QByteArray(R"({"settingsVersion":1,"language":"de","darkMode":true})")
-                                             << "de" << QByteArray("sein Fenster ließ sich aber nicht nach vorn holen");
+        // Addressed as "du" (tú, tu), as the rest of the interface.
+        QTest::newRow("settings read whole")
+            << QByteArray(R"({"settingsVersion":1,"language":"de","darkMode":true})") << "de"
+            << QByteArray("sein Fenster ließ sich aber nicht nach vorn holen. Wechsle zum laufenden KlarVis.");
         QTest::newRow("settings of another shape, in English")
             << QByteArray(R"({"settingsVersion":1,"language":"en","darkMode":"ja"})") << "en"
             << QByteArray("could not be brought to the front");
+        QTest::newRow("in Spanish") << QByteArray(R"({"settingsVersion":1,"language":"es"})") << "es"
+                                    << QByteArray("Cambia al KlarVis en ejecución.");
     }
 
     void secondStartBesideAnUnreachableInstance()
