@@ -702,6 +702,8 @@ private slots:
     {
         QTest::addColumn<QString>("setup");
         QTest::newRow("socket file removed") << "removed";
+        QTest::newRow("socket file removed, record damaged") << "damaged record";
+        QTest::newRow("socket file removed, record of another process") << "foreign record";
         QTest::newRow("runtime folder too long a path for a socket") << "long";
     }
 
@@ -726,6 +728,12 @@ private slots:
             QVERIFY(QFile::remove(home.socket()));
         }
         QVERIFY2(waitForEventLoop(*first, firstOutput), firstOutput.constData());
+        // Once the first has written its own record (before its event loop runs).
+        const QString record = home.data + QStringLiteral("/klarvis.instance");
+        if (setup == QLatin1String("damaged record"))
+            klarvis::test::writeFile(record, QByteArray("\0\0\0", 3));
+        else if (setup == QLatin1String("foreign record"))
+            klarvis::test::writeFile(record, QByteArray::number(endedProcessId()) + "\n/tmp/nirgends\n");
 
         auto second = start(QStringLiteral(KLARVIS_BINARY), {}, home.environment);
         QVERIFY2(second->waitForFinished(kNoHandOverMs), "the second start waits for a hand-over that cannot come");
