@@ -622,7 +622,8 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
         }
         // A live holder that can never be reached is not waited for.
         if (probe.holder == LockProbe::Running
-            && (!activationPossible(socketPath) || recordedWithoutHandOver(dataFolder, lockPath, socketPath, probe.content))) {
+            && (!activationPossible(socketPath)
+                || recordedWithoutHandOver(dataFolder, lockPath, socketPath, probe.content))) {
             delete lockFile;
             return reportUnreachableInstance(argc, argv, probe.content);
         }

@@ -51,7 +51,8 @@ QString ScreenshotWriter::nextFilePath() const
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss_zzz"));
     const QString base = dir.filePath(QStringLiteral("klarvis_%1").arg(stamp));
     for (int number = 0; number <= kMaxNameNumber; ++number) {
-        const QString path = number == 0 ? base + QStringLiteral(".png") : QStringLiteral("%1_%2.png").arg(base).arg(number);
+        const QString path =
+            number == 0 ? base + QStringLiteral(".png") : QStringLiteral("%1_%2.png").arg(base).arg(number);
         struct stat info = {};
         if (::lstat(QFile::encodeName(path).constData(), &info) != 0 && errno == ENOENT)
             return path;

@@ -323,8 +323,9 @@ void FocusPresetStore::keepDamagedFile(const QString& path, const datafile::Read
                              << QStringLiteral("\"%1\"").arg(copy.path);
     } else {
         m_unreadablePaths.insert(path);
-        qWarning().noquote() << "[FocusPreset] Nicht ganz lesbare Datei wird vor dem naechsten Speichern beiseitegelegt:"
-                             << QStringLiteral("\"%1\"").arg(path);
+        qWarning().noquote()
+            << "[FocusPreset] Nicht ganz lesbare Datei wird vor dem naechsten Speichern beiseitegelegt:"
+            << QStringLiteral("\"%1\"").arg(path);
     }
     m_notices.append({DataNotice::Kind::PresetsDamaged, path, copy.ok ? QStringList{copy.path} : QStringList(), {}});
     emit dataNoticesChanged();

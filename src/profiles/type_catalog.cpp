@@ -242,14 +242,15 @@ void TypeCatalog::keepDamagedUserFile(const datafile::ReadResult& read)
     if (read.status != datafile::ReadStatus::Unopenable)
         copy = datafile::copyAside(path, read.text);
     m_userFileUnreadable = !copy.ok;
-    const DataNotice::Kind kind = m_tag == QLatin1String("Correctors") ? DataNotice::Kind::CorrectorsDamaged
-                                                                       : DataNotice::Kind::TypesDamaged;
+    const DataNotice::Kind kind =
+        m_tag == QLatin1String("Correctors") ? DataNotice::Kind::CorrectorsDamaged : DataNotice::Kind::TypesDamaged;
     m_notices.append({kind, path, copy.ok ? QStringList{copy.path} : QStringList(), {}});
     if (copy.ok)
         qWarning().noquote() << QStringLiteral("[%1] Kopie der eigenen Liste beiseitegelegt:").arg(m_tag)
                              << QStringLiteral("\"%1\"").arg(copy.path);
     else
-        qWarning().noquote() << QStringLiteral("[%1] Eigene Liste wird vor dem naechsten Speichern beiseitegelegt").arg(m_tag);
+        qWarning().noquote()
+            << QStringLiteral("[%1] Eigene Liste wird vor dem naechsten Speichern beiseitegelegt").arg(m_tag);
 }
 
 bool TypeCatalog::saveUser()

@@ -304,7 +304,10 @@ AppSettingsLoadResult AppSettings::loadWithResult()
         qWarning() << "[Settings] auch die Sicherung half nicht (" << backupError << ") — es gelten die Vorgabewerte.";
     if (missing && !backupThere)
         return {defaults, false, false, {}};
-    return {defaults, false, false, {{DataNotice::Kind::SettingsDefaults, path, madeCopies({fileKept, backupKept}), {}}}};
+    return {defaults,
+            false,
+            false,
+            {{DataNotice::Kind::SettingsDefaults, path, madeCopies({fileKept, backupKept}), {}}}};
 }
 
 AppSettings AppSettings::loadForStart(datafile::WriteResult* written, QList<DataNotice>* notices)
