@@ -863,6 +863,57 @@ E-mail addresses and your home folder are masked before sending.</translation>
     </message>
 </context>
 <context>
+    <name>DataNoticeBanner</name>
+    <message>
+        <source>Deine Einstellungen ließen sich nicht lesen. Es gilt der Stand aus der Sicherungskopie vom %1.</source>
+        <translation>Your settings could not be read. The state from the backup copy of %1 applies.</translation>
+    </message>
+    <message>
+        <source>Deine Einstellungen ließen sich nicht lesen. Es gilt der Stand aus der Sicherungskopie.</source>
+        <translation>Your settings could not be read. The state from the backup copy applies.</translation>
+    </message>
+    <message>
+        <source>Deine Einstellungen und ihre Sicherungskopie ließen sich nicht lesen. Es gelten die Vorgabewerte.</source>
+        <translation>Neither your settings nor their backup copy could be read. The default values apply.</translation>
+    </message>
+    <message>
+        <source>Deine Einstellungen ließen sich nur teilweise lesen. Was nicht lesbar war, hat seinen Vorgabewert.</source>
+        <translation>Your settings could only be read in part. What could not be read has its default value.</translation>
+    </message>
+    <message>
+        <source>Die Liste deiner Teleskope ließ sich nur teilweise lesen. Was nicht lesbar war, fehlt in der Liste.</source>
+        <translation>The list of your telescopes could only be read in part. What could not be read is missing from the list.</translation>
+    </message>
+    <message>
+        <source>Die Liste deiner eigenen Bauarten ließ sich nicht ganz lesen. Was nicht lesbar war, fehlt in der Auswahl.</source>
+        <translation>The list of your own telescope designs could not be read in full. What could not be read is missing from the choice.</translation>
+    </message>
+    <message>
+        <source>Die Liste deiner eigenen Korrektoren ließ sich nicht ganz lesen. Was nicht lesbar war, fehlt in der Auswahl.</source>
+        <translation>The list of your own correctors could not be read in full. What could not be read is missing from the choice.</translation>
+    </message>
+    <message>
+        <source>Eine Datei deiner Fokus-Presets ließ sich nicht ganz lesen. Was nicht lesbar war, fehlt in der Liste.</source>
+        <translation>A file of your focus presets could not be read in full. What could not be read is missing from the list.</translation>
+    </message>
+    <message>
+        <source>Eine Kopie der Datei liegt unter:</source>
+        <translation>A copy of the file is at:</translation>
+    </message>
+    <message>
+        <source>Kopien der Dateien liegen unter:</source>
+        <translation>Copies of the files are at:</translation>
+    </message>
+    <message>
+        <source>Es ließ sich keine Kopie anlegen. Die Datei bleibt unverändert, bis sie beiseitegelegt werden kann:</source>
+        <translation>No copy could be made. The file stays unchanged until it can be set aside:</translation>
+    </message>
+    <message>
+        <source>Verstanden</source>
+        <translation>Got it</translation>
+    </message>
+</context>
+<context>
     <name>DeleteTelescopeDialog</name>
     <message>
         <source>Teleskop entfernen?</source>
@@ -1704,7 +1755,7 @@ disk when you switch this off.</translation>
         <translation>Quit</translation>
     </message>
     <message>
-        <source>Die Sperrdatei „%1“ lässt sich nicht verwenden (%2). Sie verhindert, dass KlarVis zweimal läuft; entfernen Sie sie, während KlarVis nicht läuft.</source>
+        <source>Die Sperrdatei „%1“ lässt sich nicht verwenden (%2). Sie verhindert, dass KlarVis zweimal läuft; entferne sie, während KlarVis nicht läuft.</source>
         <translation>The lock file “%1” cannot be used (%2). It keeps KlarVis from running twice; remove it while KlarVis is not running.</translation>
     </message>
 </context>
@@ -1768,6 +1819,69 @@ disk when you switch this off.</translation>
     <message>
         <source>Senden</source>
         <translation>Send</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr frei</source>
+        <translation>There is no space left on the disk</translation>
+    </message>
+    <message>
+        <source>Dein Speicherkontingent auf dem Datenträger ist erschöpft</source>
+        <translation>Your disk quota is used up</translation>
+    </message>
+    <message>
+        <source>Die Datei wird größer, als das System erlaubt</source>
+        <translation>The file would grow larger than the system allows</translation>
+    </message>
+    <message>
+        <source>Das Dateisystem ist schreibgeschützt</source>
+        <translation>The file system is read-only</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung zum Schreiben</source>
+        <translation>No permission to write</translation>
+    </message>
+    <message>
+        <source>Lese- oder Schreibfehler des Datenträgers</source>
+        <translation>Read or write error of the disk</translation>
+    </message>
+    <message>
+        <source>Der Ordner fehlt</source>
+        <translation>The folder is missing</translation>
+    </message>
+    <message>
+        <source>Im Pfad steht eine Datei, wo ein Ordner sein muss</source>
+        <translation>The path has a file where a folder must be</translation>
+    </message>
+    <message>
+        <source>An der Stelle der Datei liegt ein Ordner</source>
+        <translation>There is a folder in place of the file</translation>
+    </message>
+    <message>
+        <source>Es gibt keinen freien Namen mehr</source>
+        <translation>No free name is left</translation>
+    </message>
+    <message>
+        <source>Eine Verknüpfung führt im Kreis</source>
+        <translation>A link leads in a circle</translation>
+    </message>
+    <message>
+        <source>Der Pfad ist zu lang</source>
+        <translation>The path is too long</translation>
+    </message>
+    <message>
+        <source>Zu viele offene Dateien</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Die Datei ist gerade belegt</source>
+        <translation>The file is busy right now</translation>
+    </message>
+    <message>
+        <source>Systemfehler %1</source>
+        <translation>System error %1</translation>
     </message>
 </context>
 <context>
@@ -2256,7 +2370,7 @@ disk when you switch this off.</translation>
         <translation>a symbolic link instead of a file</translation>
     </message>
     <message>
-        <source>KlarVis läuft bereits (Prozess %1), sein Fenster ließ sich aber nicht nach vorn holen. Wechseln Sie zum laufenden KlarVis.</source>
+        <source>KlarVis läuft bereits (Prozess %1), sein Fenster ließ sich aber nicht nach vorn holen. Wechsle zum laufenden KlarVis.</source>
         <translation>KlarVis is already running (process %1), but its window could not be brought to the front. Switch to the running KlarVis.</translation>
     </message>
 </context>
@@ -2265,6 +2379,10 @@ disk when you switch this off.</translation>
     <message>
         <source>Der Ordner „%1“ lässt sich nicht anlegen</source>
         <translation>The folder “%1” cannot be created</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ lässt sich nicht anlegen: %2</source>
+        <translation>The folder “%1” cannot be created: %2</translation>
     </message>
 </context>
 <context>

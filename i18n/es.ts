@@ -863,6 +863,57 @@ Las direcciones de correo y tu carpeta personal se ocultan antes del envío.</tr
     </message>
 </context>
 <context>
+    <name>DataNoticeBanner</name>
+    <message>
+        <source>Deine Einstellungen ließen sich nicht lesen. Es gilt der Stand aus der Sicherungskopie vom %1.</source>
+        <translation>No se pudieron leer tus ajustes. Se aplica el estado de la copia de seguridad del %1.</translation>
+    </message>
+    <message>
+        <source>Deine Einstellungen ließen sich nicht lesen. Es gilt der Stand aus der Sicherungskopie.</source>
+        <translation>No se pudieron leer tus ajustes. Se aplica el estado de la copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>Deine Einstellungen und ihre Sicherungskopie ließen sich nicht lesen. Es gelten die Vorgabewerte.</source>
+        <translation>No se pudieron leer ni tus ajustes ni su copia de seguridad. Se aplican los valores predeterminados.</translation>
+    </message>
+    <message>
+        <source>Deine Einstellungen ließen sich nur teilweise lesen. Was nicht lesbar war, hat seinen Vorgabewert.</source>
+        <translation>Tus ajustes solo se pudieron leer en parte. Lo que no se pudo leer tiene su valor predeterminado.</translation>
+    </message>
+    <message>
+        <source>Die Liste deiner Teleskope ließ sich nur teilweise lesen. Was nicht lesbar war, fehlt in der Liste.</source>
+        <translation>La lista de tus telescopios solo se pudo leer en parte. Lo que no se pudo leer falta en la lista.</translation>
+    </message>
+    <message>
+        <source>Die Liste deiner eigenen Bauarten ließ sich nicht ganz lesen. Was nicht lesbar war, fehlt in der Auswahl.</source>
+        <translation>La lista de tus propios diseños de telescopio no se pudo leer por completo. Lo que no se pudo leer falta en la selección.</translation>
+    </message>
+    <message>
+        <source>Die Liste deiner eigenen Korrektoren ließ sich nicht ganz lesen. Was nicht lesbar war, fehlt in der Auswahl.</source>
+        <translation>La lista de tus propios correctores no se pudo leer por completo. Lo que no se pudo leer falta en la selección.</translation>
+    </message>
+    <message>
+        <source>Eine Datei deiner Fokus-Presets ließ sich nicht ganz lesen. Was nicht lesbar war, fehlt in der Liste.</source>
+        <translation>Un archivo de tus preajustes de enfoque no se pudo leer por completo. Lo que no se pudo leer falta en la lista.</translation>
+    </message>
+    <message>
+        <source>Eine Kopie der Datei liegt unter:</source>
+        <translation>Hay una copia del archivo en:</translation>
+    </message>
+    <message>
+        <source>Kopien der Dateien liegen unter:</source>
+        <translation>Hay copias de los archivos en:</translation>
+    </message>
+    <message>
+        <source>Es ließ sich keine Kopie anlegen. Die Datei bleibt unverändert, bis sie beiseitegelegt werden kann:</source>
+        <translation>No se pudo crear ninguna copia. El archivo se queda sin cambios hasta que se pueda apartar:</translation>
+    </message>
+    <message>
+        <source>Verstanden</source>
+        <translation>Entendido</translation>
+    </message>
+</context>
+<context>
     <name>DeleteTelescopeDialog</name>
     <message>
         <source>Teleskop entfernen?</source>
@@ -1704,8 +1755,8 @@ del disco al desactivar la opción.</translation>
         <translation>Salir</translation>
     </message>
     <message>
-        <source>Die Sperrdatei „%1“ lässt sich nicht verwenden (%2). Sie verhindert, dass KlarVis zweimal läuft; entfernen Sie sie, während KlarVis nicht läuft.</source>
-        <translation>No se puede usar el archivo de bloqueo «%1» (%2). Impide que KlarVis se ejecute dos veces; elimínelo mientras KlarVis no esté en ejecución.</translation>
+        <source>Die Sperrdatei „%1“ lässt sich nicht verwenden (%2). Sie verhindert, dass KlarVis zweimal läuft; entferne sie, während KlarVis nicht läuft.</source>
+        <translation>No se puede usar el archivo de bloqueo «%1» (%2). Impide que KlarVis se ejecute dos veces; elimínalo mientras KlarVis no esté en ejecución.</translation>
     </message>
 </context>
 <context>
@@ -1768,6 +1819,69 @@ del disco al desactivar la opción.</translation>
     <message>
         <source>Senden</source>
         <translation>Enviar</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr frei</source>
+        <translation>No queda espacio libre en el disco</translation>
+    </message>
+    <message>
+        <source>Dein Speicherkontingent auf dem Datenträger ist erschöpft</source>
+        <translation>Tu cuota de disco está agotada</translation>
+    </message>
+    <message>
+        <source>Die Datei wird größer, als das System erlaubt</source>
+        <translation>El archivo crecería más de lo que permite el sistema</translation>
+    </message>
+    <message>
+        <source>Das Dateisystem ist schreibgeschützt</source>
+        <translation>El sistema de archivos es de solo lectura</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung zum Schreiben</source>
+        <translation>Sin permiso de escritura</translation>
+    </message>
+    <message>
+        <source>Lese- oder Schreibfehler des Datenträgers</source>
+        <translation>Error de lectura o escritura del disco</translation>
+    </message>
+    <message>
+        <source>Der Ordner fehlt</source>
+        <translation>Falta la carpeta</translation>
+    </message>
+    <message>
+        <source>Im Pfad steht eine Datei, wo ein Ordner sein muss</source>
+        <translation>En la ruta hay un archivo donde debe haber una carpeta</translation>
+    </message>
+    <message>
+        <source>An der Stelle der Datei liegt ein Ordner</source>
+        <translation>En lugar del archivo hay una carpeta</translation>
+    </message>
+    <message>
+        <source>Es gibt keinen freien Namen mehr</source>
+        <translation>No queda ningún nombre libre</translation>
+    </message>
+    <message>
+        <source>Eine Verknüpfung führt im Kreis</source>
+        <translation>Un enlace lleva en círculo</translation>
+    </message>
+    <message>
+        <source>Der Pfad ist zu lang</source>
+        <translation>La ruta es demasiado larga</translation>
+    </message>
+    <message>
+        <source>Zu viele offene Dateien</source>
+        <translation>Demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>Die Datei ist gerade belegt</source>
+        <translation>El archivo está ocupado en este momento</translation>
+    </message>
+    <message>
+        <source>Systemfehler %1</source>
+        <translation>Error del sistema %1</translation>
     </message>
 </context>
 <context>
@@ -2256,8 +2370,8 @@ del disco al desactivar la opción.</translation>
         <translation>un enlace simbólico en lugar de un archivo</translation>
     </message>
     <message>
-        <source>KlarVis läuft bereits (Prozess %1), sein Fenster ließ sich aber nicht nach vorn holen. Wechseln Sie zum laufenden KlarVis.</source>
-        <translation>KlarVis ya se está ejecutando (proceso %1), pero no se pudo traer su ventana al frente. Cambie al KlarVis en ejecución.</translation>
+        <source>KlarVis läuft bereits (Prozess %1), sein Fenster ließ sich aber nicht nach vorn holen. Wechsle zum laufenden KlarVis.</source>
+        <translation>KlarVis ya se está ejecutando (proceso %1), pero no se pudo traer su ventana al frente. Cambia al KlarVis en ejecución.</translation>
     </message>
 </context>
 <context>
@@ -2265,6 +2379,10 @@ del disco al desactivar la opción.</translation>
     <message>
         <source>Der Ordner „%1“ lässt sich nicht anlegen</source>
         <translation>No se puede crear la carpeta «%1»</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ lässt sich nicht anlegen: %2</source>
+        <translation>No se puede crear la carpeta «%1»: %2</translation>
     </message>
 </context>
 <context>

@@ -863,6 +863,57 @@ Les adresses e-mail et ton dossier personnel sont masqués avant l&apos;envoi.</
     </message>
 </context>
 <context>
+    <name>DataNoticeBanner</name>
+    <message>
+        <source>Deine Einstellungen ließen sich nicht lesen. Es gilt der Stand aus der Sicherungskopie vom %1.</source>
+        <translation>Tes réglages n&apos;ont pas pu être lus. C&apos;est l&apos;état de la copie de sauvegarde du %1 qui s&apos;applique.</translation>
+    </message>
+    <message>
+        <source>Deine Einstellungen ließen sich nicht lesen. Es gilt der Stand aus der Sicherungskopie.</source>
+        <translation>Tes réglages n&apos;ont pas pu être lus. C&apos;est l&apos;état de la copie de sauvegarde qui s&apos;applique.</translation>
+    </message>
+    <message>
+        <source>Deine Einstellungen und ihre Sicherungskopie ließen sich nicht lesen. Es gelten die Vorgabewerte.</source>
+        <translation>Ni tes réglages ni leur copie de sauvegarde n&apos;ont pu être lus. Les valeurs par défaut s&apos;appliquent.</translation>
+    </message>
+    <message>
+        <source>Deine Einstellungen ließen sich nur teilweise lesen. Was nicht lesbar war, hat seinen Vorgabewert.</source>
+        <translation>Tes réglages n&apos;ont pu être lus qu&apos;en partie. Ce qui n&apos;était pas lisible a sa valeur par défaut.</translation>
+    </message>
+    <message>
+        <source>Die Liste deiner Teleskope ließ sich nur teilweise lesen. Was nicht lesbar war, fehlt in der Liste.</source>
+        <translation>La liste de tes télescopes n&apos;a pu être lue qu&apos;en partie. Ce qui n&apos;était pas lisible manque dans la liste.</translation>
+    </message>
+    <message>
+        <source>Die Liste deiner eigenen Bauarten ließ sich nicht ganz lesen. Was nicht lesbar war, fehlt in der Auswahl.</source>
+        <translation>La liste de tes propres types de télescope n&apos;a pas pu être lue entièrement. Ce qui n&apos;était pas lisible manque dans le choix.</translation>
+    </message>
+    <message>
+        <source>Die Liste deiner eigenen Korrektoren ließ sich nicht ganz lesen. Was nicht lesbar war, fehlt in der Auswahl.</source>
+        <translation>La liste de tes propres correcteurs n&apos;a pas pu être lue entièrement. Ce qui n&apos;était pas lisible manque dans le choix.</translation>
+    </message>
+    <message>
+        <source>Eine Datei deiner Fokus-Presets ließ sich nicht ganz lesen. Was nicht lesbar war, fehlt in der Liste.</source>
+        <translation>Un fichier de tes préréglages de mise au point n&apos;a pas pu être lu entièrement. Ce qui n&apos;était pas lisible manque dans la liste.</translation>
+    </message>
+    <message>
+        <source>Eine Kopie der Datei liegt unter:</source>
+        <translation>Une copie du fichier se trouve ici :</translation>
+    </message>
+    <message>
+        <source>Kopien der Dateien liegen unter:</source>
+        <translation>Des copies des fichiers se trouvent ici :</translation>
+    </message>
+    <message>
+        <source>Es ließ sich keine Kopie anlegen. Die Datei bleibt unverändert, bis sie beiseitegelegt werden kann:</source>
+        <translation>Aucune copie n&apos;a pu être créée. Le fichier reste inchangé jusqu&apos;à ce qu&apos;il puisse être mis de côté :</translation>
+    </message>
+    <message>
+        <source>Verstanden</source>
+        <translation>Compris</translation>
+    </message>
+</context>
+<context>
     <name>DeleteTelescopeDialog</name>
     <message>
         <source>Teleskop entfernen?</source>
@@ -1704,8 +1755,8 @@ du disque à la désactivation.</translation>
         <translation>Quitter</translation>
     </message>
     <message>
-        <source>Die Sperrdatei „%1“ lässt sich nicht verwenden (%2). Sie verhindert, dass KlarVis zweimal läuft; entfernen Sie sie, während KlarVis nicht läuft.</source>
-        <translation>Le fichier de verrouillage « %1 » est inutilisable (%2). Il empêche KlarVis de s’exécuter deux fois ; supprime-le pendant que KlarVis n’est pas en cours d’exécution.</translation>
+        <source>Die Sperrdatei „%1“ lässt sich nicht verwenden (%2). Sie verhindert, dass KlarVis zweimal läuft; entferne sie, während KlarVis nicht läuft.</source>
+        <translation>Le fichier de verrouillage « %1 » est inutilisable (%2). Il empêche KlarVis de s&apos;exécuter deux fois ; supprime-le pendant que KlarVis n&apos;est pas en cours d&apos;exécution.</translation>
     </message>
 </context>
 <context>
@@ -1768,6 +1819,69 @@ du disque à la désactivation.</translation>
     <message>
         <source>Senden</source>
         <translation>Envoyer</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr frei</source>
+        <translation>Il n&apos;y a plus d&apos;espace libre sur le disque</translation>
+    </message>
+    <message>
+        <source>Dein Speicherkontingent auf dem Datenträger ist erschöpft</source>
+        <translation>Ton quota de disque est épuisé</translation>
+    </message>
+    <message>
+        <source>Die Datei wird größer, als das System erlaubt</source>
+        <translation>Le fichier deviendrait plus grand que ce que le système permet</translation>
+    </message>
+    <message>
+        <source>Das Dateisystem ist schreibgeschützt</source>
+        <translation>Le système de fichiers est en lecture seule</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung zum Schreiben</source>
+        <translation>Pas d&apos;autorisation d&apos;écriture</translation>
+    </message>
+    <message>
+        <source>Lese- oder Schreibfehler des Datenträgers</source>
+        <translation>Erreur de lecture ou d&apos;écriture du disque</translation>
+    </message>
+    <message>
+        <source>Der Ordner fehlt</source>
+        <translation>Le dossier est introuvable</translation>
+    </message>
+    <message>
+        <source>Im Pfad steht eine Datei, wo ein Ordner sein muss</source>
+        <translation>Le chemin contient un fichier là où doit se trouver un dossier</translation>
+    </message>
+    <message>
+        <source>An der Stelle der Datei liegt ein Ordner</source>
+        <translation>Un dossier se trouve à la place du fichier</translation>
+    </message>
+    <message>
+        <source>Es gibt keinen freien Namen mehr</source>
+        <translation>Il ne reste aucun nom libre</translation>
+    </message>
+    <message>
+        <source>Eine Verknüpfung führt im Kreis</source>
+        <translation>Un lien tourne en rond</translation>
+    </message>
+    <message>
+        <source>Der Pfad ist zu lang</source>
+        <translation>Le chemin est trop long</translation>
+    </message>
+    <message>
+        <source>Zu viele offene Dateien</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>Die Datei ist gerade belegt</source>
+        <translation>Le fichier est occupé en ce moment</translation>
+    </message>
+    <message>
+        <source>Systemfehler %1</source>
+        <translation>Erreur système %1</translation>
     </message>
 </context>
 <context>
@@ -2256,8 +2370,8 @@ du disque à la désactivation.</translation>
         <translation>un lien symbolique au lieu d’un fichier</translation>
     </message>
     <message>
-        <source>KlarVis läuft bereits (Prozess %1), sein Fenster ließ sich aber nicht nach vorn holen. Wechseln Sie zum laufenden KlarVis.</source>
-        <translation>KlarVis est déjà en cours d’exécution (processus %1), mais sa fenêtre n’a pas pu être mise au premier plan. Passe au KlarVis en cours d’exécution.</translation>
+        <source>KlarVis läuft bereits (Prozess %1), sein Fenster ließ sich aber nicht nach vorn holen. Wechsle zum laufenden KlarVis.</source>
+        <translation>KlarVis est déjà en cours d&apos;exécution (processus %1), mais sa fenêtre n&apos;a pas pu être mise au premier plan. Passe au KlarVis en cours d&apos;exécution.</translation>
     </message>
 </context>
 <context>
@@ -2265,6 +2379,10 @@ du disque à la désactivation.</translation>
     <message>
         <source>Der Ordner „%1“ lässt sich nicht anlegen</source>
         <translation>Le dossier « %1 » ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ lässt sich nicht anlegen: %2</source>
+        <translation>Le dossier « %1 » ne peut pas être créé : %2</translation>
     </message>
 </context>
 <context>

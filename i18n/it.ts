@@ -863,6 +863,57 @@ Gli indirizzi e-mail e la tua cartella utente vengono mascherati prima dell&apos
     </message>
 </context>
 <context>
+    <name>DataNoticeBanner</name>
+    <message>
+        <source>Deine Einstellungen ließen sich nicht lesen. Es gilt der Stand aus der Sicherungskopie vom %1.</source>
+        <translation>Non è stato possibile leggere le tue impostazioni. Vale lo stato della copia di sicurezza del %1.</translation>
+    </message>
+    <message>
+        <source>Deine Einstellungen ließen sich nicht lesen. Es gilt der Stand aus der Sicherungskopie.</source>
+        <translation>Non è stato possibile leggere le tue impostazioni. Vale lo stato della copia di sicurezza.</translation>
+    </message>
+    <message>
+        <source>Deine Einstellungen und ihre Sicherungskopie ließen sich nicht lesen. Es gelten die Vorgabewerte.</source>
+        <translation>Non è stato possibile leggere né le tue impostazioni né la loro copia di sicurezza. Valgono i valori predefiniti.</translation>
+    </message>
+    <message>
+        <source>Deine Einstellungen ließen sich nur teilweise lesen. Was nicht lesbar war, hat seinen Vorgabewert.</source>
+        <translation>Le tue impostazioni sono state lette solo in parte. Ciò che non era leggibile ha il suo valore predefinito.</translation>
+    </message>
+    <message>
+        <source>Die Liste deiner Teleskope ließ sich nur teilweise lesen. Was nicht lesbar war, fehlt in der Liste.</source>
+        <translation>L&apos;elenco dei tuoi telescopi è stato letto solo in parte. Ciò che non era leggibile manca nell&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>Die Liste deiner eigenen Bauarten ließ sich nicht ganz lesen. Was nicht lesbar war, fehlt in der Auswahl.</source>
+        <translation>L&apos;elenco dei tuoi tipi di telescopio non è stato letto per intero. Ciò che non era leggibile manca nella scelta.</translation>
+    </message>
+    <message>
+        <source>Die Liste deiner eigenen Korrektoren ließ sich nicht ganz lesen. Was nicht lesbar war, fehlt in der Auswahl.</source>
+        <translation>L&apos;elenco dei tuoi correttori non è stato letto per intero. Ciò che non era leggibile manca nella scelta.</translation>
+    </message>
+    <message>
+        <source>Eine Datei deiner Fokus-Presets ließ sich nicht ganz lesen. Was nicht lesbar war, fehlt in der Liste.</source>
+        <translation>Un file dei tuoi preset di messa a fuoco non è stato letto per intero. Ciò che non era leggibile manca nell&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>Eine Kopie der Datei liegt unter:</source>
+        <translation>Una copia del file si trova in:</translation>
+    </message>
+    <message>
+        <source>Kopien der Dateien liegen unter:</source>
+        <translation>Le copie dei file si trovano in:</translation>
+    </message>
+    <message>
+        <source>Es ließ sich keine Kopie anlegen. Die Datei bleibt unverändert, bis sie beiseitegelegt werden kann:</source>
+        <translation>Non è stato possibile creare una copia. Il file resta invariato finché non potrà essere messo da parte:</translation>
+    </message>
+    <message>
+        <source>Verstanden</source>
+        <translation>Capito</translation>
+    </message>
+</context>
+<context>
     <name>DeleteTelescopeDialog</name>
     <message>
         <source>Teleskop entfernen?</source>
@@ -1704,8 +1755,8 @@ dal disco quando si disattiva l&apos;opzione.</translation>
         <translation>Esci</translation>
     </message>
     <message>
-        <source>Die Sperrdatei „%1“ lässt sich nicht verwenden (%2). Sie verhindert, dass KlarVis zweimal läuft; entfernen Sie sie, während KlarVis nicht läuft.</source>
-        <translation>Il file di blocco «%1» non è utilizzabile (%2). Impedisce che KlarVis venga eseguito due volte; eliminarlo mentre KlarVis non è in esecuzione.</translation>
+        <source>Die Sperrdatei „%1“ lässt sich nicht verwenden (%2). Sie verhindert, dass KlarVis zweimal läuft; entferne sie, während KlarVis nicht läuft.</source>
+        <translation>Il file di blocco «%1» non è utilizzabile (%2). Impedisce che KlarVis venga eseguito due volte; eliminalo mentre KlarVis non è in esecuzione.</translation>
     </message>
 </context>
 <context>
@@ -1768,6 +1819,69 @@ dal disco quando si disattiva l&apos;opzione.</translation>
     <message>
         <source>Senden</source>
         <translation>Invia</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr frei</source>
+        <translation>Non c&apos;è più spazio libero sul disco</translation>
+    </message>
+    <message>
+        <source>Dein Speicherkontingent auf dem Datenträger ist erschöpft</source>
+        <translation>La tua quota del disco è esaurita</translation>
+    </message>
+    <message>
+        <source>Die Datei wird größer, als das System erlaubt</source>
+        <translation>Il file diventerebbe più grande di quanto il sistema consente</translation>
+    </message>
+    <message>
+        <source>Das Dateisystem ist schreibgeschützt</source>
+        <translation>Il file system è di sola lettura</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung zum Schreiben</source>
+        <translation>Nessun permesso di scrittura</translation>
+    </message>
+    <message>
+        <source>Lese- oder Schreibfehler des Datenträgers</source>
+        <translation>Errore di lettura o scrittura del disco</translation>
+    </message>
+    <message>
+        <source>Der Ordner fehlt</source>
+        <translation>La cartella manca</translation>
+    </message>
+    <message>
+        <source>Im Pfad steht eine Datei, wo ein Ordner sein muss</source>
+        <translation>Nel percorso c&apos;è un file dove deve esserci una cartella</translation>
+    </message>
+    <message>
+        <source>An der Stelle der Datei liegt ein Ordner</source>
+        <translation>Al posto del file c&apos;è una cartella</translation>
+    </message>
+    <message>
+        <source>Es gibt keinen freien Namen mehr</source>
+        <translation>Non resta alcun nome libero</translation>
+    </message>
+    <message>
+        <source>Eine Verknüpfung führt im Kreis</source>
+        <translation>Un collegamento gira in tondo</translation>
+    </message>
+    <message>
+        <source>Der Pfad ist zu lang</source>
+        <translation>Il percorso è troppo lungo</translation>
+    </message>
+    <message>
+        <source>Zu viele offene Dateien</source>
+        <translation>Troppi file aperti</translation>
+    </message>
+    <message>
+        <source>Die Datei ist gerade belegt</source>
+        <translation>Il file è occupato in questo momento</translation>
+    </message>
+    <message>
+        <source>Systemfehler %1</source>
+        <translation>Errore di sistema %1</translation>
     </message>
 </context>
 <context>
@@ -2256,7 +2370,7 @@ dal disco quando si disattiva l&apos;opzione.</translation>
         <translation>un collegamento simbolico invece di un file</translation>
     </message>
     <message>
-        <source>KlarVis läuft bereits (Prozess %1), sein Fenster ließ sich aber nicht nach vorn holen. Wechseln Sie zum laufenden KlarVis.</source>
+        <source>KlarVis läuft bereits (Prozess %1), sein Fenster ließ sich aber nicht nach vorn holen. Wechsle zum laufenden KlarVis.</source>
         <translation>KlarVis è già in esecuzione (processo %1), ma non è stato possibile portare la sua finestra in primo piano. Passa al KlarVis in esecuzione.</translation>
     </message>
 </context>
@@ -2265,6 +2379,10 @@ dal disco quando si disattiva l&apos;opzione.</translation>
     <message>
         <source>Der Ordner „%1“ lässt sich nicht anlegen</source>
         <translation>Impossibile creare la cartella «%1»</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ lässt sich nicht anlegen: %2</source>
+        <translation>Impossibile creare la cartella «%1»: %2</translation>
     </message>
 </context>
 <context>

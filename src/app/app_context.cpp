@@ -42,6 +42,13 @@ AppContext::AppContext(QQmlEngine* engine, QTranslator* translator, const AppSet
     m_telescopeTypes = new TelescopeTypeCatalog(this);
     m_correctors->absorbUsed(m_profileStore->usedCorrectors());
     m_telescopeTypes->absorbUsed(m_profileStore->usedTypes());
+    m_startup->addDataNotices(m_profileStore->dataNotices());
+    m_startup->addDataNotices(m_telescopeTypes->dataNotices());
+    m_startup->addDataNotices(m_correctors->dataNotices());
+    // Preset files are read whenever another telescope is worked on.
+    m_startup->addDataNotices(m_presetStore->dataNotices());
+    connect(m_presetStore, &FocusPresetStore::dataNoticesChanged, m_startup,
+            [this] { m_startup->addDataNotices(m_presetStore->dataNotices()); });
 
     m_apiClient = new SupportApiClient(this);
     m_apiClient->setServerUrl(serverConfig.apiBaseUrl);

@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "app/desktop_identity.h"
 #include "app/save_leftovers.h"
+#include "app/startup_status.h"
 #include "app/unix_signal_watcher.h"
 #include "core/json_data_file.h"
 #include "log/crash_handler.h"
@@ -34,6 +35,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace klarvis {
@@ -364,7 +366,10 @@ QStringList setAsideForeignLogFiles()
         if (reason.isEmpty())
             continue;
         const datafile::SetAside aside = datafile::setAside(path);
-        if (aside.ok) {
+        if (aside.ok && aside.path.isEmpty()) {
+            // Nothing at the name to move (a file where the log folder would be): only said.
+            lines.append(QStringLiteral("[main] Log-Datei nicht verwendbar (%1): \"%2\"").arg(reason, path));
+        } else if (aside.ok) {
             lines.append(QStringLiteral("[main] Log-Datei nicht verwendbar (%1), beiseitegelegt: \"%2\"")
                              .arg(reason, aside.path));
         } else {
@@ -485,7 +490,7 @@ int reportUnreachableInstance(int argc, char** argv, const QByteArray& lockConte
     const QString message =
         QCoreApplication::translate("klarvis::AppMain",
                                     "KlarVis läuft bereits (Prozess %1), sein Fenster ließ sich aber nicht nach "
-                                    "vorn holen. Wechseln Sie zum laufenden KlarVis.")
+                                    "vorn holen. Wechsle zum laufenden KlarVis.")
             .arg(QString::fromUtf8(lockContent.split('\n').value(0).left(20)));
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     std::fflush(stderr);
@@ -523,19 +528,39 @@ void writeInstanceRecord(const QString& dataFolder, const QLocalServer& server)
         qWarning().noquote() << "[main] Zustand fuer spaetere Starts nicht speicherbar:" << written.error;
 }
 
-// Whether the holder of the lock (`lockContent`) recorded a server that cannot take a hand-over.
-bool recordedWithoutHandOver(const QString& dataFolder, const QByteArray& lockContent)
+// Whether the entry at `path` was written after the lock at `lockPath` was taken.
+bool writtenSinceLock(const QString& path, const QString& lockPath)
 {
-    const datafile::FileBytes record = datafile::readOwnFile(instanceRecordPath(dataFolder), kInstanceRecordLimit);
-    if (record.status != datafile::ReadStatus::Ok)
+    struct stat entry = {};
+    struct stat lock = {};
+    if (::lstat(QFile::encodeName(path).constData(), &entry) != 0
+        || ::lstat(QFile::encodeName(lockPath).constData(), &lock) != 0)
         return false;
-    const QList<QByteArray> lines = record.bytes.split('\n');
-    const QByteArray holder = lockContent.split('\n').value(0);
-    if (holder.isEmpty() || lines.value(0) != holder)
-        return false;
-    const QByteArray socket = lines.value(1);
+    return std::tie(entry.st_mtim.tv_sec, entry.st_mtim.tv_nsec) >= std::tie(lock.st_mtim.tv_sec, lock.st_mtim.tv_nsec);
+}
+
+bool isSocket(const QByteArray& path)
+{
     struct stat info = {};
-    return socket.isEmpty() || ::lstat(socket.constData(), &info) != 0 || !S_ISSOCK(info.st_mode);
+    return !path.isEmpty() && ::lstat(path.constData(), &info) == 0 && S_ISSOCK(info.st_mode);
+}
+
+// Whether the holder of the lock (`lockContent`) recorded a server that cannot take a hand-over.
+// A record that does not name the holder (damaged, or another process's) but was written since
+// the holder took the lock tells as much: the holder writes its record only once its server
+// tried to listen, so it is past loading, and no socket where this start looks means none comes.
+bool recordedWithoutHandOver(const QString& dataFolder, const QString& lockPath, const QString& socketPath,
+                             const QByteArray& lockContent)
+{
+    const QString recordPath = instanceRecordPath(dataFolder);
+    const datafile::FileBytes record = datafile::readOwnFile(recordPath, kInstanceRecordLimit);
+    const QByteArray holder = lockContent.split('\n').value(0);
+    const QList<QByteArray> lines = record.bytes.split('\n');
+    if (record.status == datafile::ReadStatus::Ok && !holder.isEmpty() && lines.value(0) == holder)
+        return !isSocket(lines.value(1));
+    if (record.status == datafile::ReadStatus::Missing)
+        return false;
+    return writtenSinceLock(recordPath, lockPath) && !isSocket(QFile::encodeName(socketPath));
 }
 
 } // namespace
@@ -597,7 +622,8 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
         }
         // A live holder that can never be reached is not waited for.
         if (probe.holder == LockProbe::Running
-            && (!activationPossible(socketPath) || recordedWithoutHandOver(dataFolder, probe.content))) {
+            && (!activationPossible(socketPath)
+                || recordedWithoutHandOver(dataFolder, lockPath, socketPath, probe.content))) {
             delete lockFile;
             return reportUnreachableInstance(argc, argv, probe.content);
         }
@@ -646,7 +672,8 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
 
     // The settings file is read once per start; the store gets this same record.
     datafile::WriteResult settingsWritten;
-    const AppSettings settings = AppSettings::loadForStart(&settingsWritten);
+    QList<DataNotice> settingsNotices;
+    const AppSettings settings = AppSettings::loadForStart(&settingsWritten, &settingsNotices);
 
     auto* translator = new QTranslator;
     const bool translatorInstalled = installTranslation(translator, settings.language);
@@ -656,6 +683,7 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
 
     auto* context = new AppContext(engine, translatorInstalled ? translator : nullptr, settings, app);
     context->settingsStore()->takeStartWrite(settingsWritten);
+    context->startupStatus()->addDataNotices(settingsNotices);
     context->registerQmlSingletons();
 
     QObject::connect(

@@ -1,5 +1,7 @@
 #include "app/startup_status.h"
 
+#include <algorithm>
+
 namespace klarvis {
 
 StartupStatus::StartupStatus(QObject* parent)
@@ -60,6 +62,38 @@ void StartupStatus::markStartupFinished()
         return;
     m_startupFinished = true;
     applyReadinessRule();
+}
+
+QVariantList StartupStatus::dataNotices() const
+{
+    QVariantList list;
+    for (const DataNotice& notice : m_shownNotices)
+        list.append(notice.toMap());
+    return list;
+}
+
+void StartupStatus::addDataNotices(const QList<DataNotice>& notices)
+{
+    bool added = false;
+    for (const DataNotice& notice : notices) {
+        const bool said = std::any_of(m_saidNotices.cbegin(), m_saidNotices.cend(),
+                                      [&notice](const DataNotice& earlier) { return earlier.sameAs(notice); });
+        if (said)
+            continue;
+        m_saidNotices.append(notice);
+        m_shownNotices.append(notice);
+        added = true;
+    }
+    if (added)
+        emit dataNoticesChanged();
+}
+
+void StartupStatus::dismissDataNotices()
+{
+    if (m_shownNotices.isEmpty())
+        return;
+    m_shownNotices.clear();
+    emit dataNoticesChanged();
 }
 
 void StartupStatus::applyReadinessRule()

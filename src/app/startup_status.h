@@ -1,20 +1,24 @@
 #pragma once
 
+#include "core/data_notice.h"
 #include "core/qml_singleton.h"
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <QVariantList>
 
 namespace klarvis {
 
-// Start-up step text for the splash and the readiness rule for opening the main window. GUI thread.
+// Start-up step text for the splash, the readiness rule for opening the main window, and what the
+// loads found wrong with the user's files, for the window to say once per start. GUI thread.
 class StartupStatus : public QObject, public QmlSingleton<StartupStatus>
 {
     Q_OBJECT
     Q_PROPERTY(QString message READ message NOTIFY messageChanged)
     Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
+    Q_PROPERTY(QVariantList dataNotices READ dataNotices NOTIFY dataNoticesChanged)
 
 public:
     static constexpr int kMinimumSplashMs = 3000;
@@ -35,6 +39,13 @@ public:
     Q_INVOKABLE void markSplashShown();
     void markStartupFinished();
 
+    // The notices not yet dismissed, as DataNotice::toMap gives them.
+    QVariantList dataNotices() const;
+    // Adds what was not said in this run yet (one notice per kind and file).
+    void addDataNotices(const QList<DataNotice>& notices);
+    // The user read them: they do not come back in this run.
+    Q_INVOKABLE void dismissDataNotices();
+
     // Tests shorten the splash time; the application keeps the default.
     void setSplashMinimumMs(int ms)
     {
@@ -44,6 +55,7 @@ public:
 signals:
     void messageChanged();
     void readyChanged();
+    void dataNoticesChanged();
 
 private:
     void startMinimumDisplay(int ms);
@@ -51,6 +63,8 @@ private:
     void applyReadinessRule();
 
     QString m_message;
+    QList<DataNotice> m_shownNotices;
+    QList<DataNotice> m_saidNotices;
     QTimer m_minimumDisplayTimer;
     // The minimum is measured on the monotonic clock: a timer may fire early (a coarse one by up
     // to 5 %), and is then armed again for what is left.

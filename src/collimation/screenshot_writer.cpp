@@ -7,12 +7,18 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QUrl>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace klarvis {
 
 namespace {
+
+constexpr int kMaxNameNumber = 99;
 
 // A folder chosen in a QML dialog may arrive as a file URL.
 QString localFolder(const QString& pathOrUrl)
@@ -40,8 +46,19 @@ QString ScreenshotWriter::nextFilePath() const
         qWarning() << "Screenshot: Zielordner konnte nicht erzeugt werden:" << folder;
         return {};
     }
+    // Whatever lies at the name already (a folder, a link, an earlier shot) stays: the shot takes
+    // the next free name beside it instead of being lost or replacing it.
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss_zzz"));
-    return dir.filePath(QStringLiteral("klarvis_%1.png").arg(stamp));
+    const QString base = dir.filePath(QStringLiteral("klarvis_%1").arg(stamp));
+    for (int number = 0; number <= kMaxNameNumber; ++number) {
+        const QString path =
+            number == 0 ? base + QStringLiteral(".png") : QStringLiteral("%1_%2.png").arg(base).arg(number);
+        struct stat info = {};
+        if (::lstat(QFile::encodeName(path).constData(), &info) != 0 && errno == ENOENT)
+            return path;
+    }
+    qWarning() << "Screenshot: kein freier Dateiname:" << base + QStringLiteral(".png");
+    return {};
 }
 
 QString ScreenshotWriter::save(const QImage& picture) const

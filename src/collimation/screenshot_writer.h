@@ -16,8 +16,8 @@ public:
     // `settings` is the settings record; its screenshot folder is read at every shot.
     explicit ScreenshotWriter(const AppSettings& settings);
 
-    // The path for a new screenshot (the folder is made); empty without a folder or when it
-    // cannot be made.
+    // The path for a new screenshot (the folder is made), a name at which nothing lies yet;
+    // empty without a folder or when it cannot be made.
     QString nextFilePath() const;
     // Writes the picture; the file's path, or empty without a picture or when writing fails.
     QString save(const QImage& picture) const;

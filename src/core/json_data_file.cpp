@@ -17,6 +17,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace klarvis::datafile {
@@ -156,6 +157,7 @@ ReadResult readObject(const QString& path, qint64 maxBytes)
     const QJsonDocument doc = QJsonDocument::fromJson(file.bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
         result.status = ReadStatus::Broken;
+        result.text = file.bytes;
         result.error = parseError.error != QJsonParseError::NoError ? parseError.errorString()
                                                                     : QStringLiteral("kein JSON-Objekt");
         result.offset = parseError.offset;
@@ -288,6 +290,24 @@ int writeAllTo(int fd, const QByteArray& bytes)
     return 0;
 }
 
+// What kept a write in `folder` from succeeding: a read-only file system or a folder this user may
+// not write is said as such whatever the failing call reported (the save file reports a file it
+// may not replace); else `seen`, the errno of the call that failed, when it is one.
+int writeProblem(const QString& folder, int seen)
+{
+    // A folder still to be made is judged by the nearest one that exists.
+    QString existing = folder;
+    while (!QFileInfo(existing).isDir() && QFileInfo(existing).absolutePath() != existing)
+        existing = QFileInfo(existing).absolutePath();
+    const QByteArray native = QFile::encodeName(existing);
+    struct statvfs volume = {};
+    if (::statvfs(native.constData(), &volume) == 0 && (volume.f_flag & ST_RDONLY) != 0)
+        return EROFS;
+    if (::access(native.constData(), W_OK | X_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
+        return errno;
+    return seen > 0 ? seen : 0;
+}
+
 // Tries names after the highest one taken, as long as someone else takes them first.
 constexpr int kAsideAttempts = 100;
 
@@ -331,8 +351,10 @@ SetAside setAside(const QString& path)
     if (::lstat(from.constData(), &info) != 0) {
         // Nothing there, also when a file stands where its folder would be.
         result.ok = errno == ENOENT || errno == ENOTDIR;
-        if (!result.ok)
-            result.error = systemError(errno);
+        if (!result.ok) {
+            result.systemError = errno;
+            result.error = systemError(result.systemError);
+        }
         return result;
     }
     int number = highestSetAside(path) + 1;
@@ -345,11 +367,13 @@ SetAside setAside(const QString& path)
             return result;
         }
         if (error != EEXIST && error != ENOTEMPTY) {
-            result.error = systemError(error);
+            result.systemError = error;
+            result.error = systemError(result.systemError);
             return result;
         }
     }
-    result.error = systemError(EEXIST);
+    result.systemError = EEXIST;
+    result.error = systemError(result.systemError);
     return result;
 }
 
@@ -375,7 +399,8 @@ SetAside copyAside(const QString& path, const QByteArray& bytes)
     QByteArray temporary;
     const int fd = createTemporary(path, 0600, temporary);
     if (fd < 0) {
-        result.error = systemError(errno);
+        result.systemError = errno;
+        result.error = systemError(result.systemError);
         return result;
     }
     int error = writeAllTo(fd, bytes);
@@ -385,7 +410,8 @@ SetAside copyAside(const QString& path, const QByteArray& bytes)
         error = errno;
     if (error != 0) {
         ::unlink(temporary.constData());
-        result.error = systemError(error);
+        result.systemError = error;
+        result.error = systemError(result.systemError);
         return result;
     }
     int number = highest + 1;
@@ -402,7 +428,8 @@ SetAside copyAside(const QString& path, const QByteArray& bytes)
         return result;
     }
     ::unlink(temporary.constData());
-    result.error = systemError(error != 0 ? error : EEXIST);
+    result.systemError = error != 0 ? error : EEXIST;
+    result.error = systemError(result.systemError);
     return result;
 }
 
@@ -433,19 +460,22 @@ QString setAsideSuffix(const QString& original, const QString& setAsidePath)
 
 bool moveAside(const QString& path, const QString& logTag)
 {
+    // What lies there is named as what it is: a link, a folder, a pipe is no unreadable file.
+    const QString foreign = foreignEntryReason(path);
+    const QString what = foreign.isEmpty() ? QStringLiteral("Unlesbare Datei") : foreign;
     const SetAside aside = setAside(path);
     if (aside.ok && !aside.path.isEmpty()) {
-        qWarning().noquote() << QStringLiteral("[%1]").arg(logTag)
-                             << "Unlesbare Datei beiseitegelegt:" << quotedPath(aside.path);
+        qWarning().noquote() << QStringLiteral("[%1]").arg(logTag) << what
+                             << "beiseitegelegt:" << quotedPath(aside.path);
     } else if (!aside.ok) {
-        qWarning().noquote() << QStringLiteral("[%1]").arg(logTag)
-                             << "Unlesbare Datei nicht beiseitelegbar, wird nicht ueberschrieben:" << quotedPath(path)
+        qWarning().noquote() << QStringLiteral("[%1]").arg(logTag) << what
+                             << "nicht beiseitelegbar, wird nicht ueberschrieben:" << quotedPath(path)
                              << QStringLiteral("(%1)").arg(aside.error);
     }
     return aside.ok;
 }
 
-bool keepAsideForSave(const QString& path, const QString& logTag, qint64 maxBytes)
+SetAside keepAsideForSave(const QString& path, const QString& logTag, qint64 maxBytes)
 {
     const SetAside kept = keepAside(path, maxBytes);
     if (kept.ok && !kept.path.isEmpty()) {
@@ -456,7 +486,7 @@ bool keepAsideForSave(const QString& path, const QString& logTag, qint64 maxByte
                              << "Nicht ganz gelesene Datei nicht beiseitelegbar, wird nicht ueberschrieben:"
                              << quotedPath(path) << QStringLiteral("(%1)").arg(kept.error);
     }
-    return kept.ok;
+    return kept;
 }
 
 QString newestSetAside(const QString& path)
@@ -494,6 +524,7 @@ WriteResult prepareSave(const QString& path)
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
         result.status = WriteStatus::FolderFailed;
         result.error = folder;
+        result.systemError = writeProblem(folder, errno);
         return result;
     }
     struct stat info = {};
@@ -503,6 +534,7 @@ WriteResult prepareSave(const QString& path)
         const SetAside aside = setAside(path);
         if (!aside.ok) {
             result.status = WriteStatus::OpenFailed;
+            result.systemError = aside.systemError;
             result.error = QStringLiteral("%1 an Stelle von %2 liess sich nicht beiseitelegen (%3)")
                                .arg(what, quotedPath(path), aside.error);
             qWarning().noquote() << "[Datei]" << result.error;
@@ -552,9 +584,10 @@ WriteResult SaveFile::open()
         error = errno;
     if (error != 0) {
         cancel();
-        m_error = systemError(error);
+        fail(error);
         result.status = WriteStatus::OpenFailed;
         result.error = m_error;
+        result.systemError = m_systemError;
     }
     return result;
 }
@@ -563,12 +596,12 @@ bool SaveFile::write(const QByteArray& bytes)
 {
     if (m_fd < 0) {
         if (m_error.isEmpty())
-            m_error = systemError(EBADF);
+            fail(EBADF);
         return false;
     }
     const int error = writeAllTo(m_fd, bytes);
     if (error != 0)
-        m_error = systemError(error);
+        fail(error);
     return error == 0;
 }
 
@@ -588,12 +621,19 @@ WriteResult SaveFile::commit()
     if (error != 0) {
         if (!m_temporary.isEmpty())
             ::unlink(m_temporary.constData());
-        m_error = systemError(error);
+        fail(error);
         result.status = WriteStatus::CommitFailed;
         result.error = m_error;
+        result.systemError = m_systemError;
     }
     m_temporary.clear();
     return result;
+}
+
+void SaveFile::fail(int error)
+{
+    m_error = datafile::systemError(error);
+    m_systemError = writeProblem(QFileInfo(m_path).absolutePath(), error);
 }
 
 void SaveFile::cancel()
@@ -614,8 +654,10 @@ WriteResult openSave(QSaveFile& file)
     // Unbuffered: a buffered write refused part-way (disk full) fails only inside commit()'s
     // flush, which commit() does not report, and the cut-off text would replace the old file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const int error = errno;
         result.status = WriteStatus::OpenFailed;
         result.error = file.errorString();
+        result.systemError = writeProblem(QFileInfo(file.fileName()).absolutePath(), error);
     }
     return result;
 }
@@ -629,6 +671,7 @@ WriteResult writeBytes(const QString& path, const QByteArray& text)
     if (!file.write(text)) {
         result.status = WriteStatus::ShortWrite;
         result.error = file.errorString();
+        result.systemError = file.systemError();
         file.cancel();
         return result;
     }

@@ -50,7 +50,7 @@ struct ReadResult
 {
     ReadStatus status = ReadStatus::Missing;
     QJsonObject object;
-    // The text that was parsed, for a caller that keeps a copy of a good file.
+    // The text that was read (Ok and Broken), for a caller that keeps a copy of the file.
     QByteArray text;
     QString error;
     // Where parsing stopped, for a broken file.
@@ -89,6 +89,8 @@ struct SetAside
     // Where it lies now; empty when there was nothing to set aside.
     QString path;
     QString error;
+    // The errno of the failure, for the user's words (systemErrorText); 0 when not known.
+    int systemError = 0;
 };
 
 // Moves what lies at `path` (a file, a folder with its content, a link itself, never its target)
@@ -116,8 +118,8 @@ bool moveAside(const QString& path, const QString& logTag);
 
 // Keeps a file that was not read whole before a save replaces it (keepAside): the file itself
 // stays in its place until its replacement is whole on disk, so a save that fails leaves it
-// there. Logs where the copy went. True when the save may go ahead.
-bool keepAsideForSave(const QString& path, const QString& logTag, qint64 maxBytes = kMaxDataFileBytes);
+// there. Logs where the copy went. `ok` when the save may go ahead.
+SetAside keepAsideForSave(const QString& path, const QString& logTag, qint64 maxBytes = kMaxDataFileBytes);
 
 enum class WriteStatus {
     Ok,
@@ -131,6 +133,9 @@ struct WriteResult
 {
     WriteStatus status = WriteStatus::Ok;
     QString error;
+    // The errno of the failure, for the user's words (systemErrorText); 0 when not known. A
+    // read-only file system is EROFS whatever the failing call said.
+    int systemError = 0;
     bool ok() const
     {
         return status == WriteStatus::Ok;
@@ -171,12 +176,20 @@ public:
     {
         return m_error;
     }
+    // The errno behind errorString, for the user's words (systemErrorText); 0 when not known.
+    int systemError() const
+    {
+        return m_systemError;
+    }
 
 private:
+    void fail(int error);
+
     QString m_path;
     QByteArray m_temporary;
     int m_fd = -1;
     QString m_error;
+    int m_systemError = 0;
 };
 
 // Opens `file` for a save written in pieces (writeAll, then commit): its folder is made, and a

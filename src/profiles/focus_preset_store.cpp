@@ -11,6 +11,8 @@
 #include <QJsonArray>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace klarvis {
 
 namespace {
@@ -254,12 +256,12 @@ void FocusPresetStore::loadFrom(const QString& profileId)
     switch (read.status) {
     case datafile::ReadStatus::Missing: rebuildVisible(); return;
     case datafile::ReadStatus::Unopenable:
-        m_unreadablePaths.insert(path);
+        keepDamagedFile(path, read);
         rebuildVisible();
         return;
     case datafile::ReadStatus::Broken:
-        m_unreadablePaths.insert(path);
         qWarning() << "[FocusPreset] Datei unlesbar, wird ignoriert:" << path;
+        keepDamagedFile(path, read);
         rebuildVisible();
         return;
     case datafile::ReadStatus::Ok: m_unreadablePaths.remove(path); break;
@@ -290,9 +292,8 @@ void FocusPresetStore::loadFrom(const QString& profileId)
         m_all.append(p);
     }
     if (!notTaken.isEmpty()) {
-        m_unreadablePaths.insert(path);
-        qWarning() << "[FocusPreset] Datei nur teilweise lesbar, wird vor dem naechsten Speichern beiseitegelegt:"
-                   << path << notTaken;
+        qWarning() << "[FocusPreset] Datei nur teilweise lesbar:" << path << notTaken;
+        keepDamagedFile(path, read);
     }
     if (profileId.isEmpty() && version != kFormatVersion && !m_all.isEmpty()) {
         m_legacyPending = true;
@@ -300,6 +301,34 @@ void FocusPresetStore::loadFrom(const QString& profileId)
     }
     qInfo() << "[FocusPreset]" << m_all.size() << "Presets geladen aus" << path;
     rebuildVisible();
+}
+
+void FocusPresetStore::keepDamagedFile(const QString& path, const datafile::ReadResult& read)
+{
+    // A copy now, so the window can say where the presets are; what could not be read at all (no
+    // permission, a folder in the place) is kept aside before anything replaces it instead. A
+    // file loaded again (another telescope and back) is copied and said only once.
+    const bool said = std::any_of(m_notices.cbegin(), m_notices.cend(),
+                                  [&path](const DataNotice& notice) { return notice.file == path; });
+    if (said) {
+        m_unreadablePaths.insert(path);
+        return;
+    }
+    datafile::SetAside copy;
+    if (read.status != datafile::ReadStatus::Unopenable)
+        copy = datafile::copyAside(path, read.text);
+    if (copy.ok) {
+        m_unreadablePaths.remove(path);
+        qWarning().noquote() << "[FocusPreset] Kopie der nicht ganz lesbaren Datei beiseitegelegt:"
+                             << QStringLiteral("\"%1\"").arg(copy.path);
+    } else {
+        m_unreadablePaths.insert(path);
+        qWarning().noquote()
+            << "[FocusPreset] Nicht ganz lesbare Datei wird vor dem naechsten Speichern beiseitegelegt:"
+            << QStringLiteral("\"%1\"").arg(path);
+    }
+    m_notices.append({DataNotice::Kind::PresetsDamaged, path, copy.ok ? QStringList{copy.path} : QStringList(), {}});
+    emit dataNoticesChanged();
 }
 
 bool FocusPresetStore::saveTo(const QString& profileId)
@@ -313,8 +342,9 @@ bool FocusPresetStore::saveTo(const QString& profileId)
         return false;
     }
     if (m_unreadablePaths.contains(path)) {
-        if (!datafile::keepAsideForSave(path, kTag)) {
-            if (m_saveFailure.update(true))
+        const datafile::SetAside kept = datafile::keepAsideForSave(path, kTag);
+        if (!kept.ok) {
+            if (m_saveFailure.update(true, {datafile::WriteStatus::OpenFailed, kept.error, kept.systemError}))
                 emit saveFailingChanged();
             emit saveFailed();
             return false;
@@ -346,7 +376,7 @@ bool FocusPresetStore::saveTo(const QString& profileId)
         qWarning() << "[FocusPreset] Speichern nicht abgeschlossen:" << written.error;
         break;
     }
-    if (m_saveFailure.update(true, AppSettingsStore::failureReason(written)))
+    if (m_saveFailure.update(true, written))
         emit saveFailingChanged();
     emit saveFailed();
     return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/data_notice.h"
+#include "core/json_data_file.h"
 #include "core/save_failure.h"
 #include "profiles/focus_preset.h"
 
@@ -93,11 +95,20 @@ public:
         return m_saveFailure.reason();
     }
 
+    // Preset files that a load found damaged in this run, each once, with its copy.
+    const QList<DataNotice>& dataNotices() const
+    {
+        return m_notices;
+    }
+
 signals:
     void saveFailed();
     void saveFailingChanged();
+    void dataNoticesChanged();
 
 private:
+    void keepDamagedFile(const QString& path, const datafile::ReadResult& read);
+
     static bool acceptableProfileId(const QString& profileId);
     int fullIndexOf(int visibleIndex) const;
 
@@ -113,6 +124,7 @@ private:
     // Files that could not be read, or not whole: a copy goes aside before anything replaces
     // them, and they stay in their place until a whole new file does.
     QSet<QString> m_unreadablePaths;
+    QList<DataNotice> m_notices;
     SaveFailure m_saveFailure;
 };
 

@@ -473,6 +473,7 @@ void TelescopeProfileStore::load()
     m_fileUnreadable = false;
     m_listUnreadable = false;
     m_setAsidePath.clear();
+    m_notices.clear();
 
     const QString path = filePath();
     const datafile::ReadResult read = datafile::readObject(path, datafile::kMaxProfilesFileBytes);
@@ -507,8 +508,7 @@ void TelescopeProfileStore::load()
             notTaken =
                 datafile::unknownKey(read.object, {QStringLiteral("formatVersion"), QStringLiteral("activeProfileId")});
         if (!notTaken.isEmpty())
-            qWarning() << "[Profile] Datei nur teilweise lesbar, wird vor dem naechsten Speichern beiseitegelegt:"
-                       << notTaken;
+            qWarning() << "[Profile] Datei nur teilweise lesbar:" << notTaken;
         QSet<QString> seen;
         bool skipped = !notTaken.isEmpty();
         const QJsonArray entries = read.object.value(QLatin1String("profiles")).toArray();
@@ -553,6 +553,21 @@ void TelescopeProfileStore::load()
         // The next save would lose the skipped entries for good, so the file as read is kept
         // beside it, as an unreadable one is.
         m_fileUnreadable = skipped;
+        if (skipped && !m_profiles.isEmpty()) {
+            // A copy now, so the window can say where the missing entries are; without one, the
+            // file is kept aside before the first save instead.
+            const datafile::SetAside copy = datafile::copyAside(path, read.text);
+            m_notices.append(
+                {DataNotice::Kind::ProfilesInPart, path, copy.ok ? QStringList{copy.path} : QStringList(), {}});
+            if (copy.ok) {
+                m_fileUnreadable = false;
+                qWarning().noquote() << "[Profile] Kopie der nur teilweise gelesenen Liste beiseitegelegt:"
+                                     << QStringLiteral("\"%1\"").arg(copy.path);
+            } else {
+                qWarning().noquote() << "[Profile] Nur teilweise gelesene Liste nicht kopierbar (" + copy.error
+                        + "), wird vor dem naechsten Speichern beiseitegelegt";
+            }
+        }
         const QString storedActive = read.object.value(QLatin1String("activeProfileId")).toString();
         m_activeId = canonicalProfileId(storedActive).isEmpty() ? storedActive : canonicalProfileId(storedActive);
         ensureActiveIsValid();
@@ -584,8 +599,9 @@ bool TelescopeProfileStore::prepareSave()
 {
     if (!m_fileUnreadable)
         return true;
-    if (!datafile::keepAsideForSave(filePath(), kTag, datafile::kMaxProfilesFileBytes)) {
-        if (m_saveFailure.update(true))
+    const datafile::SetAside kept = datafile::keepAsideForSave(filePath(), kTag, datafile::kMaxProfilesFileBytes);
+    if (!kept.ok) {
+        if (m_saveFailure.update(true, {datafile::WriteStatus::OpenFailed, kept.error, kept.systemError}))
             emit saveFailingChanged();
         emit saveFailed();
         return false;
@@ -648,7 +664,7 @@ bool TelescopeProfileStore::reportWrite(const datafile::WriteResult& written)
         qWarning() << "[Profile] Speichern nicht abgeschlossen:" << written.error;
         break;
     }
-    if (m_saveFailure.update(true, AppSettingsStore::failureReason(written)))
+    if (m_saveFailure.update(true, written))
         emit saveFailingChanged();
     emit saveFailed();
     return false;

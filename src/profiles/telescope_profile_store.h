@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data_notice.h"
 #include "core/qml_singleton.h"
 #include "core/save_failure.h"
 #include "profiles/profile_markers.h"
@@ -72,6 +73,12 @@ public:
     QString setAsidePath() const
     {
         return m_setAsidePath;
+    }
+
+    // What the load found that the window says once: a list read in part, with its copy.
+    const QList<DataNotice>& dataNotices() const
+    {
+        return m_notices;
     }
 
     // The last write of the list failed and none has succeeded since; `saveFailureReason` says
@@ -149,6 +156,7 @@ private:
     bool m_fileUnreadable = false;
     bool m_listUnreadable = false;
     QString m_setAsidePath;
+    QList<DataNotice> m_notices;
     SaveFailure m_saveFailure;
     JsonFileWriter m_writer;
 };

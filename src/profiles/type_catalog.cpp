@@ -194,16 +194,17 @@ void TypeCatalog::loadUser()
 {
     m_user.clear();
     m_userFileUnreadable = false;
+    m_notices.clear();
     const datafile::ReadResult read = datafile::readObject(userFilePath());
     switch (read.status) {
     case datafile::ReadStatus::Missing: return;
     case datafile::ReadStatus::Unopenable:
-        m_userFileUnreadable = true;
         qWarning().noquote() << QStringLiteral("[%1] Eigene Liste nicht lesbar:").arg(m_tag) << read.error;
+        keepDamagedUserFile(read);
         return;
     case datafile::ReadStatus::Broken:
-        m_userFileUnreadable = true;
         qWarning().noquote() << QStringLiteral("[%1] Eigene Liste unlesbar, wird ignoriert:").arg(m_tag) << read.error;
+        keepDamagedUserFile(read);
         return;
     case datafile::ReadStatus::Ok: break;
     }
@@ -226,21 +227,39 @@ void TypeCatalog::loadUser()
         m_user.append(e);
     }
     if (!notTaken.isEmpty()) {
-        m_userFileUnreadable = true;
-        qWarning().noquote() << QStringLiteral("[%1] Eigene Liste nur teilweise lesbar, wird vor dem naechsten "
-                                               "Speichern beiseitegelegt:")
-                                    .arg(m_tag)
-                             << notTaken;
+        qWarning().noquote() << QStringLiteral("[%1] Eigene Liste nur teilweise lesbar:").arg(m_tag) << notTaken;
+        keepDamagedUserFile(read);
     }
     qInfo().noquote() << QStringLiteral("[%1]").arg(m_tag) << m_user.size() << "eigene Eintraege geladen";
+}
+
+void TypeCatalog::keepDamagedUserFile(const datafile::ReadResult& read)
+{
+    // A copy now, so the window can say where the entries are; what could not be read at all (no
+    // permission, a folder in the place) is kept aside before the first save instead.
+    const QString path = userFilePath();
+    datafile::SetAside copy;
+    if (read.status != datafile::ReadStatus::Unopenable)
+        copy = datafile::copyAside(path, read.text);
+    m_userFileUnreadable = !copy.ok;
+    const DataNotice::Kind kind =
+        m_tag == QLatin1String("Correctors") ? DataNotice::Kind::CorrectorsDamaged : DataNotice::Kind::TypesDamaged;
+    m_notices.append({kind, path, copy.ok ? QStringList{copy.path} : QStringList(), {}});
+    if (copy.ok)
+        qWarning().noquote() << QStringLiteral("[%1] Kopie der eigenen Liste beiseitegelegt:").arg(m_tag)
+                             << QStringLiteral("\"%1\"").arg(copy.path);
+    else
+        qWarning().noquote()
+            << QStringLiteral("[%1] Eigene Liste wird vor dem naechsten Speichern beiseitegelegt").arg(m_tag);
 }
 
 bool TypeCatalog::saveUser()
 {
     const QString path = userFilePath();
     if (m_userFileUnreadable) {
-        if (!datafile::keepAsideForSave(path, m_tag)) {
-            if (m_saveFailure.update(true))
+        const datafile::SetAside kept = datafile::keepAsideForSave(path, m_tag);
+        if (!kept.ok) {
+            if (m_saveFailure.update(true, {datafile::WriteStatus::OpenFailed, kept.error, kept.systemError}))
                 emit saveFailingChanged();
             emit saveFailed();
             return false;
@@ -277,7 +296,7 @@ bool TypeCatalog::saveUser()
         qWarning().noquote() << QStringLiteral("[%1] Speichern nicht abgeschlossen:").arg(m_tag) << written.error;
         break;
     }
-    if (m_saveFailure.update(true, AppSettingsStore::failureReason(written)))
+    if (m_saveFailure.update(true, written))
         emit saveFailingChanged();
     emit saveFailed();
     return false;

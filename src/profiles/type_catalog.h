@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/data_notice.h"
+#include "core/json_data_file.h"
 #include "core/qml_singleton.h"
 #include "core/save_failure.h"
 #include "profiles/catalog_entry.h"
@@ -50,6 +52,12 @@ public:
         return m_saveFailure.reason();
     }
     int indexOfUser(const QString& name) const;
+    // What the load of the own entries found that the window says once: a file not read whole,
+    // with its copy.
+    const QList<DataNotice>& dataNotices() const
+    {
+        return m_notices;
+    }
 
     const QList<CatalogEntry>& builtInEntries() const
     {
@@ -66,12 +74,15 @@ signals:
     void saveFailingChanged();
 
 private:
+    void keepDamagedUserFile(const datafile::ReadResult& read);
+
     QString m_resourcePath;
     QString m_fileName;
     QString m_tag;
     SaveFailure m_saveFailure;
     QList<CatalogEntry> m_builtIn;
     QList<CatalogEntry> m_user;
+    QList<DataNotice> m_notices;
     // The user file could not be read at start, or not whole; a copy of it goes aside before the
     // first save replaces it.
     bool m_userFileUnreadable = false;

@@ -1,7 +1,6 @@
 #include "settings/app_settings_store.h"
 
 #include <QDebug>
-#include <QDir>
 
 namespace klarvis {
 
@@ -150,7 +149,7 @@ void AppSettingsStore::scheduleSave()
 
 void AppSettingsStore::flushPendingSave()
 {
-    if (!m_saveTimer.isActive() && !m_saveFailing)
+    if (!m_saveTimer.isActive() && !m_saveFailure.failing())
         return;
     m_saveTimer.stop();
     writeNow();
@@ -158,37 +157,25 @@ void AppSettingsStore::flushPendingSave()
 
 void AppSettingsStore::takeStartWrite(const datafile::WriteResult& written)
 {
-    if (!written.ok())
-        setSaveFailure(true, failureReason(written));
+    if (!written.ok() && m_saveFailure.update(true, written))
+        emit saveFailingChanged();
 }
 
 QString AppSettingsStore::failureReason(const datafile::WriteResult& written)
 {
-    return written.status == datafile::WriteStatus::FolderFailed
-        ? tr("Der Ordner „%1“ lässt sich nicht anlegen").arg(QDir::toNativeSeparators(written.error))
-        : written.error;
-}
-
-void AppSettingsStore::setSaveFailure(bool failing, const QString& reason)
-{
-    if (failing == m_saveFailing && reason == m_saveFailureReason)
-        return;
-    m_saveFailing = failing;
-    m_saveFailureReason = reason;
-    emit saveFailingChanged();
+    return writeFailureText(written);
 }
 
 bool AppSettingsStore::writeNow()
 {
     // The record stays as it is, so the next save tries again.
     datafile::WriteResult outcome;
-    if (m_settings.save(&outcome)) {
-        setSaveFailure(false, QString());
+    const bool written = m_settings.save(&outcome);
+    if (m_saveFailure.update(!written, outcome))
+        emit saveFailingChanged();
+    if (written)
         return true;
-    }
-    const QString reason = failureReason(outcome);
-    setSaveFailure(true, reason);
-    emit saveFailed(reason);
+    emit saveFailed(failureReason(outcome));
     return false;
 }
 

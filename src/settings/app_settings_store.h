@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/qml_singleton.h"
+#include "core/save_failure.h"
 #include "settings/appsettings.h"
 
 #include <QObject>
@@ -148,17 +149,17 @@ public:
     // known).
     bool saveFailing() const
     {
-        return m_saveFailing;
+        return m_saveFailure.failing();
     }
     QString saveFailureReason() const
     {
-        return m_saveFailureReason;
+        return m_saveFailure.reason();
     }
     // The start could not write the record it restored (`written`, from AppSettings::loadForStart):
     // it stays to be written, and the failure is shown until a save succeeds.
     void takeStartWrite(const datafile::WriteResult& written);
-    // What a failed write says to the user: the system's words, or the folder that could not be
-    // made.
+    // What a failed write says to the user: the system's answer in the interface's language, or
+    // the folder that could not be made.
     static QString failureReason(const datafile::WriteResult& written);
 
 signals:
@@ -173,12 +174,10 @@ private:
     template <typename T>
     void setField(T AppSettings::*field, const T& value);
     bool writeNow();
-    void setSaveFailure(bool failing, const QString& reason);
 
     AppSettings m_settings;
     QTimer m_saveTimer;
-    bool m_saveFailing = false;
-    QString m_saveFailureReason;
+    SaveFailure m_saveFailure;
 };
 
 } // namespace klarvis

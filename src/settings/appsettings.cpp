@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace klarvis {
 
@@ -128,6 +129,17 @@ bool backupKeptBeforeReplacing(const QString& backupPath)
     return kept.ok;
 }
 
+// The copies that were made, for the window's notice.
+QStringList madeCopies(std::initializer_list<datafile::SetAside> kept)
+{
+    QStringList copies;
+    for (const datafile::SetAside& aside : kept) {
+        if (aside.ok && !aside.path.isEmpty())
+            copies.append(aside.path);
+    }
+    return copies;
+}
+
 } // namespace
 
 QJsonObject AppSettings::toJson() const
@@ -238,7 +250,7 @@ AppSettingsLoadResult AppSettings::loadWithResult()
     if (read && namesNoSetting(object, shape))
         error = QStringLiteral("keine bekannte Einstellung");
     else if (read) {
-        AppSettingsLoadResult result{fromJson(object, defaults), false, false};
+        AppSettingsLoadResult result{fromJson(object, defaults), false, false, {}};
         // A value of another type keeps its default; the file as it was goes beside it before
         // a save replaces it, and the backup stays the last file that was read whole.
         const QString notTaken = datafile::shapeMismatch(object, shape);
@@ -246,6 +258,7 @@ AppSettingsLoadResult AppSettings::loadWithResult()
             const datafile::SetAside copy = datafile::copyAside(path, text);
             result.copiedAside = copy.ok;
             unreadFileNotKept = !copy.ok;
+            result.notices.append({DataNotice::Kind::SettingsInPart, path, madeCopies({copy}), {}});
             qWarning().noquote() << QStringLiteral("[Settings] %1 ist nur teilweise lesbar (%2). %3")
                                         .arg(quoted(path), quoted(notTaken),
                                              whereItWent(path, copy,
@@ -264,49 +277,69 @@ AppSettingsLoadResult AppSettings::loadWithResult()
         return result;
     }
     const bool missing = !QFileInfo::exists(path) && !QFileInfo(path).isSymLink();
+    datafile::SetAside fileKept;
     if (!missing) {
         // The file stays in its place until a save replaces it with a whole one; a copy of it is
         // kept beside it (earlier copies stay: each broken file keeps a name of its own). Only
         // what is no file to copy (a folder, a pipe) is moved aside itself.
         const datafile::FileBytes bytes = datafile::readRegularFile(path, datafile::kMaxDataFileBytes);
         const bool copied = bytes.status == datafile::ReadStatus::Ok;
-        const datafile::SetAside kept = copied ? datafile::copyAside(path, bytes.bytes) : datafile::setAside(path);
-        unreadFileNotKept = !kept.ok;
+        fileKept = copied ? datafile::copyAside(path, bytes.bytes) : datafile::setAside(path);
+        unreadFileNotKept = !fileKept.ok;
         qWarning().noquote() << QStringLiteral("[Settings] %1 ist unlesbar (%2). %3")
                                     .arg(quoted(path), quoted(error),
-                                         whereItWent(path, kept,
+                                         whereItWent(path, fileKept,
                                                      copied ? QStringLiteral("Eine Kopie liegt jetzt als %1 daneben.")
                                                             : QStringLiteral("Die Datei liegt jetzt als %1 daneben.")));
     }
 
     QJsonObject backup;
     QString backupError;
+    // The backup is written only by a start that read the settings file whole, so its own time
+    // is the one start whose state it holds: not necessarily the last start.
+    const QDateTime backupTime = QFileInfo(backupPath).fileTime(QFileDevice::FileModificationTime);
     if (leseObjekt(backupPath, backup, backupError)) {
         if (missing) {
             // A save that never finished, or a file taken away: the backup holds the user's
             // settings, which a start on the defaults would soon overwrite.
             qWarning().noquote() << QStringLiteral("[Settings] %1 fehlt neben der Sicherung.").arg(quoted(path));
         }
-        qWarning() << "[Settings] Stand aus der Sicherung des letzten Starts wiederhergestellt.";
-        return {fromJson(backup, defaults), true, false};
+        if (backupTime.isValid())
+            qWarning().noquote() << QStringLiteral("[Settings] Stand aus der Sicherung vom %1 wiederhergestellt.")
+                                        .arg(backupTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        else
+            qWarning() << "[Settings] Stand aus der Sicherung wiederhergestellt (ihr Datum ist unbekannt).";
+        return {fromJson(backup, defaults),
+                true,
+                false,
+                {{DataNotice::Kind::SettingsFromBackup, path, madeCopies({fileKept}), backupTime}}};
     }
-    if (QFileInfo::exists(backupPath) || QFileInfo(backupPath).isSymLink()) {
+    datafile::SetAside backupKept;
+    const bool backupThere = QFileInfo::exists(backupPath) || QFileInfo(backupPath).isSymLink();
+    if (backupThere) {
         // The next good file would replace the backup: a copy keeps what it held.
-        const datafile::SetAside kept = datafile::keepAside(backupPath);
+        backupKept = datafile::keepAside(backupPath);
         qWarning().noquote() << QStringLiteral("[Settings] Sicherung %1 ist unlesbar (%2). %3")
                                     .arg(quoted(backupPath), quoted(backupError),
-                                         whereItWent(backupPath, kept,
+                                         whereItWent(backupPath, backupKept,
                                                      QStringLiteral("Eine Kopie liegt jetzt als %1 daneben.")));
     }
     // A first start finds neither file.
     if (!missing)
         qWarning() << "[Settings] auch die Sicherung half nicht (" << backupError << ") — es gelten die Vorgabewerte.";
-    return {defaults, false, false};
+    if (missing && !backupThere)
+        return {defaults, false, false, {}};
+    return {defaults,
+            false,
+            false,
+            {{DataNotice::Kind::SettingsDefaults, path, madeCopies({fileKept, backupKept}), {}}}};
 }
 
-AppSettings AppSettings::loadForStart(datafile::WriteResult* written)
+AppSettings AppSettings::loadForStart(datafile::WriteResult* written, QList<DataNotice>* notices)
 {
     const AppSettingsLoadResult loaded = loadWithResult();
+    if (notices)
+        *notices = loaded.notices;
     datafile::WriteResult result;
     if (loaded.restoredFromBackup || loaded.copiedAside)
         loaded.settings.save(&result);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data_notice.h"
 #include "core/json_data_file.h"
 #include "settings/blob_settings.h"
 #include "settings/camera_settings.h"
@@ -63,8 +64,8 @@ struct AppSettings
     // The one read at program start: a record restored from the backup, or read from a file only
     // in part, is written back at once, so the next start and the first save keep the user's
     // settings instead of the defaults. `written` receives how that write went (Ok when none was
-    // needed).
-    static AppSettings loadForStart(datafile::WriteResult* written = nullptr);
+    // needed); `notices` what the window is to say about the files.
+    static AppSettings loadForStart(datafile::WriteResult* written = nullptr, QList<DataNotice>* notices = nullptr);
     // The stored language, read from the file (else its backup) without moving or writing
     // anything: for a start that does not hold the lock and only needs its messages' language.
     static QString storedLanguage();
@@ -93,6 +94,9 @@ struct AppSettingsLoadResult
     // The settings file was read only in part; a copy of it lies beside it as ".kaputt" (or the
     // next free number).
     bool copiedAside = false;
+    // What the window says about it: restored from the backup, reset to the defaults, read in
+    // part; empty when the file was read whole or neither file was there.
+    QList<DataNotice> notices;
 };
 
 } // namespace klarvis

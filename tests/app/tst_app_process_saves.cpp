@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -191,6 +192,92 @@ QtObject {
             QCOMPARE(saved.value("language").toString(), QStringLiteral("en"));
             QCOMPARE(saved.value("showZoomOverlay").toBool(), false);
         }
+    }
+
+    // A save refused by the system says why in the interface's language, and a read-only file
+    // system as such: never the system's English words beside German text, nor the save file's
+    // "existing file is not writable".
+    void saveFailureIsSaidInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("fault"); // "read-only" or "full"
+        QTest::addColumn<QString>("said");
+        QTest::newRow("read-only, German") << "de" << "read-only" << "Das Dateisystem ist schreibgeschützt";
+        QTest::newRow("read-only, English") << "en" << "read-only" << "The file system is read-only";
+        QTest::newRow("no room, German") << "de" << "full" << "Die Datei wird größer, als das System erlaubt";
+        QTest::newRow("no room, Italian") << "it" << "full" << "Il file diventerebbe più grande di quanto il sistema consente";
+    }
+
+    void saveFailureIsSaidInTheInterfaceLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, fault);
+        QFETCH(QString, said);
+        test::writeFile(AppSettings::storagePath(),
+                        QStringLiteral(R"({"settingsVersion": 1, "language": "%1"})").arg(language).toUtf8());
+        test::writeFile(TelescopeProfileStore::filePath(), profilesFile({}, QString()));
+        if (fault == QLatin1String("read-only"))
+            m_app.setChildReadOnlyFolder(TelescopeProfileStore::directoryPath());
+        else
+            m_app.setChildFileSizeLimit(120);
+        const auto reset = qScopeGuard([this] {
+            m_app.setChildReadOnlyFolder(QString());
+            m_app.setChildFileSizeLimit(0);
+        });
+
+        auto process = m_app.startWithRoot(QStringLiteral("refused.qml"), R"(
+import QtQuick
+import QtQuick.Controls
+import KlarVis
+
+Main {
+    id: main
+
+    function findPart(item, name) {
+        if (item.objectName === name)
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findPart(item.children[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    Timer {
+        running: main.visible
+        interval: 100
+        repeat: true
+        property bool asked: false
+        onTriggered: {
+            if (!asked) {
+                asked = true
+                Profiles.createProfile({ name: "Newton 200/1000" })
+                return
+            }
+            const toast = main.findPart(main.Overlay.overlay, "saveFailureToast")
+            if (!Profiles.saveFailing || !toast || toast.message === "")
+                return
+            stop()
+            console.warn("toast [" + toast.message + "] reason [" + Profiles.saveFailureReason + "]")
+            main.close()
+        }
+    }
+}
+)");
+        QByteArray seen;
+        const bool told = AppLauncher::waitForOutput(*process, seen, "toast [", 60000);
+        if (!told && process->state() == QProcess::NotRunning
+            && process->exitCode() == AppLauncher::kNoReadOnlyFolderExit)
+            QSKIP("No file system of its own for a child here");
+        QVERIFY2(told, seen.constData());
+        QVERIFY(process->waitForFinished(30000));
+        seen += process->readAllStandardError();
+        QByteArray line = seen.mid(seen.indexOf("toast ["));
+        line = line.left(line.indexOf('\n'));
+        QVERIFY2(line.contains(": " + said.toUtf8() + "] reason [" + said.toUtf8() + "]"), seen.constData());
+        for (const char* system : {"Read-only file system", "File too large", "not writable", "nicht schreibbar"})
+            QVERIFY2(!line.contains(system), seen.constData());
     }
 };
 

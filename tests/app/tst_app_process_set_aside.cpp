@@ -7,6 +7,7 @@
 #include "profiles/telescope_profile_store.h"
 #include "settings/appsettings.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -230,6 +231,132 @@ Main {
             // The file itself waits for the first save, so the next start says the same.
             QCOMPARE(readBytes(path), damaged);
         }
+    }
+
+    // A file the start could not read whole is said in the real window, once: what happened and
+    // where its copy lies. Settings restored from their backup name the backup's own date, not
+    // "the last start": a start that could not refresh the backup leaves an older one there.
+    void damagedFileIsSaidInTheWindow_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("damaged");
+        QTest::addColumn<QByteArray>("backup"); // empty: none
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QStringList>("copies"); // relative to the data folder
+
+        const QByteArray goodBackup = R"({"settingsVersion": 1, "darkMode": true})";
+        QTest::newRow("settings from the backup")
+            << "appsettings.json" << QByteArray("{\"darkMo") << goodBackup
+            << "Es gilt der Stand aus der Sicherungskopie vom 01.03.26 21:04."
+            << QStringList{"appsettings.json.kaputt"};
+        QTest::newRow("settings and backup unreadable")
+            << "appsettings.json" << QByteArray("{\"darkMo") << QByteArray("{\"dark")
+            << "Deine Einstellungen und ihre Sicherungskopie ließen sich nicht lesen. Es gelten die Vorgabewerte."
+            << QStringList{"appsettings.json.kaputt", "appsettings.json.bak.kaputt"};
+        QTest::newRow("settings in part")
+            << "appsettings.json" << QByteArray(R"({"settingsVersion": 1, "darkMode": "ja"})") << QByteArray()
+            << "Deine Einstellungen ließen sich nur teilweise lesen." << QStringList{"appsettings.json.kaputt"};
+        QTest::newRow("telescope list in part")
+            << "profiles/profiles.json"
+            << profilesFile({scopeWithOwnEntries(), QJsonObject{{"id", "kein-uuid"}, {"name", "Refraktor"}}}, kScope)
+            << QByteArray() << "Die Liste deiner Teleskope ließ sich nur teilweise lesen."
+            << QStringList{"profiles/profiles.json.kaputt"};
+        QTest::newRow("own designs")
+            << "telescope_types.json" << QByteArray(R"({"formatVersion": 1, "entries": "Dobson"})") << QByteArray()
+            << "Die Liste deiner eigenen Bauarten ließ sich nicht ganz lesen."
+            << QStringList{"telescope_types.json.kaputt"};
+        QTest::newRow("own correctors")
+            << "correctors.json" << QByteArray("{\"entries\": [") << QByteArray()
+            << "Die Liste deiner eigenen Korrektoren ließ sich nicht ganz lesen."
+            << QStringList{"correctors.json.kaputt"};
+        QTest::newRow("focus presets") << "focus_presets.json" << QByteArray(R"({"presets": [ kap)") << QByteArray()
+                                       << "Eine Datei deiner Fokus-Presets ließ sich nicht ganz lesen."
+                                       << QStringList{"focus_presets.json.kaputt"};
+    }
+
+    void damagedFileIsSaidInTheWindow()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, damaged);
+        QFETCH(QByteArray, backup);
+        QFETCH(QString, said);
+        QFETCH(QStringList, copies);
+        const QString data = test::dataFolder();
+        if (file != QLatin1String("profiles/profiles.json"))
+            test::writeFile(TelescopeProfileStore::filePath(), profilesFile({}, QString()));
+        if (file != QLatin1String("appsettings.json"))
+            test::writeFile(AppSettings::storagePath(), R"({"settingsVersion": 1, "focusPresetsPersisted": true})");
+        test::writeFile(data + QLatin1Char('/') + file, damaged);
+        if (!backup.isEmpty()) {
+            const QString backupPath = AppSettings::storagePath() + QStringLiteral(".bak");
+            test::writeFile(backupPath, backup);
+            QFile stamped(backupPath);
+            QVERIFY(stamped.open(QIODevice::ReadWrite));
+            QVERIFY(stamped.setFileTime(QDateTime(QDate(2026, 3, 1), QTime(21, 4)), QFileDevice::FileModificationTime));
+        }
+
+        auto process = m_app.startWithRoot(QStringLiteral("notice.qml"), R"(
+import QtQuick
+import QtQuick.Controls
+import KlarVis
+
+Main {
+    id: main
+
+    function findParts(item, name, found) {
+        if (!item)
+            return found
+        if (item.objectName === name)
+            found.push(item)
+        for (let i = 0; i < item.children.length; ++i)
+            findParts(item.children[i], name, found)
+        return found
+    }
+
+    function notices() {
+        return main.findParts(Overlay.overlay, "dataNotice", []).filter(n => n.visible)
+    }
+
+    // Once the window shows, what the notice says; closed, it stays away for this start.
+    Timer {
+        running: main.visible
+        interval: 100
+        repeat: true
+        onTriggered: {
+            const shown = main.notices()
+            if (shown.length === 0)
+                return
+            stop()
+            for (const notice of shown)
+                console.warn("notice [" + notice.message + "] copies [" + notice.copies.split("\n").join(" | ") + "]")
+            main.findParts(main.Overlay.overlay, "dataNoticeClose", [])[0].clicked()
+            console.warn("after closing " + main.notices().length + " " + Startup.dataNotices.length)
+            main.close()
+        }
+    }
+}
+)");
+        QByteArray seen;
+        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "after closing", 60000), seen.constData());
+        QVERIFY(process->waitForFinished(30000));
+        seen += process->readAllStandardError();
+        QCOMPARE(process->exitCode(), 0);
+
+        QStringList paths;
+        for (const QString& copy : copies)
+            paths.append(data + QLatin1Char('/') + copy);
+        const QByteArray line = seen.mid(seen.indexOf("notice ["));
+        QVERIFY2(line.contains(said.toUtf8()), line.constData());
+        QVERIFY2(line.contains(QStringLiteral("copies [%1]").arg(paths.join(QStringLiteral(" | "))).toUtf8()),
+                 line.constData());
+        QVERIFY2(seen.contains("after closing 0 0"), seen.constData());
+        for (const QString& path : paths)
+            QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+        QCOMPARE(readBytes(paths.constFirst()), damaged);
+        QVERIFY(!logText().contains("des letzten Starts"));
+        if (said.contains(QLatin1String("Sicherungskopie vom")))
+            QVERIFY2(logText().contains("Stand aus der Sicherung vom 2026-03-01 21:04:00 wiederhergestellt"),
+                     logText().right(2000).constData());
     }
 
     // What saves killed half-way left behind goes at the next start: the writer's temporaries of

@@ -572,6 +572,29 @@ private slots:
         terminate(process, output);
     }
 
+    // A file where the log folder would be leaves nothing to set aside at the log's name: the
+    // line says the log cannot be used and names no copy that was never made.
+    void fileInTheLogFolderPlaceIsNoCopy()
+    {
+        ChildHome home;
+        const QString logs = home.data + QStringLiteral("/logs");
+        klarvis::test::writeFile(logs, "Notizen\n");
+        QProcess process;
+        process.setProcessEnvironment(home.environment);
+        process.setProcessChannelMode(QProcess::SeparateChannels);
+        process.start(QStringLiteral(KLARVIS_BINARY));
+        QByteArray output;
+        QVERIFY2(waitForOutput(process, output, "[main] Log-Datei nicht verwendbar", 30000), output.constData());
+        terminate(process, output);
+        const QByteArray said = "[main] Log-Datei nicht verwendbar (" + QString::fromLocal8Bit(std::strerror(ENOTDIR)).toUtf8()
+            + "): \"" + QFile::encodeName(logs) + "/klarvis.log\"";
+        QVERIFY2(output.contains(said), output.constData());
+        QVERIFY2(!output.contains("beiseitegelegt: \"\""), output.constData());
+        QFile kept(logs);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("Notizen\n"));
+    }
+
     // A link in the lock file's place is no lock of ours, whatever it leads to: the link itself
     // is moved aside, named in the log with where it led, and its target stays as it was.
     void linkInTheLockPlaceIsSetAside_data()
@@ -623,11 +646,15 @@ private slots:
         QTest::addColumn<QByteArray>("settings");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QByteArray>("said");
-        QTest::newRow("settings read whole") << QByteArray(R"({"settingsVersion":1,"language":"de","darkMode":true})")
-                                             << "de" << QByteArray("sein Fenster ließ sich aber nicht nach vorn holen");
+        // Addressed as "du" (tú, tu), as the rest of the interface.
+        QTest::newRow("settings read whole")
+            << QByteArray(R"({"settingsVersion":1,"language":"de","darkMode":true})") << "de"
+            << QByteArray("sein Fenster ließ sich aber nicht nach vorn holen. Wechsle zum laufenden KlarVis.");
         QTest::newRow("settings of another shape, in English")
             << QByteArray(R"({"settingsVersion":1,"language":"en","darkMode":"ja"})") << "en"
             << QByteArray("could not be brought to the front");
+        QTest::newRow("in Spanish") << QByteArray(R"({"settingsVersion":1,"language":"es"})") << "es"
+                                    << QByteArray("Cambia al KlarVis en ejecución.");
     }
 
     void secondStartBesideAnUnreachableInstance()
@@ -675,6 +702,8 @@ private slots:
     {
         QTest::addColumn<QString>("setup");
         QTest::newRow("socket file removed") << "removed";
+        QTest::newRow("socket file removed, record damaged") << "damaged record";
+        QTest::newRow("socket file removed, record of another process") << "foreign record";
         QTest::newRow("runtime folder too long a path for a socket") << "long";
     }
 
@@ -699,6 +728,12 @@ private slots:
             QVERIFY(QFile::remove(home.socket()));
         }
         QVERIFY2(waitForEventLoop(*first, firstOutput), firstOutput.constData());
+        // Once the first has written its own record (before its event loop runs).
+        const QString record = home.data + QStringLiteral("/klarvis.instance");
+        if (setup == QLatin1String("damaged record"))
+            klarvis::test::writeFile(record, QByteArray("\0\0\0", 3));
+        else if (setup == QLatin1String("foreign record"))
+            klarvis::test::writeFile(record, QByteArray::number(endedProcessId()) + "\n/tmp/nirgends\n");
 
         auto second = start(QStringLiteral(KLARVIS_BINARY), {}, home.environment);
         QVERIFY2(second->waitForFinished(kNoHandOverMs), "the second start waits for a hand-over that cannot come");

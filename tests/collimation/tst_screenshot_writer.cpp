@@ -126,10 +126,19 @@ private slots:
         QVERIFY(QDir(tmp.path()).isEmpty());
     }
 
-    // A link at the name the screenshot gets: the picture takes the name, the link's target stays
-    // as it was. The links cover every name of the next seconds, so the one used is among them.
-    void savedNeverThroughALink()
+    // Something at the name the screenshot gets (a link, a folder): the picture takes a free name
+    // beside it, and what lay there stays as it was, a link's target too. The entries cover
+    // every name of the next seconds, so the one first tried is among them.
+    void savedBesideWhatLiesAtItsName_data()
     {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("a link") << "link";
+        QTest::newRow("a folder") << "folder";
+    }
+
+    void savedBesideWhatLiesAtItsName()
+    {
+        QFETCH(QString, entry);
         QTemporaryDir tmp;
         const QString folder = tmp.filePath(QStringLiteral("bilder"));
         QVERIFY(QDir().mkpath(folder));
@@ -138,8 +147,13 @@ private slots:
         const QDateTime now = QDateTime::currentDateTime();
         for (int ms = 0; ms < 15000; ++ms) {
             const QString stamp = now.addMSecs(ms).toString(QStringLiteral("yyyyMMdd_HHmmss_zzz"));
-            QFile::link(notes, folder + QStringLiteral("/klarvis_%1.png").arg(stamp));
+            const QString name = folder + QStringLiteral("/klarvis_%1.png").arg(stamp);
+            if (entry == QLatin1String("link"))
+                QFile::link(notes, name);
+            else
+                QDir().mkpath(name + QStringLiteral("/inhalt"));
         }
+        const qsizetype entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size();
         AppSettings settings;
         settings.screenshotPath = folder;
         const ScreenshotWriter writer(settings);
@@ -151,7 +165,9 @@ private slots:
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("MY PRIVATE NOTES\n"));
         QVERIFY(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
+        QVERIFY2(QFileInfo(path).fileName().endsWith(QLatin1String("_1.png")), qPrintable(path));
         QCOMPARE(QImage(path).pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(), entries + 1);
     }
 };
 

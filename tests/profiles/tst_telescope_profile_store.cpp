@@ -216,10 +216,15 @@ private slots:
         file.close();
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("uebersprungen"));
+        // The copy is made at load, so the window can name it; the save makes no second one.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("beiseitegelegt"));
         TelescopeProfileStore store;
         QCOMPARE(store.count(), 1);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("beiseitegelegt"));
+        QCOMPARE(store.dataNotices().size(), 1);
+        QCOMPARE(store.dataNotices().constFirst().copies,
+                 QStringList{TelescopeProfileStore::filePath() + QStringLiteral(".kaputt")});
         QVERIFY(store.updateProfile(kIdA, {{"name", "Gut"}, {"notes", "neu"}}));
+        QVERIFY(!QFile::exists(TelescopeProfileStore::filePath() + ".kaputt.1"));
 
         QFile aside(TelescopeProfileStore::filePath() + ".kaputt");
         QVERIFY(aside.open(QIODevice::ReadOnly));

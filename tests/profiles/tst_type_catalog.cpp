@@ -255,8 +255,11 @@ private slots:
 
         CorrectorCatalog catalog;
         QCOMPARE(catalog.userEntries().size(), ownEntries);
-        QCOMPARE(QFile::exists(path + ".kaputt"), false);
+        // The copy is made at load, so the window can name it; the save makes no second one.
+        QCOMPARE(QFile::exists(path + ".kaputt"), keptAside);
+        QCOMPARE(catalog.dataNotices().size(), keptAside ? 1 : 0);
         catalog.absorbUsed({QVariantMap{{"name", "Eigener Reducer"}, {"factor", 0.8}}});
+        QVERIFY(!QFile::exists(path + ".kaputt.1"));
 
         QFile aside(path + ".kaputt");
         QCOMPARE(aside.exists(), keptAside);

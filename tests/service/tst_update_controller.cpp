@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
@@ -244,6 +245,13 @@ private slots:
         const QByteArray to = QFile::encodeName(state);
         QVERIFY(kind == QLatin1String("symbolic") ? ::symlink(from.constData(), to.constData()) == 0
                                                   : ::link(from.constData(), to.constData()) == 0);
+        // A link is set aside as the link it is, not as an unreadable file.
+        if (kind == QLatin1String("symbolic"))
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("^\\[UpdateCheck\\] Verknuepfung auf \"%1\" "
+                                                                   "beiseitegelegt: \"%2\\.kaputt\"$")
+                                                        .arg(QRegularExpression::escape(notes),
+                                                             QRegularExpression::escape(state))));
         answerWith(updateReply(true, "1.2.0", m_packageUrl));
         check();
         m_updates->dismissUpdateBanner();

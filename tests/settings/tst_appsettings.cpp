@@ -18,6 +18,11 @@ using namespace klarvis;
 
 namespace {
 
+// The backup is named with its own date: it holds the state of the last start that could write it,
+// which need not be the last start.
+const QRegularExpression kRestoredFromBackup(
+    R"(^\[Settings\] Stand aus der Sicherung vom \d{4}-\d\d-\d\d \d\d:\d\d:\d\d wiederhergestellt\.$)");
+
 QJsonObject parse(const QByteArray& text)
 {
     return QJsonDocument::fromJson(text).object();
@@ -399,7 +404,7 @@ void TestAppSettings::wrongShapeAtStart()
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(path + R"(ist unlesbar \(")" + reason
                                                 + R"("\)\. Eine Kopie liegt jetzt als \.kaputt daneben\.$)"));
-        QTest::ignoreMessage(QtWarningMsg, "[Settings] Stand aus der Sicherung des letzten Starts wiederhergestellt.");
+        QTest::ignoreMessage(QtWarningMsg, kRestoredFromBackup);
     }
     {
         AppSettingsStore store(AppSettings::loadForStart());
@@ -448,7 +453,7 @@ void TestAppSettings::foreignFileSetAside()
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(R"(^\[Settings\] ".*appsettings\.json" ist unlesbar \(")" + error
                                             + R"("\)\. Die Datei liegt jetzt als \.kaputt daneben\.$)"));
-    QTest::ignoreMessage(QtWarningMsg, "[Settings] Stand aus der Sicherung des letzten Starts wiederhergestellt.");
+    QTest::ignoreMessage(QtWarningMsg, kRestoredFromBackup);
     AppSettingsLoadResult loaded;
     QVERIFY(test::returnsWithoutWaitingOnPipe(settingsPath(), [&loaded] { loaded = AppSettings::loadWithResult(); }));
     QVERIFY(loaded.restoredFromBackup);
@@ -502,7 +507,7 @@ void TestAppSettings::brokenFileWithBackup()
     test::writeFile(backupPath(), goodSettings());
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ist unlesbar .* als \\.kaputt daneben"));
-    QTest::ignoreMessage(QtWarningMsg, "[Settings] Stand aus der Sicherung des letzten Starts wiederhergestellt.");
+    QTest::ignoreMessage(QtWarningMsg, kRestoredFromBackup);
     const AppSettingsLoadResult loaded = AppSettings::loadWithResult();
     QVERIFY(loaded.restoredFromBackup);
     QCOMPARE(loaded.settings, AppSettings::fromJson(parse(goodSettings()), AppSettings()));

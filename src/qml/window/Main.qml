@@ -395,6 +395,17 @@ ApplicationWindow {
         y: topBar.y + topBar.height + 60
     }
 
+    // What the loads found wrong with the user's files: once per start, under the top bar and
+    // above the drawers, until the user closes it.
+    DataNoticeBanner {
+        objectName: "dataNoticeBanner"
+        parent: window.Overlay.overlay
+        z: 999
+        width: Math.min(560, window.contentItem.width - 48)
+        x: Math.round((window.contentItem.width - width) / 2)
+        y: topBar.y + topBar.height + 12
+    }
+
     // Popups of the overlay layer: stacked among themselves by z.
 
     // Qt 6.4 lets a modal popup keep the wheel from every popup opened above it (a dialog over

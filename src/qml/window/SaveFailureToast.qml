@@ -70,19 +70,25 @@ Rectangle {
     Connections {
         target: Profiles
         function onSaveFailed() {
-            saveFailureToast.show(qsTr("Die Teleskop-Profile konnten nicht gespeichert werden."))
+            saveFailureToast.show(Profiles.saveFailureReason
+                                  ? qsTr("Die Teleskop-Profile konnten nicht gespeichert werden: %1").arg(Profiles.saveFailureReason)
+                                  : qsTr("Die Teleskop-Profile konnten nicht gespeichert werden."))
         }
     }
     Connections {
         target: Correctors
         function onSaveFailed() {
-            saveFailureToast.show(qsTr("Die Korrektor-Liste konnte nicht gespeichert werden."))
+            saveFailureToast.show(Correctors.saveFailureReason
+                                  ? qsTr("Die Korrektor-Liste konnte nicht gespeichert werden: %1").arg(Correctors.saveFailureReason)
+                                  : qsTr("Die Korrektor-Liste konnte nicht gespeichert werden."))
         }
     }
     Connections {
         target: TelescopeTypes
         function onSaveFailed() {
-            saveFailureToast.show(qsTr("Die Liste der Bauarten konnte nicht gespeichert werden."))
+            saveFailureToast.show(TelescopeTypes.saveFailureReason
+                                  ? qsTr("Die Liste der Bauarten konnte nicht gespeichert werden: %1").arg(TelescopeTypes.saveFailureReason)
+                                  : qsTr("Die Liste der Bauarten konnte nicht gespeichert werden."))
         }
     }
     Connections {
@@ -94,7 +100,9 @@ Rectangle {
     Connections {
         target: Collimation
         function onFocusPresetsSaveFailed() {
-            saveFailureToast.show(qsTr("Die Fokus-Presets konnten nicht gespeichert werden."))
+            saveFailureToast.show(Collimation.focusPresetsSaveFailureReason
+                                  ? qsTr("Die Fokus-Presets konnten nicht gespeichert werden: %1").arg(Collimation.focusPresetsSaveFailureReason)
+                                  : qsTr("Die Fokus-Presets konnten nicht gespeichert werden."))
         }
     }
 

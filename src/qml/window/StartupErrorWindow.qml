@@ -47,7 +47,7 @@ Window {
             textFormat: Text.PlainText
             color: Theme.startupErrorText
             text: errorWindow.lockFile !== ""
-                  ? qsTr("Die Sperrdatei „%1“ lässt sich nicht verwenden (%2). Sie verhindert, dass KlarVis zweimal läuft; entfernen Sie sie, während KlarVis nicht läuft.")
+                  ? qsTr("Die Sperrdatei „%1“ lässt sich nicht verwenden (%2). Sie verhindert, dass KlarVis zweimal läuft; entferne sie, während KlarVis nicht läuft.")
                         .arg(errorWindow.lockFile).arg(errorWindow.reason)
                   : qsTr("Der Datenordner „%1“ ist nicht beschreibbar (%2). Einstellungen und Profile können dort nicht gespeichert werden.")
                         .arg(errorWindow.folder).arg(errorWindow.reason)

@@ -34,9 +34,12 @@ TestCase {
 
     function test_namesWhatCannotBeUsed_data() {
         return [
-            { tag: "the data folder", lockFile: "", named: "Der Datenordner „/home/<b>erika</b>/.local/share/Orvantis/KlarVis“" },
+            { tag: "the data folder", lockFile: "", named: "Der Datenordner „/home/<b>erika</b>/.local/share/Orvantis/KlarVis“",
+              advice: "Einstellungen und Profile können dort nicht gespeichert werden." },
+            // Addressed as "du", as the rest of the interface.
             { tag: "the lock file", lockFile: "/home/<b>erika</b>/.local/share/Orvantis/KlarVis/klarvis.lock",
-              named: "Die Sperrdatei „/home/<b>erika</b>/.local/share/Orvantis/KlarVis/klarvis.lock“" },
+              named: "Die Sperrdatei „/home/<b>erika</b>/.local/share/Orvantis/KlarVis/klarvis.lock“",
+              advice: "entferne sie, während KlarVis nicht läuft." },
         ]
     }
 
@@ -48,6 +51,7 @@ TestCase {
         verify(message)
         verify(message.text.indexOf(data.named) >= 0, message.text)
         verify(message.text.indexOf("Read-only file system") >= 0)
+        verify(message.text.indexOf(data.advice) >= 0, message.text)
         compare(message.textFormat, Text.PlainText)
     }
 }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace klarvis {
+
+namespace datafile {
+struct WriteResult;
+}
+
+// The user's words, in the interface's language, for what the system answered to a file
+// operation (an errno value): the system's own text would be in the system's language beside the
+// interface's. Empty for 0. The log keeps the system's text.
+QString systemErrorText(int error);
+
+// Why a write failed, for the user: the folder that could not be made, the system's answer in the
+// user's words, else what the writer said; empty for a write that succeeded.
+QString writeFailureText(const datafile::WriteResult& written);
+
+} // namespace klarvis
