@@ -1,5 +1,6 @@
 #include "fixtures/file_size_limit.h"
 #include "fixtures/test_app.h"
+#include "core/system_error_text.h"
 #include "settings/app_settings_store.h"
 
 #include <QDir>
@@ -317,8 +318,8 @@ void TestAppSettingsStore::geometryOnAFullDisk()
         store.saveWindowGeometry(30, 40, 1200, 800, false);
     }
     QCOMPARE(failed.count(), 1);
-    // The user learns why, in the system's words, as the log has it.
-    QCOMPARE(failed.at(0).at(0).toString(), QString::fromLocal8Bit(std::strerror(EFBIG)));
+    // The user learns why, in the interface's words (the log keeps the system's).
+    QCOMPARE(failed.at(0).at(0).toString(), systemErrorText(EFBIG));
     QFile file(AppSettings::storagePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);

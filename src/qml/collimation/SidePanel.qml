@@ -100,6 +100,9 @@ Item {
         width: Math.max(0, panel.width - panel.handleWidth)
         height: panel.height
         clip: true
+        // Shut, nothing of the pages shows: a clip of no width does not hide what a page lays
+        // out wider than its column.
+        visible: width > 0
 
         DialogBand {
             anchors.fill: parent
