@@ -9,7 +9,6 @@
 #include <QJsonParseError>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -500,17 +499,6 @@ WriteResult writeObject(const QString& path, const QJsonObject& object)
     return writeBytes(path, QJsonDocument(object).toJson(QJsonDocument::Indented));
 }
 
-bool writeAll(QFileDevice& file, const QByteArray& bytes)
-{
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0)
-            return false;
-        done += written;
-    }
-    return true;
-}
-
 namespace {
 
 // Makes the folder of `path` and sets aside what a save must not replace: a save replaces only a
@@ -644,22 +632,6 @@ void SaveFile::cancel()
     if (!m_temporary.isEmpty())
         ::unlink(m_temporary.constData());
     m_temporary.clear();
-}
-
-WriteResult openSave(QSaveFile& file)
-{
-    WriteResult result = prepareSave(file.fileName());
-    if (!result.ok())
-        return result;
-    // Unbuffered: a buffered write refused part-way (disk full) fails only inside commit()'s
-    // flush, which commit() does not report, and the cut-off text would replace the old file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        const int error = errno;
-        result.status = WriteStatus::OpenFailed;
-        result.error = file.errorString();
-        result.systemError = writeProblem(QFileInfo(file.fileName()).absolutePath(), error);
-    }
-    return result;
 }
 
 WriteResult writeBytes(const QString& path, const QByteArray& text)

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-class QSaveFile;
 
 namespace klarvis::datafile {
 
@@ -192,20 +191,12 @@ private:
     int m_systemError = 0;
 };
 
-// Opens `file` for a save written in pieces (writeAll, then commit): its folder is made, and a
-// link, pipe, device or socket in its place is set aside first (logged) as for writeBytes, so the
-// commit replaces only a regular file and the old one stays whole until then.
-WriteResult openSave(QSaveFile& file);
 // Indented JSON through a save file; the old file stays whole unless the commit succeeds. A link,
 // pipe, device or socket in the file's place is set aside first (logged), never written through,
 // so a save only ever replaces a regular file of the data folder.
 WriteResult writeObject(const QString& path, const QJsonObject& object);
 // The same for bytes as they are.
 WriteResult writeBytes(const QString& path, const QByteArray& bytes);
-// Writes all of `bytes` to an unbuffered device. A write the disk takes only in part reports no
-// error; writing the rest makes the system name its reason (disk full, size limit), which is then
-// the device's error text. False when a write failed.
-bool writeAll(QFileDevice& file, const QByteArray& bytes);
 
 // Removes what an interrupted save of `fileName` left in `folder`: regular files under the
 // program's own temporary names ("<fileName>.klarvis-temp-" and six letters or digits). Anything

@@ -17,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -235,8 +234,8 @@ void UpdateDownloader::continueStart(const PendingStart& pending)
     QFile::setPermissions(dir.absolutePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     m_filePath = dir.absoluteFilePath(setupFileNameFor(pending.version));
-    m_saveFile = std::make_unique<QSaveFile>(m_filePath);
-    const datafile::WriteResult opened = datafile::openSave(*m_saveFile);
+    m_saveFile = std::make_unique<datafile::SaveFile>(m_filePath);
+    const datafile::WriteResult opened = m_saveFile->open();
     if (!opened.ok()) {
         m_saveFile.reset();
         fail(ui(QT_TR_NOOP("Die Datei ließ sich nicht anlegen: %1")).arg(opened.error));
@@ -300,7 +299,7 @@ void UpdateDownloader::onReceived(const QByteArray& block)
         return;
     }
     m_digest.addData(block);
-    if (!datafile::writeAll(*m_saveFile, block)) {
+    if (!m_saveFile->write(block)) {
         const QString error = m_saveFile->errorString();
         abortWithFailure(ui(QT_TR_NOOP("Die Datei ließ sich nicht schreiben: %1")).arg(error), {});
     }
@@ -338,7 +337,7 @@ void UpdateDownloader::onProgressed()
 void UpdateDownloader::discardSaveFile()
 {
     if (m_saveFile) {
-        m_saveFile->cancelWriting();
+        m_saveFile->cancel();
         m_saveFile.reset();
     }
 }
@@ -453,8 +452,9 @@ void UpdateDownloader::finishSignature(QNetworkReply::NetworkError error, const 
         return;
     }
     m_signature.clear();
-    if (!m_saveFile->commit()) {
-        const QString text = m_saveFile->errorString();
+    const datafile::WriteResult committed = m_saveFile->commit();
+    if (!committed.ok()) {
+        const QString text = committed.error;
         m_saveFile.reset();
         QFile::remove(signaturePath);
         fail(ui(QT_TR_NOOP("Die geprüfte Datei ließ sich nicht ablegen: %1")).arg(text));

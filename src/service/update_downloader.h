@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/json_data_file.h"
 #include "core/server_config.h"
 #include "core/source_text.h"
 #include "service/download_transfer.h"
@@ -17,7 +18,6 @@
 #include <memory>
 #include <optional>
 
-class QSaveFile;
 
 namespace klarvis {
 
@@ -205,7 +205,7 @@ private:
     HttpTransport* m_network;
     DownloadTransfer* m_transfer;
     Fetch m_fetch = Fetch::Package;
-    std::unique_ptr<QSaveFile> m_saveFile;
+    std::unique_ptr<datafile::SaveFile> m_saveFile;
     QByteArray m_signature;
     QCryptographicHash m_digest{QCryptographicHash::Sha256};
     DownloadState m_state = Idle;
