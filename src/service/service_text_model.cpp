@@ -141,9 +141,35 @@ int fenceAt(const QByteArray& text, qsizetype at, qsizetype lineEnd, char* mark)
     return static_cast<int>(end - at);
 }
 
+// The marks of the containers a line stands in, from `lineStart` to `end`, as the start of a line
+// that goes on in them: quote marks kept, item marks turned into the blanks of their width.
+QByteArray containerPrefix(const QByteArray& text, qsizetype lineStart, qsizetype end)
+{
+    QByteArray prefix = text.mid(lineStart, end - lineStart);
+    for (char& c : prefix) {
+        if (c != '>' && c != '\t')
+            c = ' ';
+    }
+    return prefix;
+}
+
+// Where a paragraph line too long for the reader is broken, at most `limit` past `from`: before a
+// word, else at the limit (never inside a character).
+qsizetype breakPoint(const QByteArray& text, qsizetype from, qsizetype limit)
+{
+    for (qsizetype at = limit; at > from + (limit - from) / 2; --at) {
+        if (text.at(at - 1) == ' ' && text.at(at) != ' ' && text.at(at) != '\t')
+            return at;
+    }
+    qsizetype at = limit;
+    while (at > from + 1 && (static_cast<unsigned char>(text.at(at)) & 0xC0) == 0x80)
+        --at;
+    return at;
+}
+
 } // namespace
 
-QByteArray ServiceTextModel::limitNesting(const QByteArray& markdown, int levels)
+QByteArray ServiceTextModel::limitForReader(const QByteArray& markdown, int levels, qsizetype paragraphBytes)
 {
     // The quotes and list items each line stands in, as the reader will see them: a quote goes on
     // where a line repeats its ">", an item where a line is indented to its text (or is blank).
@@ -161,6 +187,15 @@ QByteArray ServiceTextModel::limitNesting(const QByteArray& markdown, int levels
     QByteArray out;
     qsizetype copied = 0; // what of `markdown` is in `out` already, once a cut was needed
     const qsizetype size = markdown.size();
+    // Puts `inserted` in at `at`, a place at or past what is copied.
+    const auto insert = [&](qsizetype at, const QByteArray& inserted) {
+        if (out.isEmpty())
+            out.reserve(size + size / 64);
+        out.append(markdown.constData() + copied, at - copied);
+        out.append(inserted);
+        copied = at;
+    };
+    qsizetype run = 0; // the bytes of the paragraph (or other run of lines) read so far
     for (qsizetype lineStart = 0; lineStart < size;) {
         qsizetype lineEnd = markdown.indexOf('\n', lineStart);
         if (lineEnd < 0)
@@ -195,8 +230,10 @@ QByteArray ServiceTextModel::limitNesting(const QByteArray& markdown, int levels
                 column += taken;
             }
         }
+        const qsizetype containersEnd = at;
 
         if (fence > 0) {
+            run = 0;
             // Inside a fenced block nothing starts a quote or an item; leaving its container or
             // a closing fence ends it.
             char mark = 0;
@@ -209,6 +246,14 @@ QByteArray ServiceTextModel::limitNesting(const QByteArray& markdown, int levels
                 lineStart = lineEnd + 1;
                 continue;
             }
+        }
+
+        // A paragraph past the bound ends before this line, in the containers the line goes on in.
+        if (blank)
+            run = 0;
+        else if (run > 0 && run + (lineEnd - lineStart) > paragraphBytes) {
+            insert(lineStart, containerPrefix(markdown, lineStart, containersEnd) + '\n');
+            run = 0;
         }
 
         // New quotes and items, those past `levels` cut out.
@@ -273,9 +318,7 @@ QByteArray ServiceTextModel::limitNesting(const QByteArray& markdown, int levels
             column += textColumns;
         }
         if (cutFrom >= 0) {
-            if (out.isEmpty())
-                out.reserve(size);
-            out.append(markdown.constData() + copied, cutFrom - copied);
+            insert(cutFrom, {});
             copied = at;
         }
 
@@ -292,6 +335,19 @@ QByteArray ServiceTextModel::limitNesting(const QByteArray& markdown, int levels
             fence = opened;
             fenceMark = mark;
             fenceDepth = open.size();
+            run = 0;
+        } else if (!blank) {
+            // A line longer than the bound is broken into paragraphs of its own, each going on in
+            // the line's containers.
+            qsizetype from = at;
+            while (lineEnd - from > paragraphBytes - run) {
+                const qsizetype point = breakPoint(markdown, from, from + qMax<qsizetype>(1, paragraphBytes - run));
+                const QByteArray prefix = containerPrefix(markdown, lineStart, cutFrom >= 0 ? cutFrom : at);
+                insert(point, '\n' + prefix + '\n' + prefix);
+                from = point;
+                run = 0;
+            }
+            run += lineEnd - from + 1;
         }
         paragraph = !blank && rest.end < lineEnd && opened == 0 && (rest.columns <= 3 || paragraph);
         lineStart = lineEnd + 1;
@@ -740,9 +796,9 @@ ServiceTextModel::~ServiceTextModel() = default;
 RenderedServiceText ServiceTextModel::render(const QString& markdown)
 {
     Builder builder;
-    // The reader keeps a record per nesting level, whatever its depth: levels past those shown
-    // are taken out before it reads.
-    const QByteArray utf8 = limitNesting(markdown.toUtf8(), kMaxLevel);
+    // The reader keeps a record per nesting level and per mark of a paragraph, whatever their
+    // number: levels past those shown are taken out and long paragraphs broken before it reads.
+    const QByteArray utf8 = limitForReader(markdown.toUtf8(), kMaxLevel, kMaxParagraphBytes);
     MD_PARSER parser{};
     parser.abi_version = 0;
     // Raw HTML is read as text: nothing in a service text can name a resource to load. Bare

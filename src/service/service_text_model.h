@@ -74,6 +74,8 @@ public:
     // Deeper nesting is drawn at this depth; deeper emphasis adds no further markup.
     static constexpr int kMaxLevel = 8;
     static constexpr int kMaxSpanDepth = 8;
+    // Longer paragraphs are read as several: far longer than any written one.
+    static constexpr qsizetype kMaxParagraphBytes = 64 * 1024;
     // Texts up to this length are rendered at once; longer ones on a worker thread.
     static constexpr int kSyncLimit = 32 * 1024;
 
@@ -81,9 +83,11 @@ public:
     ~ServiceTextModel() override;
 
     static RenderedServiceText render(const QString& markdown);
-    // The text with the quote marks and list items that would nest deeper than `levels` taken out
-    // of each line, their text kept: what lies deeper is drawn at the deepest shown level anyway.
-    static QByteArray limitNesting(const QByteArray& markdown, int levels);
+    // The text as the reader takes it, its text kept: the quote marks and list items that would nest
+    // deeper than `levels` taken out of each line (what lies deeper is drawn at the deepest shown
+    // level anyway), and a paragraph longer than `paragraphBytes` broken into paragraphs in the
+    // same containers (the reader keeps a record per mark of a paragraph, however long it is).
+    static QByteArray limitForReader(const QByteArray& markdown, int levels, qsizetype paragraphBytes);
 
     QString markdown() const
     {

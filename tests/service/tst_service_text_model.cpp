@@ -262,7 +262,62 @@ private slots:
     {
         QFETCH(QByteArray, markdown);
         QFETCH(QByteArray, limited);
-        QCOMPARE(ServiceTextModel::limitNesting(markdown, ServiceTextModel::kMaxLevel), limited);
+        QCOMPARE(ServiceTextModel::limitForReader(markdown, ServiceTextModel::kMaxLevel,
+                                                  ServiceTextModel::kMaxParagraphBytes),
+                 limited);
+    }
+
+    // A paragraph longer than the bound is read as several, in the containers it stands in, its
+    // text kept; code is left whole. The bound here is tiny; the cases show where the breaks go.
+    void breaksLongParagraphsBeforeReading_data()
+    {
+        QTest::addColumn<QByteArray>("markdown");
+        QTest::addColumn<QByteArray>("limited");
+        const QByteArray word(40, 'a');
+        QTest::newRow("a long line, before a word")
+            << QByteArray("aaaa bbbb cccc dddd eeee\n") << QByteArray("aaaa bbbb cccc \n\ndddd eeee\n");
+        QTest::newRow("a word past the bound")
+            << word << QByteArray(16, 'a') + "\n\n" + QByteArray(16, 'a') + "\n\n" + QByteArray(8, 'a');
+        QTest::newRow("a character stays whole")
+            << QByteArray(15, 'a') + "\xc3\xa4" "bbbb" << QByteArray(15, 'a') + "\n\n\xc3\xa4" "bbbb";
+        QTest::newRow("between lines") << QByteArray("aaaa aaaa\nbbbb bbbb\ncccc\n")
+                                       << QByteArray("aaaa aaaa\n\nbbbb bbbb\ncccc\n");
+        QTest::newRow("in a quote") << QByteArray("> aaaa bbbb cccc dddd\n")
+                                    << QByteArray("> aaaa bbbb cccc \n> \n> dddd\n");
+        QTest::newRow("in a list item") << QByteArray("- aaaa bbbb cccc dddd\n")
+                                        << QByteArray("- aaaa bbbb cccc \n  \n  dddd\n");
+        QTest::newRow("lines in a quote") << QByteArray("> aaaa aaaa\n> bbbb bbbb\n")
+                                          << QByteArray("> aaaa aaaa\n> \n> bbbb bbbb\n");
+        QTest::newRow("short paragraphs") << QByteArray("aaaa aaaa\n\nbbbb bbbb\n\ncccc\n")
+                                          << QByteArray("aaaa aaaa\n\nbbbb bbbb\n\ncccc\n");
+        QTest::newRow("code stays whole") << "```\n" + word + "\n" + word + "\n```\n"
+                                          << "```\n" + word + "\n" + word + "\n```\n";
+    }
+
+    void breaksLongParagraphsBeforeReading()
+    {
+        QFETCH(QByteArray, markdown);
+        QFETCH(QByteArray, limited);
+        QCOMPARE(ServiceTextModel::limitForReader(markdown, ServiceTextModel::kMaxLevel, 16), limited);
+    }
+
+    // A paragraph of marks far past the bound, in a quote in a list item: every piece is shown
+    // where the paragraph stood, with all its text.
+    void longParagraphKeepsItsPlace()
+    {
+        const int units = int(3 * ServiceTextModel::kMaxParagraphBytes / 12);
+        const QString markdown = QStringLiteral("- > ") + QStringLiteral("[a](b) *c* d").repeated(units);
+        const RenderedServiceText text = ServiceTextModel::render(markdown);
+        QVERIFY(text.blocks.size() > 3);
+        for (const ServiceTextBlock& block : text.blocks) {
+            QCOMPARE(block.kind, ServiceTextBlock::Text);
+            QCOMPARE(int(block.level), 2);
+            QVERIFY(block.quoted);
+        }
+        QString plain = text.plainText;
+        plain.remove(u'\n');
+        plain.remove(u' ');
+        QCOMPARE(plain, QStringLiteral("acd").repeated(units));
     }
 
     // Whatever lies deeper than the levels shown is drawn at the deepest, with its mark.
