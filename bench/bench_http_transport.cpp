@@ -12,7 +12,9 @@
 // Reported per download (medians over the iterations): CPU time (user + system) of each program
 // above its start-up, and their ratio; peak resident set of each above its start-up (read when the
 // program exits, while its memory still exists), and the transport's above curl's. The text's
-// 4 MiB are held whole by the transport only: `kept_KiB` says how much of its peak that is.
+// 4 MiB are held whole by the transport only: `kept_KiB` says how much of its peak that is, and
+// `fill_kept_cpu_ms` what filling that much fresh memory costs a program that does nothing else
+// (measured the same way, in the same iterations): a floor no reader that keeps the text can pass.
 #include "fixtures/test_app.h"
 
 #include <QCoreApplication>
@@ -196,7 +198,7 @@ void BM_ProcessAgainstProcess(benchmark::State& state)
     const QByteArray address = urlOf(download).toEncoded();
     const QByteArray helper = helperProgram();
     const QByteArray kind = download == LegalText ? "text" : "package";
-    std::vector<double> transportCpu, curlCpu, transportPeak, curlPeak;
+    std::vector<double> transportCpu, curlCpu, transportPeak, curlPeak, fillCpu;
     for (auto _ : state) {
         const ChildRun transportIdle = runMeasured(helper, {"start"});
         const ChildRun curlIdle = runMeasured("curl", {"-sS", "-o", "/dev/null", "file:///dev/null"});
@@ -215,6 +217,14 @@ void BM_ProcessAgainstProcess(benchmark::State& state)
             state.SkipWithError("curl failed");
             break;
         }
+        if (download == LegalText) {
+            const ChildRun fill = runMeasured(helper, {"fill", QByteArray::number(kLegalTextBytes)});
+            if (!fill.ok) {
+                state.SkipWithError("fill run failed");
+                break;
+            }
+            fillCpu.push_back(fill.cpuMs - transportIdle.cpuMs);
+        }
         transportCpu.push_back(transportRun.cpuMs - transportIdle.cpuMs);
         curlCpu.push_back(curlRun.cpuMs - curlIdle.cpuMs);
         transportPeak.push_back(double(transportRun.peakKiB - transportIdle.peakKiB));
@@ -229,6 +239,7 @@ void BM_ProcessAgainstProcess(benchmark::State& state)
     state.counters["curl_peak_KiB"] = median(curlPeak);
     state.counters["peak_over_curl_KiB"] = median(transportPeak) - median(curlPeak);
     state.counters["kept_KiB"] = download == LegalText ? double(kLegalTextBytes) / 1024 : 0;
+    state.counters["fill_kept_cpu_ms"] = median(fillCpu);
 }
 
 BENCHMARK(BM_ProcessAgainstProcess)

@@ -3,6 +3,7 @@
 //   http_fetch start              starts as for a download and ends without one
 //   http_fetch text <address>     keeps the body whole, read as the support client reads a legal text
 //   http_fetch package <address>  hands each piece on and drops it, as the downloader takes a package
+//   http_fetch fill <bytes>       only fills that much fresh memory: what keeping a body costs any program
 // Prints the bytes received; exits 0 when the download came whole.
 #include "service/download_transfer.h"
 #include "service/http_transport.h"
@@ -13,6 +14,7 @@
 #include <QNetworkRequest>
 
 #include <cstdio>
+#include <cstring>
 
 using klarvis::DownloadTransfer;
 using klarvis::HttpTransport;
@@ -62,8 +64,13 @@ int main(int argc, char** argv)
         });
         transfer.start(address);
         app.exec();
+    } else if (mode == QLatin1String("fill")) {
+        QByteArray kept(arguments.value(2).toLongLong(), Qt::Uninitialized);
+        std::memset(kept.data(), 'x', static_cast<std::size_t>(kept.size()));
+        received = kept.count('y') + kept.size();
+        whole = true;
     } else {
-        std::fprintf(stderr, "usage: http_fetch start | text <address> | package <address>\n");
+        std::fprintf(stderr, "usage: http_fetch start | text <address> | package <address> | fill <bytes>\n");
         return 2;
     }
     std::printf("%lld\n", static_cast<long long>(received));

@@ -14,11 +14,13 @@ namespace klarvis {
 
 namespace {
 
-// Large reads keep a big download from costing a wake-up per 16 KiB.
-constexpr long kReceiveBufferBytes = 256 * 1024;
+// Reads of a few pieces keep a big download from costing a wake-up per 16 KiB; larger ones only
+// spread it over more fresh memory (a page fault per 4 KiB, here and in each reader's buffer).
+constexpr long kReceiveBufferBytes = 64 * 1024;
 // libcurl reads on while the socket has data; past this much unread body the transfer waits for
-// the reader, so a fast line does not pile a download up in memory.
-constexpr qsizetype kMaxUnreadBytes = 1024 * 1024;
+// the reader, so a fast line does not pile a download up in memory. A few reads' worth: what the
+// reader takes at once lands in a buffer of this size on its side too.
+constexpr qsizetype kMaxUnreadBytes = 256 * 1024;
 
 bool isRedirect(int status)
 {
