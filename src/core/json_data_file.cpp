@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -335,6 +334,25 @@ int createTemporary(const QString& path, mode_t mode, QByteArray& name)
     return -1;
 }
 
+// A set-aside that failed with the system's `error`.
+SetAside failedAside(int error)
+{
+    SetAside result;
+    result.systemError = error;
+    result.error = systemError(error);
+    return result;
+}
+
+// Flushes a written file to disk and closes it: 0, or the first errno. A file system that keeps
+// nothing to flush says so, which is no failure.
+int syncAndClose(int fd)
+{
+    int error = ::fsync(fd) != 0 && errno != EINVAL ? errno : 0;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    return error;
+}
+
 QString quotedPath(const QString& path)
 {
     return QLatin1Char('"') + path + QLatin1Char('"');
@@ -350,11 +368,7 @@ SetAside setAside(const QString& path)
     if (::lstat(from.constData(), &info) != 0) {
         // Nothing there, also when a file stands where its folder would be.
         result.ok = errno == ENOENT || errno == ENOTDIR;
-        if (!result.ok) {
-            result.systemError = errno;
-            result.error = systemError(result.systemError);
-        }
-        return result;
+        return result.ok ? result : failedAside(errno);
     }
     int number = highestSetAside(path) + 1;
     for (int attempt = 0; attempt < kAsideAttempts && number <= kHighestAsideNumber; ++attempt, ++number) {
@@ -365,15 +379,10 @@ SetAside setAside(const QString& path)
             result.path = target;
             return result;
         }
-        if (error != EEXIST && error != ENOTEMPTY) {
-            result.systemError = error;
-            result.error = systemError(result.systemError);
-            return result;
-        }
+        if (error != EEXIST && error != ENOTEMPTY)
+            return failedAside(error);
     }
-    result.systemError = EEXIST;
-    result.error = systemError(result.systemError);
-    return result;
+    return failedAside(EEXIST);
 }
 
 SetAside copyAside(const QString& path, const QByteArray& bytes)
@@ -397,21 +406,15 @@ SetAside copyAside(const QString& path, const QByteArray& bytes)
     // set-aside name never stands for a part of a copy.
     QByteArray temporary;
     const int fd = createTemporary(path, 0600, temporary);
-    if (fd < 0) {
-        result.systemError = errno;
-        result.error = systemError(result.systemError);
-        return result;
-    }
+    if (fd < 0)
+        return failedAside(errno);
     int error = writeAllTo(fd, bytes);
-    if (error == 0 && ::fsync(fd) != 0)
-        error = errno;
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
+    const int closed = syncAndClose(fd);
+    if (error == 0)
+        error = closed;
     if (error != 0) {
         ::unlink(temporary.constData());
-        result.systemError = error;
-        result.error = systemError(result.systemError);
-        return result;
+        return failedAside(error);
     }
     int number = highest + 1;
     for (int attempt = 0; attempt < kAsideAttempts && number <= kHighestAsideNumber; ++attempt, ++number) {
@@ -427,9 +430,7 @@ SetAside copyAside(const QString& path, const QByteArray& bytes)
         return result;
     }
     ::unlink(temporary.constData());
-    result.systemError = error != 0 ? error : EEXIST;
-    result.error = systemError(result.systemError);
-    return result;
+    return failedAside(error != 0 ? error : EEXIST);
 }
 
 SetAside keepAside(const QString& path, qint64 maxBytes)
@@ -596,13 +597,8 @@ bool SaveFile::write(const QByteArray& bytes)
 WriteResult SaveFile::commit()
 {
     WriteResult result;
-    int error = m_fd < 0 ? EBADF : 0;
-    // On disk before it takes the name, or a power cut could leave an empty file in its place. A
-    // file system that keeps nothing to flush says so, which is no failure.
-    if (error == 0 && ::fsync(m_fd) != 0 && errno != EINVAL)
-        error = errno;
-    if (m_fd >= 0 && ::close(m_fd) != 0 && error == 0)
-        error = errno;
+    // On disk before it takes the name, or a power cut could leave an empty file in its place.
+    int error = m_fd < 0 ? EBADF : syncAndClose(m_fd);
     m_fd = -1;
     if (error == 0 && ::rename(m_temporary.constData(), QFile::encodeName(m_path).constData()) != 0)
         error = errno;
@@ -644,7 +640,6 @@ WriteResult writeBytes(const QString& path, const QByteArray& text)
         result.status = WriteStatus::ShortWrite;
         result.error = file.errorString();
         result.systemError = file.systemError();
-        file.cancel();
         return result;
     }
     return file.commit();

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFileDevice>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
-
 
 namespace klarvis::datafile {
 
@@ -139,6 +137,7 @@ struct WriteResult
     {
         return status == WriteStatus::Ok;
     }
+    bool operator==(const WriteResult&) const = default;
 };
 
 // What the program's own temporary names carry after the name of the file they stand in for
@@ -157,10 +156,6 @@ public:
     SaveFile(const SaveFile&) = delete;
     SaveFile& operator=(const SaveFile&) = delete;
 
-    QString fileName() const
-    {
-        return m_path;
-    }
     // Makes the folder and the temporary. A link, pipe, device or socket in the file's place is
     // set aside first (logged), so the commit replaces only a regular file; a folder there, or a
     // file the user made read-only, fails.

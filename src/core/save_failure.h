@@ -27,8 +27,7 @@ public:
     bool update(bool failing, const datafile::WriteResult& written = {})
     {
         const datafile::WriteResult kept = failing ? written : datafile::WriteResult();
-        if (failing == m_failing && kept.status == m_written.status && kept.error == m_written.error
-            && kept.systemError == m_written.systemError)
+        if (failing == m_failing && kept == m_written)
             return false;
         m_failing = failing;
         m_written = kept;

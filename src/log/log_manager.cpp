@@ -230,7 +230,6 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
         // The file name alone: the folder is the build machine's, of no use and not to be sent.
         if (context.file && context.line >= 1)
             line += QStringLiteral(" (%1:%2)").arg(sourceFileName(context.file)).arg(context.line);
-        line = LogManager::redact(line);
         const QByteArray utf8 = line.toUtf8();
 
         std::lock_guard lock(g_mutex);
@@ -253,9 +252,9 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
         storeCrashCopy(utf8);
     }
 
-    // Only the redacted text leaves the process, so a masked address never reaches stderr.
+    // Only the masked text leaves the process, so a masked address never reaches stderr.
     if (g_defaultHandler)
-        g_defaultHandler(type, context, LogManager::redact(text));
+        g_defaultHandler(type, context, text);
     --t_handlerDepth;
 }
 

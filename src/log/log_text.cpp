@@ -129,14 +129,15 @@ void addForms(QStringList& forms, const QString& value)
     }
 }
 
-} // namespace
-
-const QList<QByteArray>& LogText::proxyVariables()
+// The variables that name a proxy for libcurl (and for other programs of the system).
+const QList<QByteArray>& proxyVariables()
 {
     static const QList<QByteArray> names{"http_proxy",  "HTTP_PROXY", "https_proxy",
                                          "HTTPS_PROXY", "all_proxy",  "ALL_PROXY"};
     return names;
 }
+
+} // namespace
 
 void LogText::takeProxyCredentials()
 {

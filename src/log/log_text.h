@@ -23,9 +23,6 @@ public:
     // password holds an unencoded "#", "/", "?", "@" or blank (as a proxy variable may carry it).
     static QString withoutUrlCredentials(const QString& text);
 
-    // The variables that name a proxy for libcurl (and for other programs of the system).
-    static const QList<QByteArray>& proxyVariables();
-
     // Takes the user and password parts of the proxy variables as they stand in the environment
     // now, whatever form their values have (with or without a scheme, "#", "://", blanks or
     // quotes in the password); withoutSecrets() removes them by value from then on. Any thread.

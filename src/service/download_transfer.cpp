@@ -83,26 +83,21 @@ void DownloadTransfer::onReadyRead()
 {
     if (!m_reply)
         return;
-    // One buffer for every piece: fresh memory for each would cost a page fault per 4 KiB.
-    const qint64 available = m_reply->bytesAvailable();
-    if (available <= 0)
+    // One buffer for every piece (emptied, its memory kept): fresh memory for each would cost a
+    // page fault per 4 KiB.
+    m_block.resize(0);
+    if (HttpTransport::appendAvailable(m_reply, &m_block, m_reply->bytesAvailable()) <= 0)
         return;
-    m_block.resize(static_cast<qsizetype>(available));
-    const qint64 got = m_reply->read(m_block.data(), available);
-    if (got <= 0)
-        return;
-    m_block.resize(static_cast<qsizetype>(got));
-    const QByteArray& block = m_block;
-    m_windowBytes += block.size();
+    m_windowBytes += m_block.size();
     if (m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 400) {
         // An error page is neither package nor signature: it is only counted, and cut off at its
         // bound; the finish reports the status as for any error page.
-        m_errorBodyBytes += block.size();
+        m_errorBodyBytes += m_block.size();
         if (m_errorBodyBytes > kMaxErrorBodySize)
             m_reply->abort();
         return;
     }
-    emit received(block);
+    emit received(m_block);
 }
 
 void DownloadTransfer::onHead()

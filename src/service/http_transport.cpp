@@ -71,17 +71,22 @@ void HttpTransport::reserveAnnounced(const QNetworkReply* reply, QByteArray* bod
         body->reserve(static_cast<qsizetype>(length));
 }
 
-bool HttpTransport::readInto(QNetworkReply* reply, QByteArray* body, qint64 limit)
+qint64 HttpTransport::appendAvailable(QNetworkReply* reply, QByteArray* body, qint64 most)
 {
-    const qint64 available = reply->bytesAvailable();
-    if (available <= 0)
-        return body->size() <= limit;
-    // One byte past the limit is enough to know that the body is too large.
-    const qint64 wanted = qMin(available, qMax<qint64>(0, limit + 1 - body->size()));
+    const qint64 wanted = qMin(reply->bytesAvailable(), most);
+    if (wanted <= 0)
+        return 0;
     const qsizetype before = body->size();
     body->resize(before + static_cast<qsizetype>(wanted));
-    const qint64 got = reply->read(body->data() + before, wanted);
-    body->resize(before + static_cast<qsizetype>(qMax<qint64>(0, got)));
+    const qint64 got = qMax<qint64>(0, reply->read(body->data() + before, wanted));
+    body->resize(before + static_cast<qsizetype>(got));
+    return got;
+}
+
+bool HttpTransport::readInto(QNetworkReply* reply, QByteArray* body, qint64 limit)
+{
+    // One byte past the limit is enough to know that the body is too large.
+    appendAvailable(reply, body, qMax<qint64>(0, limit + 1 - body->size()));
     if (body->size() <= limit)
         return true;
     body->truncate(static_cast<qsizetype>(limit));

@@ -54,6 +54,9 @@ public:
     // For a reader that keeps a whole body: room for the length the answer announced, when it lies
     // within `limit`, so that the body grows in place rather than by copies into fresh memory.
     static void reserveAnnounced(const QNetworkReply* reply, QByteArray* body, qint64 limit);
+    // Reads what the reply has, at most `most` bytes, onto the end of `body`, straight into place:
+    // the bytes read.
+    static qint64 appendAvailable(QNetworkReply* reply, QByteArray* body, qint64 most);
     // Reads what the reply has onto the end of `body`, straight into place. False once the body
     // would pass `limit`: it then holds the first `limit` bytes.
     static bool readInto(QNetworkReply* reply, QByteArray* body, qint64 limit);

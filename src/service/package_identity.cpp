@@ -66,12 +66,8 @@ bool isLegalVersion(const QByteArray& text)
     const qsizetype colon = rest.indexOf(':');
     if (colon >= 0) {
         const QByteArray epoch = rest.left(colon);
-        bool number = false;
         if (epoch.isEmpty() || epoch.size() > 9
             || !std::all_of(epoch.cbegin(), epoch.cend(), [](char c) { return c >= '0' && c <= '9'; }))
-            return false;
-        epoch.toInt(&number);
-        if (!number)
             return false;
         rest = rest.mid(colon + 1);
     }
@@ -242,11 +238,10 @@ QString readControlFile(ControlArchiveStream& stream, const PackageReadLimits& l
     archive_entry* entry = nullptr;
     int status = ARCHIVE_OK;
     while ((status = archive_read_next_header(reader.get(), &entry)) == ARCHIVE_OK || status == ARCHIVE_WARN) {
-        if (++entries > limits.maxEntries) {
-            stream.fail(QStringLiteral("mehr als %1 Eintraege im Steuerarchiv").arg(limits.maxEntries));
-            return stream.failure();
-        }
-        const QByteArray member = archive_entry_pathname(entry) ? archive_entry_pathname(entry) : "";
+        if (++entries > limits.maxEntries)
+            return failWith(stream, QStringLiteral("mehr als %1 Eintraege im Steuerarchiv").arg(limits.maxEntries));
+        const char* pathname = archive_entry_pathname(entry);
+        const QByteArray member = pathname ? pathname : "";
         // tar refuses to unpack such a member, and dpkg the whole package with it.
         if (member.split('/').contains(".."))
             return failWith(stream, QStringLiteral("Eintrag mit \"..\" im Steuerarchiv"));
@@ -257,29 +252,22 @@ QString readControlFile(ControlArchiveStream& stream, const PackageReadLimits& l
                 return failWith(stream, QStringLiteral("control unter anderem Namen im Steuerarchiv"));
             continue;
         }
-        if (found) {
-            stream.fail(QStringLiteral("control mehrfach im Steuerarchiv"));
-            return stream.failure();
-        }
+        if (found)
+            return failWith(stream, QStringLiteral("control mehrfach im Steuerarchiv"));
         found = true;
-        if (archive_entry_filetype(entry) != AE_IFREG || archive_entry_hardlink(entry)) {
-            stream.fail(QStringLiteral("control ist keine gewoehnliche Datei"));
-            return stream.failure();
-        }
+        if (archive_entry_filetype(entry) != AE_IFREG || archive_entry_hardlink(entry))
+            return failWith(stream, QStringLiteral("control ist keine gewoehnliche Datei"));
         char buffer[16 * 1024];
         la_ssize_t size = 0;
         while ((size = archive_read_data(reader.get(), buffer, sizeof buffer)) > 0) {
-            if (control->size() + size > kMaxControlBytes) {
-                stream.fail(QStringLiteral("control groesser als %1 Bytes").arg(kMaxControlBytes));
-                return stream.failure();
-            }
+            if (control->size() + size > kMaxControlBytes)
+                return failWith(stream, QStringLiteral("control groesser als %1 Bytes").arg(kMaxControlBytes));
             control->append(buffer, size);
         }
-        if (size < 0) {
-            stream.fail(
-                QStringLiteral("control unlesbar: %1").arg(QString::fromUtf8(archive_error_string(reader.get()))));
-            return stream.failure();
-        }
+        if (size < 0)
+            return failWith(stream,
+                            QStringLiteral("control unlesbar: %1")
+                                .arg(QString::fromUtf8(archive_error_string(reader.get()))));
     }
     if (!stream.failure().isEmpty())
         return stream.failure();

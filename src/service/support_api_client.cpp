@@ -247,13 +247,14 @@ bool SupportApiClient::send(QNetworkRequest request, const QByteArray* body, Bod
             };
             // A reply that announces more than its bound is cut off before its body.
             connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, answer, bound] {
+                const qint64 limit = bound(httpStatus(reply));
                 const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-                if (!answer->tooLarge && length.isValid() && length.toLongLong() > bound(httpStatus(reply))) {
+                if (!answer->tooLarge && length.isValid() && length.toLongLong() > limit) {
                     answer->tooLarge = true;
                     reply->abort();
                     return;
                 }
-                HttpTransport::reserveAnnounced(reply, &answer->body, bound(httpStatus(reply)));
+                HttpTransport::reserveAnnounced(reply, &answer->body, limit);
             });
             // The transport keeps redirects on the checked server; an address there that carries
             // credentials would send them, as the downloader, too, refuses.

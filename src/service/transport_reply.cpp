@@ -45,7 +45,8 @@ bool sameOrigin(const QUrl& a, const QUrl& b)
 }
 
 // Whether the connection for `target` speaks TLS: to the server, or to a proxy the environment
-// names with "https://" (libcurl reads the same variables).
+// names with "https://". Only the variables libcurl reads for a plain http address, in its order:
+// not the whole list whose values the logs mask.
 bool usesTls(const QUrl& target)
 {
     if (target.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
@@ -318,10 +319,11 @@ size_t TransportReply::takeHeaderLine(const char* data, size_t size)
         return size;
     }
     if (line.isEmpty()) {
-        if (inTunnelHead()) {
+        const long tunnel = m_tunnelHead ? tunnelStatus() : 0;
+        if (tunnel != 0) {
             // A refusal ends with its head: libcurl would read its body to the end before it
             // reports it, however long it is, holding the thread while more keeps coming.
-            if (tunnelStatus() >= 300)
+            if (tunnel >= 300)
                 return 0;
             // The proxy's answer ends; the service's own follows through the tunnel, with a bound
             // of its own.

@@ -161,11 +161,6 @@ void AppSettingsStore::takeStartWrite(const datafile::WriteResult& written)
         emit saveFailingChanged();
 }
 
-QString AppSettingsStore::failureReason(const datafile::WriteResult& written)
-{
-    return writeFailureText(written);
-}
-
 bool AppSettingsStore::writeNow()
 {
     // The record stays as it is, so the next save tries again.
@@ -175,7 +170,7 @@ bool AppSettingsStore::writeNow()
         emit saveFailingChanged();
     if (written)
         return true;
-    emit saveFailed(failureReason(outcome));
+    emit saveFailed(writeFailureText(outcome));
     return false;
 }
 

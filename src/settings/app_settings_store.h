@@ -158,9 +158,6 @@ public:
     // The start could not write the record it restored (`written`, from AppSettings::loadForStart):
     // it stays to be written, and the failure is shown until a save succeeds.
     void takeStartWrite(const datafile::WriteResult& written);
-    // What a failed write says to the user: the system's answer in the interface's language, or
-    // the folder that could not be made.
-    static QString failureReason(const datafile::WriteResult& written);
 
 signals:
     void appSettingsChanged();

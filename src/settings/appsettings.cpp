@@ -53,6 +53,14 @@ constexpr int kMaxPositions = 15;
 
 // Reads a file that must hold one JSON object; the error text says why not. `text` receives
 // the bytes that were read, when given.
+// Why a file did not read, in the log's words.
+QString readErrorText(const datafile::ReadResult& read)
+{
+    return read.status == datafile::ReadStatus::Broken
+        ? QStringLiteral("%1 (Zeichen %2)").arg(read.error).arg(read.offset)
+        : read.error;
+}
+
 bool leseObjekt(const QString& path, QJsonObject& object, QString& error, QByteArray* text = nullptr)
 {
     const datafile::ReadResult read = datafile::readObject(path);
@@ -63,10 +71,8 @@ bool leseObjekt(const QString& path, QJsonObject& object, QString& error, QByteA
             *text = read.text;
         return true;
     case datafile::ReadStatus::Missing: error = QStringLiteral("nicht vorhanden"); return false;
-    case datafile::ReadStatus::Unopenable: error = read.error; return false;
-    case datafile::ReadStatus::Broken:
-        error = QStringLiteral("%1 (Zeichen %2)").arg(read.error).arg(read.offset);
-        return false;
+    case datafile::ReadStatus::Unopenable:
+    case datafile::ReadStatus::Broken: error = readErrorText(read); return false;
     }
     return false;
 }
@@ -113,17 +119,18 @@ QString whereItWent(const QString& path, const datafile::SetAside& aside, const 
 // it (logged). False when no copy could be made: it stays as it is.
 bool backupKeptBeforeReplacing(const QString& backupPath)
 {
-    if (!QFileInfo(backupPath).isFile() || QFileInfo(backupPath).isSymLink())
+    const QFileInfo backup(backupPath);
+    if (!backup.isFile() || backup.isSymLink())
         return true;
     const datafile::ReadResult read = datafile::readObject(backupPath);
     if (read.status == datafile::ReadStatus::Ok || read.status == datafile::ReadStatus::Missing)
         return true;
-    const datafile::SetAside kept = datafile::keepAside(backupPath);
-    const QString error = read.status == datafile::ReadStatus::Broken
-        ? QStringLiteral("%1 (Zeichen %2)").arg(read.error).arg(read.offset)
-        : read.error;
+    // What was just read is the copy; only a file that did not open is read again there.
+    const datafile::SetAside kept = read.status == datafile::ReadStatus::Broken
+        ? datafile::copyAside(backupPath, read.text)
+        : datafile::keepAside(backupPath);
     qWarning().noquote() << QStringLiteral("[Settings] Sicherung %1 ist unlesbar (%2). %3")
-                                .arg(quoted(backupPath), quoted(error),
+                                .arg(quoted(backupPath), quoted(readErrorText(read)),
                                      whereItWent(backupPath, kept,
                                                  QStringLiteral("Eine Kopie liegt jetzt als %1 daneben.")));
     return kept.ok;
@@ -295,10 +302,10 @@ AppSettingsLoadResult AppSettings::loadWithResult()
 
     QJsonObject backup;
     QString backupError;
-    // The backup is written only by a start that read the settings file whole, so its own time
-    // is the one start whose state it holds: not necessarily the last start.
-    const QDateTime backupTime = QFileInfo(backupPath).fileTime(QFileDevice::FileModificationTime);
     if (leseObjekt(backupPath, backup, backupError)) {
+        // The backup is written only by a start that read the settings file whole, so its own
+        // time is the one start whose state it holds: not necessarily the last start.
+        const QDateTime backupTime = QFileInfo(backupPath).fileTime(QFileDevice::FileModificationTime);
         if (missing) {
             // A save that never finished, or a file taken away: the backup holds the user's
             // settings, which a start on the defaults would soon overwrite.
@@ -315,7 +322,8 @@ AppSettingsLoadResult AppSettings::loadWithResult()
                 {{DataNotice::Kind::SettingsFromBackup, path, madeCopies({fileKept}), backupTime}}};
     }
     datafile::SetAside backupKept;
-    const bool backupThere = QFileInfo::exists(backupPath) || QFileInfo(backupPath).isSymLink();
+    const QFileInfo backupEntry(backupPath);
+    const bool backupThere = backupEntry.exists() || backupEntry.isSymLink();
     if (backupThere) {
         // The next good file would replace the backup: a copy keeps what it held.
         backupKept = datafile::keepAside(backupPath);

@@ -184,17 +184,7 @@ import KlarVis
 
 Main {
     id: main
-
-    function findPart(item, name) {
-        if (item.objectName === name)
-            return item
-        for (let i = 0; i < item.children.length; ++i) {
-            const found = findPart(item.children[i], name)
-            if (found)
-                return found
-        }
-        return null
-    }
+)" + QByteArray(kFindPartFunction) + R"(
 
     // Once the home page is there, what it shows.
     Timer {

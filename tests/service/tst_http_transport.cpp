@@ -47,6 +47,17 @@ Outcome finish(QNetworkReply* reply)
     return outcome;
 }
 
+// A request to `server` through `proxy` (named in https_proxy as libcurl reads it), finished.
+Outcome fetchThrough(const TestHttpProxy& proxy, const TestHttpServer& server)
+{
+    const auto restore = qScopeGuard([] { qunsetenv("https_proxy"); });
+    qputenv("https_proxy", proxy.address());
+    HttpTransport transport;
+    QNetworkRequest request(server.baseUrl().resolved(QUrl(QStringLiteral("/p"))));
+    request.setTransferTimeout(5000);
+    return finish(transport.get(request));
+}
+
 } // namespace
 
 class TestHttpTransport : public QObject
@@ -462,13 +473,7 @@ private slots:
         TestHttpProxy forward;
         QVERIFY(forward.start());
         forward.setTunnelFields(fields);
-        const auto restore = qScopeGuard([] { qunsetenv("https_proxy"); });
-        qputenv("https_proxy", forward.address());
-
-        HttpTransport transport;
-        QNetworkRequest request(server.baseUrl().resolved(QUrl(QStringLiteral("/p"))));
-        request.setTransferTimeout(5000);
-        const Outcome outcome = finish(transport.get(request));
+        const Outcome outcome = fetchThrough(forward, server);
         QVERIFY2(outcome.error == error, qPrintable(outcome.errorText));
         if (error == QNetworkReply::NoError) {
             QCOMPARE(outcome.body, QByteArray("{\"via\":1}"));
@@ -498,13 +503,7 @@ private slots:
         QVERIFY(forward.start());
         forward.setEndlessRefusal(chunked ? TestHttpProxy::EndlessRefusal::Chunked
                                           : TestHttpProxy::EndlessRefusal::Announced);
-        const auto restore = qScopeGuard([] { qunsetenv("https_proxy"); });
-        qputenv("https_proxy", forward.address());
-
-        HttpTransport transport;
-        QNetworkRequest request(server.baseUrl().resolved(QUrl(QStringLiteral("/p"))));
-        request.setTransferTimeout(5000);
-        const Outcome outcome = finish(transport.get(request));
+        const Outcome outcome = fetchThrough(forward, server);
         QCOMPARE(outcome.error, QNetworkReply::ProxyAuthenticationRequiredError);
         QCOMPARE(outcome.status, 0);
         QCOMPARE(outcome.errorText, HttpTransport::tr("Proxy hat die Verbindung abgelehnt (HTTP %1)").arg(407));

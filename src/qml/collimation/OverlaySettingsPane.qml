@@ -176,7 +176,6 @@ Pane {
             }
 
             RowLayout {
-                id: crossStyleRow
                 Layout.fillWidth: true
                 enabled: Collimation.crossEnabled
 

@@ -55,7 +55,6 @@ RowLayout {
         id: sideSlot
         objectName: "sideSlot"
 
-        Layout.fillWidth: false
         Layout.preferredWidth: root.labelWidth
         Layout.alignment: Qt.AlignVCenter
         implicitHeight: labelColumn.implicitHeight

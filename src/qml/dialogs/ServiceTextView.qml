@@ -84,7 +84,7 @@ ListView {
         return true
     }
 
-    onMarkdownChanged: _allSelected = false
+    onMarkdownChanged: deselect()
 
     clip: true
     boundsBehavior: Flickable.StopAtBounds
@@ -144,7 +144,7 @@ ListView {
             grabPermissions: PointerHandler.ApprovesTakeOverByAnything
             onPressedChanged: {
                 if (pressed && blockText.reader)
-                    blockText.reader._allSelected = false
+                    blockText.reader.deselect()
             }
         }
     }

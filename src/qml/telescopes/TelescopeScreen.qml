@@ -186,8 +186,6 @@ Rectangle {
 
         visible: value !== ""
         spacing: 2
-        Layout.alignment: Qt.AlignTop
-        Layout.rightMargin: visible ? 48 : 0
 
         Label {
             objectName: "valueLabel"

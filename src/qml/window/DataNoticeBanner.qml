@@ -68,9 +68,7 @@ Rectangle {
             ColumnLayout {
                 objectName: "dataNotice"
                 required property var modelData
-                required property int index
                 readonly property alias message: messageLabel.text
-                readonly property alias where: whereLabel.text
                 readonly property string copies: modelData.copies.length > 0 ? modelData.copies.join("\n")
                                                                              : modelData.file
 

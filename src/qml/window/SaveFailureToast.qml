@@ -15,25 +15,15 @@ Rectangle {
     // A store's failure that stays until one of its saves succeeds: the first of them.
     readonly property string _lasting: {
         if (Settings.saveFailing)
-            return Settings.saveFailureReason
-                    ? qsTr("Die Einstellungen konnten nicht gespeichert werden: %1").arg(Settings.saveFailureReason)
-                    : qsTr("Die Einstellungen konnten nicht gespeichert werden.")
+            return _settingsFailure(Settings.saveFailureReason)
         if (Profiles.saveFailing)
-            return Profiles.saveFailureReason
-                    ? qsTr("Die Teleskop-Profile konnten nicht gespeichert werden: %1").arg(Profiles.saveFailureReason)
-                    : qsTr("Die Teleskop-Profile konnten nicht gespeichert werden.")
+            return _profilesFailure(Profiles.saveFailureReason)
         if (Collimation.focusPresetsSaveFailing)
-            return Collimation.focusPresetsSaveFailureReason
-                    ? qsTr("Die Fokus-Presets konnten nicht gespeichert werden: %1").arg(Collimation.focusPresetsSaveFailureReason)
-                    : qsTr("Die Fokus-Presets konnten nicht gespeichert werden.")
+            return _presetsFailure(Collimation.focusPresetsSaveFailureReason)
         if (TelescopeTypes.saveFailing)
-            return TelescopeTypes.saveFailureReason
-                    ? qsTr("Die Liste der Bauarten konnte nicht gespeichert werden: %1").arg(TelescopeTypes.saveFailureReason)
-                    : qsTr("Die Liste der Bauarten konnte nicht gespeichert werden.")
+            return _typesFailure(TelescopeTypes.saveFailureReason)
         if (Correctors.saveFailing)
-            return Correctors.saveFailureReason
-                    ? qsTr("Die Korrektor-Liste konnte nicht gespeichert werden: %1").arg(Correctors.saveFailureReason)
-                    : qsTr("Die Korrektor-Liste konnte nicht gespeichert werden.")
+            return _correctorsFailure(Correctors.saveFailureReason)
         return ""
     }
     readonly property string _current: _passing !== "" ? _passing : _lasting
@@ -41,6 +31,28 @@ Rectangle {
     function show(text) {
         _passing = text
         passingTimer.restart()
+    }
+
+    // Each store's message, with the reason it gave where it gave one.
+    function _settingsFailure(reason) {
+        return reason ? qsTr("Die Einstellungen konnten nicht gespeichert werden: %1").arg(reason)
+                      : qsTr("Die Einstellungen konnten nicht gespeichert werden.")
+    }
+    function _profilesFailure(reason) {
+        return reason ? qsTr("Die Teleskop-Profile konnten nicht gespeichert werden: %1").arg(reason)
+                      : qsTr("Die Teleskop-Profile konnten nicht gespeichert werden.")
+    }
+    function _presetsFailure(reason) {
+        return reason ? qsTr("Die Fokus-Presets konnten nicht gespeichert werden: %1").arg(reason)
+                      : qsTr("Die Fokus-Presets konnten nicht gespeichert werden.")
+    }
+    function _typesFailure(reason) {
+        return reason ? qsTr("Die Liste der Bauarten konnte nicht gespeichert werden: %1").arg(reason)
+                      : qsTr("Die Liste der Bauarten konnte nicht gespeichert werden.")
+    }
+    function _correctorsFailure(reason) {
+        return reason ? qsTr("Die Korrektor-Liste konnte nicht gespeichert werden: %1").arg(reason)
+                      : qsTr("Die Korrektor-Liste konnte nicht gespeichert werden.")
     }
 
     function _follow() {
@@ -62,33 +74,25 @@ Rectangle {
     Connections {
         target: Settings
         function onSaveFailed(reason) {
-            saveFailureToast.show(reason
-                                  ? qsTr("Die Einstellungen konnten nicht gespeichert werden: %1").arg(reason)
-                                  : qsTr("Die Einstellungen konnten nicht gespeichert werden."))
+            saveFailureToast.show(_settingsFailure(reason))
         }
     }
     Connections {
         target: Profiles
         function onSaveFailed() {
-            saveFailureToast.show(Profiles.saveFailureReason
-                                  ? qsTr("Die Teleskop-Profile konnten nicht gespeichert werden: %1").arg(Profiles.saveFailureReason)
-                                  : qsTr("Die Teleskop-Profile konnten nicht gespeichert werden."))
+            saveFailureToast.show(_profilesFailure(Profiles.saveFailureReason))
         }
     }
     Connections {
         target: Correctors
         function onSaveFailed() {
-            saveFailureToast.show(Correctors.saveFailureReason
-                                  ? qsTr("Die Korrektor-Liste konnte nicht gespeichert werden: %1").arg(Correctors.saveFailureReason)
-                                  : qsTr("Die Korrektor-Liste konnte nicht gespeichert werden."))
+            saveFailureToast.show(_correctorsFailure(Correctors.saveFailureReason))
         }
     }
     Connections {
         target: TelescopeTypes
         function onSaveFailed() {
-            saveFailureToast.show(TelescopeTypes.saveFailureReason
-                                  ? qsTr("Die Liste der Bauarten konnte nicht gespeichert werden: %1").arg(TelescopeTypes.saveFailureReason)
-                                  : qsTr("Die Liste der Bauarten konnte nicht gespeichert werden."))
+            saveFailureToast.show(_typesFailure(TelescopeTypes.saveFailureReason))
         }
     }
     Connections {
@@ -100,9 +104,7 @@ Rectangle {
     Connections {
         target: Collimation
         function onFocusPresetsSaveFailed() {
-            saveFailureToast.show(Collimation.focusPresetsSaveFailureReason
-                                  ? qsTr("Die Fokus-Presets konnten nicht gespeichert werden: %1").arg(Collimation.focusPresetsSaveFailureReason)
-                                  : qsTr("Die Fokus-Presets konnten nicht gespeichert werden."))
+            saveFailureToast.show(_presetsFailure(Collimation.focusPresetsSaveFailureReason))
         }
     }
 
