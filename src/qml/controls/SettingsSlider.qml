@@ -34,8 +34,11 @@ RowLayout {
 
     // Decided after the layout pass that set the width: a change made during it would not be
     // laid out again.
+    // Stacked where the label column beside the slider would leave the track less than its least
+    // length, besides the spacing after the column and the minus and plus buttons.
     function _fitToWidth() {
-        _stacked = LabelColumn.stacksSlider(width, labelWidth)
+        const besideTrack = spacing + minusButton.implicitWidth + plusButton.implicitWidth + 2 * buttonRow.spacing
+        _stacked = width > 0 && width < labelWidth + besideTrack + LabelColumn.leastTrack
     }
 
     onWidthChanged: fitTimer.restart()

@@ -8,15 +8,6 @@ var wide = 136
 
 // The least length of a slider's track: shorter, a drag of a few pixels crosses the range.
 var leastTrack = 80
-// What a settings slider's row holds besides its label column and its track: the spacing after
-// the column and the minus and plus buttons with their spacing.
-var sliderBesideTrack = 6 + 40 + 2 + 2 + 40
-
-// Whether a slider row `rowWidth` wide stacks its label above the slider: its label column
-// beside the slider would leave the track less than `leastTrack`.
-function stacksSlider(rowWidth, labelWidth) {
-    return rowWidth > 0 && rowWidth < labelWidth + sliderBesideTrack + leastTrack
-}
 
 // The label column of a row that holds a choice box: the narrow column where the row has room,
 // less in a narrowed panel, down to the label's own width, so the box keeps `boxWidth`.

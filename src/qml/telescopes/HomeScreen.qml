@@ -225,21 +225,12 @@ Rectangle {
             wrapMode: Text.WordWrap
         }
 
-        // Selectable, so the path can be copied into a file manager.
-        TextEdit {
+        PathText {
             objectName: "setAsidePath"
             Layout.fillWidth: true
             visible: Profiles.setAsidePath !== ""
             horizontalAlignment: Text.AlignHCenter
             text: Profiles.setAsidePath
-            textFormat: TextEdit.PlainText
-            readOnly: true
-            selectByMouse: true
-            wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
-            font.family: Theme.monoFont
-            font.pixelSize: 12
-            color: Theme.text
-            selectionColor: Theme.accent
         }
 
         Label {

@@ -95,19 +95,10 @@ Rectangle {
                     color: Theme.textSecondary
                 }
 
-                // Selectable, so the path can be copied into a file manager.
-                TextEdit {
+                PathText {
                     objectName: "dataNoticePath"
                     Layout.fillWidth: true
                     text: parent.copies
-                    textFormat: TextEdit.PlainText
-                    readOnly: true
-                    selectByMouse: true
-                    wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
-                    font.family: Theme.monoFont
-                    font.pixelSize: 12
-                    color: Theme.text
-                    selectionColor: Theme.accent
                 }
             }
         }

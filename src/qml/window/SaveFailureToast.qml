@@ -74,25 +74,25 @@ Rectangle {
     Connections {
         target: Settings
         function onSaveFailed(reason) {
-            saveFailureToast.show(_settingsFailure(reason))
+            saveFailureToast.show(saveFailureToast._settingsFailure(reason))
         }
     }
     Connections {
         target: Profiles
         function onSaveFailed() {
-            saveFailureToast.show(_profilesFailure(Profiles.saveFailureReason))
+            saveFailureToast.show(saveFailureToast._profilesFailure(Profiles.saveFailureReason))
         }
     }
     Connections {
         target: Correctors
         function onSaveFailed() {
-            saveFailureToast.show(_correctorsFailure(Correctors.saveFailureReason))
+            saveFailureToast.show(saveFailureToast._correctorsFailure(Correctors.saveFailureReason))
         }
     }
     Connections {
         target: TelescopeTypes
         function onSaveFailed() {
-            saveFailureToast.show(_typesFailure(TelescopeTypes.saveFailureReason))
+            saveFailureToast.show(saveFailureToast._typesFailure(TelescopeTypes.saveFailureReason))
         }
     }
     Connections {
@@ -104,7 +104,7 @@ Rectangle {
     Connections {
         target: Collimation
         function onFocusPresetsSaveFailed() {
-            saveFailureToast.show(_presetsFailure(Collimation.focusPresetsSaveFailureReason))
+            saveFailureToast.show(saveFailureToast._presetsFailure(Collimation.focusPresetsSaveFailureReason))
         }
     }
 
