@@ -367,8 +367,7 @@ BENCHMARK(BM_HomeScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
-    for (const char* var : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
-        qputenv(var, home.filePath(QString::fromLatin1(var)).toLocal8Bit());
+    klarvis::test::useFoldersBelow(home.path());
     // The CPU path unless a platform is asked for (xcb under a virtual display draws through GL).
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -69,9 +69,7 @@ BENCHMARK(BM_CrashExcerptRotatedLogOf200MB)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    qputenv("XDG_CACHE_HOME", home.path().toUtf8());
+    test::useFoldersBelow(home.path());
     QCoreApplication app(argc, argv);
     test::setApplicationNames();
     benchmark::Initialize(&argc, argv);

@@ -131,8 +131,7 @@ int main(int argc, char** argv)
     // Settings and profiles of this run stay in a folder of its own, and the service lies at a
     // closed port of this machine.
     QTemporaryDir home;
-    for (const char* var : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
-        qputenv(var, (home.path() + QLatin1Char('/') + QLatin1String(var)).toUtf8());
+    test::useFoldersBelow(home.path());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);

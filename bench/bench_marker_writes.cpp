@@ -90,9 +90,7 @@ BENCHMARK(BM_ProfileSaveWaited)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    qputenv("XDG_CACHE_HOME", home.path().toUtf8());
+    test::useFoldersBelow(home.path());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "*.info=false;*.debug=false");
     QGuiApplication app(argc, argv);

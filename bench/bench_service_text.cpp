@@ -286,8 +286,7 @@ BENCHMARK(BM_ServiceText)->Apply(shapes)->UseManualTime()->Unit(benchmark::kMill
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
-    for (const char* var : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
-        qputenv(var, home.filePath(QString::fromLatin1(var)).toLocal8Bit());
+    klarvis::test::useFoldersBelow(home.path());
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);

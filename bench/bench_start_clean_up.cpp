@@ -137,8 +137,7 @@ int main(int argc, char** argv)
 {
     // A data folder of this run's own.
     QTemporaryDir home;
-    for (const char* var : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
-        qputenv(var, (home.path() + QLatin1Char('/') + QLatin1String(var)).toUtf8());
+    test::useFoldersBelow(home.path());
     QCoreApplication app(argc, argv);
     test::setApplicationNames();
     benchmark::Initialize(&argc, argv);
