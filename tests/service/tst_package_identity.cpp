@@ -267,6 +267,10 @@ private slots:
         for (const char* compression : {"gzip", "xz", "zstd", "none"})
             QTest::addRow("built with %s", compression) << "klarvis" << true << "klarvis"
                                                         << "9.9.9" << compression;
+        // The way the releases are built.
+        QTest::newRow("built by CPack") << "cpack" << true << "klarvis"
+                                        << "9.9.9"
+                                        << "";
         QTest::newRow("another package") << "klarvis-hostile" << true << "klarvis-hostile"
                                          << "1.0.0"
                                          << "";
@@ -292,6 +296,8 @@ private slots:
             path = m_dir.filePath(QStringLiteral("fehlt.deb"));
         } else if (kind == QLatin1String("relative")) {
             path = QStringLiteral("--version");
+        } else if (kind == QLatin1String("cpack")) {
+            QVERIFY(cpackPackage(path));
         } else {
             QFETCH(QString, version);
             QFETCH(QString, compression);
@@ -517,6 +523,42 @@ private slots:
     }
 
 private:
+    // A package of this application, version 9.9.9 with a maintainer script, made by CPack's
+    // Debian generator as the releases are, at `path`.
+    bool cpackPackage(const QString& path)
+    {
+        const QString source = m_dir.filePath(QStringLiteral("cpack"));
+        const QString build = m_dir.filePath(QStringLiteral("cpack-build"));
+        if (!QDir().mkpath(source))
+            return false;
+        test::writeFile(source + QStringLiteral("/postinst"), "#!/bin/sh\nexit 0\n");
+        test::writeFile(source + QStringLiteral("/CMakeLists.txt"), R"(cmake_minimum_required(VERSION 3.20)
+project(klarvis VERSION 9.9.9 LANGUAGES NONE)
+install(FILES CMakeLists.txt DESTINATION share/klarvis)
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME klarvis)
+set(CPACK_PACKAGE_FILE_NAME klarvis)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER Orvantis)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_SOURCE_DIR}/postinst)
+include(CPack)
+)");
+        for (const QStringList& command :
+             {QStringList{QStringLiteral("cmake"), QStringLiteral("-S"), source, QStringLiteral("-B"), build},
+              QStringList{QStringLiteral("cpack"), QStringLiteral("--config"),
+                          build + QStringLiteral("/CPackConfig.cmake"), QStringLiteral("-B"), build}}) {
+            QProcess tool;
+            tool.start(command.first(), command.mid(1));
+            if (!tool.waitForFinished(120000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
+                qWarning() << command << tool.readAllStandardOutput() << tool.readAllStandardError();
+                return false;
+            }
+        }
+        QFile::remove(path);
+        return QFile::copy(build + QStringLiteral("/klarvis.deb"), path);
+    }
+
     // One check of a package that stops arriving, ended at `limitMs`; `readersSeen`: how many of
     // its readers were seen while it waited.
     void endsTheWholeGroupWithin(int limitMs, int& readersSeen)
