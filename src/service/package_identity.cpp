@@ -82,16 +82,33 @@ bool isLegalVersion(const QByteArray& text)
     if (rest.isEmpty() || rest.front() < '0' || rest.front() > '9')
         return false;
     const auto allowed = [](const QByteArray& part, const char* extra) {
-        return std::all_of(part.cbegin(), part.cend(),
-                           [extra](char c) { return isAsciiAlnum(c) || std::strchr(extra, c) != nullptr; });
+        return std::all_of(part.cbegin(), part.cend(), [extra](char c) {
+            // strchr also finds the terminating NUL.
+            return isAsciiAlnum(c) || (c != '\0' && std::strchr(extra, c) != nullptr);
+        });
     };
     return allowed(rest, ".-+~:") && allowed(revision, ".+~");
+}
+
+// A text from the package as a reason shows it: control characters written out, so nothing in it
+// is invisible or moves what follows.
+QString printable(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
 }
 
 // A field value as a reason shows it: bounded, so a long version cannot push the rest away.
 QString shown(const QString& value)
 {
-    return value.size() > kShownLength ? value.left(kShownLength) + QStringLiteral("…") : value;
+    return printable(value.size() > kShownLength ? value.left(kShownLength) + QStringLiteral("…") : value);
 }
 
 // True while a process of the group still runs; one that has ended and only waits to be reaped
@@ -139,6 +156,134 @@ void endGroup(QProcess& process, pid_t group)
     process.waitForFinished();
 }
 
+// The headers of the control archive's tar stream, read as they pass on to libarchive. libarchive
+// passes over some headers in silence (a global pax header) and applies others (a path through a
+// link) otherwise than the tar that dpkg runs, so what it reports is not what dpkg unpacks. Only
+// the shape a package builder writes passes: the top folder and regular files right in it, each
+// under its plain name in a plain header. Anything else refuses the whole archive.
+class TarHeaders
+{
+public:
+    // Takes the next piece of the stream; false with the reason at the first header that does not
+    // pass. What follows the archive's end mark is not read: neither tar reads it.
+    bool take(const QByteArray& piece, QString* problem)
+    {
+        qsizetype at = 0;
+        while (at < piece.size() && !m_ended) {
+            if (m_dataLeft > 0) {
+                const qint64 skipped = qMin<qint64>(m_dataLeft, piece.size() - at);
+                m_dataLeft -= skipped;
+                at += skipped;
+                continue;
+            }
+            const qsizetype taken = qMin(kBlock - m_header.size(), piece.size() - at);
+            m_header.append(piece.constData() + at, taken);
+            at += taken;
+            if (m_header.size() < kBlock)
+                break;
+            if (!readHeader(problem))
+                return false;
+            m_header.clear();
+        }
+        return true;
+    }
+
+    // True when `pathname` is the next member the headers named: libarchive read the stream as
+    // they say.
+    bool nextIs(const char* pathname)
+    {
+        if (m_names.isEmpty() || m_names.first() != QByteArray(pathname ? pathname : ""))
+            return false;
+        m_names.removeFirst();
+        return true;
+    }
+    // True when libarchive reported every member the headers named.
+    bool allReported() const
+    {
+        return m_names.isEmpty();
+    }
+
+private:
+    static constexpr qsizetype kBlock = 512;
+
+    QByteArray field(qsizetype offset, qsizetype length) const
+    {
+        const QByteArray bytes = m_header.mid(offset, length);
+        const qsizetype end = bytes.indexOf('\0');
+        return end < 0 ? bytes : bytes.left(end);
+    }
+
+    // A number field as tar writes it: octal digits, then NULs or blanks. -1 when it is not one.
+    qint64 number(qsizetype offset, qsizetype length) const
+    {
+        const QByteArray bytes = m_header.mid(offset, length);
+        qsizetype at = 0;
+        while (at < bytes.size() && bytes.at(at) == ' ')
+            ++at;
+        qint64 value = 0;
+        qsizetype digits = 0;
+        for (; at < bytes.size() && bytes.at(at) >= '0' && bytes.at(at) <= '7'; ++at, ++digits)
+            value = value * 8 + (bytes.at(at) - '0');
+        if (digits == 0 || digits > 11)
+            return -1;
+        for (; at < bytes.size(); ++at) {
+            if (bytes.at(at) != '\0' && bytes.at(at) != ' ')
+                return -1;
+        }
+        return value;
+    }
+
+    bool readHeader(QString* problem)
+    {
+        if (std::all_of(m_header.cbegin(), m_header.cend(), [](char c) { return c == '\0'; })) {
+            m_ended = true;
+            return true;
+        }
+        auto refuse = [problem](const QString& text) {
+            *problem = text;
+            return false;
+        };
+        unsigned sum = 0;
+        for (qsizetype i = 0; i < kBlock; ++i)
+            sum += i >= 148 && i < 156 ? unsigned(' ') : unsigned(static_cast<unsigned char>(m_header.at(i)));
+        // GNU tar's mark, which dpkg-deb writes, or the POSIX one.
+        static const QByteArray gnuMagic("ustar  \0", 8);
+        static const QByteArray ustarMagic = QByteArray("ustar", 6) + "00";
+        const bool gnu = m_header.mid(257, 8) == gnuMagic;
+        const bool ustar = m_header.mid(257, 8) == ustarMagic;
+        if (number(148, 8) != qint64(sum) || (!gnu && !ustar))
+            return refuse(QStringLiteral("kein gueltiger tar-Kopf im Steuerarchiv"));
+        QByteArray name = field(0, 100);
+        if (ustar && !field(345, 155).isEmpty())
+            name = field(345, 155) + '/' + name;
+        const QString shownName = printable(QString::fromUtf8(name));
+        const char type = m_header.at(156);
+        const qint64 size = number(124, 12);
+        if (size < 0)
+            return refuse(QStringLiteral("Eintrag %1 ohne gueltige Groesse im Steuerarchiv").arg(shownName));
+        if (type == '5') {
+            if (name != "./" || size != 0)
+                return refuse(QStringLiteral("Ordner %1 im Steuerarchiv").arg(shownName));
+        } else if (type == '0' || type == '\0') {
+            const QByteArray file = name.startsWith("./") ? name.mid(2) : name;
+            if (file.isEmpty() || file.contains('/') || file == "." || file == "..")
+                return refuse(QStringLiteral("Eintrag %1 nicht oben im Steuerarchiv").arg(shownName));
+        } else {
+            // Links, pax headers, long names and the rest: nothing a package builder writes here.
+            return refuse(QStringLiteral("Eintrag %1 der Art %2 im Steuerarchiv")
+                              .arg(shownName, printable(QString::fromLatin1(&type, 1))));
+        }
+        m_names.append(name);
+        m_dataLeft = (size + kBlock - 1) / kBlock * kBlock;
+        return true;
+    }
+
+    QByteArray m_header;
+    qint64 m_dataLeft = 0;
+    bool m_ended = false;
+    QList<QByteArray> m_names; // read here, not yet reported by libarchive
+};
+
 // The control archive as dpkg-deb writes it to its output, read within the limits: past the time
 // limit or the size bound every read fails, with the reason kept.
 class ControlArchiveStream
@@ -171,6 +316,8 @@ public:
             m_failure = QStringLiteral("Steuerarchiv groesser als %1 Bytes").arg(m_limits.maxArchiveBytes);
             return -1;
         }
+        if (!m_headers.take(m_piece, &m_failure))
+            return -1;
         return m_piece.size();
     }
 
@@ -178,6 +325,11 @@ public:
     QString failure() const
     {
         return m_failure;
+    }
+    // The headers of what has passed so far.
+    TarHeaders& headers()
+    {
+        return m_headers;
     }
     void fail(const QString& reason)
     {
@@ -202,18 +354,10 @@ private:
     QDeadlineTimer m_deadline;
     PackageReadLimits m_limits;
     QByteArray m_piece;
+    TarHeaders m_headers;
     qint64 m_total = 0;
     QString m_failure;
 };
-
-// The name an entry is unpacked under, as tar would place it below the folder it unpacks into.
-QString unpackedName(const char* pathname)
-{
-    QString name = QDir::cleanPath(QString::fromUtf8(pathname ? pathname : ""));
-    while (name.startsWith(QLatin1Char('/')))
-        name.remove(0, 1);
-    return name;
-}
 
 QString failWith(ControlArchiveStream& stream, const QString& reason)
 {
@@ -241,17 +385,13 @@ QString readControlFile(ControlArchiveStream& stream, const PackageReadLimits& l
         if (++entries > limits.maxEntries)
             return failWith(stream, QStringLiteral("mehr als %1 Eintraege im Steuerarchiv").arg(limits.maxEntries));
         const char* pathname = archive_entry_pathname(entry);
-        const QByteArray member = pathname ? pathname : "";
-        // tar refuses to unpack such a member, and dpkg the whole package with it.
-        if (member.split('/').contains(".."))
-            return failWith(stream, QStringLiteral("Eintrag mit \"..\" im Steuerarchiv"));
-        if (member != "control" && member != "./control") {
-            // Only the plain names are read as the control file; another way of writing one
-            // leaves the answer to whatever unpacks it.
-            if (unpackedName(member.constData()) == QLatin1String("control"))
-                return failWith(stream, QStringLiteral("control unter anderem Namen im Steuerarchiv"));
+        // Every member has passed its header check, under the name its header gives; each one
+        // lies right in the top folder, so no other name reaches the control file.
+        if (!stream.headers().nextIs(pathname))
+            return failWith(stream, QStringLiteral("Steuerarchiv anders gelesen als geschrieben"));
+        const QByteArray member = pathname;
+        if (member != "control" && member != "./control")
             continue;
-        }
         if (found)
             return failWith(stream, QStringLiteral("control mehrfach im Steuerarchiv"));
         found = true;
@@ -273,6 +413,8 @@ QString readControlFile(ControlArchiveStream& stream, const PackageReadLimits& l
         return stream.failure();
     if (status != ARCHIVE_EOF && status != ARCHIVE_OK)
         return QStringLiteral("Steuerarchiv unlesbar: %1").arg(QString::fromUtf8(archive_error_string(reader.get())));
+    if (!stream.headers().allReported())
+        return QStringLiteral("Steuerarchiv anders gelesen als geschrieben");
     if (!found)
         return QStringLiteral("kein control im Steuerarchiv");
     // What follows the archive's end still goes through the same bounds.

@@ -31,11 +31,13 @@ struct PackageReadLimits
 
 // Reads the `Package` and `Version` fields of the package at `path` (an absolute path) from the
 // control file in its control archive: the one member named "control" or "./control", in an
-// archive with no member that tar would refuse to unpack. dpkg-deb, which only reads the archive and runs nothing
-// from it, streams the control archive unpacked to this process, which reads it within the limits
-// and writes nothing to disk. False with a reason when the fields cannot be read. dpkg-deb runs in
-// a process group of its own: at a limit the whole group ends. Blocks the calling thread until
-// then; touches no shared state.
+// archive of the shape a package builder writes, which every tar unpacks alike: the top folder
+// "./" and regular files right in it, each under its plain name, and no links, subfolders or
+// headers that name or rename members (pax, long names). dpkg-deb, which only reads the archive
+// and runs nothing from it, streams the control archive unpacked to this process, which reads it
+// within the limits and writes nothing to disk. False with a reason when the fields cannot be
+// read. dpkg-deb runs in a process group of its own: at a limit the whole group ends. Blocks the
+// calling thread until then; touches no shared state.
 bool readPackageFields(const QString& path, PackageFields* fields, QString* reason = nullptr,
                        const PackageReadLimits& limits = {});
 

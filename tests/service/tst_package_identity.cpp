@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -18,7 +19,10 @@
 #include <unistd.h>
 
 using namespace klarvis;
+using klarvis::test::ArchiveEntry;
 using klarvis::test::SignedUpdate;
+
+Q_DECLARE_METATYPE(klarvis::test::ArchiveEntry)
 
 namespace {
 
@@ -59,6 +63,21 @@ QList<ProcessEntry> processes()
 bool living(const ProcessEntry& entry)
 {
     return entry.state != 'Z' && entry.state != 'X';
+}
+
+// What dpkg itself reads as the package's name and version ("klarvis 9.9.9"), empty when it
+// refuses the package: the measure of every reading here.
+QString dpkgReads(const QString& path)
+{
+    QProcess dpkgDeb;
+    dpkgDeb.start(QStringLiteral("/usr/bin/dpkg-deb"),
+                  {QStringLiteral("--field"), path, QStringLiteral("Package"), QStringLiteral("Version")});
+    if (!dpkgDeb.waitForFinished(60000) || dpkgDeb.exitStatus() != QProcess::NormalExit || dpkgDeb.exitCode() != 0)
+        return {};
+    QStringList values;
+    for (const QString& line : QString::fromUtf8(dpkgDeb.readAllStandardOutput()).split(QLatin1Char('\n')))
+        values.append(line.section(QLatin1Char(':'), 1).trimmed());
+    return values.mid(0, 2).join(QLatin1Char(' '));
 }
 
 // The test's own temporary folder, in which the check must leave nothing.
@@ -153,6 +172,9 @@ private slots:
             << QByteArray("Package: klarvis\nVersion: v1.2.0\n") << "ungueltige Version: v1.2.0";
         QTest::newRow("an empty revision")
             << QByteArray("Package: klarvis\nVersion: 1.2.0-\n") << "ungueltige Version: 1.2.0-";
+        // The reason writes the NUL out: nothing invisible reaches the log or the user.
+        QTest::newRow("a NUL in the version")
+            << QByteArray("Package: klarvis\nVersion: 1.2.0\0junk\n", 37) << "ungueltige Version: 1.2.0\\x00junk";
     }
 
     void parsesFields()
@@ -205,6 +227,12 @@ private slots:
             << "1.0.0"
             << "1.0.0"
             << "Version 1.0.0 ist nicht neuer als die installierte 1.1.1";
+        // Control characters are written out, so the reason shows what the package holds.
+        QTest::newRow("a NUL in the version") << "klarvis" << QString::fromLatin1("9.9.9\0junk", 10) << "9.9.9"
+                                              << "Version 9.9.9\\x00junk statt 9.9.9";
+        QTest::newRow("an escape sequence in the name") << QStringLiteral("klarvis\x1b[2J") << "9.9.9"
+                                                        << "9.9.9"
+                                                        << "Paket \"klarvis\\x1b[2J\" statt \"klarvis\"";
         QTest::newRow("an overlong version is cut in the reason")
             << "klarvis" << QStringLiteral("1.0.0+") + QString(200, QLatin1Char('a')) << "1.2.0"
             << QStringLiteral("Version 1.0.0+") + QString(58, QLatin1Char('a')) + QStringLiteral("… statt 1.2.0");
@@ -230,15 +258,30 @@ private slots:
         QTest::addColumn<bool>("readable");
         QTest::addColumn<QString>("package");
         QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("compression"); // dpkg-deb's -Z; empty: none
         QTest::newRow("this application") << "klarvis" << true << "klarvis"
-                                          << "9.9.9";
+                                          << "9.9.9"
+                                          << "";
+        // What the builder writes, in each of its compressions, with more files beside the control
+        // file.
+        for (const char* compression : {"gzip", "xz", "zstd", "none"})
+            QTest::addRow("built with %s", compression) << "klarvis" << true << "klarvis"
+                                                        << "9.9.9" << compression;
+        // The way the releases are built.
+        QTest::newRow("built by CPack") << "cpack" << true << "klarvis"
+                                        << "9.9.9"
+                                        << "";
         QTest::newRow("another package") << "klarvis-hostile" << true << "klarvis-hostile"
-                                         << "1.0.0";
+                                         << "1.0.0"
+                                         << "";
         QTest::newRow("not a package") << "random" << false << ""
+                                       << ""
                                        << "";
         QTest::newRow("missing file") << "missing" << false << ""
+                                      << ""
                                       << "";
         QTest::newRow("relative path") << "relative" << false << ""
+                                       << ""
                                        << "";
     }
 
@@ -253,9 +296,14 @@ private slots:
             path = m_dir.filePath(QStringLiteral("fehlt.deb"));
         } else if (kind == QLatin1String("relative")) {
             path = QStringLiteral("--version");
+        } else if (kind == QLatin1String("cpack")) {
+            QVERIFY(cpackPackage(path));
         } else {
             QFETCH(QString, version);
-            const QByteArray package = m_update.debianPackage(kind, version, 1024);
+            QFETCH(QString, compression);
+            const QByteArray package = compression.isEmpty()
+                ? m_update.debianPackage(kind, version, 1024)
+                : m_update.debianPackage(kind, version, 1024, 0, 3, compression);
             QVERIFY(!package.isEmpty());
             test::writeFile(path, package);
         }
@@ -270,6 +318,7 @@ private slots:
         if (readable) {
             QTEST(fields.package, "package");
             QTEST(fields.version, "version");
+            QCOMPARE(fields.package + QLatin1Char(' ') + fields.version, dpkgReads(path));
         }
     }
 
@@ -290,17 +339,17 @@ private slots:
         QTest::newRow("a second control file") << QByteArray("./control") << control << "twice"
                                                << "control mehrfach im Steuerarchiv";
         QTest::newRow("a link in its place") << QByteArray("./control") << control << "link"
-                                             << "control ist keine gewoehnliche Datei";
+                                             << "Eintrag ./control der Art 2 im Steuerarchiv";
         QTest::newRow("no control file") << QByteArray("./control") << control << "none"
                                          << "kein control im Steuerarchiv";
         QTest::newRow("an oversized control file") << QByteArray("./control") << control << "huge"
                                                    << "control groesser als 262144 Bytes";
         QTest::newRow("named through another folder") << QByteArray("x/../control") << control << "one"
-                                                      << "Eintrag mit \"..\" im Steuerarchiv";
+                                                      << "Eintrag x/../control nicht oben im Steuerarchiv";
         QTest::newRow("another member through \"..\"") << QByteArray("./control") << control << "dotdot"
-                                                       << "Eintrag mit \"..\" im Steuerarchiv";
+                                                       << "Eintrag ./x/../md5sums nicht oben im Steuerarchiv";
         QTest::newRow("named with an extra folder step") << QByteArray("././control") << control << "one"
-                                                         << "control unter anderem Namen im Steuerarchiv";
+                                                         << "Eintrag ././control nicht oben im Steuerarchiv";
         QTest::newRow("two Package fields")
             << QByteArray("./control") << QByteArray("Package: klarvis\nVersion: 9.9.9\nPackage: klarvis\n") << "one"
             << "Feld Package mehrfach in control";
@@ -343,6 +392,80 @@ private slots:
             QCOMPARE(fields.package, QStringLiteral("klarvis"));
             QCOMPARE(fields.version, QStringLiteral("9.9.9"));
         }
+    }
+
+    // A control archive passes only in the shape a package builder writes, which every tar unpacks
+    // alike. The others, each measured against dpkg itself: headers that rename the next member
+    // (which libarchive ignores or applies otherwise), a path through a link, a member below the
+    // control file, a subfolder.
+    void readsOnlyWhatABuilderWrites_data()
+    {
+        QTest::addColumn<QList<ArchiveEntry>>("entries"); // after "./" and the genuine "./control"
+        QTest::addColumn<QString>("dpkgReads");           // empty: dpkg refuses the package
+        QTest::addColumn<QString>("refusal");             // the log's reason; empty: read as klarvis 9.9.9
+        const QByteArray old = "Package: klarvis\nVersion: 0.1\nArchitecture: amd64\n";
+        const QByteArray other = "Package: other\nVersion: 0.1\nArchitecture: amd64\n";
+        QTest::newRow("files beside the control file")
+            << QList<ArchiveEntry>{{"./md5sums", "", {}}, {"./postinst", "#!/bin/sh\n", {}}} << "klarvis 9.9.9"
+            << "";
+        QTest::newRow("a global header naming the next member control")
+            << QList<ArchiveEntry>{{"pax_global_header", test::paxRecords({{"path", "control"}}), {}, 'g'},
+                                   {"./foo", old, {}}}
+            << "klarvis 0.1"
+            << "Eintrag pax_global_header der Art g im Steuerarchiv";
+        QTest::newRow("a pax header renaming the next member")
+            << QList<ArchiveEntry>{{"./PaxHeaders/foo", test::paxRecords({{"path", "./control"}}), {}, 'x'},
+                                   {"./foo", old, {}}}
+            << "klarvis 0.1"
+            << "Eintrag ./PaxHeaders/foo der Art x im Steuerarchiv";
+        QTest::newRow("a long name renaming the next member")
+            << QList<ArchiveEntry>{{"././@LongLink", QByteArray("./control", 10), {}, 'L'}, {"./foo", old, {}}}
+            << "klarvis 0.1"
+            << "Eintrag ././@LongLink der Art L im Steuerarchiv";
+        QTest::newRow("a control file through a link to the top folder")
+            << QList<ArchiveEntry>{{"./d", {}, "."}, {"./d/control", old, {}}} << "klarvis 0.1"
+            << "Eintrag ./d der Art 2 im Steuerarchiv";
+        QTest::newRow("another package's control file through a link")
+            << QList<ArchiveEntry>{{"./d", {}, "."}, {"./d/control", other, {}}} << "other 0.1"
+            << "Eintrag ./d der Art 2 im Steuerarchiv";
+        QTest::newRow("a hard link to the control file")
+            << QList<ArchiveEntry>{{"./copy", {}, "./control", '1'}} << "klarvis 9.9.9"
+            << "Eintrag ./copy der Art 1 im Steuerarchiv";
+        QTest::newRow("a member below the control file") << QList<ArchiveEntry>{{"./control/x", old, {}}} << ""
+                                                         << "Eintrag ./control/x nicht oben im Steuerarchiv";
+        QTest::newRow("a subfolder") << QList<ArchiveEntry>{{"./sub/", {}, {}, '5'}, {"./sub/x", "", {}}}
+                                     << "klarvis 9.9.9"
+                                     << "Ordner ./sub/ im Steuerarchiv";
+        QTest::newRow("a NUL in the version")
+            << QList<ArchiveEntry>{{"./control", QByteArray("Package: klarvis\nVersion: 9.9.9\0junk\n", 37), {}}}
+            << "klarvis 9.9.9"
+            << "ungueltige Version: 9.9.9\\x00junk";
+    }
+
+    void readsOnlyWhatABuilderWrites()
+    {
+        QFETCH(QList<ArchiveEntry>, entries);
+        QFETCH(QString, dpkgReads);
+        QFETCH(QString, refusal);
+        const QByteArray package = test::handmadePackage([&](const auto& add) {
+            add({"./", {}, {}, '5'});
+            // A row's own control file takes the genuine one's place.
+            if (entries.isEmpty() || entries.first().name != "./control")
+                add({"./control", "Package: klarvis\nVersion: 9.9.9\nArchitecture: amd64\n", {}});
+            for (const ArchiveEntry& entry : std::as_const(entries))
+                add(entry);
+        });
+        const QString path = m_dir.filePath(QStringLiteral("gebaut.deb"));
+        test::writeFile(path, package);
+        QCOMPARE(::dpkgReads(path), dpkgReads);
+
+        if (!refusal.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg,
+                                 qPrintable(QStringLiteral("[UpdateDownload] Paketangaben nicht lesbar: ") + refusal));
+        PackageFields fields;
+        QCOMPARE(readPackageFields(path, &fields), refusal.isEmpty());
+        if (refusal.isEmpty())
+            QCOMPARE(fields.package + QLatin1Char(' ') + fields.version, dpkgReads);
     }
 
     // A signed package whose control archive holds far more than a control archive does, in
@@ -400,6 +523,42 @@ private slots:
     }
 
 private:
+    // A package of this application, version 9.9.9 with a maintainer script, made by CPack's
+    // Debian generator as the releases are, at `path`.
+    bool cpackPackage(const QString& path)
+    {
+        const QString source = m_dir.filePath(QStringLiteral("cpack"));
+        const QString build = m_dir.filePath(QStringLiteral("cpack-build"));
+        if (!QDir().mkpath(source))
+            return false;
+        test::writeFile(source + QStringLiteral("/postinst"), "#!/bin/sh\nexit 0\n");
+        test::writeFile(source + QStringLiteral("/CMakeLists.txt"), R"(cmake_minimum_required(VERSION 3.20)
+project(klarvis VERSION 9.9.9 LANGUAGES NONE)
+install(FILES CMakeLists.txt DESTINATION share/klarvis)
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME klarvis)
+set(CPACK_PACKAGE_FILE_NAME klarvis)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER Orvantis)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_SOURCE_DIR}/postinst)
+include(CPack)
+)");
+        for (const QStringList& command :
+             {QStringList{QStringLiteral("cmake"), QStringLiteral("-S"), source, QStringLiteral("-B"), build},
+              QStringList{QStringLiteral("cpack"), QStringLiteral("--config"),
+                          build + QStringLiteral("/CPackConfig.cmake"), QStringLiteral("-B"), build}}) {
+            QProcess tool;
+            tool.start(command.first(), command.mid(1));
+            if (!tool.waitForFinished(120000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
+                qWarning() << command << tool.readAllStandardOutput() << tool.readAllStandardError();
+                return false;
+            }
+        }
+        QFile::remove(path);
+        return QFile::copy(build + QStringLiteral("/klarvis.deb"), path);
+    }
+
     // One check of a package that stops arriving, ended at `limitMs`; `readersSeen`: how many of
     // its readers were seen while it waited.
     void endsTheWholeGroupWithin(int limitMs, int& readersSeen)

@@ -1,4 +1,5 @@
 #include "fixtures/file_size_limit.h"
+#include "fixtures/handmade_package.h"
 #include "fixtures/signed_update.h"
 #include "fixtures/test_app.h"
 #include "fixtures/test_bytes.h"
@@ -366,22 +367,30 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("inside"); // the version the package carries; empty: no package at all
         QTest::addColumn<bool>("earlier");   // left by an earlier run instead of downloaded
+        QTest::addColumn<bool>("renamed");   // a member renamed to "control" follows, saying klarvis 0.1
         QTest::addColumn<QString>("reason"); // empty: the offer
         QTest::newRow("the offered package") << "klarvis"
-                                             << "9.9.9" << false << "";
+                                             << "9.9.9" << false << false << "";
         QTest::newRow("an old release offered as new") << "klarvis"
-                                                       << "1.0.0" << false << "Version 1.0.0 statt 9.9.9";
+                                                       << "1.0.0" << false << false << "Version 1.0.0 statt 9.9.9";
         QTest::newRow("another package") << "klarvis-hostile"
-                                         << "9.9.9" << false << "Paket \"klarvis-hostile\" statt \"klarvis\"";
+                                         << "9.9.9" << false << false << "Paket \"klarvis-hostile\" statt \"klarvis\"";
         QTest::newRow("signed bytes that are no package") << ""
-                                                          << "" << false << "Paketangaben nicht lesbar";
+                                                          << "" << false << false << "Paketangaben nicht lesbar";
+        // dpkg reads the renamed member: it would put 0.1 over the installed version.
+        QTest::newRow("a control file renamed by a global header")
+            << "klarvis"
+            << "9.9.9" << false << true << "Paketangaben nicht lesbar";
         QTest::newRow("the offered package from an earlier run") << "klarvis"
-                                                                 << "9.9.9" << true << "";
+                                                                 << "9.9.9" << true << false << "";
         QTest::newRow("an old release left as the offer") << "klarvis"
-                                                          << "1.0.0" << true << "Version 1.0.0 statt 9.9.9";
+                                                          << "1.0.0" << true << false << "Version 1.0.0 statt 9.9.9";
         QTest::newRow("another package left as the offer")
             << "klarvis-hostile"
-            << "9.9.9" << true << "Paket \"klarvis-hostile\" statt \"klarvis\"";
+            << "9.9.9" << true << false << "Paket \"klarvis-hostile\" statt \"klarvis\"";
+        QTest::newRow("a renamed control file left as the offer")
+            << "klarvis"
+            << "9.9.9" << true << true << "Paketangaben nicht lesbar";
     }
 
     void refusesAPackageThatIsNotTheOffer()
@@ -389,11 +398,21 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, inside);
         QFETCH(bool, earlier);
+        QFETCH(bool, renamed);
         QFETCH(QString, reason);
         const QString offered = QStringLiteral("9.9.9");
         const QString fileName = setupFileNameFor(offered);
-        const QByteArray package =
-            inside.isEmpty() ? randomBytes(64 * 1024) : m_update.debianPackage(name, inside, 64 * 1024);
+        QByteArray package;
+        if (renamed) {
+            package = test::handmadePackage([&](const auto& add) {
+                add({"./", {}, {}, '5'});
+                add({"./control", QStringLiteral("Package: %1\nVersion: %2\n").arg(name, inside).toUtf8(), {}});
+                add({"pax_global_header", test::paxRecords({{"path", "control"}}), {}, 'g'});
+                add({"./foo", "Package: klarvis\nVersion: 0.1\n", {}});
+            });
+        } else {
+            package = inside.isEmpty() ? randomBytes(64 * 1024) : m_update.debianPackage(name, inside, 64 * 1024);
+        }
         QVERIFY(!package.isEmpty());
         const QByteArray signature = m_update.signatureOf(package, *m_update.ca, m_update.signer);
         QVERIFY(!signature.isEmpty());
