@@ -79,8 +79,7 @@ public:
     {
         for (int i = 0; i < count; ++i) {
             m_threads.emplace_back([this] {
-                while (!m_stop.load(std::memory_order_relaxed)) {
-                }
+                while (!m_stop.load(std::memory_order_relaxed)) { }
             });
         }
     }
@@ -197,7 +196,11 @@ void shapes(benchmark::internal::Benchmark* bench)
     }
 }
 
-BENCHMARK(BM_ProxyHead)->Apply(shapes)->ArgNames({"shape", "status", "load"})->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ProxyHead)
+    ->Apply(shapes)
+    ->ArgNames({"shape", "status", "load"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 } // namespace
 
