@@ -14,10 +14,10 @@ class CurlDriver;
 // QNetworkReply, so callers read it as they would one of Qt's. The transfers run on libcurl's
 // multi interface, driven by this thread's event loop (socket notifiers and one timer): no thread
 // of its own and no blocking call. It bounds the reply's header section (and a proxy's answer to
-// CONNECT alike; a proxy's refusal ends with its head, its body unread), and the time without data
-// even while libcurl keeps the thread, takes chunks as the only transfer coding, closes the connection
-// the moment a reply is aborted, closed or deleted, keeps no cookies, speaks only http and https
-// (TLS 1.2 or newer, peer and name verified against the CA certificates of the request's TLS
+// CONNECT, far tighter; a proxy's refusal ends with its status line, the rest unread), and the time
+// without data even while libcurl keeps the thread, takes chunks as the only transfer coding, closes
+// the connection the moment a reply is aborted, closed or deleted, keeps no cookies, speaks only
+// http and https (TLS 1.2 or newer, peer and name verified against the CA certificates of the request's TLS
 // configuration and the system's), follows redirects itself by the request's policy and never
 // sends a request body more than twice. The environment's proxy settings apply as in any libcurl
 // program (https_proxy, http_proxy, no_proxy). No cache, no compression: identity bodies only.
@@ -35,6 +35,10 @@ public:
     // A reply whose status line and header fields pass these is cut off as a protocol failure.
     static constexpr qsizetype kMaxHeaderBytes = 64 * 1024;
     static constexpr int kMaxHeaderFields = 100;
+    // libcurl reads a proxy's answer to CONNECT a byte at a time, on this thread and without a
+    // break while bytes keep coming: its bound is what such an answer may hold the thread. A
+    // "200 Connection established" takes a few dozen bytes.
+    static constexpr qsizetype kMaxProxyHeaderBytes = 2 * 1024;
 
     explicit HttpTransport(QObject* parent = nullptr);
     ~HttpTransport() override;

@@ -134,6 +134,7 @@ void TransportReply::start()
     m_haveStatusLine = false;
     m_headDone = false;
     m_tunnelHead = false;
+    m_setUpReads = 0;
     m_fields.clear();
     m_redirectPending = false;
     m_paused = false;
@@ -252,6 +253,18 @@ int TransportReply::onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, c
         reply->refuse(OperationCanceledError, reply->stallText());
         return 1;
     }
+    // While the connection is set up, libcurl reads a proxy's answer to CONNECT a byte at a time,
+    // calling here after each byte and returning to the event loop only once the socket runs dry
+    // (a line may reach 16 KiB, and lines may come without end): a refusal ends right after its
+    // status line, any other answer at the proxy's bound, whether or not its line is complete.
+    if (!reply->m_headDone && reply->settingUp()) {
+        if (reply->tunnelStatus() >= 300)
+            return 1;
+        if (reply->m_headBytes + ++reply->m_setUpReads > HttpTransport::kMaxProxyHeaderBytes) {
+            reply->refuse(UnknownProxyError, HttpTransport::tr("Der Antwortkopf des Proxys ist zu groß"));
+            return 1;
+        }
+    }
     if (uploaded > reply->m_uploaded) {
         reply->m_uploaded = uploaded;
         reply->restartStall();
@@ -281,6 +294,14 @@ bool TransportReply::inTunnelHead() const
     return m_tunnelHead && tunnelStatus() != 0;
 }
 
+bool TransportReply::settingUp() const
+{
+    // libcurl marks the moment the request goes out once the tunnel stands.
+    curl_off_t pretransfer = 0;
+    curl_easy_getinfo(m_easy, CURLINFO_PRETRANSFER_TIME_T, &pretransfer);
+    return pretransfer == 0;
+}
+
 size_t TransportReply::refuseHead(bool tooLarge)
 {
     if (inTunnelHead())
@@ -296,7 +317,8 @@ size_t TransportReply::takeHeaderLine(const char* data, size_t size)
 {
     // The bound covers every head of the request, interim answers and trailers included.
     m_headBytes += static_cast<qsizetype>(size);
-    if (m_headBytes > HttpTransport::kMaxHeaderBytes)
+    m_setUpReads = 0;
+    if (m_headBytes > (inTunnelHead() ? HttpTransport::kMaxProxyHeaderBytes : HttpTransport::kMaxHeaderBytes))
         return refuseHead(true);
     QByteArray line(data, static_cast<qsizetype>(size));
     while (line.endsWith('\n') || line.endsWith('\r'))

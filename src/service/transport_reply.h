@@ -53,6 +53,8 @@ private:
     long tunnelStatus() const;
     // The head being read is the proxy's answer to CONNECT.
     bool inTunnelHead() const;
+    // The connection is still being set up: an answer read now can only be a proxy's to CONNECT.
+    bool settingUp() const;
     // In a callback: ends the transfer for a head past its bounds or malformed, named as the
     // proxy's or the server's.
     size_t refuseHead(bool tooLarge);
@@ -92,6 +94,8 @@ private:
     bool m_haveStatusLine = false;
     bool m_headDone = false;
     bool m_tunnelHead = false; // the head may be the proxy's: no tunnel stood at its status line
+    // Progress calls while the connection is set up, since the last header line.
+    qsizetype m_setUpReads = 0;
     int m_status = 0;
     QByteArray m_reason;
     QList<QPair<QByteArray, QByteArray>> m_fields;

@@ -459,6 +459,14 @@ private slots:
         for (int i = 0; large.size() <= HttpTransport::kMaxHeaderBytes; ++i)
             large += "X-Via-" + QByteArray::number(i) + ": " + QByteArray(1000, 'a') + "\r\n";
         QTest::newRow("past the head's bound") << large << QNetworkReply::UnknownProxyError;
+        // libcurl reads a proxy's answer a byte at a time, holding the thread: a far smaller bound.
+        QByteArray pastProxyBound;
+        for (int i = 0; pastProxyBound.size() <= HttpTransport::kMaxProxyHeaderBytes; ++i)
+            pastProxyBound += "X-Via-" + QByteArray::number(i) + ": " + QByteArray(100, 'a') + "\r\n";
+        QTest::newRow("past the proxy's bound") << pastProxyBound << QNetworkReply::UnknownProxyError;
+        QTest::newRow("one field past the proxy's bound")
+            << "X-Long: " + QByteArray(HttpTransport::kMaxProxyHeaderBytes, 'a') + "\r\n"
+            << QNetworkReply::UnknownProxyError;
         QTest::newRow("one field longer than libcurl takes")
             << "X-Long: " + QByteArray(HttpTransport::kMaxHeaderBytes, 'a') + "\r\n" << QNetworkReply::UnknownProxyError;
     }
@@ -484,25 +492,29 @@ private slots:
         }
     }
 
-    // A proxy that refuses the sign-in with a body that never ends: the refusal is named as the
-    // proxy's at once, and its body is not read (libcurl would read it to its end, holding the
-    // thread, here the GUI thread, while more keeps coming).
+    // A proxy that refuses the sign-in with a body or head that never ends: the refusal is named as
+    // the proxy's at once, and nothing past its status line is read (libcurl would read a body to
+    // its end, and a head a byte at a time, holding the thread, here the GUI thread, while more
+    // keeps coming).
     void endlessTunnelRefusalEndsAtItsHead_data()
     {
-        QTest::addColumn<bool>("chunked");
-        QTest::newRow("chunks") << true;
-        QTest::newRow("announced length") << false;
+        using Refusal = TestHttpProxy::EndlessRefusal;
+        QTest::addColumn<int>("refusal");
+        QTest::newRow("chunks") << int(Refusal::Chunked);
+        QTest::newRow("announced length") << int(Refusal::Announced);
+        QTest::newRow("header fields without end") << int(Refusal::HeaderLines);
+        QTest::newRow("a header field without end") << int(Refusal::OneHeaderLine);
+        QTest::newRow("an empty body") << int(Refusal::Plain);
     }
 
     void endlessTunnelRefusalEndsAtItsHead()
     {
-        QFETCH(bool, chunked);
+        QFETCH(int, refusal);
         TestHttpServer server;
         QVERIFY(server.start(m_trusted));
         TestHttpProxy forward;
         QVERIFY(forward.start());
-        forward.setEndlessRefusal(chunked ? TestHttpProxy::EndlessRefusal::Chunked
-                                          : TestHttpProxy::EndlessRefusal::Announced);
+        forward.setEndlessRefusal(static_cast<TestHttpProxy::EndlessRefusal>(refusal));
         const Outcome outcome = fetchThrough(forward, server);
         QCOMPARE(outcome.error, QNetworkReply::ProxyAuthenticationRequiredError);
         QCOMPARE(outcome.status, 0);
