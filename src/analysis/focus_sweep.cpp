@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace klarvis {
 
@@ -18,6 +19,13 @@ int FocusSweep::regionHalfSize(QSize requestedResolution)
 {
     const int shorter = std::min(requestedResolution.width(), requestedResolution.height());
     return shorter < 640 ? 40 : std::min(160, shorter / 16);
+}
+
+int FocusSweep::lowestPosition(const FocusRange& range)
+{
+    const int manualMinimum =
+        range.canAuto && range.minimum < std::numeric_limits<int>::max() ? range.minimum + 1 : range.minimum;
+    return std::max(1, manualMinimum);
 }
 
 std::optional<cv::Rect> FocusSweep::measuringRegion(int x, int y, int half, cv::Size picture)
@@ -89,8 +97,8 @@ void FocusSweep::start(double x, double y, int currentFocus, QSize requestedReso
         return;
 
     const FocusRange range = m_device.focusRange();
-    // Focus values below 1 stand for automatic focus, so the sweep starts at 1 at the lowest.
-    const int lo = std::max(1, range.minimum);
+    // Neither the sweep nor the position it settles on may switch the camera to automatic focus.
+    const int lo = lowestPosition(range);
     const int hi = range.maximum;
     if (hi <= lo) {
         const bool pending = m_device.capabilitiesPending();

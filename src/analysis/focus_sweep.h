@@ -19,6 +19,8 @@ struct FocusRange
     int minimum = 0;
     int maximum = 0;
     int step = 1; // the device rounds a written value to it; the sweep does not
+    // The control has an automatic mode, which a value at or below the minimum switches on.
+    bool canAuto = false;
 };
 
 // The camera as the sweep sees it: implemented by the camera controller over its hardware
@@ -31,7 +33,8 @@ public:
     virtual FocusRange focusRange() const = 0;
     // The capability query that reports the range has not answered yet.
     virtual bool capabilitiesPending() const = 0;
-    // Moves to a manual focus position; a value at or below the range minimum means automatic.
+    // Moves to a manual focus position; a value at or below the range minimum means automatic
+    // where the control offers it.
     virtual void setFocusValue(int value) = 0;
 };
 
@@ -89,6 +92,9 @@ public:
 
     // Pure parts, shared with the tests.
     static int regionHalfSize(QSize requestedResolution);
+    // The lowest position the sweep drives to: never below 1 (values below stand for automatic
+    // focus), and above the minimum where the minimum itself switches automatic focus on.
+    static int lowestPosition(const FocusRange& range);
     static std::optional<cv::Rect> measuringRegion(int x, int y, int half, cv::Size picture);
     // Variance of the Laplacian over the mean grey level (+1) of the region.
     static double sharpness(const cv::Mat& frame, const cv::Rect& region);

@@ -41,12 +41,16 @@ QStringList removeSaveLeftovers()
     removeBeside(UpdateController::updateStatePath(), removed);
     removeBeside(TelescopeProfileStore::filePath(), removed);
     removeBeside(data + QStringLiteral("/klarvis.instance"), removed);
-    // Each telescope's presets, in the folders named by profile ids only.
+    // Each telescope's presets and photos, in the folders named by profile ids only.
     const QStringList profiles =
         QDir(TelescopeProfileStore::directoryPath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     for (const QString& id : profiles) {
-        if (isCanonicalProfileId(id))
-            removeBeside(FocusPresetStore::filePathFor(id), removed);
+        if (!isCanonicalProfileId(id))
+            continue;
+        removeBeside(FocusPresetStore::filePathFor(id), removed);
+        const QString folder = TelescopeProfileStore::profileDirectory(id);
+        for (const QString& name : datafile::removeSaveLeftovers(folder, isValidPhotoFileName))
+            removed.append(folder + QLatin1Char('/') + name);
     }
     for (const QString& path : removed)
         qInfo() << "[main] Rest eines abgebrochenen Speicherns entfernt:" << path;

@@ -129,6 +129,7 @@ void CameraController::stopCamera()
     // So is the focus range it reported: a sweep on the next camera waits for that one's range.
     m_settings.camera.focusRangeMin = 0;
     m_settings.camera.focusRangeMax = 0;
+    m_focusCanAuto = false;
     if (m_camera) {
         dropCamera();
         // Whether the multimedia backend reports the deactivation depends on it; report it here.
@@ -300,6 +301,7 @@ void CameraController::deliverCapabilities(const CameraCapabilities& caps, quint
     if (session != m_cameraSession)
         return;
     emit cameraCapabilitiesDetected(caps);
+    m_focusCanAuto = caps.focus.supported && caps.focus.canAuto;
     if (caps.focus.supported && caps.focus.min < caps.focus.max) {
         m_settings.camera.focusRangeMin = caps.focus.min;
         m_settings.camera.focusRangeMax = caps.focus.max;
@@ -441,10 +443,15 @@ bool CameraController::SweepDevice::cameraActive() const
     return m_owner.m_camera && m_owner.m_camera->isActive();
 }
 
+FocusRange CameraController::sweepFocusRange() const
+{
+    const CameraSettings& camera = m_settings.camera;
+    return FocusRange{camera.focusRangeMin, camera.focusRangeMax, 1, m_focusCanAuto};
+}
+
 FocusRange CameraController::SweepDevice::focusRange() const
 {
-    const CameraSettings& camera = m_owner.m_settings.camera;
-    return FocusRange{camera.focusRangeMin, camera.focusRangeMax, 1};
+    return m_owner.sweepFocusRange();
 }
 
 bool CameraController::SweepDevice::capabilitiesPending() const

@@ -85,6 +85,9 @@ public:
     }
     // Moves the focus to a raw device value, with the other camera values as at sweep start.
     void applyFocusRaw(int value);
+    // The focus range the sweep drives: the settings' range, and whether the running camera's
+    // focus control has an automatic mode (as its capabilities reported).
+    FocusRange sweepFocusRange() const;
 
     // Test seam: called on the worker with every adjusted working copy before it is published.
     void setFrameProbe(std::function<void(cv::Mat&)> probe);
@@ -162,6 +165,7 @@ private:
     // Capability query of the current start; `m_cameraSession` tells its result from a late one.
     bool m_capabilityQueryStarted = false;
     std::atomic<bool> m_capabilitiesPending{false};
+    bool m_focusCanAuto = false;
     quint64 m_cameraSession = 0;
     std::thread m_capabilityThread;
 

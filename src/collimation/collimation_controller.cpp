@@ -65,6 +65,11 @@ CollimationController::CollimationController(IProfileMarkers* profileMarkers, Ap
             &CollimationController::refreshCameraListInternal);
     refreshCameraListInternal();
     pushSettings();
+
+    // What a killed shot left in the screenshot folder goes, at start and when another is set.
+    m_screenshots.removeLeftoversOfNewFolder();
+    connect(m_settingsStore, &AppSettingsStore::appSettingsChanged, this,
+            [this] { m_screenshots.removeLeftoversOfNewFolder(); });
 }
 
 CollimationController::~CollimationController()

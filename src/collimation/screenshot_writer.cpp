@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <cerrno>
@@ -46,6 +47,7 @@ QString ScreenshotWriter::nextFilePath() const
         qWarning() << "Screenshot: Zielordner konnte nicht erzeugt werden:" << folder;
         return {};
     }
+    removeLeftovers();
     // Whatever lies at the name already (a folder, a link, an earlier shot) stays: the shot takes
     // the next free name beside it instead of being lost or replacing it.
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss_zzz"));
@@ -86,6 +88,35 @@ QString ScreenshotWriter::save(const QImage& picture) const
 void ScreenshotWriter::noteSaved(const QString& path)
 {
     qInfo() << "Screenshot gespeichert:" << path;
+}
+
+QStringList ScreenshotWriter::removeLeftovers() const
+{
+    const QString folder = localFolder(m_settings.screenshotPath);
+    QStringList removed;
+    if (folder.isEmpty())
+        return removed;
+    for (const QString& name : datafile::removeSaveLeftovers(folder, isScreenshotFileName)) {
+        removed.append(QDir(folder).filePath(name));
+        qInfo() << "Screenshot: Rest eines abgebrochenen Speicherns entfernt:" << removed.last();
+    }
+    return removed;
+}
+
+void ScreenshotWriter::removeLeftoversOfNewFolder()
+{
+    // Settings change often (every slider step); the folder is looked through once it changed.
+    if (m_settings.screenshotPath == m_sweptFolder)
+        return;
+    m_sweptFolder = m_settings.screenshotPath;
+    removeLeftovers();
+}
+
+bool ScreenshotWriter::isScreenshotFileName(const QString& fileName)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^klarvis_[0-9]{8}_[0-9]{6}_[0-9]{3}(_[1-9][0-9]?)?\\.png$"));
+    return pattern.match(fileName).hasMatch();
 }
 
 } // namespace klarvis

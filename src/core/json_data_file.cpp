@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -311,9 +313,56 @@ constexpr int kAsideAttempts = 100;
 
 constexpr int kTemporaryLetters = 6;
 
+// The temporaries this process is writing now (any thread): a sweep of leftovers passes them by.
+// They are known by their files, not their names, as a sweep may reach a folder by another path;
+// a file is entered as it is made and a sweep's look and removal hold the same lock, so a sweep
+// never removes the file of a running save.
+class TemporariesInUse
+{
+public:
+    static TemporariesInUse& instance()
+    {
+        static TemporariesInUse temporaries;
+        return temporaries;
+    }
+    // Makes the file `name` with open(2)'s `flags` and `mode`; its descriptor or -1 with errno.
+    int create(const QByteArray& name, int flags, mode_t mode)
+    {
+        const std::lock_guard lock(m_mutex);
+        const int fd = ::open(name.constData(), flags, mode);
+        struct stat info = {};
+        if (fd >= 0 && ::fstat(fd, &info) == 0)
+            m_files[name] = {info.st_dev, info.st_ino};
+        return fd;
+    }
+    void leave(const QByteArray& name)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_files.erase(name);
+    }
+    // Removes `path` when it is a regular file of one name that no save of this process writes.
+    bool removeLeftover(const QByteArray& path)
+    {
+        const std::lock_guard lock(m_mutex);
+        struct stat info = {};
+        if (::lstat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1)
+            return false;
+        const std::pair<dev_t, ino_t> file{info.st_dev, info.st_ino};
+        for (const auto& entry : m_files) {
+            if (entry.second == file)
+                return false;
+        }
+        return ::unlink(path.constData()) == 0;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::map<QByteArray, std::pair<dev_t, ino_t>> m_files;
+};
+
 // Makes a new file under a temporary name of the program's own beside `path` (nothing of that
 // name is followed or replaced): its descriptor, with the name in `name`; -1 with errno and no
-// name.
+// name. The file counts as in use until releaseTemporary.
 int createTemporary(const QString& path, mode_t mode, QByteArray& name)
 {
     static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -322,7 +371,9 @@ int createTemporary(const QString& path, mode_t mode, QByteArray& name)
         name = stem;
         for (int i = 0; i < kTemporaryLetters; ++i)
             name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
+        const int fd =
+            TemporariesInUse::instance().create(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
+                                                mode);
         if (fd >= 0)
             return fd;
         if (errno != EEXIST)
@@ -332,6 +383,13 @@ int createTemporary(const QString& path, mode_t mode, QByteArray& name)
     name.clear();
     errno = error;
     return -1;
+}
+
+// The temporary `name` has taken its final name or is gone (an empty name: nothing was made).
+void releaseTemporary(const QByteArray& name)
+{
+    if (!name.isEmpty())
+        TemporariesInUse::instance().leave(name);
 }
 
 // A set-aside that failed with the system's `error`.
@@ -414,6 +472,7 @@ SetAside copyAside(const QString& path, const QByteArray& bytes)
         error = closed;
     if (error != 0) {
         ::unlink(temporary.constData());
+        releaseTemporary(temporary);
         return failedAside(error);
     }
     int number = highest + 1;
@@ -425,11 +484,13 @@ SetAside copyAside(const QString& path, const QByteArray& bytes)
             continue;
         if (error != 0)
             break;
+        releaseTemporary(temporary);
         result.ok = true;
         result.path = target;
         return result;
     }
     ::unlink(temporary.constData());
+    releaseTemporary(temporary);
     return failedAside(error != 0 ? error : EEXIST);
 }
 
@@ -610,6 +671,7 @@ WriteResult SaveFile::commit()
         result.error = m_error;
         result.systemError = m_systemError;
     }
+    releaseTemporary(m_temporary);
     m_temporary.clear();
     return result;
 }
@@ -627,6 +689,7 @@ void SaveFile::cancel()
     m_fd = -1;
     if (!m_temporary.isEmpty())
         ::unlink(m_temporary.constData());
+    releaseTemporary(m_temporary);
     m_temporary.clear();
 }
 
@@ -647,22 +710,26 @@ WriteResult writeBytes(const QString& path, const QByteArray& text)
 
 QStringList removeSaveLeftovers(const QString& folder, const QString& fileName)
 {
+    return removeSaveLeftovers(folder, [&fileName](const QString& name) { return name == fileName; });
+}
+
+QStringList removeSaveLeftovers(const QString& folder, const std::function<bool(const QString& fileName)>& isOwnName)
+{
     // Only the program's own mark: a user's copy beside the file ("<name>.backup", "<name>.Sicher")
     // looks like what a general temporary file would leave, but is the user's.
     static const QRegularExpression letters(QStringLiteral("^[A-Za-z0-9]{%1}$").arg(kTemporaryLetters));
-    const QString stem = fileName + kTemporaryMark;
     QStringList removed;
     const QDir dir(folder);
-    const QStringList candidates = dir.entryList({stem + QStringLiteral("*")}, QDir::Files | QDir::Hidden, QDir::Name);
+    const QStringList candidates = dir.entryList({QStringLiteral("*") + kTemporaryMark + QStringLiteral("*")},
+                                                 QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString& name : candidates) {
-        if (!name.startsWith(stem) || !letters.match(QStringView(name).mid(stem.size())).hasMatch())
+        const qsizetype markAt = name.size() - kTemporaryLetters - kTemporaryMark.size();
+        if (markAt < 1 || QStringView(name).mid(markAt, kTemporaryMark.size()) != kTemporaryMark
+            || !letters.match(QStringView(name).mid(markAt + kTemporaryMark.size())).hasMatch()
+            || !isOwnName(name.left(markAt)))
             continue;
-        // Only a regular file of its own: no link, no pipe, nothing that only looks like one.
-        const QString path = dir.filePath(name);
-        struct stat info = {};
-        if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
-            continue;
-        if (QFile::remove(path))
+        // Only a regular file of one name: no link, no pipe, no second name of a file kept elsewhere.
+        if (TemporariesInUse::instance().removeLeftover(QFile::encodeName(dir.filePath(name))))
             removed.append(name);
     }
     return removed;

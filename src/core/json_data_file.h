@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace klarvis::datafile {
 
 // Reading and writing the JSON data files of the data folder. Each store logs with its own
@@ -193,10 +195,13 @@ WriteResult writeObject(const QString& path, const QJsonObject& object);
 // The same for bytes as they are.
 WriteResult writeBytes(const QString& path, const QByteArray& bytes);
 
-// Removes what an interrupted save of `fileName` left in `folder`: regular files under the
-// program's own temporary names ("<fileName>.klarvis-temp-" and six letters or digits). Anything
-// else stays, the user's copies beside the file ("<fileName>.backup") among it. Returns the names
-// removed.
+// Removes what an interrupted save of `fileName` left in `folder`: regular files of one name under
+// the program's own temporary names ("<fileName>.klarvis-temp-" and six letters or digits), except
+// the temporary of a save that this process is writing now. Anything else stays, the user's copies
+// beside the file ("<fileName>.backup") among it. Returns the names removed.
 QStringList removeSaveLeftovers(const QString& folder, const QString& fileName);
+// The same for every file name in `folder` that `isOwnName` accepts, for folders where the program
+// saves files under names of its own pattern (photos, screenshots, downloaded packages).
+QStringList removeSaveLeftovers(const QString& folder, const std::function<bool(const QString& fileName)>& isOwnName);
 
 } // namespace klarvis::datafile

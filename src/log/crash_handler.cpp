@@ -474,13 +474,21 @@ QString reportTempPath()
     return CrashHandler::crashFilePath() + datafile::kTemporaryMark + QStringLiteral("neu");
 }
 
+// Whether `bytes` begin with the report's first line as a whole line: the header and a line end
+// (the handler writes CR LF; LF is the same line). A text that only begins with the header, a
+// note of the user's that goes on after it, is no report.
+bool beginsAsReport(const QByteArray& bytes)
+{
+    const QByteArray header(kReportHeader);
+    return bytes.startsWith(header + "\r\n") || bytes.startsWith(header + '\n');
+}
+
 // Whether `path` is a file of the report's own (see foreignEntryReason) that begins as the handler
 // begins a report; only the beginning is read, however large the file is.
 bool isReport(const QString& path)
 {
-    const QByteArray header(kReportHeader);
-    const datafile::FileBytes begin = datafile::readOwnFile(path, header.size(), true);
-    return begin.status == datafile::ReadStatus::Ok && begin.bytes == header;
+    const datafile::FileBytes begin = datafile::readOwnFile(path, qint64(sizeof kReportHeader) + 1, true);
+    return begin.status == datafile::ReadStatus::Ok && beginsAsReport(begin.bytes);
 }
 
 // Anything but a file of the report's own in its place (a pipe, a folder, a link of either kind to
@@ -604,7 +612,7 @@ bool CrashHandler::hasUnsentCrash()
 QString CrashHandler::readCrashReport()
 {
     const datafile::FileBytes file = datafile::readOwnFile(crashFilePath(), kMaxReportBytes, true);
-    if (file.status != datafile::ReadStatus::Ok || !file.bytes.startsWith(kReportHeader))
+    if (file.status != datafile::ReadStatus::Ok || !beginsAsReport(file.bytes))
         return QString();
     QByteArray bytes = file.bytes;
     if (file.cut) {

@@ -23,9 +23,10 @@ public:
     // handler's own reports stay far below it.
     static constexpr qint64 kMaxReportBytes = 256 * 1024;
 
-    // A regular file with this one name in the report's place that begins with the report's first
-    // line; anything else (a link of either kind, an empty file, another text) was never written
-    // by the handler, and the start sets it aside.
+    // A regular file with this one name in the report's place whose first line is the report's
+    // header, ended by a line end; anything else (a link of either kind, an empty file, another
+    // text, a note that merely begins with the header) was never written by the handler, and the
+    // start sets it aside.
     static bool hasUnsentCrash();
     // The report with LF line ends; "" when there is none, it cannot be read or it is no report of
     // the handler's (see hasUnsentCrash).

@@ -137,4 +137,10 @@ QStringList installerFilePatterns()
     return {QStringLiteral("klarVis-*-linux-x64.deb"), QStringLiteral("klarVis-*-linux-x64.deb.p7s")};
 }
 
+bool isInstallerFileName(const QString& fileName)
+{
+    static const QRegularExpression pattern(QStringLiteral("^klarVis-[A-Za-z0-9._-]+-linux-x64\\.deb(\\.p7s)?$"));
+    return pattern.match(fileName).hasMatch();
+}
+
 } // namespace klarvis

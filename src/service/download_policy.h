@@ -29,5 +29,7 @@ QString signatureFileNameFor(const QString& packageFileName);
 QUrl signatureUrlFor(const QUrl& packageUrl);
 // Every package and signature file the updates folder may hold, as name filters.
 QStringList installerFilePatterns();
+// Whether `fileName` is a name setupFileNameFor or signatureFileNameFor gives.
+bool isInstallerFileName(const QString& fileName);
 
 } // namespace klarvis

@@ -495,10 +495,18 @@ void UpdateDownloader::removeInstaller(const QString& path) const
     QFile::remove(signatureFileNameFor(path));
 }
 
+void UpdateDownloader::removeLeftovers()
+{
+    const QString folder = updatesDirPath();
+    for (const QString& name : datafile::removeSaveLeftovers(folder, isInstallerFileName))
+        qInfo().noquote() << "[UpdateDownload] Rest eines abgebrochenen Downloads entfernt:" << name;
+}
+
 void UpdateDownloader::prepareFor(const QString& version, const QString& sha256, qint64 fileSize)
 {
     if (active() || m_installing)
         return;
+    removeLeftovers();
     if (!isNewerThanInstalled(version)) {
         qWarning() << "[UpdateDownload] Version" << version << "ist nicht neuer als die installierte"
                    << AppInfo::version() << "- nicht uebernommen";
@@ -607,6 +615,7 @@ void UpdateDownloader::discardAll()
     QDir dir(updatesDirPath());
     if (!dir.exists())
         return;
+    removeLeftovers();
     const QFileInfoList entries = dir.entryInfoList(installerFilePatterns(), QDir::Files, QDir::NoSort);
     for (const QFileInfo& entry : entries) {
         if (QFile::remove(entry.absoluteFilePath()))

@@ -194,6 +194,8 @@ private:
     void finishSignature(QNetworkReply::NetworkError error, const QString& errorString, int status);
     void discardSaveFile();
     void removeInstaller(const QString& path) const;
+    // What a download or signature save that was killed left in the updates folder.
+    static void removeLeftovers();
     void refuseIdentity(const PackageCheckResult& result);
     void setOffer(const QString& version, const QString& sha256, const QUrl& url);
     void adoptChecked(const QString& path, const QString& version, const QString& sha256, qint64 fileSize,

@@ -17,6 +17,8 @@ struct ScriptedDevice : IFocusDevice
     bool pending = false;
     int current = 0;
     std::vector<int> moves;
+    // Moves that switched the camera to automatic focus, as the hardware control would.
+    int automaticMoves = 0;
 
     bool cameraActive() const override
     {
@@ -34,6 +36,8 @@ struct ScriptedDevice : IFocusDevice
     {
         moves.push_back(value);
         current = value;
+        if (range.canAuto && value <= range.minimum)
+            ++automaticMoves;
     }
 };
 
@@ -107,8 +111,8 @@ private slots:
     void noCameraIsNotSuccess();
     void unusableRange_data();
     void unusableRange();
-    void sweepsFromTheMinimumRaisedToOne_data();
-    void sweepsFromTheMinimumRaisedToOne();
+    void sweepsOnlyManualPositions_data();
+    void sweepsOnlyManualPositions();
     void cancelRestoresFocus();
     void staleFramesWaitForTickCap();
     void tinyRegionIsNotMeasured();
@@ -252,32 +256,37 @@ void TestFocusSweep::unusableRange_data()
 {
     QTest::addColumn<int>("minimum");
     QTest::addColumn<int>("maximum");
+    QTest::addColumn<bool>("canAuto");
     QTest::addColumn<bool>("pending");
     QTest::addColumn<int>("outcome");
     QTest::addColumn<QString>("log");
     QTest::newRow("no range, query answered")
-        << 0 << 0 << false << 2
+        << 0 << 0 << false << false << 2
         << "[FocusTap] Kein nutzbarer Fokusbereich (min= 1  max= 0 ) — Sweep abgebrochen, pending= false";
     QTest::newRow("no range yet, query pending")
-        << 0 << 0 << true << 4
+        << 0 << 0 << false << true << 4
         << "[FocusTap] Kein nutzbarer Fokusbereich (min= 1  max= 0 ) — Sweep abgebrochen, pending= true";
     QTest::newRow("only the automatic value above")
-        << 0 << 1 << false << 2
+        << 0 << 1 << false << false << 2
         << "[FocusTap] Kein nutzbarer Fokusbereich (min= 1  max= 1 ) — Sweep abgebrochen, pending= false";
     QTest::newRow("one position at the minimum")
-        << 5 << 5 << false << 2
+        << 5 << 5 << false << false << 2
         << "[FocusTap] Kein nutzbarer Fokusbereich (min= 5  max= 5 ) — Sweep abgebrochen, pending= false";
+    QTest::newRow("one position above the automatic minimum")
+        << 5 << 6 << true << false << 2
+        << "[FocusTap] Kein nutzbarer Fokusbereich (min= 6  max= 6 ) — Sweep abgebrochen, pending= false";
 }
 
 void TestFocusSweep::unusableRange()
 {
     QFETCH(int, minimum);
     QFETCH(int, maximum);
+    QFETCH(bool, canAuto);
     QFETCH(bool, pending);
     QFETCH(int, outcome);
     QFETCH(QString, log);
     ScriptedDevice device;
-    device.range = {minimum, maximum, 1};
+    device.range = {minimum, maximum, 1, canAuto};
     device.pending = pending;
     Results results;
     FocusSweep sweep(device, results.callbacks());
@@ -288,30 +297,41 @@ void TestFocusSweep::unusableRange()
     QVERIFY(device.moves.empty());
 }
 
-void TestFocusSweep::sweepsFromTheMinimumRaisedToOne_data()
+// The sweep starts at 1 at the lowest (values below stand for automatic focus), and above the
+// minimum where the minimum switches the control to automatic focus: no position it drives to or
+// settles on may hand the focus to the camera.
+void TestFocusSweep::sweepsOnlyManualPositions_data()
 {
     QTest::addColumn<int>("minimum");
+    QTest::addColumn<bool>("canAuto");
     QTest::addColumn<int>("lowest");
-    QTest::newRow("minimum 0") << 0 << 1;
-    QTest::newRow("minimum below 0") << -20 << 1;
-    QTest::newRow("minimum 1") << 1 << 1;
-    QTest::newRow("minimum 5") << 5 << 5;
+    QTest::newRow("minimum 0") << 0 << false << 1;
+    QTest::newRow("minimum below 0") << -20 << false << 1;
+    QTest::newRow("minimum 1") << 1 << false << 1;
+    QTest::newRow("minimum 5") << 5 << false << 5;
+    QTest::newRow("minimum 0, automatic offered") << 0 << true << 1;
+    QTest::newRow("minimum below 0, automatic offered") << -20 << true << 1;
+    QTest::newRow("minimum 1, automatic offered") << 1 << true << 2;
+    QTest::newRow("minimum 5, automatic offered") << 5 << true << 6;
 }
 
-void TestFocusSweep::sweepsFromTheMinimumRaisedToOne()
+void TestFocusSweep::sweepsOnlyManualPositions()
 {
     QFETCH(int, minimum);
+    QFETCH(bool, canAuto);
     QFETCH(int, lowest);
     ScriptedDevice device;
-    device.range = {minimum, 250, 1};
+    device.range = {minimum, 250, 1, canAuto};
     Results results;
     FocusSweep sweep(device, results.callbacks());
+    QCOMPARE(FocusSweep::lowestPosition(device.range), lowest);
     // The sharpest picture is at the bottom of the range, so the fine pass reaches its lower end.
     sweep.start(160, 120, 100, vga);
     runSweep(sweep, device, [](int f) { return f < 30 ? 60.0 - f : 1.0; });
     QCOMPARE(device.moves.front(), lowest);
     QCOMPARE(*std::min_element(device.moves.begin(), device.moves.end()), lowest);
     QCOMPARE(results.finished.front(), std::make_pair(lowest, 0));
+    QCOMPARE(device.automaticMoves, 0);
 }
 
 void TestFocusSweep::cancelRestoresFocus()

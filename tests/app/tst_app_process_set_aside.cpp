@@ -350,7 +350,7 @@ Main {
     }
 
     // What saves killed half-way left behind goes at the next start: the writer's temporaries of
-    // the program's own files, under the program's own mark, in their own folders. The user's
+    // the program's own files and profile photos, under the program's own mark, in their own folders. The user's
     // copies beside the files stay, also those that look like a general temporary's name.
     void startRemovesSaveLeftovers()
     {
@@ -361,7 +361,8 @@ Main {
                                        data + "/focus_presets.json.klarvis-temp-000aaa",
                                        data + "/correctors.json.klarvis-temp-ZZZZZZ",
                                        data + "/profiles/profiles.json.klarvis-temp-Qw12Er",
-                                       scope + "/presets.json.klarvis-temp-Zz9Yy8"};
+                                       scope + "/presets.json.klarvis-temp-Zz9Yy8",
+                                       scope + "/photo-0123abcd.jpg.klarvis-temp-Ph0to1"};
         const QStringList kept = {data + "/appsettings.json.backup",
                                   data + "/appsettings.json.Sicher",
                                   data + "/appsettings.json.bak.backup",
@@ -375,7 +376,11 @@ Main {
                                   data + "/profiles/profiles.json.kaputt",
                                   data + "/profiles/fremd/presets.json.klarvis-temp-Ab3xYz",
                                   data + "/appsettings.json.klarvis-temp-Ab3xYz7",
-                                  data + "/logs/klarvis.log.klarvis-temp-Ab3xYz"};
+                                  data + "/logs/klarvis.log.klarvis-temp-Ab3xYz",
+                                  scope + "/photo-0123ABCD.jpg.klarvis-temp-Ph0to1",
+                                  scope + "/Urlaub.jpg.klarvis-temp-Ph0to1",
+                                  scope + "/photo-0123abcd.jpg.backup",
+                                  data + "/profiles/fremd/photo-0123abcd.jpg.klarvis-temp-Ph0to1"};
         for (const QString& path : leftovers + kept)
             test::writeFile(path, "{\"halb\": ");
 

@@ -316,6 +316,10 @@ private slots:
         QCOMPARE(f.backend->queryCalls.load(), 1);
         QVERIFY2(f.backend->queriedOnAltStack, "the capability thread reports its own stack overflow");
         QCOMPARE(f.controller->settingsSnapshot().camera.focusRangeMax, 250);
+        // The sweep learns that the minimum switches this camera to automatic focus.
+        QCOMPARE(f.controller->sweepFocusRange().minimum, 0);
+        QCOMPARE(f.controller->sweepFocusRange().maximum, 250);
+        QVERIFY(f.controller->sweepFocusRange().canAuto);
 
         // The next camera has no focus control: the range of the previous one must not stay.
         CameraCapabilities noFocus = focusCaps(0, 250);
@@ -324,6 +328,7 @@ private slots:
         f.controller->setSettings(settings); // the relay's copy, without a range
         f.startWithoutCamera();
         QCOMPARE(f.controller->settingsSnapshot().camera.focusRangeMax, 0);
+        QVERIFY(!f.controller->sweepFocusRange().canAuto);
         QVERIFY(QMetaObject::invokeMethod(f.controller.get(), "handleCameraActive", Q_ARG(bool, true)));
         QTRY_COMPARE(caps.size(), 2);
         QCOMPARE(f.backend->queryCalls.load(), 2);

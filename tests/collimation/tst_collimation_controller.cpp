@@ -2,6 +2,7 @@
 #include "collimation/resolution_choice.h"
 #include "collimation_rig.h"
 #include "fixtures/test_app.h"
+#include "fixtures/test_bytes.h"
 #include "fixtures/video_frames.h"
 #include "profiles/telescope_profile_store.h"
 
@@ -700,6 +701,37 @@ private slots:
         }
         // Without a picture no file is written.
         QCOMPARE(rig.controller->captureScreenshot(), QString());
+    }
+
+    // What a shot killed while saving left in the screenshot folder goes at start and when the
+    // user sets another folder; a file of the user's there stays.
+    void screenshotLeftoversGoWithTheFolder_data()
+    {
+        QTest::addColumn<bool>("atStart");
+        QTest::newRow("folder of the settings at start") << true;
+        QTest::newRow("folder set by the user") << false;
+    }
+
+    void screenshotLeftoversGoWithTheFolder()
+    {
+        QFETCH(bool, atStart);
+        QTemporaryDir tmp;
+        const QString leftover = tmp.filePath(QStringLiteral("klarvis_20261215_070501_123.png.klarvis-temp-Ab3xYz"));
+        const QString users = tmp.filePath(QStringLiteral("Urlaub.png.klarvis-temp-Ab3xYz"));
+        test::writeFile(leftover, "halbes Bild");
+        test::writeFile(users, "Urlaub");
+        AppSettings settings;
+        if (atStart)
+            settings.screenshotPath = tmp.path();
+        QTest::ignoreMessage(QtInfoMsg,
+                             QRegularExpression("^Screenshot: Rest eines abgebrochenen Speicherns entfernt:"));
+        CollimationRig rig(settings);
+        if (!atStart) {
+            QVERIFY(QFileInfo::exists(leftover));
+            rig.store.setScreenshotPath(tmp.path());
+        }
+        QVERIFY(!QFileInfo::exists(leftover));
+        QCOMPARE(test::readFile(users), QByteArray("Urlaub"));
     }
 
     void languageSwitch()

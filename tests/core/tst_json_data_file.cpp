@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace klarvis;
 
@@ -449,6 +450,8 @@ private slots:
                               << "link" << false;
         QTest::newRow("pipe") << "appsettings.json.klarvis-temp-Pp1Pp1"
                               << "pipe" << false;
+        QTest::newRow("second name of a file") << "appsettings.json.klarvis-temp-Hh1Hh1"
+                                               << "hard link" << false;
     }
 
     void removeSaveLeftovers()
@@ -464,6 +467,9 @@ private slots:
             QVERIFY(QDir().mkpath(entry));
         else if (kind == "link")
             QVERIFY(QFile::link(path("elsewhere.txt"), entry));
+        else if (kind == "hard link")
+            QCOMPARE(::link(QFile::encodeName(path("elsewhere.txt")).constData(), QFile::encodeName(entry).constData()),
+                     0);
         else
             test::makePipe(entry);
 
@@ -471,6 +477,37 @@ private slots:
         QCOMPARE(gone, removed ? QStringList(name) : QStringList());
         QCOMPARE(QFileInfo::exists(entry) || QFileInfo(entry).isSymLink(), !removed);
         QVERIFY(QFileInfo::exists(path("elsewhere.txt")));
+    }
+
+    // A save of this process that is writing its temporary now is no leftover, whichever path
+    // the sweep reaches the folder by and whichever thread saves; once it is done, what it left
+    // behind is.
+    void saveInProgressIsNoLeftover_data()
+    {
+        QTest::addColumn<QString>("folderPath");
+        QTest::newRow("same path") << "";
+        QTest::newRow("another path to the folder") << "/./";
+    }
+
+    void saveInProgressIsNoLeftover()
+    {
+        QFETCH(QString, folderPath);
+        datafile::SaveFile running(path("photo-0123abcd.jpg"));
+        QVERIFY(running.open().ok());
+        QVERIFY(running.write("halb"));
+        const QStringList temporaries = QDir(test::dataFolder()).entryList({"photo-0123abcd.jpg.klarvis-temp-*"});
+        QCOMPARE(temporaries.size(), 1);
+        const auto isPhoto = [](const QString& name) { return name == QLatin1String("photo-0123abcd.jpg"); };
+        const QString folder = test::dataFolder() + folderPath;
+        QCOMPARE(datafile::removeSaveLeftovers(folder, isPhoto), QStringList());
+        QVERIFY(QFileInfo::exists(path(temporaries.first())));
+        QVERIFY(running.commit().ok());
+        QCOMPARE(QDir(test::dataFolder()).entryList({"photo-0123abcd.jpg*"}), QStringList("photo-0123abcd.jpg"));
+
+        // The same name made again by a save that was killed: its file is no longer in use.
+        test::writeFile(path(temporaries.first()), "halb");
+        QCOMPARE(datafile::removeSaveLeftovers(folder, isPhoto), temporaries);
+        QVERIFY(QFile::remove(path("photo-0123abcd.jpg")));
     }
 };
 

@@ -78,6 +78,8 @@ private slots:
     void unwritableReportStillEndsWithTheSignal();
     void foreignReportSetAside_data();
     void foreignReportSetAside();
+    void headerLineIsOffered_data();
+    void headerLineIsOffered();
     void reportFunctions();
     void reportNeverWrittenThroughALink_data();
     void reportNeverWrittenThroughALink();
@@ -268,6 +270,28 @@ void TestCrashHandler::foreignReportSetAside()
         QVERIFY(QDir().rmdir(aside));
     else
         QVERIFY(QFile::remove(aside));
+}
+
+// A report whose first line is the header alone is offered, with the handler's CR LF or an LF.
+void TestCrashHandler::headerLineIsOffered_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("CR LF") << QByteArray("=== klarVis Crash Report ===\r\nModule:        <unbekannt>\r\n")
+                           << "=== klarVis Crash Report ===\nModule:        <unbekannt>\n";
+    QTest::newRow("LF") << QByteArray("=== klarVis Crash Report ===\nModule:        <unbekannt>\n")
+                        << "=== klarVis Crash Report ===\nModule:        <unbekannt>\n";
+    QTest::newRow("the first line alone")
+        << QByteArray("=== klarVis Crash Report ===\r\n") << "=== klarVis Crash Report ===\n";
+}
+
+void TestCrashHandler::headerLineIsOffered()
+{
+    QFETCH(QByteArray, content);
+    test::writeFile(CrashHandler::crashFilePath(), content);
+    QVERIFY(CrashHandler::hasUnsentCrash());
+    QTEST(CrashHandler::readCrashReport(), "read");
+    CrashHandler::clearCrashReport();
 }
 
 void TestCrashHandler::reportFunctions()
@@ -527,6 +551,17 @@ void TestCrashHandler::onlyTheProgramsReportIsOffered_data()
     QTest::newRow("sparse 1 GB") << QByteArray() << qint64(1) * 1024 * 1024 * 1024;
     QTest::newRow("another text") << QByteArray("Meine Notizen zum Teleskop\n") << qint64(-1);
     QTest::newRow("first line cut") << QByteArray("=== klarVis Crash") << qint64(-1);
+    // A note of the user's that merely begins with the header is no report of the handler's.
+    QTest::newRow("header without line end") << QByteArray("=== klarVis Crash Report ===") << qint64(-1);
+    QTest::newRow("header and a note on its line")
+        << QByteArray("=== klarVis Crash Report === meine Notizen, PIN 1234") << qint64(-1);
+    QTest::newRow("header run on into text")
+        << QByteArray("=== klarVis Crash Report ===Notizen\r\nzweite Zeile\r\n") << qint64(-1);
+    QTest::newRow("header and a lone CR") << QByteArray("=== klarVis Crash Report ===\rNotizen") << qint64(-1);
+    QTest::newRow("header after a blank")
+        << QByteArray(" === klarVis Crash Report ===\r\nModule:        <unbekannt>\r\n") << qint64(-1);
+    QTest::newRow("header in other case")
+        << QByteArray("=== KLARVIS Crash Report ===\r\nModule:        <unbekannt>\r\n") << qint64(-1);
 }
 
 void TestCrashHandler::onlyTheProgramsReportIsOffered()

@@ -612,6 +612,44 @@ private slots:
         QVERIFY(updatesFolder().isEmpty());
     }
 
+    // What a download or a signature save killed half-way left in the updates folder goes when
+    // the downloader looks at the folder: for an offer, and when no update is needed. Only the
+    // program's own temporaries of package and signature names; a file of the user's stays.
+    void removesWhatAKilledDownloadLeft_data()
+    {
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("an offer is prepared") << true;
+        QTest::newRow("no update is needed") << false;
+    }
+
+    void removesWhatAKilledDownloadLeft()
+    {
+        QFETCH(bool, offered);
+        const QDir updates(UpdateDownloader::updatesDirPath());
+        QVERIFY(QDir().mkpath(updates.path()));
+        const QStringList leftovers = {"klarVis-1.1.0-linux-x64.deb.klarvis-temp-Ab3xYz",
+                                       "klarVis-1.2.0-linux-x64.deb.klarvis-temp-000aaa",
+                                       "klarVis-1.2.0-linux-x64.deb.p7s.klarvis-temp-ZZZZZZ"};
+        const QStringList kept = {"notizen.txt",
+                                  "notizen.txt.klarvis-temp-Ab3xYz",
+                                  "klarVis-1.1.0-linux-x64.deb.klarvis-temp-Ab3xYz7",
+                                  "klarVis-1.1.0-linux-x64.deb.backup",
+                                  "klarVis-1 1 0-linux-x64.deb.klarvis-temp-Ab3xYz",
+                                  "klarVis-1.1.0-linux-x64.rpm.klarvis-temp-Ab3xYz"};
+        for (const QString& name : leftovers + kept)
+            test::writeFile(updates.filePath(name), "halb");
+        if (offered)
+            m_downloader->prepareFor(kVersion, sha256(m_update.package), m_update.package.size());
+        else
+            m_downloader->discardAll();
+        waitUntilSettled();
+        QStringList present = updatesFolder();
+        present.sort();
+        QStringList expected = kept;
+        expected.sort();
+        QCOMPARE(present, expected);
+    }
+
     void installRechecks_data()
     {
         QTest::addColumn<QString>("change");
