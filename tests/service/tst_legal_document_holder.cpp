@@ -14,6 +14,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <cerrno>
 #include <csignal>
@@ -244,14 +245,28 @@ private slots:
     void proxyRefusalIsNamed_data()
     {
         QTest::addColumn<int>("body");
-        QTest::newRow("page") << int(test::TestHttpProxy::EndlessRefusal::Page);
-        QTest::newRow("endless chunks") << int(test::TestHttpProxy::EndlessRefusal::Chunked);
-        QTest::newRow("a gigabyte announced") << int(test::TestHttpProxy::EndlessRefusal::Announced);
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("error");
+        const QString german =
+            QStringLiteral("Der Proxy hat die Anmeldung abgelehnt. Bitte prüfe Benutzername und Passwort des Proxys.");
+        QTest::newRow("page") << int(test::TestHttpProxy::EndlessRefusal::Page) << "" << german;
+        QTest::newRow("endless chunks") << int(test::TestHttpProxy::EndlessRefusal::Chunked) << "" << german;
+        QTest::newRow("a gigabyte announced") << int(test::TestHttpProxy::EndlessRefusal::Announced) << "" << german;
+        QTest::newRow("page, in French")
+            << int(test::TestHttpProxy::EndlessRefusal::Page) << "fr"
+            << "Le proxy a refusé l’authentification. Vérifie le nom d’utilisateur et le mot de passe du proxy.";
     }
 
     void proxyRefusalIsNamed()
     {
         QFETCH(int, body);
+        QFETCH(QString, language);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(QStringLiteral(":/i18n/%1.qm").arg(language)));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
         const QByteArray before =
             R"({"eulaVersion":"1.0","eulaMarkdown":"E alt","privacyVersion":"1.0","privacyMarkdown":"P alt"})";
         test::writeFile(LegalDocumentCache::cachePath(), before);
@@ -264,9 +279,7 @@ private slots:
         qputenv("http_proxy", proxy.address());
         auto holder = makeHolder();
         fetch(*holder);
-        QCOMPARE(holder->legalDocsError(),
-                 QStringLiteral(
-                     "Der Proxy hat die Anmeldung abgelehnt. Bitte prüfe Benutzername und Passwort des Proxys."));
+        QTEST(holder->legalDocsError(), "error");
         QCOMPARE(holder->eulaMarkdown(), QStringLiteral("E alt"));
         QCOMPARE(holder->privacyMarkdown(), QStringLiteral("P alt"));
         QCOMPARE(proxy.refusalsStarted(), 2);
