@@ -5,6 +5,8 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <iterator>
+#include <map>
 #include <mutex>
 
 namespace klarvis {
@@ -248,13 +250,16 @@ QString LogText::masked(const QString& text, QList<Mask> masks)
             return aHome;
         return a.value.size() > b.value.size();
     });
-    struct Claim
-    {
-        qsizetype start;
-        qsizetype end;
-        const Mask* mask;
+    // Where a value stood, by its start: the stretches never overlap, so a neighbour on each side
+    // tells whether a stretch is free, also in a long text that holds a value many times.
+    std::map<qsizetype, std::pair<qsizetype, const Mask*>> claims;
+    const auto isFree = [&claims](qsizetype start, qsizetype end) {
+        const auto next = claims.lower_bound(start);
+        if (next != claims.end() && next->first < end)
+            return false;
+        return next == claims.begin() || std::prev(next)->second.first <= start;
     };
-    QList<Claim> claims;
+    bool changes = false;
     for (const Mask& mask : std::as_const(masks)) {
         if (mask.value.isEmpty())
             continue;
@@ -262,30 +267,26 @@ QString LogText::masked(const QString& text, QList<Mask> masks)
         for (qsizetype at = text.indexOf(mask.value, from, mask.caseSensitivity); at >= 0;
              at = text.indexOf(mask.value, from, mask.caseSensitivity)) {
             const qsizetype end = at + mask.value.size();
-            const bool taken = std::any_of(claims.cbegin(), claims.cend(),
-                                           [&](const Claim& claim) { return at < claim.end && claim.start < end; });
-            if (taken || !withinBounds(text, at, end, mask.bounds)) {
+            if (!isFree(at, end) || !withinBounds(text, at, end, mask.bounds)) {
                 from = at + 1;
                 continue;
             }
-            claims.append({at, end, &mask});
+            claims.emplace(at, std::make_pair(end, &mask));
+            changes = changes || !mask.keep;
             from = end;
         }
     }
     // What only stands as it is changes nothing: most lines are passed on without a copy.
-    if (std::all_of(claims.cbegin(), claims.cend(), [](const Claim& claim) { return claim.mask->keep; }))
+    if (!changes)
         return text;
-    std::sort(claims.begin(), claims.end(), [](const Claim& a, const Claim& b) { return a.start < b.start; });
     QString result;
     result.reserve(text.size());
     qsizetype done = 0;
-    for (const Claim& claim : std::as_const(claims)) {
-        result += QStringView(text).mid(done, claim.start - done);
-        if (claim.mask->keep)
-            result += QStringView(text).mid(claim.start, claim.end - claim.start);
-        else
-            result += claim.mask->replacement;
-        done = claim.end;
+    for (const auto& [start, claim] : claims) {
+        const auto& [end, mask] = claim;
+        result += QStringView(text).mid(done, start - done);
+        result += mask->keep ? QStringView(text).mid(start, end - start) : QStringView(mask->replacement);
+        done = end;
     }
     result += QStringView(text).mid(done);
     return result;

@@ -14,7 +14,8 @@ class CurlDriver;
 // QNetworkReply, so callers read it as they would one of Qt's. The transfers run on libcurl's
 // multi interface, driven by this thread's event loop (socket notifiers and one timer): no thread
 // of its own and no blocking call. It bounds the reply's header section (and a proxy's answer to
-// CONNECT alike; a proxy's refusal ends with its head, its body unread), and the time without data
+// CONNECT alike; a proxy's refusal ends with its head, its body unread, and a refusal of the
+// sign-in (407), also one that stands in the server's place, with its status line), and the time without data
 // even while libcurl keeps the thread, takes chunks as the only transfer coding, closes the connection
 // the moment a reply is aborted, closed or deleted, keeps no cookies, speaks only http and https
 // (TLS 1.2 or newer, peer and name verified against the CA certificates of the request's TLS
