@@ -314,14 +314,27 @@ QString LogManager::loadFromDisk(int n)
     return lines.join(QLatin1Char('\n'));
 }
 
+namespace {
+
+QString withoutEmailAddresses(QString text)
+{
+    if (!text.contains(QLatin1Char('@')))
+        return text;
+    text.replace(emailRx(), QStringLiteral("<user>@\\1"));
+    return text;
+}
+
+} // namespace
+
 QString LogManager::redact(const QString& text)
 {
     // Whole user information first: the e-mail rule alone would mask only what touches its at sign.
-    QString result = LogText::withoutSecrets(text);
-    if (!result.contains(QLatin1Char('@')))
-        return result;
-    result.replace(emailRx(), QStringLiteral("<user>@\\1"));
-    return result;
+    return withoutEmailAddresses(LogText::withoutSecrets(text));
+}
+
+QString LogManager::redactForSending(const QString& text)
+{
+    return withoutEmailAddresses(LogText::forSending(text));
 }
 
 QString LogManager::currentLogPath()

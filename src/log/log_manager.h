@@ -36,6 +36,9 @@ public:
     // oldest file first, each line trimmed. Reads each file backwards from its end.
     static QString loadFromDisk(int n);
     static QString redact(const QString& text);
+    // As redact(), for a text that leaves the machine: the home folder as "~" and the host name as
+    // "<host>" too, each masked before the proxy's values (LogText::forSending).
+    static QString redactForSending(const QString& text);
     static QString currentLogPath();
 
     // The size at which the current file is rotated; tests make it small.

@@ -1,8 +1,12 @@
 #include "log/log_text.h"
 
+#include <QDir>
+#include <QSysInfo>
 #include <QUrl>
 
 #include <algorithm>
+#include <iterator>
+#include <map>
 #include <mutex>
 
 namespace klarvis {
@@ -88,6 +92,8 @@ constexpr qsizetype kMinSecretChars = 3;
 std::mutex g_secretsMutex;
 // Longest first, so a whole "user:password" goes before its parts.
 QStringList g_secrets;
+QString g_homePath;
+QString g_hostName;
 
 bool isScheme(QStringView text)
 {
@@ -147,24 +153,143 @@ void LogText::takeProxyCredentials()
             addForms(forms, part);
     }
     std::sort(forms.begin(), forms.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    QString home = QDir::homePath();
+    QString host = QSysInfo::machineHostName();
     std::lock_guard lock(g_secretsMutex);
     g_secrets = std::move(forms);
+    g_homePath = std::move(home);
+    g_hostName = std::move(host);
 }
 
-QString LogText::withoutSecrets(const QString& text)
+namespace {
+
+// The proxy's values and the machine's names as taken; the machine's names masked or kept.
+QList<LogText::Mask> knownMasks(bool keepMachine)
 {
     QStringList secrets;
+    QString home;
+    QString host;
     {
         std::lock_guard lock(g_secretsMutex);
         secrets = g_secrets;
+        home = g_homePath;
+        host = g_hostName;
     }
-    QString result = text;
+    if (!keepMachine) {
+        // What leaves the machine is masked by its names as they are now.
+        home = QDir::homePath();
+        host = QSysInfo::machineHostName();
+    }
+    QList<LogText::Mask> masks = LogText::homeFolder(home, keepMachine) + LogText::hostName(host, keepMachine);
     for (const QString& secret : std::as_const(secrets)) {
         // Percent escapes are read in either case.
-        const bool encoded = secret.contains(u'%');
-        result.replace(secret, kRemoved, encoded ? Qt::CaseInsensitive : Qt::CaseSensitive);
+        const Qt::CaseSensitivity cs = secret.contains(u'%') ? Qt::CaseInsensitive : Qt::CaseSensitive;
+        masks.append({secret, QString(LogText::kRemoved), false, LogText::Mask::Bounds::Anywhere, cs});
     }
-    return withoutUrlCredentials(result);
+    return masks;
+}
+
+bool isNameChar(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' || c == u'-';
+}
+
+bool withinBounds(const QString& text, qsizetype start, qsizetype end, LogText::Mask::Bounds bounds)
+{
+    const QChar after = end < text.size() ? text.at(end) : QChar();
+    switch (bounds) {
+    case LogText::Mask::Bounds::Anywhere: return true;
+    case LogText::Mask::Bounds::WholeFolder: return !isNameChar(after) && after != u'.';
+    case LogText::Mask::Bounds::WholeName: {
+        const QChar before = start > 0 ? text.at(start - 1) : QChar();
+        return !isNameChar(before) && before != u'.' && !isNameChar(after);
+    }
+    }
+    return true;
+}
+
+} // namespace
+
+QString LogText::withoutSecrets(const QString& text)
+{
+    {
+        // Nothing to mask: no value is looked for.
+        std::lock_guard lock(g_secretsMutex);
+        if (g_secrets.isEmpty())
+            return withoutUrlCredentials(text);
+    }
+    return withoutUrlCredentials(masked(text, knownMasks(true)));
+}
+
+QString LogText::forSending(const QString& text)
+{
+    return withoutUrlCredentials(masked(text, knownMasks(false)));
+}
+
+QList<LogText::Mask> LogText::homeFolder(const QString& path, bool keep)
+{
+    const QString home = QDir::cleanPath(path);
+    if (home.isEmpty() || home == QLatin1String("/"))
+        return {};
+    return {{home, QStringLiteral("~"), keep, Mask::Bounds::WholeFolder, Qt::CaseSensitive}};
+}
+
+QList<LogText::Mask> LogText::hostName(const QString& name, bool keep)
+{
+    if (name.isEmpty() || name.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return {};
+    return {{name, QStringLiteral("<host>"), keep, Mask::Bounds::WholeName, Qt::CaseInsensitive}};
+}
+
+QString LogText::masked(const QString& text, QList<Mask> masks)
+{
+    std::stable_sort(masks.begin(), masks.end(), [](const Mask& a, const Mask& b) {
+        const bool aHome = a.bounds == Mask::Bounds::WholeFolder;
+        const bool bHome = b.bounds == Mask::Bounds::WholeFolder;
+        if (aHome != bHome)
+            return aHome;
+        return a.value.size() > b.value.size();
+    });
+    // Where a value stood, by its start: the stretches never overlap, so a neighbour on each side
+    // tells whether a stretch is free, also in a long text that holds a value many times.
+    std::map<qsizetype, std::pair<qsizetype, const Mask*>> claims;
+    const auto isFree = [&claims](qsizetype start, qsizetype end) {
+        const auto next = claims.lower_bound(start);
+        if (next != claims.end() && next->first < end)
+            return false;
+        return next == claims.begin() || std::prev(next)->second.first <= start;
+    };
+    bool changes = false;
+    for (const Mask& mask : std::as_const(masks)) {
+        if (mask.value.isEmpty())
+            continue;
+        qsizetype from = 0;
+        for (qsizetype at = text.indexOf(mask.value, from, mask.caseSensitivity); at >= 0;
+             at = text.indexOf(mask.value, from, mask.caseSensitivity)) {
+            const qsizetype end = at + mask.value.size();
+            if (!isFree(at, end) || !withinBounds(text, at, end, mask.bounds)) {
+                from = at + 1;
+                continue;
+            }
+            claims.emplace(at, std::make_pair(end, &mask));
+            changes = changes || !mask.keep;
+            from = end;
+        }
+    }
+    // What only stands as it is changes nothing: most lines are passed on without a copy.
+    if (!changes)
+        return text;
+    QString result;
+    result.reserve(text.size());
+    qsizetype done = 0;
+    for (const auto& [start, claim] : claims) {
+        const auto& [end, mask] = claim;
+        result += QStringView(text).mid(done, start - done);
+        result += mask->keep ? QStringView(text).mid(start, end - start) : QStringView(mask->replacement);
+        done = end;
+    }
+    result += QStringView(text).mid(done);
+    return result;
 }
 
 QString LogText::withoutUrlCredentials(const QString& text)

@@ -14,10 +14,11 @@ class CurlDriver;
 // QNetworkReply, so callers read it as they would one of Qt's. The transfers run on libcurl's
 // multi interface, driven by this thread's event loop (socket notifiers and one timer): no thread
 // of its own and no blocking call. It bounds the reply's header section (and a proxy's answer to
-// CONNECT, far tighter; a proxy's refusal ends with its status line, the rest unread), and the time
-// without data even while libcurl keeps the thread, takes chunks as the only transfer coding, closes
-// the connection the moment a reply is aborted, closed or deleted, keeps no cookies, speaks only
-// http and https (TLS 1.2 or newer, peer and name verified against the CA certificates of the request's TLS
+// CONNECT, far tighter; a proxy's refusal ends with its status line, the rest unread, and so does
+// a refusal of the sign-in (407) that stands in the server's place), and the time without data even
+// while libcurl keeps the thread, takes chunks as the only transfer coding, closes the connection
+// the moment a reply is aborted, closed or deleted, keeps no cookies, speaks only http and https
+// (TLS 1.2 or newer, peer and name verified against the CA certificates of the request's TLS
 // configuration and the system's), follows redirects itself by the request's policy and never
 // sends a request body more than twice. The environment's proxy settings apply as in any libcurl
 // program (https_proxy, http_proxy, no_proxy). No cache, no compression: identity bodies only.

@@ -106,8 +106,11 @@ void LegalDocumentHolder::onDocument(bool success, const QString& kind, const Su
         // The texts shown before stay: an old text beats none.
         qWarning().noquote() << "[LegalDoc] Fehler bei" << kind + QLatin1Char(':') << error;
         m_fetchFailed = true;
-        m_error = QCoreApplication::translate("ServerError",
-                                              "Rechtstexte konnten nicht geladen werden. Bitte erneut versuchen.");
+        // A proxy that refused the sign-in is named: a retry alone will not help.
+        m_error = error == SupportApiClient::proxySignInRefusedText()
+            ? error
+            : QCoreApplication::translate("ServerError",
+                                          "Rechtstexte konnten nicht geladen werden. Bitte erneut versuchen.");
     }
 
     if (m_pendingReplies == 0 && !m_fetchFailed && legalDocsReady()) {

@@ -1,6 +1,7 @@
 #include "service/support_api_client.h"
 
 #include "core/app_info.h"
+#include "core/error_messages.h"
 #include "log/log_text.h"
 #include "service/download_policy.h"
 #include "service/http_transport.h"
@@ -206,6 +207,11 @@ QString SupportApiClient::refusalText(const QString& url)
     return tr("Adresse nicht erlaubt (nur HTTPS): %1").arg(url);
 }
 
+QString SupportApiClient::proxySignInRefusedText()
+{
+    return errors::friendlyMessage(QLatin1String(kProxySignInRefused), {});
+}
+
 QString SupportApiClient::tooLargeText(qint64 bound)
 {
     return QStringLiteral("Antwort zu gro\u00df: mehr als %1 Bytes, abgebrochen").arg(bound);
@@ -409,6 +415,11 @@ void SupportApiClient::getUpdateInfo(const QString& productCode, const QString& 
     request.insert(QStringLiteral("currentVersion"), currentVersion);
     request.insert(QStringLiteral("platform"), platform);
     const bool sent = post(QStringLiteral("/api/license/update-info"), compact(request), [this](const Answer& answer) {
+        // The proxy's page is not the service's answer.
+        if (answer.proxySignInRefused) {
+            emit updateInfoFinished(false, UpdateInfo(), proxySignInRefusedText());
+            return;
+        }
         if (answer.tooLarge) {
             emit updateInfoFinished(false, UpdateInfo(), tooLargeText(kMaxReplyBytes));
             return;
@@ -452,6 +463,10 @@ void SupportApiClient::getLegalDocument(const QString& kind, const QString& over
     // An error body is as small as any other answer; only the text itself may be larger.
     const BodyBound bound = [](int status) { return status >= 400 ? kMaxReplyBytes : kMaxLegalTextBytes; };
     const AnswerHandler handler = [this, kind](const Answer& answer) {
+        if (answer.proxySignInRefused) {
+            emit legalDocumentFinished(false, kind, LegalDocument(), proxySignInRefusedText());
+            return;
+        }
         if (answer.transportFailure) {
             emit legalDocumentFinished(false, kind, LegalDocument(), answer.errorString);
             return;

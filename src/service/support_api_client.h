@@ -43,6 +43,9 @@ public:
     // The error code a message's result carries when the proxy refused the sign-in: the request
     // never reached the service.
     static constexpr const char* kProxySignInRefused = "PROXY_AUTHENTICATION_REQUIRED";
+    // The user's text for that refusal, in the interface's language: the error an update check or
+    // a legal text's fetch fails with when the proxy refused the sign-in.
+    static QString proxySignInRefusedText();
 
     // What a bug report and a feature request both carry.
     struct ReportData

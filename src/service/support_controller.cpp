@@ -3,6 +3,7 @@
 #include "core/error_messages.h"
 #include "log/crash_handler.h"
 #include "log/log_manager.h"
+#include "log/log_text.h"
 #include "service/identity_provider.h"
 #include "service/service_text.h"
 #include "service/support_api_client.h"
@@ -10,11 +11,9 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QRegularExpression>
 #include <QSysInfo>
 #include <QUrl>
 
@@ -34,9 +33,7 @@ QString attachedLog(const QString& text)
 {
     // The log's own masking once more: a crash report or log file may stem from a version that
     // did not yet mask all it does now.
-    return SupportController::maskHostName(SupportController::maskHomeFolder(LogManager::redact(text),
-                                                                             QDir::homePath()),
-                                           QSysInfo::machineHostName());
+    return LogManager::redactForSending(text);
 }
 
 QVariantMap screenshotError(const QString& text)
@@ -312,31 +309,19 @@ QString SupportController::getLogTail(int lines) const
     return attachedLog(LogManager::tail(lines));
 }
 
+QString SupportController::maskedForReport(const QString& text) const
+{
+    return attachedLog(text);
+}
+
 QString SupportController::maskHomeFolder(const QString& text, const QString& homePath)
 {
-    const QString home = QDir::cleanPath(homePath);
-    if (home.isEmpty() || home == QLatin1String("/") || !text.contains(home))
-        return text;
-    // Only the whole folder name: "/home/anna" is not masked inside "/home/annabel".
-    const QRegularExpression rx(QRegularExpression::escape(home) + QStringLiteral("(?![A-Za-z0-9._-])"));
-    QString result = text;
-    result.replace(rx, QStringLiteral("~"));
-    return result;
+    return LogText::masked(text, LogText::homeFolder(homePath));
 }
 
 QString SupportController::maskHostName(const QString& text, const QString& hostName)
 {
-    // "localhost" names no machine.
-    if (hostName.isEmpty() || hostName.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
-        || !text.contains(hostName, Qt::CaseInsensitive))
-        return text;
-    // Only the whole name: the machine "vm" is not masked inside "vmx" or "a.vm".
-    const QRegularExpression rx(QStringLiteral("(?<![A-Za-z0-9._-])") + QRegularExpression::escape(hostName)
-                                    + QStringLiteral("(?![A-Za-z0-9_-])"),
-                                QRegularExpression::CaseInsensitiveOption);
-    QString result = text;
-    result.replace(rx, QStringLiteral("<host>"));
-    return result;
+    return LogText::masked(text, LogText::hostName(hostName));
 }
 
 void SupportController::setServerFlags(bool bugReports, bool featureRequests)

@@ -79,6 +79,9 @@ public:
     Q_INVOKABLE void sendCrashReport(const QString& additionalDescription = {});
     Q_INVOKABLE void dismissCrashReport();
     Q_INVOKABLE QString getLogTail(int lines = kDefaultLogLines) const;
+    // `text` masked as every report masks what it carries (the crash prefill goes out as the
+    // user's description).
+    Q_INVOKABLE QString maskedForReport(const QString& text) const;
 
     // The title and description a crash report is sent with.
     static QString crashTitle(const QString& report);

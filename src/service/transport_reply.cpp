@@ -335,6 +335,12 @@ size_t TransportReply::takeHeaderLine(const char* data, size_t size)
         const int status = parts.value(1).toInt(&ok);
         if (!parts.value(0).startsWith("HTTP/1.") || parts.value(1).size() != 3 || !ok || status < 100)
             return refuseHead(false);
+        // A proxy's refusal of the sign-in, to CONNECT or in the server's place (a plain address
+        // behind a plain proxy): it is no answer of the server, and its body is not read, however
+        // long it is. With basic sign-in only, libcurl has nothing else to try.
+        if (status == 407)
+            return refuse(ProxyAuthenticationRequiredError,
+                          HttpTransport::tr("Proxy hat die Verbindung abgelehnt (HTTP %1)").arg(status));
         m_status = status;
         m_reason = line.mid(parts.value(0).size() + 5).trimmed();
         m_haveStatusLine = true;

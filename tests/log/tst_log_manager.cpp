@@ -83,6 +83,9 @@ private slots:
     void redactedTextIsStoredAndPassedOn();
     void proxyCredentialsAreMaskedByValue_data();
     void proxyCredentialsAreMaskedByValue();
+    void knownValuesAreMaskedLongestFirst_data();
+    void knownValuesAreMaskedLongestFirst();
+    void proxyUserInsideTheHomeFolder();
     void ringKeepsNewestAndTailBounds_data();
     void ringKeepsNewestAndTailBounds();
     void rotationKeepsFourFilesInOrder();
@@ -403,6 +406,78 @@ void TestLogManager::proxyCredentialsAreMaskedByValue()
         QVERIFY(!crash.contains(secret, Qt::CaseInsensitive));
         QVERIFY(!file.contains(secret, Qt::CaseInsensitive));
     }
+}
+
+// The home folder goes first, then every value by its length, the longest first, and none where
+// another stood: a user name never cuts into the home folder, the host name or a longer value.
+void TestLogManager::knownValuesAreMaskedLongestFirst_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("sent"); // the home folder and the host name masked
+    QTest::addColumn<QString>("kept"); // they stay as they are
+
+    QTest::newRow("home folder holding the user name") << "Datei /home/jdoe.smith/.local/share/x.log"
+                                                       << "Datei ~/.local/share/x.log"
+                                                       << "Datei /home/jdoe.smith/.local/share/x.log";
+    QTest::newRow("the user name beside it") << "jdoe liest /home/jdoe.smith/a"
+                                             << "<entfernt> liest ~/a"
+                                             << "<entfernt> liest /home/jdoe.smith/a";
+    QTest::newRow("another user's folder") << "/home/jdoe.smithers/a"
+                                           << "/home/<entfernt>.smithers/a"
+                                           << "/home/<entfernt>.smithers/a";
+    QTest::newRow("host name holding the user name") << "Sperre von jdoe-pc"
+                                                     << "Sperre von <host>"
+                                                     << "Sperre von jdoe-pc";
+    QTest::newRow("host name in another case") << "Rechner JDOE-PC"
+                                               << "Rechner <host>"
+                                               << "Rechner JDOE-PC";
+    QTest::newRow("user and password before their parts") << "Anmeldung jdoe:Pw9x-smith abgelehnt"
+                                                          << "Anmeldung <entfernt> abgelehnt"
+                                                          << "Anmeldung <entfernt> abgelehnt";
+    QTest::newRow("a password holding the host name") << "mit jdoe-pc-Pw9x"
+                                                      << "mit <entfernt>"
+                                                      << "mit <entfernt>";
+}
+
+void TestLogManager::knownValuesAreMaskedLongestFirst()
+{
+    QFETCH(QString, text);
+    const auto masks = [](bool keep) {
+        QList<LogText::Mask> list{{QStringLiteral("jdoe"), QString(LogText::kRemoved)},
+                                  {QStringLiteral("jdoe:Pw9x-smith"), QString(LogText::kRemoved)},
+                                  {QStringLiteral("jdoe-pc-Pw9x"), QString(LogText::kRemoved)}};
+        return list + LogText::hostName(QStringLiteral("jdoe-pc"), keep)
+            + LogText::homeFolder(QStringLiteral("/home/jdoe.smith/"), keep);
+    };
+    QTEST(LogText::masked(text, masks(false)), "sent");
+    QTEST(LogText::masked(text, masks(true)), "kept");
+}
+
+// The proxy's user name that is part of the home folder's name: the log keeps the folder whole,
+// and what leaves the machine shows it as "~", so the rest of its name is not left behind.
+void TestLogManager::proxyUserInsideTheHomeFolder()
+{
+    const QByteArray home = qgetenv("HOME");
+    const auto restore = qScopeGuard([home] {
+        qputenv("HOME", home);
+        qunsetenv("https_proxy");
+        LogText::takeProxyCredentials();
+    });
+    qputenv("HOME", "/home/jdoe.smith");
+    qputenv("https_proxy", "http://jdoe:Qz7kWx9v@127.0.0.1:3128");
+    LogText::takeProxyCredentials();
+
+    qInfo().noquote() << "[Test] gelesen:" << QStringLiteral("/home/jdoe.smith/.local/share/Orvantis/x.json")
+                      << "als jdoe mit Qz7kWx9v";
+    const QString line = LogManager::tail(1);
+    QVERIFY2(line.contains(QLatin1String("gelesen: /home/jdoe.smith/.local/share/Orvantis/x.json als <entfernt> "
+                                         "mit <entfernt>")),
+             qPrintable(line));
+    const QString sent = LogManager::redactForSending(line);
+    QVERIFY2(sent.contains(QLatin1String("gelesen: ~/.local/share/Orvantis/x.json als <entfernt> mit <entfernt>")),
+             qPrintable(sent));
+    for (const char* value : {"jdoe", "smith", "Qz7k"})
+        QVERIFY2(!sent.contains(QLatin1String(value)), qPrintable(sent));
 }
 
 void TestLogManager::ringKeepsNewestAndTailBounds_data()

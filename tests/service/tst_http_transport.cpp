@@ -3,9 +3,9 @@
 #include "fixtures/test_http_server.h"
 #include "service/http_transport.h"
 
+#include <QHostInfo>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QHostInfo>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -233,8 +233,8 @@ private slots:
         QTest::newRow("loop of a GET ends at the maximum")
             << 307 << "loop" << noLessSafe << QNetworkReply::TooManyRedirectsError << QByteArray("GET")
             << QByteArray("GET") << 4;
-        QTest::newRow("to a file") << 307 << "file" << noLessSafe << QNetworkReply::ProtocolUnknownError
-                                   << QByteArray() << post << 1;
+        QTest::newRow("to a file") << 307 << "file" << noLessSafe << QNetworkReply::ProtocolUnknownError << QByteArray()
+                                   << post << 1;
     }
 
     void redirects()
@@ -278,7 +278,8 @@ private slots:
         const QList<test::RecordedRequest> all = m_server->requests() + other.requests();
         QCOMPARE(all.size(), requestsSeen);
         if (outcome.error == QNetworkReply::TooManyRedirectsError && method == "POST")
-            QVERIFY2(reply->errorString().contains(QLatin1String("Umleitungsschleife")), qPrintable(reply->errorString()));
+            QVERIFY2(reply->errorString().contains(QLatin1String("Umleitungsschleife")),
+                     qPrintable(reply->errorString()));
         if (!followedWith.isEmpty()) {
             QCOMPARE(all.at(1).method, followedWith);
             for (const test::RecordedRequest& each : all.mid(1)) {
@@ -434,9 +435,8 @@ private slots:
             << true << QByteArray("HTTPS_PROXY") << QByteArray() << "forwarding" << ok << QByteArray("CONNECT ");
         QTest::newRow("no_proxy bypasses it")
             << true << QByteArray("https_proxy") << QByteArray("127.0.0.1") << "forwarding" << ok << QByteArray();
-        QTest::newRow("tunnel refused")
-            << true << QByteArray("https_proxy") << QByteArray() << "refusing"
-            << QNetworkReply::ProxyConnectionRefusedError << QByteArray("CONNECT ");
+        QTest::newRow("tunnel refused") << true << QByteArray("https_proxy") << QByteArray() << "refusing"
+                                        << QNetworkReply::ProxyConnectionRefusedError << QByteArray("CONNECT ");
         QTest::newRow("proxy name unknown") << true << QByteArray("https_proxy") << QByteArray() << "unknown"
                                             << QNetworkReply::ProxyNotFoundError << QByteArray();
     }
@@ -468,7 +468,8 @@ private slots:
             << "X-Long: " + QByteArray(HttpTransport::kMaxProxyHeaderBytes, 'a') + "\r\n"
             << QNetworkReply::UnknownProxyError;
         QTest::newRow("one field longer than libcurl takes")
-            << "X-Long: " + QByteArray(HttpTransport::kMaxHeaderBytes, 'a') + "\r\n" << QNetworkReply::UnknownProxyError;
+            << "X-Long: " + QByteArray(HttpTransport::kMaxHeaderBytes, 'a') + "\r\n"
+            << QNetworkReply::UnknownProxyError;
     }
 
     void tunnelAnswerIsBounded()
@@ -492,34 +493,46 @@ private slots:
         }
     }
 
-    // A proxy that refuses the sign-in with a body or head that never ends: the refusal is named as
-    // the proxy's at once, and nothing past its status line is read (libcurl would read a body to
-    // its end, and a head a byte at a time, holding the thread, here the GUI thread, while more
-    // keeps coming).
-    void endlessTunnelRefusalEndsAtItsHead_data()
+    // A proxy that refuses the sign-in, to CONNECT or in the server's place (a plain address behind
+    // a plain proxy), with its page or a body or head that never ends: the refusal is named as the
+    // proxy's at once, without a status of the server, and nothing past its status line is read
+    // (libcurl would read a body to its end, and a head a byte at a time, holding the thread, here
+    // the GUI thread, while more keeps coming).
+    void proxyRefusalEndsAtItsHead_data()
     {
         using Refusal = TestHttpProxy::EndlessRefusal;
-        QTest::addColumn<int>("refusal");
-        QTest::newRow("chunks") << int(Refusal::Chunked);
-        QTest::newRow("announced length") << int(Refusal::Announced);
-        QTest::newRow("header fields without end") << int(Refusal::HeaderLines);
-        QTest::newRow("a header field without end") << int(Refusal::OneHeaderLine);
-        QTest::newRow("an empty body") << int(Refusal::Plain);
+        QTest::addColumn<bool>("tunnel");
+        QTest::addColumn<int>("body");
+        const QList<QPair<const char*, Refusal>> bodies{{"page", Refusal::Page},
+                                                        {"endless chunks", Refusal::Chunked},
+                                                        {"a gigabyte announced", Refusal::Announced},
+                                                        {"header fields without end", Refusal::HeaderLines},
+                                                        {"a header field without end", Refusal::OneHeaderLine},
+                                                        {"an empty body", Refusal::Plain}};
+        for (const bool tunnel : {true, false}) {
+            for (const auto& [name, body] : bodies)
+                QTest::addRow("%s, %s", tunnel ? "CONNECT" : "plain", name) << tunnel << int(body);
+        }
     }
 
-    void endlessTunnelRefusalEndsAtItsHead()
+    void proxyRefusalEndsAtItsHead()
     {
-        QFETCH(int, refusal);
+        QFETCH(bool, tunnel);
+        QFETCH(int, body);
         TestHttpServer server;
-        QVERIFY(server.start(m_trusted));
+        QVERIFY(tunnel ? server.start(m_trusted) : server.start());
         TestHttpProxy forward;
         QVERIFY(forward.start());
-        forward.setEndlessRefusal(static_cast<TestHttpProxy::EndlessRefusal>(refusal));
+        forward.setEndlessRefusal(TestHttpProxy::EndlessRefusal(body));
+        const auto restore = qScopeGuard([] { qunsetenv("http_proxy"); });
+        qputenv("http_proxy", forward.address());
         const Outcome outcome = fetchThrough(forward, server);
         QCOMPARE(outcome.error, QNetworkReply::ProxyAuthenticationRequiredError);
         QCOMPARE(outcome.status, 0);
+        QVERIFY2(outcome.body.isEmpty(), outcome.body.left(200).constData());
         QCOMPARE(outcome.errorText, HttpTransport::tr("Proxy hat die Verbindung abgelehnt (HTTP %1)").arg(407));
         QCOMPARE(forward.refusalsStarted(), 1);
+        QVERIFY(forward.requestLines().first().startsWith(tunnel ? "CONNECT " : "GET http://"));
         QVERIFY(!forward.refusalRanOut());
         // What the system buffers before the connection closes, no more.
         QVERIFY2(forward.refusalBodyBytes() < 16 * 1024 * 1024, QByteArray::number(forward.refusalBodyBytes()));
@@ -536,7 +549,8 @@ private slots:
         QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
         const QByteArray nobody = "127.0.0.1:" + QByteArray::number(closed.serverPort());
         for (const QByteArray& host : {nobody, QByteArray("proxy.klarvis.invalid:3128")}) {
-            for (const char* password : {"Pr0x#yS3cret", "Pr0x/yS3cret", "Pr0x yS3cret", "Pr0x%yS3cret", "Pr0x@yS3cret"})
+            for (const char* password :
+                 {"Pr0x#yS3cret", "Pr0x/yS3cret", "Pr0x yS3cret", "Pr0x%yS3cret", "Pr0x@yS3cret"})
                 QTest::addRow("%s, password %s", host.constData(), password)
                     << "http://alice:" + QByteArray(password) + "@" + host;
             // Forms that no address parser reads as user information: libcurl quotes them whole.
@@ -591,7 +605,8 @@ private slots:
         });
         // The guard answers "not found" for any name but the loopback's.
         qputenv(variable.constData(),
-                proxy == QLatin1String("unknown") ? QByteArray("http://proxy.klarvis.invalid:3128") : forward.address());
+                proxy == QLatin1String("unknown") ? QByteArray("http://proxy.klarvis.invalid:3128")
+                                                  : forward.address());
         if (!noProxy.isEmpty())
             qputenv("no_proxy", noProxy);
 
@@ -612,7 +627,8 @@ private slots:
             QVERIFY(forward.requestLines().isEmpty());
         } else {
             QCOMPARE(forward.requestLines().size(), 1);
-            QVERIFY2(forward.requestLines().first().startsWith(seenByProxy), forward.requestLines().first().constData());
+            QVERIFY2(forward.requestLines().first().startsWith(seenByProxy),
+                     forward.requestLines().first().constData());
         }
     }
 };

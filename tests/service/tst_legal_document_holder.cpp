@@ -1,4 +1,5 @@
 #include "fixtures/test_app.h"
+#include "fixtures/test_http_proxy.h"
 #include "fixtures/test_http_server.h"
 #include "service/legal_document_cache.h"
 #include "service/legal_document_holder.h"
@@ -10,8 +11,10 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <cerrno>
 #include <csignal>
@@ -235,6 +238,52 @@ private slots:
         QFile file(LegalDocumentCache::cachePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
+    }
+
+    // A proxy in front of the service that refuses the sign-in is named as such, whatever its
+    // refusal's body: another try alone will not help. The texts shown before stay.
+    void proxyRefusalIsNamed_data()
+    {
+        QTest::addColumn<int>("body");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("error");
+        const QString german =
+            QStringLiteral("Der Proxy hat die Anmeldung abgelehnt. Bitte prüfe Benutzername und Passwort des Proxys.");
+        QTest::newRow("page") << int(test::TestHttpProxy::EndlessRefusal::Page) << "" << german;
+        QTest::newRow("endless chunks") << int(test::TestHttpProxy::EndlessRefusal::Chunked) << "" << german;
+        QTest::newRow("a gigabyte announced") << int(test::TestHttpProxy::EndlessRefusal::Announced) << "" << german;
+        QTest::newRow("page, in French")
+            << int(test::TestHttpProxy::EndlessRefusal::Page) << "fr"
+            << "Le proxy a refusé l’authentification. Vérifie le nom d’utilisateur et le mot de passe du proxy.";
+    }
+
+    void proxyRefusalIsNamed()
+    {
+        QFETCH(int, body);
+        QFETCH(QString, language);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(QStringLiteral(":/i18n/%1.qm").arg(language)));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        const QByteArray before =
+            R"({"eulaVersion":"1.0","eulaMarkdown":"E alt","privacyVersion":"1.0","privacyMarkdown":"P alt"})";
+        test::writeFile(LegalDocumentCache::cachePath(), before);
+        answer(ScriptedReply::json(200, documentReply("2.0", "E neu")),
+               ScriptedReply::json(200, documentReply("2", "P neu")));
+        test::TestHttpProxy proxy;
+        QVERIFY(proxy.start());
+        proxy.setEndlessRefusal(test::TestHttpProxy::EndlessRefusal(body));
+        const auto restore = qScopeGuard([] { qunsetenv("http_proxy"); });
+        qputenv("http_proxy", proxy.address());
+        auto holder = makeHolder();
+        fetch(*holder);
+        QTEST(holder->legalDocsError(), "error");
+        QCOMPARE(holder->eulaMarkdown(), QStringLiteral("E alt"));
+        QCOMPARE(holder->privacyMarkdown(), QStringLiteral("P alt"));
+        QCOMPARE(proxy.refusalsStarted(), 2);
+        QVERIFY(m_server->requests().isEmpty());
     }
 
     void secondFetchWhileLoadingSendsNothing()

@@ -998,37 +998,98 @@ private slots:
         QTest::newRow("tunnel refused") << true;
     }
 
-    // A proxy that refuses the sign-in with a body that never ends: the report fails at once with
-    // the proxy's refusal, on a network thread that is free again, and the proxy's body is not read.
-    void endlessProxyRefusalEndsTheRequest_data()
+    // A proxy that refuses the sign-in, to CONNECT or in the service's place (a plain address behind
+    // a plain proxy), with its page or a body that never ends: every request fails at once, named
+    // as the proxy's refusal, on a network thread that is free again; the proxy's body is neither
+    // read nor taken for the service's answer.
+    void proxyRefusalIsNamedOnEveryPath_data()
     {
-        QTest::addColumn<bool>("chunked");
-        QTest::newRow("chunks") << true;
-        QTest::newRow("announced length") << false;
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("tunnel");
+        QTest::addColumn<int>("body");
+        const QList<QPair<const char*, test::TestHttpProxy::EndlessRefusal>>
+            bodies{{"page", test::TestHttpProxy::EndlessRefusal::Page},
+                   {"endless chunks", test::TestHttpProxy::EndlessRefusal::Chunked},
+                   {"a gigabyte announced", test::TestHttpProxy::EndlessRefusal::Announced}};
+        for (const char* path : {"update check", "legal text", "bug report", "feature request", "feedback"}) {
+            for (const bool tunnel : {true, false}) {
+                for (const auto& [name, body] : bodies)
+                    QTest::addRow("%s, %s, %s", path, tunnel ? "CONNECT" : "plain", name)
+                        << QString::fromLatin1(path) << tunnel << int(body);
+            }
+        }
     }
 
-    void endlessProxyRefusalEndsTheRequest()
+    void proxyRefusalIsNamedOnEveryPath()
     {
-        QFETCH(bool, chunked);
+        QFETCH(QString, path);
+        QFETCH(bool, tunnel);
+        QFETCH(int, body);
+        TestHttpServer plain;
+        QVERIFY(plain.start());
         test::TestHttpProxy proxy;
         QVERIFY(proxy.start());
-        proxy.setEndlessRefusal(chunked ? test::TestHttpProxy::EndlessRefusal::Chunked
-                                        : test::TestHttpProxy::EndlessRefusal::Announced);
-        const auto restore = qScopeGuard([] { qunsetenv("https_proxy"); });
+        proxy.setEndlessRefusal(test::TestHttpProxy::EndlessRefusal(body));
+        const auto restore = qScopeGuard([] {
+            qunsetenv("https_proxy");
+            qunsetenv("http_proxy");
+        });
         qputenv("https_proxy", proxy.address());
+        qputenv("http_proxy", proxy.address());
         auto client = makeClient();
-        QSignalSpy spy(client.get(), &SupportApiClient::bugReportFinished);
-        client->reportBug(fullBugReport());
-        QVERIFY(spy.wait(20000));
-        QCOMPARE(spy.first().at(0).toBool(), false);
-        QCOMPARE(spy.first().at(2).toString(), QStringLiteral("Proxy hat die Verbindung abgelehnt (HTTP 407)"));
-        QCOMPARE(spy.first().at(3).toString(), QLatin1String(SupportApiClient::kProxySignInRefused));
+        if (!tunnel)
+            client->setServerUrl(plain.baseUrlText());
+        const QString marker = QStringLiteral("[Test] proxy refusal: ") + QString::fromLatin1(QTest::currentDataTag());
+        qInfo().noquote() << marker;
+
+        QSignalSpy update(client.get(), &SupportApiClient::updateInfoFinished);
+        QSignalSpy legal(client.get(), &SupportApiClient::legalDocumentFinished);
+        QSignalSpy bug(client.get(), &SupportApiClient::bugReportFinished);
+        QSignalSpy feature(client.get(), &SupportApiClient::featureRequestFinished);
+        QSignalSpy feedback(client.get(), &SupportApiClient::feedbackFinished);
+        QSignalSpy* spy = nullptr;
+        if (path == QLatin1String("update check")) {
+            spy = &update;
+            client->getUpdateInfo(QStringLiteral("KLARVIS"), QStringLiteral("1.1.1"), QStringLiteral("linux-x64"));
+        } else if (path == QLatin1String("legal text")) {
+            spy = &legal;
+            client->getLegalDocument(QStringLiteral("eula"), {});
+        } else if (path == QLatin1String("bug report")) {
+            spy = &bug;
+            client->reportBug(fullBugReport());
+        } else if (path == QLatin1String("feature request")) {
+            spy = &feature;
+            client->submitFeatureRequest({});
+        } else {
+            spy = &feedback;
+            client->submitFeedback({});
+        }
+        QVERIFY(spy->wait(20000));
+        const QList<QVariant> result = spy->first();
+        QCOMPARE(result.at(0).toBool(), false);
+        if (spy == &update) {
+            QCOMPARE(result.at(2).toString(), SupportApiClient::proxySignInRefusedText());
+        } else if (spy == &legal) {
+            QCOMPARE(result.at(3).toString(), SupportApiClient::proxySignInRefusedText());
+            QVERIFY(!result.at(2).value<SupportApiClient::LegalDocument>().valid);
+        } else {
+            QCOMPARE(result.at(2).toString(), QStringLiteral("Proxy hat die Verbindung abgelehnt (HTTP 407)"));
+            QCOMPARE(result.at(3).toString(), QLatin1String(SupportApiClient::kProxySignInRefused));
+        }
         QVERIFY(!proxy.refusalRanOut());
         QVERIFY2(proxy.refusalBodyBytes() < 16 * 1024 * 1024, QByteArray::number(proxy.refusalBodyBytes()));
         QVERIFY(m_server->requests().isEmpty());
+        QVERIFY(plain.requests().isEmpty());
+        const QByteArray line = proxy.requestLines().first();
+        QVERIFY2(tunnel ? line.startsWith("CONNECT ") : line.contains(" http://127.0.0.1:"), line.constData());
+        // The proxy's page is not read as the service's answer: no "HTTP 407" answer, no invalid JSON.
+        const QString log = LogManager::tail(40);
+        const QString since = log.mid(log.lastIndexOf(marker));
+        QVERIFY2(!since.contains(QLatin1String("JSON")) && !since.contains(QLatin1String(" HTTP 407 ")),
+                 qPrintable(since));
 
         // The thread takes the next request.
-        QSignalSpy update(client.get(), &SupportApiClient::updateInfoFinished);
+        update.clear();
         client->getUpdateInfo(QStringLiteral("KLARVIS"), QStringLiteral("1.1.1"), QStringLiteral("linux-x64"));
         QVERIFY(update.wait(20000));
         QCOMPARE(proxy.refusalsStarted(), 2);

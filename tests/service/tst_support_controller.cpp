@@ -227,6 +227,17 @@ private slots:
             << "" << 407 << QByteArray("Proxy Authentication Required")
             << "Der Proxy hat die Anmeldung abgelehnt. Bitte prüfe Benutzername und Passwort des Proxys."
             << "*";
+        // Its body is not waited for, nor read up to a bound, however long it is.
+        QTest::newRow("proxy refused the sign-in, endless body")
+            << "bug"
+            << "endless" << 407 << QByteArray()
+            << "Der Proxy hat die Anmeldung abgelehnt. Bitte prüfe Benutzername und Passwort des Proxys."
+            << "*";
+        QTest::newRow("proxy refused the sign-in, a gigabyte announced")
+            << "feedback"
+            << "announced" << 407 << QByteArray()
+            << "Der Proxy hat die Anmeldung abgelehnt. Bitte prüfe Benutzername und Passwort des Proxys."
+            << "*";
     }
 
     void failures()
@@ -242,6 +253,9 @@ private slots:
         ScriptedReply scripted = ScriptedReply::json(status, body);
         scripted.stall = reply == QLatin1String("stall");
         scripted.close = reply == QLatin1String("close");
+        scripted.endless = reply == QLatin1String("endless") || reply == QLatin1String("announced");
+        if (reply == QLatin1String("announced"))
+            scripted.headers.append(qMakePair(QByteArray("Content-Length"), QByteArray("1000000000")));
         if (reply == QLatin1String("redirect"))
             scripted.redirectTo = QUrl(elsewhere.baseUrlText() + QStringLiteral("/api/license/report-bug"));
         m_server->setDefaultReply(scripted);
@@ -645,6 +659,56 @@ private slots:
         }
         if (send == QLatin1String("crash"))
             QVERIFY2(attached.contains(QLatin1String("Rechner <host>")), qPrintable(attached.right(300)));
+    }
+
+    // The proxy's user name that is part of the home folder's name: every text that leaves the
+    // machine shows the folder as "~", not the rest of its name beside a mark.
+    void homeFolderGoesBeforeTheProxyUser_data()
+    {
+        QTest::addColumn<QString>("send");
+        QTest::newRow("log tail") << "";
+        QTest::newRow("bug report with logs") << "bug";
+        QTest::newRow("crash report") << "crash";
+        QTest::newRow("crash prefill") << "prefill";
+    }
+
+    void homeFolderGoesBeforeTheProxyUser()
+    {
+        QFETCH(QString, send);
+        const QByteArray home = qgetenv("HOME");
+        const auto restore = qScopeGuard([home] {
+            qputenv("HOME", home);
+            LogText::takeProxyCredentials();
+        });
+        qputenv("HOME", "/home/jdoe.smith");
+        qputenv("https_proxy", "http://jdoe:Qz7kWx9v@127.0.0.1:3128");
+        LogText::takeProxyCredentials();
+        qunsetenv("https_proxy");
+        const QByteArray file = "/home/jdoe.smith/.local/share/Orvantis/KlarVis/profiles.json";
+        qInfo().noquote() << "[Profile] gelesen:" << file << "(Proxy-Benutzer jdoe)";
+        const QString report = QString::fromUtf8(kCrashReport + "\nModule: " + file + "\n");
+        QString sent;
+        if (send.isEmpty()) {
+            sent = m_support->getLogTail(200);
+        } else if (send == QLatin1String("prefill")) {
+            sent = m_support->maskedForReport(report);
+        } else {
+            if (send == QLatin1String("crash")) {
+                test::writeFile(CrashHandler::crashFilePath(), report.toUtf8());
+                m_support->sendCrashReport();
+            } else {
+                m_support->submitBugReportWithLogs(QStringLiteral("T"), QStringLiteral("D"), {}, {}, true, {});
+            }
+            QVERIFY(m_server->waitForRequests(1));
+            const QJsonObject body = bodyOf(m_server->requests().first());
+            sent = body.value("logsExcerpt").toString() + body.value("description").toString();
+        }
+        const QString shown = QStringLiteral("~/.local/share/Orvantis/KlarVis/profiles.json");
+        QVERIFY2(sent.contains(send == QLatin1String("prefill") ? QStringLiteral("Module: ") + shown
+                                                                : QStringLiteral("gelesen: ") + shown),
+                 qPrintable(sent.right(400)));
+        for (const char* value : {"jdoe", "smith", "Qz7k"})
+            QVERIFY2(!sent.contains(QLatin1String(value)), qPrintable(sent.right(400)));
     }
 
     void maskHostName_data()

@@ -225,11 +225,13 @@ private slots:
             << "Die Umleitung des Servers wurde abgelehnt: Host weicht ab" << false;
         QTest::newRow("stall") << "stall"
                                << "Der Download ist fehlgeschlagen: " << false;
-        // A proxy that refuses the sign-in, with a body that never ends: named as the proxy's, and the
-        // download (on the GUI thread) does not wait for the body's end.
-        QTest::newRow("proxy refuses the sign-in")
-            << "proxy 407"
-            << "Der Proxy hat die Anmeldung abgelehnt. Bitte prüfe Benutzername und Passwort des Proxys." << false;
+        // A proxy that refuses the sign-in, with its page or a body that never ends: named as the
+        // proxy's, and the download (on the GUI thread) does not wait for the body's end.
+        for (const char* body : {"page", "chunks", "gigabyte"}) {
+            QTest::addRow("proxy refuses the sign-in, %s", body)
+                << QStringLiteral("proxy 407 ") + QLatin1String(body)
+                << "Der Proxy hat die Anmeldung abgelehnt. Bitte prüfe Benutzername und Passwort des Proxys." << false;
+        }
         QTest::newRow("server error") << "http 503"
                                       << "Der Server hat die Datei nicht geliefert (HTTP 503)." << false;
         // An error page is only counted, and cut off at its bound, whatever size was announced.
@@ -334,9 +336,12 @@ private slots:
 
         test::TestHttpProxy proxy;
         const auto restore = qScopeGuard([] { qunsetenv("https_proxy"); });
-        if (kind == QLatin1String("proxy 407")) {
+        if (kind.startsWith(QLatin1String("proxy 407 "))) {
             QVERIFY(proxy.start());
-            proxy.setEndlessRefusal(test::TestHttpProxy::EndlessRefusal::Announced);
+            proxy.setEndlessRefusal(kind.endsWith(QLatin1String("page")) ? test::TestHttpProxy::EndlessRefusal::Page
+                                        : kind.endsWith(QLatin1String("chunks"))
+                                        ? test::TestHttpProxy::EndlessRefusal::Chunked
+                                        : test::TestHttpProxy::EndlessRefusal::Announced);
             qputenv("https_proxy", proxy.address());
         }
 

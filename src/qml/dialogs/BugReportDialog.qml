@@ -1,4 +1,3 @@
-import QtCore
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -80,9 +79,8 @@ FramedDialog {
     function prefillFromCrash() {
         if (!Support.hasUnsentCrash)
             return
-        // The report goes out as the user's description; it names no home folder either.
-        const report = CrashPrefill.maskHome(Support.lastCrashReport,
-                                             FileUrl.toLocalFile(StandardPaths.writableLocation(StandardPaths.HomeLocation)))
+        // The report goes out as the user's description: masked as the logs a report carries.
+        const report = Support.maskedForReport(Support.lastCrashReport)
         titleField.text = CrashPrefill.title(report, titleMaxLen)
         descArea.text = CrashPrefill.description(report, descMaxLen - crashPrefillRoom)
         selectedCategory = "Crash"

@@ -55,12 +55,3 @@ function cut(text, maxLen) {
         end -= 1
     return text.slice(0, end)
 }
-
-// The user's home folder as "~", as Support masks the logs it attaches; `home` is a local path.
-function maskHome(text, home) {
-    const folder = String(home).replace(/\/+$/, "")
-    if (folder === "" || !text.includes(folder))
-        return text
-    const escaped = folder.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")
-    return text.replace(new RegExp(escaped + "(?![A-Za-z0-9._-])", "g"), "~")
-}

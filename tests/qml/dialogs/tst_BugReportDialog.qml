@@ -1,3 +1,4 @@
+import QtCore
 import QtQuick
 import QtQuick.Controls
 import QtTest
@@ -440,6 +441,20 @@ TestCase {
         compare(dialog.selectedCategory, "Crash")
         compare(Helpers.dialogPart(testCase, dialog, "categoryCombo").displayText, "Crash")
         verify(Helpers.dialogPart(testCase, dialog, "sendButton").enabled)
+    }
+
+    // The prefill goes out as the description: masked as the logs a report carries.
+    function test_crashPrefillIsMaskedAsAReport() {
+        const home = FileUrl.toLocalFile(StandardPaths.writableLocation(StandardPaths.HomeLocation))
+        if (home === "" || home === "/")
+            skip("no home folder to mask")
+        supportServer.writeCrashReport(crashReport(1) + "Pfad: " + home + "/bilder/mond.png\n")
+        const dialog = createTemporaryObject(dialogComponent, testCase)
+        dialog.open()
+        dialog.prefillFromCrash()
+        const text = Helpers.dialogPart(testCase, dialog, "descArea").text
+        verify(text.includes("Pfad: ~/bilder/mond.png"), text)
+        verify(!text.includes(home + "/"), text)
     }
 
     function test_longCrashPrefillLeavesRoomForWords() {
