@@ -712,6 +712,11 @@ QString CollimationController::captureScreenshot()
     return m_screenshots.save(m_camera.lastFrameSnapshot());
 }
 
+bool CollimationController::saveScreenshotImage(const QString& fullPath, const QImage& image)
+{
+    return ScreenshotWriter::saveAt(fullPath, image);
+}
+
 void CollimationController::noteScreenshotSaved(const QString& fullPath)
 {
     ScreenshotWriter::noteSaved(fullPath);

@@ -16,6 +16,7 @@
 #include "settings/appsettings.h"
 
 #include <QColor>
+#include <QImage>
 #include <QMediaDevices>
 #include <QObject>
 #include <QStringList>
@@ -759,6 +760,9 @@ public:
     Q_INVOKABLE void updateFocusPreset(int index);
     Q_INVOKABLE QString captureScreenshot();
     Q_INVOKABLE QString nextScreenshotFilePath();
+    // Writes a screenshot the window grabbed (with the markings) at the path nextScreenshotFilePath
+    // gave, through the same save as captureScreenshot; false when it could not be written.
+    Q_INVOKABLE bool saveScreenshotImage(const QString& fullPath, const QImage& image);
     Q_INVOKABLE void noteScreenshotSaved(const QString& fullPath);
     Q_INVOKABLE void startCamera();
     Q_INVOKABLE void stopCamera();

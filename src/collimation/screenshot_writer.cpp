@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QUrl>
@@ -70,19 +71,29 @@ QString ScreenshotWriter::save(const QImage& picture) const
         return {};
     }
     const QString path = nextFilePath();
-    if (path.isEmpty())
+    if (path.isEmpty() || !saveAt(path, picture))
         return {};
+    qInfo() << "Screenshot gespeichert:" << path;
+    return path;
+}
+
+bool ScreenshotWriter::saveAt(const QString& path, const QImage& picture)
+{
+    // Only under the names this writer gives, so that what a killed save leaves is swept.
+    if (!isScreenshotFileName(QFileInfo(path).fileName())) {
+        qWarning() << "Screenshot: Speichern fehlgeschlagen:" << path << "kein Screenshot-Name";
+        return false;
+    }
     // Encoded first and written through the data files' save, which writes no link's target.
     QByteArray png;
     QBuffer buffer(&png);
-    const bool encoded = buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG");
+    const bool encoded = !picture.isNull() && buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG");
     const datafile::WriteResult written = encoded ? datafile::writeBytes(path, png) : datafile::WriteResult();
     if (!encoded || !written.ok()) {
         qWarning() << "Screenshot: Speichern fehlgeschlagen:" << path << written.error;
-        return {};
+        return false;
     }
-    qInfo() << "Screenshot gespeichert:" << path;
-    return path;
+    return true;
 }
 
 void ScreenshotWriter::noteSaved(const QString& path)

@@ -22,7 +22,10 @@ public:
     QString nextFilePath() const;
     // Writes the picture; the file's path, or empty without a picture or when writing fails.
     QString save(const QImage& picture) const;
-    // The window wrote a screenshot itself (with the overlay drawn in).
+    // Writes the picture as a PNG at `path`, a name nextFilePath gave, through the data files'
+    // save: whole or not at all, never onto a link's target. Logs a failure, not the success.
+    static bool saveAt(const QString& path, const QImage& picture);
+    // The window saved a screenshot itself (with the overlay drawn in).
     static void noteSaved(const QString& path);
 
     // Removes what a shot that was killed while saving left in the folder: regular files under the

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLocale>
 #include <QMetaMethod>
 #include <QRegularExpression>
@@ -911,6 +912,72 @@ private slots:
         QCOMPARE(written.size(), QSize(64, 48));
         QCOMPARE(written.pixel(2, 2), qRgb(255, 0, 0));
         c.stopCamera();
+    }
+
+    // A screenshot the window grabbed (with the markings) is written by the same save as the bare
+    // frame: whole under its name or not at all, never onto what a link leads to, never under a
+    // name that is no screenshot's, and no temporary left behind.
+    void savesAGrabbedScreenshot_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("free name") << "" << true << true << QString();
+        QTest::newRow("a link at the name")
+            << "link" << true << true << "Verknuepfung an Stelle der Datei beiseitegelegt";
+        QTest::newRow("a folder at the name") << "folder" << true << false << "^Screenshot: Speichern fehlgeschlagen:";
+        QTest::newRow("a file in the folder's place")
+            << "blocked" << true << false << "^Screenshot: Speichern fehlgeschlagen:";
+        QTest::newRow("no screenshot's name") << "notes" << true << false << "^Screenshot: Speichern fehlgeschlagen:";
+        QTest::newRow("no picture") << "" << false << false << "^Screenshot: Speichern fehlgeschlagen:";
+    }
+
+    void savesAGrabbedScreenshot()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, picture);
+        QFETCH(bool, saved);
+        QFETCH(QString, warning);
+        QTemporaryDir tmp;
+        const QString notes = tmp.filePath(QStringLiteral("notes.txt"));
+        test::writeFile(notes, "MY PRIVATE NOTES\n");
+        const QString folder = tmp.filePath(QStringLiteral("bilder"));
+        QString path = folder + QStringLiteral("/klarvis_20261215_070501_123.png");
+        if (entry == QLatin1String("blocked")) {
+            test::writeFile(folder, "kein Ordner");
+        } else {
+            QVERIFY(QDir().mkpath(folder));
+            if (entry == QLatin1String("link"))
+                QVERIFY(QFile::link(notes, path));
+            else if (entry == QLatin1String("folder"))
+                QVERIFY(QDir().mkpath(path + QStringLiteral("/inhalt")));
+            else if (entry == QLatin1String("notes"))
+                path = notes;
+        }
+        QImage image;
+        if (picture) {
+            image = QImage(40, 30, QImage::Format_RGB32);
+            image.fill(qRgb(48, 96, 160));
+            image.setPixel(39, 29, qRgb(255, 0, 0));
+        }
+        if (!warning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+        CollimationRig rig;
+        QCOMPARE(rig.controller->saveScreenshotImage(path, image), saved);
+        QCOMPARE(test::readFile(notes), QByteArray("MY PRIVATE NOTES\n"));
+        if (saved) {
+            QVERIFY(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
+            QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), image);
+        } else if (entry.isEmpty()) {
+            QVERIFY(!QFileInfo::exists(path));
+        }
+        if (entry == QLatin1String("folder"))
+            QVERIFY(QFileInfo(path + QStringLiteral("/inhalt")).isDir());
+        const QStringList names =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString& name : names)
+            QVERIFY2(!name.contains(QLatin1String(".klarvis-temp-")), qPrintable(name));
     }
 
     // --- camera profiles ---------------------------------------------------------------------------

@@ -28,8 +28,9 @@ Item {
             failed()
             return
         }
+        // Written by the controller, by the same save as the bare frame.
         const started = captureArea.grabToImage(result => {
-            if (result.saveToFile(path)) {
+            if (Collimation.saveScreenshotImage(path, result.image)) {
                 Collimation.noteScreenshotSaved(path)
                 screenshotFlash.restart()
             } else {

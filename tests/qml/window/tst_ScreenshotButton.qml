@@ -83,6 +83,58 @@ TestCase {
         verify(findChild(b, "screenshotIcon").source.toString().endsWith("icon_camera.svg"))
     }
 
+    // The grabbed picture is written by the application's save: a link that turns up at the
+    // chosen name goes aside and its target stays as it was, a folder there makes the save fail,
+    // and no temporary is left either way. The entries cover every name the shot can have taken.
+    function test_writtenByTheSave_data() {
+        return [
+            { tag: "a link at the name", entry: "link" },
+            { tag: "a folder at the name", entry: "folder" },
+        ]
+    }
+
+    function test_writtenByTheSave(data) {
+        const scratch = testFiles.scratchFolder("shot-" + data.entry)
+        const folder = scratch + "/shots"
+        const notes = scratch + "/notes.txt"
+        verify(testFiles.writeText(notes, "MY PRIVATE NOTES\n"))
+        Settings.screenshotPath = folder
+        if (data.entry === "link")
+            ignoreWarning(/Verknuepfung an Stelle der Datei beiseitegelegt/)
+        else
+            ignoreWarning(/^Screenshot: Speichern fehlgeschlagen:/)
+        const b = makeButton()
+        const before = Date.now()
+        // The name is taken now; the picture is written once the grab arrives.
+        b.takeScreenshot()
+        const after = Date.now()
+        let entries = 0
+        for (let ms = before; ms <= after; ++ms, ++entries) {
+            const name = folder + "/klarvis_" + Qt.formatDateTime(new Date(ms), "yyyyMMdd_HHmmss_zzz") + ".png"
+            verify(data.entry === "link" ? testFiles.makeLink(notes, name)
+                                         : testFiles.writeText(name + "/inhalt", "x"))
+        }
+        if (data.entry === "folder") {
+            tryCompare(failedSpy, "count", 1)
+            verify(!b.flashing)
+            compare(testFiles.entryNames(folder).length, entries)
+            return
+        }
+        tryVerify(() => b.flashing)
+        compare(failedSpy.count, 0)
+        compare(testFiles.readText(notes), "MY PRIVATE NOTES\n")
+        const names = testFiles.entryNames(folder)
+        const aside = names.filter(name => name.endsWith(".png.kaputt"))
+        compare(aside.length, 1, names.join(" "))
+        compare(names.length, entries + 1, names.join(" "))
+        const img = createTemporaryObject(imageComponent, testCase,
+                                          { source: testFiles.fileUrl(folder + "/" + aside[0].replace(/\.kaputt$/, "")) })
+        tryCompare(img, "status", Image.Ready)
+        compare(img.sourceSize, Qt.size(area.width, area.height))
+        const shot = grabImage(img)
+        verify(Qt.colorEqual(shot.pixel(area.width / 2, area.height / 2), area.color))
+    }
+
     function test_failures_data() {
         return [
             { tag: "no folder, with markings", path: "", overlays: true,
