@@ -55,3 +55,60 @@ function settle(test, item) {
         return true
     }, waitLimit, "laid out: " + item)
 }
+
+// What the user set in the controls under `root`, one text per control in tree order: the
+// number of each slider row and spin box, the choice of each box, each switch.
+function controlValues(root) {
+    const values = []
+    const visit = (item, path) => {
+        if (item.moved !== undefined && item.stacked !== undefined)
+            values.push(path + " slider " + item.value)
+        else if (item.currentIndex !== undefined && item.popup !== undefined)
+            values.push(path + " box " + item.currentIndex)
+        else if (item.valueModified !== undefined && item.up !== undefined)
+            values.push(path + " spin box " + item.value)
+        else if (item.checked !== undefined && item.toggled !== undefined)
+            values.push(path + " switch " + item.checked)
+        for (let i = 0; i < item.children.length; ++i)
+            visit(item.children[i], path + "/" + (item.children[i].objectName || i))
+    }
+    visit(root, root.objectName)
+    return values
+}
+
+// Counts from now on what the slider rows under `root` hand on through `moved`: a function
+// that returns the names of the rows moved so far.
+function watchMoves(root) {
+    const moved = []
+    const visit = item => {
+        if (item.moved !== undefined && item.stacked !== undefined)
+            item.moved.connect(() => moved.push(item.objectName || item.label))
+        for (let i = 0; i < item.children.length; ++i)
+            visit(item.children[i])
+    }
+    visit(root)
+    return () => moved.slice()
+}
+
+// Turns the wheel down over the point (x, y) of `page` as a hand does, a notch every 40 ms of
+// the held animation clock, until the page reaches its end, and `after` notches more; the wheel
+// is still turning when it returns.
+function wheelDownToEnd(test, clock, page, x, y, after) {
+    clock.hold()
+    let more = after
+    for (let i = 0; i < 300 && more >= 0; ++i) {
+        test.mouseWheel(page, x, y, 0, -120)
+        stepClock(test, clock, 40)
+        if (page.atYEnd)
+            --more
+    }
+    test.verify(page.atYEnd, "the wheel stopped at " + page.contentY + " of "
+                + (page.contentHeight - page.height))
+}
+
+// Moves the held animation clock on by `ms` once the events posted so far are handled: a
+// flick or a timer started by an event begins to run only then.
+function stepClock(test, clock, ms) {
+    test.wait(0)
+    clock.step(ms)
+}

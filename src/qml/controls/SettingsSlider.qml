@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import KlarVis
 import "../js/SliderValues.js" as SliderValues
 import "../js/LabelColumn.js" as LabelColumn
+import "../js/WheelGesture.js" as WheelGesture
 
 // One number of a settings pane: label, value line and −/slider/+ row. The row never writes
 // `value`; every user input ends in `moved` and the caller's write comes back through `value`.
@@ -110,347 +111,359 @@ RowLayout {
             visible: root.stacked
         }
 
-        Item {
-            id: valueDisplay
-            objectName: "valueDisplay"
-
-            property bool editing: false
-            // The user changed the field's text since it opened; an untouched field commits
-            // nothing, since its text is only the rounded value.
-            property bool fieldEdited: false
-            readonly property int effectiveDecimals:
-                SliderValues.effectiveDecimals(root.decimals, root.stepSize)
-            readonly property bool atZeroSpecial:
-                root.zeroLabel !== "" && Math.abs(root.value) < 1e-9
-            readonly property bool atMinSpecial:
-                root.atMinLabel !== "" && Math.abs(root.value - root.from) < 1e-9 && !atZeroSpecial
-
-            function formatted(number) {
-                return SliderValues.format(number, effectiveDecimals)
-            }
-
-            function openEditor() {
-                if (!root.editable || !root.enabled)
-                    return
-                valueField.text = formatted(root.value)
-                fieldEdited = false
-                editing = true
-                valueField.forceActiveFocus()
-                valueField.selectAll()
-            }
-
-            function closeEditor() {
-                editing = false
-                commaHintTimer.stop()
-                commaHint.shown = false
-            }
-
-            function commitEdit() {
-                if (!editing)
-                    return
-                const number = fieldEdited ? SliderValues.parse(valueField.text) : NaN
-                // Closed before emitting, so a focus change caused by the caller's handler
-                // cannot commit a second time.
-                closeEditor()
-                if (!isNaN(number))
-                    root.moved(SliderValues.clamp(number, root.from, root.to))
-            }
-
-            function cancelEdit() {
-                closeEditor()
-            }
+        // The value line and the button row: the part of the row that takes the wheel.
+        ColumnLayout {
+            id: valueColumn
+            objectName: "valueColumn"
 
             Layout.fillWidth: true
-            implicitHeight: editing ? valueField.implicitHeight : valueLabel.implicitHeight
+            spacing: 0
 
-            Label {
-                id: valueLabel
-                objectName: "valueLabel"
+            Item {
+                id: valueDisplay
+                objectName: "valueDisplay"
 
-                anchors.fill: parent
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                font.pixelSize: 12
-                color: root.enabled ? Theme.sliderValue : Theme.sliderValueDis
-                text: valueDisplay.formatted(root.value)
-                visible: !valueDisplay.editing && !valueDisplay.atZeroSpecial
-                         && !valueDisplay.atMinSpecial
+                property bool editing: false
+                // The user changed the field's text since it opened; an untouched field commits
+                // nothing, since its text is only the rounded value.
+                property bool fieldEdited: false
+                readonly property int effectiveDecimals:
+                    SliderValues.effectiveDecimals(root.decimals, root.stepSize)
+                readonly property bool atZeroSpecial:
+                    root.zeroLabel !== "" && Math.abs(root.value) < 1e-9
+                readonly property bool atMinSpecial:
+                    root.atMinLabel !== "" && Math.abs(root.value - root.from) < 1e-9 && !atZeroSpecial
 
-                Rectangle {
-                    id: hoverFrame
-                    objectName: "hoverFrame"
-                    anchors.centerIn: parent
-                    width: valueLabel.contentWidth + 12
-                    height: valueLabel.contentHeight + 4
-                    radius: 3
-                    color: "transparent"
-                    border.width: 1
-                    border.color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.4)
-                    visible: root.editable && root.enabled && valueMouse.containsMouse
+                function formatted(number) {
+                    return SliderValues.format(number, effectiveDecimals)
                 }
 
-                MouseArea {
-                    id: valueMouse
-                    objectName: "valueMouse"
-                    anchors.centerIn: parent
-                    width: valueLabel.contentWidth + 16
-                    height: valueLabel.contentHeight + 8
-                    enabled: root.editable && root.enabled
-                    hoverEnabled: root.editable && root.enabled
-                    cursorShape: root.editable && root.enabled ? Qt.IBeamCursor : Qt.ArrowCursor
-                    onDoubleClicked: valueDisplay.openEditor()
-
-                    ToolTip.text: qsTr("Doppelklick zum Bearbeiten")
-                    ToolTip.visible: Settings.showTooltips && containsMouse
+                function openEditor() {
+                    if (!root.editable || !root.enabled)
+                        return
+                    valueField.text = formatted(root.value)
+                    fieldEdited = false
+                    editing = true
+                    valueField.forceActiveFocus()
+                    valueField.selectAll()
                 }
-            }
 
-            Rectangle {
-                id: minPill
-                objectName: "minPill"
-                anchors.centerIn: parent
-                width: minPillText.implicitWidth + 16
-                height: minPillText.implicitHeight + 4
-                radius: height / 2
-                color: Theme.success
-                visible: !valueDisplay.editing && valueDisplay.atMinSpecial
+                function closeEditor() {
+                    editing = false
+                    commaHintTimer.stop()
+                    commaHint.shown = false
+                }
+
+                function commitEdit() {
+                    if (!editing)
+                        return
+                    const number = fieldEdited ? SliderValues.parse(valueField.text) : NaN
+                    // Closed before emitting, so a focus change caused by the caller's handler
+                    // cannot commit a second time.
+                    closeEditor()
+                    if (!isNaN(number))
+                        root.moved(SliderValues.clamp(number, root.from, root.to))
+                }
+
+                function cancelEdit() {
+                    closeEditor()
+                }
+
+                Layout.fillWidth: true
+                implicitHeight: editing ? valueField.implicitHeight : valueLabel.implicitHeight
 
                 Label {
-                    id: minPillText
-                    anchors.centerIn: parent
-                    text: root.atMinLabel
-                    color: "white"
-                    font.pixelSize: 11
-                    font.bold: true
-                }
+                    id: valueLabel
+                    objectName: "valueLabel"
 
-                MouseArea {
-                    id: minPillMouse
-                    objectName: "minPillMouse"
                     anchors.fill: parent
-                    enabled: root.enabled
-                    hoverEnabled: root.enabled
-                    cursorShape: Qt.PointingHandCursor
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: 12
+                    color: root.enabled ? Theme.sliderValue : Theme.sliderValueDis
+                    text: valueDisplay.formatted(root.value)
+                    visible: !valueDisplay.editing && !valueDisplay.atZeroSpecial
+                             && !valueDisplay.atMinSpecial
 
-                    ToolTip.text: qsTr("Auto-Modus aktiv — Slider bewegen für manuellen Wert")
-                    ToolTip.visible: Settings.showTooltips && containsMouse
-                }
-            }
+                    Rectangle {
+                        id: hoverFrame
+                        objectName: "hoverFrame"
+                        anchors.centerIn: parent
+                        width: valueLabel.contentWidth + 12
+                        height: valueLabel.contentHeight + 4
+                        radius: 3
+                        color: "transparent"
+                        border.width: 1
+                        border.color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.4)
+                        visible: root.editable && root.enabled && valueMouse.containsMouse
+                    }
 
-            Rectangle {
-                id: zeroPill
-                objectName: "zeroPill"
-                anchors.centerIn: parent
-                width: zeroPillText.implicitWidth + 16
-                height: zeroPillText.implicitHeight + 4
-                radius: height / 2
-                color: Theme.success
-                visible: !valueDisplay.editing && valueDisplay.atZeroSpecial
+                    MouseArea {
+                        id: valueMouse
+                        objectName: "valueMouse"
+                        anchors.centerIn: parent
+                        width: valueLabel.contentWidth + 16
+                        height: valueLabel.contentHeight + 8
+                        enabled: root.editable && root.enabled
+                        hoverEnabled: root.editable && root.enabled
+                        cursorShape: root.editable && root.enabled ? Qt.IBeamCursor : Qt.ArrowCursor
+                        onDoubleClicked: valueDisplay.openEditor()
 
-                Label {
-                    id: zeroPillText
-                    anchors.centerIn: parent
-                    text: root.zeroLabel
-                    color: "white"
-                    font.pixelSize: 11
-                    font.bold: true
-                }
-
-                MouseArea {
-                    id: zeroPillMouse
-                    objectName: "zeroPillMouse"
-                    anchors.fill: parent
-                    enabled: root.editable && root.enabled
-                    hoverEnabled: root.editable && root.enabled
-                    cursorShape: root.editable && root.enabled ? Qt.IBeamCursor : Qt.ArrowCursor
-                    onDoubleClicked: valueDisplay.openEditor()
-
-                    ToolTip.text: qsTr("Doppelklick: manuellen Wert eingeben")
-                    ToolTip.visible: Settings.showTooltips && containsMouse
-                }
-            }
-
-            TextField {
-                id: valueField
-                objectName: "valueField"
-
-                anchors.centerIn: parent
-                width: 110
-                visible: valueDisplay.editing
-                horizontalAlignment: TextInput.AlignHCenter
-                font.pixelSize: 12
-                color: Theme.text
-                selectByMouse: true
-                // The range tip needs hover whatever the platform's hover default is.
-                hoverEnabled: true
-                topPadding: 4
-                bottomPadding: 4
-                leftPadding: 6
-                rightPadding: 6
-                topInset: 0
-                bottomInset: 0
-                leftInset: 0
-                rightInset: 0
-                validator: RegularExpressionValidator {
-                    regularExpression: /^-?\d*[.,]?\d*$/
-                }
-                background: Rectangle {
-                    color: Qt.rgba(0, 0, 0, 0.45)
-                    radius: 3
-                    border.width: 1
-                    border.color: commaHint.shown ? Theme.caution : root.accentColor
-
-                    Behavior on border.color {
-                        ColorAnimation { duration: 150 }
+                        ToolTip.text: qsTr("Doppelklick zum Bearbeiten")
+                        ToolTip.visible: Settings.showTooltips && containsMouse
                     }
                 }
 
-                ToolTip.text: qsTr("Bereich %1 – %2  ·  Punkt (.) als Dezimaltrennzeichen")
-                              .arg(valueDisplay.formatted(root.from))
-                              .arg(valueDisplay.formatted(root.to))
-                ToolTip.visible: valueDisplay.editing && hovered
-
-                onTextEdited: valueDisplay.fieldEdited = true
-                onTextChanged: {
-                    if (text.indexOf(",") < 0)
-                        return
-                    const cursor = cursorPosition
-                    text = text.replace(/,/g, ".")
-                    cursorPosition = cursor
-                    commaHintTimer.restart()
-                }
-                onAccepted: valueDisplay.commitEdit()
-                onActiveFocusChanged: {
-                    if (!activeFocus && valueDisplay.editing)
-                        valueDisplay.commitEdit()
-                }
-                Keys.onEscapePressed: valueDisplay.cancelEdit()
-            }
-
-            Rectangle {
-                id: commaHint
-                objectName: "commaHint"
-
-                property bool shown: false
-
-                z: 100
-                anchors.top: valueField.bottom
-                anchors.topMargin: 2
-                anchors.horizontalCenter: valueField.horizontalCenter
-                width: commaHintText.implicitWidth + 12
-                height: commaHintText.implicitHeight + 6
-                radius: 3
-                color: Theme.caution
-                visible: shown
-                opacity: shown ? 1 : 0
-
-                Behavior on opacity {
-                    NumberAnimation { duration: 150 }
-                }
-
-                Label {
-                    id: commaHintText
+                Rectangle {
+                    id: minPill
+                    objectName: "minPill"
                     anchors.centerIn: parent
-                    text: qsTr("Komma → Punkt umgewandelt")
-                    color: "white"
-                    font.pixelSize: 10
+                    width: minPillText.implicitWidth + 16
+                    height: minPillText.implicitHeight + 4
+                    radius: height / 2
+                    color: Theme.success
+                    visible: !valueDisplay.editing && valueDisplay.atMinSpecial
+
+                    Label {
+                        id: minPillText
+                        anchors.centerIn: parent
+                        text: root.atMinLabel
+                        color: "white"
+                        font.pixelSize: 11
+                        font.bold: true
+                    }
+
+                    MouseArea {
+                        id: minPillMouse
+                        objectName: "minPillMouse"
+                        anchors.fill: parent
+                        enabled: root.enabled
+                        hoverEnabled: root.enabled
+                        cursorShape: Qt.PointingHandCursor
+
+                        ToolTip.text: qsTr("Auto-Modus aktiv — Slider bewegen für manuellen Wert")
+                        ToolTip.visible: Settings.showTooltips && containsMouse
+                    }
+                }
+
+                Rectangle {
+                    id: zeroPill
+                    objectName: "zeroPill"
+                    anchors.centerIn: parent
+                    width: zeroPillText.implicitWidth + 16
+                    height: zeroPillText.implicitHeight + 4
+                    radius: height / 2
+                    color: Theme.success
+                    visible: !valueDisplay.editing && valueDisplay.atZeroSpecial
+
+                    Label {
+                        id: zeroPillText
+                        anchors.centerIn: parent
+                        text: root.zeroLabel
+                        color: "white"
+                        font.pixelSize: 11
+                        font.bold: true
+                    }
+
+                    MouseArea {
+                        id: zeroPillMouse
+                        objectName: "zeroPillMouse"
+                        anchors.fill: parent
+                        enabled: root.editable && root.enabled
+                        hoverEnabled: root.editable && root.enabled
+                        cursorShape: root.editable && root.enabled ? Qt.IBeamCursor : Qt.ArrowCursor
+                        onDoubleClicked: valueDisplay.openEditor()
+
+                        ToolTip.text: qsTr("Doppelklick: manuellen Wert eingeben")
+                        ToolTip.visible: Settings.showTooltips && containsMouse
+                    }
+                }
+
+                TextField {
+                    id: valueField
+                    objectName: "valueField"
+
+                    anchors.centerIn: parent
+                    width: 110
+                    visible: valueDisplay.editing
+                    horizontalAlignment: TextInput.AlignHCenter
+                    font.pixelSize: 12
+                    color: Theme.text
+                    selectByMouse: true
+                    // The range tip needs hover whatever the platform's hover default is.
+                    hoverEnabled: true
+                    topPadding: 4
+                    bottomPadding: 4
+                    leftPadding: 6
+                    rightPadding: 6
+                    topInset: 0
+                    bottomInset: 0
+                    leftInset: 0
+                    rightInset: 0
+                    validator: RegularExpressionValidator {
+                        regularExpression: /^-?\d*[.,]?\d*$/
+                    }
+                    background: Rectangle {
+                        color: Qt.rgba(0, 0, 0, 0.45)
+                        radius: 3
+                        border.width: 1
+                        border.color: commaHint.shown ? Theme.caution : root.accentColor
+
+                        Behavior on border.color {
+                            ColorAnimation { duration: 150 }
+                        }
+                    }
+
+                    ToolTip.text: qsTr("Bereich %1 – %2  ·  Punkt (.) als Dezimaltrennzeichen")
+                                  .arg(valueDisplay.formatted(root.from))
+                                  .arg(valueDisplay.formatted(root.to))
+                    ToolTip.visible: valueDisplay.editing && hovered
+
+                    onTextEdited: valueDisplay.fieldEdited = true
+                    onTextChanged: {
+                        if (text.indexOf(",") < 0)
+                            return
+                        const cursor = cursorPosition
+                        text = text.replace(/,/g, ".")
+                        cursorPosition = cursor
+                        commaHintTimer.restart()
+                    }
+                    onAccepted: valueDisplay.commitEdit()
+                    onActiveFocusChanged: {
+                        if (!activeFocus && valueDisplay.editing)
+                            valueDisplay.commitEdit()
+                    }
+                    Keys.onEscapePressed: valueDisplay.cancelEdit()
+                }
+
+                Rectangle {
+                    id: commaHint
+                    objectName: "commaHint"
+
+                    property bool shown: false
+
+                    z: 100
+                    anchors.top: valueField.bottom
+                    anchors.topMargin: 2
+                    anchors.horizontalCenter: valueField.horizontalCenter
+                    width: commaHintText.implicitWidth + 12
+                    height: commaHintText.implicitHeight + 6
+                    radius: 3
+                    color: Theme.caution
+                    visible: shown
+                    opacity: shown ? 1 : 0
+
+                    Behavior on opacity {
+                        NumberAnimation { duration: 150 }
+                    }
+
+                    Label {
+                        id: commaHintText
+                        anchors.centerIn: parent
+                        text: qsTr("Komma → Punkt umgewandelt")
+                        color: "white"
+                        font.pixelSize: 10
+                    }
+                }
+
+                Timer {
+                    id: commaHintTimer
+                    interval: 1800
+                    onRunningChanged: {
+                        if (running)
+                            commaHint.shown = true
+                    }
+                    onTriggered: commaHint.shown = false
                 }
             }
 
-            Timer {
-                id: commaHintTimer
-                interval: 1800
-                onRunningChanged: {
-                    if (running)
-                        commaHint.shown = true
-                }
-                onTriggered: commaHint.shown = false
-            }
-        }
+            RowLayout {
+                id: buttonRow
 
-        RowLayout {
-            id: buttonRow
-
-            Layout.fillWidth: true
-            spacing: 2
-
-            RoundButton {
-                id: minusButton
-                objectName: "minusButton"
-                text: "\u2212"
-                flat: true
-                font.pixelSize: 17
-                font.weight: Font.Medium
-                implicitWidth: 40
-                implicitHeight: 40
-                padding: 0
-                Material.foreground: Theme.sliderLabel
-                autoRepeat: true
-                autoRepeatDelay: 600
-                autoRepeatInterval: 80
-                enabled: root.enabled && root.value > root.from
-                onClicked: root.moved(Math.max(root.from, root.value - root.stepSize))
-            }
-
-            Slider {
-                id: slider
-                objectName: "slider"
                 Layout.fillWidth: true
-                from: root.from
-                to: root.to
-                stepSize: root.stepSize
-                Material.accent: root.accentColor
-                onMoved: root.moved(value)
-                // The slider clamps its value to the old range; once the range changes, put the
-                // handle back on the value that the new range may now hold.
-                onFromChanged: resync()
-                onToChanged: resync()
+                spacing: 2
 
-                function resync() {
-                    if (!pressed)
-                        value = root.value
+                RoundButton {
+                    id: minusButton
+                    objectName: "minusButton"
+                    text: "\u2212"
+                    flat: true
+                    font.pixelSize: 17
+                    font.weight: Font.Medium
+                    implicitWidth: 40
+                    implicitHeight: 40
+                    padding: 0
+                    Material.foreground: Theme.sliderLabel
+                    autoRepeat: true
+                    autoRepeatDelay: 600
+                    autoRepeatInterval: 80
+                    enabled: root.enabled && root.value > root.from
+                    onClicked: root.moved(Math.max(root.from, root.value - root.stepSize))
                 }
 
-                // While dragging, the handle follows the pointer alone; on release it takes the
-                // caller's value again, and it must not jump back to an old value on press.
-                Binding on value {
-                    when: !slider.pressed
-                    value: root.value
-                    restoreMode: Binding.RestoreNone
+                Slider {
+                    id: slider
+                    objectName: "slider"
+                    Layout.fillWidth: true
+                    from: root.from
+                    to: root.to
+                    stepSize: root.stepSize
+                    Material.accent: root.accentColor
+                    onMoved: root.moved(value)
+                    // The slider clamps its value to the old range; once the range changes, put the
+                    // handle back on the value that the new range may now hold.
+                    onFromChanged: resync()
+                    onToChanged: resync()
+
+                    function resync() {
+                        if (!pressed)
+                            value = root.value
+                    }
+
+                    // While dragging, the handle follows the pointer alone; on release it takes the
+                    // caller's value again, and it must not jump back to an old value on press.
+                    Binding on value {
+                        when: !slider.pressed
+                        value: root.value
+                        restoreMode: Binding.RestoreNone
+                    }
+                }
+
+                RoundButton {
+                    id: plusButton
+                    objectName: "plusButton"
+                    text: "+"
+                    flat: true
+                    font.pixelSize: 17
+                    font.weight: Font.Medium
+                    implicitWidth: 40
+                    implicitHeight: 40
+                    padding: 0
+                    Material.foreground: Theme.sliderLabel
+                    autoRepeat: true
+                    autoRepeatDelay: 600
+                    autoRepeatInterval: 80
+                    enabled: root.enabled && root.value < root.to
+                    onClicked: root.moved(Math.min(root.to, root.value + root.stepSize))
                 }
             }
 
-            RoundButton {
-                id: plusButton
-                objectName: "plusButton"
-                text: "+"
-                flat: true
-                font.pixelSize: 17
-                font.weight: Font.Medium
-                implicitWidth: 40
-                implicitHeight: 40
-                padding: 0
-                Material.foreground: Theme.sliderLabel
-                autoRepeat: true
-                autoRepeatDelay: 600
-                autoRepeatInterval: 80
-                enabled: root.enabled && root.value < root.to
-                onClicked: root.moved(Math.min(root.to, root.value + root.stepSize))
-            }
-        }
-
-        WheelHandler {
-            id: wheelHandler
-            target: null
-            acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
-            onWheel: function(event) {
-                if (!root.enabled)
-                    return
-                const next = SliderValues.wheelTarget(root.value, event.angleDelta.y, root.stepSize,
-                                                      (event.modifiers & Qt.ControlModifier) !== 0,
-                                                      root.from, root.to)
-                if (!isNaN(next))
-                    root.moved(next)
+            // Off while a wheel scrolls the page that carries this row under the pointer: the
+            // wheel goes on scrolling the page.
+            WheelHandler {
+                id: wheelHandler
+                target: null
+                acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+                enabled: !WheelGesture.pageScrolling(root)
+                onWheel: function(event) {
+                    if (!root.enabled)
+                        return
+                    const next = SliderValues.wheelTarget(root.value, event.angleDelta.y, root.stepSize,
+                                                          (event.modifiers & Qt.ControlModifier) !== 0,
+                                                          root.from, root.to)
+                    if (!isNaN(next))
+                        root.moved(next)
+                }
             }
         }
     }

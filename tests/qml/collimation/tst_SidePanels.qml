@@ -227,6 +227,40 @@ TestCase {
         compare(testCase.pictureWheels, 0)
     }
 
+    // A wheel that scrolls the page goes on scrolling it over the sliders it brings under the
+    // pointer, down to the end, and changes nothing; once the wheel rests, a turn over a slider's
+    // value steps that slider again.
+    function test_wheelScrollsPastSliders() {
+        setStart(true, true)
+        const panel = createTemporaryObject(leftComponent, testCase)
+        panel.height = 300
+        const page = findChild(panel, "cameraPage")
+        const pane = page.pane
+        const offset = Collimation.offsetEnabled
+        const zoom = Collimation.zoom
+        pane.running = true
+        Collimation.offsetEnabled = true
+        try {
+            Helpers.settle(testCase, Helpers.part(testCase, pane, "zoomSlider"))
+            const values = Helpers.controlValues(pane)
+            const moves = Helpers.watchMoves(pane)
+            // In the value column, over the pane's first title.
+            const title = pane.contentItem.children[0].children[0]
+            Helpers.wheelDownToEnd(testCase, animationClock, page, page.width * 0.7,
+                                   title.mapToItem(page, 0, title.height / 2).y, 5)
+            compare(moves(), [])
+            compare(Helpers.controlValues(pane), values)
+            Helpers.stepClock(testCase, animationClock, 500)
+            tryVerify(() => !page.wheelScrolling)
+            const zoomValue = Helpers.part(testCase, Helpers.part(testCase, pane, "zoomSlider"), "valueLabel")
+            mouseWheel(zoomValue, zoomValue.width / 2, zoomValue.height / 2, 0, 120)
+            compare(moves(), ["zoomSlider"])
+        } finally {
+            Collimation.offsetEnabled = offset
+            Collimation.zoom = zoom
+        }
+    }
+
     // In the open overlay panel the choice rows' labels take the sliders' 100 px label column,
     // so the boxes of circles and crosshair start in one line, whatever width the rows had
     // while the panel was built.

@@ -27,6 +27,14 @@ TestCase {
         }
     }
 
+    // Stands for the page around the rows, which scrolls by the wheel they leave.
+    property int wheelsLeft: 0
+
+    WheelHandler {
+        target: null
+        onWheel: testCase.wheelsLeft += 1
+    }
+
     // Takes the focus from the inline field, as a click elsewhere does.
     TextField {
         id: elsewhere
@@ -395,6 +403,33 @@ TestCase {
         t.slider.enabled = false
         mouseWheel(Helpers.part(testCase, t.slider, "slider"), 20, 10, 0, 120)
         compare(t.spy.count, 0)
+    }
+
+    function test_wheelOverTheLabelGoesToThePage_data() {
+        return [
+            { tag: "label beside the value", width: 400, stacked: false },
+            { tag: "label above the value", width: 223, stacked: true },
+        ]
+    }
+
+    // The label's part of the row, beside the value or above it, leaves the wheel to the page;
+    // below a stacked label the value line still steps.
+    function test_wheelOverTheLabelGoesToThePage(data) {
+        const t = createSlider({ label: "Gain", value: 50, width: data.width })
+        tryCompare(t.slider, "stacked", data.stacked)
+        Helpers.settle(testCase, Helpers.part(testCase, t.slider, "valueLabel"))
+        wheelsLeft = 0
+        const label = Helpers.part(testCase, t.slider, "nameLabel")
+        mouseWheel(label, 5, label.height / 2, 0, 120)
+        // The free end of the label's line, too.
+        const line = label.parent.parent
+        mouseWheel(line, line.width - 5, line.height / 2, 0, 120)
+        compare(t.spy.count, 0)
+        compare(wheelsLeft, 2)
+        const value = Helpers.part(testCase, t.slider, "valueLabel")
+        mouseWheel(value, value.width - 5, value.height / 2, 0, 120)
+        compare(emitted(t.spy), [51])
+        compare(wheelsLeft, 2)
     }
 
     function test_wheelWhileEditingKeepsTypedText() {

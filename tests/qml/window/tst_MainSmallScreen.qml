@@ -40,6 +40,7 @@ TestCase {
         supportServer.removeCrashReport()
         supportServer.detach()
         Support.clearBugReportState()
+        animationClock.release()
     }
 
     // The main window as the application opens it on this screen: a larger saved size does not
@@ -624,7 +625,7 @@ TestCase {
             if (!item.visible)
                 return
             if (item.objectName === "slider" && item.width < 80)
-                shortTracks.push(item.parent.parent.parent.objectName + " " + Math.round(item.width) + " px")
+                shortTracks.push(item.parent.parent.parent.parent.objectName + " " + Math.round(item.width) + " px")
             for (let i = 0; i < item.children.length; ++i)
                 visit(item.children[i])
         }
@@ -684,6 +685,92 @@ TestCase {
                 cameraPane.running = Qt.binding(() => Collimation.running)
                 calibrationPane.cameraRunning = Qt.binding(() => Collimation.running)
             }
+        }
+    }
+
+    // The enabled slider rows of `pane` that are shown, top to bottom.
+    function sliderRows(pane) {
+        const rows = []
+        const visit = item => {
+            if (!item.visible)
+                return
+            if (item.moved !== undefined && item.stacked !== undefined && item.enabled)
+                rows.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                visit(item.children[i])
+        }
+        visit(pane)
+        verify(rows.length > 0, "no slider row")
+        return rows
+    }
+
+    // Where a wheel starts on the first slider row of `pane`: over its label, or in the space
+    // below the row; in `page`'s coordinates.
+    function wheelStart(page, pane, start) {
+        const row = sliderRows(pane)[0]
+        const label = Helpers.part(testCase, row, "nameLabel")
+        const p = start === "label" ? label.mapToItem(page, 5, label.height / 2)
+                                    : row.mapToItem(page, row.width / 2, row.height + 4)
+        verify(p.y > 0 && p.y < page.height, start + " of " + row.objectName + " lies outside the page at " + p.y)
+        return p
+    }
+
+    function test_wheelScrollsEachTabWithoutChangingValues_data() {
+        const rows = []
+        for (const tab of ["camera", "calibration", "overlay"]) {
+            for (const start of ["label", "gap"])
+                rows.push({ tag: tab + " tab, from a " + start, tab: tab, start: start })
+        }
+        return rows
+    }
+
+    // A wheel turned from the top of a tab, over a label or between two rows, scrolls the tab to
+    // its end and changes no value on its way, every control enabled; once the wheel rests, it
+    // steps the slider whose value it is turned over.
+    function test_wheelScrollsEachTabWithoutChangingValues(data) {
+        const w = openMain()
+        w.collimateDirectly()
+        const left = Helpers.part(testCase, w, "leftPanel")
+        const right = Helpers.part(testCase, w, "rightPanel")
+        tryVerify(() => left.width === left.shownContentWidth + left.handleWidth
+                  && right.width === right.shownContentWidth + right.handleWidth)
+        const cameraPane = Helpers.part(testCase, left, "cameraPane")
+        const calibrationPane = Helpers.part(testCase, left, "calibrationPane")
+        // Every switch that enables sliders, on.
+        const switches = ["circle1Enabled", "circle2Enabled", "circle3Enabled", "crossEnabled", "offsetEnabled",
+                          "blobFilterArea", "blobFilterCircularity", "blobFilterInertia"]
+        const saved = switches.map(name => Collimation[name])
+        for (const name of switches)
+            Collimation[name] = true
+        cameraPane.running = true
+        calibrationPane.cameraRunning = true
+        left.currentTab = data.tab === "calibration" ? 1 : 0
+        const page = Helpers.part(testCase, data.tab === "overlay" ? right : left, data.tab + "Page")
+        const pane = page.pane
+        try {
+            Helpers.settle(testCase, pane.contentItem.children[0])
+            waitForRendering(w.contentItem)
+            verify(page.contentHeight > page.height, "the tab fits its page")
+            const start = wheelStart(page, pane, data.start)
+            const values = Helpers.controlValues(pane)
+            const moves = Helpers.watchMoves(pane)
+            Helpers.wheelDownToEnd(testCase, animationClock, page, start.x, start.y, 5)
+            compare(moves(), [])
+            compare(Helpers.controlValues(pane), values)
+            // At rest, a row's value takes the wheel; the first row is brought into view.
+            Helpers.stepClock(testCase, animationClock, 500)
+            tryVerify(() => !page.wheelScrolling)
+            const row = sliderRows(pane)[0]
+            page.contentY = row.mapToItem(page.contentItem, 0, 0).y
+            const value = Helpers.part(testCase, row, "valueLabel")
+            const before = row.value
+            mouseWheel(value, value.width / 2, value.height / 2, 0, -120)
+            compare(moves(), [row.objectName || row.label])
+            row.moved(before)
+        } finally {
+            cameraPane.running = Qt.binding(() => Collimation.running)
+            calibrationPane.cameraRunning = Qt.binding(() => Collimation.running)
+            switches.forEach((name, i) => Collimation[name] = saved[i])
         }
     }
 
