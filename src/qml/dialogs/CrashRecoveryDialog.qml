@@ -36,6 +36,9 @@ FramedDialog {
     bodyPadding: 22
     bodySpacing: 14
 
+    // The details, while they show, are the text Ctrl+A and Ctrl+C take from any button.
+    selectionText: detailsArea.visible ? reportText : null
+
     headerContent: RowLayout {
         spacing: 12
 
@@ -181,6 +184,7 @@ FramedDialog {
                 visible: false
 
                 TextArea {
+                    id: reportText
                     objectName: "reportText"
                     readOnly: true
                     wrapMode: TextEdit.NoWrap

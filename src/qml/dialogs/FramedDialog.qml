@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import KlarVis
+import "../js/SelectionKeys.js" as SelectionKeys
 
 // The frame every small dialog shares: header band with the title in the signal colour, body,
 // footer band with a flat secondary button and the confirming button filled in the signal colour.
@@ -41,6 +42,11 @@ Dialog {
     property Item footerContent: null
     readonly property alias footerPane: footerPane
 
+    // The text of a dialog that is there to be read: Ctrl+A selects it whole and Ctrl+C copies
+    // it wherever the focus lies in the dialog (SelectionKeys); null leaves the keys to the part
+    // that has the focus.
+    property Item selectionText: null
+
     signal secondaryClicked()
     signal primaryClicked()
 
@@ -73,6 +79,7 @@ Dialog {
     header: Pane {
         id: headerPane
         padding: dialog.headerPadding
+        Keys.onPressed: event => event.accepted = SelectionKeys.take(event, dialog.selectionText)
         background: DialogBand {
             color: dialog.headerColor
             radius: dialog.frameRadius - dialog.bandInset
@@ -98,6 +105,7 @@ Dialog {
         implicitWidth: body.implicitWidth + 2 * dialog.bodyPadding
         implicitHeight: body.implicitHeight + 2 * dialog.bodyPadding
         fill: dialog.fillBody
+        Keys.onPressed: event => event.accepted = SelectionKeys.take(event, dialog.selectionText)
 
         ColumnLayout {
             id: body
@@ -112,6 +120,7 @@ Dialog {
     footer: Pane {
         id: footerPane
         padding: dialog.footerPadding
+        Keys.onPressed: event => event.accepted = SelectionKeys.take(event, dialog.selectionText)
         background: DialogBand {
             color: Theme.settingsHeaderBg
             radius: dialog.frameRadius - dialog.bandInset

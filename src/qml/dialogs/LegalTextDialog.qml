@@ -39,6 +39,7 @@ FramedDialog {
     bodyPadding: 0
     bodySpacing: 0
     fillBody: true
+    selectionText: legalText
     footerPadding: 12
 
     // The reader pages at once: the body lies in focus scopes of its own, which the dialog's

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import KlarVis
+import "../js/SelectionKeys.js" as SelectionKeys
 
 // The log lines as they would go to the service along with a bug report, for a look before sending.
 Dialog {
@@ -19,6 +20,9 @@ Dialog {
     standardButtons: Dialog.Close
     Material.accent: preview.accentColor
 
+    // The keys of a reader reach the lines at once, not only after a click into them.
+    onOpened: logPreviewText.forceActiveFocus()
+
     // The style's title and button bands are filled and square and would lie over the frame's
     // line and round corners; these are clear, so the frame shows whole.
     header: Label {
@@ -31,8 +35,10 @@ Dialog {
         background: null
     }
 
+    // Ctrl+A and Ctrl+C take the log lines also with the focus on the close button.
     footer: DialogButtonBox {
         background: null
+        Keys.onPressed: event => event.accepted = SelectionKeys.take(event, logPreviewText)
     }
 
     background: Rectangle {

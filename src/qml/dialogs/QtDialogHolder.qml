@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
+import Qt.labs.folderlistmodel
 import KlarVis
+import "../js/FileUrl.js" as FileUrl
 import "../js/PopupLayers.js" as PopupLayers
 
 // Holds one of Qt's own dialogs (file, folder or colour dialog), reached as `object`, and builds
@@ -98,6 +100,20 @@ Instantiator {
         }
         dialog.currentFolderChanged.connect(chooseEntered)
         chooseEntered()
+        // A path typed into the path field (Ctrl+L) and ended with Enter is the choice, as the
+        // accept button makes it: the field's Enter alone would only hide the field, and the
+        // next one show it again. The bar has gone there first when the path names a folder,
+        // and put the folder it stands in back into the field when not.
+        const field = bar.textField
+        let typed = ""
+        field.textEdited.connect(() => typed = field.text)
+        field.accepted.connect(() => {
+            if (typed === "" || String(dialog.currentFolder) !== FileUrl.fromLocalFile(typed)
+                    || list.model.status === FolderListModel.Null)
+                return
+            chooseEntered()
+            dialog.accept()
+        })
     }
 
     // Qt's colour dialog keeps its colour field square, which makes it higher than a small

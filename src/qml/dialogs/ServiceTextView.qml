@@ -25,6 +25,8 @@ ListView {
     property bool _allSelected: false
 
     signal linkActivated(string link)
+    // Each block shows the selection anew, also one that dropped its own meanwhile.
+    signal _selectionAsked()
 
     // Rich text takes its link colour from a style sheet, not from linkColor.
     readonly property string _linkStyle: "<style>a { color: " + Theme.accent + "; }</style>"
@@ -35,10 +37,19 @@ ListView {
 
     function selectAll() {
         _allSelected = true
+        _selectionAsked()
     }
 
     function deselect() {
         _allSelected = false
+        _selectionAsked()
+    }
+
+    // Copies the whole text while it is selected; a selection within a block is the block's to
+    // copy, as long as it has the focus.
+    function copy() {
+        if (_allSelected)
+            textModel.copyAll()
     }
 
     // The keys of a reader, from the view or from the block that has the focus. Returns whether
@@ -52,7 +63,7 @@ ListView {
         if (event.matches(StandardKey.Copy)) {
             if (!_allSelected)
                 return false
-            textModel.copyAll()
+            copy()
             return true
         }
         const page = Math.max(view.height - 40, 20)
@@ -132,10 +143,13 @@ ListView {
         Keys.priority: Keys.BeforeItem
         Keys.onPressed: event => event.accepted = reader !== null && reader._readerKey(event)
         onTextChanged: showWholeSelection()
+        // A text edit drops its selection when the focus leaves it: the block last clicked into
+        // would stand unselected within the whole text's selection.
+        onActiveFocusChanged: showWholeSelection()
         Component.onCompleted: showWholeSelection()
         Connections {
             target: blockText.reader
-            function on_AllSelectedChanged() { blockText.showWholeSelection() }
+            function on_SelectionAsked() { blockText.showWholeSelection() }
         }
         // A press into the text begins a selection of its own there. The handler only watches:
         // the text goes on selecting as before.

@@ -42,6 +42,7 @@ FramedDialog {
     bodyPadding: 0
     bodySpacing: 0
     fillBody: true
+    selectionText: notesArea
     // The buttons stand in the body, under a line.
     footer: null
 

@@ -281,7 +281,7 @@ ColumnLayout {
                 Layout.preferredWidth: 110
                 Layout.fillHeight: true
                 enabled: correctorCheck.checked
-                hint: "1.0"
+                hint: form.example("1.0")
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 validator: RegularExpressionValidator { regularExpression: /\d?([.,]\d{0,3})?/ }
             }

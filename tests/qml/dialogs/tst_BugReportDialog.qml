@@ -25,6 +25,12 @@ TestCase {
         BugReportDialog {}
     }
 
+    // Takes what the clipboard holds, out of the way of the mouse.
+    Component {
+        id: pasteComponent
+        TextEdit { visible: false }
+    }
+
     Component {
         id: canvasComponent
         Rectangle { width: 40; height: 30; color: "#2060C0" }
@@ -388,6 +394,34 @@ TestCase {
         compare(dialog.screenshotMime, "")
         compare(dialog.screenshotFileName, "")
         compare(Helpers.dialogPart(testCase, dialog, "screenshotButton").text, "Datei auswählen…")
+    }
+
+    // Ctrl+A and Ctrl+C take the log lines as soon as the preview opens and with the focus on
+    // its close button; Tab and Escape keep working.
+    function test_logPreviewSelectionKeys() {
+        const dialog = openDialog("bug")
+        mouseClick(Helpers.dialogPart(testCase, dialog, "logPreviewButton"))
+        const preview = findChild(dialog, "logPreviewDialog")
+        tryCompare(preview, "opened", true)
+        const text = findChild(preview, "logPreviewText")
+        preview.text = "erste Zeile\nzweite Zeile"
+        keyClick(Qt.Key_A, Qt.ControlModifier)
+        compare(text.selectedText.length, text.length)
+        text.deselect()
+        keyClick(Qt.Key_Tab)
+        verify(!text.activeFocus, "Tab stays in the text")
+        keyClick(Qt.Key_A, Qt.ControlModifier)
+        compare(text.selectedText.length, text.length)
+        const paste = createTemporaryObject(pasteComponent, testCase, { text: "vorher" })
+        paste.selectAll()
+        paste.copy()
+        keyClick(Qt.Key_C, Qt.ControlModifier)
+        paste.clear()
+        paste.paste()
+        compare(paste.text, "erste Zeile\nzweite Zeile")
+        keyClick(Qt.Key_Escape)
+        tryCompare(preview, "visible", false)
+        verify(dialog.opened)
     }
 
     function test_logPreviewShowsWhatIsSent() {

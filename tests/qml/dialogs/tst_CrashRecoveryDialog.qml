@@ -31,6 +31,12 @@ TestCase {
         Main {}
     }
 
+    // Takes what the clipboard holds, out of the way of the mouse.
+    Component {
+        id: pasteComponent
+        TextEdit { visible: false }
+    }
+
     Component {
         id: styleDialogComponent
         Dialog {}
@@ -116,6 +122,39 @@ TestCase {
         tryVerify(() => dialog.height >= heightBefore + 180)
         mouseClick(button)
         verify(!details.visible)
+    }
+
+    // With the details shown, Ctrl+A and Ctrl+C take the report wherever the focus lies in the
+    // dialog; hidden, they take nothing.
+    function test_selectionKeysTakeTheShownDetails_data() {
+        return [
+            { tag: "expand button", part: "expandBtn", shown: true },
+            { tag: "send button", part: "sendButton", shown: true },
+            { tag: "discard button", part: "discardButton", shown: true },
+            { tag: "details hidden", part: "sendButton", shown: false },
+        ]
+    }
+
+    function test_selectionKeysTakeTheShownDetails(data) {
+        supportServer.writeCrashReport(report)
+        const dialog = crashDialog()
+        tryCompare(dialog, "opened", true)
+        if (data.shown)
+            mouseClick(Helpers.dialogPart(testCase, dialog, "toggleLabel"))
+        const text = Helpers.dialogPart(testCase, dialog, "reportText")
+        const part = Helpers.dialogPart(testCase, dialog, data.part)
+        part.forceActiveFocus()
+        verify(part.activeFocus)
+        keyClick(Qt.Key_A, Qt.ControlModifier)
+        compare(text.selectedText.length, data.shown ? report.length : 0)
+        const paste = createTemporaryObject(pasteComponent, testCase, { text: "vorher" })
+        paste.selectAll()
+        paste.copy()
+        keyClick(Qt.Key_C, Qt.ControlModifier)
+        paste.clear()
+        paste.paste()
+        compare(paste.text, data.shown ? report : "vorher")
+        verify(dialog.opened)
     }
 
     function test_discardDeletesWithoutSending() {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import KlarVis
+import "../TestHelpers.js" as Helpers
 
 // The legal text viewer shows what the holder has, with a notice in place of a missing text.
 TestCase {
@@ -27,6 +28,12 @@ TestCase {
             height: 800
             LegalTextDialog { id: viewer }
         }
+    }
+
+    // Takes what the clipboard holds, out of the way of the mouse.
+    Component {
+        id: pasteComponent
+        TextEdit { visible: false }
     }
 
     function init() {
@@ -236,6 +243,46 @@ TestCase {
         }
         tryCompare(viewer, "visible", false)
         compare(viewer.kind, "privacy")
+    }
+
+    // Ctrl+A and Ctrl+C take the whole text wherever the focus lies in the viewer, on its
+    // buttons too; the keys a button or the viewer has (Tab, Space, Escape) keep working there.
+    function test_selectionKeysWhereverTheFocusIs_data() {
+        return [
+            { tag: "text", part: "legalText" },
+            { tag: "cross", part: "closeCross" },
+            { tag: "close button", part: "closeButton" },
+        ]
+    }
+
+    function test_selectionKeysWhereverTheFocusIs(data) {
+        const viewer = makeViewer(true)
+        openViewer(viewer)
+        const view = findChild(viewer.contentItem, "legalText")
+        const part = Helpers.dialogPart(testCase, viewer, data.part)
+        part.forceActiveFocus()
+        verify(part.activeFocus)
+        keyClick(Qt.Key_A, Qt.ControlModifier)
+        verify(view.allSelected, "Ctrl+A on " + data.part)
+        const paste = createTemporaryObject(pasteComponent, testCase, { text: "vorher" })
+        paste.selectAll()
+        paste.copy()
+        keyClick(Qt.Key_C, Qt.ControlModifier)
+        paste.clear()
+        paste.paste()
+        compare(paste.text, view.plainText)
+        verify(viewer.opened)
+
+        keyClick(Qt.Key_Tab)
+        verify(!part.activeFocus, "Tab leaves " + data.part)
+        part.forceActiveFocus()
+        if (data.part === "legalText") {
+            keyClick(Qt.Key_Escape)
+        } else {
+            // A button is clicked with the space bar, as before.
+            keyClick(Qt.Key_Space)
+        }
+        tryCompare(viewer, "visible", false)
     }
 
     function test_pressInsideKeepsItOpen() {

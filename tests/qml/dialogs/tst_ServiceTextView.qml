@@ -29,6 +29,11 @@ TestCase {
         TextEdit { visible: false }
     }
 
+    Component {
+        id: buttonComponent
+        Button { text: "Schließen" }
+    }
+
     SignalSpy {
         id: linkSpy
         signalName: "linkActivated"
@@ -210,5 +215,50 @@ TestCase {
             compare(block.selectedText, "", plain(block))
         keyClick(Qt.Key_Home)
         tryVerify(() => view.atYBeginning)
+    }
+
+    function test_selectAllAfterAClickIntoASelection_data() {
+        return [
+            { tag: "into the whole text's selection", dragged: false },
+            { tag: "into a dragged selection", dragged: true },
+        ]
+    }
+
+    // A click into what is selected ends that selection; Ctrl+A then shows every block selected,
+    // the clicked one too, and keeps showing it so when the focus moves on (to a dialog's button).
+    function test_selectAllAfterAClickIntoASelection(data) {
+        const view = makeView(longText())
+        view.forceActiveFocus()
+        const clicked = blocks(view)[1]
+        const end = charCentre(clicked, plain(clicked).length - 1)
+        if (data.dragged) {
+            const from = charCentre(clicked, 0)
+            mousePress(clicked, from.x - 2, from.y)
+            mouseMove(clicked, (from.x + end.x) / 2, from.y)
+            mouseMove(clicked, end.x, end.y)
+            mouseRelease(clicked, end.x, end.y)
+            verify(clicked.selectedText.length > 5, clicked.selectedText)
+        } else {
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            verify(view.allSelected)
+        }
+        const inside = charCentre(clicked, 3)
+        mouseClick(clicked, inside.x, inside.y)
+        verify(!view.allSelected)
+        compare(clicked.selectedText, "")
+        keyClick(Qt.Key_A, Qt.ControlModifier)
+        verify(view.allSelected)
+        for (const block of blocks(view))
+            compare(block.selectedText, plain(block))
+
+        const elsewhere = createTemporaryObject(buttonComponent, testCase, { x: 650 })
+        elsewhere.forceActiveFocus()
+        verify(!clicked.activeFocus)
+        for (const block of blocks(view))
+            compare(block.selectedText, plain(block))
+        view.selectAll()
+        compare(clicked.selectedText, plain(clicked))
+        view.copy()
+        compare(clipboardText(), view.plainText)
     }
 }

@@ -117,6 +117,45 @@ TestCase {
         verify(paste.text.indexOf("Version " + AppInfo.appVersion) >= 0)
     }
 
+    // Ctrl+A and Ctrl+C take the whole notes wherever the focus lies in the dialog, on its
+    // buttons too; the keys a button or the notes have (Tab, Space, Escape) keep working there.
+    function test_selectionKeysWhereverTheFocusIs_data() {
+        return [
+            { tag: "notes", part: "notesArea" },
+            { tag: "cross", part: "closeCross" },
+            { tag: "close button", part: "closeButton" },
+        ]
+    }
+
+    function test_selectionKeysWhereverTheFocusIs(data) {
+        const dialog = makeDialog(true)
+        const area = findChild(dialog.contentItem, "notesArea")
+        const part = Helpers.dialogPart(testCase, dialog, data.part)
+        part.forceActiveFocus()
+        verify(part.activeFocus)
+        keyClick(Qt.Key_A, Qt.ControlModifier)
+        verify(area.allSelected, "Ctrl+A on " + data.part)
+        const paste = createTemporaryObject(pasteComponent, testCase, { text: "vorher" })
+        paste.selectAll()
+        paste.copy()
+        keyClick(Qt.Key_C, Qt.ControlModifier)
+        paste.clear()
+        paste.paste()
+        compare(paste.text, area.plainText)
+        verify(dialog.opened)
+
+        keyClick(Qt.Key_Tab)
+        verify(!part.activeFocus, "Tab leaves " + data.part)
+        part.forceActiveFocus()
+        if (data.part === "notesArea") {
+            keyClick(Qt.Key_Escape)
+        } else {
+            // A button is clicked with the space bar, as before.
+            keyClick(Qt.Key_Space)
+        }
+        tryCompare(dialog, "visible", false)
+    }
+
     function test_links_data() {
         return [
             { tag: "https", link: "https://example.org/notes", opened: true },

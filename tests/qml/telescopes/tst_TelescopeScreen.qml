@@ -976,7 +976,8 @@ TestCase {
         const before = Theme.dark
         Theme.dark = data.dark
         try {
-            for (const name of ["nameField", "apertureField", "focalField", "ratioField", "secondaryField"]) {
+            for (const name of ["nameField", "apertureField", "focalField", "ratioField", "secondaryField",
+                                "correctorFactorField"]) {
                 const field = Helpers.part(testCase, sheet, name)
                 const hint = Helpers.part(testCase, field, "hintLabel")
                 const l = lightness(hint.color)

@@ -399,4 +399,62 @@ TestCase {
         acceptIn(list, "the folder it reopened in")
         compare(Settings.screenshotPath, stored + "/Ordner 02")
     }
+
+    // A path typed into the chooser's path field (Ctrl+L) and ended with Enter is the choice:
+    // the chooser takes a folder and closes, as its accept button would; a file or a path that
+    // is not there leaves it open and the stored folder as it was.
+    function test_folderChooserTakesATypedPath_data() {
+        return [
+            { tag: "a folder", typed: "typedTo", taken: true },
+            { tag: "a folder, with a slash at its end", typed: "typedTo/", taken: true },
+            { tag: "a file", typed: "typedTo/bild.png", taken: false },
+            { tag: "nothing there", typed: "typedNowhere", taken: false },
+        ]
+    }
+
+    function test_folderChooserTakesATypedPath(data) {
+        const stored = folderWith("typedFrom", 2, true)
+        const target = folderWith("typedTo", 1, true)
+        verify(testFiles.writeImage(target + "/bild.png", 8, 8))
+        const typed = stored.substring(0, stored.lastIndexOf("/") + 1) + data.typed
+        Settings.screenshotPath = stored
+        const w = openMain()
+        const drawer = openDrawer(w)
+        mouseClick(Helpers.part(testCase, drawer.contentItem, "screenshotFolderButton"))
+        const list = chooserList(w, "folderDialogListView", 2)
+        const dialog = Helpers.part(testCase, w, "screenshotPathDialog")
+        let bar = null
+        const walk = item => {
+            if (!bar && item.textField !== undefined && item.dialog !== undefined)
+                bar = item
+            for (let i = 0; !bar && i < item.children.length; ++i)
+                walk(item.children[i])
+        }
+        let root = list
+        while (root.parent && !String(root).startsWith("QQuickPopupItem"))
+            root = root.parent
+        walk(root)
+        verify(bar, "no path bar")
+        keyClick(Qt.Key_L, Qt.ControlModifier)
+        const field = bar.textField
+        tryVerify(() => field.visible && field.activeFocus, 3000, "the path field does not open")
+        field.selectAll()
+        keyClick(Qt.Key_Delete)
+        for (const c of typed)
+            keyClick(c)
+        compare(field.text, typed)
+        keyClick(Qt.Key_Return)
+        if (data.taken) {
+            tryCompare(dialog, "visible", false)
+            compare(Settings.screenshotPath, typed)
+        } else {
+            wait(200)
+            verify(dialog.visible)
+            compare(Settings.screenshotPath, stored)
+            keyClick(Qt.Key_Escape)
+            keyClick(Qt.Key_Escape)
+            tryCompare(dialog, "visible", false)
+            compare(Settings.screenshotPath, stored)
+        }
+    }
 }
