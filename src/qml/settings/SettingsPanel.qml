@@ -37,8 +37,10 @@ Drawer {
 
     edge: Qt.TopEdge
     modal: true
+    // It drops from under the start notice's band, which stays readable above it.
+    topMargin: WindowRoom.top
     width: parent ? parent.width : 0
-    height: parent ? Math.min(parent.height * 0.9, _contentHeight) : _contentHeight
+    height: parent ? Math.min((parent.height - WindowRoom.top) * 0.9, _contentHeight) : _contentHeight
 
     Material.accent: Theme.accent
 
