@@ -109,13 +109,12 @@ TestCase {
     }
 
     function test_noticeCoversNoPage(data) {
+        const id = Profiles.createProfile({ name: "Newton mit einem langen Namen" })
+        verify(id !== "")
         raiseNotice()
         const w = openMain()
-        if (data.page === "telescope") {
-            const id = Profiles.createProfile({ name: "Newton mit einem langen Namen" })
-            verify(id !== "")
+        if (data.page === "telescope")
             w.openTelescope(id)
-        }
         const band = shownBand(w)
         const page = Helpers.part(testCase, w, "screenLoader").item
         tryVerify(() => page && page.width > 0)
@@ -142,7 +141,7 @@ TestCase {
         tryCompare(dialog, "opened", true)
         const band = shownBand(w)
         expectApart(band, dialog.contentItem.parent, "the crash dialog")
-        expectApart(band, Helpers.dialogPart(testCase, dialog, "dialogTitle"), "the dialog's title")
+        expectApart(band, dialog.header, "the dialog's heading")
         closeByClick(band)
         compare(dialog.opened, true)
     }
@@ -153,9 +152,12 @@ TestCase {
         const band = shownBand(w)
         const drawer = Helpers.part(testCase, w, "settingsPanel")
         drawer.open()
-        tryCompare(drawer, "position", 1)
-        expectApart(band, drawer.contentItem.parent, "the settings drawer")
+        tryCompare(drawer, "opened", true)
+        // What the drawer shows begins below the notice.
+        expectApart(band, drawer.contentItem, "the settings drawer")
         closeByClick(band)
+        wait(50)
+        compare(drawer.position, 1)
         compare(drawer.opened, true)
     }
 
