@@ -76,14 +76,19 @@ TestCase {
     function shownBand(w) {
         const band = Helpers.part(testCase, w, "dataNoticeBanner")
         tryCompare(band, "visible", true)
-        const text = Helpers.part(testCase, band.contentItem, "dataNoticeText")
+        const text = Helpers.part(testCase, bandItem(band), "dataNoticeText")
         Helpers.settle(testCase, text)
         verify(text.width > 0 && text.height > 0)
         return band
     }
 
     function bandRect(band) {
-        return sceneRect(band.contentItem.parent)
+        return sceneRect(bandItem(band))
+    }
+
+    // The box the notice shows in (the popup's item).
+    function bandItem(band) {
+        return band.contentItem ? band.contentItem.parent : band
     }
 
     function expectApart(band, item, what) {
@@ -95,7 +100,7 @@ TestCase {
 
     // A click on "Verstanden" closes the notice, whatever else is open.
     function closeByClick(band) {
-        const close = Helpers.part(testCase, band.contentItem, "dataNoticeClose")
+        const close = Helpers.part(testCase, bandItem(band), "dataNoticeClose")
         mouseClick(close)
         tryCompare(Startup.dataNotices, "length", 0)
         tryCompare(band, "visible", false)
