@@ -276,9 +276,9 @@ struct StartProblem
     // What lies in the lock file's place, where that is the fault rather than the system's answer.
     enum class Entry {
         Any,
-        Link,        // a link that could not be moved aside: the system would call it a loop of
-                     // links or an existing file
-        NoFile,      // a pipe, a device or a socket
+        Link,   // a link that could not be moved aside: the system would call it a loop of
+                // links or an existing file
+        NoFile, // a pipe, a device or a socket
     };
 
     bool inLockFile = false;
@@ -626,8 +626,7 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
         const LockProbe probe = probeLock(lockPath);
         if (probe.holder == LockProbe::Unreadable) {
             // Opened without following links, a link fails as a loop of them.
-            problem = {true, probe.error,
-                       probe.error == ELOOP ? StartProblem::Entry::Link : StartProblem::Entry::Any};
+            problem = {true, probe.error, probe.error == ELOOP ? StartProblem::Entry::Link : StartProblem::Entry::Any};
             lock = LockOutcome::Unusable;
             break;
         }

@@ -351,10 +351,9 @@ AppSettingsLoadResult AppSettings::loadWithResult()
     if (missing && !backupThere)
         return {defaults, false, false, {}};
     // Without the settings file, what stays as it is when no copy can be made is the backup.
-    return {defaults,
-            false,
-            false,
-            {{DataNotice::Kind::SettingsDefaults, missing ? backupPath : path, madeCopies({fileKept, backupKept}), {}}}};
+    const QString said = missing ? backupPath : path;
+    const DataNotice notice{DataNotice::Kind::SettingsDefaults, said, madeCopies({fileKept, backupKept}), {}};
+    return {defaults, false, false, {notice}};
 }
 
 AppSettings AppSettings::loadForStart(datafile::WriteResult* written, QList<DataNotice>* notices)

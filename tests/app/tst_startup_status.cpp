@@ -153,7 +153,8 @@ private slots:
         const QString copy = file + QStringLiteral(".kaputt");
         if (withCopy)
             test::writeFile(copy, "{\"profiles\": [kaputt");
-        const DataNotice notice{DataNotice::Kind::ProfilesInPart, file, withCopy ? QStringList{copy} : QStringList(), {}};
+        const QStringList copies = withCopy ? QStringList{copy} : QStringList();
+        const DataNotice notice{DataNotice::Kind::ProfilesInPart, file, copies, {}};
 
         QStringList kept;
         {

@@ -190,8 +190,9 @@ void TestAppSettings::fromJson_data()
     QStringList keys;
     for (int i = 0; i < AppSettings::kMaxAcknowledgedNotices + 2; ++i)
         keys.append(QString::number(i + 10000).repeated(16).left(64));
-    QTest::newRow("read notices") << QByteArray(R"({"settingsVersion":1,"acknowledgedNotices":[")" + keys.join(R"(",")").toLatin1()
-                                               + R"(","ABC",5,")" + keys.last().toLatin1() + R"("]})")
+    QTest::newRow("read notices") << QByteArray(R"({"settingsVersion":1,"acknowledgedNotices":[")"
+                                                + keys.join(R"(",")").toLatin1() + R"(","ABC",5,")"
+                                                + keys.last().toLatin1() + R"("]})")
                                   << with([&keys](AppSettings& s) { s.acknowledgedNotices = keys.mid(2); });
     QTest::newRow("folded sections and profiles") << QByteArray(
         R"({"settingsVersion":1,"collapsedSections":{"a":true},"cameraProfiles":{"cam":{"contrast":10},"other":7}})")
