@@ -873,12 +873,24 @@ E-mail addresses and your home folder are masked before sending.</translation>
         <translation>Your settings could not be read. The state from the backup copy applies.</translation>
     </message>
     <message>
+        <source>Die Datei deiner Einstellungen fehlte. Sie wurden aus der Sicherungskopie vom %1 wiederhergestellt.</source>
+        <translation>The file of your settings was missing. They were restored from the backup copy of %1.</translation>
+    </message>
+    <message>
+        <source>Die Datei deiner Einstellungen fehlte. Sie wurden aus der Sicherungskopie wiederhergestellt.</source>
+        <translation>The file of your settings was missing. They were restored from the backup copy.</translation>
+    </message>
+    <message>
         <source>Deine Einstellungen und ihre Sicherungskopie ließen sich nicht lesen. Es gelten die Vorgabewerte.</source>
         <translation>Neither your settings nor their backup copy could be read. The default values apply.</translation>
     </message>
     <message>
         <source>Deine Einstellungen ließen sich nur teilweise lesen. Was nicht lesbar war, hat seinen Vorgabewert.</source>
         <translation>Your settings could only be read in part. What could not be read has its default value.</translation>
+    </message>
+    <message>
+        <source>Die Sicherungskopie deiner Einstellungen ließ sich nicht lesen. Deine Einstellungen selbst sind vollständig und gelten weiter.</source>
+        <translation>The backup copy of your settings could not be read. Your settings themselves are complete and still apply.</translation>
     </message>
     <message>
         <source>Die Liste deiner Teleskope ließ sich nur teilweise lesen. Was nicht lesbar war, fehlt in der Liste.</source>
@@ -2368,6 +2380,10 @@ disk when you switch this off.</translation>
     <message>
         <source>eine symbolische Verknüpfung statt einer Datei</source>
         <translation>a symbolic link instead of a file</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>not a regular file</translation>
     </message>
     <message>
         <source>KlarVis läuft bereits (Prozess %1), sein Fenster ließ sich aber nicht nach vorn holen. Wechsle zum laufenden KlarVis.</source>

@@ -873,12 +873,24 @@ Las direcciones de correo y tu carpeta personal se ocultan antes del envío.</tr
         <translation>No se pudieron leer tus ajustes. Se aplica el estado de la copia de seguridad.</translation>
     </message>
     <message>
+        <source>Die Datei deiner Einstellungen fehlte. Sie wurden aus der Sicherungskopie vom %1 wiederhergestellt.</source>
+        <translation>Faltaba el archivo de tus ajustes. Se restauraron desde la copia de seguridad del %1.</translation>
+    </message>
+    <message>
+        <source>Die Datei deiner Einstellungen fehlte. Sie wurden aus der Sicherungskopie wiederhergestellt.</source>
+        <translation>Faltaba el archivo de tus ajustes. Se restauraron desde la copia de seguridad.</translation>
+    </message>
+    <message>
         <source>Deine Einstellungen und ihre Sicherungskopie ließen sich nicht lesen. Es gelten die Vorgabewerte.</source>
         <translation>No se pudieron leer ni tus ajustes ni su copia de seguridad. Se aplican los valores predeterminados.</translation>
     </message>
     <message>
         <source>Deine Einstellungen ließen sich nur teilweise lesen. Was nicht lesbar war, hat seinen Vorgabewert.</source>
         <translation>Tus ajustes solo se pudieron leer en parte. Lo que no se pudo leer tiene su valor predeterminado.</translation>
+    </message>
+    <message>
+        <source>Die Sicherungskopie deiner Einstellungen ließ sich nicht lesen. Deine Einstellungen selbst sind vollständig und gelten weiter.</source>
+        <translation>No se pudo leer la copia de seguridad de tus ajustes. Tus ajustes en sí están completos y siguen vigentes.</translation>
     </message>
     <message>
         <source>Die Liste deiner Teleskope ließ sich nur teilweise lesen. Was nicht lesbar war, fehlt in der Liste.</source>
@@ -2368,6 +2380,10 @@ del disco al desactivar la opción.</translation>
     <message>
         <source>eine symbolische Verknüpfung statt einer Datei</source>
         <translation>un enlace simbólico en lugar de un archivo</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>KlarVis läuft bereits (Prozess %1), sein Fenster ließ sich aber nicht nach vorn holen. Wechsle zum laufenden KlarVis.</source>

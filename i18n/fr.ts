@@ -873,12 +873,24 @@ Les adresses e-mail et ton dossier personnel sont masqués avant l&apos;envoi.</
         <translation>Tes réglages n&apos;ont pas pu être lus. C&apos;est l&apos;état de la copie de sauvegarde qui s&apos;applique.</translation>
     </message>
     <message>
+        <source>Die Datei deiner Einstellungen fehlte. Sie wurden aus der Sicherungskopie vom %1 wiederhergestellt.</source>
+        <translation>Le fichier de tes réglages manquait. Ils ont été restaurés à partir de la copie de sauvegarde du %1.</translation>
+    </message>
+    <message>
+        <source>Die Datei deiner Einstellungen fehlte. Sie wurden aus der Sicherungskopie wiederhergestellt.</source>
+        <translation>Le fichier de tes réglages manquait. Ils ont été restaurés à partir de la copie de sauvegarde.</translation>
+    </message>
+    <message>
         <source>Deine Einstellungen und ihre Sicherungskopie ließen sich nicht lesen. Es gelten die Vorgabewerte.</source>
         <translation>Ni tes réglages ni leur copie de sauvegarde n&apos;ont pu être lus. Les valeurs par défaut s&apos;appliquent.</translation>
     </message>
     <message>
         <source>Deine Einstellungen ließen sich nur teilweise lesen. Was nicht lesbar war, hat seinen Vorgabewert.</source>
         <translation>Tes réglages n&apos;ont pu être lus qu&apos;en partie. Ce qui n&apos;était pas lisible a sa valeur par défaut.</translation>
+    </message>
+    <message>
+        <source>Die Sicherungskopie deiner Einstellungen ließ sich nicht lesen. Deine Einstellungen selbst sind vollständig und gelten weiter.</source>
+        <translation>La copie de sauvegarde de tes réglages n&apos;a pas pu être lue. Tes réglages eux-mêmes sont complets et s&apos;appliquent toujours.</translation>
     </message>
     <message>
         <source>Die Liste deiner Teleskope ließ sich nur teilweise lesen. Was nicht lesbar war, fehlt in der Liste.</source>
@@ -2368,6 +2380,10 @@ du disque à la désactivation.</translation>
     <message>
         <source>eine symbolische Verknüpfung statt einer Datei</source>
         <translation>un lien symbolique au lieu d’un fichier</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>KlarVis läuft bereits (Prozess %1), sein Fenster ließ sich aber nicht nach vorn holen. Wechsle zum laufenden KlarVis.</source>

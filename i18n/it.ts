@@ -873,12 +873,24 @@ Gli indirizzi e-mail e la tua cartella utente vengono mascherati prima dell&apos
         <translation>Non è stato possibile leggere le tue impostazioni. Vale lo stato della copia di sicurezza.</translation>
     </message>
     <message>
+        <source>Die Datei deiner Einstellungen fehlte. Sie wurden aus der Sicherungskopie vom %1 wiederhergestellt.</source>
+        <translation>Il file delle tue impostazioni mancava. Sono state ripristinate dalla copia di sicurezza del %1.</translation>
+    </message>
+    <message>
+        <source>Die Datei deiner Einstellungen fehlte. Sie wurden aus der Sicherungskopie wiederhergestellt.</source>
+        <translation>Il file delle tue impostazioni mancava. Sono state ripristinate dalla copia di sicurezza.</translation>
+    </message>
+    <message>
         <source>Deine Einstellungen und ihre Sicherungskopie ließen sich nicht lesen. Es gelten die Vorgabewerte.</source>
         <translation>Non è stato possibile leggere né le tue impostazioni né la loro copia di sicurezza. Valgono i valori predefiniti.</translation>
     </message>
     <message>
         <source>Deine Einstellungen ließen sich nur teilweise lesen. Was nicht lesbar war, hat seinen Vorgabewert.</source>
         <translation>Le tue impostazioni sono state lette solo in parte. Ciò che non era leggibile ha il suo valore predefinito.</translation>
+    </message>
+    <message>
+        <source>Die Sicherungskopie deiner Einstellungen ließ sich nicht lesen. Deine Einstellungen selbst sind vollständig und gelten weiter.</source>
+        <translation>Non è stato possibile leggere la copia di sicurezza delle tue impostazioni. Le impostazioni stesse sono complete e restano valide.</translation>
     </message>
     <message>
         <source>Die Liste deiner Teleskope ließ sich nur teilweise lesen. Was nicht lesbar war, fehlt in der Liste.</source>
@@ -2368,6 +2380,10 @@ dal disco quando si disattiva l&apos;opzione.</translation>
     <message>
         <source>eine symbolische Verknüpfung statt einer Datei</source>
         <translation>un collegamento simbolico invece di un file</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>non un file normale</translation>
     </message>
     <message>
         <source>KlarVis läuft bereits (Prozess %1), sein Fenster ließ sich aber nicht nach vorn holen. Wechsle zum laufenden KlarVis.</source>

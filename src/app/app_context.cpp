@@ -34,6 +34,13 @@ AppContext::AppContext(QQmlEngine* engine, QTranslator* translator, const AppSet
 
     m_startup->setMessage(tr("Einstellungen werden geladen …"));
     m_settingsStore = new AppSettingsStore(settings, this);
+    // What the user read of the start notices is kept with the settings, so the same damage is
+    // not said again at every start until something happens to save the file.
+    m_startup->setAcknowledgedNotices(settings.acknowledgedNotices);
+    connect(m_startup, &StartupStatus::acknowledgedNoticesChanged, m_settingsStore, [this](const QStringList& keys) {
+        m_settingsStore->settings().acknowledgedNotices = keys;
+        m_settingsStore->scheduleSave();
+    });
     m_presetStore = new FocusPresetStore(this);
 
     m_startup->setMessage(tr("Teleskop-Profile werden geladen …"));

@@ -6,6 +6,7 @@
 #include "app/startup_status.h"
 #include "app/unix_signal_watcher.h"
 #include "core/json_data_file.h"
+#include "core/system_error_text.h"
 #include "log/crash_handler.h"
 #include "log/log_manager.h"
 #include "settings/app_settings_store.h"
@@ -268,42 +269,57 @@ QString lockOwner(const QByteArray& content)
     return parts.join(QStringLiteral(" / "));
 }
 
-// Why the start cannot go on: the data folder or the lock file in it, and the system's reason.
+// Why the start cannot go on: the data folder or the lock file in it, and the system's answer,
+// worded for the user once the interface's language is known.
 struct StartProblem
 {
+    // What lies in the lock file's place, where that is the fault rather than the system's answer.
+    enum class Entry {
+        Any,
+        Link,   // a link that could not be moved aside: the system would call it a loop of
+                // links or an existing file
+        NoFile, // a pipe, a device or a socket
+    };
+
     bool inLockFile = false;
-    QString reason;
-    // A link in the lock file's place that could not be moved aside: said as such, since the
-    // system would call it a loop of links or an existing file.
-    bool lockIsLink = false;
+    // An errno value; 0 when `entry` says what is wrong.
+    int error = 0;
+    Entry entry = Entry::Any;
+
+    bool known() const
+    {
+        return error != 0 || entry != Entry::Any;
+    }
 };
 
-// Why the data folder cannot hold the lock file, in the system's words. `folderError` is what
+// Why the data folder cannot hold the lock file, as the system answered. `folderError` is what
 // creating the folder met (0: nothing). The lock file is written as the lock writes it, so a
 // full disk names itself instead of passing for a permission problem.
 StartProblem findStartProblem(const QString& dataFolder, int folderError)
 {
     if (folderError != 0)
-        return {false, systemReason(folderError)};
+        return {false, folderError};
     const QByteArray folder = QFile::encodeName(dataFolder);
     struct stat info = {};
     if (::stat(folder.constData(), &info) != 0)
-        return {false, systemReason(errno)};
+        return {false, errno};
     if (!S_ISDIR(info.st_mode))
-        return {false, systemReason(ENOTDIR)};
+        return {false, ENOTDIR};
     const QByteArray lock = QFile::encodeName(dataFolder + QStringLiteral("/klarvis.lock"));
     struct stat lockInfo = {};
     const bool existed = ::lstat(lock.constData(), &lockInfo) == 0;
     if (existed && S_ISLNK(lockInfo.st_mode))
-        return {true, QString(), true};
+        return {true, 0, StartProblem::Entry::Link};
+    if (existed && S_ISDIR(lockInfo.st_mode))
+        return {true, EISDIR};
     if (existed && !S_ISREG(lockInfo.st_mode))
-        return {true, systemReason(S_ISDIR(lockInfo.st_mode) ? EISDIR : EEXIST)};
+        return {true, 0, StartProblem::Entry::NoFile};
     // Non-blocking and without following a link: only a file of our own is written to, and a file
     // that was not there is made afresh.
     const int fd = ::open(lock.constData(),
                           O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (existed ? 0 : O_CREAT | O_EXCL), 0644);
     if (fd < 0)
-        return {existed && errno != EROFS, systemReason(errno)};
+        return {existed && errno != EROFS, errno};
     int error = 0;
     if (!existed) {
         const QByteArray probe = QByteArray::number(qint64(::getpid())) + '\n';
@@ -314,7 +330,7 @@ StartProblem findStartProblem(const QString& dataFolder, int folderError)
     if (!existed)
         ::unlink(lock.constData());
     // An existing lock file that can be written but was refused: it cannot be read.
-    return {existed, systemReason(error != 0 ? error : EACCES)};
+    return {existed, error != 0 ? error : EACCES};
 }
 
 // Creates the data folder with its missing parents. 0, or the system's reason for the first
@@ -446,9 +462,17 @@ int reportStartProblem(int argc, char** argv, const QString& dataFolder, const S
     // This start holds no lock: it reads, and moves or writes nothing.
     installTranslation(&translator, AppSettings::storedLanguage());
 
-    const QString reason = problem.lockIsLink
-        ? QCoreApplication::translate("klarvis::AppMain", "eine symbolische Verknüpfung statt einer Datei")
-        : problem.reason;
+    // In the interface's language, as every reason the window gives.
+    QString reason;
+    switch (problem.entry) {
+    case StartProblem::Entry::Link:
+        reason = QCoreApplication::translate("klarvis::AppMain", "eine symbolische Verknüpfung statt einer Datei");
+        break;
+    case StartProblem::Entry::NoFile:
+        reason = QCoreApplication::translate("klarvis::AppMain", "keine gewöhnliche Datei");
+        break;
+    case StartProblem::Entry::Any: reason = systemErrorText(problem.error); break;
+    }
     const QString folder = QDir::toNativeSeparators(dataFolder);
     const QString lockFile =
         problem.inLockFile ? QDir::toNativeSeparators(dataFolder + QStringLiteral("/klarvis.lock")) : QString();
@@ -602,14 +626,14 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
         const LockProbe probe = probeLock(lockPath);
         if (probe.holder == LockProbe::Unreadable) {
             // Opened without following links, a link fails as a loop of them.
-            problem = {true, systemReason(probe.error), probe.error == ELOOP};
+            problem = {true, probe.error, probe.error == ELOOP ? StartProblem::Entry::Link : StartProblem::Entry::Any};
             lock = LockOutcome::Unusable;
             break;
         }
         // EBUSY: another start is taking it over at this moment, or it changed; looked at again.
         const int removalError = probe.holder == LockProbe::Nobody ? removeStaleLock(lockPath, probe) : 0;
         if (removalError != 0 && removalError != EBUSY) {
-            problem = {true, systemReason(removalError)};
+            problem = {true, removalError};
             lock = LockOutcome::Unusable;
             break;
         }
@@ -632,7 +656,7 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
                 delete lockFile;
                 return reportUnreachableInstance(argc, argv, probe.content);
             }
-            problem = {true, systemReason(EBUSY)};
+            problem = {true, EBUSY};
             lock = LockOutcome::Unusable;
             break;
         }
@@ -640,7 +664,7 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
     }
     if (lock == LockOutcome::Unusable) {
         delete lockFile;
-        if (problem.reason.isEmpty() && !problem.lockIsLink)
+        if (!problem.known())
             problem = findStartProblem(dataFolder, folderError);
         return reportStartProblem(argc, argv, dataFolder, problem);
     }

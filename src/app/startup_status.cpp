@@ -1,5 +1,7 @@
 #include "app/startup_status.h"
 
+#include "settings/appsettings.h"
+
 #include <algorithm>
 
 namespace klarvis {
@@ -72,16 +74,26 @@ QVariantList StartupStatus::dataNotices() const
     return list;
 }
 
+void StartupStatus::setAcknowledgedNotices(const QStringList& keys)
+{
+    m_acknowledged = keys;
+}
+
 void StartupStatus::addDataNotices(const QList<DataNotice>& notices)
 {
     bool added = false;
     for (const DataNotice& notice : notices) {
         const bool said = std::any_of(m_saidNotices.cbegin(), m_saidNotices.cend(),
                                       [&notice](const DataNotice& earlier) { return earlier.sameAs(notice); });
-        if (said)
+        const QStringList keys = notice.keys();
+        const bool read = std::all_of(keys.cbegin(), keys.cend(),
+                                      [this](const QString& key) { return m_acknowledged.contains(key); });
+        if (said || read)
             continue;
         m_saidNotices.append(notice);
         m_shownNotices.append(notice);
+        // As the files lay when the notice was made: a save later in the run may replace them.
+        m_shownKeys.append(keys);
         added = true;
     }
     if (added)
@@ -92,8 +104,17 @@ void StartupStatus::dismissDataNotices()
 {
     if (m_shownNotices.isEmpty())
         return;
+    for (const QString& key : std::as_const(m_shownKeys)) {
+        m_acknowledged.removeAll(key);
+        m_acknowledged.append(key);
+    }
+    m_shownKeys.clear();
+    // The oldest go first; what they were about has long been mended or replaced.
+    if (m_acknowledged.size() > AppSettings::kMaxAcknowledgedNotices)
+        m_acknowledged.remove(0, m_acknowledged.size() - AppSettings::kMaxAcknowledgedNotices);
     m_shownNotices.clear();
     emit dataNoticesChanged();
+    emit acknowledgedNoticesChanged(m_acknowledged);
 }
 
 void StartupStatus::applyReadinessRule()

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QVariantList>
 
@@ -41,9 +42,18 @@ public:
 
     // The notices not yet dismissed, as DataNotice::toMap gives them.
     QVariantList dataNotices() const;
-    // Adds what was not said in this run yet (one notice per kind and file).
+    // What the user read at earlier starts (DataNotice::keys, newest last): not said again. Set
+    // before the first notices are added.
+    void setAcknowledgedNotices(const QStringList& keys);
+    QStringList acknowledgedNotices() const
+    {
+        return m_acknowledged;
+    }
+    // Adds what was not said in this run yet (one notice per kind and file) and was not read at
+    // an earlier start.
     void addDataNotices(const QList<DataNotice>& notices);
-    // The user read them: they do not come back in this run.
+    // The user read them: they do not come back in this run, nor at a later start that finds the
+    // same damage (acknowledgedNoticesChanged hands the keys on to be kept).
     Q_INVOKABLE void dismissDataNotices();
 
     // Tests shorten the splash time; the application keeps the default.
@@ -56,6 +66,7 @@ signals:
     void messageChanged();
     void readyChanged();
     void dataNoticesChanged();
+    void acknowledgedNoticesChanged(const QStringList& keys);
 
 private:
     void startMinimumDisplay(int ms);
@@ -65,6 +76,8 @@ private:
     QString m_message;
     QList<DataNotice> m_shownNotices;
     QList<DataNotice> m_saidNotices;
+    QStringList m_shownKeys;
+    QStringList m_acknowledged;
     QTimer m_minimumDisplayTimer;
     // The minimum is measured on the monotonic clock: a timer may fire early (a coarse one by up
     // to 5 %), and is then armed again for what is left.

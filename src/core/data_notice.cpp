@@ -1,5 +1,12 @@
 #include "core/data_notice.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+
+#include <algorithm>
+
+#include <sys/stat.h>
+
 namespace klarvis {
 
 namespace {
@@ -8,8 +15,10 @@ QString kindWord(DataNotice::Kind kind)
 {
     switch (kind) {
     case DataNotice::Kind::SettingsFromBackup: return QStringLiteral("settingsFromBackup");
+    case DataNotice::Kind::SettingsMissing: return QStringLiteral("settingsMissing");
     case DataNotice::Kind::SettingsDefaults: return QStringLiteral("settingsDefaults");
     case DataNotice::Kind::SettingsInPart: return QStringLiteral("settingsInPart");
+    case DataNotice::Kind::SettingsBackupDamaged: return QStringLiteral("settingsBackupDamaged");
     case DataNotice::Kind::ProfilesInPart: return QStringLiteral("profilesInPart");
     case DataNotice::Kind::TypesDamaged: return QStringLiteral("typesDamaged");
     case DataNotice::Kind::CorrectorsDamaged: return QStringLiteral("correctorsDamaged");
@@ -17,6 +26,8 @@ QString kindWord(DataNotice::Kind kind)
     }
     return QString();
 }
+
+constexpr qsizetype kKeyLength = 64;
 
 } // namespace
 
@@ -26,6 +37,37 @@ QVariantMap DataNotice::toMap() const
             {QStringLiteral("file"), file},
             {QStringLiteral("copies"), copies},
             {QStringLiteral("backupTime"), backupTime}};
+}
+
+QStringList DataNotice::keys() const
+{
+    QStringList keys;
+    for (const QString& path : copies.isEmpty() ? QStringList{file} : copies) {
+        // The entry as it lies there: another file put in its place has another number, size or
+        // time.
+        struct stat info = {};
+        QByteArray entry;
+        if (::lstat(QFile::encodeName(path).constData(), &info) == 0) {
+            entry = QByteArray::number(qulonglong(info.st_ino)) + ' ' + QByteArray::number(qlonglong(info.st_size))
+                + ' ' + QByteArray::number(qlonglong(info.st_mtim.tv_sec)) + '.'
+                + QByteArray::number(qlonglong(info.st_mtim.tv_nsec));
+        }
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        hash.addData(path.toUtf8());
+        hash.addData(QByteArrayView("\0", 1));
+        hash.addData(entry);
+        keys.append(QString::fromLatin1(hash.result().toHex()));
+    }
+    return keys;
+}
+
+bool DataNotice::isKey(const QString& text)
+{
+    if (text.size() != kKeyLength)
+        return false;
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
+    });
 }
 
 } // namespace klarvis

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QStandardPaths>
@@ -46,6 +47,7 @@ const QLatin1String kCamera("camera");
 const QLatin1String kBlob("blob");
 const QLatin1String kCameraProfiles("cameraProfiles");
 const QLatin1String kMarkersWithoutProfile("markersWithoutProfile");
+const QLatin1String kAcknowledgedNotices("acknowledgedNotices");
 
 constexpr int kCurrentVersion = 1;
 constexpr int kMinPositions = 3;
@@ -89,6 +91,7 @@ QJsonObject settingsFileShape()
     CameraProfile profile;
     profile.perResolution.insert(QStringLiteral("*"), {});
     shape.cameraProfiles.insert(QStringLiteral("*"), profile);
+    shape.acknowledgedNotices = QStringList{QString()};
     return shape.toJson();
 }
 
@@ -114,10 +117,22 @@ QString whereItWent(const QString& path, const datafile::SetAside& aside, const 
     return QStringLiteral("Sie liess sich nicht beiseitelegen (%1) und wird nicht ueberschrieben.").arg(aside.error);
 }
 
+// The copies that were made, for the window's notice.
+QStringList madeCopies(std::initializer_list<datafile::SetAside> kept)
+{
+    QStringList copies;
+    for (const datafile::SetAside& aside : kept) {
+        if (aside.ok && !aside.path.isEmpty())
+            copies.append(aside.path);
+    }
+    return copies;
+}
+
 // Before the backup is replaced: true when it reads whole, is no file of its own (the save sets a
 // link or a pipe aside itself, and fails on a folder), or a copy of what it holds now lies beside
-// it (logged). False when no copy could be made: it stays as it is.
-bool backupKeptBeforeReplacing(const QString& backupPath)
+// it (logged, and said in the window through `notices`). False when no copy could be made: it
+// stays as it is.
+bool backupKeptBeforeReplacing(const QString& backupPath, QList<DataNotice>& notices)
 {
     const QFileInfo backup(backupPath);
     if (!backup.isFile() || backup.isSymLink())
@@ -133,18 +148,8 @@ bool backupKeptBeforeReplacing(const QString& backupPath)
                                 .arg(quoted(backupPath), quoted(readErrorText(read)),
                                      whereItWent(backupPath, kept,
                                                  QStringLiteral("Eine Kopie liegt jetzt als %1 daneben.")));
+    notices.append({DataNotice::Kind::SettingsBackupDamaged, backupPath, madeCopies({kept}), {}});
     return kept.ok;
-}
-
-// The copies that were made, for the window's notice.
-QStringList madeCopies(std::initializer_list<datafile::SetAside> kept)
-{
-    QStringList copies;
-    for (const datafile::SetAside& aside : kept) {
-        if (aside.ok && !aside.path.isEmpty())
-            copies.append(aside.path);
-    }
-    return copies;
 }
 
 } // namespace
@@ -181,6 +186,7 @@ QJsonObject AppSettings::toJson() const
         profiles.insert(it.key(), it.value().toJson());
     o.insert(kCameraProfiles, profiles);
     o.insert(kMarkersWithoutProfile, markersWithoutProfile.toJson());
+    o.insert(kAcknowledgedNotices, QJsonArray::fromStringList(acknowledgedNotices));
     return o;
 }
 
@@ -220,6 +226,16 @@ AppSettings AppSettings::fromJson(const QJsonObject& o, const AppSettings& defau
     const QJsonObject profiles = json::readObject(o, kCameraProfiles);
     for (auto it = profiles.constBegin(); it != profiles.constEnd(); ++it)
         s.cameraProfiles.insert(it.key(), CameraProfile::fromJson(it.value().toObject(), {}));
+
+    // Only keys of the program's own form, the newest within the bound.
+    s.acknowledgedNotices.clear();
+    const QJsonArray acknowledged = o.value(kAcknowledgedNotices).toArray();
+    for (const QJsonValue& entry : acknowledged) {
+        if (DataNotice::isKey(entry.toString()) && !s.acknowledgedNotices.contains(entry.toString()))
+            s.acknowledgedNotices.append(entry.toString());
+    }
+    if (s.acknowledgedNotices.size() > kMaxAcknowledgedNotices)
+        s.acknowledgedNotices.remove(0, s.acknowledgedNotices.size() - kMaxAcknowledgedNotices);
 
     // Before version 1 these switches were written with values that no user chose.
     if (fileVersion < 1) {
@@ -276,7 +292,7 @@ AppSettingsLoadResult AppSettings::loadWithResult()
         // one is whole, so a full disk keeps it. A backup that does not read whole is kept
         // beside it first (an earlier start may have failed to, on a full disk): the file just
         // read need not hold what it held.
-        if (!backupKeptBeforeReplacing(backupPath))
+        if (!backupKeptBeforeReplacing(backupPath, result.notices))
             return result;
         const datafile::WriteResult backup = datafile::writeBytes(backupPath, text);
         if (!backup.ok())
@@ -304,22 +320,19 @@ AppSettingsLoadResult AppSettings::loadWithResult()
     QString backupError;
     if (leseObjekt(backupPath, backup, backupError)) {
         // The backup is written only by a start that read the settings file whole, so its own
-        // time is the one start whose state it holds: not necessarily the last start.
+        // time is the one start whose state it holds; the window names it.
         const QDateTime backupTime = QFileInfo(backupPath).fileTime(QFileDevice::FileModificationTime);
         if (missing) {
             // A save that never finished, or a file taken away: the backup holds the user's
             // settings, which a start on the defaults would soon overwrite.
             qWarning().noquote() << QStringLiteral("[Settings] %1 fehlt neben der Sicherung.").arg(quoted(path));
         }
-        if (backupTime.isValid())
-            qWarning().noquote() << QStringLiteral("[Settings] Stand aus der Sicherung vom %1 wiederhergestellt.")
-                                        .arg(backupTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-        else
-            qWarning() << "[Settings] Stand aus der Sicherung wiederhergestellt (ihr Datum ist unbekannt).";
-        return {fromJson(backup, defaults),
-                true,
-                false,
-                {{DataNotice::Kind::SettingsFromBackup, path, madeCopies({fileKept}), backupTime}}};
+        qWarning() << "[Settings] Stand aus der Sicherung des letzten Starts wiederhergestellt.";
+        // A missing file has nothing set aside: the notice names the backup that was taken.
+        const DataNotice notice = missing
+            ? DataNotice{DataNotice::Kind::SettingsMissing, backupPath, {}, backupTime}
+            : DataNotice{DataNotice::Kind::SettingsFromBackup, path, madeCopies({fileKept}), backupTime};
+        return {fromJson(backup, defaults), true, false, {notice}};
     }
     datafile::SetAside backupKept;
     const QFileInfo backupEntry(backupPath);
@@ -337,10 +350,10 @@ AppSettingsLoadResult AppSettings::loadWithResult()
         qWarning() << "[Settings] auch die Sicherung half nicht (" << backupError << ") — es gelten die Vorgabewerte.";
     if (missing && !backupThere)
         return {defaults, false, false, {}};
-    return {defaults,
-            false,
-            false,
-            {{DataNotice::Kind::SettingsDefaults, path, madeCopies({fileKept, backupKept}), {}}}};
+    // Without the settings file, what stays as it is when no copy can be made is the backup.
+    const QString said = missing ? backupPath : path;
+    const DataNotice notice{DataNotice::Kind::SettingsDefaults, said, madeCopies({fileKept, backupKept}), {}};
+    return {defaults, false, false, {notice}};
 }
 
 AppSettings AppSettings::loadForStart(datafile::WriteResult* written, QList<DataNotice>* notices)
@@ -385,7 +398,7 @@ bool AppSettings::save(datafile::WriteResult* outcome) const
                                                    "ueberschrieben.")
                                         .arg(quoted(path), kept.error);
             if (outcome)
-                *outcome = {datafile::WriteStatus::OpenFailed, kept.error};
+                *outcome = {datafile::WriteStatus::OpenFailed, kept.error, kept.systemError};
             return false;
         }
         unreadFileNotKept = false;

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 namespace klarvis {
@@ -47,6 +48,11 @@ struct AppSettings
     BlobSettings blob;
     QMap<QString, CameraProfile> cameraProfiles;
     MarkerBank markersWithoutProfile = freshBank();
+    // The start notices about damaged files that the user has read (DataNotice::keys), newest
+    // last, at most kMaxAcknowledgedNotices: the same damage is not said again at later starts.
+    QStringList acknowledgedNotices;
+
+    static constexpr qsizetype kMaxAcknowledgedNotices = 32;
 
     AppSettings() = default;
 

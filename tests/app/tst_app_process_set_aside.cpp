@@ -224,12 +224,14 @@ Main {
     }
 
     // A file the start could not read whole is said in the real window, once: what happened and
-    // where its copy lies. Settings restored from their backup name the backup's own date, not
-    // "the last start": a start that could not refresh the backup leaves an older one there.
+    // where its copy lies. Settings restored from their backup name the backup's own date in the
+    // window (a start that could not refresh the backup leaves an older one there); the log keeps
+    // its one line. Once the user has read it, the next start that finds the same damage says
+    // nothing.
     void damagedFileIsSaidInTheWindow_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<QByteArray>("damaged");
+        QTest::addColumn<QByteArray>("damaged"); // empty: no file
         QTest::addColumn<QByteArray>("backup"); // empty: none
         QTest::addColumn<QString>("said");
         QTest::addColumn<QStringList>("copies"); // relative to the data folder
@@ -239,6 +241,15 @@ Main {
             << "appsettings.json" << QByteArray("{\"darkMo") << goodBackup
             << "Es gilt der Stand aus der Sicherungskopie vom 01.03.26 21:04."
             << QStringList{"appsettings.json.kaputt"};
+        QTest::newRow("settings missing beside their backup")
+            << "appsettings.json" << QByteArray() << goodBackup
+            << "Die Datei deiner Einstellungen fehlte. Sie wurden aus der Sicherungskopie vom 01.03.26 21:04 "
+               "wiederhergestellt."
+            << QStringList();
+        QTest::newRow("backup unreadable beside good settings")
+            << "appsettings.json.bak" << QByteArray("{\"dark") << QByteArray()
+            << "Die Sicherungskopie deiner Einstellungen ließ sich nicht lesen."
+            << QStringList{"appsettings.json.bak.kaputt"};
         QTest::newRow("settings and backup unreadable")
             << "appsettings.json" << QByteArray("{\"darkMo") << QByteArray("{\"dark")
             << "Deine Einstellungen und ihre Sicherungskopie ließen sich nicht lesen. Es gelten die Vorgabewerte."
@@ -276,7 +287,8 @@ Main {
             test::writeFile(TelescopeProfileStore::filePath(), profilesFile({}, QString()));
         if (file != QLatin1String("appsettings.json"))
             test::writeFile(AppSettings::storagePath(), R"({"settingsVersion": 1, "focusPresetsPersisted": true})");
-        test::writeFile(data + QLatin1Char('/') + file, damaged);
+        if (!damaged.isEmpty())
+            test::writeFile(data + QLatin1Char('/') + file, damaged);
         if (!backup.isEmpty()) {
             const QString backupPath = AppSettings::storagePath() + QStringLiteral(".bak");
             test::writeFile(backupPath, backup);
@@ -342,11 +354,40 @@ Main {
         QVERIFY2(seen.contains("after closing 0 0"), seen.constData());
         for (const QString& path : paths)
             QVERIFY2(QFileInfo::exists(path), qPrintable(path));
-        QCOMPARE(readBytes(paths.constFirst()), damaged);
-        QVERIFY(!logText().contains("des letzten Starts"));
+        if (!paths.isEmpty())
+            QCOMPARE(readBytes(paths.constFirst()), damaged);
+        // Nothing set aside, nothing damaged left: no word of a copy that could not be made.
+        if (paths.isEmpty())
+            QVERIFY2(!line.contains("Kopie"), line.constData());
+        QVERIFY(!logText().contains("Sicherung vom"));
         if (said.contains(QLatin1String("Sicherungskopie vom")))
-            QVERIFY2(logText().contains("Stand aus der Sicherung vom 2026-03-01 21:04:00 wiederhergestellt"),
+            QVERIFY2(logText().contains("[Settings] Stand aus der Sicherung des letzten Starts wiederhergestellt.\n"),
                      logText().right(2000).constData());
+
+        // The next start finds the same damage (nothing was saved over the profiles, catalogues or
+        // presets) and says nothing of it.
+        process = m_app.startWithRoot(QStringLiteral("again.qml"), R"(
+import QtQuick
+import KlarVis
+
+Main {
+    id: main
+
+    Timer {
+        running: main.visible
+        interval: 1500
+        onTriggered: {
+            console.warn("notices at the next start " + Startup.dataNotices.length)
+            main.close()
+        }
+    }
+}
+)");
+        seen.clear();
+        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "notices at the next start", 60000), seen.constData());
+        QVERIFY(process->waitForFinished(30000));
+        seen += process->readAllStandardError();
+        QVERIFY2(seen.contains("notices at the next start 0"), seen.constData());
     }
 
     // What saves killed half-way left behind goes at the next start: the writer's temporaries of

@@ -1,3 +1,4 @@
+#include "core/system_error_text.h"
 #include "fixtures/file_size_limit.h"
 #include "fixtures/test_app.h"
 
@@ -348,25 +349,26 @@ private slots:
 
     // A data folder or lock file that cannot be used (a file where the folder belongs, a folder
     // or another user's unreadable file where the lock belongs, a read-only place for the
-    // folder) is named with the system's reason, on stderr and in a window that loads without a
-    // QML warning; the start ends with a non-zero status instead of passing for a second start.
+    // folder) is named with the system's reason in the interface's words, on stderr and in a
+    // window that loads without a QML warning; the start ends with a non-zero status instead of
+    // passing for a second start.
     void unusableDataFolderIsReported_data()
     {
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("named");
         QTest::addColumn<QString>("reason");
         QTest::newRow("data folder is a file") << "folder-file"
-                                               << "Datenordner „%1“" << QString::fromLocal8Bit(std::strerror(ENOTDIR));
+                                               << "Datenordner „%1“" << klarvis::systemErrorText(ENOTDIR);
         QTest::newRow("lock file of another user, unreadable")
             << "lock-unreadable"
-            << "Sperrdatei „%1/klarvis.lock“" << QString::fromLocal8Bit(std::strerror(EACCES));
+            << "Sperrdatei „%1/klarvis.lock“" << klarvis::systemErrorText(EACCES);
         QTest::newRow("lock file is a link that cannot be moved aside")
             << "lock-link-read-only"
             << "Sperrdatei „%1/klarvis.lock“"
             << "eine symbolische Verknüpfung statt einer Datei";
         QTest::newRow("first start on a read-only place")
             << "read-only"
-            << "Datenordner „%1“" << QString::fromLocal8Bit(std::strerror(EROFS));
+            << "Datenordner „%1“" << klarvis::systemErrorText(EROFS);
     }
 
     void unusableDataFolderIsReported()
@@ -438,8 +440,8 @@ private slots:
     {
         QTest::addColumn<QString>("disk");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("files cannot grow") << "limit" << QString::fromLocal8Bit(std::strerror(EFBIG));
-        QTest::newRow("file system full") << "tmpfs" << QString::fromLocal8Bit(std::strerror(ENOSPC));
+        QTest::newRow("files cannot grow") << "limit" << klarvis::systemErrorText(EFBIG);
+        QTest::newRow("file system full") << "tmpfs" << klarvis::systemErrorText(ENOSPC);
     }
 
     void fullDiskIsNamed()
@@ -485,7 +487,9 @@ private slots:
         QVERIFY2(reported, output.constData());
         QVERIFY2(waitForOutput(process, output, ").", 30000), output.constData());
         QVERIFY2(output.contains(QStringLiteral("(%1)").arg(reason).toUtf8()), output.constData());
-        QVERIFY2(!output.contains(std::strerror(EACCES)), output.constData());
+        QVERIFY2(!output.contains(klarvis::systemErrorText(EACCES).toUtf8()), output.constData());
+        // In the interface's words, not the system's.
+        QVERIFY2(!output.contains(std::strerror(disk == QLatin1String("limit") ? EFBIG : ENOSPC)), output.constData());
         // The window waits for the user.
         QVERIFY2(waitForEventLoop(process, output), output.constData());
         ::kill(static_cast<pid_t>(process.processId()), SIGTERM);

@@ -1,6 +1,10 @@
 #include "app/startup_status.h"
+#include "fixtures/test_app.h"
+#include "settings/appsettings.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -17,6 +21,11 @@ class TestStartupStatus : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        test::setApplicationNames();
+    }
+
     void readiness_data()
     {
         QTest::addColumn<int>("splashAtMs"); // -1: the splash never reports
@@ -117,6 +126,84 @@ private slots:
         status.setMessage(QStringLiteral("b"));
         QCOMPARE(changed.count(), 2);
         QCOMPARE(status.message(), QStringLiteral("b"));
+    }
+
+    // A notice the user has read does not come back at a later start that finds the same damage:
+    // the same copy, or (where no copy could be made) the same file, untouched. A new copy of
+    // other damage, or the file changed since, is said again.
+    void readNoticeStaysRead_data()
+    {
+        QTest::addColumn<bool>("withCopy");
+        QTest::addColumn<QString>("laterStart");
+        QTest::addColumn<bool>("saidAgain");
+        QTest::newRow("same copy") << true << "same" << false;
+        QTest::newRow("a new copy") << true << "new copy" << true;
+        QTest::newRow("same file, no copy") << false << "same" << false;
+        QTest::newRow("file changed, no copy") << false << "file changed" << true;
+    }
+
+    void readNoticeStaysRead()
+    {
+        QFETCH(bool, withCopy);
+        QFETCH(QString, laterStart);
+        QFETCH(bool, saidAgain);
+        test::resetDataFolder();
+        const QString file = test::dataFolder() + QStringLiteral("/profiles.json");
+        test::writeFile(file, "{\"profiles\": [kaputt");
+        const QString copy = file + QStringLiteral(".kaputt");
+        if (withCopy)
+            test::writeFile(copy, "{\"profiles\": [kaputt");
+        const QStringList copies = withCopy ? QStringList{copy} : QStringList();
+        const DataNotice notice{DataNotice::Kind::ProfilesInPart, file, copies, {}};
+
+        QStringList kept;
+        {
+            StartupStatus first;
+            QSignalSpy acknowledged(&first, &StartupStatus::acknowledgedNoticesChanged);
+            first.addDataNotices({notice});
+            QCOMPARE(first.dataNotices().size(), 1);
+            first.dismissDataNotices();
+            QCOMPARE(first.dataNotices().size(), 0);
+            QCOMPARE(acknowledged.count(), 1);
+            kept = acknowledged.first().first().toStringList();
+            QCOMPARE(kept, first.acknowledgedNotices());
+            QCOMPARE(kept.size(), 1);
+            QVERIFY(DataNotice::isKey(kept.first()));
+        }
+
+        DataNotice later = notice;
+        if (laterStart == QLatin1String("new copy")) {
+            QVERIFY(QFile::remove(copy));
+            test::writeFile(copy + QStringLiteral(".1"), "{\"profiles\": [anders kaputt");
+            later.copies = {copy + QStringLiteral(".1")};
+        } else if (laterStart == QLatin1String("file changed")) {
+            QVERIFY(QFile::remove(file));
+            test::writeFile(file, "{\"profiles\": [anders kaputt");
+        }
+        StartupStatus second;
+        second.setAcknowledgedNotices(kept);
+        second.addDataNotices({later});
+        QCOMPARE(second.dataNotices().size(), saidAgain ? 1 : 0);
+    }
+
+    // What is kept stays bounded: the oldest read notices go first.
+    void readNoticesAreBounded()
+    {
+        test::resetDataFolder();
+        StartupStatus status;
+        QSignalSpy acknowledged(&status, &StartupStatus::acknowledgedNoticesChanged);
+        QString first;
+        for (int i = 0; i < AppSettings::kMaxAcknowledgedNotices + 3; ++i) {
+            const QString file = test::dataFolder() + QStringLiteral("/presets-%1.json").arg(i);
+            test::writeFile(file, "kaputt");
+            status.addDataNotices({{DataNotice::Kind::PresetsDamaged, file, {}, {}}});
+            status.dismissDataNotices();
+            if (i == 0)
+                first = status.acknowledgedNotices().constFirst();
+        }
+        QCOMPARE(status.acknowledgedNotices().size(), AppSettings::kMaxAcknowledgedNotices);
+        QVERIFY(!status.acknowledgedNotices().contains(first));
+        QCOMPARE(acknowledged.last().first().toStringList(), status.acknowledgedNotices());
     }
 };
 

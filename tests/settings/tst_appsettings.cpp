@@ -1,3 +1,4 @@
+#include "core/system_error_text.h"
 #include "fixtures/file_size_limit.h"
 #include "fixtures/test_app.h"
 #include "settings/app_settings_store.h"
@@ -12,16 +13,15 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
 
 using namespace klarvis;
 
 namespace {
 
-// The backup is named with its own date: it holds the state of the last start that could write it,
-// which need not be the last start.
-const QRegularExpression kRestoredFromBackup(
-    R"(^\[Settings\] Stand aus der Sicherung vom \d{4}-\d\d-\d\d \d\d:\d\d:\d\d wiederhergestellt\.$)");
+// The log's words for a restore, as they are and nothing more; the window names the backup's date.
+const char* const kRestoredFromBackup = "[Settings] Stand aus der Sicherung des letzten Starts wiederhergestellt.";
 
 QJsonObject parse(const QByteArray& text)
 {
@@ -90,6 +90,8 @@ private slots:
     void foreignFileSetAside();
     void wrongShapeWithoutRoomForACopy();
     void brokenFileWithBackup();
+    void noticesSayWhatHappened_data();
+    void noticesSayWhatHappened();
     void brokenFileSurvivesTwoStarts_data();
     void brokenFileSurvivesTwoStarts();
     void brokenFileWithoutBackup();
@@ -134,9 +136,10 @@ void TestAppSettings::roundTrip()
     s.cameraProfiles.insert("abc/usb-2", profile);
     s.markersWithoutProfile.stored = true;
     s.markersWithoutProfile.cross.type = 0;
+    s.acknowledgedNotices = QStringList{QString(64, QLatin1Char('a')), QString(64, QLatin1Char('0'))};
 
     const QJsonObject json = s.toJson();
-    QCOMPARE(json.size(), 25);
+    QCOMPARE(json.size(), 26);
     QCOMPARE(AppSettings::fromJson(json, AppSettings()), s);
 
     // Every key is written also when every value is the default.
@@ -183,6 +186,14 @@ void TestAppSettings::fromJson_data()
     QTest::newRow("nested objects mistyped") << QByteArray(
         R"({"settingsVersion":1,"camera":5,"blob":[],"markersWithoutProfile":"x","cameraProfiles":3,"collapsedSections":true})")
                                              << d;
+    // Only what has the form of the program's own keys, each once, the newest within the bound.
+    QStringList keys;
+    for (int i = 0; i < AppSettings::kMaxAcknowledgedNotices + 2; ++i)
+        keys.append(QString::number(i + 10000).repeated(16).left(64));
+    QTest::newRow("read notices") << QByteArray(R"({"settingsVersion":1,"acknowledgedNotices":[")"
+                                                + keys.join(R"(",")").toLatin1() + R"(","ABC",5,")"
+                                                + keys.last().toLatin1() + R"("]})")
+                                  << with([&keys](AppSettings& s) { s.acknowledgedNotices = keys.mid(2); });
     QTest::newRow("folded sections and profiles") << QByteArray(
         R"({"settingsVersion":1,"collapsedSections":{"a":true},"cameraProfiles":{"cam":{"contrast":10},"other":7}})")
                                                   << with([](AppSettings& s) {
@@ -487,6 +498,10 @@ void TestAppSettings::wrongShapeWithoutRoomForACopy()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(R"(^\[Settings\] nicht gespeichert: )"));
     store.flushPendingSave();
     QCOMPARE(failed.count(), 1);
+    // The reason in the interface's words, as every other store gives it; the log keeps the
+    // system's.
+    QCOMPARE(failed.first().first().toString(), systemErrorText(EFBIG));
+    QCOMPARE(store.saveFailureReason(), systemErrorText(EFBIG));
     QCOMPARE(readBytes(settingsPath()), text);
     QVERIFY(!QFileInfo::exists(brokenPath()));
 
@@ -515,6 +530,68 @@ void TestAppSettings::brokenFileWithBackup()
     QCOMPARE(readBytes(settingsPath()), kBrokenText);
     QCOMPARE(readBytes(brokenPath()), kBrokenText);
     QCOMPARE(readBytes(backupPath()), goodSettings());
+}
+
+// What the window is told about each start that did not find the settings as they were saved: the
+// kind, the file it names (one that is there) and the copies set aside. A missing file restored
+// from its backup has nothing set aside; a damaged backup beside a good file is said as well.
+void TestAppSettings::noticesSayWhatHappened_data()
+{
+    QTest::addColumn<QByteArray>("settings"); // empty: none
+    QTest::addColumn<QByteArray>("backup");   // empty: none
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("copies");
+    QTest::addColumn<QStringList>("warnings");
+
+    using Kind = DataNotice::Kind;
+    QTest::newRow("file broken, backup good")
+        << kBrokenText << goodSettings() << int(Kind::SettingsFromBackup) << "appsettings.json"
+        << QStringList{"appsettings.json.kaputt"} << QStringList{"ist unlesbar", "Sicherung des letzten Starts"};
+    QTest::newRow("file missing, backup good")
+        << QByteArray() << goodSettings() << int(Kind::SettingsMissing) << "appsettings.json.bak" << QStringList()
+        << QStringList{"fehlt neben der Sicherung", "Sicherung des letzten Starts"};
+    QTest::newRow("file good, backup broken")
+        << goodSettings() << QByteArray("old backup") << int(Kind::SettingsBackupDamaged) << "appsettings.json.bak"
+        << QStringList{"appsettings.json.bak.kaputt"} << QStringList{"Sicherung .* ist unlesbar"};
+    QTest::newRow("file missing, backup broken")
+        << QByteArray() << QByteArray("old backup") << int(Kind::SettingsDefaults) << "appsettings.json.bak"
+        << QStringList{"appsettings.json.bak.kaputt"} << QStringList{"Sicherung .* ist unlesbar"};
+    QTest::newRow("file and backup broken")
+        << kBrokenText << QByteArray("old backup") << int(Kind::SettingsDefaults) << "appsettings.json"
+        << QStringList{"appsettings.json.kaputt", "appsettings.json.bak.kaputt"}
+        << QStringList{"json\" ist unlesbar", "Sicherung .* ist unlesbar", "half nicht"};
+}
+
+void TestAppSettings::noticesSayWhatHappened()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QByteArray, backup);
+    QFETCH(int, kind);
+    QFETCH(QString, file);
+    QFETCH(QStringList, copies);
+    QFETCH(QStringList, warnings);
+    if (!settings.isEmpty())
+        test::writeFile(settingsPath(), settings);
+    if (!backup.isEmpty())
+        test::writeFile(backupPath(), backup);
+    for (const QString& warning : warnings)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+
+    const AppSettingsLoadResult loaded = AppSettings::loadWithResult();
+    QCOMPARE(loaded.notices.size(), 1);
+    const DataNotice& notice = loaded.notices.constFirst();
+    QCOMPARE(int(notice.kind), kind);
+    const QString folder = test::dataFolder() + QLatin1Char('/');
+    QCOMPARE(notice.file, folder + file);
+    QVERIFY2(QFileInfo::exists(notice.file), qPrintable(notice.file));
+    QStringList expectedCopies;
+    for (const QString& copy : copies)
+        expectedCopies.append(folder + copy);
+    QCOMPARE(notice.copies, expectedCopies);
+    // Restored from the backup: the window names the backup's own date.
+    if (notice.kind == DataNotice::Kind::SettingsMissing || notice.kind == DataNotice::Kind::SettingsFromBackup)
+        QCOMPARE(notice.backupTime, QFileInfo(backupPath()).fileTime(QFileDevice::FileModificationTime));
 }
 
 void TestAppSettings::brokenFileSurvivesTwoStarts_data()

@@ -31,9 +31,12 @@ Dialog {
 
     anchors.centerIn: parent
     width: 440
-    // No higher than the window leaves, a margin above and below; the body scrolls below that.
+    // No higher than the window leaves, a margin above and below and the start notice's room;
+    // the body scrolls below that.
     margins: 12
-    height: Math.min(implicitHeight, Overlay.overlay ? Overlay.overlay.height - 2 * margins : implicitHeight)
+    topMargin: margins + WindowRoom.top
+    height: Math.min(implicitHeight, Overlay.overlay ? Overlay.overlay.height - topMargin - bottomMargin
+                                                     : implicitHeight)
     title: qsTranslate("Main", "Kalibrierung abgeschlossen")
     modal: true
     Overlay.modal: Rectangle { color: Theme.scrim }

@@ -34,8 +34,9 @@ Dialog {
     property real footerPadding: 14
     // Room kept between the dialog and the window's edges where the window is too low for it.
     property real windowMargin: 12
-    // The most the window lets the dialog be high. Below its own height the body scrolls.
-    readonly property real maximumHeight: Overlay.overlay ? Overlay.overlay.height - 2 * windowMargin
+    // The most the window lets the dialog be high, below the start notice's room. Below its own
+    // height the body scrolls.
+    readonly property real maximumHeight: Overlay.overlay ? Overlay.overlay.height - topMargin - bottomMargin
                                                           : implicitHeight
     // In place of the title or the two buttons.
     property Item headerContent: null
@@ -60,8 +61,10 @@ Dialog {
 
     Overlay.modal: Rectangle { color: Theme.scrim }
     anchors.centerIn: parent
-    // A dialog centred over a part of the window is moved into it.
+    // A dialog centred over a part of the window is moved into it, and out of the start
+    // notice's room.
     margins: windowMargin
+    topMargin: windowMargin + WindowRoom.top
     height: Math.min(implicitHeight, maximumHeight)
     // The body pane brings its own padding; the style's would frame it as a second box.
     padding: 0

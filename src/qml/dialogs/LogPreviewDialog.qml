@@ -13,7 +13,10 @@ Dialog {
 
     anchors.centerIn: parent
     width: 640
-    height: 480
+    // Out of the start notice's room; a low window makes it lower.
+    margins: 12
+    topMargin: margins + WindowRoom.top
+    height: Math.min(480, Overlay.overlay ? Overlay.overlay.height - topMargin - bottomMargin : 480)
     modal: true
     Overlay.modal: Rectangle { color: Theme.scrim }
     title: qsTr("Log-Vorschau (so geht es an den Server)")

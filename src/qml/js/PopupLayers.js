@@ -4,3 +4,7 @@
 // 31; a list, menu or tool tip opened inside one of them must lie above it, or its entries would
 // sit behind the dialog that opened it. They are open only while the user works with them.
 var transientZ = 100
+
+// The start notice's band at the window's top: above every dialog and the drawer (z 0 to 31), so
+// it can be closed while one is open; they keep out of its room (WindowRoom), so it covers none.
+var noticeZ = 50

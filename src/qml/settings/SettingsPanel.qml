@@ -37,8 +37,12 @@ Drawer {
 
     edge: Qt.TopEdge
     modal: true
+    // A drawer at the top edge starts at the window's edge whatever its margins: what it shows
+    // begins below the start notice's band, which lies above it, readable and within reach.
+    topPadding: WindowRoom.top
     width: parent ? parent.width : 0
-    height: parent ? Math.min(parent.height * 0.9, _contentHeight) : _contentHeight
+    height: parent ? Math.min((parent.height - WindowRoom.top) * 0.9 + WindowRoom.top, _contentHeight)
+                   : _contentHeight
 
     Material.accent: Theme.accent
 

@@ -3,29 +3,45 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import KlarVis
+import "../js/PopupLayers.js" as PopupLayers
 
 // What the loads found wrong with the user's files (settings restored from their backup or reset,
-// a list read in part, a damaged catalogue or preset file), said once per start: what happened
-// and where the copy that was set aside lies. It stays until the user closes it.
-Rectangle {
+// a list read in part, a damaged catalogue, preset or backup file), said once: what happened and
+// where the copy that was set aside lies. A band across the window's top edge, in the room the
+// window leaves for it (WindowRoom), above the dialogs so it can be closed while one is open.
+// It stays until the user closes it.
+Popup {
     id: dataNoticeBanner
 
     readonly property var notices: Startup.dataNotices
+    readonly property bool shown: notices.length > 0
+    // The height the band takes from the window's top, 0 while it is closed.
+    readonly property real room: shown ? height : 0
+    // The most of the window's height it takes; beyond that its notices scroll.
+    property real maximumHeight: 200
 
     // The sentence for one notice, in the interface's language.
     function noticeText(notice) {
+        const time = notice.backupTime
+        const date = time && !isNaN(time.getTime())
+                ? time.toLocaleString(Qt.locale(Settings.language), Locale.ShortFormat) : ""
         switch (notice.kind) {
-        case "settingsFromBackup": {
-            const time = notice.backupTime
-            return time && !isNaN(time.getTime())
+        case "settingsFromBackup":
+            return date !== ""
                     ? qsTr("Deine Einstellungen ließen sich nicht lesen. Es gilt der Stand aus der Sicherungskopie vom %1.")
-                      .arg(time.toLocaleString(Qt.locale(Settings.language), Locale.ShortFormat))
+                      .arg(date)
                     : qsTr("Deine Einstellungen ließen sich nicht lesen. Es gilt der Stand aus der Sicherungskopie.")
-        }
+        case "settingsMissing":
+            return date !== ""
+                    ? qsTr("Die Datei deiner Einstellungen fehlte. Sie wurden aus der Sicherungskopie vom %1 wiederhergestellt.")
+                      .arg(date)
+                    : qsTr("Die Datei deiner Einstellungen fehlte. Sie wurden aus der Sicherungskopie wiederhergestellt.")
         case "settingsDefaults":
             return qsTr("Deine Einstellungen und ihre Sicherungskopie ließen sich nicht lesen. Es gelten die Vorgabewerte.")
         case "settingsInPart":
             return qsTr("Deine Einstellungen ließen sich nur teilweise lesen. Was nicht lesbar war, hat seinen Vorgabewert.")
+        case "settingsBackupDamaged":
+            return qsTr("Die Sicherungskopie deiner Einstellungen ließ sich nicht lesen. Deine Einstellungen selbst sind vollständig und gelten weiter.")
         case "profilesInPart":
             return qsTr("Die Liste deiner Teleskope ließ sich nur teilweise lesen. Was nicht lesbar war, fehlt in der Liste.")
         case "typesDamaged":
@@ -38,7 +54,11 @@ Rectangle {
         return ""
     }
 
+    // Where the copies lie; empty where nothing was set aside and nothing stays damaged (the
+    // settings taken from their backup beside a missing file).
     function whereText(notice) {
+        if (notice.kind === "settingsMissing")
+            return ""
         if (notice.copies.length === 1)
             return qsTr("Eine Kopie der Datei liegt unter:")
         if (notice.copies.length > 1)
@@ -46,66 +66,117 @@ Rectangle {
         return qsTr("Es ließ sich keine Kopie anlegen. Die Datei bleibt unverändert, bis sie beiseitegelegt werden kann:")
     }
 
-    width: 560
-    height: column.implicitHeight + 28
-    radius: 8
-    color: Theme.dialogBg
-    border.color: Theme.warning
-    border.width: 2
-    visible: notices.length > 0
+    x: 0
+    y: 0
+    width: parent ? parent.width : 0
+    height: Math.min(row.implicitHeight + topPadding + bottomPadding, maximumHeight)
+    padding: 0
+    leftPadding: 16
+    rightPadding: 12
+    topPadding: 8
+    bottomPadding: 8
+    // Above the dialogs and the drawer, below the lists and choosers opened for a moment in them.
+    z: PopupLayers.noticeZ
+    modal: false
+    focus: false
+    closePolicy: Popup.NoAutoClose
+    visible: shown
+    enter: Transition {}
+    exit: Transition {}
 
-    ColumnLayout {
-        id: column
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: 14
-        spacing: 10
+    background: Rectangle {
+        color: Theme.dialogBg
 
-        Repeater {
-            model: dataNoticeBanner.notices
+        Rectangle {
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            width: 4
+            color: Theme.warning
+        }
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: 2
+            color: Theme.warning
+        }
+    }
+
+    contentItem: RowLayout {
+        id: row
+        spacing: 12
+
+        Flickable {
+            id: noticeView
+            objectName: "dataNoticeView"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredHeight: column.implicitHeight
+            contentWidth: width
+            contentHeight: column.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: contentHeight > height
+
+            ScrollBar.vertical: ScrollBar {
+                policy: noticeView.contentHeight > noticeView.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
 
             ColumnLayout {
-                objectName: "dataNotice"
-                required property var modelData
-                readonly property alias message: messageLabel.text
-                readonly property string copies: modelData.copies.length > 0 ? modelData.copies.join("\n")
-                                                                             : modelData.file
+                id: column
+                width: noticeView.width - (noticeView.contentHeight > noticeView.height ? 14 : 0)
+                spacing: 8
 
-                Layout.fillWidth: true
-                spacing: 4
+                Repeater {
+                    model: dataNoticeBanner.notices
 
-                Label {
-                    id: messageLabel
-                    objectName: "dataNoticeText"
-                    Layout.fillWidth: true
-                    text: dataNoticeBanner.noticeText(parent.modelData)
-                    wrapMode: Text.WordWrap
-                    font.pixelSize: 13
-                    font.bold: true
-                    color: Theme.text
-                }
+                    ColumnLayout {
+                        objectName: "dataNotice"
+                        required property var modelData
+                        readonly property alias message: messageLabel.text
+                        readonly property string copies: modelData.copies.length > 0 ? modelData.copies.join("\n")
+                                                                                     : whereLabel.text !== "" ? modelData.file : ""
 
-                Label {
-                    id: whereLabel
-                    Layout.fillWidth: true
-                    text: dataNoticeBanner.whereText(parent.modelData)
-                    wrapMode: Text.WordWrap
-                    font.pixelSize: 12
-                    color: Theme.textSecondary
-                }
+                        Layout.fillWidth: true
+                        spacing: 2
 
-                PathText {
-                    objectName: "dataNoticePath"
-                    Layout.fillWidth: true
-                    text: parent.copies
+                        Label {
+                            id: messageLabel
+                            objectName: "dataNoticeText"
+                            Layout.fillWidth: true
+                            text: dataNoticeBanner.noticeText(parent.modelData)
+                            wrapMode: Text.WordWrap
+                            font.pixelSize: 13
+                            font.bold: true
+                            color: Theme.text
+                        }
+
+                        Label {
+                            id: whereLabel
+                            Layout.fillWidth: true
+                            visible: text !== ""
+                            text: dataNoticeBanner.whereText(parent.modelData)
+                            wrapMode: Text.WordWrap
+                            font.pixelSize: 12
+                            color: Theme.textSecondary
+                        }
+
+                        PathText {
+                            objectName: "dataNoticePath"
+                            Layout.fillWidth: true
+                            visible: text !== ""
+                            text: parent.copies
+                        }
+                    }
                 }
             }
         }
 
         Button {
             objectName: "dataNoticeClose"
-            Layout.alignment: Qt.AlignRight
+            Layout.alignment: Qt.AlignVCenter
             text: qsTr("Verstanden")
             flat: true
             onClicked: Startup.dismissDataNotices()

@@ -269,6 +269,7 @@ ApplicationWindow {
         id: collimationView
         objectName: "collimationView"
         anchors.fill: parent
+        anchors.topMargin: WindowRoom.top
     }
 
     TopBar {
@@ -321,6 +322,7 @@ ApplicationWindow {
         objectName: "updateBanner"
         z: 5
         anchors.top: parent.top
+        anchors.topMargin: WindowRoom.top
         anchors.left: parent.left
         anchors.right: parent.right
         onOpenWhatsNew: window.openWhatsNew(false)
@@ -395,15 +397,19 @@ ApplicationWindow {
         y: topBar.y + topBar.height + 60
     }
 
-    // What the loads found wrong with the user's files: once per start, under the top bar and
-    // above the drawers, until the user closes it.
+    // What the loads found wrong with the user's files, until the user closes it: a band at the
+    // window's top, in room of its own that the page, the drawer and the dialogs leave it.
     DataNoticeBanner {
+        id: dataNoticeBanner
         objectName: "dataNoticeBanner"
-        parent: window.Overlay.overlay
-        z: 999
-        width: Math.min(560, window.contentItem.width - 48)
-        x: Math.round((window.contentItem.width - width) / 2)
-        y: topBar.y + topBar.height + 12
+        maximumHeight: Math.max(96, Math.round(window.height * 0.3))
+    }
+
+    Binding {
+        target: WindowRoom
+        property: "top"
+        value: dataNoticeBanner.room
+        restoreMode: Binding.RestoreNone
     }
 
     // Popups of the overlay layer: stacked among themselves by z.

@@ -1,0 +1,179 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import QtTest
+import KlarVis
+import "../TestHelpers.js" as Helpers
+
+// The start notice in the real main window (this file runs on the default screen and on an
+// 800 x 600 and a 1024 x 600 one, see tests/CMakeLists.txt): it covers nothing of the page, of a
+// dialog, of the drawer or of the save-failure toast, and it can be closed while a dialog or the
+// drawer is open.
+TestCase {
+    id: testCase
+    name: "MainNotices"
+    when: windowShown
+
+    Component {
+        id: mainComponent
+        Main {}
+    }
+
+    property int raised: 0
+
+    function initTestCase() {
+        tryCompare(Startup, "ready", true, 15000)
+    }
+
+    function init() {
+        failOnWarning(/.*/)
+    }
+
+    function cleanup() {
+        Startup.dismissDataNotices()
+        supportServer.removeCrashReport()
+        Support.clearBugReportState()
+    }
+
+    // As the application opens: a saved size larger than a small screen takes the room it leaves.
+    function openMain() {
+        Settings.saveWindowGeometry(0, 0, 1200, 700, false)
+        const w = createTemporaryObject(mainComponent, null)
+        verify(w)
+        Startup.readyChanged()
+        tryVerify(() => w.visible)
+        return w
+    }
+
+    // What a start says about a telescope list it read in part, with a path long enough to wrap
+    // on a small window; a new file each time, since a notice is said once per file.
+    function raiseNotice() {
+        raised += 1
+        const folder = testFiles.scratchFolder("ein-recht-langer-ordnername-fuer-die-teleskope-" + raised)
+        const file = folder + "/profiles/profiles.json"
+        verify(testFiles.writeText(file, "{\"profiles\": [kaputt"))
+        verify(testFiles.writeText(file + ".kaputt", "{\"profiles\": [kaputt"))
+        testFiles.addDataNotice(file, file + ".kaputt")
+        compare(Startup.dataNotices.length, 1)
+    }
+
+    function sceneRect(item) {
+        const p = item.mapToItem(null, 0, 0)
+        return Qt.rect(p.x, p.y, item.width, item.height)
+    }
+
+    function overlaps(a, b) {
+        return a.x < b.x + b.width - 0.5 && b.x < a.x + a.width - 0.5
+                && a.y < b.y + b.height - 0.5 && b.y < a.y + a.height - 0.5
+    }
+
+    function text(r) {
+        return "(" + Math.round(r.x) + ", " + Math.round(r.y) + ", " + Math.round(r.width) + " × "
+                + Math.round(r.height) + ")"
+    }
+
+    // The notice's band once it shows, laid out.
+    function shownBand(w) {
+        const band = Helpers.part(testCase, w, "dataNoticeBanner")
+        tryCompare(band, "visible", true)
+        const text = Helpers.part(testCase, bandItem(band), "dataNoticeText")
+        Helpers.settle(testCase, text)
+        verify(text.width > 0 && text.height > 0)
+        return band
+    }
+
+    function bandRect(band) {
+        return sceneRect(bandItem(band))
+    }
+
+    // The box the notice shows in (the popup's item).
+    function bandItem(band) {
+        return band.contentItem ? band.contentItem.parent : band
+    }
+
+    function expectApart(band, item, what) {
+        verify(item.visible && item.width > 0 && item.height > 0, what + " is not shown")
+        const a = bandRect(band)
+        const b = sceneRect(item)
+        verify(!overlaps(a, b), "the notice " + text(a) + " covers " + what + " " + text(b))
+    }
+
+    // A click on "Verstanden" closes the notice, whatever else is open.
+    function closeByClick(band) {
+        const close = Helpers.part(testCase, bandItem(band), "dataNoticeClose")
+        mouseClick(close)
+        tryCompare(Startup.dataNotices, "length", 0)
+        tryCompare(band, "visible", false)
+    }
+
+    function test_noticeCoversNoPage_data() {
+        return [
+            { tag: "overview", page: "home", parts: ["title", "subtitle", "grid"] },
+            { tag: "telescope sheet", page: "telescope", parts: ["nameHeading", "deleteButton", "editButton"] },
+        ]
+    }
+
+    function test_noticeCoversNoPage(data) {
+        const id = Profiles.createProfile({ name: "Newton mit einem langen Namen" })
+        verify(id !== "")
+        raiseNotice()
+        const w = openMain()
+        if (data.page === "telescope")
+            w.openTelescope(id)
+        const band = shownBand(w)
+        const page = Helpers.part(testCase, w, "screenLoader").item
+        tryVerify(() => page && page.width > 0)
+        Helpers.settle(testCase, page)
+        expectApart(band, Helpers.part(testCase, w, "topBar"), "the top bar")
+        for (const name of data.parts)
+            expectApart(band, Helpers.part(testCase, page, name), name)
+        // The band spans the window, so its path wraps less.
+        const r = bandRect(band)
+        compare(r.x, 0)
+        compare(r.width, w.width)
+        closeByClick(band)
+        // Without it the page takes the room again.
+        tryCompare(Helpers.part(testCase, w, "updateBanner"), "y", 0)
+    }
+
+    // The crash dialog that a start offers beside the notice: neither covers the other, and the
+    // notice can be closed while the dialog stays open.
+    function test_noticeBesideTheCrashDialog() {
+        supportServer.writeCrashReport("=== klarVis Crash Report ===\n")
+        raiseNotice()
+        const w = openMain()
+        const dialog = Helpers.part(testCase, w, "crashRecoveryDialog")
+        tryCompare(dialog, "opened", true)
+        const band = shownBand(w)
+        expectApart(band, dialog.contentItem.parent, "the crash dialog")
+        expectApart(band, dialog.header, "the dialog's heading")
+        closeByClick(band)
+        compare(dialog.opened, true)
+    }
+
+    function test_noticeBesideTheDrawer() {
+        raiseNotice()
+        const w = openMain()
+        const band = shownBand(w)
+        const drawer = Helpers.part(testCase, w, "settingsPanel")
+        drawer.open()
+        tryCompare(drawer, "opened", true)
+        // What the drawer shows begins below the notice.
+        expectApart(band, drawer.contentItem, "the settings drawer")
+        closeByClick(band)
+        wait(50)
+        compare(drawer.position, 1)
+        compare(drawer.opened, true)
+    }
+
+    // A run on a full disk keeps the toast up for good: the notice's path stays readable beside it.
+    function test_noticeBesideTheSaveFailureToast() {
+        raiseNotice()
+        const w = openMain()
+        const band = shownBand(w)
+        const toast = Helpers.part(testCase, w, "saveFailureToast")
+        Settings.saveFailed("Auf dem Datenträger ist kein Platz mehr frei")
+        tryCompare(toast, "opacity", 1)
+        expectApart(band, toast, "the save-failure toast")
+    }
+}
