@@ -41,13 +41,18 @@ constexpr std::array<ErrorText, 16> kTexts{{
 
 QString systemErrorText(int error)
 {
+    return error == 0 ? QString() : systemErrorSource(error).translated();
+}
+
+SourceText systemErrorSource(int error)
+{
     if (error == 0)
-        return QString();
+        return SourceText();
     for (const ErrorText& entry : kTexts) {
         if (entry.error == error)
-            return QCoreApplication::translate("SystemError", entry.text);
+            return SourceText("SystemError", entry.text);
     }
-    return QCoreApplication::translate("SystemError", "Systemfehler %1").arg(error);
+    return SourceText("SystemError", QT_TRANSLATE_NOOP("SystemError", "Systemfehler %1")).arg(error);
 }
 
 QString writeFailureText(const datafile::WriteResult& written)

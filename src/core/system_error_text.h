@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/source_text.h"
+
 #include <QString>
 
 namespace klarvis {
@@ -12,6 +14,8 @@ struct WriteResult;
 // operation (an errno value): the system's own text would be in the system's language beside the
 // interface's. Empty for 0. The log keeps the system's text.
 QString systemErrorText(int error);
+// The same, untranslated, for a text that is shown in the language of the moment.
+SourceText systemErrorSource(int error);
 
 // Why a write failed, for the user: the folder that could not be made, the system's answer in the
 // user's words, else what the writer said; empty for a write that succeeded.

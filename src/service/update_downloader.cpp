@@ -2,6 +2,7 @@
 
 #include "core/app_info.h"
 #include "core/json_data_file.h"
+#include "core/system_error_text.h"
 #include "service/download_policy.h"
 #include "service/download_transfer.h"
 #include "service/http_transport.h"
@@ -39,6 +40,13 @@ QString dataSize(qint64 bytes)
 QString nativePath(const QString& path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+// A failed write's reason in the interface's language where the system's answer is known (the
+// system's own words would be in the system's language); else what the writer said.
+SourceText withReason(const SourceText& text, int systemError, const QString& error)
+{
+    return systemError != 0 ? text.arg(systemErrorSource(systemError)) : text.arg(error);
 }
 
 } // namespace
@@ -238,7 +246,7 @@ void UpdateDownloader::continueStart(const PendingStart& pending)
     const datafile::WriteResult opened = m_saveFile->open();
     if (!opened.ok()) {
         m_saveFile.reset();
-        fail(ui(QT_TR_NOOP("Die Datei ließ sich nicht anlegen: %1")).arg(opened.error));
+        fail(withReason(ui(QT_TR_NOOP("Die Datei ließ sich nicht anlegen: %1")), opened.systemError, opened.error));
         return;
     }
 
@@ -300,8 +308,9 @@ void UpdateDownloader::onReceived(const QByteArray& block)
     }
     m_digest.addData(block);
     if (!m_saveFile->write(block)) {
-        const QString error = m_saveFile->errorString();
-        abortWithFailure(ui(QT_TR_NOOP("Die Datei ließ sich nicht schreiben: %1")).arg(error), {});
+        abortWithFailure(withReason(ui(QT_TR_NOOP("Die Datei ließ sich nicht schreiben: %1")), m_saveFile->systemError(),
+                                    m_saveFile->errorString()),
+                         {});
     }
 }
 
@@ -448,16 +457,17 @@ void UpdateDownloader::finishSignature(QNetworkReply::NetworkError error, const 
     const datafile::WriteResult written = datafile::writeBytes(signaturePath, m_signature);
     if (!written.ok()) {
         discardSaveFile();
-        fail(ui(QT_TR_NOOP("Die geprüfte Datei ließ sich nicht ablegen: %1")).arg(written.error));
+        fail(withReason(ui(QT_TR_NOOP("Die geprüfte Datei ließ sich nicht ablegen: %1")), written.systemError,
+                        written.error));
         return;
     }
     m_signature.clear();
     const datafile::WriteResult committed = m_saveFile->commit();
     if (!committed.ok()) {
-        const QString text = committed.error;
         m_saveFile.reset();
         QFile::remove(signaturePath);
-        fail(ui(QT_TR_NOOP("Die geprüfte Datei ließ sich nicht ablegen: %1")).arg(text));
+        fail(withReason(ui(QT_TR_NOOP("Die geprüfte Datei ließ sich nicht ablegen: %1")), committed.systemError,
+                        committed.error));
         return;
     }
     m_saveFile.reset();

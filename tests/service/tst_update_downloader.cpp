@@ -18,9 +18,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
-#include <cerrno>
-#include <cstring>
 
 using namespace klarvis;
 using klarvis::test::randomBytes;
@@ -497,8 +496,15 @@ private slots:
         }
         QCOMPARE(m_downloader->state(), UpdateDownloader::Failed);
         QCOMPARE(m_downloader->errorText(),
-                 QStringLiteral("Die Datei ließ sich nicht schreiben: %1")
-                     .arg(QString::fromLocal8Bit(std::strerror(EFBIG))));
+                 QStringLiteral("Die Datei ließ sich nicht schreiben: Die Datei wird größer, als das System erlaubt"));
+        // In the interface's language, not in the system's.
+        QTranslator french;
+        QVERIFY(french.load(QStringLiteral(":/i18n/fr.qm")));
+        QCoreApplication::installTranslator(&french);
+        const QString shown = m_downloader->errorText();
+        QCoreApplication::removeTranslator(&french);
+        QCOMPARE(shown, QStringLiteral("Le fichier n'a pas pu être écrit : Le fichier deviendrait plus grand que ce que le "
+                                       "système permet"));
         QVERIFY2(updatesFolder().isEmpty(), qPrintable(updatesFolder().join(QLatin1Char(' '))));
     }
 
