@@ -149,6 +149,8 @@ private slots:
         const bool finished = process.waitForFinished(200000);
         const QString output = QString::fromLocal8Bit(process.readAll());
         QVERIFY2(finished, qPrintable(output));
+        // Asked to end, it ends cleanly on a real display too (a sanitizer build: with no leak).
+        QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, qPrintable(output));
 
         static const QRegularExpression wmClass(QStringLiteral("WM_CLASS\\(STRING\\) = \"([^\"]*)\", \"([^\"]*)\""));
         const QRegularExpressionMatch classMatch = wmClass.match(output);
