@@ -7,9 +7,8 @@ set(klarvis_icon_svg ${CMAKE_SOURCE_DIR}/resources/app_icon.svg)
 
 install(FILES ${klarvis_desktop_sources}/${KLARVIS_DESKTOP_ID}.desktop DESTINATION share/applications)
 
-string(TIMESTAMP KLARVIS_RELEASE_DATE "%Y-%m-%d" UTC)
-configure_file(${klarvis_desktop_sources}/${KLARVIS_DESKTOP_ID}.metainfo.xml.in
-  ${CMAKE_BINARY_DIR}/desktop/${KLARVIS_DESKTOP_ID}.metainfo.xml @ONLY)
+klarvis_add_dated_file(${klarvis_desktop_sources}/${KLARVIS_DESKTOP_ID}.metainfo.xml.in
+  ${CMAKE_BINARY_DIR}/desktop/${KLARVIS_DESKTOP_ID}.metainfo.xml)
 install(FILES ${CMAKE_BINARY_DIR}/desktop/${KLARVIS_DESKTOP_ID}.metainfo.xml DESTINATION share/metainfo)
 
 install(FILES ${klarvis_icon_svg} DESTINATION share/icons/hicolor/scalable/apps

@@ -1,17 +1,38 @@
 # The Linux update artefact: a Debian package "klarVis-<version>-linux-x64.deb" (scripts/package.sh).
 install(TARGETS klarvis RUNTIME DESTINATION bin)
+# Stripped as Debian's dh_strip does: the symbols, and the compiler's notes, which nothing reads.
+install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+  execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/$<TARGET_FILE_NAME:klarvis>\" COMMAND_ERROR_IS_FATAL ANY)
+endif()")
+set(KLARVIS_MAINTAINER "Orvantis <support@orvantis.de>")
+
+# Files whose text carries the release date: written from their templates at every build
+# (cmake/ReleaseDate.cmake), so the date is the commit's and follows a new commit.
+set(klarvis_dated_commands "")
+set(klarvis_dated_outputs "")
+macro(klarvis_add_dated_file template output)
+  set(klarvis_dated_command ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DTEMPLATE=${template}
+    -DOUTPUT=${output} -DVERSION=${PROJECT_VERSION} -DMAINTAINER=${KLARVIS_MAINTAINER}
+    -P ${CMAKE_SOURCE_DIR}/cmake/ReleaseDate.cmake)
+  # Once now, so the configured tree is whole before its first build.
+  execute_process(COMMAND ${klarvis_dated_command} COMMAND_ERROR_IS_FATAL ANY)
+  list(APPEND klarvis_dated_commands COMMAND ${klarvis_dated_command})
+  list(APPEND klarvis_dated_outputs ${output})
+endmacro()
+
 include(cmake/DesktopIntegration.cmake)
 
 # What Debian's policy asks of every package (lintian checks it, scripts/check-package.sh): the
 # copyright, a changelog and the manual page, compressed as Debian ships them, in
 # /usr/share/doc/klarvis and /usr/share/man; a maintainer with an address; a description beyond
 # its summary line; a program stripped of its debugging symbols.
-set(KLARVIS_MAINTAINER "Orvantis <support@orvantis.de>")
 set(klarvis_debian_sources ${CMAKE_SOURCE_DIR}/packaging/debian)
 set(klarvis_debian_build ${CMAKE_BINARY_DIR}/debian)
-string(TIMESTAMP KLARVIS_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
-configure_file(${klarvis_debian_sources}/changelog.in ${klarvis_debian_build}/changelog @ONLY)
-configure_file(${klarvis_debian_sources}/klarvis.1.in ${klarvis_debian_build}/klarvis.1 @ONLY)
+klarvis_add_dated_file(${klarvis_debian_sources}/changelog.in ${klarvis_debian_build}/changelog)
+klarvis_add_dated_file(${klarvis_debian_sources}/klarvis.1.in ${klarvis_debian_build}/klarvis.1)
+add_custom_target(klarvis_dated_files ALL ${klarvis_dated_commands} BYPRODUCTS ${klarvis_dated_outputs}
+  DEPENDS ${CMAKE_SOURCE_DIR}/cmake/ReleaseDate.cmake VERBATIM)
 set(klarvis_debian_docs "")
 foreach(file changelog klarvis.1)
   # -n leaves the name and time out, so the same text gives the same bytes.
@@ -22,6 +43,7 @@ foreach(file changelog klarvis.1)
   list(APPEND klarvis_debian_docs ${klarvis_debian_build}/${file}.gz)
 endforeach()
 add_custom_target(klarvis_debian_docs ALL DEPENDS ${klarvis_debian_docs})
+add_dependencies(klarvis_debian_docs klarvis_dated_files)
 install(FILES ${klarvis_debian_sources}/copyright ${klarvis_debian_build}/changelog.gz DESTINATION share/doc/klarvis)
 install(FILES ${klarvis_debian_build}/klarvis.1.gz DESTINATION share/man/man1)
 

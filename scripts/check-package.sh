@@ -8,7 +8,7 @@
 #  - the entry and the metainfo carry their name, generic name, comment and summary in every
 #    language of the program;
 #  - it has a manual page, and lintian finds no error in it (copyright, changelog, maintainer,
-#    description, stripped program ...).
+#    description, stripped program ...) and the program carries Debian's hardening.
 #
 #   scripts/check-package.sh PACKAGE.deb
 #
@@ -59,12 +59,15 @@ if [ -n "$id" ]; then
     [ "$width" = "$size" ] && [ "$height" = "$size" ] || fail "$png ist ${width}x${height}"
   done
 
-  desktop-file-validate "$entry" || fail "desktop-file-validate lehnt $id.desktop ab"
+  # A hint too (say, two main categories, so the entry shows in two menus) is a fault to mend.
+  if ! validation=$(desktop-file-validate "$entry" 2>&1) || [ -n "$validation" ]; then
+    fail "desktop-file-validate hat Einwände gegen $id.desktop: $validation"
+  fi
   value() { sed -n "s/^$1=//p" "$entry" | head -n 1; }
   [ "$(value Icon)" = "$id" ] || fail "Icon=$(value Icon), erwartet $id"
   [ "$(value Exec | cut -d' ' -f1)" = klarvis ] || fail "Exec=$(value Exec) startet nicht klarvis"
   [ "$(value Terminal)" = false ] || fail "Terminal=false fehlt"
-  [ "$(value Categories)" = "Science;Astronomy;Education;" ] || fail "Categories=$(value Categories)"
+  [ "$(value Categories)" = "Science;Astronomy;" ] || fail "Categories=$(value Categories)"
   [ -n "$(value StartupWMClass)" ] || fail "StartupWMClass fehlt"
 
   languages="de $(ls "$source_dir"/i18n/*.ts | xargs -n1 basename | sed 's/\.ts$//' | grep -vx en | xargs)"
@@ -198,8 +201,13 @@ done <"$needs"
 
 # --- Debian's policy -----------------------------------------------------------------------------
 has_file /usr/share/man/man1/klarvis.1.gz || fail "Handbuchseite /usr/share/man/man1/klarvis.1.gz fehlt"
-# lintian's errors fail the check; its warnings are shown.
-lintian --fail-on error "$package" || fail "lintian findet Fehler"
+# lintian's errors fail the check, and so do its notes on what Debian's build gives each of its
+# packages (the hardening of dpkg-buildflags, dh_strip's removed sections); the rest is shown.
+lintian --display-info --fail-on error "$package" >"$work/lintian" 2>&1 || fail "lintian findet Fehler"
+cat "$work/lintian"
+for tag in hardening-no-relro hardening-no-bindnow hardening-no-fortify-functions binary-has-unneeded-section; do
+  if grep -qw -- "$tag" "$work/lintian"; then fail "lintian: $tag"; fi
+done
 
 if [ "$failures" -gt 0 ]; then
   echo "$package: $failures Fehler" >&2

@@ -13,21 +13,24 @@ sanitizers="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-r
 
 launcher=()
 if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(cd .. && pwd)}"
 fi
 # Every test program links the whole backend with its debug information: compressed, it takes
-# about half the disk.
+# about half the disk. The project is C++ only: C flags would only draw CMake's warning.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKLARVIS_BENCHMARKS=OFF \
-  -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_C_FLAGS="$sanitizers" "${launcher[@]}" \
+  -DCMAKE_CXX_FLAGS="$sanitizers" "${launcher[@]}" \
   -DCMAKE_EXE_LINKER_FLAGS="-Wl,--compress-debug-sections=zlib"
 cmake --build "$build" --parallel "$jobs"
 
 # The crash handler owns the fatal signals (its tests die of them on purpose), so the address
 # sanitizer leaves them alone; memory errors are still reported where they happen. A process that
 # leaks ends with an error and its report; scripts/lsan-suppressions.txt names the system
-# libraries whose one-time allocations stay until exit.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:handle_abort=0:allow_user_segv_handler=1}"
+# libraries whose one-time allocations stay until exit. Each allocation's stack is unwound whole
+# (fast_unwind_on_malloc=0): Debian's libraries lack frame pointers, and the quick unwinder stops
+# in the first of them, so a leak made through Qt showed no frame of ours and an entry for Qt
+# hid it. It makes a Qt Quick test about twice as slow.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:fast_unwind_on_malloc=0:handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:handle_abort=0:allow_user_segv_handler=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 cd "$build"

@@ -15,6 +15,7 @@
 
 #include <csignal>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 
 using namespace klarvis;
 
@@ -109,17 +110,23 @@ private slots:
 
         // An X server of the test's own: it takes the first free display and names it once it
         // accepts connections, so parallel runs never race for one. It ends with the test in every
-        // case: at the end of this function, or with the test process if that dies.
+        // case: at the end of this function, or with the test process if that dies. It is asked
+        // to end (SIGTERM) and waited for, so it takes its socket along: killed, it left the
+        // socket behind, and a later server on that display could refuse to start.
         QProcess server;
-        server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
                             QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
                             QStringLiteral("1600x1000x24")});
-        const auto endServer = qScopeGuard([&server] {
-            server.kill();
-            server.waitForFinished();
-        });
+        const auto stopServer = [&server] {
+            server.terminate();
+            if (!server.waitForFinished(30000)) {
+                server.kill();
+                server.waitForFinished();
+            }
+        };
+        auto endServer = qScopeGuard(stopServer);
         QByteArray displayNumber;
         const QDeadlineTimer serverLimit(60000);
         while (!displayNumber.endsWith('\n') && server.state() != QProcess::NotRunning
@@ -142,6 +149,8 @@ private slots:
         const bool finished = process.waitForFinished(200000);
         const QString output = QString::fromLocal8Bit(process.readAll());
         QVERIFY2(finished, qPrintable(output));
+        // Asked to end, it ends cleanly on a real display too (a sanitizer build: with no leak).
+        QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, qPrintable(output));
 
         static const QRegularExpression wmClass(QStringLiteral("WM_CLASS\\(STRING\\) = \"([^\"]*)\", \"([^\"]*)\""));
         const QRegularExpressionMatch classMatch = wmClass.match(output);
@@ -150,6 +159,16 @@ private slots:
 
         static const QRegularExpression icon(QStringLiteral("_NET_WM_ICON\\(CARDINAL\\) =\\s+Icon \\(\\d+ x \\d+\\)"));
         QVERIFY2(icon.match(output).hasMatch(), qPrintable(output));
+
+        // The socket goes with the server (another server may have made a new one by then).
+        const QByteArray socket = "/tmp/.X11-unix/X" + displayNumber.trimmed();
+        struct stat running{};
+        QVERIFY2(::stat(socket.constData(), &running) == 0, socket.constData());
+        endServer.dismiss();
+        stopServer();
+        struct stat after{};
+        QVERIFY2(::stat(socket.constData(), &after) != 0 || after.st_ino != running.st_ino,
+                 qPrintable(QString::fromLatin1(socket) + QStringLiteral(" outlives its server")));
     }
 };
 

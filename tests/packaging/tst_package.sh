@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from this build tree (CPack, as scripts/package.sh does from its own
-# Release tree) and checks it with scripts/check-package.sh.
+# Release tree) and checks it with scripts/check-package.sh, and that the dates it states (the
+# changelog's entry, the manual page, the metainfo's release) are those of the commit the tree was
+# built from, so that two builds of one commit give the same bytes.
 #
 #   tests/packaging/tst_package.sh BUILD_DIR
 set -euo pipefail
@@ -12,4 +14,29 @@ trap 'rm -rf "$out"' EXIT
 cpack --config "$build_dir/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 || { cat "$out/cpack.log"; exit 1; }
 package=$(ls "$out"/klarVis-*-linux-x64.deb)
 dpkg-deb -f "$package" Depends
-"$source_dir/scripts/check-package.sh" "$package"
+status=0
+"$source_dir/scripts/check-package.sh" "$package" || status=1
+
+# The commit of the build, as its build identity names it; outside a checkout there is none.
+sha=$(sed -n 's/.*commitSha = "\([0-9a-f]*\)";.*/\1/p' "$build_dir/src/build_identity.cpp")
+epoch=${SOURCE_DATE_EPOCH:-}
+if [ -z "$epoch" ] && [ -n "$sha" ]; then
+  epoch=$(git -C "$source_dir" log -1 --format=%ct "$sha" 2>/dev/null || true)
+fi
+if [ -n "$epoch" ]; then
+  dpkg-deb -x "$package" "$out/root"
+  expect() {
+    if [ "$2" != "$3" ]; then
+      echo "FEHLER: $1 trägt \"$2\", der Commit ${sha:-(SOURCE_DATE_EPOCH)} \"$3\"" >&2
+      status=1
+    fi
+  }
+  day=$(date -u -d "@$epoch" +%F)
+  expect "changelog.gz" "$(gzip -dc "$out/root/usr/share/doc/klarvis/changelog.gz" | sed -n 's/^ -- .*>  //p')" \
+    "$(date -u -R -d "@$epoch")"
+  expect "klarvis.1.gz" "$(gzip -dc "$out/root/usr/share/man/man1/klarvis.1.gz" | sed -n 's/^\.TH KLARVIS 1 "\([^"]*\)".*/\1/p')" \
+    "$day"
+  expect "die Metainfo" "$(sed -n 's/.*<release .*date="\([^"]*\)".*/\1/p' "$out"/root/usr/share/metainfo/*.metainfo.xml)" \
+    "$day"
+fi
+exit "$status"

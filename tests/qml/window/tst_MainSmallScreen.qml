@@ -358,12 +358,17 @@ TestCase {
                 tryMove(flick, before)
             }
             verify(flick.atYEnd, "the crash details do not reach their end")
-            const line = textItem.positionToRectangle(textItem.text.indexOf(data.last))
-            const p = textItem.mapToItem(null, line.x, line.y)
-            const r = Qt.rect(p.x, p.y, 10, line.height)
-            verify(contains(sceneRect(area), r), "the last line " + text(r) + " lies outside its view "
-                   + text(sceneRect(area)))
+            const lastLine = () => {
+                const line = textItem.positionToRectangle(textItem.text.indexOf(data.last))
+                const p = textItem.mapToItem(null, line.x, line.y)
+                return Qt.rect(p.x, p.y, 10, line.height)
+            }
+            // A wheel turn flicks the view, which may run past its end and come back, and the text
+            // may still be laid out anew: the line is judged once both have come to rest.
             const view = bodyViewOf(dialog)
+            tryVerify(() => !flick.moving && !(view && view.moving) && contains(sceneRect(area), lastLine()),
+                      5000, "the last line does not come to rest inside its view " + text(sceneRect(area)))
+            const r = lastLine()
             if (view)
                 verify(contains(sceneRect(view), r), "the last line " + text(r) + " lies outside the body "
                        + text(sceneRect(view)))

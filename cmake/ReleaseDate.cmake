@@ -1,0 +1,28 @@
+# Writes one file of the package whose text carries the release date (the changelog's entry, the
+# manual page, the metainfo's release) from its template. The date is SOURCE_DATE_EPOCH when set,
+# else the checkout's last commit, and only outside a checkout the time of the build: two builds
+# of one commit give the same bytes. Run by the build at every build (cmake -P), so the date
+# follows a new commit without a reconfigure; the file is rewritten only when its text changed.
+#   cmake -DSOURCE_DIR=... -DTEMPLATE=... -DOUTPUT=... -DVERSION=... -DMAINTAINER=... -P ReleaseDate.cmake
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(epoch $ENV{SOURCE_DATE_EPOCH})
+else()
+  execute_process(
+    COMMAND git log -1 --format=%ct
+    WORKING_DIRECTORY ${SOURCE_DIR}
+    OUTPUT_VARIABLE epoch
+    OUTPUT_STRIP_TRAILING_WHITESPACE
+    RESULT_VARIABLE git_result
+    ERROR_QUIET)
+  if(NOT git_result EQUAL 0 OR NOT epoch MATCHES "^[0-9]+$")
+    string(TIMESTAMP epoch "%s" UTC)
+  endif()
+endif()
+
+# string(TIMESTAMP) formats SOURCE_DATE_EPOCH where it is set: the one way CMake formats a given time.
+set(ENV{SOURCE_DATE_EPOCH} ${epoch})
+string(TIMESTAMP KLARVIS_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
+string(TIMESTAMP KLARVIS_RELEASE_DATE "%Y-%m-%d" UTC)
+set(PROJECT_VERSION ${VERSION})
+set(KLARVIS_MAINTAINER ${MAINTAINER})
+configure_file(${TEMPLATE} ${OUTPUT} @ONLY)
