@@ -18,8 +18,11 @@ if command -v ccache >/dev/null; then
 fi
 # Every test program links the whole backend with its debug information: compressed, it takes
 # about half the disk. The project is C++ only: C flags would only draw CMake's warning.
+# The sanitizers and the whole-stack unwinding below make a test up to about eight times slower
+# (a whole application start, the circle fits), so the time limits that catch a hang grow with them.
+timeout_factor=4
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKLARVIS_BENCHMARKS=OFF \
-  -DCMAKE_CXX_FLAGS="$sanitizers" "${launcher[@]}" \
+  -DCMAKE_CXX_FLAGS="$sanitizers" "${launcher[@]}" -DKLARVIS_TEST_TIMEOUT_FACTOR="$timeout_factor" \
   -DCMAKE_EXE_LINKER_FLAGS="-Wl,--compress-debug-sections=zlib"
 cmake --build "$build" --parallel "$jobs"
 
@@ -33,5 +36,7 @@ cmake --build "$build" --parallel "$jobs"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:fast_unwind_on_malloc=0:handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:handle_abort=0:allow_user_segv_handler=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
+# Qt Test's own limit for one test function (5 minutes) grows the same way.
+export QTEST_FUNCTION_TIMEOUT=$((300000 * timeout_factor))
 cd "$build"
 ctest --output-on-failure --no-tests=error --parallel "$jobs"

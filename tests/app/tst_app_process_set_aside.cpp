@@ -7,6 +7,8 @@
 #include "profiles/telescope_profile_store.h"
 #include "settings/appsettings.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -360,9 +362,15 @@ Main {
         if (paths.isEmpty())
             QVERIFY2(!line.contains("Kopie"), line.constData());
         QVERIFY(!logText().contains("Sicherung vom"));
-        if (said.contains(QLatin1String("Sicherungskopie vom")))
-            QVERIFY2(logText().contains("[Settings] Stand aus der Sicherung des letzten Starts wiederhergestellt.\n"),
+        if (said.contains(QLatin1String("Sicherungskopie vom"))) {
+            const QStringList lines = QString::fromUtf8(logText()).split(QLatin1Char('\n'));
+            QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
+                                 [](const QString& line) {
+                                     return test::withoutLogLocation(line).endsWith(QLatin1String(
+                                         "[Settings] Stand aus der Sicherung des letzten Starts wiederhergestellt."));
+                                 }),
                      logText().right(2000).constData());
+        }
 
         // The next start finds the same damage (nothing was saved over the profiles, catalogues or
         // presets) and says nothing of it.

@@ -130,8 +130,9 @@ private slots:
     }
 
     // Something at the name the screenshot gets (a link, a folder): the picture takes a free name
-    // beside it, and what lay there stays as it was, a link's target too. The entries cover
-    // every name of the next seconds, so the one first tried is among them.
+    // beside it, and what lay there stays as it was, a link's target too. The entries cover every
+    // name of a few seconds ahead and the shot waits for them to begin, so the one first tried is
+    // among them however slow the machine; one too slow to lay them out in time gets a later span.
     void savedBesideWhatLiesAtItsName_data()
     {
         QTest::addColumn<QString>("entry");
@@ -147,14 +148,22 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         const QString notes = tmp.filePath(QStringLiteral("notes.txt"));
         test::writeFile(notes, "MY PRIVATE NOTES\n");
-        const QDateTime now = QDateTime::currentDateTime();
-        for (int ms = 0; ms < 15000; ++ms) {
-            const QString stamp = now.addMSecs(ms).toString(QStringLiteral("yyyyMMdd_HHmmss_zzz"));
-            const QString name = folder + QStringLiteral("/klarvis_%1.png").arg(stamp);
-            if (entry == QLatin1String("link"))
-                QFile::link(notes, name);
-            else
-                QDir().mkpath(name + QStringLiteral("/inhalt"));
+        for (qint64 lead = 1000;; lead *= 2) {
+            QVERIFY2(lead <= 64000, "the entries took longer than a minute");
+            const QDateTime start = QDateTime::currentDateTime().addMSecs(lead);
+            for (int ms = 0; ms < 5000; ++ms) {
+                const QString stamp = start.addMSecs(ms).toString(QStringLiteral("yyyyMMdd_HHmmss_zzz"));
+                const QString name = folder + QStringLiteral("/klarvis_%1.png").arg(stamp);
+                if (entry == QLatin1String("link"))
+                    QFile::link(notes, name);
+                else
+                    QDir().mkpath(name + QStringLiteral("/inhalt"));
+            }
+            const qint64 wait = QDateTime::currentDateTime().msecsTo(start);
+            if (wait >= 0) {
+                QTest::qSleep(int(wait) + 1);
+                break;
+            }
         }
         const qsizetype entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size();
         AppSettings settings;
