@@ -11,6 +11,8 @@
 #    description, stripped program ...) and the program carries Debian's hardening.
 #
 #   scripts/check-package.sh PACKAGE.deb
+#   KLARVIS_PACKAGE_HARDENED=0  the program comes from a Debug build (the sanitizer suite's), which
+#                               is built without the hardening: its notes are shown, not failed
 #
 # Needs the build's packages installed (scripts/install-deps.sh): ownership is asked of dpkg.
 set -euo pipefail
@@ -205,7 +207,11 @@ has_file /usr/share/man/man1/klarvis.1.gz || fail "Handbuchseite /usr/share/man/
 # packages (the hardening of dpkg-buildflags, dh_strip's removed sections); the rest is shown.
 lintian --display-info --fail-on error "$package" >"$work/lintian" 2>&1 || fail "lintian findet Fehler"
 cat "$work/lintian"
-for tag in hardening-no-relro hardening-no-bindnow hardening-no-fortify-functions binary-has-unneeded-section; do
+tags=(binary-has-unneeded-section)
+if [ "${KLARVIS_PACKAGE_HARDENED:-1}" != 0 ]; then
+  tags+=(hardening-no-relro hardening-no-bindnow hardening-no-fortify-functions)
+fi
+for tag in "${tags[@]}"; do
   if grep -qw -- "$tag" "$work/lintian"; then fail "lintian: $tag"; fi
 done
 

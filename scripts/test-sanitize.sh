@@ -18,7 +18,7 @@ if command -v ccache >/dev/null; then
 fi
 # Every test program links the whole backend with its debug information: compressed, it takes
 # about half the disk. The project is C++ only: C flags would only draw CMake's warning.
-# The sanitizers and the whole-stack unwinding below make a test up to about eight times slower
+# The sanitizers and the whole-stack unwinding below make a test up to about seven times slower
 # (a whole application start, the circle fits), so the time limits that catch a hang grow with them.
 timeout_factor=4
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKLARVIS_BENCHMARKS=OFF \

@@ -131,8 +131,9 @@ private slots:
 
     // Something at the name the screenshot gets (a link, a folder): the picture takes a free name
     // beside it, and what lay there stays as it was, a link's target too. The entries cover every
-    // name of a few seconds ahead and the shot waits for them to begin, so the one first tried is
-    // among them however slow the machine; one too slow to lay them out in time gets a later span.
+    // name of a few seconds ahead and the shot waits for them to begin. A machine too slow to lay
+    // them out in time, or to take the shot within them, tries again in a fresh folder with more
+    // lead: only a shot whose own time is among the entries tells something.
     void savedBesideWhatLiesAtItsName_data()
     {
         QTest::addColumn<QString>("entry");
@@ -144,42 +145,47 @@ private slots:
     {
         QFETCH(QString, entry);
         QTemporaryDir tmp;
-        const QString folder = tmp.filePath(QStringLiteral("bilder"));
-        QVERIFY(QDir().mkpath(folder));
         const QString notes = tmp.filePath(QStringLiteral("notes.txt"));
         test::writeFile(notes, "MY PRIVATE NOTES\n");
+        const QString format = QStringLiteral("yyyyMMdd_HHmmss_zzz");
+        constexpr int kSpanMs = 3000;
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::red);
         for (qint64 lead = 1000;; lead *= 2) {
-            QVERIFY2(lead <= 64000, "the entries took longer than a minute");
+            QVERIFY2(lead <= 64000, "no shot came within the names laid out for it in a minute");
+            const QString folder = tmp.filePath(QStringLiteral("bilder-%1").arg(lead));
+            QVERIFY(QDir().mkpath(folder));
             const QDateTime start = QDateTime::currentDateTime().addMSecs(lead);
-            for (int ms = 0; ms < 5000; ++ms) {
-                const QString stamp = start.addMSecs(ms).toString(QStringLiteral("yyyyMMdd_HHmmss_zzz"));
-                const QString name = folder + QStringLiteral("/klarvis_%1.png").arg(stamp);
+            for (int ms = 0; ms < kSpanMs; ++ms) {
+                const QString name = folder + QStringLiteral("/klarvis_%1.png").arg(start.addMSecs(ms).toString(format));
                 if (entry == QLatin1String("link"))
                     QFile::link(notes, name);
                 else
                     QDir().mkpath(name + QStringLiteral("/inhalt"));
             }
             const qint64 wait = QDateTime::currentDateTime().msecsTo(start);
-            if (wait >= 0) {
-                QTest::qSleep(int(wait) + 1);
-                break;
-            }
+            if (wait < 0)
+                continue;
+            QTest::qSleep(int(wait) + 1);
+            const qsizetype entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size();
+            AppSettings settings;
+            settings.screenshotPath = folder;
+            const ScreenshotWriter writer(settings);
+            const QString path = writer.save(picture);
+            QVERIFY(!path.isEmpty());
+            const QDateTime taken = QDateTime::fromString(QFileInfo(path).fileName().mid(8, format.size()), format);
+            QVERIFY2(taken.isValid(), qPrintable(path));
+            if (taken >= start.addMSecs(kSpanMs))
+                continue;
+            QFile kept(notes);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), QByteArray("MY PRIVATE NOTES\n"));
+            QVERIFY(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
+            QVERIFY2(QFileInfo(path).fileName().endsWith(QLatin1String("_1.png")), qPrintable(path));
+            QCOMPARE(QImage(path).pixelColor(0, 0), QColor(Qt::red));
+            QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(), entries + 1);
+            break;
         }
-        const qsizetype entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size();
-        AppSettings settings;
-        settings.screenshotPath = folder;
-        const ScreenshotWriter writer(settings);
-        QImage picture(8, 8, QImage::Format_RGB32);
-        picture.fill(Qt::red);
-        const QString path = writer.save(picture);
-        QVERIFY(!path.isEmpty());
-        QFile kept(notes);
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), QByteArray("MY PRIVATE NOTES\n"));
-        QVERIFY(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
-        QVERIFY2(QFileInfo(path).fileName().endsWith(QLatin1String("_1.png")), qPrintable(path));
-        QCOMPARE(QImage(path).pixelColor(0, 0), QColor(Qt::red));
-        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(), entries + 1);
     }
 
     // What a shot killed while saving left goes: the program's own temporaries of the names it

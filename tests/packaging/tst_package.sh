@@ -15,7 +15,12 @@ cpack --config "$build_dir/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 |
 package=$(ls "$out"/klarVis-*-linux-x64.deb)
 dpkg-deb -f "$package" Depends
 status=0
-"$source_dir/scripts/check-package.sh" "$package" || status=1
+# Only the optimised builds carry the hardening (cmake/Hardening.cmake).
+case "$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build_dir/CMakeCache.txt")" in
+  Release | RelWithDebInfo | MinSizeRel) hardened=1 ;;
+  *) hardened=0 ;;
+esac
+KLARVIS_PACKAGE_HARDENED=$hardened "$source_dir/scripts/check-package.sh" "$package" || status=1
 
 # The commit of the build, as its build identity names it; outside a checkout there is none.
 sha=$(sed -n 's/.*commitSha = "\([0-9a-f]*\)";.*/\1/p' "$build_dir/src/build_identity.cpp")

@@ -106,6 +106,15 @@ function wheelDownToEnd(test, clock, page, x, y, after) {
                 + (page.contentHeight - page.height))
 }
 
+// Moves the held clock on until the page's wheel gesture has come to rest. On a busy machine the
+// last notch's rest can begin to count only after a first step, so one long step is not enough.
+function waitForWheelRest(test, clock, page) {
+    test.tryVerify(() => {
+        stepClock(test, clock, 100)
+        return !page.wheelScrolling
+    }, 5000, "the wheel gesture never came to rest")
+}
+
 // Moves the held animation clock on by `ms` once the events posted so far are handled: a
 // flick or a timer started by an event begins to run only then.
 function stepClock(test, clock, ms) {

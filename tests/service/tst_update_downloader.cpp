@@ -729,7 +729,8 @@ private slots:
 
     // A server that trickles a byte now and then never lets the stall time-out strike: the speed
     // floor ends the download like any failure, with nothing left in the folder, and a retry
-    // against a server that delivers goes through.
+    // against a server that delivers goes through. The floor's window holds a connection's set-up
+    // on a slow machine (a sanitizer build) as well.
     void tricklingServerEnds()
     {
         ScriptedReply trickle;
@@ -737,10 +738,10 @@ private slots:
         trickle.trickleMs = 50; // far inside the stall time-out
         trickle.trickleBytes = 1;
         m_server->setReply(QStringLiteral("/dl/") + kPackage, trickle);
-        m_downloader->setSpeedFloor(1024, 300);
+        m_downloader->setSpeedFloor(1024, 2000);
         m_downloader->start(packageUrl(), sha256(m_update.package), m_update.package.size(), kVersion);
         QCOMPARE(m_downloader->state(), UpdateDownloader::Downloading);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_downloader->active(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_downloader->active(), 15000);
         QCOMPARE(m_downloader->state(), UpdateDownloader::Failed);
         QVERIFY2(m_downloader->errorText().startsWith(QStringLiteral("Der Download ist fehlgeschlagen: weniger als ")),
                  qPrintable(m_downloader->errorText()));
@@ -755,8 +756,8 @@ private slots:
         QCOMPARE(m_downloader->state(), UpdateDownloader::Ready);
     }
 
-    // Without an announced size a server that keeps well above the speed floor still cannot hold
-    // the download beyond its time limit.
+    // Without an announced size a server that keeps well above the speed floor (its own, as the
+    // user has it) still cannot hold the download beyond its time limit.
     void unknownSizeEndsInTime()
     {
         ScriptedReply endless;
@@ -764,7 +765,6 @@ private slots:
         endless.endless = true;
         endless.trickleMs = 50;
         m_server->setReply(QStringLiteral("/dl/") + kPackage, endless);
-        m_downloader->setSpeedFloor(1024, 300);
         m_downloader->setUnknownSizeTimeLimit(1500);
         m_downloader->start(packageUrl(), sha256(m_update.package), 0, kVersion);
         QCOMPARE(m_downloader->state(), UpdateDownloader::Downloading);

@@ -763,8 +763,7 @@ TestCase {
             compare(moves(), [])
             compare(Helpers.controlValues(pane), values)
             // At rest, a row's value takes the wheel; the first row is brought into view.
-            Helpers.stepClock(testCase, animationClock, 500)
-            tryVerify(() => !page.wheelScrolling)
+            Helpers.waitForWheelRest(testCase, animationClock, page)
             const row = sliderRows(pane)[0]
             page.contentY = row.mapToItem(page.contentItem, 0, 0).y
             const value = Helpers.part(testCase, row, "valueLabel")
