@@ -6,6 +6,7 @@
 // CPU path; a GPU renderer draws faster, the decoding and the delegate building cost the same.
 // With QT_QPA_PLATFORM=xcb (under a virtual display) it draws through OpenGL instead.
 #include "app/app_context.h"
+#include "event_clock.h"
 #include "fixtures/test_app.h"
 #include "profiles/telescope_profile_store.h"
 #include "settings/appsettings.h"
@@ -25,7 +26,6 @@
 #include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QtQml/qqmlextensionplugin.h>
@@ -196,7 +196,7 @@ BENCHMARK(BM_HomeFirstFrame)->Arg(0)->Arg(50)->UseManualTime()->Unit(benchmark::
 // display to pace them they also carry the beat between the animation clock and the input.
 constexpr double refreshMs = 1000.0 / 60.0;
 
-class FrameClock
+class FrameClock : public klarvis::bench::EventClock
 {
 public:
     explicit FrameClock(QQuickWindow* window)
@@ -210,13 +210,12 @@ public:
         QObject::disconnect(connection);
     }
 
-    // Called by the application around every event it hands out on the GUI thread.
-    void eventStarted()
+    void eventStarted() override
     {
         QMutexLocker lock(&mutex);
         eventStart = clock.nsecsElapsed();
     }
-    void eventEnded()
+    void eventEnded() override
     {
         QMutexLocker lock(&mutex);
         busy += clock.nsecsElapsed() - eventStart;
@@ -267,33 +266,9 @@ private:
     qint64 lastSwap = -1;
 };
 
-FrameClock* runningClock = nullptr;
-
-class BenchApplication : public QGuiApplication
-{
-public:
-    using QGuiApplication::QGuiApplication;
-
-    // Image readers and the store's writer deliver events on their own threads; only the GUI
-    // thread's count.
-    bool notify(QObject* receiver, QEvent* event) override
-    {
-        if (QThread::currentThread() != thread())
-            return QGuiApplication::notify(receiver, event);
-        FrameClock* clock = depth == 0 ? runningClock : nullptr;
-        if (clock)
-            clock->eventStarted();
-        ++depth;
-        const bool handled = QGuiApplication::notify(receiver, event);
-        --depth;
-        if (clock && clock == runningClock)
-            clock->eventEnded();
-        return handled;
-    }
-
-private:
-    int depth = 0;
-};
+// Image readers and the store's writer deliver events on their own threads; only the GUI thread's
+// count.
+using BenchApplication = klarvis::bench::EventClockApplication<QGuiApplication>;
 
 void BM_HomeScroll(benchmark::State& state)
 {
@@ -336,13 +311,13 @@ void BM_HomeScroll(benchmark::State& state)
             const double next = step * refreshMs - started.nsecsElapsed() / 1e6;
             QTimer::singleShot(std::max(0, int(std::lround(next))), Qt::PreciseTimer, &loop, tick);
         };
-        runningClock = &frames;
+        BenchApplication::instance()->setClock(&frames);
         frames.startRecording();
         started.start();
         QTimer::singleShot(0, &loop, tick);
         loop.exec();
         frames.stopRecording();
-        runningClock = nullptr;
+        BenchApplication::instance()->setClock(nullptr);
         work += frames.work;
         intervals += frames.intervals;
         page = Page();

@@ -16,6 +16,7 @@
 // `fill_kept_cpu_ms` what filling that much fresh memory costs a program that does nothing else
 // (measured the same way, in the same iterations): a floor no reader that keeps the text can pass.
 #include "fixtures/test_app.h"
+#include "median.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -31,9 +32,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <memory>
 #include <vector>
+
+using klarvis::bench::median;
 
 namespace {
 
@@ -174,15 +176,6 @@ ChildRun runMeasured(const QByteArray& program, const QList<QByteArray>& argumen
     const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
     run.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
     return run;
-}
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 QByteArray helperProgram()

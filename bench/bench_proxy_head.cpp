@@ -8,8 +8,10 @@
 // as the baseline; and a "200 Connection established" followed by endless header fields or by one
 // that never ends. Each runs on an idle machine and beside `load` busy threads that compete with
 // the GUI thread for the processors, as other programs do.
+#include "event_clock.h"
 #include "fixtures/test_app.h"
 #include "fixtures/test_http_proxy.h"
+#include "median.h"
 #include "service/http_transport.h"
 
 #include <QCoreApplication>
@@ -17,7 +19,6 @@
 #include <QEventLoop>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QThread>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -29,45 +30,14 @@
 #include <vector>
 
 using klarvis::HttpTransport;
+using klarvis::bench::EventClockApplication;
+using klarvis::bench::HoldClock;
+using klarvis::bench::median;
 using klarvis::test::TestHttpProxy;
 
 namespace {
 
-// The longest single event the GUI thread handles while recording.
-struct HoldClock
-{
-    qint64 longestNs = 0;
-    bool recording = false;
-};
-
 HoldClock holdClock;
-
-class BenchApplication : public QCoreApplication
-{
-public:
-    using QCoreApplication::QCoreApplication;
-
-    bool notify(QObject* receiver, QEvent* event) override
-    {
-        if (QThread::currentThread() != thread() || depth > 0) {
-            ++depth;
-            const bool handled = QCoreApplication::notify(receiver, event);
-            --depth;
-            return handled;
-        }
-        QElapsedTimer timer;
-        timer.start();
-        ++depth;
-        const bool handled = QCoreApplication::notify(receiver, event);
-        --depth;
-        if (holdClock.recording)
-            holdClock.longestNs = std::max(holdClock.longestNs, timer.nsecsElapsed());
-        return handled;
-    }
-
-private:
-    int depth = 0;
-};
 
 using Shape = TestHttpProxy::EndlessRefusal;
 
@@ -95,15 +65,6 @@ private:
     std::vector<std::thread> m_threads;
 };
 
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 struct Run
 {
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
@@ -119,14 +80,13 @@ Run meetProxy(HttpTransport& transport, int timeoutMs)
     request.setTransferTimeout(timeoutMs);
     QEventLoop loop;
     QElapsedTimer ended;
-    holdClock.longestNs = 0;
-    holdClock.recording = true;
+    holdClock.start();
     ended.start();
     QNetworkReply* reply = transport.get(request);
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QTimer::singleShot(timeoutMs + 20000, &loop, &QEventLoop::quit);
     loop.exec();
-    holdClock.recording = false;
+    holdClock.stop();
     Run run;
     run.endedNs = ended.nsecsElapsed();
     run.longestNs = holdClock.longestNs;
@@ -206,7 +166,8 @@ BENCHMARK(BM_ProxyHead)
 
 int main(int argc, char** argv)
 {
-    BenchApplication app(argc, argv);
+    EventClockApplication<QCoreApplication> app(argc, argv);
+    app.setClock(&holdClock);
     klarvis::test::setApplicationNames();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

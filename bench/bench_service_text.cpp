@@ -8,6 +8,7 @@
 // Runs on the software scene graph of the offscreen platform (QT_QPA_PLATFORM=xcb under a virtual
 // display draws through OpenGL instead).
 #include "app/app_context.h"
+#include "event_clock.h"
 #include "fixtures/test_app.h"
 #include "service/support_api_client.h"
 #include "settings/appsettings.h"
@@ -22,7 +23,6 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
@@ -36,57 +36,7 @@ namespace {
 
 QQmlEngine* benchEngine = nullptr;
 
-// The longest single event the GUI thread handles while recording.
-class HoldClock
-{
-public:
-    void start()
-    {
-        longestNs = 0;
-        recording = true;
-    }
-    void stop()
-    {
-        recording = false;
-    }
-    void handled(qint64 ns)
-    {
-        if (recording)
-            longestNs = std::max(longestNs, ns);
-    }
-    qint64 longestNs = 0;
-
-private:
-    bool recording = false;
-};
-
-HoldClock holdClock;
-
-class BenchApplication : public QGuiApplication
-{
-public:
-    using QGuiApplication::QGuiApplication;
-
-    bool notify(QObject* receiver, QEvent* event) override
-    {
-        if (QThread::currentThread() != thread() || depth > 0) {
-            ++depth;
-            const bool handled = QGuiApplication::notify(receiver, event);
-            --depth;
-            return handled;
-        }
-        QElapsedTimer timer;
-        timer.start();
-        ++depth;
-        const bool handled = QGuiApplication::notify(receiver, event);
-        --depth;
-        holdClock.handled(timer.nsecsElapsed());
-        return handled;
-    }
-
-private:
-    int depth = 0;
-};
+klarvis::bench::HoldClock holdClock;
 
 long statusKb(const char* field)
 {
@@ -291,7 +241,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
-    BenchApplication app(argc, argv);
+    klarvis::bench::EventClockApplication<QGuiApplication> app(argc, argv);
+    app.setClock(&holdClock);
     klarvis::test::setApplicationNames();
     // The service at a closed port of this machine: the context's own requests go nowhere.
     if (!klarvis::test::writeHermeticServerConfig())
