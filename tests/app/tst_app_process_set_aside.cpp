@@ -365,8 +365,8 @@ Main {
         if (said.contains(QLatin1String("Sicherungskopie vom"))) {
             const QStringList lines = QString::fromUtf8(logText()).split(QLatin1Char('\n'));
             QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
-                                 [](const QString& line) {
-                                     return test::withoutLogLocation(line).endsWith(QLatin1String(
+                                 [](const QString& logged) {
+                                     return test::withoutLogLocation(logged).endsWith(QLatin1String(
                                          "[Settings] Stand aus der Sicherung des letzten Starts wiederhergestellt."));
                                  }),
                      logText().right(2000).constData());
