@@ -2,6 +2,7 @@
 // saves cut off half-way left behind.
 
 #include "fixtures/app_launcher.h"
+#include "fixtures/killed_save_folder.h"
 #include "fixtures/telescope_files.h"
 #include "fixtures/test_app.h"
 #include "profiles/telescope_profile_store.h"
@@ -430,16 +431,17 @@ Main {
                                   scope + "/Urlaub.jpg.klarvis-temp-Ph0to1",
                                   scope + "/photo-0123abcd.jpg.backup",
                                   data + "/profiles/fremd/photo-0123abcd.jpg.klarvis-temp-Ph0to1"};
-        for (const QString& path : leftovers + kept)
-            test::writeFile(path, "{\"halb\": ");
+        const KilledSaveFolder files{.folder = data,
+                                     .leftovers = leftovers,
+                                     .leftoverBytes = "{\"halb\": ",
+                                     .kept = kept,
+                                     .keptBytes = "{\"halb\": "};
+        files.layOut();
 
         auto process = m_app.startWithRoot(QStringLiteral("quit.qml"), kQuittingRoot);
         QVERIFY(process->waitForFinished(60000));
         QCOMPARE(process->exitCode(), 0);
-        for (const QString& path : leftovers)
-            QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
-        for (const QString& path : kept)
-            QVERIFY2(readBytes(path) == "{\"halb\": ", qPrintable(path));
+        files.verifyOnlyLeftoversGone();
     }
 };
 

@@ -1,6 +1,7 @@
 #include "collimation/fit_readouts.h"
 #include "collimation/resolution_choice.h"
 #include "collimation_rig.h"
+#include "fixtures/killed_save_folder.h"
 #include "fixtures/test_app.h"
 #include "fixtures/test_bytes.h"
 #include "fixtures/video_frames.h"
@@ -717,10 +718,12 @@ private slots:
     {
         QFETCH(bool, atStart);
         QTemporaryDir tmp;
-        const QString leftover = tmp.filePath(QStringLiteral("klarvis_20261215_070501_123.png.klarvis-temp-Ab3xYz"));
-        const QString users = tmp.filePath(QStringLiteral("Urlaub.png.klarvis-temp-Ab3xYz"));
-        test::writeFile(leftover, "halbes Bild");
-        test::writeFile(users, "Urlaub");
+        const test::KilledSaveFolder files{.folder = tmp.path(),
+                                           .leftovers = {"klarvis_20261215_070501_123.png.klarvis-temp-Ab3xYz"},
+                                           .leftoverBytes = "halbes Bild",
+                                           .kept = {"Urlaub.png.klarvis-temp-Ab3xYz"},
+                                           .keptBytes = "Urlaub"};
+        files.layOut();
         AppSettings settings;
         if (atStart)
             settings.screenshotPath = tmp.path();
@@ -728,11 +731,10 @@ private slots:
                              QRegularExpression("^Screenshot: Rest eines abgebrochenen Speicherns entfernt:"));
         CollimationRig rig(settings);
         if (!atStart) {
-            QVERIFY(QFileInfo::exists(leftover));
+            QVERIFY(QFileInfo::exists(files.path(files.leftovers.first())));
             rig.store.setScreenshotPath(tmp.path());
         }
-        QVERIFY(!QFileInfo::exists(leftover));
-        QCOMPARE(test::readFile(users), QByteArray("Urlaub"));
+        files.verifyOnlyLeftoversGone();
     }
 
     void languageSwitch()

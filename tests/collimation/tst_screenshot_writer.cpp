@@ -1,6 +1,6 @@
 #include "collimation/screenshot_writer.h"
+#include "fixtures/killed_save_folder.h"
 #include "fixtures/test_app.h"
-#include "fixtures/test_bytes.h"
 #include "settings/appsettings.h"
 
 #include <QDateTime>
@@ -12,8 +12,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
-
-#include <unistd.h>
 
 using namespace klarvis;
 
@@ -202,41 +200,36 @@ private slots:
     {
         QFETCH(QString, when);
         QTemporaryDir tmp;
-        const QString folder = tmp.filePath(QStringLiteral("bilder"));
-        const QString outside = tmp.filePath(QStringLiteral("notes.txt"));
-        test::writeFile(outside, "MY PRIVATE NOTES\n");
-        const QDir dir(folder);
-        QVERIFY(QDir().mkpath(folder));
-        const QStringList leftovers = {"klarvis_20261215_070501_123.png.klarvis-temp-Ab3xYz",
-                                       "klarvis_20261215_070501_123_7.png.klarvis-temp-000aaa",
-                                       "klarvis_20261215_070501_123_99.png.klarvis-temp-ZZZZZZ"};
-        const QStringList kept = {"klarvis_20261215_070501_123.png",
-                                  "klarvis_20261215_070501_123.png.backup",
-                                  "klarvis_20261215_070501_123.png.klarvis-temp-Ab3xYz7",
-                                  "klarvis_20261215_070501_123.png.klarvis-temp-Ab3x",
-                                  "klarvis_20261215_070501_123_100.png.klarvis-temp-Ab3xYz",
-                                  "klarvis_2026121_070501_123.png.klarvis-temp-Ab3xYz",
-                                  "Klarvis_20261215_070501_123.png.klarvis-temp-Ab3xYz",
-                                  "klarvis_20261215_070501_123.jpg.klarvis-temp-Ab3xYz",
-                                  "Urlaub.png.klarvis-temp-Ab3xYz",
-                                  ".klarvis-temp-Ab3xYz"};
-        for (const QString& name : leftovers + kept)
-            test::writeFile(dir.filePath(name), "halb");
-        const QString link = dir.filePath(QStringLiteral("klarvis_20261215_070501_124.png.klarvis-temp-Link01"));
-        const QString secondName = dir.filePath(QStringLiteral("klarvis_20261215_070501_125.png.klarvis-temp-Hard01"));
-        const QString subfolder = dir.filePath(QStringLiteral("klarvis_20261215_070501_126.png.klarvis-temp-Dir001"));
-        QVERIFY(QFile::link(outside, link));
-        QCOMPARE(::link(QFile::encodeName(outside).constData(), QFile::encodeName(secondName).constData()), 0);
-        QVERIFY(QDir().mkpath(subfolder));
+        const test::KilledSaveFolder files{.folder = tmp.filePath(QStringLiteral("bilder")),
+                                           .leftovers = {"klarvis_20261215_070501_123.png.klarvis-temp-Ab3xYz",
+                                                         "klarvis_20261215_070501_123_7.png.klarvis-temp-000aaa",
+                                                         "klarvis_20261215_070501_123_99.png.klarvis-temp-ZZZZZZ"},
+                                           .leftoverBytes = "halb",
+                                           .kept = {"klarvis_20261215_070501_123.png",
+                                                    "klarvis_20261215_070501_123.png.backup",
+                                                    "klarvis_20261215_070501_123.png.klarvis-temp-Ab3xYz7",
+                                                    "klarvis_20261215_070501_123.png.klarvis-temp-Ab3x",
+                                                    "klarvis_20261215_070501_123_100.png.klarvis-temp-Ab3xYz",
+                                                    "klarvis_2026121_070501_123.png.klarvis-temp-Ab3xYz",
+                                                    "Klarvis_20261215_070501_123.png.klarvis-temp-Ab3xYz",
+                                                    "klarvis_20261215_070501_123.jpg.klarvis-temp-Ab3xYz",
+                                                    "Urlaub.png.klarvis-temp-Ab3xYz", ".klarvis-temp-Ab3xYz"},
+                                           .keptBytes = "halb",
+                                           .outside = tmp.filePath(QStringLiteral("notes.txt")),
+                                           .outsideBytes = "MY PRIVATE NOTES\n",
+                                           .link = "klarvis_20261215_070501_124.png.klarvis-temp-Link01",
+                                           .secondName = "klarvis_20261215_070501_125.png.klarvis-temp-Hard01",
+                                           .subfolder = "klarvis_20261215_070501_126.png.klarvis-temp-Dir001"};
+        files.layOut();
 
         AppSettings settings;
         ScreenshotWriter writer(settings);
-        settings.screenshotPath = folder;
-        for (const QString& name : leftovers) {
+        settings.screenshotPath = files.folder;
+        for (const QString& name : files.leftovers) {
             QTest::ignoreMessage(QtInfoMsg,
                                  qPrintable(QStringLiteral("Screenshot: Rest eines abgebrochenen "
                                                            "Speicherns entfernt: \"%1\"")
-                                                .arg(dir.filePath(name))));
+                                                .arg(files.path(name))));
         }
         if (when == QLatin1String("shot")) {
             QImage picture(8, 8, QImage::Format_RGB32);
@@ -245,19 +238,13 @@ private slots:
         } else {
             writer.removeLeftoversOfNewFolder();
             // Once per folder: a file left later waits for the next shot or the next folder.
-            test::writeFile(dir.filePath(leftovers.first()), "halb");
+            const QString later = files.path(files.leftovers.first());
+            test::writeFile(later, "halb");
             writer.removeLeftoversOfNewFolder();
-            QVERIFY(QFileInfo::exists(dir.filePath(leftovers.first())));
-            QVERIFY(QFile::remove(dir.filePath(leftovers.first())));
+            QVERIFY(QFileInfo::exists(later));
+            QVERIFY(QFile::remove(later));
         }
-        for (const QString& name : leftovers)
-            QVERIFY2(!QFileInfo::exists(dir.filePath(name)), qPrintable(name));
-        for (const QString& name : kept)
-            QVERIFY2(test::readFile(dir.filePath(name)) == "halb", qPrintable(name));
-        QVERIFY(QFileInfo(link).isSymLink());
-        QVERIFY(QFileInfo(secondName).isFile());
-        QVERIFY(QFileInfo(subfolder).isDir());
-        QCOMPARE(test::readFile(outside), QByteArray("MY PRIVATE NOTES\n"));
+        files.verifyOnlyLeftoversGone();
     }
 };
 

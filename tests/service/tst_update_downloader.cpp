@@ -1,5 +1,6 @@
 #include "fixtures/file_size_limit.h"
 #include "fixtures/handmade_package.h"
+#include "fixtures/killed_save_folder.h"
 #include "fixtures/signed_update.h"
 #include "fixtures/test_app.h"
 #include "fixtures/test_bytes.h"
@@ -636,19 +637,18 @@ private slots:
     void removesWhatAKilledDownloadLeft()
     {
         QFETCH(bool, offered);
-        const QDir updates(UpdateDownloader::updatesDirPath());
-        QVERIFY(QDir().mkpath(updates.path()));
-        const QStringList leftovers = {"klarVis-1.1.0-linux-x64.deb.klarvis-temp-Ab3xYz",
-                                       "klarVis-1.2.0-linux-x64.deb.klarvis-temp-000aaa",
-                                       "klarVis-1.2.0-linux-x64.deb.p7s.klarvis-temp-ZZZZZZ"};
-        const QStringList kept = {"notizen.txt",
-                                  "notizen.txt.klarvis-temp-Ab3xYz",
-                                  "klarVis-1.1.0-linux-x64.deb.klarvis-temp-Ab3xYz7",
-                                  "klarVis-1.1.0-linux-x64.deb.backup",
-                                  "klarVis-1 1 0-linux-x64.deb.klarvis-temp-Ab3xYz",
-                                  "klarVis-1.1.0-linux-x64.rpm.klarvis-temp-Ab3xYz"};
-        for (const QString& name : leftovers + kept)
-            test::writeFile(updates.filePath(name), "halb");
+        const test::KilledSaveFolder files{.folder = UpdateDownloader::updatesDirPath(),
+                                           .leftovers = {"klarVis-1.1.0-linux-x64.deb.klarvis-temp-Ab3xYz",
+                                                         "klarVis-1.2.0-linux-x64.deb.klarvis-temp-000aaa",
+                                                         "klarVis-1.2.0-linux-x64.deb.p7s.klarvis-temp-ZZZZZZ"},
+                                           .leftoverBytes = "halb",
+                                           .kept = {"notizen.txt", "notizen.txt.klarvis-temp-Ab3xYz",
+                                                    "klarVis-1.1.0-linux-x64.deb.klarvis-temp-Ab3xYz7",
+                                                    "klarVis-1.1.0-linux-x64.deb.backup",
+                                                    "klarVis-1 1 0-linux-x64.deb.klarvis-temp-Ab3xYz",
+                                                    "klarVis-1.1.0-linux-x64.rpm.klarvis-temp-Ab3xYz"},
+                                           .keptBytes = "halb"};
+        files.layOut();
         if (offered)
             m_downloader->prepareFor(kVersion, sha256(m_update.package), m_update.package.size());
         else
@@ -656,7 +656,7 @@ private slots:
         waitUntilSettled();
         QStringList present = updatesFolder();
         present.sort();
-        QStringList expected = kept;
+        QStringList expected = files.kept;
         expected.sort();
         QCOMPARE(present, expected);
     }
