@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the application and its tests in a Debug build with the address and undefined-behaviour
 # sanitizers, in a build folder of its own, and runs the whole suite there once. Exits non-zero
-# on a build error, a failed test or a sanitizer report (undefined behaviour stops the process).
+# on a build error, a failed test or a sanitizer report of any process, those the tests start
+# included (undefined behaviour stops the process).
 #   KLARVIS_SANITIZE_BUILD_DIR  build folder (default build-sanitize)
 #   KLARVIS_JOBS                parallel compile and test jobs (default: one per core)
 set -euo pipefail
@@ -33,10 +34,30 @@ cmake --build "$build" --parallel "$jobs"
 # (fast_unwind_on_malloc=0): Debian's libraries lack frame pointers, and the quick unwinder stops
 # in the first of them, so a leak made through Qt showed no frame of ours and an entry for Qt
 # hid it. It makes a Qt Quick test about twice as slow.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:fast_unwind_on_malloc=0:handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:handle_abort=0:allow_user_segv_handler=1}"
+#
+# Every process writes its report into one folder, the programs that tests start included: a test
+# that does not look at how its program ended would let that program's report pass unseen. After
+# the run each report there is shown, and one of an error fails the run.
+reports="$(cd "$build" && pwd)/sanitizer-reports"
+rm -rf "$reports"
+mkdir -p "$reports"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:fast_unwind_on_malloc=0:handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:handle_abort=0:allow_user_segv_handler=1}:log_path=$reports/asan"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0}"
-export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}:log_path=$reports/ubsan"
 # Qt Test's own limit for one test function (5 minutes) grows the same way.
 export QTEST_FUNCTION_TIMEOUT=$((300000 * timeout_factor))
 cd "$build"
-ctest --output-on-failure --no-tests=error --parallel "$jobs"
+status=0
+ctest --output-on-failure --no-tests=error --parallel "$jobs" || status=$?
+errors=0
+for report in "$reports"/*; do
+  [ -f "$report" ] || continue
+  echo "--- $report"
+  cat "$report"
+  if grep -qE '^==[0-9]+==ERROR: |runtime error: ' "$report"; then errors=$((errors + 1)); fi
+done
+if [ "$errors" -gt 0 ]; then
+  echo "FEHLER: $errors Prozesse mit einem Bericht der Sanitizer (oben, in $reports)" >&2
+  [ "$status" -ne 0 ] || status=1
+fi
+exit "$status"

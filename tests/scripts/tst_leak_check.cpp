@@ -1,9 +1,12 @@
 // The leak check of the sanitizer suite (scripts/test-sanitize.sh), with its options and
 // suppressions in force: a texture that our code makes and loses is reported, naming the function
-// that made it, while the same program that deletes its texture ends clean. Only the address
-// sanitizer's build has a leak check; other builds skip.
+// that made it, while the same program that deletes its texture ends clean. The report of a
+// program that a test starts lands in the suite's folder of reports, whatever the test makes of
+// how the program ended. Only the address sanitizer's build has a leak check; other builds skip.
 
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 class TestLeakCheck : public QObject
@@ -15,8 +18,10 @@ private slots:
     {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<bool>("reported");
-        QTest::newRow("dropped") << QStringLiteral("drop") << true;
-        QTest::newRow("deleted") << QStringLiteral("delete") << false;
+        QTest::addColumn<bool>("toTheSuite");
+        QTest::newRow("dropped") << QStringLiteral("drop") << true << false;
+        QTest::newRow("deleted") << QStringLiteral("delete") << false << false;
+        QTest::newRow("dropped, in the suite's reports") << QStringLiteral("drop") << true << true;
     }
 
     void textureOfOurs()
@@ -26,15 +31,42 @@ private slots:
 #else
         QFETCH(QString, mode);
         QFETCH(bool, reported);
+        QFETCH(bool, toTheSuite);
 
         // The helper takes the suite's options and suppressions from the environment.
         if (!qEnvironmentVariable("LSAN_OPTIONS").contains(QLatin1String("suppressions=")))
             QSKIP("runs in the sanitizer suite (scripts/test-sanitize.sh), which sets the leak check's options");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QString reports;
+        if (toTheSuite) {
+            // The last setting counts, as it does for the sanitizer.
+            const QString options = environment.value(QStringLiteral("ASAN_OPTIONS"));
+            QRegularExpressionMatchIterator it =
+                QRegularExpression(QStringLiteral("(?:^|:)log_path=([^:]+)")).globalMatch(options);
+            while (it.hasNext())
+                reports = it.next().captured(1);
+            QVERIFY2(reports.startsWith(QLatin1Char('/')),
+                     qPrintable(QStringLiteral("the suite keeps no folder of reports: ASAN_OPTIONS=") + options));
+        } else {
+            // This report is the test's to read, not one for the suite to count.
+            environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                               environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":log_path=stderr"));
+        }
         QProcess helper;
+        helper.setProcessEnvironment(environment);
         helper.start(QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_dropped_texture"), {mode});
+        QVERIFY(helper.waitForStarted());
+        const qint64 pid = helper.processId();
         QVERIFY(helper.waitForFinished(120000));
-        const QString report = QString::fromLocal8Bit(helper.readAllStandardError());
+        QString report = QString::fromLocal8Bit(helper.readAllStandardError());
         QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+        if (toTheSuite) {
+            // Read, then taken away: the leak is this test's own, made on purpose.
+            QFile file(QStringLiteral("%1.%2").arg(reports).arg(pid));
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName() + QLatin1String(" is missing")));
+            report = QString::fromLocal8Bit(file.readAll());
+            QVERIFY(file.remove());
+        }
         if (reported) {
             QVERIFY2(helper.exitCode() != 0, qPrintable(report));
             QVERIFY2(report.contains(QLatin1String("detected memory leaks")), qPrintable(report));
