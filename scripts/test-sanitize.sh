@@ -38,9 +38,11 @@ cmake --build "$build" --parallel "$jobs"
 # Every process writes its report into one folder, the programs that tests start included: a test
 # that does not look at how its program ended would let that program's report pass unseen. After
 # the run each report there is shown, and one of an error fails the run.
+# Open to every user, as /tmp is: run as root, some tests start the program as another user.
 reports="$(cd "$build" && pwd)/sanitizer-reports"
 rm -rf "$reports"
 mkdir -p "$reports"
+chmod 1777 "$reports"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:fast_unwind_on_malloc=0:handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:handle_abort=0:allow_user_segv_handler=1}:log_path=$reports/asan"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}:log_path=$reports/ubsan"
