@@ -10,6 +10,7 @@
 // its own. The engine asks the wrapper's create() for it; without that, Qt 6.4 would build a fresh
 // object where the class has a default constructor, ahead of the class's own create().
 
+#include "app/pointer_rest.h"
 #include "app/popup_wheel_relay.h"
 #include "app/startup_status.h"
 #include "camera/camera_controller.h"
@@ -186,6 +187,13 @@ struct PopupWheelRelayType
     Q_GADGET
     QML_FOREIGN(klarvis::PopupWheelRelay)
     QML_NAMED_ELEMENT(PopupWheelRelay)
+};
+
+struct PointerRestType
+{
+    Q_GADGET
+    QML_FOREIGN(klarvis::PointerRest)
+    QML_NAMED_ELEMENT(PointerRest)
 };
 
 struct CameraControllerType

@@ -94,15 +94,25 @@ function watchMoves(root) {
 // the held animation clock, until the page reaches its end, and `after` notches more; the wheel
 // is still turning when it returns.
 function wheelDownToEnd(test, clock, page, x, y, after) {
+    wheelToEdge(test, clock, page, x, y, -120, after, 40)
+}
+
+// Turns the wheel by `dy` a notch (down below 0, up above 0) over the point (x, y) of `page`,
+// a notch every `gap` ms of the held animation clock, until the page reaches that edge, and
+// `after` notches more; `eachNotch`, when given, is called after every notch.
+function wheelToEdge(test, clock, page, x, y, dy, after, gap, eachNotch) {
+    const atEdge = () => dy < 0 ? page.atYEnd : page.atYBeginning
     clock.hold()
     let more = after
     for (let i = 0; i < 300 && more >= 0; ++i) {
-        test.mouseWheel(page, x, y, 0, -120)
-        stepClock(test, clock, 40)
-        if (page.atYEnd)
+        test.mouseWheel(page, x, y, 0, dy)
+        stepClock(test, clock, gap)
+        if (eachNotch)
+            eachNotch()
+        if (atEdge())
             --more
     }
-    test.verify(page.atYEnd, "the wheel stopped at " + page.contentY + " of "
+    test.verify(atEdge(), "the wheel stopped at " + page.contentY + " of "
                 + (page.contentHeight - page.height))
 }
 
@@ -113,6 +123,13 @@ function waitForWheelRest(test, clock, page) {
         stepClock(test, clock, 100)
         return !page.wheelScrolling
     }, 5000, "the wheel gesture never came to rest")
+}
+
+// Lets the wheel rest for `ms` of the held clock, and on until the page's wheel gesture has ended.
+function restWheel(test, clock, page, ms) {
+    for (let t = 0; t < ms; t += 100)
+        stepClock(test, clock, 100)
+    waitForWheelRest(test, clock, page)
 }
 
 // Moves the held animation clock on by `ms` once the events posted so far are handled: a

@@ -8,9 +8,13 @@ Flickable {
     id: page
 
     default property Item pane: null
-    // A turn of the wheel is scrolling the page, until the wheel rests: the controls it carries
-    // under the pointer meanwhile leave the wheel to the page (WheelGesture.js).
+    // A turn of the wheel that scrolls the page keeps scrolling it until the wheel has rested
+    // for 1.5 s or the pointer moves, as web browsers hold a wheel to the box it scrolls.
     readonly property bool wheelScrolling: wheelRest.running
+    // The wheel scrolled the page and the pointer has not moved since: the controls the page
+    // carried under the pointer leave the wheel to the page, during the turn and after it, until
+    // the pointer moves onto one of them (WheelGesture.js).
+    readonly property bool holdsWheel: pointerRest.resting
 
     contentWidth: width
     contentHeight: pane ? pane.implicitHeight : 0
@@ -37,15 +41,20 @@ Flickable {
             z: -1
             acceptedButtons: Qt.NoButton
             onWheel: wheel => {
+                pointerRest.rest(mapToItem(null, wheel.x, wheel.y))
                 wheelRest.restart()
                 wheel.accepted = false
             }
         },
-        // A wheel's notches come some 10 to 100 ms apart while it turns; a pause this long is a
-        // wheel at rest.
+        // A careful hand turns a notch a second; a pause this long is a wheel at rest.
         Timer {
             id: wheelRest
-            interval: 400
+            interval: 1500
+        },
+        PointerRest {
+            id: pointerRest
+            item: page
+            onMoved: wheelRest.stop()
         }
     ]
 

@@ -448,13 +448,13 @@ RowLayout {
                 }
             }
 
-            // Off while a wheel scrolls the page that carries this row under the pointer: the
-            // wheel goes on scrolling the page.
+            // Off while the page that a wheel scrolled carries this row under a pointer that
+            // has not moved since: the wheel goes on scrolling the page.
             WheelHandler {
                 id: wheelHandler
                 target: null
                 acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
-                enabled: !WheelGesture.pageScrolling(root)
+                enabled: !WheelGesture.pageHoldsWheel(root)
                 onWheel: function(event) {
                     if (!root.enabled)
                         return

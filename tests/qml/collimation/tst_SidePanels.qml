@@ -260,6 +260,86 @@ TestCase {
         }
     }
 
+    function test_restingPointerLeavesTheWheelToThePage_data() {
+        return [
+            { tag: "resting", move: "", steps: false },
+            { tag: "nudged", move: "nudge", steps: false },
+            { tag: "moved onto the value line", move: "valueLabel", steps: true },
+            { tag: "moved onto the plus button", move: "plusButton", steps: true },
+        ]
+    }
+
+    // Once the wheel has scrolled a slider's value line or buttons under the resting pointer, a
+    // notch after a long rest scrolls the page on, as long as the hand has not moved the pointer
+    // onto the slider; a nudge of the mouse is no move.
+    function test_restingPointerLeavesTheWheelToThePage(data) {
+        setStart(true, true)
+        const panel = createTemporaryObject(leftComponent, testCase)
+        panel.height = 300
+        const page = findChild(panel, "cameraPage")
+        const pane = page.pane
+        const zoom = Collimation.zoom
+        pane.running = true
+        try {
+            Helpers.settle(testCase, Helpers.part(testCase, pane, "zoomSlider"))
+            const title = pane.contentItem.children[0].children[0]
+            const rest = Qt.point(page.width * 0.7, title.mapToItem(page, 0, title.height / 2).y)
+            const rowAt = p => {
+                for (const row of sliderRows(pane)) {
+                    const part = Helpers.part(testCase, row, "valueColumn")
+                    if (part.contains(part.mapFromItem(page, p.x, p.y)))
+                        return row
+                }
+                return null
+            }
+            mouseMove(page, rest.x, rest.y)
+            animationClock.hold()
+            let row = null
+            for (let i = 0; i < 100 && !row; ++i) {
+                mouseWheel(page, rest.x, rest.y, 0, -120)
+                Helpers.stepClock(testCase, animationClock, 1000)
+                row = rowAt(rest)
+            }
+            verify(row, "no slider came under the pointer")
+            verify(!page.atYEnd)
+            Helpers.restWheel(testCase, animationClock, page, 5000)
+            const moves = Helpers.watchMoves(pane)
+            let at = rest
+            if (data.move === "nudge") {
+                at = Qt.point(rest.x + 3, rest.y + 2)
+            } else if (data.move !== "") {
+                const part = Helpers.part(testCase, row, data.move)
+                // The scrolling may have left it above the page's edge, out of the hand's reach.
+                page.contentY = Math.min(page.contentY, part.mapToItem(page.contentItem, 0, 0).y)
+                at = part.mapToItem(page, part.width / 2, part.height / 2)
+            }
+            if (at !== rest)
+                mouseMove(page, at.x, at.y)
+            const before = row.value
+            const contentY = page.contentY
+            mouseWheel(page, at.x, at.y, 0, -120)
+            Helpers.stepClock(testCase, animationClock, 1000)
+            compare(moves(), data.steps ? [row.objectName || row.label] : [])
+            compare(page.contentY === contentY, data.steps)
+            row.moved(before)
+        } finally {
+            Collimation.zoom = zoom
+        }
+    }
+
+    // The enabled slider rows under `item`.
+    function sliderRows(item) {
+        const rows = []
+        const visit = i => {
+            if (i.moved !== undefined && i.stacked !== undefined && i.visible && i.enabled)
+                rows.push(i)
+            for (let k = 0; k < i.children.length; ++k)
+                visit(i.children[k])
+        }
+        visit(item)
+        return rows
+    }
+
     // In the open overlay panel the choice rows' labels take the sliders' 100 px label column,
     // so the boxes of circles and crosshair start in one line, whatever width the rows had
     // while the panel was built.

@@ -720,19 +720,19 @@ TestCase {
         return p
     }
 
-    function test_wheelScrollsEachTabWithoutChangingValues_data() {
-        const rows = []
-        for (const tab of ["camera", "calibration", "overlay"]) {
-            for (const start of ["label", "gap"])
-                rows.push({ tag: tab + " tab, from a " + start, tab: tab, start: start })
-        }
-        return rows
+    // The slider row whose part that takes the wheel (value line and buttons) lies under the
+    // point `p` of `page`, else undefined.
+    function sliderAt(page, pane, p) {
+        return sliderRows(pane).find(row => {
+            const part = Helpers.part(testCase, row, "valueColumn")
+            return part.contains(part.mapFromItem(page, p.x, p.y))
+        })
     }
 
-    // A wheel turned from the top of a tab, over a label or between two rows, scrolls the tab to
-    // its end and changes no value on its way, every control enabled; once the wheel rests, it
-    // steps the slider whose value it is turned over.
-    function test_wheelScrollsEachTabWithoutChangingValues(data) {
+    // Opens the main window on `tab` ("camera", "calibration" or "overlay"), every control of it
+    // enabled, and hands its page and pane to `use`; the switches and the camera state are put
+    // back afterwards.
+    function onTab(tab, use) {
         const w = openMain()
         w.collimateDirectly()
         const left = Helpers.part(testCase, w, "leftPanel")
@@ -749,13 +749,35 @@ TestCase {
             Collimation[name] = true
         cameraPane.running = true
         calibrationPane.cameraRunning = true
-        left.currentTab = data.tab === "calibration" ? 1 : 0
-        const page = Helpers.part(testCase, data.tab === "overlay" ? right : left, data.tab + "Page")
+        left.currentTab = tab === "calibration" ? 1 : 0
+        const page = Helpers.part(testCase, tab === "overlay" ? right : left, tab + "Page")
         const pane = page.pane
         try {
             Helpers.settle(testCase, pane.contentItem.children[0])
             waitForRendering(w.contentItem)
             verify(page.contentHeight > page.height, "the tab fits its page")
+            use(page, pane)
+        } finally {
+            cameraPane.running = Qt.binding(() => Collimation.running)
+            calibrationPane.cameraRunning = Qt.binding(() => Collimation.running)
+            switches.forEach((name, i) => Collimation[name] = saved[i])
+        }
+    }
+
+    function test_wheelScrollsEachTabWithoutChangingValues_data() {
+        const rows = []
+        for (const tab of ["camera", "calibration", "overlay"]) {
+            for (const start of ["label", "gap"])
+                rows.push({ tag: tab + " tab, from a " + start, tab: tab, start: start })
+        }
+        return rows
+    }
+
+    // A wheel turned from the top of a tab, over a label or between two rows, scrolls the tab to
+    // its end and changes no value on its way, every control enabled; once the wheel rests, it
+    // steps the slider whose value it is turned over.
+    function test_wheelScrollsEachTabWithoutChangingValues(data) {
+        onTab(data.tab, (page, pane) => {
             const start = wheelStart(page, pane, data.start)
             const values = Helpers.controlValues(pane)
             const moves = Helpers.watchMoves(pane)
@@ -771,11 +793,57 @@ TestCase {
             mouseWheel(value, value.width / 2, value.height / 2, 0, -120)
             compare(moves(), [row.objectName || row.label])
             row.moved(before)
-        } finally {
-            cameraPane.running = Qt.binding(() => Collimation.running)
-            calibrationPane.cameraRunning = Qt.binding(() => Collimation.running)
-            switches.forEach((name, i) => Collimation[name] = saved[i])
+        })
+    }
+
+    function test_slowWheelChangesNoValue_data() {
+        const rows = []
+        for (const tab of ["camera", "calibration", "overlay"]) {
+            for (const start of ["label", "gap"]) {
+                for (const gap of [300, 600, 1000])
+                    rows.push({ tag: tab + " tab, from a " + start + ", a notch every " + gap + " ms", tab: tab,
+                                start: start, gap: gap })
+            }
         }
+        return rows
+    }
+
+    // A careful hand turns the wheel a notch at a time, the pointer resting where it began: the
+    // tab scrolls to its end over the sliders it brings under the pointer, and after a rest back
+    // to the top, and no value changes. A slider takes the wheel once the pointer has moved onto
+    // its value line or its buttons.
+    function test_slowWheelChangesNoValue(data) {
+        onTab(data.tab, (page, pane) => {
+            const start = wheelStart(page, pane, data.start)
+            const values = Helpers.controlValues(pane)
+            const moves = Helpers.watchMoves(pane)
+            let passed = 0
+            const countPassed = () => {
+                if (sliderAt(page, pane, start))
+                    ++passed
+            }
+            mouseMove(page, start.x, start.y)
+            Helpers.wheelToEdge(testCase, animationClock, page, start.x, start.y, -120, 1, data.gap, countPassed)
+            compare(moves(), [])
+            compare(Helpers.controlValues(pane), values)
+            Helpers.restWheel(testCase, animationClock, page, 2000)
+            Helpers.wheelToEdge(testCase, animationClock, page, start.x, start.y, 120, 1, data.gap, countPassed)
+            compare(moves(), [])
+            compare(Helpers.controlValues(pane), values)
+            // Beside the sliders, a label stays in the label column, clear of every value.
+            if (data.start === "gap" || sliderRows(pane)[0].stacked)
+                verify(passed > 0, "no slider came under the pointer")
+            const row = sliderRows(pane)[0]
+            const before = row.value
+            for (const name of ["valueLabel", "minusButton"]) {
+                const part = Helpers.part(testCase, row, name)
+                mouseMove(part, part.width / 2, part.height / 2)
+                mouseWheel(part, part.width / 2, part.height / 2, 0, 120)
+            }
+            const name = row.objectName || row.label
+            compare(moves(), [name, name])
+            row.moved(before)
+        })
     }
 
     // The popup item of the colour dialog open in `w`.

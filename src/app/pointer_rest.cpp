@@ -1,0 +1,99 @@
+#include "app/pointer_rest.h"
+
+#include <QGuiApplication>
+#include <QLineF>
+#include <QQuickWindow>
+#include <QSinglePointEvent>
+#include <QStyleHints>
+
+namespace klarvis {
+
+PointerRest::PointerRest(QObject* parent)
+    : QObject(parent)
+{
+}
+
+PointerRest::~PointerRest()
+{
+    watchWindow(nullptr);
+}
+
+QQuickItem* PointerRest::item() const
+{
+    return m_item;
+}
+
+void PointerRest::setItem(QQuickItem* item)
+{
+    if (m_item == item)
+        return;
+    if (m_item)
+        disconnect(m_windowConnection);
+    m_item = item;
+    if (m_item)
+        m_windowConnection = connect(m_item, &QQuickItem::windowChanged, this,
+                                     [this](QQuickWindow* window) { watchWindow(window); });
+    watchWindow(m_item ? m_item->window() : nullptr);
+    emit itemChanged();
+}
+
+bool PointerRest::resting() const
+{
+    return m_resting;
+}
+
+void PointerRest::rest(QPointF scenePos)
+{
+    m_restPos = scenePos;
+    setResting(true);
+}
+
+bool PointerRest::leavesRest(const QEvent* event, QPointF restPos)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Leave:
+        return true;
+    case QEvent::MouseMove:
+    case QEvent::Wheel: {
+        // A hand that turns the wheel nudges the mouse by a pixel or two; that is no move.
+        const QPointF at = static_cast<const QSinglePointEvent*>(event)->scenePosition();
+        return QLineF(at, restPos).length() >= QGuiApplication::styleHints()->startDragDistance();
+    }
+    default:
+        return false;
+    }
+}
+
+void PointerRest::watchWindow(QQuickWindow* window)
+{
+    if (m_window == window)
+        return;
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window = window;
+    if (m_window)
+        m_window->installEventFilter(this);
+    // In another window, or none, the pointer rests nowhere on the item.
+    setResting(false);
+}
+
+void PointerRest::setResting(bool resting)
+{
+    if (m_resting == resting)
+        return;
+    m_resting = resting;
+    emit restingChanged();
+}
+
+bool PointerRest::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_resting && watched == m_window && leavesRest(event, m_restPos)) {
+        setResting(false);
+        emit moved();
+    }
+    return false;
+}
+
+} // namespace klarvis
