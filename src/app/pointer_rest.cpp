@@ -13,28 +13,15 @@ PointerRest::PointerRest(QObject* parent)
 {
 }
 
-PointerRest::~PointerRest()
-{
-    watchWindow(nullptr);
-}
-
 QQuickItem* PointerRest::item() const
 {
-    return m_item;
+    return m_itemWindow.item();
 }
 
 void PointerRest::setItem(QQuickItem* item)
 {
-    if (m_item == item)
-        return;
-    if (m_item)
-        disconnect(m_windowConnection);
-    m_item = item;
-    if (m_item)
-        m_windowConnection = connect(m_item, &QQuickItem::windowChanged, this,
-                                     [this](QQuickWindow* window) { watchWindow(window); });
-    watchWindow(m_item ? m_item->window() : nullptr);
-    emit itemChanged();
+    if (m_itemWindow.setItem(item))
+        emit itemChanged();
 }
 
 bool PointerRest::resting() const
@@ -66,19 +53,6 @@ bool PointerRest::leavesRest(const QEvent* event, QPointF restPos)
     }
 }
 
-void PointerRest::watchWindow(QQuickWindow* window)
-{
-    if (m_window == window)
-        return;
-    if (m_window)
-        m_window->removeEventFilter(this);
-    m_window = window;
-    if (m_window)
-        m_window->installEventFilter(this);
-    // In another window, or none, the pointer rests nowhere on the item.
-    setResting(false);
-}
-
 void PointerRest::setResting(bool resting)
 {
     if (m_resting == resting)
@@ -89,7 +63,7 @@ void PointerRest::setResting(bool resting)
 
 bool PointerRest::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_resting && watched == m_window && leavesRest(event, m_restPos)) {
+    if (m_resting && watched == m_itemWindow.window() && leavesRest(event, m_restPos)) {
         setResting(false);
         emit moved();
     }

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "app/item_window_filter.h"
+
 #include <QObject>
 #include <QPointF>
-#include <QPointer>
 #include <QQuickItem>
-
-class QQuickWindow;
 
 namespace klarvis {
 
@@ -24,7 +23,6 @@ class PointerRest : public QObject
 
 public:
     explicit PointerRest(QObject* parent = nullptr);
-    ~PointerRest() override;
 
     QQuickItem* item() const;
     void setItem(QQuickItem* item);
@@ -47,14 +45,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void watchWindow(QQuickWindow* window);
     void setResting(bool resting);
 
-    QPointer<QQuickItem> m_item;
-    QPointer<QQuickWindow> m_window;
-    QMetaObject::Connection m_windowConnection;
     bool m_resting = false;
     QPointF m_restPos;
+    // In another window, or in none, the pointer rests nowhere on the item.
+    ItemWindowFilter m_itemWindow{this, [this] { setResting(false); }};
 };
 
 } // namespace klarvis

@@ -33,41 +33,15 @@ PopupWheelRelay::PopupWheelRelay(QObject* parent)
 {
 }
 
-PopupWheelRelay::~PopupWheelRelay()
-{
-    watchWindow(nullptr);
-}
-
 QQuickItem* PopupWheelRelay::overlay() const
 {
-    return m_overlay;
+    return m_overlayWindow.item();
 }
 
 void PopupWheelRelay::setOverlay(QQuickItem* overlay)
 {
-    if (m_overlay == overlay)
-        return;
-    if (m_overlay)
-        disconnect(m_windowConnection);
-    m_overlay = overlay;
-    if (m_overlay)
-        m_windowConnection = connect(m_overlay, &QQuickItem::windowChanged, this,
-                                     [this](QQuickWindow* window) { watchWindow(window); });
-    watchWindow(m_overlay ? m_overlay->window() : nullptr);
-    emit overlayChanged();
-}
-
-void PopupWheelRelay::watchWindow(QQuickWindow* window)
-{
-    if (m_window == window)
-        return;
-    if (m_window)
-        m_window->removeEventFilter(this);
-    m_window = window;
-    // Installed after the overlay's own filter (the overlay exists once it is handed in), so
-    // this one runs first.
-    if (m_window)
-        m_window->installEventFilter(this);
+    if (m_overlayWindow.setItem(overlay))
+        emit overlayChanged();
 }
 
 bool PopupWheelRelay::overPopupAboveModal(const QQuickItem* overlay, QPointF scenePos)
@@ -97,14 +71,15 @@ bool PopupWheelRelay::overPopupAboveModal(const QQuickItem* overlay, QPointF sce
 
 bool PopupWheelRelay::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::Wheel || watched != m_window || !m_overlay)
+    QQuickWindow* window = m_overlayWindow.window();
+    if (event->type() != QEvent::Wheel || !window || watched != window)
         return false;
     const auto* wheel = static_cast<QWheelEvent*>(event);
-    if (!overPopupAboveModal(m_overlay, wheel->position()))
+    if (!overPopupAboveModal(m_overlayWindow.item(), wheel->position()))
         return false;
     // QObject::event is public: called directly, the window delivers the event without passing
     // it through the event filters again, the overlay's among them.
-    static_cast<QObject*>(m_window.data())->event(event);
+    static_cast<QObject*>(window)->event(event);
     return true;
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "app/item_window_filter.h"
+
 #include <QObject>
 #include <QPointF>
-#include <QPointer>
 #include <QQuickItem>
-
-class QQuickWindow;
 
 namespace klarvis {
 
@@ -25,7 +24,6 @@ class PopupWheelRelay : public QObject
 
 public:
     explicit PopupWheelRelay(QObject* parent = nullptr);
-    ~PopupWheelRelay() override;
 
     QQuickItem* overlay() const;
     void setOverlay(QQuickItem* overlay);
@@ -42,11 +40,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void watchWindow(QQuickWindow* window);
-
-    QPointer<QQuickItem> m_overlay;
-    QPointer<QQuickWindow> m_window;
-    QMetaObject::Connection m_windowConnection;
+    // Installed once the overlay, and with it the overlay's own filter, exists: this one runs first.
+    ItemWindowFilter m_overlayWindow{this};
 };
 
 } // namespace klarvis
