@@ -593,6 +593,57 @@ TestCase {
         compare(Settings.screenshotPath, stored)
     }
 
+    // The other popups that open over the drawer: a click beside one, on an option of the
+    // drawer, reaches that option no more than beside the folder chooser.
+    function test_clickBesidePopupOverTheDrawerLeavesIt_data() {
+        return [
+            { tag: "about", pair: "about" },
+            { tag: "about > terms of use", pair: "legal" },
+            { tag: "what's new", pair: "whatsNew" },
+            { tag: "language list", pair: "languageList" },
+        ]
+    }
+
+    function test_clickBesidePopupOverTheDrawerLeavesIt(data) {
+        const w = openMain(1920, 1080)
+        w.page = "collimation"
+        if (Collimation.profileExists)
+            Collimation.clearCameraProfile()
+        const inside = data.pair === "about" ? openAboutFromDrawer(w).contentItem : openPair(w, data.pair)
+        let frame = inside
+        while (frame.parent && frame.parent !== w.Overlay.overlay)
+            frame = frame.parent
+        const drawer = Helpers.part(testCase, w, "settingsPanel")
+        const before = drawerState(w)
+        let spot = null
+        for (const name of ["cameraPanelBox", "restoreOnConnectBox"]) {
+            const p = sceneCentre(Helpers.part(testCase, drawer.contentItem, name))
+            if (!spot && !frame.contains(frame.mapFromItem(null, p.x, p.y)))
+                spot = p
+        }
+        verify(spot, "the popup covers both options")
+        waitForRendering(w.contentItem)
+        mouseClick(sceneRoot(w), spot.x, spot.y)
+        wait(300)
+        compare(drawerState(w), before)
+        verify(drawer.opened, "the drawer closed")
+    }
+
+    // The drawer's language box closes its open list when pressed again, and keeps the language.
+    function test_languageBoxClosesItsList() {
+        const w = openMain()
+        const drawer = openDrawer(w)
+        const box = Helpers.part(testCase, drawer.contentItem, "languageCombo")
+        const language = Settings.language
+        waitForRendering(box)
+        mouseClick(box)
+        tryCompare(box.popup, "opened", true)
+        mouseClick(box)
+        tryCompare(box.popup, "visible", false)
+        compare(Settings.language, language)
+        verify(drawer.opened, "the drawer closed")
+    }
+
     // The chooser veils the drawer beneath it as the about dialog does.
     function test_folderChooserVeilsTheDrawer() {
         const w = openMain()
