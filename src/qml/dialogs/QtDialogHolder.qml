@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Qt.labs.folderlistmodel
 import KlarVis
 import "../js/FileUrl.js" as FileUrl
@@ -23,18 +22,16 @@ Instantiator {
     property var _folderDialogKept: null
 
     // The line that says why a typed path was not taken, in the chooser's header beneath its
-    // path bar and as wide as it.
+    // path bar and as wide as it (`bar`).
     property Component typedPathNote: Component {
         Label {
+            required property Item bar
             objectName: "typedPathNote"
+            width: bar.width
             visible: text !== ""
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: Theme.error
-            Layout.leftMargin: 24
-            Layout.rightMargin: 24
-            Layout.fillWidth: true
-            Layout.maximumWidth: parent ? parent.width - 48 : 0
         }
     }
 
@@ -99,6 +96,10 @@ Instantiator {
             return
         dialog.closePolicy = Popup.CloseOnEscape
         dialog.modal = true
+        // The bar's ground is always white, and the dark theme writes its folders in white on
+        // it: the bar lets the ground of the chooser's head show, which the theme's text suits.
+        if (bar.background && bar.background.color !== undefined)
+            bar.background.color = "transparent"
     }
 
     // Qt's own file dialog matches its name filters case-sensitively, and cameras and scanners
@@ -143,7 +144,7 @@ Instantiator {
         let typed = ""
         // A typed path the chooser cannot go to is said beneath the bar, which has put the
         // folder it stands in back: the chooser stays open, and the user sees why.
-        const note = typedPathNote.createObject(bar.parent)
+        const note = typedPathNote.createObject(bar.parent, { bar: bar })
         field.textEdited.connect(() => {
             typed = field.text
             note.text = ""

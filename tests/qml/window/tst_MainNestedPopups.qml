@@ -37,6 +37,7 @@ TestCase {
     }
 
     function cleanup() {
+        Settings.darkMode = false
         Settings.screenshotPath = ""
         Support.clearBugReportState()
     }
@@ -444,6 +445,7 @@ TestCase {
         for (const c of typed)
             keyClick(c)
         compare(field.text, typed)
+        const wide = root.width
         keyClick(Qt.Key_Return)
         if (data.taken) {
             tryCompare(dialog, "visible", false)
@@ -457,6 +459,8 @@ TestCase {
             compare(Settings.screenshotPath, stored)
             Helpers.settle(testCase, note)
             const shown = note.mapToItem(root, 0, 0)
+            // A long path wraps within the chooser, which keeps its width.
+            compare(root.width, wide)
             verify(shown.x >= 0 && shown.x + note.width <= root.width && note.height >= note.implicitHeight,
                    "the line " + shown + " " + note.width + "×" + note.height + " leaves the chooser "
                    + root.width)
@@ -642,6 +646,40 @@ TestCase {
         tryCompare(box.popup, "visible", false)
         compare(Settings.language, language)
         verify(drawer.opened, "the drawer closed")
+    }
+
+    // Relative luminance and contrast ratio of two colours, as the accessibility guidelines
+    // reckon them.
+    function luminance(c) {
+        const lin = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b)
+    }
+
+    function contrast(a, b) {
+        const la = luminance(a), lb = luminance(b)
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+    }
+
+    // The folders of the chooser's path bar stand out from its ground in both themes.
+    function test_folderChooserPathIsReadable_data() {
+        return [{ tag: "dark", dark: true }, { tag: "light", dark: false }]
+    }
+
+    function test_folderChooserPathIsReadable(data) {
+        Settings.darkMode = data.dark
+        const w = openMain()
+        const list = openChooserOverDrawer(w)
+        const bar = chooserBar(list)
+        const crumb = bar.contentItem.itemAtIndex(0)
+        verify(crumb, "the bar shows no folder")
+        // The ground the bar lets show: its own, or else that of the chooser's head around it.
+        let ground = bar.background.color
+        for (let p = bar.parent; ground.a === 0 && p; p = p.parent) {
+            if (p.background && p.background.color !== undefined && p.background.color.a > 0)
+                ground = p.background.color
+        }
+        const ink = crumb.contentItem.color
+        verify(contrast(ink, ground) >= 4.5, "folder names " + ink + " on " + ground)
     }
 
     // The chooser veils the drawer beneath it as the about dialog does.
