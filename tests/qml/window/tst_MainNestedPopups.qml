@@ -425,18 +425,10 @@ TestCase {
         mouseClick(Helpers.part(testCase, drawer.contentItem, "screenshotFolderButton"))
         const list = chooserList(w, "folderDialogListView", 2)
         const dialog = Helpers.part(testCase, w, "screenshotPathDialog")
-        let bar = null
-        const walk = item => {
-            if (!bar && item.textField !== undefined && item.dialog !== undefined)
-                bar = item
-            for (let i = 0; !bar && i < item.children.length; ++i)
-                walk(item.children[i])
-        }
+        const bar = chooserBar(list)
         let root = list
         while (root.parent && !String(root).startsWith("QQuickPopupItem"))
             root = root.parent
-        walk(root)
-        verify(bar, "no path bar")
         keyClick(Qt.Key_L, Qt.ControlModifier)
         const field = bar.textField
         tryVerify(() => field.visible && field.activeFocus, 3000, "the path field does not open")
