@@ -1447,6 +1447,13 @@ Double-click: rename</translation>
     </message>
 </context>
 <context>
+    <name>QtDialogHolder</name>
+    <message>
+        <source>Unter „%1“ gibt es keinen Ordner. Gib einen vorhandenen Ordner ein oder wähle einen in der Liste.</source>
+        <translation>There is no folder at “%1”. Type an existing folder or choose one in the list.</translation>
+    </message>
+</context>
+<context>
     <name>ResidualPlot</name>
     <message>
         <source>Detailauswertung</source>

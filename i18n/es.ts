@@ -1447,6 +1447,13 @@ Doble clic: renombrar</translation>
     </message>
 </context>
 <context>
+    <name>QtDialogHolder</name>
+    <message>
+        <source>Unter „%1“ gibt es keinen Ordner. Gib einen vorhandenen Ordner ein oder wähle einen in der Liste.</source>
+        <translation>No hay ninguna carpeta en «%1». Escribe una carpeta existente o elige una de la lista.</translation>
+    </message>
+</context>
+<context>
     <name>ResidualPlot</name>
     <message>
         <source>Detailauswertung</source>

@@ -1447,6 +1447,13 @@ Double-clic : renommer</translation>
     </message>
 </context>
 <context>
+    <name>QtDialogHolder</name>
+    <message>
+        <source>Unter „%1“ gibt es keinen Ordner. Gib einen vorhandenen Ordner ein oder wähle einen in der Liste.</source>
+        <translation>Il n’y a pas de dossier à « %1 ». Saisis un dossier existant ou choisis-en un dans la liste.</translation>
+    </message>
+</context>
+<context>
     <name>ResidualPlot</name>
     <message>
         <source>Detailauswertung</source>

@@ -1447,6 +1447,13 @@ Doppio clic: rinomina</translation>
     </message>
 </context>
 <context>
+    <name>QtDialogHolder</name>
+    <message>
+        <source>Unter „%1“ gibt es keinen Ordner. Gib einen vorhandenen Ordner ein oder wähle einen in der Liste.</source>
+        <translation>Non c’è nessuna cartella in «%1». Digita una cartella esistente o scegline una nell’elenco.</translation>
+    </message>
+</context>
+<context>
     <name>ResidualPlot</name>
     <message>
         <source>Detailauswertung</source>

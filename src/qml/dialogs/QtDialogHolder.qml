@@ -21,6 +21,20 @@ Instantiator {
     // The folder dialog whose choice follows the folder entered (keepFolderChoosable).
     property var _folderDialogKept: null
 
+    // The line that says why a typed path was not taken, in the chooser's header beneath its
+    // path bar and as wide as it (`bar`).
+    property Component typedPathNote: Component {
+        Label {
+            required property Item bar
+            objectName: "typedPathNote"
+            width: bar.width
+            visible: text !== ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: Theme.error
+        }
+    }
+
     onLanguageChanged: {
         active = false
         active = true
@@ -40,6 +54,11 @@ Instantiator {
         for (let i = 0; layer && i < layer.children.length; ++i)
             before.push(layer.children[i])
         holder.object.open()
+        for (let i = 0; layer && i < layer.children.length; ++i) {
+            if (before.indexOf(layer.children[i]) < 0)
+                holdModal(layer.children[i])
+        }
+        // Lifted with the dialog: the veil its modality has just added.
         for (let i = 0; layer && i < layer.children.length; ++i) {
             if (layer.children[i].visible)
                 fitColorDialog(layer.children[i])
@@ -64,6 +83,23 @@ Instantiator {
                 return root.children[i]
         }
         return null
+    }
+
+    // Qt 6.4 opens its own file and folder dialogs modeless: a click beside one, or through its
+    // empty parts, would reach the drawer or dialog beneath and change what it shows. They stand
+    // for the system's dialog, a window of its own that keeps the window beneath from every
+    // click until its buttons or Escape close it: modal, veiled, and not closed by a click beside.
+    function holdModal(popupItem) {
+        const bar = findItem(popupItem, item => item.dialog !== undefined && item.textField !== undefined)
+        const dialog = bar ? bar.dialog : null
+        if (!dialog || dialog.modal)
+            return
+        dialog.closePolicy = Popup.CloseOnEscape
+        dialog.modal = true
+        // The bar's ground is always white, and the dark theme writes its folders in white on
+        // it: the bar lets the ground of the chooser's head show, which the theme's text suits.
+        if (bar.background && bar.background.color !== undefined)
+            bar.background.color = "transparent"
     }
 
     // Qt's own file dialog matches its name filters case-sensitively, and cameras and scanners
@@ -106,11 +142,22 @@ Instantiator {
         // and put the folder it stands in back into the field when not.
         const field = bar.textField
         let typed = ""
-        field.textEdited.connect(() => typed = field.text)
+        // A typed path the chooser cannot go to is said beneath the bar, which has put the
+        // folder it stands in back: the chooser stays open, and the user sees why.
+        const note = typedPathNote.createObject(bar.parent, { bar: bar })
+        field.textEdited.connect(() => {
+            typed = field.text
+            note.text = ""
+        })
+        dialog.currentFolderChanged.connect(() => note.text = "")
         field.accepted.connect(() => {
-            if (typed === "" || String(dialog.currentFolder) !== FileUrl.fromLocalFile(typed)
-                    || list.model.status === FolderListModel.Null)
+            if (typed === "")
                 return
+            if (String(dialog.currentFolder) !== FileUrl.fromLocalFile(typed)
+                    || list.model.status === FolderListModel.Null) {
+                note.text = qsTr("Unter „%1“ gibt es keinen Ordner. Gib einen vorhandenen Ordner ein oder wähle einen in der Liste.").arg(typed)
+                return
+            }
             chooseEntered()
             dialog.accept()
         })

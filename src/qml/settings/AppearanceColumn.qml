@@ -60,6 +60,12 @@ ColumnLayout {
         // Below the box: laid over it, the list would light up the entry under the
         // pointer instead of the current one.
         popup.y: height
+        // A click beside the open list only closes it, as a desktop's drop-down list does: it
+        // would otherwise go on to the drawer's option beneath and change it. The box itself
+        // closes it too, though it lies beside the list.
+        popup.modal: true
+        popup.dim: false
+        popup.closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         // Each language is named in its own language, whatever the interface speaks.
         model: [
             { code: "de", label: "Deutsch" },

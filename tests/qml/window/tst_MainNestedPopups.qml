@@ -37,6 +37,7 @@ TestCase {
     }
 
     function cleanup() {
+        Settings.darkMode = false
         Settings.screenshotPath = ""
         Support.clearBugReportState()
     }
@@ -402,7 +403,8 @@ TestCase {
 
     // A path typed into the chooser's path field (Ctrl+L) and ended with Enter is the choice:
     // the chooser takes a folder and closes, as its accept button would; a file or a path that
-    // is not there leaves it open and the stored folder as it was.
+    // is not there leaves it open and the stored folder as it was, and a line beneath the path
+    // bar says why, within the chooser, until the user types again.
     function test_folderChooserTakesATypedPath_data() {
         return [
             { tag: "a folder", typed: "typedTo", taken: true },
@@ -423,18 +425,10 @@ TestCase {
         mouseClick(Helpers.part(testCase, drawer.contentItem, "screenshotFolderButton"))
         const list = chooserList(w, "folderDialogListView", 2)
         const dialog = Helpers.part(testCase, w, "screenshotPathDialog")
-        let bar = null
-        const walk = item => {
-            if (!bar && item.textField !== undefined && item.dialog !== undefined)
-                bar = item
-            for (let i = 0; !bar && i < item.children.length; ++i)
-                walk(item.children[i])
-        }
+        const bar = chooserBar(list)
         let root = list
         while (root.parent && !String(root).startsWith("QQuickPopupItem"))
             root = root.parent
-        walk(root)
-        verify(bar, "no path bar")
         keyClick(Qt.Key_L, Qt.ControlModifier)
         const field = bar.textField
         tryVerify(() => field.visible && field.activeFocus, 3000, "the path field does not open")
@@ -443,18 +437,257 @@ TestCase {
         for (const c of typed)
             keyClick(c)
         compare(field.text, typed)
+        const wide = root.width
         keyClick(Qt.Key_Return)
         if (data.taken) {
             tryCompare(dialog, "visible", false)
             compare(Settings.screenshotPath, typed)
         } else {
-            wait(200)
+            const note = Helpers.part(testCase, root, "typedPathNote")
+            tryVerify(() => note.visible, 3000, "the chooser says nothing")
+            compare(note.text, "Unter „" + typed + "“ gibt es keinen Ordner. "
+                    + "Gib einen vorhandenen Ordner ein oder wähle einen in der Liste.")
             verify(dialog.visible)
             compare(Settings.screenshotPath, stored)
+            Helpers.settle(testCase, note)
+            const shown = note.mapToItem(root, 0, 0)
+            // A long path wraps within the chooser, which keeps its width.
+            compare(root.width, wide)
+            verify(shown.x >= 0 && shown.x + note.width <= root.width && note.height >= note.implicitHeight,
+                   "the line " + shown + " " + note.width + "×" + note.height + " leaves the chooser "
+                   + root.width)
+            keyClick(Qt.Key_L, Qt.ControlModifier)
+            tryVerify(() => field.visible && field.activeFocus, 3000, "the path field does not open")
+            keyClick(Qt.Key_Backspace)
+            verify(!note.visible, "the line stays while the user types")
             keyClick(Qt.Key_Escape)
             keyClick(Qt.Key_Escape)
             tryCompare(dialog, "visible", false)
             compare(Settings.screenshotPath, stored)
         }
+    }
+
+    // The path bar of the open folder chooser below `list`, and the chooser itself (Qt's own
+    // dialog, reached through its bar).
+    function chooserBar(list) {
+        let root = list
+        while (root.parent && !String(root).startsWith("QQuickPopupItem"))
+            root = root.parent
+        let bar = null
+        const walk = item => {
+            if (!bar && item.textField !== undefined && item.dialog !== undefined)
+                bar = item
+            for (let i = 0; !bar && i < item.children.length; ++i)
+                walk(item.children[i])
+        }
+        walk(root)
+        verify(bar, "no path bar")
+        return bar
+    }
+
+    function sceneCentre(item) {
+        return item.mapToItem(null, item.width / 2, item.height / 2)
+    }
+
+    // Opens the screenshot folder chooser over the drawer, the way a user does, on a collimation
+    // page, where the drawer also shows the camera profile's options; returns its list. It starts
+    // in a folder of a short path, as a pictures folder has, that leaves its path bar room.
+    function openChooserOverDrawer(w) {
+        Settings.screenshotPath = "/"
+        w.page = "collimation"
+        const drawer = openDrawer(w)
+        mouseClick(Helpers.part(testCase, drawer.contentItem, "screenshotFolderButton"))
+        tryVerify(() => findChild(sceneRoot(w), "folderDialogListView") !== null, 5000, "no chooser")
+        const list = findChild(sceneRoot(w), "folderDialogListView")
+        tryVerify(() => list.visible && list.count > 0, 5000, "the chooser lists nothing")
+        // Its opening has ended: it stands where it stays.
+        tryVerify(() => chooserBar(list).dialog.opened, 3000, "the chooser does not open")
+        return list
+    }
+
+    // What the drawer's options and the camera profile hold: a click that reached one of them
+    // changes this.
+    function drawerState(w) {
+        const drawer = Helpers.part(testCase, w, "settingsPanel")
+        return JSON.stringify({
+            controls: Helpers.controlValues(drawer.contentItem),
+            cameraPanel: Settings.cameraPanelExpandedAtStart,
+            restoreOnConnect: Collimation.profileRestoreOnConnect,
+            profileExists: Collimation.profileExists,
+            profiles: testFiles.cameraProfileKeys(),
+        })
+    }
+
+    // The chooser is a window of its own over the drawer: a click in it where it shows nothing to
+    // press (its ground beside its list, under the path bar's end, its edge) or beside it, over
+    // the drawer's options, reaches none of them: no option changes, no camera profile is
+    // written, and the chooser stays open until its own buttons or Escape close it.
+    function test_folderChooserKeepsClicksFromTheDrawer_data() {
+        const rows = []
+        for (const option of ["cameraPanelBox", "restoreOnConnectBox"]) {
+            rows.push({ tag: "under the path bar's right end, over " + option, spot: "barEnd", option: option })
+            rows.push({ tag: "its ground left of its list, over " + option, spot: "leftGround", option: option })
+            rows.push({ tag: "its left edge, over " + option, spot: "leftEdge", option: option })
+            rows.push({ tag: "its upper edge, over " + option, spot: "upperEdge", option: option })
+            rows.push({ tag: "just outside its edge, over " + option, spot: "outsideEdge", option: option })
+            rows.push({ tag: "beside it, on " + option, spot: "beside", option: option })
+        }
+        return rows
+    }
+
+    function test_folderChooserKeepsClicksFromTheDrawer(data) {
+        // Wide enough for every spot of the chooser to be moved over each option.
+        const w = openMain(1920, 1080)
+        if (Collimation.profileExists)
+            Collimation.clearCameraProfile()
+        const list = openChooserOverDrawer(w)
+        const stored = Settings.screenshotPath
+        const bar = chooserBar(list)
+        const chooser = bar.dialog
+        const frame = chooser.contentItem.parent
+        const drawer = Helpers.part(testCase, w, "settingsPanel")
+        const option = Helpers.part(testCase, drawer.contentItem, data.option)
+        verify(option.enabled, data.option + " is off")
+        const before = drawerState(w)
+
+        let spot
+        if (data.spot === "beside") {
+            spot = sceneCentre(option)
+            verify(!frame.contains(frame.mapFromItem(null, spot.x, spot.y)), "the chooser covers " + data.option)
+        } else {
+            // The chooser is moved so that its spot lies over the option.
+            const listTop = list.mapToItem(frame, 0, 0).y
+            const barEnd = bar.mapToItem(frame, bar.width, 0).x
+            const local = data.spot === "barEnd" ? Qt.point((barEnd + frame.width) / 2, listTop + 4)
+                        : data.spot === "leftGround" ? Qt.point(list.mapToItem(frame, 0, 0).x / 2, listTop + 20)
+                        : data.spot === "leftEdge" ? Qt.point(0.5, listTop + 20)
+                        : data.spot === "upperEdge" ? Qt.point(frame.width / 2, 0.5)
+                        : Qt.point(-2, listTop + 20)
+            // A spot of the option's that leaves the chooser whole inside the window.
+            const target = option.mapToItem(null, local.x >= frame.width / 2 ? option.width - 16 : 16,
+                                            option.height - 8)
+            chooser.anchors.centerIn = undefined
+            const now = frame.mapToItem(null, local.x, local.y)
+            chooser.x += target.x - now.x
+            chooser.y += target.y - now.y
+            tryVerify(() => {
+                spot = frame.mapToItem(null, local.x, local.y)
+                return Math.abs(spot.x - target.x) < 1 && Math.abs(spot.y - target.y) < 1
+            }, 2000, "the chooser's spot does not lie over " + data.option)
+        }
+        waitForRendering(w.contentItem)
+        mouseClick(sceneRoot(w), spot.x, spot.y)
+        wait(300)
+        compare(drawerState(w), before)
+        verify(chooser.visible, "the chooser closed")
+        verify(drawer.opened, "the drawer closed")
+
+        keyClick(Qt.Key_Escape)
+        tryCompare(chooser, "visible", false)
+        verify(drawer.opened, "Escape closed the drawer too")
+        compare(drawerState(w), before)
+        compare(Settings.screenshotPath, stored)
+    }
+
+    // The other popups that open over the drawer: a click beside one, on an option of the
+    // drawer, reaches that option no more than beside the folder chooser.
+    function test_clickBesidePopupOverTheDrawerLeavesIt_data() {
+        return [
+            { tag: "about", pair: "about" },
+            { tag: "about > terms of use", pair: "legal" },
+            { tag: "what's new", pair: "whatsNew" },
+            { tag: "language list", pair: "languageList" },
+        ]
+    }
+
+    function test_clickBesidePopupOverTheDrawerLeavesIt(data) {
+        const w = openMain(1920, 1080)
+        w.page = "collimation"
+        if (Collimation.profileExists)
+            Collimation.clearCameraProfile()
+        const inside = data.pair === "about" ? openAboutFromDrawer(w).contentItem : openPair(w, data.pair)
+        let frame = inside
+        while (frame.parent && frame.parent !== w.Overlay.overlay)
+            frame = frame.parent
+        const drawer = Helpers.part(testCase, w, "settingsPanel")
+        const before = drawerState(w)
+        let spot = null
+        for (const name of ["cameraPanelBox", "restoreOnConnectBox"]) {
+            const p = sceneCentre(Helpers.part(testCase, drawer.contentItem, name))
+            if (!spot && !frame.contains(frame.mapFromItem(null, p.x, p.y)))
+                spot = p
+        }
+        verify(spot, "the popup covers both options")
+        waitForRendering(w.contentItem)
+        mouseClick(sceneRoot(w), spot.x, spot.y)
+        wait(300)
+        compare(drawerState(w), before)
+        verify(drawer.opened, "the drawer closed")
+    }
+
+    // The drawer's language box closes its open list when pressed again, and keeps the language.
+    function test_languageBoxClosesItsList() {
+        const w = openMain()
+        const drawer = openDrawer(w)
+        const box = Helpers.part(testCase, drawer.contentItem, "languageCombo")
+        const language = Settings.language
+        waitForRendering(box)
+        mouseClick(box)
+        tryCompare(box.popup, "opened", true)
+        mouseClick(box)
+        tryCompare(box.popup, "visible", false)
+        compare(Settings.language, language)
+        verify(drawer.opened, "the drawer closed")
+    }
+
+    // Relative luminance and contrast ratio of two colours, as the accessibility guidelines
+    // reckon them.
+    function luminance(c) {
+        const lin = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b)
+    }
+
+    function contrast(a, b) {
+        const la = luminance(a), lb = luminance(b)
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+    }
+
+    // The folders of the chooser's path bar stand out from its ground in both themes.
+    function test_folderChooserPathIsReadable_data() {
+        return [{ tag: "dark", dark: true }, { tag: "light", dark: false }]
+    }
+
+    function test_folderChooserPathIsReadable(data) {
+        Settings.darkMode = data.dark
+        const w = openMain()
+        const list = openChooserOverDrawer(w)
+        const bar = chooserBar(list)
+        const crumb = bar.contentItem.itemAtIndex(0)
+        verify(crumb, "the bar shows no folder")
+        // The ground the bar lets show: its own, or else that of the chooser's head around it.
+        let ground = bar.background.color
+        for (let p = bar.parent; ground.a === 0 && p; p = p.parent) {
+            if (p.background && p.background.color !== undefined && p.background.color.a > 0)
+                ground = p.background.color
+        }
+        const ink = crumb.contentItem.color
+        verify(contrast(ink, ground) >= 4.5, "folder names " + ink + " on " + ground)
+    }
+
+    // The chooser veils the drawer beneath it as the about dialog does.
+    function test_folderChooserVeilsTheDrawer() {
+        const w = openMain()
+        w.page = "collimation"
+        const drawer = openDrawer(w)
+        const option = Helpers.part(testCase, drawer.contentItem, "cameraPanelBox")
+        waitForRendering(w.contentItem)
+        const spot = Qt.point(8, drawer.height - 8)
+        const bare = grabImage(w.contentItem).pixel(spot.x, spot.y)
+        const list = openChooserOverDrawer(w)
+        const chooser = chooserBar(list).dialog
+        verify(chooser.modal, "the chooser is modeless")
+        const veiled = grabImage(w.contentItem).pixel(spot.x, spot.y)
+        verify(veiled.hslLightness < bare.hslLightness * 0.8,
+               "the drawer " + bare + " beside the chooser " + veiled)
     }
 }
