@@ -405,17 +405,6 @@ TestCase {
         visible: false
     }
 
-    // The contrast of two colours as the web's accessibility rules count it (1 to 21).
-    function contrast(a, b) {
-        const lum = c => {
-            const lin = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
-            return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b)
-        }
-        const la = lum(a)
-        const lb = lum(b)
-        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
-    }
-
     function test_updateBannerOverTheRunningPicture_data() {
         return [
             { tag: "light", dark: false },
@@ -455,8 +444,8 @@ TestCase {
             const ground = image.pixel(spot.x, spot.y)
             for (const name of ["titleLabel", "readyText"]) {
                 const colour = Helpers.part(testCase, banner, name).color
-                verify(contrast(ground, colour) >= 4.5,
-                       name + " " + colour + " on " + ground + ": contrast " + contrast(ground, colour).toFixed(2))
+                const ratio = Helpers.contrast(colour, ground)
+                verify(ratio >= 4.5, name + " " + colour + " on " + ground + ": contrast " + ratio.toFixed(2))
             }
         } finally {
             Settings.darkMode = dark
