@@ -138,3 +138,14 @@ function stepClock(test, clock, ms) {
     test.wait(0)
     clock.step(ms)
 }
+
+// The contrast of `text` laid with its own alpha over the opaque `ground`, as the web's
+// accessibility rules count it (1 to 21).
+function contrast(text, ground) {
+    const lin = v => v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+    const luminance = c => 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b)
+    const mix = (t, g) => g + (t - g) * text.a
+    const a = luminance({ r: mix(text.r, ground.r), g: mix(text.g, ground.g), b: mix(text.b, ground.b) })
+    const b = luminance(ground)
+    return (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05)
+}

@@ -304,32 +304,50 @@ ColumnLayout {
                 }
             }
 
-            // Centred by hand: a row layout would not let the column become narrower than the
-            // buttons, and the canvas above would widen with it.
+            // Centred by hand: a layout as the column's child would not let the column become
+            // narrower than the buttons, and the canvas above would widen with it. Where the group
+            // is wider than the column (a long caption and labels in a narrow diagram), the
+            // caption stands above the buttons, and the buttons above each other where even the
+            // two are too wide, rather than running out over the column's edges.
             Item {
+                objectName: "scaleBar"
                 Layout.fillWidth: true
                 Layout.topMargin: 2
                 implicitHeight: scaleRow.implicitHeight
 
-                Row {
+                GridLayout {
                     id: scaleRow
+
+                    readonly property real buttonsWidth: autoScaleButton.implicitWidth + columnSpacing
+                                                         + fixedScaleButton.implicitWidth
+
                     anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: 6
+                    columns: scaleCaption.implicitWidth + columnSpacing + buttonsWidth <= parent.width ? 3
+                             : buttonsWidth <= parent.width ? 2 : 1
+                    columnSpacing: 6
+                    rowSpacing: 4
 
                     Label {
-                        anchors.verticalCenter: parent.verticalCenter
+                        id: scaleCaption
+                        objectName: "scaleCaption"
+                        Layout.columnSpan: scaleRow.columns === 2 ? 2 : 1
+                        Layout.alignment: Qt.AlignCenter
                         text: qsTr("Skala")
                         font.pixelSize: 9
                         color: Theme.textMuted
                     }
                     ScaleButton {
+                        id: autoScaleButton
                         objectName: "autoScaleButton"
+                        Layout.alignment: Qt.AlignHCenter
                         label: qsTr("Auto (±%1 px)").arg(NumberText.trimmed(roundnessPlot.autoScale))
                         active: !plot.fixedScale
                         onPicked: plot.pickScale(false)
                     }
                     ScaleButton {
+                        id: fixedScaleButton
                         objectName: "fixedScaleButton"
+                        Layout.alignment: Qt.AlignHCenter
                         label: qsTr("fest ±%1 px").arg(NumberText.trimmed(plot.fixedFullScale))
                         active: plot.fixedScale
                         onPicked: plot.pickScale(true)

@@ -51,6 +51,19 @@ Dialog {
     signal secondaryClicked()
     signal primaryClicked()
 
+    // A click on a part that takes no focus (a caption, the dialog's ground) leaves the focus on
+    // the dialog itself, which passes no key through the handlers below: while there is a text
+    // to select, the body takes that focus over, so Ctrl+A and Ctrl+C reach the text from there
+    // as they do from the dialog's parts.
+    readonly property bool _focusOnItself: bodyView.Window.activeFocusItem !== null
+                                           && bodyView.Window.activeFocusItem === bodyView.parent
+    function _keepSelectionKeys() {
+        if (_focusOnItself && selectionText)
+            bodyView.forceActiveFocus()
+    }
+    on_FocusOnItselfChanged: _keepSelectionKeys()
+    onSelectionTextChanged: _keepSelectionKeys()
+
     // Scrolls the body so that `item`, one of its parts, shows whole: a message that has just
     // appeared in a body longer than the window's room would otherwise lie out of sight.
     function showInBody(item) {

@@ -41,6 +41,15 @@ Rectangle {
         NumberAnimation { duration: 180; easing.type: Easing.OutCubic }
     }
 
+    // The tint lies on the chrome's own ground, not on what shows beneath the band: over the
+    // running picture it would take the picture's black, and the texts, coloured for the
+    // window's ground, would sink into it.
+    Rectangle {
+        anchors.fill: parent
+        z: -1
+        color: Theme.topBarBg
+    }
+
     // Chrome over the picture takes its own presses, hover and wheel.
     MouseArea {
         anchors.fill: parent

@@ -124,7 +124,10 @@ Popup {
                 policy: noticeView.contentHeight > noticeView.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
             }
 
-            ColumnLayout {
+            // A positioner, not a layout, holds the notices: closing them empties the model as
+            // the band hides, and a layout of the hidden band kept the delegates it had lost,
+            // deleted later, and laid them out again at the window's next resize.
+            Column {
                 id: column
                 width: noticeView.width - (noticeView.contentHeight > noticeView.height ? 14 : 0)
                 spacing: 8
@@ -139,7 +142,7 @@ Popup {
                         readonly property string copies: modelData.copies.length > 0 ? modelData.copies.join("\n")
                                                                                      : whereLabel.text !== "" ? modelData.file : ""
 
-                        Layout.fillWidth: true
+                        width: column.width
                         spacing: 2
 
                         Label {

@@ -55,6 +55,40 @@ TestCase {
         return p
     }
 
+    function test_scaleStaysInItsColumn_data() {
+        const rows = []
+        for (const language of ["en", "de"]) {
+            for (const width of [380, 392, 300, 200, 150])
+                rows.push({ tag: language + ", " + width + " px", language: language, width: width })
+        }
+        return rows
+    }
+
+    // The scale's caption and buttons under the roundness diagram stand whole in that diagram's
+    // column, however narrow it is: where they do not fit beside each other they stand above
+    // each other, rather than running out over the column's edges into the neighbour or under
+    // a clipping edge.
+    function test_scaleStaysInItsColumn(data) {
+        Settings.language = data.language
+        try {
+            finishRun(812, 604, 200, [0, 0.1, -0.1, 0.05, -0.05, 0, 0.1, -0.1], 0.3)
+            const p = makePlot(data.width)
+            const column = findChild(p, "roundnessPlot").parent
+            tryVerify(() => !isPolishScheduled(column) && column.width > 0)
+            const left = column.mapToItem(null, 0, 0).x
+            for (const name of ["scaleCaption", "autoScaleButton", "fixedScaleButton"]) {
+                const part = findChild(p, name)
+                verify(part && part.visible, name)
+                const x = part.mapToItem(null, 0, 0).x
+                verify(x >= left - 0.5 && x + part.width <= left + column.width + 0.5,
+                       name + " at " + (x - left).toFixed(1) + " to " + (x - left + part.width).toFixed(1)
+                       + " of a column " + column.width.toFixed(1) + " px wide")
+            }
+        } finally {
+            Settings.language = "de"
+        }
+    }
+
     function test_columns_data() {
         return [
             { tag: "380 px: side by side", width: 380, columns: 2 },

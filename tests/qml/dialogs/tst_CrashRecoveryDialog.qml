@@ -125,12 +125,15 @@ TestCase {
     }
 
     // With the details shown, Ctrl+A and Ctrl+C take the report wherever the focus lies in the
-    // dialog; hidden, they take nothing.
+    // dialog, also where the mouse opened them and left the focus on the dialog itself; hidden,
+    // they take nothing.
     function test_selectionKeysTakeTheShownDetails_data() {
         return [
             { tag: "expand button", part: "expandBtn", shown: true },
             { tag: "send button", part: "sendButton", shown: true },
             { tag: "discard button", part: "discardButton", shown: true },
+            { tag: "opened by a click on the caption", opener: "toggleLabel", shown: true },
+            { tag: "opened by a click on the arrow", opener: "expandBtn", shown: true },
             { tag: "details hidden", part: "sendButton", shown: false },
         ]
     }
@@ -140,11 +143,13 @@ TestCase {
         const dialog = crashDialog()
         tryCompare(dialog, "opened", true)
         if (data.shown)
-            mouseClick(Helpers.dialogPart(testCase, dialog, "toggleLabel"))
+            mouseClick(Helpers.dialogPart(testCase, dialog, data.opener ?? "toggleLabel"))
         const text = Helpers.dialogPart(testCase, dialog, "reportText")
-        const part = Helpers.dialogPart(testCase, dialog, data.part)
-        part.forceActiveFocus()
-        verify(part.activeFocus)
+        if (data.part) {
+            const part = Helpers.dialogPart(testCase, dialog, data.part)
+            part.forceActiveFocus()
+            verify(part.activeFocus)
+        }
         keyClick(Qt.Key_A, Qt.ControlModifier)
         compare(text.selectedText.length, data.shown ? report.length : 0)
         const paste = createTemporaryObject(pasteComponent, testCase, { text: "vorher" })

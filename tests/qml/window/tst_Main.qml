@@ -395,4 +395,60 @@ TestCase {
             Collimation.calibrationPositions = positions
         }
     }
+
+    // What a black picture looks like to the window.
+    Rectangle {
+        id: blackPicture
+        width: 400
+        height: 300
+        color: "black"
+        visible: false
+    }
+
+    function test_updateBannerOverTheRunningPicture_data() {
+        return [
+            { tag: "light", dark: false },
+            { tag: "dark", dark: true },
+        ]
+    }
+
+    // The update banner lies over the running picture as over the window's ground: a black
+    // picture neither shows through its band nor darkens what its texts stand on.
+    function test_updateBannerOverTheRunningPicture(data) {
+        const dark = Settings.darkMode
+        let frame = null
+        blackPicture.visible = true
+        verify(blackPicture.grabToImage(result => frame = result.image))
+        tryVerify(() => frame !== null)
+        blackPicture.visible = false
+        try {
+            Settings.darkMode = data.dark
+            const w = openMain(false)
+            w.collimateDirectly()
+            const view = Helpers.part(testCase, w, "collimationView")
+            view.running = true
+            Collimation.controller.frameReady(frame)
+            verify(view.hasFirstFrame)
+            // Shown as an offered update shows it.
+            const banner = Helpers.part(testCase, w, "updateBanner")
+            banner.visible = true
+            banner.height = 48
+            tryCompare(banner, "height", 48)
+            waitForRendering(w.contentItem)
+            const image = grabImage(w.contentItem)
+            // The middle of the band, where the row leaves room between the title and the
+            // buttons, lies over the middle of the picture.
+            const spot = banner.mapToItem(w.contentItem, banner.width / 2, banner.height / 2)
+            const picture = view.mapToItem(w.contentItem, view.width / 2, view.height / 2)
+            verify(image.pixel(picture.x, picture.y).r < 0.05, "the picture is black")
+            const ground = image.pixel(spot.x, spot.y)
+            for (const name of ["titleLabel", "readyText"]) {
+                const colour = Helpers.part(testCase, banner, name).color
+                const ratio = Helpers.contrast(colour, ground)
+                verify(ratio >= 4.5, name + " " + colour + " on " + ground + ": contrast " + ratio.toFixed(2))
+            }
+        } finally {
+            Settings.darkMode = dark
+        }
+    }
 }

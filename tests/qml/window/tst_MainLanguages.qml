@@ -59,12 +59,14 @@ TestCase {
         return dialog
     }
 
-    function finishCalibration() {
+    // `wobble` moves every other point that far out and the others in (a round path by default).
+    function finishCalibration(wobble) {
         Collimation.startCalibration()
         const c = Collimation.controller
         for (let i = 0; i < 8; ++i) {
             const a = i * 2 * Math.PI / 8
-            c.blobMeasurementCaptured(Qt.point(812 + 200 * Math.cos(a), 604 + 200 * Math.sin(a)), i)
+            const r = 200 + (i % 2 ? 1 : -1) * (wobble ?? 0)
+            c.blobMeasurementCaptured(Qt.point(812 + r * Math.cos(a), 604 + r * Math.sin(a)), i)
         }
         c.calibrationFitDetails(8, 200.456, 0.4)
         c.calibrationQualityDetails(0.4, 10, 0, 0)
@@ -190,6 +192,62 @@ TestCase {
         about.legalViewer.kind = "privacy"
         expectNoCutIn("legal text", about.legalViewer)
         expectNoCutIn("centre question", Helpers.part(testCase, w, "mitteUebernehmen"))
+    }
+
+    // The parts of `item` whose left or right end an item around it which clips cuts off, as
+    // "part (by clipper)". Above and below, a scrolling page may hold them out of sight.
+    function clippedParts(item, names) {
+        const found = []
+        for (const name of names) {
+            const part = Helpers.part(testCase, item, name)
+            verify(part.visible && part.width > 0, name + " is shown")
+            const r = part.mapToItem(null, 0, 0, part.width, part.height)
+            for (let clipper = part.parent; clipper; clipper = clipper.parent) {
+                if (!clipper.clip)
+                    continue
+                const c = clipper.mapToItem(null, 0, 0, clipper.width, clipper.height)
+                if (r.x < c.x - 0.5 || r.x + r.width > c.x + c.width + 0.5)
+                    found.push(name + " (by " + (clipper.objectName || clipper) + ")")
+            }
+        }
+        return found
+    }
+
+    function test_scaleOfTheRoundnessPlotIsWhole_data() {
+        return languages.map(language => ({ tag: language, language: language }))
+    }
+
+    // The scale's caption and buttons under the roundness diagram stand whole in the column of
+    // that diagram, in the result dialog and in the calibration tab, on a laptop's screen.
+    function test_scaleOfTheRoundnessPlotIsWhole(data) {
+        const w = openMain(1366, 768)
+        w.page = "collimation"
+        Settings.language = data.language
+        const left = Helpers.part(testCase, w, "leftPanel")
+        left.currentTab = 1
+        // A path that wobbles: the automatic scale's label carries a number.
+        finishCalibration(0.1)
+        const dialog = Helpers.part(testCase, w, "centerDialog")
+        tryCompare(dialog, "opened", true)
+        const parts = ["scaleCaption", "autoScaleButton", "fixedScaleButton"]
+        const plots = [Helpers.part(testCase, dialog.contentItem, "residualPlot"),
+                       Helpers.part(testCase, left, "residualPlot")]
+        for (let i = 0; i < plots.length; ++i) {
+            const plot = plots[i]
+            settle()
+            const where = i === 0 ? "dialog" : "calibration tab"
+            const cut = clippedParts(plot, parts)
+            compare(cut.length, 0, data.language + ", " + where + ": " + cut.join(", "))
+            // Within the diagram's column, not over the neighbouring one.
+            const column = Helpers.part(testCase, plot, "roundnessPlot").parent
+            const c = column.mapToItem(null, 0, 0, column.width, column.height)
+            for (const name of parts) {
+                const part = Helpers.part(testCase, plot, name)
+                const r = part.mapToItem(null, 0, 0, part.width, part.height)
+                verify(r.x >= c.x - 0.5 && r.x + r.width <= c.x + c.width + 0.5,
+                       data.language + ", " + where + ": " + name + " runs out of its column")
+            }
+        }
     }
 
     // The texts the camera controller can report stand in the top bar, in every language.

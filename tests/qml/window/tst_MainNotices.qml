@@ -166,6 +166,50 @@ TestCase {
         compare(drawer.opened, true)
     }
 
+    function test_resizeAfterClosing_data() {
+        const kinds = ["settingsFromBackup", "settingsMissing", "settingsDefaults", "settingsInPart",
+                       "settingsBackupDamaged", "profilesInPart", "typesDamaged", "correctorsDamaged",
+                       "presetsDamaged"]
+        const rows = kinds.map(kind => ({ tag: kind, kinds: [kind] }))
+        rows.push({ tag: "several at once", kinds: kinds })
+        return rows
+    }
+
+    // The closed band goes, and the window can be maximised, restored and dragged at its edge as
+    // before: nothing of the notices it showed is laid out again.
+    function test_resizeAfterClosing(data) {
+        raised += 1
+        const folder = testFiles.scratchFolder("groesse-" + raised)
+        for (const kind of data.kinds) {
+            const file = folder + "/" + kind + ".json"
+            verify(testFiles.writeText(file, "{kaputt"))
+            verify(testFiles.writeText(file + ".kaputt", "{kaputt"))
+            // The settings taken from their backup keep no copy; the others name theirs.
+            testFiles.addDataNotice(file, kind === "settingsMissing" ? "" : file + ".kaputt", kind)
+        }
+        compare(Startup.dataNotices.length, data.kinds.length)
+        const w = openMain()
+        const band = shownBand(w)
+        compare(Helpers.part(testCase, bandItem(band), "dataNoticeText").text !== "", true)
+        closeByClick(band)
+        // What the dismissal let go is gone before the window changes its size.
+        wait(0)
+        const sizes = [[w.width + 300, w.height + 200], [w.width, w.height], [w.width - 120, w.height - 40],
+                       [w.width - 119, w.height - 39], [w.width, w.height]]
+        for (const size of sizes) {
+            w.width = size[0]
+            w.height = size[1]
+            waitForRendering(w.contentItem)
+        }
+        w.showMaximized()
+        waitForRendering(w.contentItem)
+        w.showNormal()
+        waitForRendering(w.contentItem)
+        verify(!band.visible)
+        compare(band.room, 0)
+        tryCompare(Helpers.part(testCase, w, "updateBanner"), "y", 0)
+    }
+
     // A run on a full disk keeps the toast up for good: the notice's path stays readable beside it.
     function test_noticeBesideTheSaveFailureToast() {
         raiseNotice()
