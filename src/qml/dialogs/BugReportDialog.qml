@@ -321,6 +321,11 @@ FramedDialog {
             // Below the box: laid over it, the list would light up the entry under the
             // pointer instead of the current one.
             popup.y: height
+            // A click beside the open list only closes it, as a desktop's drop-down list does,
+            // instead of going on to the control beneath.
+            popup.modal: true
+            popup.dim: false
+            popup.closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
             textRole: "label"
             valueRole: "value"
             // The chosen value decides; a new model resets the box by itself otherwise.

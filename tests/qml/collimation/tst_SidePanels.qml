@@ -360,6 +360,28 @@ TestCase {
         }
     }
 
+    // A click beside an open list closes it and nothing else: the switch beneath the pointer
+    // keeps its state, as beside a desktop's drop-down list.
+    function test_clickBesideOpenListOnlyClosesIt() {
+        setStart(false, true)
+        const panel = createTemporaryObject(rightComponent, testCase)
+        const row = findChild(panel, "circleRow1")
+        const box = findChild(row, "styleBox")
+        const circleSwitch = findChild(row, "circleSwitch")
+        Helpers.settle(testCase, box)
+        const enabled = circleSwitch.checked
+        const style = box.currentIndex
+        box.popup.open()
+        tryCompare(box.popup, "opened", true)
+        const spot = circleSwitch.mapToItem(testCase, circleSwitch.width / 2, circleSwitch.height / 2)
+        verify(spot.y > 0 && spot.y < testCase.height, "the switch lies in the window")
+        verify(!box.popup.contentItem.contains(box.popup.contentItem.mapFromItem(testCase, spot.x, spot.y)))
+        mouseClick(testCase, spot.x, spot.y)
+        tryCompare(box.popup, "visible", false)
+        compare(circleSwitch.checked, enabled, "the click beside the list reached the switch")
+        compare(box.currentIndex, style)
+    }
+
     function test_appearanceRecolours() {
         const dark = Theme.dark
         setStart(true, false)
