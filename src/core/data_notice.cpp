@@ -29,6 +29,17 @@ QString kindWord(DataNotice::Kind kind)
 
 constexpr qsizetype kKeyLength = 64;
 
+// The entry at `path` as it lies there: another file put in its place has another number, size or
+// time. Empty when nothing lies there.
+QByteArray entryState(const QString& path)
+{
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return QByteArray();
+    return QByteArray::number(qulonglong(info.st_ino)) + ' ' + QByteArray::number(qlonglong(info.st_size)) + ' '
+        + QByteArray::number(qlonglong(info.st_mtim.tv_sec)) + '.' + QByteArray::number(qlonglong(info.st_mtim.tv_nsec));
+}
+
 } // namespace
 
 QVariantMap DataNotice::toMap() const
@@ -39,23 +50,27 @@ QVariantMap DataNotice::toMap() const
             {QStringLiteral("backupTime"), backupTime}};
 }
 
+DataNotice DataNotice::found(Kind kind, const QString& file, const QStringList& copies, const QDateTime& backupTime)
+{
+    return {kind, file, copies, backupTime, entryState(file)};
+}
+
 QStringList DataNotice::keys() const
 {
     QStringList keys;
-    for (const QString& path : copies.isEmpty() ? QStringList{file} : copies) {
-        // The entry as it lies there: another file put in its place has another number, size or
-        // time.
-        struct stat info = {};
-        QByteArray entry;
-        if (::lstat(QFile::encodeName(path).constData(), &info) == 0) {
-            entry = QByteArray::number(qulonglong(info.st_ino)) + ' ' + QByteArray::number(qlonglong(info.st_size))
-                + ' ' + QByteArray::number(qlonglong(info.st_mtim.tv_sec)) + '.'
-                + QByteArray::number(qlonglong(info.st_mtim.tv_nsec));
-        }
+    const bool copied = !copies.isEmpty();
+    for (const QString& path : copied ? copies : QStringList{file}) {
         QCryptographicHash hash(QCryptographicHash::Sha256);
         hash.addData(path.toUtf8());
         hash.addData(QByteArrayView("\0", 1));
-        hash.addData(entry);
+        if (copied)
+            hash.addData(entryState(path));
+        // The damaged file as found: once it was saved whole again, its next damage is another,
+        // even where the copy made of it is the same file as before.
+        hash.addData(QByteArrayView("\0", 1));
+        hash.addData(file.toUtf8());
+        hash.addData(QByteArrayView("\0", 1));
+        hash.addData(fileAsFound);
         keys.append(QString::fromLatin1(hash.result().toHex()));
     }
     return keys;
