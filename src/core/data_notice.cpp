@@ -1,5 +1,7 @@
 #include "core/data_notice.h"
 
+#include "core/json_data_file.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 
@@ -52,25 +54,27 @@ QVariantMap DataNotice::toMap() const
 
 DataNotice DataNotice::found(Kind kind, const QString& file, const QStringList& copies, const QDateTime& backupTime)
 {
-    return {kind, file, copies, backupTime, entryState(file)};
+    DataNotice notice{kind, file, copies, backupTime, {}};
+    for (const QString& path : copies.isEmpty() ? QStringList{file} : copies)
+        notice.damagedAsFound.append(entryState(datafile::setAsideOriginal(path)));
+    return notice;
 }
 
 QStringList DataNotice::keys() const
 {
     QStringList keys;
     const bool copied = !copies.isEmpty();
-    for (const QString& path : copied ? copies : QStringList{file}) {
+    const QStringList paths = copied ? copies : QStringList{file};
+    for (qsizetype i = 0; i < paths.size(); ++i) {
         QCryptographicHash hash(QCryptographicHash::Sha256);
-        hash.addData(path.toUtf8());
+        hash.addData(paths.at(i).toUtf8());
         hash.addData(QByteArrayView("\0", 1));
         if (copied)
-            hash.addData(entryState(path));
+            hash.addData(entryState(paths.at(i)));
         // The damaged file as found: once it was saved whole again, its next damage is another,
         // even where the copy made of it is the same file as before.
         hash.addData(QByteArrayView("\0", 1));
-        hash.addData(file.toUtf8());
-        hash.addData(QByteArrayView("\0", 1));
-        hash.addData(fileAsFound);
+        hash.addData(damagedAsFound.value(i));
         keys.append(QString::fromLatin1(hash.result().toHex()));
     }
     return keys;

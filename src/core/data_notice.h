@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QByteArray>
+#include <QByteArrayList>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -34,11 +34,13 @@ struct DataNotice
     QStringList copies;
     // SettingsFromBackup, SettingsMissing: when the backup was written (invalid when unknown).
     QDateTime backupTime;
-    // How `file` lay when the damage was found (found() records it): a save that replaced the file
-    // since gives a later damage of it other keys, whatever its bytes.
-    QByteArray fileAsFound;
+    // For each copy (or the file itself, where there is none): how the damaged file it was made of
+    // lay when the damage was found (found() records it). A save that replaced that file since
+    // gives a later damage of it other keys, whatever its bytes.
+    QByteArrayList damagedAsFound;
 
-    // A notice about damage found now: records how `file` lies, before anything saves it again.
+    // A notice about damage found now: records how the damaged files lie, before anything saves
+    // them again.
     static DataNotice found(Kind kind, const QString& file, const QStringList& copies,
                             const QDateTime& backupTime = {});
 
@@ -51,10 +53,11 @@ struct DataNotice
     }
     // Names what this notice is about, for remembering that the user has read it (64 hex digits
     // each): each copy that was set aside as it lies on disk now, else the file itself, each
-    // together with the file as it lay when the damage was found. A copy is never changed once
-    // made, and a later start that finds the same damaged file still lying there names the copy
-    // already made, so the same keys come again. A new copy, or a file changed or saved since
-    // (a copy with equal bytes is reused then), gives new ones.
+    // together with the damaged file as it lay when the damage was found. A copy is never changed
+    // once made, and a later start that finds the same damaged file still lying there names the
+    // copy already made, so the same keys come again, whichever notice names it. A new copy, or
+    // a damaged file changed or saved since (a copy with equal bytes is reused then), gives new
+    // ones.
     QStringList keys() const;
     // Whether `text` has the form of a key.
     static bool isKey(const QString& text);

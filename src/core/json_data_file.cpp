@@ -537,6 +537,13 @@ QString setAsideSuffix(const QString& original, const QString& setAsidePath)
     return setAsidePath.startsWith(original) ? setAsidePath.mid(original.size()) : setAsidePath;
 }
 
+QString setAsideOriginal(const QString& setAsidePath)
+{
+    static const QRegularExpression suffix(QStringLiteral("\\.kaputt(\\.[1-9][0-9]{0,6})?$"));
+    const QRegularExpressionMatch match = suffix.match(setAsidePath);
+    return match.hasMatch() ? setAsidePath.left(match.capturedStart()) : setAsidePath;
+}
+
 bool moveAside(const QString& path, const QString& logTag)
 {
     // What lies there is named as what it is: a link, a folder, a pipe is no unreadable file.

@@ -111,6 +111,10 @@ QString newestSetAside(const QString& path);
 // file just before.
 QString setAsideSuffix(const QString& original, const QString& setAsidePath);
 
+// The path a set-aside name stands for ("<path>" of "<path>.kaputt" or "<path>.kaputt.2"); the
+// path itself when it is no set-aside name.
+QString setAsideOriginal(const QString& setAsidePath);
+
 // Moves an existing file that could not be read aside (setAside) so that the next save does not
 // destroy what the user may still want back, and logs where it went. True when nothing is left
 // in the way.

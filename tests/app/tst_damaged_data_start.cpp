@@ -119,6 +119,14 @@ QtObject {
 }
 )";
 
+// The line of a start with kAcknowledgingRoot that tells its notices ("notices=[…]"), else the end
+// of what it said.
+QByteArray noticesLine(const QByteArray& seen)
+{
+    const qsizetype at = seen.indexOf("notices=[");
+    return at < 0 ? seen.right(1500) : seen.mid(at, seen.indexOf(']', at) + 1 - at);
+}
+
 // Cuts the file at `path` to nothing in its place, as a power loss may leave it.
 void cutToNothing(const QString& path)
 {
@@ -212,27 +220,27 @@ private slots:
         QByteArray seen = runStart(0, kDesigningRoot);
         QVERIFY2(seen.contains("design added=true"), seen.right(3000).constData());
         seen = runStart(0, kAcknowledgingRoot);
-        QVERIFY2(seen.contains("notices=[]"), seen.right(3000).constData());
+        QCOMPARE(noticesLine(seen), QByteArray("notices=[]"));
 
         cutToNothing(settings);
         cutToNothing(designs);
         seen = runStart(0, kAcknowledgingRoot);
-        QVERIFY2(seen.contains("notices=[settingsFromBackup,typesDamaged]"), seen.right(3000).constData());
+        QCOMPARE(noticesLine(seen), QByteArray("notices=[typesDamaged,settingsFromBackup]"));
         // The designs, still cut, were closed: not said again while nothing saved them.
         seen = runStart(0, kAcknowledgingRoot);
-        QVERIFY2(seen.contains("notices=[]"), seen.right(3000).constData());
+        QCOMPARE(noticesLine(seen), QByteArray("notices=[]"));
 
         // Two good starts, with a change saved in each file.
         seen = runStart(0, kDesigningRoot);
         QVERIFY2(seen.contains("design added=true"), seen.right(3000).constData());
         seen = runStart(0, kAcknowledgingRoot);
-        QVERIFY2(seen.contains("notices=[]"), seen.right(3000).constData());
+        QCOMPARE(noticesLine(seen), QByteArray("notices=[]"));
         QVERIFY(readJson(settings).value("darkMode").toBool());
 
         cutToNothing(settings);
         cutToNothing(designs);
         seen = runStart(0, kAcknowledgingRoot);
-        QVERIFY2(seen.contains("notices=[settingsFromBackup,typesDamaged]"), seen.right(3000).constData());
+        QCOMPARE(noticesLine(seen), QByteArray("notices=[typesDamaged,settingsFromBackup]"));
         // The same copies as at the first damage.
         QCOMPARE(QDir(QFileInfo(settings).absolutePath())
                      .entryList({QStringLiteral("appsettings.json.kaputt*"), QStringLiteral("telescope_types.json.kaputt*")}),
