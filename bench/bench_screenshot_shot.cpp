@@ -112,6 +112,7 @@ void BM_ShotIntoAFullFolder(benchmark::State& state)
     state.counters["shot_10_files_ms"] = bench::median(fewMs);
     state.counters["shot_100000_files_ms"] = bench::median(manyMs);
     state.counters["ratio"] = bench::median(manyMs) / bench::median(fewMs);
+    state.counters["extra_ms"] = bench::median(manyMs) - bench::median(fewMs);
     state.counters["folder_sweep_100000_files_ms"] = bench::median(sweeps);
 }
 

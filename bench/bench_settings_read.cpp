@@ -3,7 +3,8 @@
 // the backup written) of a settings file whose "acknowledgedNotices" holds 10,000 and 62,000 keys
 // of the program's form (the latter about 4 MB, within the file bound), beside a plain parse of the
 // same file (datafile::readObject), side by side in each round. The start keeps 32 of them; the
-// read should grow with the file, as the parse does.
+// read should grow with the file, as the parse does. A file of 32 keys gives what the read costs
+// whatever the list (the backup written and flushed to disk).
 
 #include "core/json_data_file.h"
 #include "fixtures/test_app.h"
@@ -18,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace klarvis;
@@ -57,7 +59,7 @@ void BM_SettingsWithReadNotices(benchmark::State& state)
         const AppSettingsLoadResult read = AppSettings::loadWithResult();
         readMs.push_back(clock.nsecsElapsed() / 1e6);
         if (parsed.status != datafile::ReadStatus::Ok || read.restoredFromBackup
-            || read.settings.acknowledgedNotices.size() != AppSettings::kMaxAcknowledgedNotices) {
+            || read.settings.acknowledgedNotices.size() != std::min<qsizetype>(state.range(0), AppSettings::kMaxAcknowledgedNotices)) {
             state.SkipWithError("the settings were not read whole");
             return;
         }
@@ -73,6 +75,7 @@ void BM_SettingsWithReadNotices(benchmark::State& state)
 
 BENCHMARK(BM_SettingsWithReadNotices)
     ->ArgName("keys")
+    ->Arg(32)
     ->Arg(10000)
     ->Arg(62000)
     ->Iterations(5)
