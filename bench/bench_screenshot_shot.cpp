@@ -33,18 +33,7 @@ QImage collimationPicture()
     scene.size = cv::Size(1280, 960);
     scene.blurSigma = 1.5;
     const cv::Mat rendered = test::renderScene(scene, {{{640, 480}, 300}, {{650, 470}, 120}, {{646, 476}, 40}});
-    const cv::Mat frame = test::cameraFrame(rendered, 3.0, 7);
-    QImage picture(frame.cols, frame.rows, QImage::Format_RGB888);
-    for (int y = 0; y < frame.rows; ++y) {
-        const uchar* from = frame.ptr(y);
-        uchar* to = picture.scanLine(y);
-        for (int x = 0; x < frame.cols; ++x) {
-            to[3 * x] = from[3 * x + 2];
-            to[3 * x + 1] = from[3 * x + 1];
-            to[3 * x + 2] = from[3 * x];
-        }
-    }
-    return picture.convertToFormat(QImage::Format_RGB32);
+    return test::toQImage(test::cameraFrame(rendered, 3.0, 7)).convertToFormat(QImage::Format_RGB32);
 }
 
 // `count` empty files under earlier shots' names (the names need not be the moments they stand for).
