@@ -105,9 +105,9 @@ bool namesNoSetting(const QJsonObject& object, const QJsonObject& shape)
     return std::none_of(keys.cbegin(), keys.cend(), [&shape](const QString& key) { return shape.contains(key); });
 }
 
-// Only keys of the program's own form, each once, the newest (the last) within the bound. Read from
-// the end and cut there: a list of any length costs one look at each entry, and no more than the
-// bound is ever held.
+// Only keys of the program's own form, each once, the newest (the last) within the bound. Read
+// from the end and cut there: a list of any length costs at most one look at each entry, and no
+// more than the bound is ever held.
 QStringList readAcknowledged(const QJsonArray& list)
 {
     QStringList kept;
