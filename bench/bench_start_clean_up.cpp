@@ -2,14 +2,15 @@
 // files beside them: the real step of the start (removeSaveLeftovers) on a data folder with the
 // program's files and five telescopes, without and with 20 user copies, timed side by side in
 // each round, so the ratio holds on a busy machine too. A third time is that of a folder that also
-// holds 20 leftovers of the program's own saves, which the step removes (made anew, untimed, before
-// each round).
+// holds 20 leftovers of the program's own saves, which the step removes (made anew and made old,
+// untimed, before each round).
 
 #include "app/save_leftovers.h"
 #include "core/json_data_file.h"
 #include "fixtures/test_app.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -116,8 +117,13 @@ void BM_StartCleanUp(benchmark::State& state)
             state.SkipWithError("the start removed a copy of the user's");
             return;
         }
-        for (const QString& path : leftovers)
+        for (const QString& path : leftovers) {
             write(path, "{\"halb\": ");
+            // Left by a start long ago: quiet files are what the step removes.
+            QFile file(path);
+            if (file.open(QIODevice::ReadWrite))
+                file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+        }
         withLeftovers.push_back(timedCleanUpUs());
         for (const QString& path : copies)
             QFile::remove(path);

@@ -48,7 +48,6 @@ QString ScreenshotWriter::nextFilePath() const
         qWarning() << "Screenshot: Zielordner konnte nicht erzeugt werden:" << folder;
         return {};
     }
-    removeLeftovers();
     // Whatever lies at the name already (a folder, a link, an earlier shot) stays: the shot takes
     // the next free name beside it instead of being lost or replacing it.
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss_zzz"));

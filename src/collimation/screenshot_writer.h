@@ -28,11 +28,12 @@ public:
     // The window saved a screenshot itself (with the overlay drawn in).
     static void noteSaved(const QString& path);
 
-    // Removes what a shot that was killed while saving left in the folder: regular files under the
-    // program's own temporary names of the names this writer gives (never a shot of its own, never
-    // a file of the user's, never the temporary of a shot being saved now). Done at every shot,
-    // and by the owner once per folder the settings name (at start, and when the user sets
-    // another). Returns the paths removed.
+    // Removes what a shot that was killed while saving left in the folder: files under the
+    // program's own temporary names of the names this writer gives that datafile::removeLeftover
+    // takes (never a shot, never a file of the user's or of another account, never the temporary
+    // of a shot being saved now). Done by the owner once per folder the settings name (at start,
+    // and when the user sets another), not at each shot: a folder of many shots would hold every
+    // shot up. Returns the paths removed.
     QStringList removeLeftovers() const;
     void removeLeftoversOfNewFolder();
     // "klarvis_yyyyMMdd_HHmmss_zzz.png", with "_1" … "_99" before ".png" when the name was taken.

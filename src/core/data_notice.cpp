@@ -1,5 +1,7 @@
 #include "core/data_notice.h"
 
+#include "core/json_data_file.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 
@@ -29,6 +31,17 @@ QString kindWord(DataNotice::Kind kind)
 
 constexpr qsizetype kKeyLength = 64;
 
+// The entry at `path` as it lies there: another file put in its place has another number, size or
+// time. Empty when nothing lies there.
+QByteArray entryState(const QString& path)
+{
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return QByteArray();
+    return QByteArray::number(qulonglong(info.st_ino)) + ' ' + QByteArray::number(qlonglong(info.st_size)) + ' '
+        + QByteArray::number(qlonglong(info.st_mtim.tv_sec)) + '.' + QByteArray::number(qlonglong(info.st_mtim.tv_nsec));
+}
+
 } // namespace
 
 QVariantMap DataNotice::toMap() const
@@ -39,23 +52,29 @@ QVariantMap DataNotice::toMap() const
             {QStringLiteral("backupTime"), backupTime}};
 }
 
+DataNotice DataNotice::found(Kind kind, const QString& file, const QStringList& copies, const QDateTime& backupTime)
+{
+    DataNotice notice{kind, file, copies, backupTime, {}};
+    for (const QString& path : copies.isEmpty() ? QStringList{file} : copies)
+        notice.damagedAsFound.append(entryState(datafile::setAsideOriginal(path)));
+    return notice;
+}
+
 QStringList DataNotice::keys() const
 {
     QStringList keys;
-    for (const QString& path : copies.isEmpty() ? QStringList{file} : copies) {
-        // The entry as it lies there: another file put in its place has another number, size or
-        // time.
-        struct stat info = {};
-        QByteArray entry;
-        if (::lstat(QFile::encodeName(path).constData(), &info) == 0) {
-            entry = QByteArray::number(qulonglong(info.st_ino)) + ' ' + QByteArray::number(qlonglong(info.st_size))
-                + ' ' + QByteArray::number(qlonglong(info.st_mtim.tv_sec)) + '.'
-                + QByteArray::number(qlonglong(info.st_mtim.tv_nsec));
-        }
+    const bool copied = !copies.isEmpty();
+    const QStringList paths = copied ? copies : QStringList{file};
+    for (qsizetype i = 0; i < paths.size(); ++i) {
         QCryptographicHash hash(QCryptographicHash::Sha256);
-        hash.addData(path.toUtf8());
+        hash.addData(paths.at(i).toUtf8());
         hash.addData(QByteArrayView("\0", 1));
-        hash.addData(entry);
+        if (copied)
+            hash.addData(entryState(paths.at(i)));
+        // The damaged file as found: once it was saved whole again, its next damage is another,
+        // even where the copy made of it is the same file as before.
+        hash.addData(QByteArrayView("\0", 1));
+        hash.addData(damagedAsFound.value(i));
         keys.append(QString::fromLatin1(hash.result().toHex()));
     }
     return keys;

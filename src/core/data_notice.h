@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayList>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -33,6 +34,15 @@ struct DataNotice
     QStringList copies;
     // SettingsFromBackup, SettingsMissing: when the backup was written (invalid when unknown).
     QDateTime backupTime;
+    // For each copy (or the file itself, where there is none): how the damaged file it was made of
+    // lay when the damage was found (found() records it). A save that replaced that file since
+    // gives a later damage of it other keys, whatever its bytes.
+    QByteArrayList damagedAsFound;
+
+    // A notice about damage found now: records how the damaged files lie, before anything saves
+    // them again.
+    static DataNotice found(Kind kind, const QString& file, const QStringList& copies,
+                            const QDateTime& backupTime = {});
 
     // For QML: {kind, file, copies, backupTime}, `kind` as a word ("settingsFromBackup", …).
     QVariantMap toMap() const;
@@ -41,11 +51,13 @@ struct DataNotice
     {
         return kind == other.kind && file == other.file;
     }
-    // Names what this notice is about as it lies on disk now, for remembering that the user has
-    // read it (64 hex digits each): each copy that was set aside, else the file itself, which
-    // then stays as it is. A copy is never changed once made, and a later start that finds the
-    // same damage names the copy already made, so the same keys come again; a new copy, or a
-    // file changed since, gives new ones.
+    // Names what this notice is about, for remembering that the user has read it (64 hex digits
+    // each): each copy that was set aside as it lies on disk now, else the file itself, each
+    // together with the damaged file as it lay when the damage was found. A copy is never changed
+    // once made, and a later start that finds the same damaged file still lying there names the
+    // copy already made, so the same keys come again, whichever notice names it. A new copy, or
+    // a damaged file changed or saved since (a copy with equal bytes is reused then), gives new
+    // ones.
     QStringList keys() const;
     // Whether `text` has the form of a key.
     static bool isKey(const QString& text);

@@ -12,12 +12,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <mutex>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace klarvis::datafile {
@@ -308,6 +310,21 @@ int writeProblem(const QString& folder, int seen)
     return seen > 0 ? seen : 0;
 }
 
+// Whether a file under a temporary name of the program's own is one that a save of this account's
+// program left and no longer writes: a regular file of one name (no link, no second name of a file
+// kept elsewhere), owned by the account the program runs as (a folder two accounts share holds the
+// other one's saves too), and untouched for kLeftoverQuietTime (a running save keeps its time moving,
+// whoever writes it).
+bool isLeftover(const struct stat& info)
+{
+    if (!S_ISREG(info.st_mode) || info.st_nlink != 1 || info.st_uid != ::geteuid())
+        return false;
+    struct timespec now = {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const auto quiet = std::chrono::duration_cast<std::chrono::seconds>(kLeftoverQuietTime).count();
+    return info.st_mtim.tv_sec <= now.tv_sec - quiet;
+}
+
 // Tries names after the highest one taken, as long as someone else takes them first.
 constexpr int kAsideAttempts = 100;
 
@@ -340,12 +357,13 @@ public:
         const std::lock_guard lock(m_mutex);
         m_files.erase(name);
     }
-    // Removes `path` when it is a regular file of one name that no save of this process writes.
+    // Removes `path` when it is what a save of this account's program left (isLeftover) and no
+    // save of this process writes it.
     bool removeLeftover(const QByteArray& path)
     {
         const std::lock_guard lock(m_mutex);
         struct stat info = {};
-        if (::lstat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1)
+        if (::lstat(path.constData(), &info) != 0 || !isLeftover(info))
             return false;
         const std::pair<dev_t, ino_t> file{info.st_dev, info.st_ino};
         for (const auto& entry : m_files) {
@@ -517,6 +535,13 @@ QString foreignEntryReason(const QString& path, Names names)
 QString setAsideSuffix(const QString& original, const QString& setAsidePath)
 {
     return setAsidePath.startsWith(original) ? setAsidePath.mid(original.size()) : setAsidePath;
+}
+
+QString setAsideOriginal(const QString& setAsidePath)
+{
+    static const QRegularExpression suffix(QStringLiteral("\\.kaputt(\\.[1-9][0-9]{0,6})?$"));
+    const QRegularExpressionMatch match = suffix.match(setAsidePath);
+    return match.hasMatch() ? setAsidePath.left(match.capturedStart()) : setAsidePath;
 }
 
 bool moveAside(const QString& path, const QString& logTag)
@@ -708,6 +733,21 @@ WriteResult writeBytes(const QString& path, const QByteArray& text)
     return file.commit();
 }
 
+bool removeLeftover(const QString& path)
+{
+    return TemporariesInUse::instance().removeLeftover(QFile::encodeName(path));
+}
+
+bool removeOwnFile(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info = {};
+    if (::lstat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1
+        || info.st_uid != ::geteuid())
+        return false;
+    return ::unlink(native.constData()) == 0;
+}
+
 QStringList removeSaveLeftovers(const QString& folder, const QString& fileName)
 {
     return removeSaveLeftovers(folder, [&fileName](const QString& name) { return name == fileName; });
@@ -728,8 +768,7 @@ QStringList removeSaveLeftovers(const QString& folder, const std::function<bool(
             || !letters.match(QStringView(name).mid(markAt + kTemporaryMark.size())).hasMatch()
             || !isOwnName(name.left(markAt)))
             continue;
-        // Only a regular file of one name: no link, no pipe, no second name of a file kept elsewhere.
-        if (TemporariesInUse::instance().removeLeftover(QFile::encodeName(dir.filePath(name))))
+        if (removeLeftover(dir.filePath(name)))
             removed.append(name);
     }
     return removed;

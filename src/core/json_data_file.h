@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 
 namespace klarvis::datafile {
@@ -110,6 +111,10 @@ QString newestSetAside(const QString& path);
 // file just before.
 QString setAsideSuffix(const QString& original, const QString& setAsidePath);
 
+// The path a set-aside name stands for ("<path>" of "<path>.kaputt" or "<path>.kaputt.2"); the
+// path itself when it is no set-aside name.
+QString setAsideOriginal(const QString& setAsidePath);
+
 // Moves an existing file that could not be read aside (setAside) so that the next save does not
 // destroy what the user may still want back, and logs where it went. True when nothing is left
 // in the way.
@@ -195,10 +200,25 @@ WriteResult writeObject(const QString& path, const QJsonObject& object);
 // The same for bytes as they are.
 WriteResult writeBytes(const QString& path, const QByteArray& bytes);
 
-// Removes what an interrupted save of `fileName` left in `folder`: regular files of one name under
-// the program's own temporary names ("<fileName>.klarvis-temp-" and six letters or digits), except
-// the temporary of a save that this process is writing now. Anything else stays, the user's copies
-// beside the file ("<fileName>.backup") among it. Returns the names removed.
+// How long a file under the program's own temporary name must have lain untouched before it counts
+// as what an ended save left: a save that runs keeps its file's time moving, in this process or
+// in another (a second window of another account on a shared folder, a copy still being made).
+inline constexpr std::chrono::minutes kLeftoverQuietTime{10};
+
+// Removes `path` when it is what a save of this account's program left and no longer writes: a
+// regular file of one name (never a link, nor a second name of a file kept elsewhere), owned by the
+// account the program runs as, untouched for kLeftoverQuietTime, and no temporary that a save of
+// this process is writing now. The one rule of every sweep; true when it was removed.
+bool removeLeftover(const QString& path);
+// Removes `path` when it is a regular file of one name owned by the account the program runs as,
+// for whole files of the program's own names that it no longer needs (an older package). True
+// when it was removed.
+bool removeOwnFile(const QString& path);
+
+// Removes what an interrupted save of `fileName` left in `folder`: files under the program's own
+// temporary names ("<fileName>.klarvis-temp-" and six letters or digits) that removeLeftover takes.
+// Anything else stays, the user's copies beside the file ("<fileName>.backup") among it. Returns
+// the names removed.
 QStringList removeSaveLeftovers(const QString& folder, const QString& fileName);
 // The same for every file name in `folder` that `isOwnName` accepts, for folders where the program
 // saves files under names of its own pattern (photos, screenshots, downloaded packages).

@@ -27,6 +27,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <pthread.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <time.h>
 #include <ucontext.h>
@@ -289,13 +290,22 @@ void writeModuleLine(LineWriter& line, std::uintptr_t address)
     line.text("Module:        ").text(name).text("+0x").hex(std::uint32_t(offset), 1).end();
 }
 
-// A new file under the temporary name; whatever lay there before (a leftover of a crash that was
-// killed while writing, a link) is removed first, the name only, never what a link leads to.
+// Whether an entry is a file this account's program can have made: a regular file of one name
+// owned by the account it runs as (no link, no second name of a file kept elsewhere).
+bool isOwnFileOfOneName(const struct stat& info)
+{
+    return S_ISREG(info.st_mode) && info.st_nlink == 1 && info.st_uid == ::geteuid();
+}
+
+// A new file under the temporary name. What a crash that was killed while writing left there is
+// removed first; anything else there (the start moves it aside) stays, and no report is written.
 int createReportFile()
 {
     constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
     int fd = ::open(g_reportTempPath, kFlags, 0644);
-    if (fd < 0 && errno == EEXIST && ::unlink(g_reportTempPath) == 0)
+    struct stat info = {};
+    if (fd < 0 && errno == EEXIST && ::lstat(g_reportTempPath, &info) == 0 && isOwnFileOfOneName(info)
+        && ::unlink(g_reportTempPath) == 0)
         fd = ::open(g_reportTempPath, kFlags, 0644);
     return fd;
 }
@@ -494,32 +504,45 @@ bool isReport(const QString& path)
 // Anything but a file of the report's own in its place (a pipe, a folder, a link of either kind to
 // a file of the user's) is no report of this program: it is moved aside, so that it is neither
 // offered nor sent as crash details, and said in the log. What a crash left under the temporary
-// name is removed, a folder there moved aside, so the next crash can write its report.
+// name is removed by the rule of every leftover (datafile::removeLeftover); anything there that is
+// no file of this account's own of one name (a folder, a link, a second name of a user's file,
+// another account's file) is moved aside, kept, so the next crash can write its report.
+// Moves what lies at `path` aside and says so in the log: `place` names what the name is for,
+// `reason` what lies there instead.
+void setAsideForeign(const QString& path, const QString& place, const QString& reason)
+{
+    const datafile::SetAside aside = datafile::setAside(path);
+    if (aside.ok) {
+        qWarning().noquote()
+            << QStringLiteral("[CrashHandler] Fremder Eintrag statt %1 (%2) beiseitegelegt: \"%3\"")
+                   .arg(place, reason, aside.path);
+    } else {
+        qWarning().noquote()
+            << QStringLiteral("[CrashHandler] Fremder Eintrag statt %1 (%2) nicht beiseitelegbar: \"%3\" (%4)")
+                   .arg(place, reason, path, aside.error);
+    }
+}
+
 void setAsideForeignReport()
 {
     const QString path = CrashHandler::crashFilePath();
     QString reason = datafile::foreignEntryReason(path, datafile::Names::OnlyOne);
     if (reason.isEmpty() && QFileInfo::exists(path) && !isReport(path))
         reason = QStringLiteral("kein Crash-Bericht");
-    if (!reason.isEmpty()) {
-        const datafile::SetAside aside = datafile::setAside(path);
-        if (aside.ok) {
-            qWarning().noquote() << QStringLiteral("[CrashHandler] Fremder Eintrag statt des Crash-Reports (%1) "
-                                                   "beiseitegelegt: \"%2\"")
-                                        .arg(reason, aside.path);
-        } else {
-            qWarning().noquote() << QStringLiteral("[CrashHandler] Fremder Eintrag statt des Crash-Reports (%1) "
-                                                   "nicht beiseitelegbar: \"%2\" (%3)")
-                                        .arg(reason, path, aside.error);
-        }
-    }
+    if (!reason.isEmpty())
+        setAsideForeign(path, QStringLiteral("des Crash-Reports"), reason);
     const QString temp = reportTempPath();
-    const QFileInfo left(temp);
-    if (left.isDir() && !left.isSymLink())
-        datafile::moveAside(temp, QStringLiteral("CrashHandler"));
-    else if ((left.exists() || left.isSymLink()) && QFile::remove(temp))
+    struct stat left = {};
+    if (::lstat(QFile::encodeName(temp).constData(), &left) != 0)
+        return;
+    if (datafile::removeLeftover(temp))
         qInfo().noquote()
             << QStringLiteral("[CrashHandler] Rest eines abgebrochenen Berichts entfernt: \"%1\"").arg(temp);
+    else if (!isOwnFileOfOneName(left)) {
+        const QString what = datafile::foreignEntryReason(temp, datafile::Names::OnlyOne);
+        setAsideForeign(temp, QStringLiteral("des Entwurfs des Crash-Reports"),
+                        what.isEmpty() ? QStringLiteral("Datei eines anderen Kontos") : what);
+    }
 }
 
 } // namespace

@@ -327,7 +327,8 @@ void FocusPresetStore::keepDamagedFile(const QString& path, const datafile::Read
             << "[FocusPreset] Nicht ganz lesbare Datei wird vor dem naechsten Speichern beiseitegelegt:"
             << QStringLiteral("\"%1\"").arg(path);
     }
-    m_notices.append({DataNotice::Kind::PresetsDamaged, path, copy.ok ? QStringList{copy.path} : QStringList(), {}});
+    m_notices.append(
+        DataNotice::found(DataNotice::Kind::PresetsDamaged, path, copy.ok ? QStringList{copy.path} : QStringList()));
     emit dataNoticesChanged();
 }
 

@@ -557,8 +557,8 @@ void TelescopeProfileStore::load()
             // A copy now, so the window can say where the missing entries are; without one, the
             // file is kept aside before the first save instead.
             const datafile::SetAside copy = datafile::copyAside(path, read.text);
-            m_notices.append(
-                {DataNotice::Kind::ProfilesInPart, path, copy.ok ? QStringList{copy.path} : QStringList(), {}});
+            m_notices.append(DataNotice::found(DataNotice::Kind::ProfilesInPart, path,
+                                               copy.ok ? QStringList{copy.path} : QStringList()));
             if (copy.ok) {
                 m_fileUnreadable = false;
                 qWarning().noquote() << "[Profile] Kopie der nur teilweise gelesenen Liste beiseitegelegt:"

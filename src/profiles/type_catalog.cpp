@@ -244,7 +244,7 @@ void TypeCatalog::keepDamagedUserFile(const datafile::ReadResult& read)
     m_userFileUnreadable = !copy.ok;
     const DataNotice::Kind kind =
         m_tag == QLatin1String("Correctors") ? DataNotice::Kind::CorrectorsDamaged : DataNotice::Kind::TypesDamaged;
-    m_notices.append({kind, path, copy.ok ? QStringList{copy.path} : QStringList(), {}});
+    m_notices.append(DataNotice::found(kind, path, copy.ok ? QStringList{copy.path} : QStringList()));
     if (copy.ok)
         qWarning().noquote() << QStringLiteral("[%1] Kopie der eigenen Liste beiseitegelegt:").arg(m_tag)
                              << QStringLiteral("\"%1\"").arg(copy.path);

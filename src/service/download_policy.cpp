@@ -132,11 +132,6 @@ QUrl signatureUrlFor(const QUrl& packageUrl)
     return url;
 }
 
-QStringList installerFilePatterns()
-{
-    return {QStringLiteral("klarVis-*-linux-x64.deb"), QStringLiteral("klarVis-*-linux-x64.deb.p7s")};
-}
-
 bool isInstallerFileName(const QString& fileName)
 {
     static const QRegularExpression pattern(QStringLiteral("^klarVis-[A-Za-z0-9._-]+-linux-x64\\.deb(\\.p7s)?$"));

@@ -27,9 +27,8 @@ bool canDownload(const QUrl& url, const QString& sha256, const QUrl& base, Sourc
 QString setupFileNameFor(const QString& version);
 QString signatureFileNameFor(const QString& packageFileName);
 QUrl signatureUrlFor(const QUrl& packageUrl);
-// Every package and signature file the updates folder may hold, as name filters.
-QStringList installerFilePatterns();
-// Whether `fileName` is a name setupFileNameFor or signatureFileNameFor gives.
+// Whether `fileName` is a name setupFileNameFor or signatureFileNameFor gives, case as written: the
+// only names in the updates folder that the program takes for its own packages and signatures.
 bool isInstallerFileName(const QString& fileName);
 
 } // namespace klarvis

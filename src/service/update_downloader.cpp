@@ -49,6 +49,15 @@ SourceText withReason(const SourceText& text, int systemError, const QString& er
     return systemError != 0 ? text.arg(systemErrorSource(systemError)) : text.arg(error);
 }
 
+// The packages and signatures in `dir` under exactly the names the program gives them: a name
+// filter would take other cases and wider names for them too.
+QStringList installerFiles(const QDir& dir)
+{
+    QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    names.removeIf([](const QString& name) { return !isInstallerFileName(name); });
+    return names;
+}
+
 } // namespace
 
 UpdateDownloader::UpdateDownloader(const ServerConfigData& config, QObject* parent)
@@ -529,15 +538,13 @@ void UpdateDownloader::prepareFor(const QString& version, const QString& sha256,
     if (fileName.isEmpty() || !dir.exists())
         return;
     const QString keepSignature = signatureFileNameFor(fileName);
-    const QFileInfoList entries = dir.entryInfoList(installerFilePatterns(), QDir::Files, QDir::NoSort);
-    for (const QFileInfo& entry : entries) {
-        if (entry.fileName() == fileName || entry.fileName() == keepSignature)
+    for (const QString& name : installerFiles(dir)) {
+        if (name == fileName || name == keepSignature)
             continue;
-        if (QFile::remove(entry.absoluteFilePath()))
-            qInfo().noquote() << "[UpdateDownload] altes Setup geloescht:" << entry.fileName();
+        if (datafile::removeOwnFile(dir.filePath(name)))
+            qInfo().noquote() << "[UpdateDownload] altes Setup geloescht:" << name;
         else
-            qWarning().noquote() << "[UpdateDownload] altes Setup liess sich nicht loeschen:"
-                                 << entry.absoluteFilePath();
+            qWarning().noquote() << "[UpdateDownload] altes Setup liess sich nicht loeschen:" << dir.filePath(name);
     }
     const QString path = dir.absoluteFilePath(fileName);
     const QFileInfo info(path);
@@ -626,10 +633,9 @@ void UpdateDownloader::discardAll()
     if (!dir.exists())
         return;
     removeLeftovers();
-    const QFileInfoList entries = dir.entryInfoList(installerFilePatterns(), QDir::Files, QDir::NoSort);
-    for (const QFileInfo& entry : entries) {
-        if (QFile::remove(entry.absoluteFilePath()))
-            qInfo().noquote() << "[UpdateDownload] kein Update noetig, Setup geloescht:" << entry.fileName();
+    for (const QString& name : installerFiles(dir)) {
+        if (datafile::removeOwnFile(dir.filePath(name)))
+            qInfo().noquote() << "[UpdateDownload] kein Update noetig, Setup geloescht:" << name;
     }
     if (m_state == Ready) {
         m_filePath.clear();

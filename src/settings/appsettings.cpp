@@ -105,6 +105,21 @@ bool namesNoSetting(const QJsonObject& object, const QJsonObject& shape)
     return std::none_of(keys.cbegin(), keys.cend(), [&shape](const QString& key) { return shape.contains(key); });
 }
 
+// Only keys of the program's own form, each once, the newest (the last) within the bound. Read
+// from the end and cut there: a list of any length costs at most one look at each entry, and no
+// more than the bound is ever held.
+QStringList readAcknowledged(const QJsonArray& list)
+{
+    QStringList kept;
+    for (qsizetype i = list.size() - 1; i >= 0 && kept.size() < AppSettings::kMaxAcknowledgedNotices; --i) {
+        const QString key = list.at(i).toString();
+        if (DataNotice::isKey(key) && !kept.contains(key))
+            kept.append(key);
+    }
+    std::reverse(kept.begin(), kept.end());
+    return kept;
+}
+
 // The settings file holds what the last load could not read, and no copy of it could be made
 // (a full disk): no save replaces it until one is. One file per process, on the GUI thread.
 bool unreadFileNotKept = false;
@@ -148,7 +163,7 @@ bool backupKeptBeforeReplacing(const QString& backupPath, QList<DataNotice>& not
                                 .arg(quoted(backupPath), quoted(readErrorText(read)),
                                      whereItWent(backupPath, kept,
                                                  QStringLiteral("Eine Kopie liegt jetzt als %1 daneben.")));
-    notices.append({DataNotice::Kind::SettingsBackupDamaged, backupPath, madeCopies({kept}), {}});
+    notices.append(DataNotice::found(DataNotice::Kind::SettingsBackupDamaged, backupPath, madeCopies({kept})));
     return kept.ok;
 }
 
@@ -227,15 +242,7 @@ AppSettings AppSettings::fromJson(const QJsonObject& o, const AppSettings& defau
     for (auto it = profiles.constBegin(); it != profiles.constEnd(); ++it)
         s.cameraProfiles.insert(it.key(), CameraProfile::fromJson(it.value().toObject(), {}));
 
-    // Only keys of the program's own form, the newest within the bound.
-    s.acknowledgedNotices.clear();
-    const QJsonArray acknowledged = o.value(kAcknowledgedNotices).toArray();
-    for (const QJsonValue& entry : acknowledged) {
-        if (DataNotice::isKey(entry.toString()) && !s.acknowledgedNotices.contains(entry.toString()))
-            s.acknowledgedNotices.append(entry.toString());
-    }
-    if (s.acknowledgedNotices.size() > kMaxAcknowledgedNotices)
-        s.acknowledgedNotices.remove(0, s.acknowledgedNotices.size() - kMaxAcknowledgedNotices);
+    s.acknowledgedNotices = readAcknowledged(o.value(kAcknowledgedNotices).toArray());
 
     // Before version 1 these switches were written with values that no user chose.
     if (fileVersion < 1) {
@@ -281,7 +288,7 @@ AppSettingsLoadResult AppSettings::loadWithResult()
             const datafile::SetAside copy = datafile::copyAside(path, text);
             result.copiedAside = copy.ok;
             unreadFileNotKept = !copy.ok;
-            result.notices.append({DataNotice::Kind::SettingsInPart, path, madeCopies({copy}), {}});
+            result.notices.append(DataNotice::found(DataNotice::Kind::SettingsInPart, path, madeCopies({copy})));
             qWarning().noquote() << QStringLiteral("[Settings] %1 ist nur teilweise lesbar (%2). %3")
                                         .arg(quoted(path), quoted(notTaken),
                                              whereItWent(path, copy,
@@ -294,7 +301,12 @@ AppSettingsLoadResult AppSettings::loadWithResult()
         // read need not hold what it held.
         if (!backupKeptBeforeReplacing(backupPath, result.notices))
             return result;
-        const datafile::WriteResult backup = datafile::writeBytes(backupPath, text);
+        // A list of read notices longer than the one kept (not of this program's writing) is not
+        // carried on: the start writes the record back, and the backup is that record.
+        result.acknowledgedCut =
+            object.value(kAcknowledgedNotices).toArray().size() > result.settings.acknowledgedNotices.size();
+        const datafile::WriteResult backup = datafile::writeBytes(
+            backupPath, result.acknowledgedCut ? QJsonDocument(result.settings.toJson()).toJson() : text);
         if (!backup.ok())
             qWarning() << "[Settings] Sicherung nicht anlegbar:" << backupPath;
         return result;
@@ -330,8 +342,8 @@ AppSettingsLoadResult AppSettings::loadWithResult()
         qWarning() << "[Settings] Stand aus der Sicherung des letzten Starts wiederhergestellt.";
         // A missing file has nothing set aside: the notice names the backup that was taken.
         const DataNotice notice = missing
-            ? DataNotice{DataNotice::Kind::SettingsMissing, backupPath, {}, backupTime}
-            : DataNotice{DataNotice::Kind::SettingsFromBackup, path, madeCopies({fileKept}), backupTime};
+            ? DataNotice::found(DataNotice::Kind::SettingsMissing, backupPath, {}, backupTime)
+            : DataNotice::found(DataNotice::Kind::SettingsFromBackup, path, madeCopies({fileKept}), backupTime);
         return {fromJson(backup, defaults), true, false, {notice}};
     }
     datafile::SetAside backupKept;
@@ -352,7 +364,8 @@ AppSettingsLoadResult AppSettings::loadWithResult()
         return {defaults, false, false, {}};
     // Without the settings file, what stays as it is when no copy can be made is the backup.
     const QString said = missing ? backupPath : path;
-    const DataNotice notice{DataNotice::Kind::SettingsDefaults, said, madeCopies({fileKept, backupKept}), {}};
+    const DataNotice notice =
+        DataNotice::found(DataNotice::Kind::SettingsDefaults, said, madeCopies({fileKept, backupKept}));
     return {defaults, false, false, {notice}};
 }
 
@@ -362,7 +375,7 @@ AppSettings AppSettings::loadForStart(datafile::WriteResult* written, QList<Data
     if (notices)
         *notices = loaded.notices;
     datafile::WriteResult result;
-    if (loaded.restoredFromBackup || loaded.copiedAside)
+    if (loaded.restoredFromBackup || loaded.copiedAside || loaded.acknowledgedCut)
         loaded.settings.save(&result);
     if (written)
         *written = result;

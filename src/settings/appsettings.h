@@ -103,6 +103,8 @@ struct AppSettingsLoadResult
     // What the window says about it: restored from the backup, reset to the defaults, read in
     // part; empty when the file was read whole or neither file was there.
     QList<DataNotice> notices;
+    // The file's list of read notices held more than is kept; the record is still to be written.
+    bool acknowledgedCut = false;
 };
 
 } // namespace klarvis

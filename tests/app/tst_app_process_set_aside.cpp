@@ -401,7 +401,8 @@ Main {
 
     // What saves killed half-way left behind goes at the next start: the writer's temporaries of
     // the program's own files and profile photos, under the program's own mark, in their own folders. The user's
-    // copies beside the files stay, also those that look like a general temporary's name.
+    // copies beside the files stay, also those that look like a general temporary's name, and so do
+    // temporaries still being written and another account's.
     void startRemovesSaveLeftovers()
     {
         const QString data = test::dataFolder();
@@ -435,7 +436,11 @@ Main {
                                      .leftovers = leftovers,
                                      .leftoverBytes = "{\"halb\": ",
                                      .kept = kept,
-                                     .keptBytes = "{\"halb\": "};
+                                     .keptBytes = "{\"halb\": ",
+                                     .fresh = {data + "/appsettings.json.klarvis-temp-Fr3sh1",
+                                               scope + "/photo-0123abcd.jpg.klarvis-temp-Fr3sh1"},
+                                     .othersAccount = {data + "/profiles/profiles.json.klarvis-temp-Ot4er1",
+                                                       scope + "/photo-0123abcd.jpg.klarvis-temp-Ot4er1"}};
         files.layOut();
 
         auto process = m_app.startWithRoot(QStringLiteral("quit.qml"), kQuittingRoot);

@@ -80,6 +80,61 @@ QtObject {
 }
 )";
 
+// A root that tells the kinds of the start's notices and closes them ("Verstanden"), then quits.
+const char* const kAcknowledgingRoot = R"(
+import QtQuick
+import KlarVis
+
+QtObject {
+    property Timer quit: Timer {
+        running: true
+        interval: 0
+        onTriggered: {
+            let kinds = []
+            for (let i = 0; i < Startup.dataNotices.length; ++i)
+                kinds.push(Startup.dataNotices[i].kind)
+            console.warn("notices=[" + kinds.join(",") + "]")
+            Startup.dismissDataNotices()
+            Qt.quit()
+        }
+    }
+}
+)";
+
+// A root that turns dark mode on and adds a telescope design, which saves both files, and quits.
+const char* const kDesigningRoot = R"(
+import QtQuick
+import KlarVis
+
+QtObject {
+    property Timer quit: Timer {
+        running: true
+        interval: 0
+        onTriggered: {
+            Settings.darkMode = true
+            console.warn("design added=" + TelescopeTypes.addEntry("Eigenbau " + Date.now(), 1.5))
+            Qt.quit()
+        }
+    }
+}
+)";
+
+// The line of a start with kAcknowledgingRoot that tells its notices ("notices=[…]"), else the end
+// of what it said.
+QByteArray noticesLine(const QByteArray& seen)
+{
+    const qsizetype at = seen.indexOf("notices=[");
+    return at < 0 ? seen.right(1500) : seen.mid(at, seen.indexOf(']', at) + 1 - at);
+}
+
+// Cuts the file at `path` to nothing in its place, as a power loss may leave it.
+void cutToNothing(const QString& path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(0));
+}
+
 } // namespace
 
 // The real program in a child process on a data folder that a full disk or an end inside a save
@@ -152,6 +207,44 @@ private slots:
         QCOMPARE(kept.value("language").toString(), QStringLiteral("en"));
         QCOMPARE(kept.value("showTooltips").toBool(true), false);
         QCOMPARE(kept.value("collapsedSections").toObject().size(), 2000);
+    }
+
+    // A notice the user closed holds while the same damaged file lies there, and only then: once
+    // the file was saved whole again, the same damage again (here: cut to nothing, as a power loss
+    // leaves it) is said again, although the copy kept of it holds the same bytes as the first
+    // one and is named again.
+    void repeatedDamageIsSaidAgain()
+    {
+        const QString settings = AppSettings::storagePath();
+        const QString designs = QFileInfo(settings).absolutePath() + QStringLiteral("/telescope_types.json");
+        QByteArray seen = runStart(0, kDesigningRoot);
+        QVERIFY2(seen.contains("design added=true"), seen.right(3000).constData());
+        seen = runStart(0, kAcknowledgingRoot);
+        QCOMPARE(noticesLine(seen), QByteArray("notices=[]"));
+
+        cutToNothing(settings);
+        cutToNothing(designs);
+        seen = runStart(0, kAcknowledgingRoot);
+        QCOMPARE(noticesLine(seen), QByteArray("notices=[typesDamaged,settingsFromBackup]"));
+        // The designs, still cut, were closed: not said again while nothing saved them.
+        seen = runStart(0, kAcknowledgingRoot);
+        QCOMPARE(noticesLine(seen), QByteArray("notices=[]"));
+
+        // Two good starts, with a change saved in each file.
+        seen = runStart(0, kDesigningRoot);
+        QVERIFY2(seen.contains("design added=true"), seen.right(3000).constData());
+        seen = runStart(0, kAcknowledgingRoot);
+        QCOMPARE(noticesLine(seen), QByteArray("notices=[]"));
+        QVERIFY(readJson(settings).value("darkMode").toBool());
+
+        cutToNothing(settings);
+        cutToNothing(designs);
+        seen = runStart(0, kAcknowledgingRoot);
+        QCOMPARE(noticesLine(seen), QByteArray("notices=[typesDamaged,settingsFromBackup]"));
+        // The same copies as at the first damage.
+        QCOMPARE(QDir(QFileInfo(settings).absolutePath())
+                     .entryList({QStringLiteral("appsettings.json.kaputt*"), QStringLiteral("telescope_types.json.kaputt*")}),
+                 QStringList({QStringLiteral("appsettings.json.kaputt"), QStringLiteral("telescope_types.json.kaputt")}));
     }
 
     // A settings file gone (a save that never finished, a file taken away) beside its backup is
@@ -257,6 +350,11 @@ private slots:
             QCOMPARE(readBytes(QFileInfo(path).absolutePath() + QLatin1Char('/') + name).size(), broken.size());
         QCOMPARE(readBytes(path), broken);
 
+        // What the ended start left goes once it has lain quiet a while (a copy still being made
+        // keeps its time moving).
+        const QDir folder(QFileInfo(path).absolutePath());
+        for (const QString& name : folder.entryList({QStringLiteral("appsettings.json.klarvis-temp-*")}, QDir::Files))
+            test::makeOld(folder.filePath(name));
         runStart();
         QCOMPARE(readBytes(path + QStringLiteral(".kaputt")), broken);
         const QStringList left =

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <array>
+#include <cstdio>
 #include <memory>
 
 using namespace klarvis;
@@ -129,8 +130,10 @@ private slots:
     }
 
     // A notice the user has read does not come back at a later start that finds the same damage:
-    // the same copy, or (where no copy could be made) the same file, untouched. A new copy of
-    // other damage, or the file changed since, is said again.
+    // the same damaged file still lying there, with the same copy, or (where no copy could be
+    // made) untouched. A new copy of other damage, or the file changed since, is said again; so
+    // is a damage of the file after it was saved whole again, although the copy made then holds
+    // the same bytes as the earlier one and that one is named again.
     void readNoticeStaysRead_data()
     {
         QTest::addColumn<bool>("withCopy");
@@ -138,6 +141,7 @@ private slots:
         QTest::addColumn<bool>("saidAgain");
         QTest::newRow("same copy") << true << "same" << false;
         QTest::newRow("a new copy") << true << "new copy" << true;
+        QTest::newRow("same copy, file saved and damaged alike again") << true << "file changed" << true;
         QTest::newRow("same file, no copy") << false << "same" << false;
         QTest::newRow("file changed, no copy") << false << "file changed" << true;
     }
@@ -154,7 +158,7 @@ private slots:
         if (withCopy)
             test::writeFile(copy, "{\"profiles\": [kaputt");
         const QStringList copies = withCopy ? QStringList{copy} : QStringList();
-        const DataNotice notice{DataNotice::Kind::ProfilesInPart, file, copies, {}};
+        const DataNotice notice = DataNotice::found(DataNotice::Kind::ProfilesInPart, file, copies);
 
         QStringList kept;
         {
@@ -171,15 +175,19 @@ private slots:
             QVERIFY(DataNotice::isKey(kept.first()));
         }
 
-        DataNotice later = notice;
+        QStringList laterCopies = copies;
         if (laterStart == QLatin1String("new copy")) {
             QVERIFY(QFile::remove(copy));
             test::writeFile(copy + QStringLiteral(".1"), "{\"profiles\": [anders kaputt");
-            later.copies = {copy + QStringLiteral(".1")};
+            laterCopies = {copy + QStringLiteral(".1")};
         } else if (laterStart == QLatin1String("file changed")) {
-            QVERIFY(QFile::remove(file));
-            test::writeFile(file, "{\"profiles\": [anders kaputt");
+            // Saved whole (a new file takes the name), then cut off the same way again.
+            const QString saved = file + QStringLiteral(".neu");
+            test::writeFile(saved, "{\"profiles\": []}");
+            QVERIFY(::rename(QFile::encodeName(saved).constData(), QFile::encodeName(file).constData()) == 0);
+            test::writeFile(file, withCopy ? "{\"profiles\": [kaputt" : "{\"profiles\": [anders kaputt");
         }
+        const DataNotice later = DataNotice::found(DataNotice::Kind::ProfilesInPart, file, laterCopies);
         StartupStatus second;
         second.setAcknowledgedNotices(kept);
         second.addDataNotices({later});
@@ -196,7 +204,7 @@ private slots:
         for (int i = 0; i < AppSettings::kMaxAcknowledgedNotices + 3; ++i) {
             const QString file = test::dataFolder() + QStringLiteral("/presets-%1.json").arg(i);
             test::writeFile(file, "kaputt");
-            status.addDataNotices({{DataNotice::Kind::PresetsDamaged, file, {}, {}}});
+            status.addDataNotices({DataNotice::found(DataNotice::Kind::PresetsDamaged, file, {})});
             status.dismissDataNotices();
             if (i == 0)
                 first = status.acknowledgedNotices().constFirst();

@@ -706,7 +706,8 @@ private slots:
     }
 
     // What a shot killed while saving left in the screenshot folder goes at start and when the
-    // user sets another folder; a file of the user's there stays.
+    // user sets another folder; a file of the user's there stays, and so do a shot being saved
+    // now and another account's.
     void screenshotLeftoversGoWithTheFolder_data()
     {
         QTest::addColumn<bool>("atStart");
@@ -722,7 +723,9 @@ private slots:
                                            .leftovers = {"klarvis_20261215_070501_123.png.klarvis-temp-Ab3xYz"},
                                            .leftoverBytes = "halbes Bild",
                                            .kept = {"Urlaub.png.klarvis-temp-Ab3xYz"},
-                                           .keptBytes = "Urlaub"};
+                                           .keptBytes = "Urlaub",
+                                           .fresh = {"klarvis_20261215_070501_124.png.klarvis-temp-Fr3sh1"},
+                                           .othersAccount = {"klarvis_20261215_070501_125.png.klarvis-temp-Ot4er1"}};
         files.layOut();
         AppSettings settings;
         if (atStart)

@@ -186,14 +186,17 @@ private slots:
         }
     }
 
-    // What a shot killed while saving left goes: the program's own temporaries of the names it
-    // gives its shots, regular files of one name only. Shots, the user's files, links (and what
-    // they lead to), second names of a file and folders stay.
+    // What a shot killed while saving left goes, at start and when another folder is set: the
+    // program's own temporaries of the names it gives its shots, regular files of one name that
+    // this account made and no save has touched for a while. Shots, the user's files, links (and
+    // what they lead to), second names of a file, folders, another account's shots (a folder two
+    // accounts share) and shots being saved now stay. A shot does not look through the folder:
+    // in a folder of many shots that would hold every shot up.
     void removesWhatAKilledShotLeft_data()
     {
         QTest::addColumn<QString>("when");
-        QTest::newRow("at the next shot") << "shot";
-        QTest::newRow("once the folder is set") << "folder";
+        QTest::newRow("at start") << "start";
+        QTest::newRow("once another folder is set") << "folder";
     }
 
     void removesWhatAKilledShotLeft()
@@ -219,11 +222,17 @@ private slots:
                                            .outsideBytes = "MY PRIVATE NOTES\n",
                                            .link = "klarvis_20261215_070501_124.png.klarvis-temp-Link01",
                                            .secondName = "klarvis_20261215_070501_125.png.klarvis-temp-Hard01",
-                                           .subfolder = "klarvis_20261215_070501_126.png.klarvis-temp-Dir001"};
+                                           .subfolder = "klarvis_20261215_070501_126.png.klarvis-temp-Dir001",
+                                           .fresh = {"klarvis_20261215_070501_127.png.klarvis-temp-Fr3sh1"},
+                                           .othersAccount = {"klarvis_20261215_070501_128.png.klarvis-temp-Ot4er1"}};
         files.layOut();
 
         AppSettings settings;
         ScreenshotWriter writer(settings);
+        if (when == QLatin1String("folder")) {
+            settings.screenshotPath = tmp.filePath(QStringLiteral("vorher"));
+            writer.removeLeftoversOfNewFolder();
+        }
         settings.screenshotPath = files.folder;
         for (const QString& name : files.leftovers) {
             QTest::ignoreMessage(QtInfoMsg,
@@ -231,20 +240,19 @@ private slots:
                                                            "Speicherns entfernt: \"%1\"")
                                                 .arg(files.path(name))));
         }
-        if (when == QLatin1String("shot")) {
-            QImage picture(8, 8, QImage::Format_RGB32);
-            picture.fill(Qt::red);
-            QVERIFY(!writer.save(picture).isEmpty());
-        } else {
-            writer.removeLeftoversOfNewFolder();
-            // Once per folder: a file left later waits for the next shot or the next folder.
-            const QString later = files.path(files.leftovers.first());
-            test::writeFile(later, "halb");
-            writer.removeLeftoversOfNewFolder();
-            QVERIFY(QFileInfo::exists(later));
-            QVERIFY(QFile::remove(later));
-        }
+        writer.removeLeftoversOfNewFolder();
         files.verifyOnlyLeftoversGone();
+
+        // Once per folder: a file left later waits for the next start or folder, not for a shot.
+        const QString later = files.path(files.leftovers.first());
+        test::writeFile(later, "halb");
+        test::makeOld(later);
+        writer.removeLeftoversOfNewFolder();
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(!writer.save(picture).isEmpty());
+        QVERIFY(QFileInfo::exists(later));
+        QVERIFY(QFile::remove(later));
     }
 };
 

@@ -8,10 +8,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -406,8 +409,10 @@ private slots:
                  QStringList("appsettings.json"));
     }
 
-    // Only what the program's own saves left goes: its mark and six letters or digits after the
-    // name, regular files only; the user's copies beside the file and everything else stays.
+    // Only what this account's program left goes: its mark and six letters or digits after the
+    // name, regular files of one name owned by this account that no save has touched for a while;
+    // the user's copies beside the file, another account's saves, a file still being written and
+    // everything else stays.
     void removeSaveLeftovers_data()
     {
         QTest::addColumn<QString>("name");
@@ -452,6 +457,12 @@ private slots:
                               << "pipe" << false;
         QTest::newRow("second name of a file") << "appsettings.json.klarvis-temp-Hh1Hh1"
                                                << "hard link" << false;
+        QTest::newRow("another account's") << "appsettings.json.klarvis-temp-Ot4Er1"
+                                           << "another account's file" << false;
+        QTest::newRow("written just now") << "appsettings.json.klarvis-temp-Fr3sh1"
+                                          << "fresh file" << false;
+        QTest::newRow("kept open and growing by another process") << "appsettings.json.klarvis-temp-Gr0ws1"
+                                                                  << "growing file" << false;
     }
 
     void removeSaveLeftovers()
@@ -461,7 +472,12 @@ private slots:
         QFETCH(bool, removed);
         const QString entry = path(name);
         test::writeFile(path("elsewhere.txt"), "keep");
-        if (kind == "file")
+        std::unique_ptr<QProcess, void (*)(QProcess*)> writer(nullptr, [](QProcess* process) {
+            process->kill();
+            process->waitForFinished();
+            delete process;
+        });
+        if (kind == "file" || kind == "fresh file" || kind == "another account's file" || kind == "growing file")
             test::writeFile(entry, "{\"half\": ");
         else if (kind == "folder")
             QVERIFY(QDir().mkpath(entry));
@@ -472,11 +488,29 @@ private slots:
                      0);
         else
             test::makePipe(entry);
+        if (kind != "fresh file")
+            test::makeOld(entry);
+        if (kind == "another account's file" && !test::giveToAnotherAccount(entry))
+            QSKIP("Only root can give a file to another account; this account has no other's file to show.");
+        if (kind == "growing file") {
+            // Another program appends to the file as a save does, every 50 ms.
+            writer.reset(new QProcess);
+            writer->start(QStringLiteral("/bin/sh"),
+                          {QStringLiteral("-c"), QStringLiteral("while :; do printf x; sleep 0.05; done >>\"$0\""), entry});
+            QVERIFY(writer->waitForStarted());
+            QTRY_VERIFY(QFileInfo(entry).size() > qint64(std::strlen("{\"half\": ")));
+        }
 
         const QStringList gone = datafile::removeSaveLeftovers(test::dataFolder(), "appsettings.json");
         QCOMPARE(gone, removed ? QStringList(name) : QStringList());
         QCOMPARE(QFileInfo::exists(entry) || QFileInfo(entry).isSymLink(), !removed);
         QVERIFY(QFileInfo::exists(path("elsewhere.txt")));
+        if (kind == "growing file") {
+            // Once nothing writes it any more and its time lies back, it is what a save left.
+            writer.reset();
+            test::makeOld(entry);
+            QCOMPARE(datafile::removeSaveLeftovers(test::dataFolder(), "appsettings.json"), QStringList(name));
+        }
     }
 
     // A save of this process that is writing its temporary now is no leftover, whichever path
@@ -497,6 +531,8 @@ private slots:
         QVERIFY(running.write("halb"));
         const QStringList temporaries = QDir(test::dataFolder()).entryList({"photo-0123abcd.jpg.klarvis-temp-*"});
         QCOMPARE(temporaries.size(), 1);
+        // Quiet for a while, as a save that waits for its next piece may be.
+        test::makeOld(path(temporaries.first()));
         const auto isPhoto = [](const QString& name) { return name == QLatin1String("photo-0123abcd.jpg"); };
         const QString folder = test::dataFolder() + folderPath;
         QCOMPARE(datafile::removeSaveLeftovers(folder, isPhoto), QStringList());
@@ -506,6 +542,7 @@ private slots:
 
         // The same name made again by a save that was killed: its file is no longer in use.
         test::writeFile(path(temporaries.first()), "halb");
+        test::makeOld(path(temporaries.first()));
         QCOMPARE(datafile::removeSaveLeftovers(folder, isPhoto), temporaries);
         QVERIFY(QFile::remove(path("photo-0123abcd.jpg")));
     }

@@ -91,6 +91,8 @@ private slots:
     void fullDiskKeepsTheEarlierReport();
     void onlyTheProgramsReportIsOffered_data();
     void onlyTheProgramsReportIsOffered();
+    void reportDraftLeftAtStart_data();
+    void reportDraftLeftAtStart();
 };
 
 void TestCrashHandler::writesReportAndDiesOfTheSignal_data()
@@ -590,6 +592,73 @@ void TestCrashHandler::onlyTheProgramsReportIsOffered()
     QVERIFY2(log.contains("[CrashHandler] Fremder Eintrag statt des Crash-Reports (kein Crash-Bericht)"),
              log.right(2000).constData());
     QVERIFY(QFile::remove(aside));
+}
+
+// What lies under the report's temporary name at the start goes only by the rule of every leftover:
+// this account's file of one name that nothing has written for a while. A second name or a link
+// of a file of the user's, or another account's file, is moved aside and kept, the user's file
+// untouched; a draft still fresh stays. The next crash writes its report in every case.
+void TestCrashHandler::reportDraftLeftAtStart_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("afterStart"); // "removed", "kept", "set aside"
+    QTest::newRow("draft of a crash ended long ago") << "old draft"
+                                                     << "removed";
+    QTest::newRow("draft written just now") << "fresh draft"
+                                            << "kept";
+    QTest::newRow("second name of a file of the user's") << "hard"
+                                                         << "set aside";
+    QTest::newRow("link to a file of the user's") << "symbolic"
+                                                  << "set aside";
+    QTest::newRow("another account's file") << "another account's"
+                                            << "set aside";
+}
+
+void TestCrashHandler::reportDraftLeftAtStart()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, afterStart);
+    removeSetAsideReports();
+    CrashHandler::clearCrashReport();
+    const QString draft = CrashHandler::crashFilePath() + QStringLiteral(".klarvis-temp-neu");
+    const QString aside = draft + QStringLiteral(".kaputt");
+    QFile::remove(aside);
+    UsersFile users;
+    if (kind == QLatin1String("hard") || kind == QLatin1String("symbolic")) {
+        QVERIFY(users.linkFrom(draft, kind));
+    } else {
+        test::writeFile(draft, "=== klarVis Crash Report ===\r\nTimestamp:     ");
+        if (kind == QLatin1String("another account's") && !test::giveToAnotherAccount(draft)) {
+            QFile::remove(draft);
+            QSKIP("Only root can give a file to another account; this account has no other's file to show.");
+        }
+    }
+    if (kind != QLatin1String("fresh draft"))
+        test::makeOld(draft);
+
+    const ChildResult started = runHelper(QStringLiteral("exit"));
+    QCOMPARE(started.exitCode, 3);
+    const bool there = QFileInfo::exists(draft) || QFileInfo(draft).isSymLink();
+    QCOMPARE(there, afterStart == QLatin1String("kept"));
+    QCOMPARE(QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(), afterStart == QLatin1String("set aside"));
+    if (kind == QLatin1String("hard")) {
+        struct stat info = {};
+        QVERIFY(::stat(QFile::encodeName(users.path).constData(), &info) == 0);
+        QCOMPARE(info.st_nlink, nlink_t(2));
+    }
+    if (kind == QLatin1String("symbolic"))
+        QVERIFY(QFileInfo(aside).isSymLink());
+    if (!users.path.isEmpty())
+        QVERIFY(users.untouched());
+
+    const ChildResult crashed = runHelper(QStringLiteral("segv"));
+    QCOMPARE(crashed.status, QProcess::CrashExit);
+    QVERIFY(CrashHandler::hasUnsentCrash());
+    QVERIFY(!QFileInfo::exists(draft) && !QFileInfo(draft).isSymLink());
+    if (!users.path.isEmpty())
+        QVERIFY(users.untouched());
+    CrashHandler::clearCrashReport();
+    QFile::remove(aside);
 }
 
 QTEST_GUILESS_MAIN(TestCrashHandler)

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <unistd.h>
 
 using namespace klarvis;
 using klarvis::test::randomBytes;
@@ -625,8 +626,11 @@ private slots:
     }
 
     // What a download or a signature save killed half-way left in the updates folder goes when
-    // the downloader looks at the folder: for an offer, and when no update is needed. Only the
-    // program's own temporaries of package and signature names; a file of the user's stays.
+    // the downloader looks at the folder: for an offer, and when no update is needed, and with it
+    // older packages. Only the program's own temporaries of package and signature names that no
+    // save writes now and this account made, and packages under exactly the names the program
+    // gives them; a file of the user's, or of another account, and names a name filter would
+    // take as well (other case, other letters, a blank) stay.
     void removesWhatAKilledDownloadLeft_data()
     {
         QTest::addColumn<bool>("offered");
@@ -640,14 +644,25 @@ private slots:
         const test::KilledSaveFolder files{.folder = UpdateDownloader::updatesDirPath(),
                                            .leftovers = {"klarVis-1.1.0-linux-x64.deb.klarvis-temp-Ab3xYz",
                                                          "klarVis-1.2.0-linux-x64.deb.klarvis-temp-000aaa",
-                                                         "klarVis-1.2.0-linux-x64.deb.p7s.klarvis-temp-ZZZZZZ"},
+                                                         "klarVis-1.2.0-linux-x64.deb.p7s.klarvis-temp-ZZZZZZ",
+                                                         "klarVis-1.1.0-linux-x64.deb",
+                                                         "klarVis-1.1.0-linux-x64.deb.p7s"},
                                            .leftoverBytes = "halb",
                                            .kept = {"notizen.txt", "notizen.txt.klarvis-temp-Ab3xYz",
                                                     "klarVis-1.1.0-linux-x64.deb.klarvis-temp-Ab3xYz7",
                                                     "klarVis-1.1.0-linux-x64.deb.backup",
                                                     "klarVis-1 1 0-linux-x64.deb.klarvis-temp-Ab3xYz",
-                                                    "klarVis-1.1.0-linux-x64.rpm.klarvis-temp-Ab3xYz"},
-                                           .keptBytes = "halb"};
+                                                    "klarVis-1.1.0-linux-x64.rpm.klarvis-temp-Ab3xYz",
+                                                    "KLARVIS-1.1.0-LINUX-X64.DEB", "klarvis-1.1.0-linux-x64.deb",
+                                                    "klarVis-1.1.0-linux-x64.deb.P7S", "klarVis-1 1 0-linux-x64.deb",
+                                                    "klarVis-1.1.0-Linux-x64.deb"},
+                                           .keptBytes = "halb",
+                                           .outside = test::dataFolder() + QStringLiteral("/notizen-aussen.txt"),
+                                           .outsideBytes = "bleibt",
+                                           .secondName = "klarVis-0.9.0-linux-x64.deb",
+                                           .fresh = {"klarVis-1.2.0-linux-x64.deb.klarvis-temp-Fr3sh1"},
+                                           .othersAccount = {"klarVis-1.2.0-linux-x64.deb.klarvis-temp-Ot4er1",
+                                                             "klarVis-1.0.0-linux-x64.deb"}};
         files.layOut();
         if (offered)
             m_downloader->prepareFor(kVersion, sha256(m_update.package), m_update.package.size());
@@ -656,9 +671,12 @@ private slots:
         waitUntilSettled();
         QStringList present = updatesFolder();
         present.sort();
-        QStringList expected = files.kept;
+        QStringList expected = files.kept + files.fresh + QStringList{files.secondName};
+        if (::geteuid() == 0)
+            expected += files.othersAccount;
         expected.sort();
         QCOMPARE(present, expected);
+        files.verifyOnlyLeftoversGone();
     }
 
     void installRechecks_data()

@@ -84,6 +84,7 @@ private slots:
     void loadRefreshesBackup();
     void backupNotWritable();
     void backupSurvivesAFullDisk();
+    void longReadNoticeListNotCarriedOn();
     void wrongShapeAtStart_data();
     void wrongShapeAtStart();
     void foreignFileSetAside_data();
@@ -194,6 +195,13 @@ void TestAppSettings::fromJson_data()
                                                 + keys.join(R"(",")").toLatin1() + R"(","ABC",5,")"
                                                 + keys.last().toLatin1() + R"("]})")
                                   << with([&keys](AppSettings& s) { s.acknowledgedNotices = keys.mid(2); });
+    // A key read again (last in the list) is the newest, wherever it stood before.
+    QTest::newRow("read notice read again") << QByteArray(R"({"settingsVersion":1,"acknowledgedNotices":[")"
+                                                          + keys.join(R"(",")").toLatin1() + R"(",")"
+                                                          + keys.first().toLatin1() + R"("]})")
+                                            << with([&keys](AppSettings& s) {
+                                                   s.acknowledgedNotices = keys.mid(3) + keys.mid(0, 1);
+                                               });
     QTest::newRow("folded sections and profiles") << QByteArray(
         R"({"settingsVersion":1,"collapsedSections":{"a":true},"cameraProfiles":{"cam":{"contrast":10},"other":7}})")
                                                   << with([](AppSettings& s) {
@@ -325,6 +333,29 @@ void TestAppSettings::backupNotWritable()
     const AppSettingsLoadResult loaded = AppSettings::loadWithResult();
     QCOMPARE(loaded.settings.language, QString("fr"));
     QVERIFY(!loaded.restoredFromBackup);
+}
+
+// A list of read notices longer than the one kept (written by no program of ours) is cut at the
+// start, and neither the file nor the backup carries it on: the start writes both as the record.
+void TestAppSettings::longReadNoticeListNotCarriedOn()
+{
+    QStringList keys;
+    for (int i = 0; i < 1000; ++i)
+        keys.append(QString::number(i + 10000).repeated(16).left(64));
+    const QByteArray text = R"({"settingsVersion":1,"language":"fr","acknowledgedNotices":[")"
+        + keys.join(R"(",")").toLatin1() + R"("]})";
+    test::writeFile(settingsPath(), text);
+    datafile::WriteResult written;
+    const AppSettings loaded = AppSettings::loadForStart(&written);
+    QVERIFY(written.ok());
+    const QStringList kept = keys.mid(keys.size() - AppSettings::kMaxAcknowledgedNotices);
+    QCOMPARE(loaded.acknowledgedNotices, kept);
+    QCOMPARE(loaded.language, QString("fr"));
+    for (const QString& path : {settingsPath(), backupPath()}) {
+        const QJsonObject stored = QJsonDocument::fromJson(readBytes(path)).object();
+        QCOMPARE(stored.value("language").toString(), QString("fr"));
+        QCOMPARE(stored.value("acknowledgedNotices").toVariant().toStringList(), kept);
+    }
 }
 
 // A full disk while the backup is refreshed: the backup of before stays, whole, and no half
