@@ -23,13 +23,15 @@ if { [ -n "$cert" ] && [ -z "$key" ]; } || { [ -z "$cert" ] && [ -n "$key" ]; };
   exit 2
 fi
 
-# Two builds of one commit give the same bytes: each time the package states or stamps (its
-# changelog and manual page, the file times in its archives and in the program's resources, the
-# program's build time) is the commit's, unless SOURCE_DATE_EPOCH names another.
+# Two builds of one commit give the same bytes (scripts/check-reproducible.sh checks it): each time
+# the package states or stamps (its changelog and manual page, the file times in its archives and
+# in the program's resources, the program's build time) is the commit's, unless SOURCE_DATE_EPOCH
+# names another; the program names no folder of the build (KLARVIS_REPRODUCIBLE,
+# cmake/Reproducible.cmake).
 SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
 export SOURCE_DATE_EPOCH
 build_dir=${KLARVIS_PACKAGE_DIR:-build-package}
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKLARVIS_BENCHMARKS=OFF
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKLARVIS_BENCHMARKS=OFF -DKLARVIS_REPRODUCIBLE=ON
 cmake --build "$build_dir" --target klarvis klarvis_desktop_icons klarvis_debian_docs --parallel "${KLARVIS_JOBS:-3}"
 (cd "$build_dir" && cpack -G DEB)
 

@@ -27,13 +27,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKLARVIS_BENCHMARKS=OF
   -DCMAKE_EXE_LINKER_FLAGS="-Wl,--compress-debug-sections=zlib"
 cmake --build "$build" --parallel "$jobs"
 
-# The crash handler owns the fatal signals (its tests die of them on purpose), so the address
-# sanitizer leaves them alone; memory errors are still reported where they happen. A process that
-# leaks ends with an error and its report; scripts/lsan-suppressions.txt names the system
-# libraries whose one-time allocations stay until exit. Each allocation's stack is unwound whole
-# (fast_unwind_on_malloc=0): Debian's libraries lack frame pointers, and the quick unwinder stops
-# in the first of them, so a leak made through Qt showed no frame of ours and an entry for Qt
-# hid it. It makes a Qt Quick test about twice as slow.
+# The sanitizers' options and suppressions: scripts/sanitizer-env.sh.
 #
 # Every process writes its report into one folder, the programs that tests start included: a test
 # that does not look at how its program ended would let that program's report pass unseen. After
@@ -43,9 +37,8 @@ reports="$(cd "$build" && pwd)/sanitizer-reports"
 rm -rf "$reports"
 mkdir -p "$reports"
 chmod 1777 "$reports"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:fast_unwind_on_malloc=0:handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:handle_abort=0:allow_user_segv_handler=1}:log_path=$reports/asan"
-export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0}"
-export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}:log_path=$reports/ubsan"
+. scripts/sanitizer-env.sh
+klarvis_sanitizer_env "$reports"
 # Qt Test's own limit for one test function (5 minutes) grows the same way.
 export QTEST_FUNCTION_TIMEOUT=$((300000 * timeout_factor))
 cd "$build"

@@ -3,11 +3,16 @@
 # test sees the user's data or another test's files.
 set -u
 root=$(mktemp -d "${TMPDIR:-/tmp}/klarvis-test.XXXXXX")
-trap 'rm -rf "$root"' EXIT
+# A temporary folder of its own, too, removed with the rest: what a test or a tool it starts
+# leaves there (lintian's caches, say) goes with it. Open to every user as /tmp is, beside the
+# private folders: run as root, some tests hand a folder made in it to another user.
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/klarvis-tmp.XXXXXX")
+trap 'rm -rf "$root" "$tmp"' EXIT
+chmod 1777 "$tmp"
 mkdir -p "$root/data" "$root/cache" "$root/config" "$root/runtime"
 chmod 700 "$root/runtime"
 export XDG_DATA_HOME="$root/data" XDG_CACHE_HOME="$root/cache" XDG_CONFIG_HOME="$root/config"
-export XDG_RUNTIME_DIR="$root/runtime" HOME="$root"
+export XDG_RUNTIME_DIR="$root/runtime" HOME="$root" TMPDIR="$tmp"
 # The service at a closed port of this machine: nothing a test starts, the real program included,
 # looks up a name or leaves 127.0.0.1 (test::resetDataFolder writes the same after a test empties
 # the folder).

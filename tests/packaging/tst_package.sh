@@ -25,8 +25,15 @@ KLARVIS_PACKAGE_HARDENED=$hardened "$source_dir/scripts/check-package.sh" "$pack
 # The commit of the build, as its build identity names it; outside a checkout there is none.
 sha=$(sed -n 's/.*commitSha = "\([0-9a-f]*\)";.*/\1/p' "$build_dir/src/build_identity.cpp")
 epoch=${SOURCE_DATE_EPOCH:-}
-if [ -z "$epoch" ] && [ -n "$sha" ]; then
-  epoch=$(git -C "$source_dir" log -1 --format=%ct "$sha" 2>/dev/null || true)
+unchecked=""
+if [ -z "$epoch" ]; then
+  if [ -n "$sha" ]; then
+    epoch=$(git -C "$source_dir" log -1 --format=%ct "$sha" 2>"$out/git.log") || epoch=""
+    [ -n "$epoch" ] || unchecked="git kann den Commit $sha nicht lesen: $(tr '\n' ' ' <"$out/git.log")"
+  else
+    # The build found no commit (no checkout, or one git refused to read, say another account's).
+    unchecked="der Build kennt keinen Commit (kein Checkout, oder git konnte ihn nicht lesen)"
+  fi
 fi
 if [ -n "$epoch" ]; then
   dpkg-deb -x "$package" "$out/root"
@@ -43,5 +50,11 @@ if [ -n "$epoch" ]; then
     "$day"
   expect "die Metainfo" "$(sed -n 's/.*<release .*date="\([^"]*\)".*/\1/p' "$out"/root/usr/share/metainfo/*.metainfo.xml)" \
     "$day"
+fi
+# A date left unchecked is said, and the test counts as skipped (CTest: SKIP_RETURN_CODE), never
+# as passed.
+if [ -n "$unchecked" ] && [ "$status" -eq 0 ]; then
+  echo "NICHT GEPRÜFT: die Daten des Pakets gegen die Zeit des Commits, denn $unchecked" >&2
+  exit 77
 fi
 exit "$status"

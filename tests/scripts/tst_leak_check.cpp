@@ -2,7 +2,8 @@
 // suppressions in force: a texture that our code makes and loses is reported, naming the function
 // that made it, while the same program that deletes its texture ends clean. The report of a
 // program that a test starts lands in the suite's folder of reports, whatever the test makes of
-// how the program ended. Only the address sanitizer's build has a leak check; other builds skip.
+// how the program ended. Qt's own allocations that stay until the end pass, where they have no
+// frame of ours. Only the address sanitizer's build has a leak check; other builds skip.
 
 #include <QFile>
 #include <QProcess>
@@ -75,6 +76,31 @@ private slots:
             QVERIFY2(helper.exitCode() == 0, qPrintable(report));
             QVERIFY2(!report.contains(QLatin1String("LeakSanitizer")), qPrintable(report));
         }
+#endif
+    }
+
+    // An allocation of Qt's own that it leaves at the end of a process, with no frame of ours,
+    // passes the check: the copy of a press a text field keeps for press-and-hold.
+    void pressHeldInATextFieldOfQt()
+    {
+#ifndef __SANITIZE_ADDRESS__
+        QSKIP("only the address sanitizer's build checks for leaks (scripts/test-sanitize.sh)");
+#else
+        if (!qEnvironmentVariable("LSAN_OPTIONS").contains(QLatin1String("suppressions=")))
+            QSKIP("runs in the sanitizer suite (scripts/test-sanitize.sh), which sets the leak check's options");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // This report is the test's to read.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":log_path=stderr"));
+        QProcess helper;
+        helper.setProcessEnvironment(environment);
+        helper.start(QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_qt_leaks"), {QStringLiteral("press")});
+        QVERIFY(helper.waitForStarted());
+        QVERIFY(helper.waitForFinished(120000));
+        const QString report = QString::fromLocal8Bit(helper.readAllStandardError());
+        QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(helper.exitCode() == 0, qPrintable(report));
+        QVERIFY2(!report.contains(QLatin1String("LeakSanitizer")), qPrintable(report));
 #endif
     }
 };

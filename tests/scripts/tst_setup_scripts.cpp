@@ -444,6 +444,31 @@ fi
         QVERIFY2(output.contains(QLatin1String("No tests were found")), qPrintable(output));
     }
 
+    // Each test process gets a temporary folder of its own, open to every user as /tmp is, and
+    // what is left there (a tool's caches, as lintian leaves) is gone when the test ends.
+    void isolatedTestLeavesNoTemporaryFiles()
+    {
+        QTemporaryDir outer;
+        QVERIFY(outer.isValid());
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), outer.path());
+        process.setProcessEnvironment(environment);
+        process.start(sourceDir + QStringLiteral("/tests/run_isolated.sh"),
+                      {QStringLiteral("sh"), QStringLiteral("-c"),
+                       QStringLiteral("mktemp && mktemp -d && stat -c %a \"${TMPDIR:-/tmp}\"")});
+        QVERIFY(process.waitForFinished(60000));
+        const QString output = QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError());
+        QCOMPARE(process.exitCode(), 0);
+        const QStringList made = output.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(made.size(), 3);
+        for (const QString& path : made.mid(0, 2))
+            QVERIFY2(QFileInfo(path).absolutePath() != outer.path(), qPrintable(output));
+        QCOMPARE(made.at(2), QStringLiteral("1777"));
+        QVERIFY2(QDir(outer.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 qPrintable(QDir(outer.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(' ')));
+    }
+
     // A picture of the program asks no host anything: each service address in the data folder it
     // starts with is on this machine.
     void screenshotKeepsTheServiceOnThisMachine()
