@@ -33,6 +33,7 @@ Main {
     property int presses: PRESSES
     property int pressed: 0
     property int frames: 0
+    property int changedTo: 0
     readonly property var afterStart: [40, 90, 150, 220, 320, 500, 900, 1500]
     readonly property var afterStop: [0, 50, 150]
 
@@ -76,7 +77,9 @@ Main {
                 if (cycle % 10 === 9)
                     resolution.start()
             } else {
-                console.warn("press " + main.pressed + " stop")
+                console.warn("press " + main.pressed + " stop" + (main.changedTo > 0
+                             ? ", frames " + Collimation.frameInfo + " after a change to " + main.changedTo : ""))
+                main.changedTo = 0
                 Collimation.stopCamera()
                 console.warn("done " + main.pressed + " running " + Collimation.running)
                 interval = main.afterStop[cycle % main.afterStop.length]
@@ -93,6 +96,7 @@ Main {
             const width = widths[Math.floor(main.pressed / 20) % widths.length]
             console.warn("resolution " + width + " running " + Collimation.running)
             Collimation.selectedResolutionIndex = main.resolutionIndex(width)
+            main.changedTo = width
             console.warn("resolution set")
         }
     }
@@ -191,8 +195,17 @@ private slots:
         const QRegularExpressionMatch frames =
             QRegularExpression(QStringLiteral("frames (\\d+)")).match(QString::fromUtf8(seen));
         QVERIFY2(frames.hasMatch() && frames.captured(1).toInt() > kPresses / 4, seen.right(3000).constData());
-        // The resolution chosen before a start and while the camera runs reached the camera.
+        // The resolution chosen while the camera runs reached the camera.
         QVERIFY2(seen.contains("resolution 1280 running true\n"), seen.right(3000).constData());
+        const QRegularExpression changed(QStringLiteral("frames (\\d+) x \\d+ after a change to (\\d+)"));
+        // A STOP soon after the change may come before a frame of the new size.
+        int changesSeen = 0;
+        for (auto it = changed.globalMatch(QString::fromUtf8(seen)); it.hasNext();) {
+            const QRegularExpressionMatch change = it.next();
+            if (change.captured(1) == change.captured(2))
+                ++changesSeen;
+        }
+        QVERIFY2(changesSeen > 0, seen.constData());
         QVERIFY2(!seen.contains("QCamera error"), seen.constData());
     }
 };
