@@ -153,6 +153,9 @@ private slots:
         qsizetype lines = 0;
         // The start of the program itself may take long under the sanitizers.
         QVERIFY2(AppLauncher::waitForOutput(*process, seen, "press 0 start", 180000), seen.right(3000).constData());
+        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "done 0 running ", kStallMs), seen.right(3000).constData());
+        // Otherwise the program found no test camera (its plugin did not load) and each START fails.
+        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "done 0 running true", 1000), seen.constData());
         while (!seen.contains("last stop\n") && process->state() != QProcess::NotRunning) {
             process->waitForReadyRead(50);
             seen += process->readAllStandardError();
