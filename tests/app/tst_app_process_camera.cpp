@@ -22,8 +22,9 @@ namespace {
 // a STOP from 40 ms to 1.5 s after its START (while the camera starts, takes its first frames,
 // runs), a START from at once to 150 ms after a STOP; now and then a new resolution while the
 // camera runs. Each press is said before and after, so a press that never returns shows.
-// At the end a start at 320 x 240 that delivers frames of that size, then a last STOP, said
-// first, for the test to send SIGTERM while it runs.
+// At the end a START at 1280 x 720 until a frame of that size comes, 320 x 240 while the camera
+// runs until a frame of that size comes, then a last STOP, said first, for the test to send
+// SIGTERM while it runs.
 constexpr const char* kPressingRoot = R"(
 import QtQuick
 import KlarVis
@@ -33,7 +34,7 @@ Main {
     property int presses: PRESSES
     property int pressed: 0
     property int frames: 0
-    property int changedTo: 0
+    property int finalStep: 0
     readonly property var afterStart: [40, 90, 150, 220, 320, 500, 900, 1500]
     readonly property var afterStop: [0, 50, 150]
 
@@ -50,9 +51,13 @@ Main {
         target: Collimation
         function onFrameInfoChanged() {
             ++main.frames
-            if (main.pressed >= main.presses && Collimation.frameInfo === "320 x 240" && !lastStop.running
-                    && !lastStop.done) {
-                lastStop.done = true
+            if (main.finalStep === 1 && Collimation.frameInfo === "1280 x 720") {
+                main.finalStep = 2
+                console.warn("frames 1280 x 720 after the start")
+                Collimation.selectedResolutionIndex = main.resolutionIndex(320)
+            } else if (main.finalStep === 2 && Collimation.frameInfo === "320 x 240") {
+                main.finalStep = 3
+                console.warn("frames 320 x 240 after the change")
                 lastStop.start()
             }
         }
@@ -64,7 +69,8 @@ Main {
             const cycle = Math.floor(main.pressed / 2)
             if (main.pressed >= main.presses) {
                 console.warn("frames " + main.frames)
-                Collimation.selectedResolutionIndex = main.resolutionIndex(320)
+                Collimation.selectedResolutionIndex = main.resolutionIndex(1280)
+                main.finalStep = 1
                 console.warn("last start")
                 Collimation.startCamera()
                 return
@@ -77,9 +83,7 @@ Main {
                 if (cycle % 10 === 9)
                     resolution.start()
             } else {
-                console.warn("press " + main.pressed + " stop" + (main.changedTo > 0
-                             ? ", frames " + Collimation.frameInfo + " after a change to " + main.changedTo : ""))
-                main.changedTo = 0
+                console.warn("press " + main.pressed + " stop")
                 Collimation.stopCamera()
                 console.warn("done " + main.pressed + " running " + Collimation.running)
                 interval = main.afterStop[cycle % main.afterStop.length]
@@ -96,12 +100,10 @@ Main {
             const width = widths[Math.floor(main.pressed / 20) % widths.length]
             console.warn("resolution " + width + " running " + Collimation.running)
             Collimation.selectedResolutionIndex = main.resolutionIndex(width)
-            main.changedTo = width
             console.warn("resolution set")
         }
     }
     property Timer lastStop: Timer {
-        property bool done: false
         interval: 300
         onTriggered: {
             console.warn("last stop")
@@ -198,17 +200,11 @@ private slots:
         const QRegularExpressionMatch frames =
             QRegularExpression(QStringLiteral("frames (\\d+)")).match(QString::fromUtf8(seen));
         QVERIFY2(frames.hasMatch() && frames.captured(1).toInt() > kPresses / 4, seen.right(3000).constData());
-        // The resolution chosen while the camera runs reached the camera.
+        // Resolutions changed while the camera ran, and the one chosen before a START and the
+        // one chosen while it runs reached the camera.
         QVERIFY2(seen.contains("resolution 1280 running true\n"), seen.right(3000).constData());
-        const QRegularExpression changed(QStringLiteral("frames (\\d+) x \\d+ after a change to (\\d+)"));
-        // A STOP soon after the change may come before a frame of the new size.
-        int changesSeen = 0;
-        for (auto it = changed.globalMatch(QString::fromUtf8(seen)); it.hasNext();) {
-            const QRegularExpressionMatch change = it.next();
-            if (change.captured(1) == change.captured(2))
-                ++changesSeen;
-        }
-        QVERIFY2(changesSeen > 0, seen.constData());
+        QVERIFY(seen.contains("frames 1280 x 720 after the start\n"));
+        QVERIFY(seen.contains("frames 320 x 240 after the change\n"));
         QVERIFY2(!seen.contains("QCamera error"), seen.constData());
     }
 };
