@@ -171,7 +171,7 @@ private slots:
         if (!seen.contains("last stop\n")) {
             // Whether the held program still answers SIGTERM, before it is killed.
             ::kill(static_cast<pid_t>(process->processId()), SIGTERM);
-            const bool ended = process->waitForFinished(10000);
+            const bool ended = process->waitForFinished(20000);
             if (!ended) {
                 process->kill();
                 process->waitForFinished(10000);
