@@ -32,6 +32,13 @@ struct sigaction g_previous[std::size(kSignals)];
 bool g_taken[std::size(kSignals)] = {};
 // Whether a signal goes to the event loop; otherwise it ends the process at once.
 std::atomic<bool> g_toLoop{false};
+// A signal written to the loop that the loop has not read yet (0: none). A loop held that long
+// (a call that waits for good on the GUI thread) would never read it: the alarm then ends the
+// process at once, as if no loop ran.
+std::atomic<int> g_unreadSignal{0};
+constexpr unsigned kHeldLoopSeconds = 10;
+struct sigaction g_previousAlarm;
+std::atomic<bool> g_alarmTaken{false};
 // The two paths are read by the handler only while this is set, so it never sees one half
 // written (and removes a file of that name).
 std::atomic<bool> g_filesReady{false};
@@ -102,9 +109,21 @@ void onTerminationSignal(int signal)
     if (g_toLoop.load()) {
         const unsigned char byte = static_cast<unsigned char>(signal);
         [[maybe_unused]] const ssize_t written = ::write(g_pipe[1], &byte, 1);
+        int none = 0;
+        if (g_alarmTaken && g_unreadSignal.compare_exchange_strong(none, signal))
+            ::alarm(kHeldLoopSeconds);
     } else {
         endAtOnce(signal);
     }
+    errno = savedErrno;
+}
+
+void onHeldLoopAlarm(int)
+{
+    const int savedErrno = errno;
+    const int signal = g_unreadSignal.exchange(0);
+    if (signal != 0)
+        endAtOnce(signal);
     errno = savedErrno;
 }
 
@@ -115,6 +134,7 @@ UnixSignalWatcher::UnixSignalWatcher(QObject* parent)
 {
     g_toLoop = false;
     g_filesReady = false;
+    g_unreadSignal = 0;
     if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         qWarning() << "[main] Signal-Pipe konnte nicht angelegt werden";
         g_pipe[0] = g_pipe[1] = -1;
@@ -122,6 +142,8 @@ UnixSignalWatcher::UnixSignalWatcher(QObject* parent)
         m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
         connect(m_notifier, &QSocketNotifier::activated, this, [this] {
             unsigned char byte = 0;
+            g_unreadSignal = 0;
+            ::alarm(0);
             while (::read(g_pipe[0], &byte, 1) == 1) {
                 qInfo() << "[main] Signal" << int(byte) << "empfangen — Anwendung wird beendet";
                 // A further signal must not wait for a quit that may hang.
@@ -149,6 +171,11 @@ UnixSignalWatcher::UnixSignalWatcher(QObject* parent)
             continue;
         g_taken[i] = ::sigaction(kSignals[i], &action, nullptr) == 0;
     }
+    struct sigaction alarmAction = {};
+    alarmAction.sa_handler = onHeldLoopAlarm;
+    sigemptyset(&alarmAction.sa_mask);
+    alarmAction.sa_flags = SA_RESTART;
+    g_alarmTaken = ::sigaction(SIGALRM, &alarmAction, &g_previousAlarm) == 0;
 }
 
 UnixSignalWatcher::~UnixSignalWatcher()
@@ -197,6 +224,12 @@ void UnixSignalWatcher::releaseSignals()
             ::sigaction(kSignals[i], &g_previous[i], nullptr);
         g_taken[i] = false;
     }
+    if (g_alarmTaken) {
+        ::alarm(0);
+        g_unreadSignal = 0;
+        ::sigaction(SIGALRM, &g_previousAlarm, nullptr);
+    }
+    g_alarmTaken = false;
 }
 
 } // namespace klarvis

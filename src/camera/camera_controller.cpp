@@ -110,9 +110,17 @@ void CameraController::startCamera()
         return;
     }
 
-    m_camera = new QCamera(devices[index], this);
-    m_captureSession.setCamera(m_camera);
+    attachCamera(new QCamera(devices[index], this));
+}
+
+void CameraController::attachCamera(QCamera* camera)
+{
+    m_camera = camera;
+    // The format goes on before the camera joins the session: set on a camera in the session,
+    // it pauses the session's running pipeline, which resumes only once its sink has taken a
+    // frame, and a camera dropped before that waits for good on the sink's stream.
     applyFormat();
+    m_captureSession.setCamera(m_camera);
     applyProperties();
     connect(m_camera, &QCamera::activeChanged, this, &CameraController::handleCameraActive);
     connect(m_camera, &QCamera::errorOccurred, this, &CameraController::handleCameraError);
@@ -168,8 +176,12 @@ void CameraController::setSettings(const AppSettings& settings)
     if (!m_camera || !m_camera->isActive())
         return;
     if (formatChanged) {
-        applyFormat();
-        applyProperties();
+        // A new format reaches a running camera only through a camera of its own (see
+        // attachCamera); the one it replaces leaves the session in the same step.
+        QCamera* replaced = m_camera;
+        disconnect(replaced, nullptr, this, nullptr);
+        attachCamera(new QCamera(replaced->cameraDevice(), this));
+        replaced->deleteLater();
     } else if (pictureChanged) {
         applyProperties();
     }

@@ -142,6 +142,8 @@ private:
         CameraController& m_owner;
     };
 
+    // Takes the new camera into the session (replacing the one there), with its format, and starts it.
+    void attachCamera(QCamera* camera);
     void applyFormat();
     void applyProperties();
     void applyQtProperties();

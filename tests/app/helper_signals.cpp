@@ -6,6 +6,8 @@
 //                   as the application context's is) takes 20 s
 //   quit-then-hang  the loop ends by itself; the tear-down after it takes 20 s
 //   block-start     the start takes 20 s before the loop runs (a start that hangs)
+//   held-loop       once the loop runs, a handler holds it for 30 s (a call that does not
+//                   return) after printing "held"
 // Optional second and third arguments: the log file and the lock file that an immediate end
 // writes to and removes.
 
@@ -51,6 +53,12 @@ int main(int argc, char** argv)
         std::this_thread::sleep_for(std::chrono::seconds(20));
     } else {
         QTimer::singleShot(0, &app, [] { say("ready"); });
+    }
+    if (std::strcmp(mode, "held-loop") == 0) {
+        QTimer::singleShot(0, &app, [] {
+            say("held");
+            std::this_thread::sleep_for(std::chrono::seconds(30));
+        });
     }
     if (std::strcmp(mode, "quit-then-hang") == 0) {
         QTimer::singleShot(0, &app, [] { QCoreApplication::quit(); });

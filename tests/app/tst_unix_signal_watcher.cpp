@@ -126,31 +126,41 @@ private slots:
     }
 
     // A start that hangs has no event loop to read the signal: the signal ends the process at
-    // once, with its own exit status, after a line in the log and the removal of the lock.
+    // once, with its own exit status, after a line in the log and the removal of the lock. So
+    // does a loop held by a call that does not return (a camera that never lets go), once it
+    // has had ten seconds to read the signal.
     void signalBeforeTheLoopEndsAtOnce_data()
     {
         QTest::addColumn<int>("signal");
-        QTest::newRow("SIGTERM") << SIGTERM;
-        QTest::newRow("SIGINT") << SIGINT;
-        QTest::newRow("SIGHUP") << SIGHUP;
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("minimumMs");
+        QTest::addColumn<int>("maximumMs");
+        QTest::newRow("SIGTERM") << SIGTERM << "block-start" << 0 << 3000;
+        QTest::newRow("SIGINT") << SIGINT << "block-start" << 0 << 3000;
+        QTest::newRow("SIGHUP") << SIGHUP << "block-start" << 0 << 3000;
+        QTest::newRow("SIGTERM, loop held") << SIGTERM << "held-loop" << 9500 << 15000;
+        QTest::newRow("SIGHUP, loop held") << SIGHUP << "held-loop" << 9500 << 15000;
     }
 
     void signalBeforeTheLoopEndsAtOnce()
     {
         QFETCH(int, signal);
+        QFETCH(QString, mode);
+        QFETCH(int, minimumMs);
+        QFETCH(int, maximumMs);
         const QString folder = klarvis::test::dataFolder();
         const QString log = folder + QStringLiteral("/signal.log");
         const QString lock = folder + QStringLiteral("/signal.lock");
         QFile::remove(log);
         klarvis::test::writeFile(log, "erste Zeile\n");
         klarvis::test::writeFile(lock, "4711\n");
-        auto process = start(QStringLiteral("block-start"), 0, {log, lock});
-        QVERIFY(waitForLine(*process, "ready"));
+        auto process = start(mode, 0, {log, lock});
+        QVERIFY(waitForLine(*process, mode == QLatin1String("held-loop") ? "held" : "ready"));
         QElapsedTimer clock;
         clock.start();
         send(*process, signal);
-        QVERIFY(process->waitForFinished(5000));
-        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(process->waitForFinished(maximumMs + 5000));
+        QVERIFY2(clock.elapsed() >= minimumMs && clock.elapsed() < maximumMs, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(process->exitStatus(), QProcess::CrashExit);
         QCOMPARE(process->exitCode(), signal);
         QVERIFY(!QFileInfo::exists(lock));
