@@ -284,11 +284,15 @@ TestCase {
             Helpers.settle(testCase, Helpers.part(testCase, pane, "zoomSlider"))
             const title = pane.contentItem.children[0].children[0]
             const rest = Qt.point(page.width * 0.7, title.mapToItem(page, 0, title.height / 2).y)
+            // An index loop: with a for-of loop (or find() with a callback) here, Qt 6.4's JIT-compiled
+            // test function leaves a stale value on the JS stack that a later garbage collection
+            // crashes on; the interpreter runs either form.
             const rowAt = p => {
-                for (const row of sliderRows(pane)) {
-                    const part = Helpers.part(testCase, row, "valueColumn")
+                const rows = sliderRows(pane)
+                for (let i = 0; i < rows.length; ++i) {
+                    const part = Helpers.part(testCase, rows[i], "valueColumn")
                     if (part.contains(part.mapFromItem(page, p.x, p.y)))
-                        return row
+                        return rows[i]
                 }
                 return null
             }
