@@ -39,6 +39,9 @@ packages=(
   # desktop entry, icon and metainfo of the package: rendering and validation; its check against
   # Debian's policy
   librsvg2-bin desktop-file-utils appstream lintian
+  # the package itself: CPack's Debian generator finds the program's libraries with file and
+  # dpkg-shlibdeps; the reproducibility check builds it a second time on a clock set ahead
+  file dpkg-dev faketime
   # tests, benchmarks (the HTTP one compares with the curl program), screenshots
   libbenchmark-dev libjpeg-dev curl xvfb xauth imagemagick libgl1-mesa-dri libegl-mesa0 x11-utils
   # the QML lint check (reads qmllint's JSON report)
