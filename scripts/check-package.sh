@@ -7,6 +7,7 @@
 #    languages, the X11 and Wayland platforms and the TLS certificates;
 #  - the entry and the metainfo carry their name, generic name, comment and summary in every
 #    language of the program;
+#  - the program runs its QML compiled ahead of time, as the tests run it;
 #  - it has a manual page, and lintian finds no error in it (copyright, changelog, maintainer,
 #    description, stripped program ...) and the program carries Debian's hardening.
 #
@@ -114,6 +115,10 @@ if [ -f "$binary" ]; then
       printf '%s\t%s\n' "$needed" "$path" >>"$needs"
     fi
   done < <(objdump -p "$binary" | awk '/NEEDED/ {print $2}')
+  # The QML is the code the suite runs: compiled ahead of time to C++, which calls the engine's
+  # interface for such code; a program of QML bytecode alone calls none of it.
+  aot_calls=$(nm -D --undefined-only "$binary" | grep -c 'QQmlPrivate18AOTCompiledContext' || true)
+  [ "$aot_calls" -gt 0 ] || fail "das Programm hat sein QML nur als Bytecode, nicht vorab kompiliert wie in den Tests"
 fi
 
 # QML modules: every import of src/qml and, from there on, what each module's qmldir and own QML

@@ -640,6 +640,32 @@ int main()
             }
         }
     }
+
+    // The programs that build and check the package come from a package the list names itself (or
+    // an essential one), never only with a package listed for another purpose, which may go.
+    void packageToolsAreListed_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("file, for CPack's Debian generator") << QStringLiteral("file");
+        QTest::newRow("dpkg-shlibdeps, for CPack's Debian generator") << QStringLiteral("dpkg-shlibdeps");
+        QTest::newRow("dpkg-deb, for the package's checks") << QStringLiteral("dpkg-deb");
+        QTest::newRow("lintian, for check-package.sh") << QStringLiteral("lintian");
+        QTest::newRow("faketime, for check-reproducible.sh") << QStringLiteral("faketime");
+    }
+
+    void packageToolsAreListed()
+    {
+        QFETCH(QString, program);
+        const QString path = QStandardPaths::findExecutable(
+            program, {QStringLiteral("/usr/bin"), QStringLiteral("/usr/sbin"), QStringLiteral("/bin")});
+        QVERIFY2(!path.isEmpty(), qPrintable(program + QStringLiteral(" is not installed")));
+        const QString package = ownerOf(path);
+        QVERIFY2(!package.isEmpty(), qPrintable(path + QStringLiteral(" belongs to no package")));
+        const bool essential =
+            dpkgQuery({QStringLiteral("-W"), QStringLiteral("-f=${Essential}"), package}).value(0) == QLatin1String("yes");
+        QVERIFY2(listedPackages().contains(package) || essential,
+                 qPrintable(path + QStringLiteral(" of ") + package + QStringLiteral(" is not listed")));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSetupScripts)
