@@ -6,12 +6,16 @@
 // again and again in fresh engines. The start-up work of the backend is done before any load, so
 // the window shows as soon as it is built, without the splash's minimum time.
 //
+// With many focus presets (BM_MainWindowStartWithPresets/<count>) it reports, besides the times,
+// the heap the loaded window holds: the preset strip is built with the window.
+//
 // The real main window with the real backend. By default software rendering on the offscreen
 // platform; with QT_QPA_PLATFORM set (say xcb under xvfb-run) the platform's own renderer draws.
 
 #include "app/app_context.h"
 #include "app/startup_status.h"
 #include "collimation/collimation_controller.h"
+#include "profiles/focus_preset_store.h"
 #include "fixtures/test_app.h"
 #include "settings/appsettings.h"
 
@@ -31,6 +35,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <malloc.h>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(KlarVisPlugin)
@@ -84,6 +89,13 @@ bool startWindow(QQmlApplicationEngine& engine, Start& start)
     return shown;
 }
 
+// The heap in use by this process in MiB: unlike the resident size, it falls when a round's
+// window goes, so each round's growth counts alone.
+double heapInUseMiB()
+{
+    return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
+}
+
 double median(std::vector<double> v)
 {
     std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
@@ -122,8 +134,48 @@ void BM_MainWindowStart(benchmark::State& state)
     state.counters["rss_window_MiB"] = g_rssIdleMiB - g_rssBeforeMiB;
 }
 
+void BM_MainWindowStartWithPresets(benchmark::State& state)
+{
+    CollimationController* collimation = g_context->collimationController();
+    // Presets belong to a camera; there is none here.
+    g_context->focusPresetStore()->setActiveCamera(QStringLiteral("bench-camera"));
+    for (int i = 0; i < state.range(0); ++i)
+        collimation->addFocusPreset(QStringLiteral("Fokuspunkt %1").arg(i + 1));
+    if (collimation->focusPresets().size() != state.range(0)) {
+        state.SkipWithError("the presets were not taken");
+        return;
+    }
+    std::vector<double> loads;
+    std::vector<double> frames;
+    std::vector<double> heaps;
+    for (auto _ : state) {
+        Start start;
+        const double heapBefore = heapInUseMiB();
+        {
+            QQmlApplicationEngine engine;
+            if (!startWindow(engine, start)) {
+                state.SkipWithError("the main window did not show");
+                return;
+            }
+            heaps.push_back(heapInUseMiB() - heapBefore);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        loads.push_back(start.loadMs);
+        frames.push_back(start.firstFrameMs);
+        state.SetIterationTime(start.firstFrameMs / 1000.0);
+    }
+    while (!collimation->focusPresets().isEmpty())
+        collimation->removeFocusPreset(0);
+    g_context->focusPresetStore()->setActiveCamera(QString());
+    state.counters["load_ms"] = median(loads);
+    state.counters["first_frame_ms"] = median(frames);
+    state.counters["heap_window_MiB"] = median(heaps);
+}
+
 } // namespace
 
+BENCHMARK(BM_MainWindowStartWithPresets)->Arg(0)->Arg(100)->Arg(1000)->Iterations(5)->UseManualTime()->Unit(
+    benchmark::kMillisecond);
 BENCHMARK(BM_MainWindowStart)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

@@ -32,11 +32,19 @@ struct sigaction g_previous[std::size(kSignals)];
 bool g_taken[std::size(kSignals)] = {};
 // Whether a signal goes to the event loop; otherwise it ends the process at once.
 std::atomic<bool> g_toLoop{false};
-// A signal written to the loop that the loop has not read yet (0: none). A loop held that long
-// (a call that waits for good on the GUI thread) would never read it: the alarm then ends the
-// process at once, as if no loop ran.
-std::atomic<int> g_unreadSignal{0};
+// Signals written to the loop that it has not read yet, and the first of them. A loop that makes
+// no progress for this long while one waits (a call that waits for good on the GUI thread) would
+// never read it: the alarm then ends the process at once, as if no loop ran. A GUI thread that is
+// busy but moves (it delivers events) gets the time again, as often as it needs.
+std::atomic<int> g_unreadSignals{0};
+std::atomic<int> g_firstUnreadSignal{0};
 constexpr unsigned kHeldLoopSeconds = 10;
+// Advanced by the GUI thread with every event it delivers; the alarm compares it with the value
+// it saw when it was armed.
+std::atomic<unsigned> g_loopProgress{0};
+std::atomic<unsigned> g_progressAtArm{0};
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<unsigned>::is_always_lock_free,
+              "the signal handlers use these");
 struct sigaction g_previousAlarm;
 std::atomic<bool> g_alarmTaken{false};
 // The two paths are read by the handler only while this is set, so it never sees one half
@@ -107,11 +115,17 @@ void onTerminationSignal(int signal)
 {
     const int savedErrno = errno;
     if (g_toLoop.load()) {
+        // Armed before the write: once the loop can read the byte, it finds the count that
+        // covers it, and the alarm it clears is never set again behind its back.
+        if (g_unreadSignals.fetch_add(1) == 0) {
+            g_firstUnreadSignal = signal;
+            if (g_alarmTaken) {
+                g_progressAtArm = g_loopProgress.load();
+                ::alarm(kHeldLoopSeconds);
+            }
+        }
         const unsigned char byte = static_cast<unsigned char>(signal);
         [[maybe_unused]] const ssize_t written = ::write(g_pipe[1], &byte, 1);
-        int none = 0;
-        if (g_alarmTaken && g_unreadSignal.compare_exchange_strong(none, signal))
-            ::alarm(kHeldLoopSeconds);
     } else {
         endAtOnce(signal);
     }
@@ -121,9 +135,13 @@ void onTerminationSignal(int signal)
 void onHeldLoopAlarm(int)
 {
     const int savedErrno = errno;
-    const int signal = g_unreadSignal.exchange(0);
-    if (signal != 0)
-        endAtOnce(signal);
+    if (g_unreadSignals.load() > 0) {
+        const unsigned progress = g_loopProgress.load();
+        if (progress == g_progressAtArm.exchange(progress))
+            endAtOnce(g_firstUnreadSignal.load());
+        else
+            ::alarm(kHeldLoopSeconds);
+    }
     errno = savedErrno;
 }
 
@@ -134,7 +152,7 @@ UnixSignalWatcher::UnixSignalWatcher(QObject* parent)
 {
     g_toLoop = false;
     g_filesReady = false;
-    g_unreadSignal = 0;
+    g_unreadSignals = 0;
     if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         qWarning() << "[main] Signal-Pipe konnte nicht angelegt werden";
         g_pipe[0] = g_pipe[1] = -1;
@@ -142,16 +160,24 @@ UnixSignalWatcher::UnixSignalWatcher(QObject* parent)
         m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
         connect(m_notifier, &QSocketNotifier::activated, this, [this] {
             unsigned char byte = 0;
-            g_unreadSignal = 0;
-            ::alarm(0);
             while (::read(g_pipe[0], &byte, 1) == 1) {
+                g_unreadSignals.fetch_sub(1);
                 qInfo() << "[main] Signal" << int(byte) << "empfangen — Anwendung wird beendet";
                 // A further signal must not wait for a quit that may hang.
                 g_toLoop = false;
                 emit quitRequested(byte);
             }
+            // Cleared after the read; a signal whose handler armed meanwhile keeps an alarm.
+            ::alarm(0);
+            if (g_unreadSignals.load() > 0) {
+                g_progressAtArm = g_loopProgress.load();
+                ::alarm(kHeldLoopSeconds);
+            }
         });
         if (QCoreApplication::instance()) {
+            // Every event the GUI thread delivers is progress: a loop that turns delivers them,
+            // and so does long work that sends or flushes events without returning to it.
+            QCoreApplication::instance()->installEventFilter(this);
             // The tear-down after the loop has no loop to read the pipe.
             connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [] { g_toLoop = false; });
             QTimer::singleShot(0, this, &UnixSignalWatcher::takeSignalsInLoop);
@@ -199,6 +225,12 @@ void UnixSignalWatcher::setImmediateEndFiles(const QString& logFile, const QStri
     g_filesReady = true;
 }
 
+bool UnixSignalWatcher::eventFilter(QObject* watched, QEvent* event)
+{
+    g_loopProgress.fetch_add(1, std::memory_order_relaxed);
+    return QObject::eventFilter(watched, event);
+}
+
 void UnixSignalWatcher::takeSignalsInLoop()
 {
     // Events handled before the loop runs (a processEvents during the start) do not count:
@@ -226,7 +258,7 @@ void UnixSignalWatcher::releaseSignals()
     }
     if (g_alarmTaken) {
         ::alarm(0);
-        g_unreadSignal = 0;
+        g_unreadSignals = 0;
         ::sigaction(SIGALRM, &g_previousAlarm, nullptr);
     }
     g_alarmTaken = false;

@@ -11,10 +11,12 @@ namespace klarvis {
 // pending settings are written and the lock file is released. A signal that was ignored at
 // start (nohup, a shell's background job) stays ignored. Only a running event loop can quit in
 // order: a signal that arrives before it runs (a start that hangs), after a first signal asked
-// for the quit, once the loop has ended (a tear-down that hangs), or that the loop has not read
-// 10 s later (the GUI thread held in a call that does not return) ends the process at once,
-// after the steps that need no event loop (see setImmediateEndFiles). It owns SIGALRM for that. GUI thread; the signal
-// handler uses only what the watcher prepared, and only async-signal-safe calls.
+// for the quit, or once the loop has ended (a tear-down that hangs) ends the process at once,
+// after the steps that need no event loop (see setImmediateEndFiles). So does a signal the loop
+// has not read while the GUI thread made no progress for 10 s (held in a call that does not
+// return); a GUI thread that is busy but delivers events is given the time. It owns SIGALRM
+// for that. GUI thread; the signal handlers use only what the watcher prepared, and only
+// async-signal-safe calls.
 class UnixSignalWatcher : public QObject
 {
     Q_OBJECT
@@ -30,6 +32,10 @@ public:
 
 signals:
     void quitRequested(int signal);
+
+protected:
+    // Counts the events the GUI thread delivers, as progress of its loop.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Called once the event loop runs; from then on signals go to the loop.

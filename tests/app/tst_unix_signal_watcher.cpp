@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTest>
 
 #include <csignal>
@@ -45,6 +47,24 @@ private:
             if (seen.contains(line + '\n'))
                 return true;
             process.waitForReadyRead(50);
+        }
+        return false;
+    }
+
+    // Waits until `line` has been read `count` times in all; false when the process ended first
+    // or 10 s went by.
+    static bool waitForCount(QProcess& process, const QByteArray& line, int count)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        QByteArray& seen = s_seen[&process];
+        while (clock.elapsed() < 10000) {
+            seen += process.readAllStandardOutput();
+            if (seen.count(line) >= count)
+                return true;
+            if (process.state() == QProcess::NotRunning)
+                return false;
+            process.waitForReadyRead(20);
         }
         return false;
     }
@@ -177,6 +197,87 @@ private slots:
         QVERIFY2(expected.match(line).hasMatch(), qPrintable(line));
         const QDateTime stamp = QDateTime::fromString(line.left(23), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
         QVERIFY(qAbs(QDateTime(stamp.date(), stamp.time(), Qt::UTC).secsTo(QDateTime::currentDateTimeUtc())) < 60);
+    }
+
+    // A GUI thread that is busy for longer than the alarm's 10 s, but moves, is not ended at
+    // once: the signal is read when the work is done, and the program ends in order.
+    void busyLoopEndsInOrder_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("many short events") << "busy-events";
+        QTest::newRow("freeing many objects") << "busy-freeing";
+    }
+
+    void busyLoopEndsInOrder()
+    {
+        QFETCH(QString, mode);
+        const QString folder = klarvis::test::dataFolder();
+        const QString log = folder + QStringLiteral("/signal.log");
+        const QString lock = folder + QStringLiteral("/signal.lock");
+        const QString settings = folder + QStringLiteral("/signal.ini");
+        QFile::remove(log);
+        QFile::remove(settings);
+        klarvis::test::writeFile(log, "erste Zeile\n");
+        klarvis::test::writeFile(lock, "4711\n");
+        auto process = start(mode, 0, {log, lock, settings});
+        QVERIFY(waitForLine(*process, "busy"));
+        send(*process, SIGTERM);
+        QVERIFY(process->waitForFinished(60000));
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process->exitCode(), 0);
+        QVERIFY(waitForLine(*process, "ended"));
+        QVERIFY(QSettings(settings, QSettings::IniFormat).value(QStringLiteral("geordnet")).toBool());
+        QVERIFY(!QFileInfo::exists(lock));
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("erste Zeile\n"));
+    }
+
+    // A log-out sends SIGTERM and SIGHUP close together. Once the loop has read both, no alarm
+    // is left that would end the tear-down after it.
+    void signalPairLeavesNoAlarm()
+    {
+        int rounds = 0;
+        int bothRead = 0;
+        std::unique_ptr<QProcess> process;
+        const auto stop = qScopeGuard([&process] {
+            process->kill();
+            process->waitForFinished(5000);
+        });
+        int ready = 0;
+        int reported = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (rounds < 300 && clock.elapsed() < 90000) {
+            if (!process || process->state() == QProcess::NotRunning) {
+                process = start(QStringLiteral("pairs"));
+                ready = 0;
+                reported = 0;
+            }
+            QVERIFY(waitForCount(*process, "ready", ready + 1));
+            ++ready;
+            ++rounds;
+            send(*process, SIGTERM);
+            // From none to a few hundred microseconds apart.
+            QElapsedTimer gap;
+            gap.start();
+            while (gap.nsecsElapsed() < (rounds % 8) * 40000)
+                ;
+            send(*process, SIGHUP);
+            // A signal that comes after the loop read the other ends the process at once (the
+            // two may come in either order).
+            if (!waitForCount(*process, "alarm", reported + 1)) {
+                QVERIFY(process->state() == QProcess::NotRunning || process->waitForFinished(5000));
+                QCOMPARE(process->exitStatus(), QProcess::CrashExit);
+                QVERIFY2(process->exitCode() == SIGHUP || process->exitCode() == SIGTERM,
+                         qPrintable(QString::number(process->exitCode())));
+                continue;
+            }
+            ++reported;
+            ++bothRead;
+            QVERIFY2(!s_seen[process.get()].contains("alarm armed\n"), qPrintable(QString::number(rounds)));
+        }
+        QVERIFY2(bothRead >= 20, qPrintable(QString::number(bothRead)));
     }
 
     // The log's name made a link to a file of the user's while the program started: the line of

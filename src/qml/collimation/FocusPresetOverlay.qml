@@ -25,6 +25,35 @@ Item {
     // may hold another preset at the renamed index, and Enter must never rename that one.
     property var presets: []
 
+    // The list's height and its widest chip, worked out from the presets without a chip for each:
+    // the plate keeps the size a column of all the chips would have.
+    readonly property real _listHeight: presets.length > 0 ? presets.length * (chipHeight + 2) - 2 : 0
+    readonly property var _chipWidths: {
+        // Read here, so a change of either font measures again.
+        nameMetrics.font
+        valueMetrics.font
+        const showValue = Settings.focusPresetShowValue
+        return presets.map(preset => _chipWidth(preset, false, showValue))
+    }
+    readonly property real _widestChip: {
+        const widths = _chipWidths
+        let widest = 0
+        for (const w of widths)
+            widest = Math.max(widest, w)
+        const active = Collimation.activeFocusPresetIndex
+        if (active >= 0 && active < widths.length && Rules.showsUpdate(active, active, Collimation.activeFocusPresetDirty))
+            widest = Math.max(widest, widths[active] + iconSize + Rules.chipSpacing)
+        return widest
+    }
+
+    // As a chip's implicit width, from the texts' natural widths in the chip's fonts.
+    function _chipWidth(preset, withUpdate, showValue) {
+        return Rules.chipWidth(
+            [18].concat(withUpdate ? [iconSize] : [])
+                .concat([iconSize, nameMetrics.advanceWidth(preset.name)])
+                .concat(showValue ? [valueMetrics.advanceWidth(Rules.valueText(preset.focusValue)) + 10] : []))
+    }
+
     function startAdding() {
         adding = true
         namingField.text = ""
@@ -47,6 +76,31 @@ Item {
         function onFocusPresetsChanged() {
             strip._takePresets()
         }
+    }
+
+    // The fonts of a chip's name and value, for measuring chips that are not built.
+    Label {
+        id: nameFont
+        visible: false
+        font.pixelSize: 12
+        font.bold: true
+    }
+
+    FontMetrics {
+        id: nameMetrics
+        font: nameFont.font
+    }
+
+    Label {
+        id: valueFont
+        visible: false
+        font.pixelSize: 11
+        font.family: Theme.monoFont
+    }
+
+    FontMetrics {
+        id: valueMetrics
+        font: valueFont.font
     }
 
     ColumnLayout {
@@ -226,8 +280,8 @@ Item {
             id: presetBox
             objectName: "presetBox"
             Layout.fillWidth: true
-            implicitWidth: presetCol.implicitWidth + 2 * strip.platePadding
-            implicitHeight: presetCol.implicitHeight + 2 * strip.platePadding
+            implicitWidth: strip._widestChip + 2 * strip.platePadding
+            implicitHeight: strip._listHeight + 2 * strip.platePadding
             visible: strip.presets.length > 0
 
             ContrastPlate {
@@ -235,206 +289,214 @@ Item {
                 restColor: strip.plateColor
             }
 
-            ColumnLayout {
+            // Only the chips within the window's height are built. Nothing scrolls: the list
+            // stands still, as a column of all the chips would.
+            ListView {
                 id: presetCol
                 objectName: "presetCol"
-                anchors.fill: parent
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.right: parent.right
                 anchors.margins: strip.platePadding
+                height: Window.window ? Math.min(strip._listHeight, Window.height) : strip._listHeight
                 spacing: 2
+                interactive: false
+                cacheBuffer: 0
+                model: strip.presets
 
-                Repeater {
-                    id: chipRepeater
-                    objectName: "chipRepeater"
-                    model: strip.presets
+                delegate: Item {
+                    id: chip
+                    objectName: "chip" + index
 
-                    Item {
-                        id: chip
-                        objectName: "chip" + index
+                    required property int index
+                    required property var modelData
+                    readonly property bool renaming: strip.renamingIndex === index
+                    readonly property bool showsUpdate:
+                        Rules.showsUpdate(index, Collimation.activeFocusPresetIndex,
+                                          Collimation.activeFocusPresetDirty)
 
-                        required property int index
-                        required property var modelData
-                        readonly property bool renaming: strip.renamingIndex === index
-                        readonly property bool showsUpdate:
-                            Rules.showsUpdate(index, Collimation.activeFocusPresetIndex,
-                                              Collimation.activeFocusPresetDirty)
+                    function openRename() {
+                        strip.renamingIndex = index
+                        const field = renameLoader.item
+                        field.text = modelData.name
+                        field.forceActiveFocus()
+                        field.selectAll()
+                    }
 
-                        function openRename() {
-                            strip.renamingIndex = index
-                            renameField.text = modelData.name
-                            renameField.forceActiveFocus()
-                            renameField.selectAll()
+                    width: ListView.view.width
+                    height: strip.chipHeight
+                    implicitWidth: Rules.chipWidth(
+                        [18].concat(showsUpdate ? [strip.iconSize] : [])
+                            .concat([strip.iconSize, nameLabel.implicitWidth])
+                            .concat(valuePill.visible ? [valueLabel.implicitWidth + 10] : []))
+                    implicitHeight: strip.chipHeight
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 6
+                        color: chipMouse.containsMouse ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
+
+                        Behavior on color {
+                            ColorAnimation { duration: 100 }
                         }
+                    }
 
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: strip.chipHeight
-                        implicitWidth: Rules.chipWidth(
-                            [18].concat(showsUpdate ? [strip.iconSize] : [])
-                                .concat([strip.iconSize, nameLabel.implicitWidth])
-                                .concat(valuePill.visible ? [valueLabel.implicitWidth + 10] : []))
-                        implicitHeight: strip.chipHeight
+                    // The leftmost 24 px belong to the remove button.
+                    MouseArea {
+                        id: chipMouse
+                        objectName: "chipMouse"
+                        anchors.fill: parent
+                        anchors.leftMargin: 24
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        enabled: !chip.renaming
+                        onClicked: Collimation.applyFocusPreset(chip.index)
+                        onDoubleClicked: chip.openRename()
+
+                        ToolTip.text: chip.modelData.hasMarkers
+                            ? qsTr("Klick: Fokus + Markierungen anfahren\nDoppelklick: umbenennen")
+                            : qsTr("Klick: nur Fokus anfahren\nDoppelklick: umbenennen")
+                        ToolTip.visible: containsMouse && Settings.showTooltips && !chip.renaming
+                    }
+
+                    RowLayout {
+                        id: chipRow
+                        objectName: "chipRow"
+                        anchors.fill: parent
+                        anchors.leftMargin: 2
+                        anchors.rightMargin: 6
+                        spacing: 4
+                        visible: !chip.renaming
 
                         Rectangle {
-                            anchors.fill: parent
-                            radius: 6
-                            color: chipMouse.containsMouse ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
+                            id: removeButton
+                            objectName: "removeButton"
+                            Layout.preferredWidth: 18
+                            Layout.preferredHeight: 18
+                            Layout.alignment: Qt.AlignVCenter
+                            radius: 9
+                            color: removeMouse.containsMouse ? Theme.danger : "transparent"
 
                             Behavior on color {
                                 ColorAnimation { duration: 100 }
                             }
-                        }
 
-                        // The leftmost 24 px belong to the remove button.
-                        MouseArea {
-                            id: chipMouse
-                            objectName: "chipMouse"
-                            anchors.fill: parent
-                            anchors.leftMargin: 24
-                            hoverEnabled: true
-                            cursorShape: Qt.PointingHandCursor
-                            enabled: !chip.renaming
-                            onClicked: Collimation.applyFocusPreset(chip.index)
-                            onDoubleClicked: chip.openRename()
-
-                            ToolTip.text: chip.modelData.hasMarkers
-                                ? qsTr("Klick: Fokus + Markierungen anfahren\nDoppelklick: umbenennen")
-                                : qsTr("Klick: nur Fokus anfahren\nDoppelklick: umbenennen")
-                            ToolTip.visible: containsMouse && Settings.showTooltips && !chip.renaming
-                        }
-
-                        RowLayout {
-                            id: chipRow
-                            objectName: "chipRow"
-                            anchors.fill: parent
-                            anchors.leftMargin: 2
-                            anchors.rightMargin: 6
-                            spacing: 4
-                            visible: !chip.renaming
-
-                            Rectangle {
-                                id: removeButton
-                                objectName: "removeButton"
-                                Layout.preferredWidth: 18
-                                Layout.preferredHeight: 18
-                                Layout.alignment: Qt.AlignVCenter
-                                radius: 9
-                                color: removeMouse.containsMouse ? Theme.danger : "transparent"
-
-                                Behavior on color {
-                                    ColorAnimation { duration: 100 }
-                                }
-
-                                Label {
-                                    anchors.centerIn: parent
-                                    text: "\u00D7"
-                                    font.pixelSize: 15
-                                    font.bold: true
-                                    color: removeMouse.containsMouse ? "white" : Theme.errorSoft
-                                }
-
-                                MouseArea {
-                                    id: removeMouse
-                                    objectName: "removeMouse"
-                                    anchors.fill: parent
-                                    hoverEnabled: true
-                                    cursorShape: Qt.PointingHandCursor
-                                    onClicked: Collimation.removeFocusPreset(chip.index)
-
-                                    ToolTip.text: qsTr("Preset entfernen")
-                                    ToolTip.visible: containsMouse && Settings.showTooltips
-                                }
+                            Label {
+                                anchors.centerIn: parent
+                                text: "\u00D7"
+                                font.pixelSize: 15
+                                font.bold: true
+                                color: removeMouse.containsMouse ? "white" : Theme.errorSoft
                             }
 
-                            Rectangle {
-                                id: updateButton
-                                objectName: "updateButton"
-                                Layout.preferredWidth: strip.iconSize
-                                Layout.preferredHeight: strip.iconSize
-                                Layout.alignment: Qt.AlignVCenter
-                                radius: width / 2
-                                visible: chip.showsUpdate
-                                color: updateMouse.containsMouse ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.9)
-                                                                 : "transparent"
+                            MouseArea {
+                                id: removeMouse
+                                objectName: "removeMouse"
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: Collimation.removeFocusPreset(chip.index)
 
-                                Behavior on color {
-                                    ColorAnimation { duration: 100 }
-                                }
-
-                                Label {
-                                    anchors.centerIn: parent
-                                    text: "\u21BB"
-                                    font.pixelSize: 16
-                                    font.bold: true
-                                    color: updateMouse.containsMouse ? "white" : Theme.accent
-                                }
-
-                                MouseArea {
-                                    id: updateMouse
-                                    objectName: "updateMouse"
-                                    anchors.fill: parent
-                                    hoverEnabled: true
-                                    cursorShape: Qt.PointingHandCursor
-                                    onClicked: Collimation.updateFocusPreset(chip.index)
-
-                                    ToolTip.text: qsTr("Preset mit aktuellem Stand aktualisieren")
-                                    ToolTip.visible: containsMouse && Settings.showTooltips
-                                }
+                                ToolTip.text: qsTr("Preset entfernen")
+                                ToolTip.visible: containsMouse && Settings.showTooltips
                             }
+                        }
 
-                            Image {
-                                Layout.preferredWidth: strip.iconSize
-                                Layout.preferredHeight: strip.iconSize
-                                Layout.alignment: Qt.AlignVCenter
-                                sourceSize: "44x44"
-                                smooth: true
-                                opacity: 0.85
-                                source: "qrc:/icon_focus_frame.svg"
+                        Rectangle {
+                            id: updateButton
+                            objectName: "updateButton"
+                            Layout.preferredWidth: strip.iconSize
+                            Layout.preferredHeight: strip.iconSize
+                            Layout.alignment: Qt.AlignVCenter
+                            radius: width / 2
+                            visible: chip.showsUpdate
+                            color: updateMouse.containsMouse ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.9)
+                                                             : "transparent"
+
+                            Behavior on color {
+                                ColorAnimation { duration: 100 }
                             }
 
                             Label {
-                                id: nameLabel
-                                objectName: "nameLabel"
-                                Layout.fillWidth: true
-                                Layout.alignment: Qt.AlignVCenter
-                                // The user's own text: plain, never markup.
-                                textFormat: Text.PlainText
-                                text: chip.modelData.name
-                                color: "white"
-                                font.pixelSize: 12
+                                anchors.centerIn: parent
+                                text: "\u21BB"
+                                font.pixelSize: 16
                                 font.bold: true
-                                elide: Text.ElideRight
+                                color: updateMouse.containsMouse ? "white" : Theme.accent
                             }
 
-                            Rectangle {
-                                id: valuePill
-                                objectName: "valuePill"
-                                Layout.alignment: Qt.AlignVCenter
-                                Layout.preferredWidth: valueLabel.implicitWidth + 10
-                                Layout.preferredHeight: valueLabel.implicitHeight + 4
-                                radius: 4
-                                color: Qt.rgba(1, 1, 1, 0.10)
-                                visible: Settings.focusPresetShowValue
+                            MouseArea {
+                                id: updateMouse
+                                objectName: "updateMouse"
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: Collimation.updateFocusPreset(chip.index)
 
-                                Label {
-                                    id: valueLabel
-                                    objectName: "valueLabel"
-                                    anchors.centerIn: parent
-                                    text: Rules.valueText(chip.modelData.focusValue)
-                                    color: Theme.plateText
-                                    font.pixelSize: 11
-                                    font.family: Theme.monoFont
-                                }
+                                ToolTip.text: qsTr("Preset mit aktuellem Stand aktualisieren")
+                                ToolTip.visible: containsMouse && Settings.showTooltips
                             }
                         }
 
-                        TextField {
+                        Image {
+                            Layout.preferredWidth: strip.iconSize
+                            Layout.preferredHeight: strip.iconSize
+                            Layout.alignment: Qt.AlignVCenter
+                            sourceSize: "44x44"
+                            smooth: true
+                            opacity: 0.85
+                            source: "qrc:/icon_focus_frame.svg"
+                        }
+
+                        Label {
+                            id: nameLabel
+                            objectName: "nameLabel"
+                            Layout.fillWidth: true
+                            Layout.alignment: Qt.AlignVCenter
+                            // The user's own text: plain, never markup.
+                            textFormat: Text.PlainText
+                            text: chip.modelData.name
+                            color: "white"
+                            font.pixelSize: 12
+                            font.bold: true
+                            elide: Text.ElideRight
+                        }
+
+                        Rectangle {
+                            id: valuePill
+                            objectName: "valuePill"
+                            Layout.alignment: Qt.AlignVCenter
+                            Layout.preferredWidth: valueLabel.implicitWidth + 10
+                            Layout.preferredHeight: valueLabel.implicitHeight + 4
+                            radius: 4
+                            color: Qt.rgba(1, 1, 1, 0.10)
+                            visible: Settings.focusPresetShowValue
+
+                            Label {
+                                id: valueLabel
+                                objectName: "valueLabel"
+                                anchors.centerIn: parent
+                                text: Rules.valueText(chip.modelData.focusValue)
+                                color: Theme.plateText
+                                font.pixelSize: 11
+                                font.family: Theme.monoFont
+                            }
+                        }
+                    }
+
+                    // Built only while open: one rename field at a time.
+                    Loader {
+                        id: renameLoader
+                        anchors.fill: parent
+                        anchors.leftMargin: 24 + strip.iconSize + 4
+                        anchors.rightMargin: 4
+                        anchors.topMargin: 2
+                        anchors.bottomMargin: 2
+                        active: chip.renaming
+
+                        sourceComponent: TextField {
                             id: renameField
                             objectName: "renameField"
-                            anchors.fill: parent
-                            anchors.leftMargin: 24 + strip.iconSize + 4
-                            anchors.rightMargin: 4
-                            anchors.topMargin: 2
-                            anchors.bottomMargin: 2
-                            visible: chip.renaming
                             color: "white"
                             font.pixelSize: 12
                             leftPadding: 6

@@ -112,6 +112,16 @@ ApplicationWindow {
         if (!readyToShow)
             _chooseFirstScreen()
         readyToShow = true
+        _releaseSplash()
+    }
+
+    // The splash hides for good once start-up is ready; a hidden window would still keep its
+    // render thread and its graphics resources for the rest of the run.
+    function _releaseSplash() {
+        if (!splashWindow)
+            return
+        splashWindow.destroy()
+        splashWindow = null
     }
 
     // Builds a dialog on its first use and hands it over.

@@ -68,7 +68,7 @@ TestCase {
 
     // The current delegate; chips of an earlier list may linger until deleted.
     function chip(strip, i) {
-        return findChild(strip, "chipRepeater").itemAt(i)
+        return findChild(strip, "presetCol").itemAtIndex(i)
     }
 
     function test_emptyListShowsTheHeaderOnly() {
@@ -92,6 +92,56 @@ TestCase {
         verify(findChild(chip(strip, 1), "valuePill").visible)
         Collimation.removeFocusPreset(1)
         tryCompare(strip, "width", 150)
+    }
+
+    // The plate is as wide as the widest chip would be, built or not.
+    function test_widthFromTheChipsTexts_data() {
+        return [
+            { tag: "name", name: "Nahe Einstellung", showValue: false, focus: 5 },
+            { tag: "name and value", name: "Mond", showValue: true, focus: 123456 },
+        ]
+    }
+
+    function test_widthFromTheChipsTexts(data) {
+        Settings.focusPresetShowValue = data.showValue
+        Collimation.focusValue = data.focus
+        const strip = createTemporaryObject(stripComponent, testCase)
+        Collimation.addFocusPreset(data.name)
+        settle(strip)
+        compare(findChild(strip, "presetBox").implicitWidth, chip(strip, 0).implicitWidth + 2 * strip.platePadding)
+        Collimation.focusValue = data.focus + 1
+        compare(findChild(strip, "presetBox").implicitWidth, chip(strip, 0).implicitWidth + 2 * strip.platePadding)
+    }
+
+    // Many presets: only the chips within the window are built, one rename field each; the strip
+    // still takes its width and height from all of them.
+    function test_manyPresetsBuildOnlyWhatShows() {
+        for (let i = 0; i < 300; ++i)
+            Collimation.addFocusPreset(i === 250 ? "Ein sehr langer Name für einen Fokuspunkt am Rand des Feldes"
+                                                 : "P" + i)
+        const strip = createTemporaryObject(stripComponent, testCase)
+        settle(strip)
+        compare(strip.width, 320)
+        compare(findChild(strip, "presetBox").implicitHeight, 300 * 32 - 2 + 2 * strip.platePadding)
+        const shown = Math.ceil(testCase.height / (strip.chipHeight + 2))
+        const built = () => {
+            const items = findChild(strip, "presetCol").contentItem.children
+            const chips = []
+            for (let i = 0; i < items.length; ++i) {
+                if (items[i].objectName.startsWith("chip"))
+                    chips.push(items[i])
+            }
+            return chips
+        }
+        const chips = built().length
+        verify(chips >= shown - 3 && chips <= shown + 1, chips + " chips, " + shown + " rows in the window")
+        compare(built().filter(item => findChild(item, "renameField")).length, 0)
+        // A rename field comes with its rename, and only one.
+        mouseDoubleClickSequence(findChild(chip(strip, 3), "chipMouse"))
+        compare(strip.renamingIndex, 3)
+        compare(built().filter(item => findChild(item, "renameField")).length, 1)
+        keyClick(Qt.Key_Escape)
+        compare(strip.renamingIndex, -1)
     }
 
     function test_valuePill() {
@@ -251,7 +301,7 @@ TestCase {
         compare(strip.renamingIndex, -1)
         keyClick(Qt.Key_Return)
         compare(names(), ["B", "C"])
-        verify(!findChild(chip(strip, 0), "renameField").visible)
+        verify(!findChild(chip(strip, 0), "renameField"))
     }
 
     function test_namesArePlainText() {

@@ -65,11 +65,17 @@ TestCase {
         compare(w.visibility, Window.Hidden)
         compare(w.visible, false)
         compare(w.readyToShow, false)
+        // The splash goes for good once the window shows: a hidden one keeps its render thread.
+        const splash = w.splashWindow
+        compare(splash.width, 460)
 
         Startup.readyChanged()
         compare(w.page, "home")
         compare(w.readyToShow, true)
         tryCompare(w, "visibility", data.visibility)
+        compare(w.splashWindow, null)
+        // A destroyed object's properties read as undefined.
+        tryVerify(() => splash.width === undefined, 5000, "the splash window is destroyed")
         if (!data.maximized) {
             compare(w.width, 1200)
             compare(w.height, 700)
