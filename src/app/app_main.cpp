@@ -708,6 +708,7 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
     auto* context = new AppContext(engine, translatorInstalled ? translator : nullptr, settings, app);
     context->settingsStore()->takeStartWrite(settingsWritten);
     context->startupStatus()->addDataNotices(settingsNotices);
+    context->startupStatus()->addDataNotices(CrashHandler::startNotices());
     context->registerQmlSingletons();
 
     QObject::connect(

@@ -1,6 +1,7 @@
 #include "app/save_leftovers.h"
 
 #include "core/json_data_file.h"
+#include "log/crash_handler.h"
 #include "profiles/focus_preset_store.h"
 #include "profiles/telescope_profile.h"
 #include "profiles/telescope_profile_store.h"
@@ -41,6 +42,8 @@ QStringList removeSaveLeftovers()
     removeBeside(UpdateController::updateStatePath(), removed);
     removeBeside(TelescopeProfileStore::filePath(), removed);
     removeBeside(data + QStringLiteral("/klarvis.instance"), removed);
+    // What the crash handler's look at its report's place touched to read the file system's clock.
+    removeBeside(CrashHandler::crashFilePath(), removed);
     // Each telescope's presets and photos, in the folders named by profile ids only.
     const QStringList profiles =
         QDir(TelescopeProfileStore::directoryPath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);

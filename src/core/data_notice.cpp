@@ -25,6 +25,7 @@ QString kindWord(DataNotice::Kind kind)
     case DataNotice::Kind::TypesDamaged: return QStringLiteral("typesDamaged");
     case DataNotice::Kind::CorrectorsDamaged: return QStringLiteral("correctorsDamaged");
     case DataNotice::Kind::PresetsDamaged: return QStringLiteral("presetsDamaged");
+    case DataNotice::Kind::CrashReportSetAside: return QStringLiteral("crashReportSetAside");
     }
     return QString();
 }

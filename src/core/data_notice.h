@@ -24,6 +24,7 @@ struct DataNotice
         TypesDamaged,          // the user's own telescope designs were not read whole
         CorrectorsDamaged,     // the user's own correctors were not read whole
         PresetsDamaged,        // a focus preset file was not read whole
+        CrashReportSetAside,   // what lay in the crash report's place was no report of the program's own
     };
 
     Kind kind = Kind::SettingsInPart;

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -310,19 +311,32 @@ int writeProblem(const QString& folder, int seen)
     return seen > 0 ? seen : 0;
 }
 
-// Whether a file under a temporary name of the program's own is one that a save of this account's
-// program left and no longer writes: a regular file of one name (no link, no second name of a file
-// kept elsewhere), owned by the account the program runs as (a folder two accounts share holds the
-// other one's saves too), and untouched for kLeftoverQuietTime (a running save keeps its time moving,
-// whoever writes it).
-bool isLeftover(const struct stat& info)
+// A regular file of one name (no link, no second name of a file kept elsewhere), owned by the
+// account the program runs as (a folder two accounts share holds the other one's files too).
+bool isOwnFileOfOneName(const struct stat& info)
 {
-    if (!S_ISREG(info.st_mode) || info.st_nlink != 1 || info.st_uid != ::geteuid())
+    return S_ISREG(info.st_mode) && info.st_nlink == 1 && info.st_uid == ::geteuid();
+}
+
+// Whether a file under a temporary name of the program's own is one that a save of this account's
+// program left and no longer writes: a file of its own of one name, untouched for
+// kLeftoverQuietTime (a running save keeps its time moving, whoever writes it). The time is
+// measured on the clock of the file system that stamped the file (`fileSystemNow`), not on the
+// machine's: a network folder's server may run minutes behind, and a file written there just now
+// would look long quiet.
+bool isLeftover(const struct stat& info, const struct timespec& fileSystemNow)
+{
+    if (!isOwnFileOfOneName(info))
         return false;
-    struct timespec now = {};
-    ::clock_gettime(CLOCK_REALTIME, &now);
     const auto quiet = std::chrono::duration_cast<std::chrono::seconds>(kLeftoverQuietTime).count();
-    return info.st_mtim.tv_sec <= now.tv_sec - quiet;
+    return info.st_mtim.tv_sec <= fileSystemNow.tv_sec - quiet;
+}
+
+// Test seam: stamps the sweep's own new file in place of futimens(fd, nullptr).
+std::function<int(int fd)>& sweepTouch()
+{
+    static std::function<int(int fd)> touch;
+    return touch;
 }
 
 // Tries names after the highest one taken, as long as someone else takes them first.
@@ -359,11 +373,11 @@ public:
     }
     // Removes `path` when it is what a save of this account's program left (isLeftover) and no
     // save of this process writes it.
-    bool removeLeftover(const QByteArray& path)
+    bool removeLeftover(const QByteArray& path, const struct timespec& fileSystemNow)
     {
         const std::lock_guard lock(m_mutex);
         struct stat info = {};
-        if (::lstat(path.constData(), &info) != 0 || !isLeftover(info))
+        if (::lstat(path.constData(), &info) != 0 || !isLeftover(info, fileSystemNow))
             return false;
         const std::pair<dev_t, ino_t> file{info.st_dev, info.st_ino};
         for (const auto& entry : m_files) {
@@ -733,9 +747,64 @@ WriteResult writeBytes(const QString& path, const QByteArray& text)
     return file.commit();
 }
 
+namespace {
+
+// The time now on the clock of the file system that holds `path`'s folder: a new file of the
+// program's own is made beside `path` (under a temporary name of `path`'s, which the sweep of
+// `path`'s leftovers takes should the run end here), touched, so that the file system stamps it as
+// it stamps every file written there, read back and removed. False with a log line when no such
+// file can be made there: then nothing there is known to be quiet.
+bool fileSystemNow(const QString& path, struct timespec& now)
+{
+    QByteArray probe;
+    const int fd = createTemporary(path, 0600, probe);
+    if (fd < 0) {
+        qWarning().noquote() << "[Datei] Reste neben" << quotedPath(path)
+                             << "bleiben: keine Vergleichsdatei fuer die Uhr des Dateisystems anlegbar"
+                             << QStringLiteral("(%1)").arg(systemError(errno));
+        return false;
+    }
+    const std::function<int(int)>& touch = sweepTouch();
+    struct stat info = {};
+    int error = (touch ? touch(fd) : ::futimens(fd, nullptr)) == 0 ? 0 : errno;
+    if (error == 0 && ::fstat(fd, &info) != 0)
+        error = errno;
+    ::close(fd);
+    ::unlink(probe.constData());
+    releaseTemporary(probe);
+    if (error != 0) {
+        qWarning().noquote() << "[Datei] Reste neben" << quotedPath(path)
+                             << "bleiben: die Uhr des Dateisystems liess sich nicht lesen"
+                             << QStringLiteral("(%1)").arg(systemError(error));
+        return false;
+    }
+    now = info.st_mtim;
+    return true;
+}
+
+// `path` without the program's temporary mark and what follows it: the file a temporary stands for.
+QString temporaryOwner(const QString& path)
+{
+    const qsizetype mark = path.lastIndexOf(kTemporaryMark);
+    return mark > 0 ? path.left(mark) : path;
+}
+
+} // namespace
+
 bool removeLeftover(const QString& path)
 {
-    return TemporariesInUse::instance().removeLeftover(QFile::encodeName(path));
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info = {};
+    // The clock is read only for what could be a leftover at all.
+    if (::lstat(native.constData(), &info) != 0 || !isOwnFileOfOneName(info))
+        return false;
+    struct timespec now = {};
+    return fileSystemNow(temporaryOwner(path), now) && TemporariesInUse::instance().removeLeftover(native, now);
+}
+
+void setSweepTouchForTest(std::function<int(int fd)> touch)
+{
+    sweepTouch() = std::move(touch);
 }
 
 bool removeOwnFile(const QString& path)
@@ -746,6 +815,17 @@ bool removeOwnFile(const QString& path)
         || info.st_uid != ::geteuid())
         return false;
     return ::unlink(native.constData()) == 0;
+}
+
+QString notOwnFileReason(const QString& path)
+{
+    const QString foreign = foreignEntryReason(path, Names::OnlyOne);
+    if (!foreign.isEmpty())
+        return foreign;
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) == 0 && info.st_uid != ::geteuid())
+        return QStringLiteral("Datei eines anderen Kontos");
+    return QString();
 }
 
 QStringList removeSaveLeftovers(const QString& folder, const QString& fileName)
@@ -762,13 +842,24 @@ QStringList removeSaveLeftovers(const QString& folder, const std::function<bool(
     const QDir dir(folder);
     const QStringList candidates = dir.entryList({QStringLiteral("*") + kTemporaryMark + QStringLiteral("*")},
                                                  QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    // The file system's clock, read once per sweep and only when something may go.
+    std::optional<bool> clockRead;
+    struct timespec now = {};
     for (const QString& name : candidates) {
         const qsizetype markAt = name.size() - kTemporaryLetters - kTemporaryMark.size();
         if (markAt < 1 || QStringView(name).mid(markAt, kTemporaryMark.size()) != kTemporaryMark
             || !letters.match(QStringView(name).mid(markAt + kTemporaryMark.size())).hasMatch()
             || !isOwnName(name.left(markAt)))
             continue;
-        if (removeLeftover(dir.filePath(name)))
+        const QByteArray native = QFile::encodeName(dir.filePath(name));
+        struct stat info = {};
+        if (::lstat(native.constData(), &info) != 0 || !isOwnFileOfOneName(info))
+            continue;
+        if (!clockRead)
+            clockRead = fileSystemNow(dir.filePath(name.left(markAt)), now);
+        if (!*clockRead)
+            break;
+        if (TemporariesInUse::instance().removeLeftover(native, now))
             removed.append(name);
     }
     return removed;

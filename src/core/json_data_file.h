@@ -208,12 +208,21 @@ inline constexpr std::chrono::minutes kLeftoverQuietTime{10};
 // Removes `path` when it is what a save of this account's program left and no longer writes: a
 // regular file of one name (never a link, nor a second name of a file kept elsewhere), owned by the
 // account the program runs as, untouched for kLeftoverQuietTime, and no temporary that a save of
-// this process is writing now. The one rule of every sweep; true when it was removed.
+// this process is writing now. The one rule of every sweep; true when it was removed. The quiet
+// time is measured on the file system's own clock (a network folder's server may be minutes
+// behind the machine): the sweep touches a new file of its own beside `path`, reads its time and
+// removes it again. Where it cannot make one, nothing goes.
 bool removeLeftover(const QString& path);
+// Test seam: how the sweep stamps its new file (by default futimens(fd, nullptr), which the file
+// system stamps with its own "now"); 0 or -1 with errno. An empty function restores the default.
+void setSweepTouchForTest(std::function<int(int fd)> touch);
 // Removes `path` when it is a regular file of one name owned by the account the program runs as,
 // for whole files of the program's own names that it no longer needs (an older package). True
 // when it was removed.
 bool removeOwnFile(const QString& path);
+// Why removeOwnFile leaves what lies at `path`: foreignEntryReason with Names::OnlyOne (a link, a
+// second name, a folder, …), or "Datei eines anderen Kontos". Empty for a file it takes, or nothing.
+QString notOwnFileReason(const QString& path);
 
 // Removes what an interrupted save of `fileName` left in `folder`: files under the program's own
 // temporary names ("<fileName>.klarvis-temp-" and six letters or digits) that removeLeftover takes.

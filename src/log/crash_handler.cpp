@@ -509,7 +509,8 @@ bool isReport(const QString& path)
 // another account's file) is moved aside, kept, so the next crash can write its report.
 // Moves what lies at `path` aside and says so in the log: `place` names what the name is for,
 // `reason` what lies there instead.
-void setAsideForeign(const QString& path, const QString& place, const QString& reason)
+// Returns where it lies now; empty when it could not be moved.
+QString setAsideForeign(const QString& path, const QString& place, const QString& reason)
 {
     const datafile::SetAside aside = datafile::setAside(path);
     if (aside.ok) {
@@ -521,7 +522,11 @@ void setAsideForeign(const QString& path, const QString& place, const QString& r
             << QStringLiteral("[CrashHandler] Fremder Eintrag statt %1 (%2) nicht beiseitelegbar: \"%3\" (%4)")
                    .arg(place, reason, path, aside.error);
     }
+    return aside.ok ? aside.path : QString();
 }
+
+// What this start set aside in the report's place, for the window to say.
+QList<DataNotice> g_startNotices;
 
 void setAsideForeignReport()
 {
@@ -529,8 +534,13 @@ void setAsideForeignReport()
     QString reason = datafile::foreignEntryReason(path, datafile::Names::OnlyOne);
     if (reason.isEmpty() && QFileInfo::exists(path) && !isReport(path))
         reason = QStringLiteral("kein Crash-Bericht");
-    if (!reason.isEmpty())
-        setAsideForeign(path, QStringLiteral("des Crash-Reports"), reason);
+    if (!reason.isEmpty()) {
+        // A report kept under a second name too (a hard-link backup) looks like a report lost: the
+        // window says where it went, or that it stays where it is.
+        const QString aside = setAsideForeign(path, QStringLiteral("des Crash-Reports"), reason);
+        g_startNotices.append(DataNotice::found(DataNotice::Kind::CrashReportSetAside, path,
+                                                aside.isEmpty() ? QStringList() : QStringList{aside}));
+    }
     const QString temp = reportTempPath();
     struct stat left = {};
     if (::lstat(QFile::encodeName(temp).constData(), &left) != 0)
@@ -653,6 +663,11 @@ QString CrashHandler::readCrashReport()
 void CrashHandler::clearCrashReport()
 {
     QFile::remove(crashFilePath());
+}
+
+QList<DataNotice> CrashHandler::startNotices()
+{
+    return g_startNotices;
 }
 
 QString CrashHandler::crashFilePath()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/data_notice.h"
+
+#include <QList>
 #include <QString>
 
 namespace klarvis {
@@ -32,6 +35,9 @@ public:
     // the handler's (see hasUnsentCrash).
     static QString readCrashReport();
     static void clearCrashReport();
+    // What install() set aside in the report's place (anything that is no report of the handler's
+    // own, see hasUnsentCrash), for the window to say once.
+    static QList<DataNotice> startNotices();
     static QString crashFilePath();
 };
 

@@ -22,6 +22,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 namespace klarvis {
 
 const QString UpdateDownloader::kExpectedSigner = QStringLiteral("Orvantis Code Signing");
@@ -47,6 +49,17 @@ QString nativePath(const QString& path)
 SourceText withReason(const SourceText& text, int systemError, const QString& error)
 {
     return systemError != 0 ? text.arg(systemErrorSource(systemError)) : text.arg(error);
+}
+
+// A regular file at `path` that removeOwnFile would leave (another account's, or a second name of a
+// file kept elsewhere): the program may neither remove nor replace it, so a download may not take
+// its name. Its reason, or empty. A link, pipe or device there the save sets aside itself.
+QString foreignFileAt(const QString& path)
+{
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return QString();
+    return datafile::notOwnFileReason(path);
 }
 
 // The packages and signatures in `dir` under exactly the names the program gives them: a name
@@ -250,7 +263,10 @@ void UpdateDownloader::continueStart(const PendingStart& pending)
     // Only this user may put a package where the installer will be taken from.
     QFile::setPermissions(dir.absolutePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
-    m_filePath = dir.absoluteFilePath(setupFileNameFor(pending.version));
+    const QString filePath = dir.absoluteFilePath(setupFileNameFor(pending.version));
+    if (refuseForeignFiles(filePath))
+        return;
+    m_filePath = filePath;
     m_saveFile = std::make_unique<datafile::SaveFile>(m_filePath);
     const datafile::WriteResult opened = m_saveFile->open();
     if (!opened.ok()) {
@@ -448,7 +464,7 @@ void UpdateDownloader::finishSignature(QNetworkReply::NetworkError error, const 
         const SourceText text =
             ui(QT_TR_NOOP("Die Signatur der geladenen Datei ist nicht in Ordnung (%1). Die Datei wurde verworfen."))
                 .arg(reason);
-        qWarning().noquote() << "[UpdateDownload] Signatur abgelehnt:" << text.untranslated() << "- Datei geloescht";
+        qWarning().noquote() << "[UpdateDownload] Signatur abgelehnt:" << text.untranslated() << "- Datei verworfen";
         fail(text, {}, Failure::Refused);
     };
     if (error != QNetworkReply::NoError) {
@@ -462,6 +478,12 @@ void UpdateDownloader::finishSignature(QNetworkReply::NetworkError error, const 
         return;
     }
 
+    // Another account's file may have taken a name while the package came.
+    if (refuseForeignFiles(m_filePath)) {
+        discardSaveFile();
+        m_signature.clear();
+        return;
+    }
     const QString signaturePath = signatureFileNameFor(m_filePath);
     const datafile::WriteResult written = datafile::writeBytes(signaturePath, m_signature);
     if (!written.ok()) {
@@ -474,7 +496,7 @@ void UpdateDownloader::finishSignature(QNetworkReply::NetworkError error, const 
     const datafile::WriteResult committed = m_saveFile->commit();
     if (!committed.ok()) {
         m_saveFile.reset();
-        QFile::remove(signaturePath);
+        removeUpdateFile(signaturePath, QStringLiteral("Signatur eines nicht abgelegten Pakets"));
         fail(withReason(ui(QT_TR_NOOP("Die geprüfte Datei ließ sich nicht ablegen: %1")), committed.systemError,
                         committed.error));
         return;
@@ -483,7 +505,7 @@ void UpdateDownloader::finishSignature(QNetworkReply::NetworkError error, const 
 
     m_check->start(m_filePath, {}, kPackageName, m_version, [this, refuseSignature](const PackageCheckResult& result) {
         if (!result.signatureOk) {
-            removeInstaller(m_filePath);
+            removeInstaller(m_filePath, QStringLiteral("Paket mit ungueltiger Signatur"));
             refuseSignature(result.reason);
             return;
         }
@@ -499,19 +521,52 @@ void UpdateDownloader::finishSignature(QNetworkReply::NetworkError error, const 
 
 void UpdateDownloader::refuseIdentity(const PackageCheckResult& result)
 {
-    removeInstaller(m_filePath);
+    removeInstaller(m_filePath, QStringLiteral("Paket ist nicht das angebotene"));
     qWarning().noquote() << "[UpdateDownload] Paket abgelehnt:" << result.identityReason << "- enthaelt"
                          << result.fields.package << result.fields.version << "- angeboten" << kPackageName << m_version
-                         << "- installiert" << AppInfo::version() << "- Datei geloescht";
+                         << "- installiert" << AppInfo::version() << "- Datei verworfen";
     fail(ui(QT_TR_NOOP("Das Paket ist nicht das angebotene Update (%1). Die Datei wurde verworfen."))
              .arg(result.identityReason),
          {}, Failure::Refused);
 }
 
-void UpdateDownloader::removeInstaller(const QString& path) const
+bool UpdateDownloader::removeUpdateFile(const QString& path, const QString& why)
 {
-    QFile::remove(path);
-    QFile::remove(signatureFileNameFor(path));
+    if (path.isEmpty() || (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()))
+        return true;
+    if (datafile::removeOwnFile(path)) {
+        qInfo().noquote() << "[UpdateDownload]" << why << "- geloescht:" << QFileInfo(path).fileName();
+        return true;
+    }
+    const QString reason = datafile::notOwnFileReason(path);
+    qWarning().noquote() << "[UpdateDownload]" << why << "- nicht geloescht"
+                         << QStringLiteral("(%1):").arg(reason.isEmpty() ? QStringLiteral("nicht entfernbar") : reason)
+                         << nativePath(path);
+    return false;
+}
+
+bool UpdateDownloader::removeInstaller(const QString& path, const QString& why)
+{
+    const bool package = removeUpdateFile(path, why);
+    const bool signature = removeUpdateFile(signatureFileNameFor(path), why + QStringLiteral(" (Signatur)"));
+    return package && signature;
+}
+
+bool UpdateDownloader::refuseForeignFiles(const QString& packagePath)
+{
+    for (const QString& path : {packagePath, signatureFileNameFor(packagePath)}) {
+        const QString reason = foreignFileAt(path);
+        if (reason.isEmpty())
+            continue;
+        // Neither replaced nor followed: the user decides what becomes of it.
+        fail(ui(QT_TR_NOOP("Unter dem Namen des Updates liegt eine Datei, die das Programm weder ersetzen noch "
+                           "löschen darf: %1. Bitte entferne sie und lade das Update erneut."))
+                 .arg(nativePath(path)),
+             QStringLiteral("fremde Datei unter dem Namen des Updates (%1), nicht ueberschrieben: %2")
+                 .arg(reason, nativePath(path)));
+        return true;
+    }
+    return false;
 }
 
 void UpdateDownloader::removeLeftovers()
@@ -539,22 +594,17 @@ void UpdateDownloader::prepareFor(const QString& version, const QString& sha256,
         return;
     const QString keepSignature = signatureFileNameFor(fileName);
     for (const QString& name : installerFiles(dir)) {
-        if (name == fileName || name == keepSignature)
-            continue;
-        if (datafile::removeOwnFile(dir.filePath(name)))
-            qInfo().noquote() << "[UpdateDownload] altes Setup geloescht:" << name;
-        else
-            qWarning().noquote() << "[UpdateDownload] altes Setup liess sich nicht loeschen:" << dir.filePath(name);
+        if (name != fileName && name != keepSignature)
+            removeUpdateFile(dir.filePath(name), QStringLiteral("altes Setup"));
     }
     const QString path = dir.absoluteFilePath(fileName);
     const QFileInfo info(path);
     if (!info.isFile()) {
-        QFile::remove(signatureFileNameFor(path));
+        removeUpdateFile(signatureFileNameFor(path), QStringLiteral("Signatur ohne Paket"));
         return;
     }
     if (fileSize >= 1 && info.size() != fileSize) {
-        removeInstaller(path);
-        qInfo().noquote() << "[UpdateDownload] vorhandene Datei hatte die falsche Groesse, geloescht";
+        removeInstaller(path, QStringLiteral("vorhandene Datei hatte die falsche Groesse"));
         return;
     }
     // Digest and signature read the whole package: both run off the GUI thread meanwhile.
@@ -577,18 +627,17 @@ void UpdateDownloader::adoptChecked(const QString& path, const QString& version,
         if (!result.readable) {
             // Unreadable now is not proof of a bad file: it stays for a later check.
         } else if (result.actualDigest.compare(sha256, Qt::CaseInsensitive) != 0) {
-            removeInstaller(path);
-            qWarning().noquote() << "[UpdateDownload] vorhandene Datei hatte die falsche Pruefsumme, geloescht";
+            qWarning().noquote() << "[UpdateDownload] vorhandene Datei hatte die falsche Pruefsumme";
+            removeInstaller(path, QStringLiteral("vorhandene Datei hatte die falsche Pruefsumme"));
         } else if (!result.signatureOk) {
-            removeInstaller(path);
-            qWarning().noquote() << "[UpdateDownload] vorhandene Datei mit ungueltiger Signatur geloescht:"
-                                 << result.reason;
+            qWarning().noquote() << "[UpdateDownload] vorhandene Datei mit ungueltiger Signatur:" << result.reason;
+            removeInstaller(path, QStringLiteral("vorhandene Datei mit ungueltiger Signatur"));
         } else {
-            removeInstaller(path);
-            qWarning().noquote() << "[UpdateDownload] vorhandene Datei ist nicht das angebotene Paket, geloescht:"
+            qWarning().noquote() << "[UpdateDownload] vorhandene Datei ist nicht das angebotene Paket:"
                                  << result.identityReason << "- enthaelt" << result.fields.package
                                  << result.fields.version << "- angeboten" << version << "- installiert"
                                  << AppInfo::version();
+            removeInstaller(path, QStringLiteral("vorhandene Datei ist nicht das angebotene Paket"));
         }
         leaveAdoption();
         return;
@@ -633,10 +682,8 @@ void UpdateDownloader::discardAll()
     if (!dir.exists())
         return;
     removeLeftovers();
-    for (const QString& name : installerFiles(dir)) {
-        if (datafile::removeOwnFile(dir.filePath(name)))
-            qInfo().noquote() << "[UpdateDownload] kein Update noetig, Setup geloescht:" << name;
-    }
+    for (const QString& name : installerFiles(dir))
+        removeUpdateFile(dir.filePath(name), QStringLiteral("kein Update noetig, Setup"));
     if (m_state == Ready) {
         m_filePath.clear();
         m_version.clear();
@@ -667,7 +714,7 @@ void UpdateDownloader::cancel()
         setState(m_stateBeforeAdoption);
         return;
     }
-    removeInstaller(m_filePath);
+    removeInstaller(m_filePath, QStringLiteral("Pruefung des Downloads abgebrochen"));
     m_bytesReceived = 0;
     emit progressChanged();
     setState(Idle);
@@ -710,7 +757,7 @@ void UpdateDownloader::installAndQuit()
             return;
         }
         if (!result.signatureOk) {
-            removeInstaller(m_filePath);
+            removeInstaller(m_filePath, QStringLiteral("Signatur vor der Installation nicht mehr in Ordnung"));
             m_installing = false;
             fail(ui(QT_TR_NOOP("Die Signatur der Datei ist nicht mehr in Ordnung (%1). Bitte lade das Update erneut."))
                      .arg(result.reason),

@@ -19,6 +19,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <unistd.h>
+
 using namespace klarvis;
 using namespace klarvis::test;
 
@@ -226,8 +228,8 @@ Main {
         }
     }
 
-    // A file the start could not read whole is said in the real window, once: what happened and
-    // where its copy lies. Settings restored from their backup name the backup's own date in the
+    // A file the start could not read whole, or set aside, is said in the real window, once: what
+    // happened and where its copy lies. Settings restored from their backup name the backup's own date in the
     // window (a start that could not refresh the backup leaves an older one there); the log keeps
     // its one line. Once the user has read it, the next start that finds the same damage says
     // nothing.
@@ -238,44 +240,51 @@ Main {
         QTest::addColumn<QByteArray>("backup"); // empty: none
         QTest::addColumn<QString>("said");
         QTest::addColumn<QStringList>("copies"); // relative to the data folder
+        QTest::addColumn<QString>("secondName"); // where the file has a second name too; empty: none
 
         const QByteArray goodBackup = R"({"settingsVersion": 1, "darkMode": true})";
         QTest::newRow("settings from the backup")
             << "appsettings.json" << QByteArray("{\"darkMo") << goodBackup
             << "Es gilt der Stand aus der Sicherungskopie vom 01.03.26 21:04."
-            << QStringList{"appsettings.json.kaputt"};
+            << QStringList{"appsettings.json.kaputt"} << QString();
         QTest::newRow("settings missing beside their backup")
             << "appsettings.json" << QByteArray() << goodBackup
             << "Die Datei deiner Einstellungen fehlte. Sie wurden aus der Sicherungskopie vom 01.03.26 21:04 "
                "wiederhergestellt."
-            << QStringList();
+            << QStringList() << QString();
         QTest::newRow("backup unreadable beside good settings")
             << "appsettings.json.bak" << QByteArray("{\"dark") << QByteArray()
             << "Die Sicherungskopie deiner Einstellungen ließ sich nicht lesen."
-            << QStringList{"appsettings.json.bak.kaputt"};
+            << QStringList{"appsettings.json.bak.kaputt"} << QString();
         QTest::newRow("settings and backup unreadable")
             << "appsettings.json" << QByteArray("{\"darkMo") << QByteArray("{\"dark")
             << "Deine Einstellungen und ihre Sicherungskopie ließen sich nicht lesen. Es gelten die Vorgabewerte."
-            << QStringList{"appsettings.json.kaputt", "appsettings.json.bak.kaputt"};
+            << QStringList{"appsettings.json.kaputt", "appsettings.json.bak.kaputt"} << QString();
         QTest::newRow("settings in part")
             << "appsettings.json" << QByteArray(R"({"settingsVersion": 1, "darkMode": "ja"})") << QByteArray()
-            << "Deine Einstellungen ließen sich nur teilweise lesen." << QStringList{"appsettings.json.kaputt"};
+            << "Deine Einstellungen ließen sich nur teilweise lesen." << QStringList{"appsettings.json.kaputt"} << QString();
         QTest::newRow("telescope list in part")
             << "profiles/profiles.json"
             << profilesFile({scopeWithOwnEntries(), QJsonObject{{"id", "kein-uuid"}, {"name", "Refraktor"}}}, kScope)
             << QByteArray() << "Die Liste deiner Teleskope ließ sich nur teilweise lesen."
-            << QStringList{"profiles/profiles.json.kaputt"};
+            << QStringList{"profiles/profiles.json.kaputt"} << QString();
         QTest::newRow("own designs")
             << "telescope_types.json" << QByteArray(R"({"formatVersion": 1, "entries": "Dobson"})") << QByteArray()
             << "Die Liste deiner eigenen Bauarten ließ sich nicht ganz lesen."
-            << QStringList{"telescope_types.json.kaputt"};
+            << QStringList{"telescope_types.json.kaputt"} << QString();
         QTest::newRow("own correctors")
             << "correctors.json" << QByteArray("{\"entries\": [") << QByteArray()
             << "Die Liste deiner eigenen Korrektoren ließ sich nicht ganz lesen."
-            << QStringList{"correctors.json.kaputt"};
+            << QStringList{"correctors.json.kaputt"} << QString();
         QTest::newRow("focus presets") << "focus_presets.json" << QByteArray(R"({"presets": [ kap)") << QByteArray()
                                        << "Eine Datei deiner Fokus-Presets ließ sich nicht ganz lesen."
-                                       << QStringList{"focus_presets.json.kaputt"};
+                                       << QStringList{"focus_presets.json.kaputt"} << QString();
+        // A crash report kept under a second name too (a hard-link backup) is no report of the
+        // program's own to offer or send: it goes aside, and the window says where.
+        QTest::newRow("crash report with a second name")
+            << "crash.txt" << QByteArray("=== klarVis Crash Report ===\r\nTimestamp:     2026-03-01 21:04:00\r\n")
+            << QByteArray() << "Die Datei „crash.txt“ ist kein Absturzbericht, den das Programm anbieten darf"
+            << QStringList{"crash.txt.kaputt"} << "crash-sicherung.txt";
     }
 
     void damagedFileIsSaidInTheWindow()
@@ -285,6 +294,7 @@ Main {
         QFETCH(QByteArray, backup);
         QFETCH(QString, said);
         QFETCH(QStringList, copies);
+        QFETCH(QString, secondName);
         const QString data = test::dataFolder();
         if (file != QLatin1String("profiles/profiles.json"))
             test::writeFile(TelescopeProfileStore::filePath(), profilesFile({}, QString()));
@@ -292,6 +302,10 @@ Main {
             test::writeFile(AppSettings::storagePath(), R"({"settingsVersion": 1, "focusPresetsPersisted": true})");
         if (!damaged.isEmpty())
             test::writeFile(data + QLatin1Char('/') + file, damaged);
+        if (!secondName.isEmpty())
+            QCOMPARE(::link(QFile::encodeName(data + QLatin1Char('/') + file).constData(),
+                            QFile::encodeName(data + QLatin1Char('/') + secondName).constData()),
+                     0);
         if (!backup.isEmpty()) {
             const QString backupPath = AppSettings::storagePath() + QStringLiteral(".bak");
             test::writeFile(backupPath, backup);

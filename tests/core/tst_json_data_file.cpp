@@ -10,13 +10,16 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 using namespace klarvis;
@@ -511,6 +514,61 @@ private slots:
             test::makeOld(entry);
             QCOMPARE(datafile::removeSaveLeftovers(test::dataFolder(), "appsettings.json"), QStringList(name));
         }
+    }
+
+    // "Quiet for ten minutes" is measured on the clock of the file system that stamps the file
+    // (a network folder's server may run minutes apart from the machine): the sweep touches a
+    // file of its own there and reads its time. The seam stamps that file as such a server would;
+    // the leftover's time is set as the server stamped it. The sweep's own file leaves nothing.
+    void leftoverQuietOnTheFileSystemsClock_data()
+    {
+        QTest::addColumn<int>("serverAheadMinutes"); // of the machine's clock; below 0: behind
+        QTest::addColumn<int>("quietMinutes"); // on the server's clock
+        QTest::addColumn<bool>("onePath"); // removeLeftover on the file, not the folder's sweep
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("server 15 minutes behind, written just now") << -15 << 0 << false << false;
+        QTest::newRow("server 15 minutes behind, written just now, one path") << -15 << 0 << true << false;
+        QTest::newRow("server 15 minutes behind, quiet for 11") << -15 << 11 << false << true;
+        QTest::newRow("server 15 minutes ahead, written just now") << 15 << 0 << false << false;
+        QTest::newRow("server 15 minutes ahead, quiet for 11") << 15 << 11 << false << true;
+        QTest::newRow("server 15 minutes ahead, quiet for 11, one path") << 15 << 11 << true << true;
+    }
+
+    void leftoverQuietOnTheFileSystemsClock()
+    {
+        QFETCH(int, serverAheadMinutes);
+        QFETCH(int, quietMinutes);
+        QFETCH(bool, onePath);
+        QFETCH(bool, removed);
+        const auto serverNow = [serverAheadMinutes] {
+            struct timespec now = {};
+            ::clock_gettime(CLOCK_REALTIME, &now);
+            now.tv_sec += serverAheadMinutes * 60;
+            return now;
+        };
+        int touched = 0;
+        datafile::setSweepTouchForTest([&](int fd) {
+            ++touched;
+            const struct timespec now = serverNow();
+            const struct timespec times[2] = {now, now};
+            return ::futimens(fd, times);
+        });
+        const auto restore = qScopeGuard([] { datafile::setSweepTouchForTest({}); });
+        const QString name = QStringLiteral("appsettings.json.klarvis-temp-Ab3xYz");
+        test::writeFile(path(name), "{\"half\": ");
+        struct timespec stamped = serverNow();
+        stamped.tv_sec -= quietMinutes * 60;
+        const struct timespec times[2] = {stamped, stamped};
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path(name)).constData(), times, 0) == 0);
+
+        const bool gone = onePath ? datafile::removeLeftover(path(name))
+                                  : datafile::removeSaveLeftovers(test::dataFolder(), "appsettings.json")
+                                        == QStringList(name);
+        QCOMPARE(gone, removed);
+        QCOMPARE(QFileInfo::exists(path(name)), !removed);
+        QCOMPARE(touched, 1);
+        QCOMPARE(QDir(test::dataFolder()).entryList({"appsettings.json*"}, QDir::AllEntries | QDir::Hidden | QDir::System),
+                 removed ? QStringList() : QStringList(name));
     }
 
     // A save of this process that is writing its temporary now is no leftover, whichever path

@@ -15,12 +15,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace klarvis;
@@ -677,6 +679,95 @@ private slots:
         expected.sort();
         QCOMPARE(present, expected);
         files.verifyOnlyLeftoversGone();
+    }
+
+    // At the names of the offered update lie files the program may not remove: another account's
+    // (a run under another account left them), or a second name of a file kept elsewhere. Stale
+    // (a package of the wrong size, a signature without its package) or not, they stay as they
+    // are, each refusal is logged, and a download refuses to take their names: the user is told
+    // which file is in the way, nothing is requested, and nothing is written over it or through it.
+    void keepsWhatIsNotItsOwnAtTheUpdateNames_data()
+    {
+        QTest::addColumn<QString>("kind"); // "another account's" or "second name"
+        QTest::addColumn<bool>("withPackage");
+        QTest::addColumn<QString>("blocking"); // the name the download is refused for
+        QTest::newRow("another account's package and signature of the wrong size")
+            << "another account's" << true << kPackage;
+        QTest::newRow("another account's lone signature") << "another account's" << false << kPackage + ".p7s";
+        QTest::newRow("second name of a package of the wrong size, and of its signature")
+            << "second name" << true << kPackage;
+        QTest::newRow("second name of a lone signature") << "second name" << false << kPackage + ".p7s";
+    }
+
+    void keepsWhatIsNotItsOwnAtTheUpdateNames()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, withPackage);
+        QFETCH(QString, blocking);
+        const QDir updates(UpdateDownloader::updatesDirPath());
+        QVERIFY(updates.mkpath(QStringLiteral(".")));
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        QStringList names{kPackage + QStringLiteral(".p7s")};
+        if (withPackage)
+            names.prepend(kPackage);
+        const QByteArray stale("ein Paket, das nicht das angebotene ist");
+        const bool secondName = kind == QLatin1String("second name");
+        for (const QString& name : names) {
+            const QString path = updates.filePath(name);
+            if (secondName) {
+                const QString kept = elsewhere.filePath(name);
+                test::writeFile(kept, stale);
+                QCOMPARE(::link(QFile::encodeName(kept).constData(), QFile::encodeName(path).constData()), 0);
+            } else {
+                test::writeFile(path, stale);
+                if (!test::giveToAnotherAccount(path))
+                    QSKIP("Only root can give a file to another account; this account has no other's file to show.");
+            }
+            const QString reason = secondName ? QStringLiteral("Datei mit 2 Namen")
+                                              : QStringLiteral("Datei eines anderen Kontos");
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[UpdateDownload\\] .* - nicht geloescht \\(%1\\): %2$")
+                                                                      .arg(reason, QRegularExpression::escape(path))));
+        }
+        const auto untouched = [&] {
+            for (const QString& name : names) {
+                const QString path = updates.filePath(name);
+                struct stat info = {};
+                QVERIFY2(::lstat(QFile::encodeName(path).constData(), &info) == 0, qPrintable(path));
+                QCOMPARE(readFile(path), stale);
+                QCOMPARE(info.st_nlink, nlink_t(secondName ? 2 : 1));
+                QCOMPARE(info.st_uid == ::geteuid(), secondName);
+            }
+        };
+
+        m_downloader->prepareFor(kVersion, sha256(m_update.package), m_update.package.size());
+        waitUntilSettled();
+        QCOMPARE(m_downloader->state(), UpdateDownloader::Idle);
+        untouched();
+
+        // The download would replace the file under that name: refused, and said.
+        serve(m_update.package, m_update.signature);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[UpdateDownload\\] .* - nicht geloescht")));
+        if (names.size() > 1)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[UpdateDownload\\] .* - nicht geloescht")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[UpdateDownload\\] Fehlgeschlagen: fremde Datei")));
+        m_downloader->start(packageUrl(), sha256(m_update.package), m_update.package.size(), kVersion);
+        waitUntilSettled();
+        QCOMPARE(m_downloader->state(), UpdateDownloader::Failed);
+        QCOMPARE(m_downloader->errorText(),
+                 QStringLiteral("Unter dem Namen des Updates liegt eine Datei, die das Programm weder ersetzen noch "
+                                "löschen darf: %1. Bitte entferne sie und lade das Update erneut.")
+                     .arg(QDir::toNativeSeparators(updates.filePath(blocking))));
+        QVERIFY(!m_downloader->packageRefused());
+        QCOMPARE(m_server->requests().size(), 0);
+        untouched();
+        QStringList present = updatesFolder();
+        present.sort();
+        QCOMPARE(present, names);
+        if (secondName) {
+            for (const QString& name : names)
+                QCOMPARE(readFile(elsewhere.filePath(name)), stale);
+        }
     }
 
     void installRechecks_data()
