@@ -6,8 +6,8 @@ import KlarVis
 import "../js/PopupLayers.js" as PopupLayers
 
 // What the loads found wrong with the user's files (settings restored from their backup or reset,
-// a list read in part, a damaged catalogue, preset or backup file), said once: what happened and
-// where the copy that was set aside lies. A band across the window's top edge, in the room the
+// a list read in part, a damaged catalogue, preset or backup file), and a save that found its file
+// changed by another program, said once: what happened and where the copy that was set aside lies. A band across the window's top edge, in the room the
 // window leaves for it (WindowRoom), above the dialogs so it can be closed while one is open.
 // It stays until the user closes it.
 Popup {
@@ -50,6 +50,8 @@ Popup {
             return qsTr("Die Liste deiner eigenen Korrektoren ließ sich nicht ganz lesen. Was nicht lesbar war, fehlt in der Auswahl.")
         case "presetsDamaged":
             return qsTr("Eine Datei deiner Fokus-Presets ließ sich nicht ganz lesen. Was nicht lesbar war, fehlt in der Liste.")
+        case "otherVersionKept":
+            return qsTr("Ein anderes Programm hat eine Datei geändert, während KlarVis lief. KlarVis hat seinen Stand darin gespeichert und die andere Fassung aufbewahrt.")
         }
         return ""
     }
@@ -59,6 +61,8 @@ Popup {
     function whereText(notice) {
         if (notice.kind === "settingsMissing")
             return ""
+        if (notice.kind === "otherVersionKept")
+            return qsTr("Die andere Fassung liegt unter:")
         if (notice.copies.length === 1)
             return qsTr("Eine Kopie der Datei liegt unter:")
         if (notice.copies.length > 1)
