@@ -156,10 +156,12 @@ bool restore(const QString& how, const QString& kept, const QString& path)
         return shell(QStringLiteral("rm -f \"$2\" && cp -p \"$1\" \"$2\""), {kept, path});
     if (how == QLatin1String("rewritten in place with the old time")) {
         // What rsync -t --inplace does: the bytes into the same file, then the sender's time.
-        QFile file(path);
-        if (!file.open(QIODevice::ReadWrite) || !file.resize(0) || file.write(readBytes(kept)) < 0)
-            return false;
-        return file.setFileTime(QFileInfo(kept).lastModified(), QFileDevice::FileModificationTime);
+        {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadWrite) || !file.resize(0) || file.write(readBytes(kept)) < 0)
+                return false;
+        }
+        return shell(QStringLiteral("touch -r \"$1\" \"$2\""), {kept, path});
     }
     return false;
 }

@@ -189,7 +189,9 @@ private slots:
         } else if (laterStart == QLatin1String("put back")) {
             QVERIFY(QFile::remove(file));
             test::writeFile(file, "{\"profiles\": [kaputt");
-            QVERIFY(QFile(file).setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
+            QFile putBack(file);
+            QVERIFY(putBack.open(QIODevice::ReadOnly));
+            QVERIFY(putBack.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
         } else if (laterStart.endsWith(QLatin1String("whole between"))) {
             // A run between read the file (or another one) whole, then the same damage came back.
             StartupStatus between;

@@ -101,18 +101,18 @@ private slots:
         QTest::addColumn<QByteArray>("other"); // what lies there before the save
         QTest::addColumn<QString>("copy");     // the suffix of the copy, empty: none
 
-        const QByteArray held = R"({"entries": ["a"]})";
+        const QByteArray held = "{\"entries\": [\"a\"]}";
         QTest::newRow("nothing changed") << "none" << held << QString();
-        QTest::newRow("another version that parses") << "write" << QByteArray(R"({"entries": ["b", "c"]})") << ".fremd";
-        QTest::newRow("another version that does not parse") << "write" << QByteArray(R"({"entries": ["b)") << ".fremd";
+        QTest::newRow("another version that parses") << "write" << QByteArray("{\"entries\": [\"b\", \"c\"]}") << ".fremd";
+        QTest::newRow("another version that does not parse") << "write" << QByteArray("{\"entries\": [\"b") << ".fremd";
         QTest::newRow("the same bytes written again, another time") << "rewrite" << held << QString();
-        QTest::newRow("other bytes of the same size, the old time") << "touch -r" << QByteArray(R"({"entries": ["x"]})")
+        QTest::newRow("other bytes of the same size, the old time") << "touch -r" << QByteArray("{\"entries\": [\"x\"]}")
                                                                     << ".fremd";
         QTest::newRow("taken away") << "remove" << QByteArray() << QString();
-        QTest::newRow("the program's own save between") << "own save" << QByteArray(R"({"entries": ["eigen"]})")
+        QTest::newRow("the program's own save between") << "own save" << QByteArray("{\"entries\": [\"eigen\"]}")
                                                         << QString();
-        QTest::newRow("beside an earlier copy") << "earlier copy" << QByteArray(R"({"entries": ["b"]})") << ".fremd.1";
-        QTest::newRow("a file the program never read") << "not held" << QByteArray(R"({"entries": ["b"]})") << QString();
+        QTest::newRow("beside an earlier copy") << "earlier copy" << QByteArray("{\"entries\": [\"b\"]}") << ".fremd.1";
+        QTest::newRow("a file the program never read") << "not held" << QByteArray("{\"entries\": [\"b\"]}") << QString();
     }
 
     void saveKeepsAnotherProgramsVersion()
@@ -122,7 +122,7 @@ private slots:
         QFETCH(QString, copy);
         auto& versions = datafile::HeldVersions::instance();
         const QString file = path("correctors.json");
-        const QByteArray held = R"({"entries": ["a"]})";
+        const QByteArray held = "{\"entries\": [\"a\"]}";
         test::writeFile(file, held);
         const QDateTime heldTime = QFileInfo(file).lastModified();
         if (change != QLatin1String("not held"))
@@ -143,11 +143,14 @@ private slots:
             QVERIFY(written.resize(0));
             QCOMPARE(written.write(other), other.size());
             written.close();
-            if (change == QLatin1String("touch -r"))
-                QVERIFY(QFile(file).setFileTime(heldTime, QFileDevice::FileModificationTime));
+            if (change == QLatin1String("touch -r")) {
+                QFile touched(file);
+                QVERIFY(touched.open(QIODevice::ReadOnly));
+                QVERIFY(touched.setFileTime(heldTime, QFileDevice::FileModificationTime));
+            }
         }
 
-        const QByteArray mine = R"({"entries": ["a", "neu"]})";
+        const QByteArray mine = "{\"entries\": [\"a\", \"neu\"]}";
         QVERIFY(datafile::writeBytes(file, mine).ok());
         QCOMPARE(bytesOf(file), mine);
         const QStringList copies =
