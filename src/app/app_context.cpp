@@ -4,6 +4,7 @@
 #include "app/startup_status.h"
 #include "collimation/collimation_controller.h"
 #include "core/app_info.h"
+#include "core/held_versions.h"
 #include "core/server_config.h"
 #include "profiles/focus_preset_store.h"
 #include "profiles/telescope_profile_store.h"
@@ -41,6 +42,18 @@ AppContext::AppContext(QQmlEngine* engine, QTranslator* translator, const AppSet
         m_settingsStore->settings().acknowledgedNotices = keys;
         m_settingsStore->scheduleSave();
     });
+    // A file read or saved whole ends what was read about its damage, from now on (queued: a save
+    // of the settings reports it from inside their write) and for the files read so far.
+    auto& held = datafile::HeldVersions::instance();
+    connect(&held, &datafile::HeldVersions::versionWhole, m_startup, &StartupStatus::endAcknowledgements,
+            Qt::QueuedConnection);
+    for (const QString& file : held.wholeSoFar())
+        m_startup->endAcknowledgements(file);
+    // A save that kept another program's version of its file says so, from whatever thread it ran.
+    connect(&held, &datafile::HeldVersions::otherVersionKept, m_startup,
+            [this](const QString& file, const QString& copy) {
+                m_startup->addDataNotices({DataNotice::otherVersionKept(file, copy)});
+            });
     m_presetStore = new FocusPresetStore(this);
 
     m_startup->setMessage(tr("Teleskop-Profile werden geladen …"));

@@ -86,8 +86,9 @@ void StartupStatus::addDataNotices(const QList<DataNotice>& notices)
         const bool said = std::any_of(m_saidNotices.cbegin(), m_saidNotices.cend(),
                                       [&notice](const DataNotice& earlier) { return earlier.sameAs(notice); });
         const QStringList keys = notice.keys();
-        const bool read = std::all_of(keys.cbegin(), keys.cend(),
-                                      [this](const QString& key) { return m_acknowledged.contains(key); });
+        const bool read = !keys.isEmpty() && std::all_of(keys.cbegin(), keys.cend(), [this](const QString& key) {
+            return m_acknowledged.contains(key);
+        });
         if (said || read)
             continue;
         m_saidNotices.append(notice);
@@ -115,6 +116,15 @@ void StartupStatus::dismissDataNotices()
     m_shownNotices.clear();
     emit dataNoticesChanged();
     emit acknowledgedNoticesChanged(m_acknowledged);
+}
+
+void StartupStatus::endAcknowledgements(const QString& file)
+{
+    const QString part = DataNotice::fileKeyPart(file);
+    const qsizetype ended =
+        m_acknowledged.removeIf([&part](const QString& key) { return key.startsWith(part); });
+    if (ended > 0)
+        emit acknowledgedNoticesChanged(m_acknowledged);
 }
 
 void StartupStatus::applyReadinessRule()

@@ -53,8 +53,11 @@ public:
     // an earlier start.
     void addDataNotices(const QList<DataNotice>& notices);
     // The user read them: they do not come back in this run, nor at a later start that finds the
-    // same damage (acknowledgedNoticesChanged hands the keys on to be kept).
+    // same damage still lying there (acknowledgedNoticesChanged hands the keys on to be kept).
     Q_INVOKABLE void dismissDataNotices();
+    // `file` was read whole or saved whole: what the user read about its damage is over, so a
+    // damage of it found later is said again, whatever bytes it holds.
+    void endAcknowledgements(const QString& file);
 
     // Tests shorten the splash time; the application keeps the default.
     void setSplashMinimumMs(int ms)

@@ -26,21 +26,30 @@ QString kindWord(DataNotice::Kind kind)
     case DataNotice::Kind::CorrectorsDamaged: return QStringLiteral("correctorsDamaged");
     case DataNotice::Kind::PresetsDamaged: return QStringLiteral("presetsDamaged");
     case DataNotice::Kind::CrashReportSetAside: return QStringLiteral("crashReportSetAside");
+    case DataNotice::Kind::OtherVersionKept: return QStringLiteral("otherVersionKept");
     }
     return QString();
 }
 
 constexpr qsizetype kKeyLength = 64;
 
-// The entry at `path` as it lies there: another file put in its place has another number, size or
-// time. Empty when nothing lies there.
-QByteArray entryState(const QString& path)
+// Half a key: the first 32 hex digits of the SHA-256 of `bytes`.
+QString keyHalf(const QByteArray& bytes)
 {
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(kKeyLength / 2));
+}
+
+// The damage that lies at `path`: its bytes, or, where none can be read, what lies there. Never
+// its time, number or size alone, which a restore or a reused inode brings back with other bytes.
+QByteArray damageAt(const QString& path)
+{
+    const datafile::FileBytes read = datafile::readRegularFile(path, datafile::kMaxProfilesFileBytes);
+    if (read.status == datafile::ReadStatus::Ok)
+        return "Inhalt " + QCryptographicHash::hash(read.bytes, QCryptographicHash::Sha256).toHex();
+    const QString foreign = datafile::foreignEntryReason(path);
     struct stat info = {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
-        return QByteArray();
-    return QByteArray::number(qulonglong(info.st_ino)) + ' ' + QByteArray::number(qlonglong(info.st_size)) + ' '
-        + QByteArray::number(qlonglong(info.st_mtim.tv_sec)) + '.' + QByteArray::number(qlonglong(info.st_mtim.tv_nsec));
+    const qlonglong size = ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? qlonglong(info.st_size) : -1;
+    return "Eintrag " + (foreign.isEmpty() ? read.error : foreign).toUtf8() + ' ' + QByteArray::number(size);
 }
 
 } // namespace
@@ -56,29 +65,25 @@ QVariantMap DataNotice::toMap() const
 DataNotice DataNotice::found(Kind kind, const QString& file, const QStringList& copies, const QDateTime& backupTime)
 {
     DataNotice notice{kind, file, copies, backupTime, {}};
+    // A copy holds the bytes its file held when the damage was found, and is never changed.
     for (const QString& path : copies.isEmpty() ? QStringList{file} : copies)
-        notice.damagedAsFound.append(entryState(datafile::setAsideOriginal(path)));
+        notice.damageKeys.append(fileKeyPart(datafile::setAsideOriginal(path)) + keyHalf(damageAt(path)));
     return notice;
+}
+
+DataNotice DataNotice::otherVersionKept(const QString& file, const QString& copy)
+{
+    return DataNotice{Kind::OtherVersionKept, file, {copy}, {}, {}};
 }
 
 QStringList DataNotice::keys() const
 {
-    QStringList keys;
-    const bool copied = !copies.isEmpty();
-    const QStringList paths = copied ? copies : QStringList{file};
-    for (qsizetype i = 0; i < paths.size(); ++i) {
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        hash.addData(paths.at(i).toUtf8());
-        hash.addData(QByteArrayView("\0", 1));
-        if (copied)
-            hash.addData(entryState(paths.at(i)));
-        // The damaged file as found: once it was saved whole again, its next damage is another,
-        // even where the copy made of it is the same file as before.
-        hash.addData(QByteArrayView("\0", 1));
-        hash.addData(damagedAsFound.value(i));
-        keys.append(QString::fromLatin1(hash.result().toHex()));
-    }
-    return keys;
+    return kind == Kind::OtherVersionKept ? QStringList() : damageKeys;
+}
+
+QString DataNotice::fileKeyPart(const QString& file)
+{
+    return keyHalf(file.toUtf8());
 }
 
 bool DataNotice::isKey(const QString& text)

@@ -25,6 +25,7 @@ struct DataNotice
         CorrectorsDamaged,     // the user's own correctors were not read whole
         PresetsDamaged,        // a focus preset file was not read whole
         CrashReportSetAside,   // what lay in the crash report's place was no report of the program's own
+        OtherVersionKept,      // a save found the file changed by another program; that version was kept
     };
 
     Kind kind = Kind::SettingsInPart;
@@ -35,31 +36,33 @@ struct DataNotice
     QStringList copies;
     // SettingsFromBackup, SettingsMissing: when the backup was written (invalid when unknown).
     QDateTime backupTime;
-    // For each copy (or the file itself, where there is none): how the damaged file it was made of
-    // lay when the damage was found (found() records it). A save that replaced that file since
-    // gives a later damage of it other keys, whatever its bytes.
-    QByteArrayList damagedAsFound;
+    // What keys() names, made when the damage was found (found() records it).
+    QStringList damageKeys;
 
-    // A notice about damage found now: records how the damaged files lie, before anything saves
-    // them again.
+    // A notice about damage found now: names the damage by the bytes of the damaged files, before
+    // anything saves them again.
     static DataNotice found(Kind kind, const QString& file, const QStringList& copies,
                             const QDateTime& backupTime = {});
+    // A save kept the version another program had put at `file` as `copy` before replacing it.
+    static DataNotice otherVersionKept(const QString& file, const QString& copy);
 
     // For QML: {kind, file, copies, backupTime}, `kind` as a word ("settingsFromBackup", …).
     QVariantMap toMap() const;
-    // One notice per kind and file within a run.
+    // One notice per kind and file within a run; each other version kept is one of its own.
     bool sameAs(const DataNotice& other) const
     {
-        return kind == other.kind && file == other.file;
+        return kind == other.kind && file == other.file && (kind != Kind::OtherVersionKept || copies == other.copies);
     }
     // Names what this notice is about, for remembering that the user has read it (64 hex digits
-    // each): each copy that was set aside as it lies on disk now, else the file itself, each
-    // together with the damaged file as it lay when the damage was found. A copy is never changed
-    // once made, and a later start that finds the same damaged file still lying there names the
-    // copy already made, so the same keys come again, whichever notice names it. A new copy, or
-    // a damaged file changed or saved since (a copy with equal bytes is reused then), gives new
-    // ones.
+    // each): for each damaged file (the one each copy was made of, else the file itself), the file
+    // (the first half: fileKeyPart) and its damage, the bytes it held when the damage was found or,
+    // where none could be read, what lay there. A later start that finds the same damage still
+    // lying there names it alike, however the file came back (a restore with its old time, a
+    // reused inode); what makes it over is a whole read or save of the file (StartupStatus). Empty
+    // for an event that no later start finds again (OtherVersionKept): it is said when it happens.
     QStringList keys() const;
+    // The first half of the keys of the damage of `file` (32 hex digits).
+    static QString fileKeyPart(const QString& file);
     // Whether `text` has the form of a key.
     static bool isKey(const QString& text);
 };

@@ -1,5 +1,7 @@
 #include "core/json_data_file.h"
 
+#include "core/held_versions.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -225,21 +227,20 @@ QString unknownKey(const QJsonObject& value, const QStringList& known)
 
 namespace {
 
-const QLatin1String kAsideSuffix(".kaputt");
 // Numbers above this are no set-aside name of ours; it keeps the count far from overflowing.
 constexpr int kHighestAsideNumber = 1000000;
 
-QString asideName(const QString& path, int number)
+QString asideName(const QString& path, int number, QLatin1String suffix)
 {
-    return number == 0 ? path + kAsideSuffix : path + kAsideSuffix + QLatin1Char('.') + QString::number(number);
+    return number == 0 ? path + suffix : path + suffix + QLatin1Char('.') + QString::number(number);
 }
 
 // The highest number among the set-aside names of `path` (0 for "<path>.kaputt", n for
 // "<path>.kaputt.n"), whatever lies there; -1 when there is none.
-int highestSetAside(const QString& path)
+int highestSetAside(const QString& path, QLatin1String suffix)
 {
     const QFileInfo info(path);
-    const QString prefix = info.fileName() + kAsideSuffix;
+    const QString prefix = info.fileName() + suffix;
     const QStringList names =
         QDir(info.absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     int highest = -1;
@@ -450,7 +451,7 @@ QString quotedPath(const QString& path)
 
 } // namespace
 
-SetAside setAside(const QString& path)
+SetAside setAside(const QString& path, QLatin1String suffix)
 {
     SetAside result;
     const QByteArray from = QFile::encodeName(path);
@@ -460,9 +461,9 @@ SetAside setAside(const QString& path)
         result.ok = errno == ENOENT || errno == ENOTDIR;
         return result.ok ? result : failedAside(errno);
     }
-    int number = highestSetAside(path) + 1;
+    int number = highestSetAside(path, suffix) + 1;
     for (int attempt = 0; attempt < kAsideAttempts && number <= kHighestAsideNumber; ++attempt, ++number) {
-        const QString target = asideName(path, number);
+        const QString target = asideName(path, number, suffix);
         const int error = renameNoReplace(from, QFile::encodeName(target));
         if (error == 0) {
             result.ok = true;
@@ -475,12 +476,12 @@ SetAside setAside(const QString& path)
     return failedAside(EEXIST);
 }
 
-SetAside copyAside(const QString& path, const QByteArray& bytes)
+SetAside copyAside(const QString& path, const QByteArray& bytes, QLatin1String suffix)
 {
     SetAside result;
-    const int highest = highestSetAside(path);
+    const int highest = highestSetAside(path, suffix);
     if (highest >= 0) {
-        const QString newest = asideName(path, highest);
+        const QString newest = asideName(path, highest, suffix);
         // Only a file of its own: a link's target may change after it was compared.
         struct stat info = {};
         const bool plainFile = ::lstat(QFile::encodeName(newest).constData(), &info) == 0 && S_ISREG(info.st_mode);
@@ -509,7 +510,7 @@ SetAside copyAside(const QString& path, const QByteArray& bytes)
     }
     int number = highest + 1;
     for (int attempt = 0; attempt < kAsideAttempts && number <= kHighestAsideNumber; ++attempt, ++number) {
-        const QString target = asideName(path, number);
+        const QString target = asideName(path, number, suffix);
         // Nothing of that name is replaced, least of all through a link.
         error = renameNoReplace(temporary, QFile::encodeName(target));
         if (error == EEXIST || error == ENOTEMPTY)
@@ -591,8 +592,8 @@ SetAside keepAsideForSave(const QString& path, const QString& logTag, qint64 max
 
 QString newestSetAside(const QString& path)
 {
-    const int highest = highestSetAside(path);
-    return highest < 0 ? QString() : asideName(path, highest);
+    const int highest = highestSetAside(path, kAsideSuffix);
+    return highest < 0 ? QString() : asideName(path, highest, kAsideSuffix);
 }
 
 WriteResult writeObject(const QString& path, const QJsonObject& object)
@@ -651,6 +652,7 @@ WriteResult SaveFile::open()
 {
     cancel();
     m_error.clear();
+    m_digest.reset();
     WriteResult result = prepareSave(m_path);
     if (!result.ok()) {
         m_error = result.error;
@@ -691,6 +693,7 @@ bool SaveFile::write(const QByteArray& bytes)
     const int error = writeAllTo(m_fd, bytes);
     if (error != 0)
         fail(error);
+    m_digest.addData(bytes);
     return error == 0;
 }
 
@@ -700,15 +703,27 @@ WriteResult SaveFile::commit()
     // On disk before it takes the name, or a power cut could leave an empty file in its place.
     int error = m_fd < 0 ? EBADF : syncAndClose(m_fd);
     m_fd = -1;
+    SetAside other;
+    other.ok = true;
+    if (error == 0) {
+        other = HeldVersions::instance().keepOtherVersion(m_path);
+        if (!other.ok)
+            error = other.systemError != 0 ? other.systemError : EIO;
+    }
     if (error == 0 && ::rename(m_temporary.constData(), QFile::encodeName(m_path).constData()) != 0)
         error = errno;
     if (error != 0) {
         if (!m_temporary.isEmpty())
             ::unlink(m_temporary.constData());
         fail(error);
+        if (!other.ok)
+            m_error = QStringLiteral("Von anderer Seite geaenderte Datei %1 liess sich nicht beiseitelegen (%2)")
+                          .arg(quotedPath(m_path), other.error);
         result.status = WriteStatus::CommitFailed;
         result.error = m_error;
         result.systemError = m_systemError;
+    } else {
+        HeldVersions::instance().saved(m_path, m_digest.result());
     }
     releaseTemporary(m_temporary);
     m_temporary.clear();

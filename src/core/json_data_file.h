@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -93,14 +94,17 @@ struct SetAside
     int systemError = 0;
 };
 
+// The suffix of the set-aside names of files that could not be read, before their number.
+inline constexpr QLatin1String kAsideSuffix(".kaputt");
+
 // Moves what lies at `path` (a file, a folder with its content, a link itself, never its target)
-// to the next free set-aside name.
-SetAside setAside(const QString& path);
+// to the next free set-aside name (of `suffix`, in the same numbering).
+SetAside setAside(const QString& path, QLatin1String suffix = kAsideSuffix);
 // Keeps `bytes`, read from `path`, under the next free set-aside name and leaves `path` as it is.
 // When the newest earlier copy holds the same bytes, that one is named instead of a second one.
 // The copy is a new regular file that takes its name only once it is whole: nothing of that name
 // is followed or replaced.
-SetAside copyAside(const QString& path, const QByteArray& bytes);
+SetAside copyAside(const QString& path, const QByteArray& bytes, QLatin1String suffix = kAsideSuffix);
 // Keeps what lies at `path` before a save replaces it: a copy (copyAside) when it reads as a
 // regular file within `maxBytes`, else the entry itself moved aside (setAside).
 SetAside keepAside(const QString& path, qint64 maxBytes = kMaxDataFileBytes);
@@ -170,7 +174,9 @@ public:
     // All of `bytes`; false when the disk took them only in part (errorString says why: disk full,
     // size limit).
     bool write(const QByteArray& bytes);
-    // The temporary on disk, then in the file's place.
+    // The temporary on disk, then in the file's place. A data file whose version the program holds
+    // (HeldVersions) and that another program changed since is kept beside it first; when that
+    // fails, the file stays and the commit fails.
     WriteResult commit();
     void cancel();
     QString errorString() const
@@ -188,6 +194,8 @@ private:
 
     QString m_path;
     QByteArray m_temporary;
+    // Of the bytes written, which the file holds after the commit.
+    QCryptographicHash m_digest{QCryptographicHash::Sha256};
     int m_fd = -1;
     QString m_error;
     int m_systemError = 0;

@@ -1,5 +1,6 @@
 #include "profiles/focus_preset_store.h"
 
+#include "core/held_versions.h"
 #include "core/json_data_file.h"
 #include "profiles/telescope_profile.h"
 #include "settings/app_settings_store.h"
@@ -253,6 +254,7 @@ void FocusPresetStore::loadFrom(const QString& profileId)
 
     const QString path = filePathFor(profileId);
     const datafile::ReadResult read = datafile::readObject(path);
+    datafile::HeldVersions::instance().holdRead(path, read, false);
     switch (read.status) {
     case datafile::ReadStatus::Missing: rebuildVisible(); return;
     case datafile::ReadStatus::Unopenable:
@@ -294,6 +296,8 @@ void FocusPresetStore::loadFrom(const QString& profileId)
     if (!notTaken.isEmpty()) {
         qWarning() << "[FocusPreset] Datei nur teilweise lesbar:" << path << notTaken;
         keepDamagedFile(path, read);
+    } else {
+        datafile::HeldVersions::instance().holdRead(path, read, true);
     }
     if (profileId.isEmpty() && version != kFormatVersion && !m_all.isEmpty()) {
         m_legacyPending = true;

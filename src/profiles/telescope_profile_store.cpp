@@ -1,5 +1,6 @@
 #include "profiles/telescope_profile_store.h"
 
+#include "core/held_versions.h"
 #include "core/json_data_file.h"
 #include "profiles/profile_photo.h"
 #include "settings/app_settings_store.h"
@@ -477,6 +478,8 @@ void TelescopeProfileStore::load()
 
     const QString path = filePath();
     const datafile::ReadResult read = datafile::readObject(path, datafile::kMaxProfilesFileBytes);
+    // Whole: read, and no entry skipped (m_fileUnreadable tells, below).
+    bool whole = read.status == datafile::ReadStatus::Ok;
     switch (read.status) {
     case datafile::ReadStatus::Missing: {
         // A list set aside at an earlier start and none saved since: that list is still the
@@ -553,6 +556,7 @@ void TelescopeProfileStore::load()
         // The next save would lose the skipped entries for good, so the file as read is kept
         // beside it, as an unreadable one is.
         m_fileUnreadable = skipped;
+        whole = !skipped;
         if (skipped && !m_profiles.isEmpty()) {
             // A copy now, so the window can say where the missing entries are; without one, the
             // file is kept aside before the first save instead.
@@ -575,6 +579,7 @@ void TelescopeProfileStore::load()
         break;
     }
     }
+    datafile::HeldVersions::instance().holdRead(path, read, whole);
     // Nothing of the list could be read: it is set aside now, so the home page can say where,
     // and kept by a copy where it can be, so the next start finds it again until a save.
     if (m_fileUnreadable && m_profiles.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "profiles/type_catalog.h"
 
+#include "core/held_versions.h"
 #include "core/json_data_file.h"
 #include "settings/app_settings_store.h"
 
@@ -196,6 +197,7 @@ void TypeCatalog::loadUser()
     m_userFileUnreadable = false;
     m_notices.clear();
     const datafile::ReadResult read = datafile::readObject(userFilePath());
+    datafile::HeldVersions::instance().holdRead(userFilePath(), read, false);
     switch (read.status) {
     case datafile::ReadStatus::Missing: return;
     case datafile::ReadStatus::Unopenable:
@@ -229,6 +231,8 @@ void TypeCatalog::loadUser()
     if (!notTaken.isEmpty()) {
         qWarning().noquote() << QStringLiteral("[%1] Eigene Liste nur teilweise lesbar:").arg(m_tag) << notTaken;
         keepDamagedUserFile(read);
+    } else {
+        datafile::HeldVersions::instance().holdRead(userFilePath(), read, true);
     }
     qInfo().noquote() << QStringLiteral("[%1]").arg(m_tag) << m_user.size() << "eigene Eintraege geladen";
 }

@@ -1,5 +1,6 @@
 #include "settings/appsettings.h"
 
+#include "core/held_versions.h"
 #include "core/json_data_file.h"
 #include "settings/json_read.h"
 
@@ -63,9 +64,12 @@ QString readErrorText(const datafile::ReadResult& read)
         : read.error;
 }
 
-bool leseObjekt(const QString& path, QJsonObject& object, QString& error, QByteArray* text = nullptr)
+bool leseObjekt(const QString& path, QJsonObject& object, QString& error, QByteArray* text = nullptr,
+                datafile::ReadResult* readOut = nullptr)
 {
     const datafile::ReadResult read = datafile::readObject(path);
+    if (readOut)
+        *readOut = read;
     switch (read.status) {
     case datafile::ReadStatus::Ok:
         object = read.object;
@@ -275,15 +279,19 @@ AppSettingsLoadResult AppSettings::loadWithResult()
     QString error;
     QByteArray text;
     unreadFileNotKept = false;
-    const bool read = leseObjekt(path, object, error, &text);
+    datafile::ReadResult fileRead;
+    const bool read = leseObjekt(path, object, error, &text, &fileRead);
     const QJsonObject shape = settingsFileShape();
-    if (read && namesNoSetting(object, shape))
+    const bool namesNone = read && namesNoSetting(object, shape);
+    const QString notTaken = read && !namesNone ? datafile::shapeMismatch(object, shape) : QString();
+    // The version the record stands for, for the saves of this run.
+    datafile::HeldVersions::instance().holdRead(path, fileRead, read && !namesNone && notTaken.isEmpty());
+    if (namesNone)
         error = QStringLiteral("keine bekannte Einstellung");
     else if (read) {
         AppSettingsLoadResult result{fromJson(object, defaults), false, false, {}};
         // A value of another type keeps its default; the file as it was goes beside it before
         // a save replaces it, and the backup stays the last file that was read whole.
-        const QString notTaken = datafile::shapeMismatch(object, shape);
         if (!notTaken.isEmpty()) {
             const datafile::SetAside copy = datafile::copyAside(path, text);
             result.copiedAside = copy.ok;

@@ -18,6 +18,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTest>
+#include <QUrl>
 
 #include <unistd.h>
 
@@ -461,6 +462,151 @@ Main {
         QVERIFY(process->waitForFinished(60000));
         QCOMPARE(process->exitCode(), 0);
         files.verifyOnlyLeftoversGone();
+    }
+
+    // Another program (a synchronised folder, an editor) writes a data file while the program
+    // runs; the program's next save of that file first keeps that version beside it, under a name
+    // of its own that replaces no earlier copy, and the notice band says where it lies. A save
+    // with nothing written meanwhile keeps nothing and says nothing.
+    void anotherProgramsVersionIsKeptBeforeTheSave_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("other"); // empty: nothing is written meanwhile
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<QString>("saved"); // what the program's save holds afterwards
+        QTest::addColumn<bool>("earlierCopy");
+
+        const QByteArray correctors = R"({"formatVersion": 1, "entries": [{"name": "Vom Abgleich", "factor": 0.7}]})";
+        const QByteArray scope = profilesFile({QJsonObject{{"id", "22222222-3333-4444-8555-666666666666"},
+                                                            {"name", "Vom Abgleich"}}},
+                                              QString());
+        QTest::newRow("corrector list that parses")
+            << "correctors.json" << correctors << "Correctors.addEntry('Neuer Korrektor', 0.8)" << "Neuer Korrektor"
+            << false;
+        QTest::newRow("corrector list that does not parse, beside an earlier copy")
+            << "correctors.json" << QByteArray(R"({"formatVersion": 1, "entries": [{"name": "Vom Abgl)")
+            << "Correctors.addEntry('Neuer Korrektor', 0.8)" << "Neuer Korrektor" << true;
+        QTest::newRow("telescope designs that parse")
+            << "telescope_types.json" << QByteArray(R"({"formatVersion": 1, "entries": [{"name": "Vom Abgleich"}]})")
+            << "TelescopeTypes.addEntry('Neue Bauart')" << "Neue Bauart" << false;
+        QTest::newRow("settings that parse") << "appsettings.json" << QByteArray(R"({"settingsVersion": 1, "language": "fr"})")
+                                             << "Settings.darkMode = true" << "\"darkMode\": true" << false;
+        QTest::newRow("settings that do not parse") << "appsettings.json" << QByteArray(R"({"settingsVersion": 1, "lang)")
+                                                    << "Settings.darkMode = true" << "\"darkMode\": true" << false;
+        QTest::newRow("telescope list that parses") << "profiles/profiles.json" << scope
+                                                    << "Profiles.createProfile({name: 'Refraktor'})" << "Refraktor"
+                                                    << false;
+        QTest::newRow("nothing written meanwhile") << "correctors.json" << QByteArray()
+                                                   << "Correctors.addEntry('Neuer Korrektor', 0.8)" << "Neuer Korrektor"
+                                                   << false;
+    }
+
+    void anotherProgramsVersionIsKeptBeforeTheSave()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, other);
+        QFETCH(QString, save);
+        QFETCH(QString, saved);
+        QFETCH(bool, earlierCopy);
+        const QString data = test::dataFolder();
+        const QString path = data + QLatin1Char('/') + file;
+        test::writeFile(AppSettings::storagePath(), R"({"settingsVersion": 1})");
+        test::writeFile(data + QStringLiteral("/correctors.json"),
+                        R"({"formatVersion": 1, "entries": [{"name": "Eigener Reducer", "factor": 0.8}]})");
+        test::writeFile(data + QStringLiteral("/telescope_types.json"),
+                        R"({"formatVersion": 1, "entries": [{"name": "Eigenbau-Dobson"}]})");
+        test::writeFile(TelescopeProfileStore::filePath(), profilesFile({scopeWithOwnEntries()}, kScope));
+        if (earlierCopy)
+            test::writeFile(path + QStringLiteral(".fremd"), "vom ersten Mal");
+        const QString go = data + QStringLiteral("/../los.txt");
+
+        QByteArray root = R"(
+import QtQuick
+import KlarVis
+
+QtObject {
+    id: root
+    property bool asked: false
+    property bool saved: false
+    property bool toldReady: false
+
+    function report() {
+        let kept = []
+        for (let i = 0; i < Startup.dataNotices.length; ++i) {
+            if (Startup.dataNotices[i].kind === "otherVersionKept")
+                kept.push(Startup.dataNotices[i].copies.join("|"))
+        }
+        if (kept.length === 0 && waitForNotice.running)
+            return
+        console.warn("kept=[" + kept.join(",") + "]")
+        Qt.quit()
+    }
+
+    // The test writes the file of GO once the other version lies there.
+    property Timer poll: Timer {
+        running: true
+        interval: 50
+        repeat: true
+        onTriggered: {
+            if (root.asked || root.saved)
+                return
+            root.asked = true
+            const request = new XMLHttpRequest()
+            request.onreadystatechange = function() {
+                if (request.readyState !== XMLHttpRequest.DONE)
+                    return
+                root.asked = false
+                if (request.responseText !== "los") {
+                    if (!root.toldReady)
+                        console.warn("ready")
+                    root.toldReady = true
+                    return
+                }
+                root.saved = true
+                SAVE
+                waitForNotice.start()
+            }
+            request.open("GET", "GO")
+            request.send()
+        }
+    }
+    // Only the row without another version waits it out; the others end with their notice.
+    property Timer waitForNotice: Timer {
+        interval: 3000
+        onTriggered: root.report()
+    }
+    property Connections notices: Connections {
+        target: Startup
+        function onDataNoticesChanged() { root.report() }
+    }
+}
+)";
+        root.replace("SAVE", save.toUtf8());
+        root.replace("GO", QUrl::fromLocalFile(QFileInfo(go).absoluteFilePath()).toString().toUtf8());
+        QProcessEnvironment extra;
+        extra.insert(QStringLiteral("QML_XHR_ALLOW_FILE_READ"), QStringLiteral("1"));
+        auto process = m_app.startWithRoot(QStringLiteral("other.qml"), root, {}, extra);
+        QByteArray seen;
+        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "ready", 60000), seen.right(3000).constData());
+        if (!other.isEmpty())
+            test::writeFile(path, other);
+        test::writeFile(go, "los");
+        QVERIFY(process->waitForFinished(60000));
+        seen += process->readAllStandardError();
+        QVERIFY2(process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0, seen.right(3000).constData());
+        QFile::remove(go);
+
+        const QString copy = path + (earlierCopy ? QStringLiteral(".fremd.1") : QStringLiteral(".fremd"));
+        const QByteArray said = "kept=[" + (other.isEmpty() ? QByteArray() : copy.toUtf8()) + "]";
+        QVERIFY2(seen.contains(said), seen.right(3000).constData());
+        if (other.isEmpty()) {
+            QVERIFY(!QFile::exists(copy));
+        } else {
+            QCOMPARE(readBytes(copy), other);
+        }
+        if (earlierCopy)
+            QCOMPARE(readBytes(path + QStringLiteral(".fremd")), QByteArray("vom ersten Mal"));
+        QVERIFY2(readBytes(path).contains(saved.toUtf8()), readBytes(path).constData());
     }
 };
 

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -135,6 +137,35 @@ void cutToNothing(const QString& path)
     QVERIFY(file.resize(0));
 }
 
+
+// Runs `command` in a shell with the arguments $1, $2, …; true when it ended with 0.
+bool shell(const QString& command, const QStringList& arguments)
+{
+    return QProcess::execute(QStringLiteral("sh"), QStringList{QStringLiteral("-c"), command, QStringLiteral("sh")} + arguments) == 0;
+}
+
+// Puts the file kept at `kept` back at `path` the way `how` names, each of which brings back the
+// time the kept file had.
+bool restore(const QString& how, const QString& kept, const QString& path)
+{
+    if (how == QLatin1String("cp -p"))
+        return shell(QStringLiteral("cp -p \"$1\" \"$2\""), {kept, path});
+    if (how == QLatin1String("cat + touch -r"))
+        return shell(QStringLiteral("cat \"$1\" > \"$2\" && touch -r \"$1\" \"$2\""), {kept, path});
+    if (how == QLatin1String("removed, then cp -p"))
+        return shell(QStringLiteral("rm -f \"$2\" && cp -p \"$1\" \"$2\""), {kept, path});
+    if (how == QLatin1String("rewritten in place with the old time")) {
+        // What rsync -t --inplace does: the bytes into the same file, then the sender's time.
+        {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadWrite) || !file.resize(0) || file.write(readBytes(kept)) < 0)
+                return false;
+        }
+        return shell(QStringLiteral("touch -r \"$1\" \"$2\""), {kept, path});
+    }
+    return false;
+}
+
 } // namespace
 
 // The real program in a child process on a data folder that a full disk or an end inside a save
@@ -245,6 +276,83 @@ private slots:
         QCOMPARE(QDir(QFileInfo(settings).absolutePath())
                      .entryList({QStringLiteral("appsettings.json.kaputt*"), QStringLiteral("telescope_types.json.kaputt*")}),
                  QStringList({QStringLiteral("appsettings.json.kaputt"), QStringLiteral("telescope_types.json.kaputt")}));
+    }
+
+    // A notice the user closed ends with the first whole read of its file: a damaged copy put back
+    // afterwards (a restore from a backup made while the file was damaged) is said again, however
+    // it came back with its old time. While the same damage lies there with no whole read between,
+    // it stays closed.
+    void restoredDamageIsSaidAgain_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("good");
+        QTest::addColumn<QByteArray>("damaged");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QByteArray>("notice");
+
+        const QByteArray designs = R"({"formatVersion": 1, "entries": [{"name": "Eigenbau-Dobson"}, {"name": "Reisedobson"}]})";
+        const QByteArray designsCut = designs.left(40);
+        for (const char* how : {"cp -p", "rewritten in place with the old time", "cat + touch -r", "removed, then cp -p"})
+            QTest::addRow("telescope designs, %s", how) << "telescope_types.json" << designs << designsCut << how
+                                                       << QByteArray("typesDamaged");
+        const QByteArray correctors =
+            R"({"formatVersion": 1, "entries": [{"name": "Reducer A", "factor": 0.8}, {"name": "Barlow B", "factor": 2.0}]})";
+        QTest::newRow("correctors, cp -p") << "correctors.json" << correctors << correctors.left(50) << "cp -p"
+                                           << QByteArray("correctorsDamaged");
+        const QJsonObject first{{"id", "11111111-2222-4333-8444-555555555555"}, {"name", "Newton"}};
+        const QJsonObject second{{"id", "22222222-3333-4444-8555-666666666666"}, {"name", "Refraktor"}};
+        QJsonObject unnamed = second;
+        unnamed.insert("name", "");
+        QTest::newRow("telescope list, cp -p")
+            << "profiles/profiles.json"
+            << QJsonDocument(QJsonObject{{"formatVersion", 1}, {"profiles", QJsonArray{first, second}}}).toJson()
+            << QJsonDocument(QJsonObject{{"formatVersion", 1}, {"profiles", QJsonArray{first, unnamed}}}).toJson()
+            << "cp -p" << QByteArray("profilesInPart");
+        const QByteArray settings = R"({"settingsVersion": 1, "language": "en", "calibrationPositions": 12})";
+        QTest::newRow("settings, cp -p") << "appsettings.json" << settings << settings.left(30) << "cp -p"
+                                         << QByteArray("settingsFromBackup");
+    }
+
+    void restoredDamageIsSaidAgain()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, good);
+        QFETCH(QByteArray, damaged);
+        QFETCH(QString, how);
+        QFETCH(QByteArray, notice);
+        const QString path = test::dataFolder() + QLatin1Char('/') + file;
+        QTemporaryDir backups;
+        QVERIFY(backups.isValid());
+        const QString keptGood = backups.filePath(QStringLiteral("gut"));
+        const QString keptDamaged = backups.filePath(QStringLiteral("kaputt"));
+
+        test::writeFile(path, good);
+        QByteArray seen = runStart(0, kAcknowledgingRoot);
+        QCOMPARE(noticesLine(seen), QByteArray("notices=[]"));
+        QVERIFY(shell(QStringLiteral("cp -p \"$1\" \"$2\""), {path, keptGood}));
+        // Cut in place, as a power loss leaves it; a backup is made of it so.
+        {
+            QFile cut(path);
+            QVERIFY(cut.open(QIODevice::ReadWrite));
+            QVERIFY(cut.resize(0));
+            QCOMPARE(cut.write(damaged), damaged.size());
+        }
+        QVERIFY(shell(QStringLiteral("cp -p \"$1\" \"$2\""), {path, keptDamaged}));
+
+        seen = runStart(0, kAcknowledgingRoot);
+        QCOMPARE(noticesLine(seen), "notices=[" + notice + "]");
+        // Still the same damage, with no whole read between: it stays closed.
+        seen = runStart(0, kAcknowledgingRoot);
+        QCOMPARE(noticesLine(seen), QByteArray("notices=[]"));
+
+        QVERIFY(restore(how, keptGood, path));
+        seen = runStart(0, kAcknowledgingRoot);
+        QCOMPARE(noticesLine(seen), QByteArray("notices=[]"));
+
+        QVERIFY(restore(how, keptDamaged, path));
+        QCOMPARE(readBytes(path), damaged);
+        seen = runStart(0, kAcknowledgingRoot);
+        QCOMPARE(noticesLine(seen), "notices=[" + notice + "]");
     }
 
     // A settings file gone (a save that never finished, a file taken away) beside its backup is

@@ -2,6 +2,7 @@
 #include "fixtures/test_app.h"
 #include "settings/appsettings.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -129,11 +130,11 @@ private slots:
         QCOMPARE(status.message(), QStringLiteral("b"));
     }
 
-    // A notice the user has read does not come back at a later start that finds the same damage:
-    // the same damaged file still lying there, with the same copy, or (where no copy could be
-    // made) untouched. A new copy of other damage, or the file changed since, is said again; so
-    // is a damage of the file after it was saved whole again, although the copy made then holds
-    // the same bytes as the earlier one and that one is named again.
+    // A notice the user has read does not come back at a later start that finds the same damage
+    // still lying there: the same bytes, with the same copy, or (where no copy could be made) the
+    // file itself, however it came back (a restore with its old time). Other damage is said; so is
+    // the same damage once its file was read or saved whole between, while a whole read of another
+    // file ends nothing.
     void readNoticeStaysRead_data()
     {
         QTest::addColumn<bool>("withCopy");
@@ -141,9 +142,12 @@ private slots:
         QTest::addColumn<bool>("saidAgain");
         QTest::newRow("same copy") << true << "same" << false;
         QTest::newRow("a new copy") << true << "new copy" << true;
-        QTest::newRow("same copy, file saved and damaged alike again") << true << "file changed" << true;
+        QTest::newRow("same copy, file read whole between") << true << "whole between" << true;
+        QTest::newRow("same copy, another file read whole between") << true << "other whole between" << false;
         QTest::newRow("same file, no copy") << false << "same" << false;
+        QTest::newRow("same bytes put back with another time, no copy") << false << "put back" << false;
         QTest::newRow("file changed, no copy") << false << "file changed" << true;
+        QTest::newRow("same file, no copy, read whole between") << false << "whole between" << true;
     }
 
     void readNoticeStaysRead()
@@ -181,17 +185,44 @@ private slots:
             test::writeFile(copy + QStringLiteral(".1"), "{\"profiles\": [anders kaputt");
             laterCopies = {copy + QStringLiteral(".1")};
         } else if (laterStart == QLatin1String("file changed")) {
-            // Saved whole (a new file takes the name), then cut off the same way again.
-            const QString saved = file + QStringLiteral(".neu");
-            test::writeFile(saved, "{\"profiles\": []}");
-            QVERIFY(::rename(QFile::encodeName(saved).constData(), QFile::encodeName(file).constData()) == 0);
-            test::writeFile(file, withCopy ? "{\"profiles\": [kaputt" : "{\"profiles\": [anders kaputt");
+            test::writeFile(file, "{\"profiles\": [anders kaputt");
+        } else if (laterStart == QLatin1String("put back")) {
+            QVERIFY(QFile::remove(file));
+            test::writeFile(file, "{\"profiles\": [kaputt");
+            QFile putBack(file);
+            QVERIFY(putBack.open(QIODevice::ReadOnly));
+            QVERIFY(putBack.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
+        } else if (laterStart.endsWith(QLatin1String("whole between"))) {
+            // A run between read the file (or another one) whole, then the same damage came back.
+            StartupStatus between;
+            between.setAcknowledgedNotices(kept);
+            QSignalSpy acknowledged(&between, &StartupStatus::acknowledgedNoticesChanged);
+            const bool thisFile = laterStart == QLatin1String("whole between");
+            between.endAcknowledgements(thisFile ? file : test::dataFolder() + QStringLiteral("/correctors.json"));
+            QCOMPARE(acknowledged.count(), thisFile ? 1 : 0);
+            kept = between.acknowledgedNotices();
         }
         const DataNotice later = DataNotice::found(DataNotice::Kind::ProfilesInPart, file, laterCopies);
         StartupStatus second;
         second.setAcknowledgedNotices(kept);
         second.addDataNotices({later});
         QCOMPARE(second.dataNotices().size(), saidAgain ? 1 : 0);
+    }
+
+    // A save that kept another program's version says so each time it happens, and it is no
+    // damage that a later start could find again: nothing of it is kept as read.
+    void otherVersionKeptIsSaidEachTime()
+    {
+        StartupStatus status;
+        QSignalSpy acknowledged(&status, &StartupStatus::acknowledgedNoticesChanged);
+        const QString file = test::dataFolder() + QStringLiteral("/correctors.json");
+        status.addDataNotices({DataNotice::otherVersionKept(file, file + QStringLiteral(".fremd"))});
+        status.addDataNotices({DataNotice::otherVersionKept(file, file + QStringLiteral(".fremd"))});
+        QCOMPARE(status.dataNotices().size(), 1);
+        status.dismissDataNotices();
+        QCOMPARE(acknowledged.last().first().toStringList(), QStringList());
+        status.addDataNotices({DataNotice::otherVersionKept(file, file + QStringLiteral(".fremd.1"))});
+        QCOMPARE(status.dataNotices().size(), 1);
     }
 
     // What is kept stays bounded: the oldest read notices go first.

@@ -1,7 +1,9 @@
+#include "core/held_versions.h"
 #include "core/json_data_file.h"
 #include "fixtures/file_size_limit.h"
 #include "fixtures/test_app.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +13,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -88,6 +91,86 @@ private slots:
     void init()
     {
         test::resetDataFolder();
+    }
+
+    // A save of a file whose version the program holds keeps another version that lies there
+    // (another program wrote it meanwhile, whether it parses or not) beside it first, and says
+    // where; the same bytes are no other version whatever their time, and other bytes are one
+    // although size and time are those of the held version. The program's own save makes its
+    // bytes the version held; an earlier copy is never replaced.
+    void saveKeepsAnotherProgramsVersion_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QByteArray>("other"); // what lies there before the save
+        QTest::addColumn<QString>("copy");     // the suffix of the copy, empty: none
+
+        const QByteArray held = "{\"entries\": [\"a\"]}";
+        QTest::newRow("nothing changed") << "none" << held << QString();
+        QTest::newRow("another version that parses") << "write" << QByteArray("{\"entries\": [\"b\", \"c\"]}") << ".fremd";
+        QTest::newRow("another version that does not parse") << "write" << QByteArray("{\"entries\": [\"b") << ".fremd";
+        QTest::newRow("the same bytes written again, another time") << "rewrite" << held << QString();
+        QTest::newRow("other bytes of the same size, the old time") << "touch -r" << QByteArray("{\"entries\": [\"x\"]}")
+                                                                    << ".fremd";
+        QTest::newRow("taken away") << "remove" << QByteArray() << QString();
+        QTest::newRow("the program's own save between") << "own save" << QByteArray("{\"entries\": [\"eigen\"]}")
+                                                        << QString();
+        QTest::newRow("beside an earlier copy") << "earlier copy" << QByteArray("{\"entries\": [\"b\"]}") << ".fremd.1";
+        QTest::newRow("a file the program never read") << "not held" << QByteArray("{\"entries\": [\"b\"]}") << QString();
+    }
+
+    void saveKeepsAnotherProgramsVersion()
+    {
+        QFETCH(QString, change);
+        QFETCH(QByteArray, other);
+        QFETCH(QString, copy);
+        auto& versions = datafile::HeldVersions::instance();
+        const QString file = path("correctors.json");
+        const QByteArray held = "{\"entries\": [\"a\"]}";
+        test::writeFile(file, held);
+        const QDateTime heldTime = QFileInfo(file).lastModified();
+        if (change != QLatin1String("not held"))
+            versions.holdRead(file, datafile::readObject(file), true);
+        QSignalSpy kept(&versions, &datafile::HeldVersions::otherVersionKept);
+        QSignalSpy whole(&versions, &datafile::HeldVersions::versionWhole);
+
+        if (change == QLatin1String("remove")) {
+            QVERIFY(QFile::remove(file));
+        } else if (change == QLatin1String("own save")) {
+            QVERIFY(datafile::writeBytes(file, other).ok());
+            QCOMPARE(kept.count(), 0);
+        } else if (change != QLatin1String("none")) {
+            if (change == QLatin1String("earlier copy"))
+                test::writeFile(file + QStringLiteral(".fremd"), "vom ersten Mal");
+            QFile written(file);
+            QVERIFY(written.open(QIODevice::ReadWrite));
+            QVERIFY(written.resize(0));
+            QCOMPARE(written.write(other), other.size());
+            written.close();
+            if (change == QLatin1String("touch -r")) {
+                QFile touched(file);
+                QVERIFY(touched.open(QIODevice::ReadOnly));
+                QVERIFY(touched.setFileTime(heldTime, QFileDevice::FileModificationTime));
+            }
+        }
+
+        const QByteArray mine = "{\"entries\": [\"a\", \"neu\"]}";
+        QVERIFY(datafile::writeBytes(file, mine).ok());
+        QCOMPARE(bytesOf(file), mine);
+        const QStringList copies =
+            QDir(test::dataFolder()).entryList({QStringLiteral("correctors.json.fremd*")}, QDir::Files, QDir::Name);
+        if (copy.isEmpty()) {
+            QCOMPARE(copies, QStringList());
+            QCOMPARE(kept.count(), 0);
+        } else {
+            QCOMPARE(bytesOf(file + copy), other);
+            QCOMPARE(kept.count(), 1);
+            QCOMPARE(kept.first().at(0).toString(), file);
+            QCOMPARE(kept.first().at(1).toString(), file + copy);
+        }
+        if (change == QLatin1String("earlier copy"))
+            QCOMPARE(bytesOf(file + QStringLiteral(".fremd")), QByteArray("vom ersten Mal"));
+        // A held file saved whole ends what was said about its damage.
+        QCOMPARE(whole.isEmpty(), change == QLatin1String("not held"));
     }
 
     // Only a regular file is read, never more than its bound: a pipe, a device or a folder in

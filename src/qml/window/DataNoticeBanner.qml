@@ -7,9 +7,10 @@ import "../js/PopupLayers.js" as PopupLayers
 
 // What the loads found wrong with the user's files (settings restored from their backup or reset,
 // a list read in part, a damaged catalogue, preset or backup file, something in the crash report's
-// place that is no report), said once: what happened and
-// where the copy that was set aside lies. A band across the window's top edge, in the room the
-// window leaves for it (WindowRoom), above the dialogs so it can be closed while one is open.
+// place that is no report), and a save that found its file changed by another program, said
+// once: what happened and where the copy that was set aside lies. A band across the window's
+// top edge, in the room the window leaves for it (WindowRoom), above the dialogs so it can be
+// closed while one is open.
 // It stays until the user closes it.
 Popup {
     id: dataNoticeBanner
@@ -53,6 +54,8 @@ Popup {
             return qsTr("Eine Datei deiner Fokus-Presets ließ sich nicht ganz lesen. Was nicht lesbar war, fehlt in der Liste.")
         case "crashReportSetAside":
             return qsTr("Die Datei „crash.txt“ ist kein Absturzbericht, den das Programm anbieten darf: Sie hat einen zweiten Namen, ist eine Verknüpfung oder enthält keinen Bericht. Sie wurde beiseitegelegt und wird nicht gesendet.")
+        case "otherVersionKept":
+            return qsTr("Ein anderes Programm hat eine Datei geändert, während KlarVis lief. KlarVis hat seinen Stand darin gespeichert und die andere Fassung aufbewahrt.")
         }
         return ""
     }
@@ -65,6 +68,8 @@ Popup {
         // Not a copy: the file itself went aside.
         if (notice.kind === "crashReportSetAside" && notice.copies.length === 1)
             return qsTr("Die Datei liegt jetzt unter:")
+        if (notice.kind === "otherVersionKept")
+            return qsTr("Die andere Fassung liegt unter:")
         if (notice.copies.length === 1)
             return qsTr("Eine Kopie der Datei liegt unter:")
         if (notice.copies.length > 1)
