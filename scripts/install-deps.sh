@@ -20,7 +20,8 @@ packages=(
   # runtime plugins: platform, images, camera
   qt6-qpa-plugins qt6-image-formats-plugins libqt6svg6 qt6-wayland
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  # the test camera the camera tests build (a GStreamer device provider)
+  # the camera preview's tuning and the test camera the camera tests build (a GStreamer device
+  # provider)
   libgstreamer1.0-dev
   # the certificates the service's TLS connections are checked against
   ca-certificates

@@ -144,6 +144,20 @@ void CalibrationAnalysis::measure(int measureFrames)
     call(m_callbacks.measureProgressChanged, 0, framesPerPosition(measureFrames));
 }
 
+bool CalibrationAnalysis::abandonMeasurement()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_measuring)
+            return false;
+        m_measuring = false;
+        m_measuredFrames = 0;
+        m_sumX = m_sumY = 0.0;
+    }
+    call(m_callbacks.measureProgressChanged, 0, 0);
+    return true;
+}
+
 CalibrationAnalysis::Guidance CalibrationAnalysis::guide(const cv::KeyPoint& blob, const QPointF& center, int width,
                                                          int height) const
 {

@@ -57,6 +57,9 @@ public:
     void cancel();
     // Starts (or restarts) averaging the current position over measureFrames frames.
     void measure(int measureFrames);
+    // Ends the averaging of the current position without a result (no frames came); the run
+    // stays at this position, to be measured again. False when nothing was being measured.
+    bool abandonMeasurement();
     // Rebuild the detector before the next frame (the blob settings changed).
     void markDetectorDirty()
     {

@@ -4,6 +4,7 @@
 #include "camera/camera_device_choice.h"
 #include "camera/camera_format_choice.h"
 #include "camera/camera_identity.h"
+#include "camera/live_preview_tuning.h"
 #include "camera/picture_adjustments.h"
 #include "log/crash_handler.h"
 
@@ -38,6 +39,13 @@ QString rangeLine(const char* label, const CameraPropertyRange& r)
 const char* const noCameraText = QT_TRANSLATE_NOOP("klarvis::CameraController", "Keine passende Kamera gefunden.");
 const char* const cameraErrorText =
     QT_TRANSLATE_NOOP("klarvis::CameraController", "Kamerafehler – bitte Gerät und Verbindung prüfen.");
+const char* const noFramesText = QT_TRANSLATE_NOOP(
+    "klarvis::CameraController", "Messung abgebrochen: Die Kamera liefert keine Bilder. Bitte erneut messen.");
+
+// How often the frame flow is looked at, and the most the stall limit grows after set-ups of
+// the camera path that brought no frame (4 times the limit).
+constexpr int kFrameWatchMs = 1000;
+constexpr int kMaxStallDoublings = 2;
 
 } // namespace
 
@@ -70,8 +78,11 @@ CameraController::CameraController(std::unique_ptr<ICameraBackend> backend, QObj
         }
         m_sweep.tick();
     });
+    tuneLivePreviews();
     m_captureSession.setVideoSink(&m_videoSink);
     connect(&m_videoSink, &QVideoSink::videoFrameChanged, this, &CameraController::onVideoFrame);
+    m_frameWatch.setInterval(kFrameWatchMs);
+    connect(&m_frameWatch, &QTimer::timeout, this, &CameraController::checkFrameFlow);
 }
 
 CameraController::~CameraController()
@@ -111,6 +122,9 @@ void CameraController::startCamera()
     }
 
     attachCamera(new QCamera(devices[index], this));
+    m_stallRebuilds = 0;
+    m_sinceFrame.start();
+    m_frameWatch.start();
 }
 
 void CameraController::attachCamera(QCamera* camera)
@@ -131,6 +145,7 @@ void CameraController::stopCamera()
 {
     cancelFocusSweep();
     m_pipeline.close();
+    clearHandOver();
     // A late capability result belongs to this camera and must not reach the next one.
     ++m_cameraSession;
     m_capabilitiesPending = false;
@@ -327,6 +342,8 @@ void CameraController::onVideoFrame(const QVideoFrame& frame)
 {
     if (!frame.isValid())
         return;
+    m_sinceFrame.start();
+    m_stallRebuilds = 0;
     const bool analysis = m_calibration.active();
     if (!m_pipeline.claim())
         return;
@@ -369,8 +386,8 @@ FramePipelineCallbacks CameraController::pipelineCallbacks()
 {
     // Called on the worker thread; the signals reach the GUI thread queued.
     FramePipelineCallbacks c;
-    c.frameReady = [this](const QImage& image) { emit frameReady(image); };
-    c.frameInfoChanged = [this](const QString& info) { emit frameInfoChanged(info); };
+    c.frameReady = [this](const QImage& image) { handOver(&image, nullptr); };
+    c.frameInfoChanged = [this](const QString& info) { handOver(nullptr, &info); };
     c.actualResolutionChanged = [this](int width, int height) { emit actualResolutionChanged(width, height); };
     c.analyseFrame = [this](cv::Mat& bgr, const AppSettings& settings) {
         CalibrationFrameParams params;
@@ -382,6 +399,92 @@ FramePipelineCallbacks CameraController::pipelineCallbacks()
     c.sweepActive = [this] { return m_sweep.active(); };
     c.measureSharpness = [this](const cv::Mat& bgr, std::uint64_t stamp) { m_sweep.measureSharpness(bgr, stamp); };
     return c;
+}
+
+void CameraController::handOver(const QImage* picture, const QString* info)
+{
+    bool post = false;
+    {
+        std::lock_guard lock(m_handOverMutex);
+        if (picture) {
+            m_handOverPicture = *picture;
+            m_handOverHasPicture = true;
+        }
+        if (info) {
+            m_handOverInfo = *info;
+            m_handOverHasInfo = true;
+        }
+        post = !std::exchange(m_handOverPosted, true);
+    }
+    if (post)
+        QMetaObject::invokeMethod(this, &CameraController::deliverPublished, Qt::QueuedConnection);
+}
+
+void CameraController::clearHandOver()
+{
+    std::lock_guard lock(m_handOverMutex);
+    m_handOverPicture = QImage();
+    m_handOverHasPicture = false;
+    m_handOverHasInfo = false;
+}
+
+void CameraController::deliverPublished()
+{
+    QImage picture;
+    QString info;
+    bool hasPicture = false;
+    bool hasInfo = false;
+    {
+        std::lock_guard lock(m_handOverMutex);
+        m_handOverPosted = false;
+        picture = std::exchange(m_handOverPicture, QImage());
+        info = m_handOverInfo;
+        hasPicture = std::exchange(m_handOverHasPicture, false);
+        hasInfo = std::exchange(m_handOverHasInfo, false);
+    }
+    if (hasInfo)
+        emit frameInfoChanged(info);
+    if (hasPicture)
+        emit frameReady(picture);
+}
+
+void CameraController::checkFrameFlow()
+{
+    const bool measuring = m_calibration.measuring();
+    const bool active = m_camera && m_camera->isActive();
+    if (!m_camera && !measuring) {
+        m_frameWatch.stop();
+        return;
+    }
+    const qint64 limit = qint64(m_frameStallLimitMs) << std::min(m_stallRebuilds, kMaxStallDoublings);
+    if (!m_sinceFrame.isValid() || m_sinceFrame.elapsed() < limit)
+        return;
+    const qint64 silentMs = m_sinceFrame.elapsed();
+    if (measuring && m_calibration.abandonMeasurement()) {
+        qWarning().noquote() << QStringLiteral("[Calibration] Messung abgebrochen: seit %1 ms kein Bild").arg(silentMs);
+        emit errorOccurred(QString::fromUtf8(noFramesText));
+    }
+    if (active) {
+        qWarning().noquote()
+            << QStringLiteral("[camera] Seit %1 ms kein Bild, obwohl die Kamera laeuft: Kamerapfad wird neu aufgebaut")
+                   .arg(silentMs);
+        ++m_stallRebuilds;
+        rebuildCameraPath();
+    }
+    m_sinceFrame.start();
+}
+
+void CameraController::rebuildCameraPath()
+{
+    QCamera* replaced = m_camera;
+    disconnect(replaced, nullptr, this, nullptr);
+    replaced->setActive(false);
+    m_captureSession.setCamera(nullptr);
+    // The preview's own elements are set up again too: their state may be what holds the frames.
+    m_captureSession.setVideoSink(nullptr);
+    m_captureSession.setVideoSink(&m_videoSink);
+    attachCamera(new QCamera(replaced->cameraDevice(), this));
+    replaced->deleteLater();
 }
 
 void CameraController::startCalibration(int positions)
@@ -399,6 +502,12 @@ void CameraController::cancelCalibration()
 void CameraController::measureCurrentPosition()
 {
     m_calibration.measure(m_settings.calibrationMeasureFrames);
+    if (!m_calibration.measuring())
+        return;
+    // The measurement waits for frames only as long as the camera path may go without them.
+    if (!m_sinceFrame.isValid() || m_sinceFrame.elapsed() >= m_frameStallLimitMs)
+        m_sinceFrame.start();
+    m_frameWatch.start();
 }
 
 QPointF CameraController::effectiveCenter(const CameraSettings& camera)
@@ -479,6 +588,12 @@ void CameraController::SweepDevice::setFocusValue(int value)
 void CameraController::setFrameProbe(std::function<void(cv::Mat&)> probe)
 {
     m_pipeline.setFrameProbe(std::move(probe));
+}
+
+void CameraController::setFrameStallLimit(int ms)
+{
+    m_frameStallLimitMs = std::max(1, ms);
+    m_frameWatch.setInterval(std::clamp(ms / 4, 1, kFrameWatchMs));
 }
 
 void CameraController::setVideoInputs(std::function<QList<QCameraDevice>()> inputs)

@@ -10,6 +10,7 @@
 
 #include <QCamera>
 #include <QCameraDevice>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMediaCaptureSession>
 #include <QObject>
@@ -23,6 +24,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 namespace klarvis {
@@ -93,6 +95,9 @@ public:
     void setFrameProbe(std::function<void(cv::Mat&)> probe);
     // Test seam: the cameras a start chooses from, instead of the machine's.
     void setVideoInputs(std::function<QList<QCameraDevice>()> inputs);
+    // Test seam: how long no frame may come before the camera path is set up again and a
+    // measurement fails.
+    void setFrameStallLimit(int ms);
 
 signals:
     void frameReady(const QImage& image);
@@ -122,6 +127,8 @@ public slots:
     void onVideoFrame(const QVideoFrame& frame);
 
 private slots:
+    void deliverPublished();
+    void checkFrameFlow();
     void handleCameraActive(bool active);
     void handleCameraError(QCamera::Error error, const QString& errorString);
 
@@ -154,6 +161,11 @@ private:
 
     CalibrationCallbacks calibrationCallbacks();
     FramePipelineCallbacks pipelineCallbacks();
+    // Worker: keeps the newest published picture or frame text for the GUI thread, which one
+    // notification at a time fetches it; whatever it has not fetched yet is replaced.
+    void handOver(const QImage* picture, const QString* info);
+    void clearHandOver();
+    void rebuildCameraPath();
 
     QMediaCaptureSession m_captureSession;
     QCamera* m_camera = nullptr;
@@ -178,6 +190,21 @@ private:
     FocusSweep m_sweep;
     QTimer m_sweepTimer;
     CameraSettings m_sweepSavedCamera;
+
+    // The newest frame wins between the worker and the window: a slow GUI thread finds one
+    // picture waiting, never a queue of them.
+    std::mutex m_handOverMutex;
+    QImage m_handOverPicture;
+    QString m_handOverInfo;
+    bool m_handOverHasPicture = false;
+    bool m_handOverHasInfo = false;
+    bool m_handOverPosted = false;
+
+    // Frames that stop coming while the camera is active (GUI thread).
+    QTimer m_frameWatch;
+    QElapsedTimer m_sinceFrame;
+    int m_frameStallLimitMs = 5000;
+    int m_stallRebuilds = 0;
 
     // Declared last: its worker reads the calibration and the sweep, so it ends before them.
     FramePipeline m_pipeline;
