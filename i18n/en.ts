@@ -2422,6 +2422,10 @@ disk when you switch this off.</translation>
         <source>Keine passende Kamera gefunden.</source>
         <translation>No suitable camera found.</translation>
     </message>
+    <message>
+        <source>Messung abgebrochen: Die Kamera liefert keine Bilder. Bitte erneut messen.</source>
+        <translation>Measurement stopped: the camera delivers no pictures. Please measure again.</translation>
+    </message>
 </context>
 <context>
     <name>klarvis::CollimationController</name>

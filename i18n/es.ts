@@ -2422,6 +2422,10 @@ del disco al desactivar la opción.</translation>
         <source>Keine passende Kamera gefunden.</source>
         <translation>No se encontró ninguna cámara adecuada.</translation>
     </message>
+    <message>
+        <source>Messung abgebrochen: Die Kamera liefert keine Bilder. Bitte erneut messen.</source>
+        <translation>Medición cancelada: la cámara no entrega imágenes. Vuelva a medir.</translation>
+    </message>
 </context>
 <context>
     <name>klarvis::CollimationController</name>

@@ -2422,6 +2422,10 @@ du disque à la désactivation.</translation>
         <source>Keine passende Kamera gefunden.</source>
         <translation>Aucune caméra appropriée n&apos;a été trouvée.</translation>
     </message>
+    <message>
+        <source>Messung abgebrochen: Die Kamera liefert keine Bilder. Bitte erneut messen.</source>
+        <translation>Mesure interrompue : la caméra ne fournit aucune image. Veuillez mesurer à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>klarvis::CollimationController</name>

@@ -2422,6 +2422,10 @@ dal disco quando si disattiva l&apos;opzione.</translation>
         <source>Keine passende Kamera gefunden.</source>
         <translation>Nessuna fotocamera adatta trovata.</translation>
     </message>
+    <message>
+        <source>Messung abgebrochen: Die Kamera liefert keine Bilder. Bitte erneut messen.</source>
+        <translation>Misurazione interrotta: la fotocamera non fornisce immagini. Misurare di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>klarvis::CollimationController</name>

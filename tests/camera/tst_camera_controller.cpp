@@ -4,6 +4,7 @@
 #include "fixtures/video_frames.h"
 #include "fixtures/worker_gate.h"
 
+#include <QElapsedTimer>
 #include <QMediaDevices>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -123,6 +124,97 @@ private slots:
         QCOMPARE(published.pixel(30, 14), qRgb(255, 255, 255));
         QCOMPARE(f.controller->lastFrameSnapshot(), published);
         f.controller->onVideoFrame(QVideoFrame());
+    }
+
+    // A window that takes no frame while the camera delivers many finds one picture waiting, the
+    // newest, and not one per frame: a slow window cannot make the program hold every frame.
+    void blockedWindowFindsOnlyTheNewestPicture()
+    {
+        Fixture f;
+        // Lives on this thread, as the window does: the pictures reach it through its event loop.
+        QObject window;
+        int delivered = 0;
+        int infos = 0;
+        QImage shown;
+        QObject::connect(f.controller.get(), &CameraController::frameReady, &window, [&](const QImage& image) {
+            ++delivered;
+            shown = image;
+        });
+        QObject::connect(f.controller.get(), &CameraController::frameInfoChanged, &window, [&] { ++infos; });
+        f.startWithoutCamera();
+        constexpr int kFrames = 20;
+        auto valueOf = [](int frame) { return qRgb(10 * frame, 0, 0); };
+        for (int i = 0; i < kFrames; ++i) {
+            QImage picture(32, 32, QImage::Format_RGB32);
+            picture.fill(valueOf(i));
+            const QVideoFrame frame = videoFrameFromImage(picture);
+            // No event is processed: the window is blocked. A frame that meets the busy worker is
+            // dropped, so it is offered again until the worker has published it.
+            QElapsedTimer clock;
+            clock.start();
+            auto published = [&] {
+                const QImage last = f.controller->lastFrameSnapshot();
+                return !last.isNull() && last.pixel(0, 0) == valueOf(i);
+            };
+            while (!published()) {
+                QVERIFY2(clock.elapsed() < 20000, qPrintable(QStringLiteral("frame %1 never published").arg(i)));
+                f.controller->onVideoFrame(frame);
+                QThread::msleep(1);
+            }
+        }
+        QThread::msleep(50);
+        QTRY_VERIFY(delivered >= 1);
+        QTest::qWait(50);
+        QVERIFY2(delivered <= 2, qPrintable(QStringLiteral("%1 pictures waited for the window").arg(delivered)));
+        QVERIFY2(infos <= 2, qPrintable(QStringLiteral("%1 frame texts waited for the window").arg(infos)));
+        QCOMPARE(shown.pixel(0, 0), valueOf(kFrames - 1));
+    }
+
+    // A measurement never waits for good on frames that do not come: after the stall limit it
+    // ends with a message and the run stays at its position, to be measured again. Frames that
+    // come, even without a blob to count, keep it going.
+    void measuringWithoutFramesFails_data()
+    {
+        QTest::addColumn<bool>("framesCome");
+        QTest::newRow("no frames") << false;
+        QTest::newRow("frames without a blob") << true;
+    }
+
+    void measuringWithoutFramesFails()
+    {
+        QFETCH(bool, framesCome);
+        constexpr int kLimitMs = 400;
+        Fixture f;
+        f.controller->setFrameStallLimit(kLimitMs);
+        f.startWithoutCamera();
+        QSignalSpy errors(f.controller.get(), &CameraController::errorOccurred);
+        QSignalSpy progress(f.controller.get(), &CameraController::measureProgressChanged);
+        f.controller->startCalibration(3);
+        f.controller->measureCurrentPosition();
+        QCOMPARE(progress.size(), 1);
+        const QVariantList started = progress.last();
+        QCOMPARE(started.value(0).toInt(), 0);
+        QVERIFY(started.value(1).toInt() > 0);
+        if (!framesCome) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Calibration\\] Messung abgebrochen: seit \\d+ ms kein Bild$"));
+            QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, 20 * kLimitMs);
+            QCOMPARE(errors[0][0].toString(),
+                     "Messung abgebrochen: Die Kamera liefert keine Bilder. Bitte erneut messen.");
+            QCOMPARE(progress.last(), (QVariantList{0, 0}));
+            QVERIFY(f.controller->calibrationActive());
+            return;
+        }
+        QImage grey(64, 48, QImage::Format_RGB32);
+        grey.fill(qRgb(128, 128, 128));
+        const QVideoFrame frame = videoFrameFromImage(grey);
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 4 * kLimitMs) {
+            f.controller->onVideoFrame(frame);
+            QTest::qWait(kLimitMs / 8);
+        }
+        QCOMPARE(errors.size(), 0);
+        QCOMPARE(progress.last(), started);
     }
 
     void appliesPictureSettings()

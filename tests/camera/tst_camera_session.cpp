@@ -1,0 +1,127 @@
+// The camera session on the whole camera path of this machine's multimedia backend, with the
+// GStreamer test camera, which this program puts on its plugin path before the backend starts.
+
+#include "camera/camera_controller.h"
+
+#include <QGuiApplication>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gst/gst.h>
+
+using namespace klarvis;
+
+class TestCameraSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // However often it is probed, the test camera is one device: a program that lists the
+    // cameras again and again lists it once.
+    void testCameraIsOneDevice()
+    {
+        GstDeviceProvider* provider = gst_device_provider_factory_get_by_name("klarvistestcamera");
+        QVERIFY(provider);
+        GList* first = gst_device_provider_get_devices(provider);
+        GList* second = gst_device_provider_get_devices(provider);
+        QCOMPARE(g_list_length(first), 1u);
+        QCOMPARE(g_list_length(second), 1u);
+        QCOMPARE(first->data, second->data);
+        g_list_free_full(first, gst_object_unref);
+        g_list_free_full(second, gst_object_unref);
+        gst_object_unref(provider);
+    }
+
+    // Its frames come at the rate its formats name (10 a second), not at the source's own 30:
+    // the frames' times, which the camera stamps, lie a tenth of a second apart.
+    void testCameraHoldsItsRate()
+    {
+        GstDeviceProvider* provider = gst_device_provider_factory_get_by_name("klarvistestcamera");
+        QVERIFY(provider);
+        GList* devices = gst_device_provider_get_devices(provider);
+        QCOMPARE(g_list_length(devices), 1u);
+        GstElement* pipeline = gst_pipeline_new(nullptr);
+        GstElement* camera = gst_device_create_element(GST_DEVICE(devices->data), nullptr);
+        GstElement* size = gst_element_factory_make("capsfilter", nullptr);
+        GstElement* sink = gst_element_factory_make("fakesink", nullptr);
+        g_list_free_full(devices, gst_object_unref);
+        gst_object_unref(provider);
+        QVERIFY(camera && size && sink);
+        GstCaps* caps = gst_caps_from_string("video/x-raw,format=YUY2,width=320,height=240");
+        g_object_set(size, "caps", caps, nullptr);
+        gst_caps_unref(caps);
+        gst_bin_add_many(GST_BIN(pipeline), camera, size, sink, nullptr);
+        QVERIFY(gst_element_link_many(camera, size, sink, nullptr));
+        struct Times
+        {
+            QMutex mutex;
+            QList<GstClockTime> times;
+        } times;
+        GstPad* pad = gst_element_get_static_pad(sink, "sink");
+        gst_pad_add_probe(
+            pad, GST_PAD_PROBE_TYPE_BUFFER,
+            [](GstPad*, GstPadProbeInfo* info, gpointer data) {
+                auto* t = static_cast<Times*>(data);
+                QMutexLocker lock(&t->mutex);
+                t->times.append(GST_BUFFER_PTS(GST_PAD_PROBE_INFO_BUFFER(info)));
+                return GST_PAD_PROBE_OK;
+            },
+            &times, nullptr);
+        gst_object_unref(pad);
+        gst_element_set_state(pipeline, GST_STATE_PLAYING);
+        auto count = [&] {
+            QMutexLocker lock(&times.mutex);
+            return times.times.size();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(count() >= 8, 60000);
+        gst_element_set_state(pipeline, GST_STATE_NULL);
+        gst_object_unref(pipeline);
+        for (qsizetype i = 1; i < times.times.size(); ++i) {
+            const qint64 gap = qint64(times.times[i] - times.times[i - 1]);
+            // A frame dropped on a busy machine makes a longer gap, never a shorter one.
+            QVERIFY2(gap >= 90 * GST_MSECOND, qPrintable(QStringLiteral("frames %1 ms apart").arg(gap / 1000000.0)));
+        }
+    }
+
+    // Frames that stop while the camera stays open are noticed: the camera path is set up again,
+    // with a line in the log, and the frames come back.
+    void stalledCameraPathIsSetUpAgain()
+    {
+        constexpr int kFramesPerOpening = 5;
+        qputenv("KLARVIS_TEST_CAMERA_FRAMES", QByteArray::number(kFramesPerOpening));
+        CameraController controller(nullptr, nullptr);
+        AppSettings settings;
+        settings.camera.cameraName = QStringLiteral("Testkamera");
+        settings.camera.cameraResolutionX = 320;
+        settings.camera.cameraResolutionY = 240;
+        controller.setSettings(settings);
+        controller.setFrameStallLimit(1500);
+        QSignalSpy frames(&controller, &CameraController::frameReady);
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^\\[CameraCaps\\]"));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression("^\\[camera\\] Seit \\d+ ms kein Bild, obwohl die Kamera laeuft: Kamerapfad wird neu "
+                               "aufgebaut$"));
+        controller.startCamera();
+        QTRY_VERIFY_WITH_TIMEOUT(controller.isRunning(), 30000);
+        // More frames than one opening of the camera gives: the path was set up again.
+        QTRY_VERIFY_WITH_TIMEOUT(frames.size() > kFramesPerOpening + 1, 60000);
+        QVERIFY(controller.isRunning());
+        controller.stopCamera();
+        qunsetenv("KLARVIS_TEST_CAMERA_FRAMES");
+    }
+};
+
+int main(int argc, char** argv)
+{
+    qputenv("GST_PLUGIN_PATH", KLARVIS_TEST_CAMERA_DIR);
+    QGuiApplication app(argc, argv);
+    gst_init(nullptr, nullptr);
+    TestCameraSession test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_camera_session.moc"
