@@ -924,6 +924,14 @@ E-mail addresses and your home folder are masked before sending.</translation>
         <source>Verstanden</source>
         <translation>Got it</translation>
     </message>
+    <message>
+        <source>Ein anderes Programm hat eine Datei geändert, während KlarVis lief. KlarVis hat seinen Stand darin gespeichert und die andere Fassung aufbewahrt.</source>
+        <translation>Another program changed a file while KlarVis was running. KlarVis saved its own state in it and kept the other version.</translation>
+    </message>
+    <message>
+        <source>Die andere Fassung liegt unter:</source>
+        <translation>The other version is at:</translation>
+    </message>
 </context>
 <context>
     <name>DeleteTelescopeDialog</name>

@@ -924,6 +924,14 @@ Las direcciones de correo y tu carpeta personal se ocultan antes del envío.</tr
         <source>Verstanden</source>
         <translation>Entendido</translation>
     </message>
+    <message>
+        <source>Ein anderes Programm hat eine Datei geändert, während KlarVis lief. KlarVis hat seinen Stand darin gespeichert und die andere Fassung aufbewahrt.</source>
+        <translation>Otro programa modificó un archivo mientras KlarVis estaba en marcha. KlarVis guardó en él su propio estado y conservó la otra versión.</translation>
+    </message>
+    <message>
+        <source>Die andere Fassung liegt unter:</source>
+        <translation>La otra versión está en:</translation>
+    </message>
 </context>
 <context>
     <name>DeleteTelescopeDialog</name>

@@ -924,6 +924,14 @@ Les adresses e-mail et ton dossier personnel sont masqués avant l&apos;envoi.</
         <source>Verstanden</source>
         <translation>Compris</translation>
     </message>
+    <message>
+        <source>Ein anderes Programm hat eine Datei geändert, während KlarVis lief. KlarVis hat seinen Stand darin gespeichert und die andere Fassung aufbewahrt.</source>
+        <translation>Un autre programme a modifié un fichier pendant que KlarVis tournait. KlarVis y a enregistré son propre état et a conservé l&apos;autre version.</translation>
+    </message>
+    <message>
+        <source>Die andere Fassung liegt unter:</source>
+        <translation>L&apos;autre version se trouve ici :</translation>
+    </message>
 </context>
 <context>
     <name>DeleteTelescopeDialog</name>

@@ -924,6 +924,14 @@ Gli indirizzi e-mail e la tua cartella utente vengono mascherati prima dell&apos
         <source>Verstanden</source>
         <translation>Capito</translation>
     </message>
+    <message>
+        <source>Ein anderes Programm hat eine Datei geändert, während KlarVis lief. KlarVis hat seinen Stand darin gespeichert und die andere Fassung aufbewahrt.</source>
+        <translation>Un altro programma ha modificato un file mentre KlarVis era in esecuzione. KlarVis vi ha salvato il proprio stato e ha conservato l&apos;altra versione.</translation>
+    </message>
+    <message>
+        <source>Die andere Fassung liegt unter:</source>
+        <translation>L&apos;altra versione si trova in:</translation>
+    </message>
 </context>
 <context>
     <name>DeleteTelescopeDialog</name>
