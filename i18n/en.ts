@@ -932,6 +932,14 @@ E-mail addresses and your home folder are masked before sending.</translation>
         <source>Die andere Fassung liegt unter:</source>
         <translation>The other version is at:</translation>
     </message>
+    <message>
+        <source>Die Datei „crash.txt“ ist kein Absturzbericht, den das Programm anbieten darf: Sie hat einen zweiten Namen, ist eine Verknüpfung oder enthält keinen Bericht. Sie wurde beiseitegelegt und wird nicht gesendet.</source>
+        <translation>The file “crash.txt” is not a crash report the program may offer: it has a second name, is a link or holds no report. It was set aside and will not be sent.</translation>
+    </message>
+    <message>
+        <source>Die Datei liegt jetzt unter:</source>
+        <translation>The file is now at:</translation>
+    </message>
 </context>
 <context>
     <name>DeleteTelescopeDialog</name>
@@ -2655,6 +2663,10 @@ disk when you switch this off.</translation>
     <message>
         <source>Der Proxy hat die Anmeldung abgelehnt. Bitte prüfe Benutzername und Passwort des Proxys.</source>
         <translation>The proxy refused the sign-in. Please check the proxy’s user name and password.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen des Updates liegt eine Datei, die das Programm weder ersetzen noch löschen darf: %1. Bitte entferne sie und lade das Update erneut.</source>
+        <translation>A file that the program may neither replace nor delete has the update’s name: %1. Please remove it and download the update again.</translation>
     </message>
 </context>
 </TS>

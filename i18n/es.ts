@@ -932,6 +932,14 @@ Las direcciones de correo y tu carpeta personal se ocultan antes del envío.</tr
         <source>Die andere Fassung liegt unter:</source>
         <translation>La otra versión está en:</translation>
     </message>
+    <message>
+        <source>Die Datei „crash.txt“ ist kein Absturzbericht, den das Programm anbieten darf: Sie hat einen zweiten Namen, ist eine Verknüpfung oder enthält keinen Bericht. Sie wurde beiseitegelegt und wird nicht gesendet.</source>
+        <translation>El archivo «crash.txt» no es un informe de fallo que el programa pueda ofrecer: tiene un segundo nombre, es un enlace o no contiene ningún informe. Se ha apartado y no se enviará.</translation>
+    </message>
+    <message>
+        <source>Die Datei liegt jetzt unter:</source>
+        <translation>El archivo está ahora en:</translation>
+    </message>
 </context>
 <context>
     <name>DeleteTelescopeDialog</name>
@@ -2655,6 +2663,10 @@ del disco al desactivar la opción.</translation>
     <message>
         <source>Der Proxy hat die Anmeldung abgelehnt. Bitte prüfe Benutzername und Passwort des Proxys.</source>
         <translation>El proxy ha rechazado el inicio de sesión. Comprueba el nombre de usuario y la contraseña del proxy.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen des Updates liegt eine Datei, die das Programm weder ersetzen noch löschen darf: %1. Bitte entferne sie und lade das Update erneut.</source>
+        <translation>Hay un archivo con el nombre de la actualización que el programa no puede reemplazar ni eliminar: %1. Elimínalo y descarga de nuevo la actualización.</translation>
     </message>
 </context>
 </TS>

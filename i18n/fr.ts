@@ -932,6 +932,14 @@ Les adresses e-mail et ton dossier personnel sont masqués avant l&apos;envoi.</
         <source>Die andere Fassung liegt unter:</source>
         <translation>L&apos;autre version se trouve ici :</translation>
     </message>
+    <message>
+        <source>Die Datei „crash.txt“ ist kein Absturzbericht, den das Programm anbieten darf: Sie hat einen zweiten Namen, ist eine Verknüpfung oder enthält keinen Bericht. Sie wurde beiseitegelegt und wird nicht gesendet.</source>
+        <translation>Le fichier « crash.txt » n&apos;est pas un rapport de plantage que le programme peut proposer : il a un second nom, est un lien ou ne contient aucun rapport. Il a été mis de côté et ne sera pas envoyé.</translation>
+    </message>
+    <message>
+        <source>Die Datei liegt jetzt unter:</source>
+        <translation>Le fichier se trouve maintenant ici :</translation>
+    </message>
 </context>
 <context>
     <name>DeleteTelescopeDialog</name>
@@ -2655,6 +2663,10 @@ du disque à la désactivation.</translation>
     <message>
         <source>Der Proxy hat die Anmeldung abgelehnt. Bitte prüfe Benutzername und Passwort des Proxys.</source>
         <translation>Le proxy a refusé l’authentification. Vérifie le nom d’utilisateur et le mot de passe du proxy.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen des Updates liegt eine Datei, die das Programm weder ersetzen noch löschen darf: %1. Bitte entferne sie und lade das Update erneut.</source>
+        <translation>Un fichier que le programme ne peut ni remplacer ni supprimer porte le nom de la mise à jour : %1. Supprime-le et télécharge à nouveau la mise à jour.</translation>
     </message>
 </context>
 </TS>

@@ -932,6 +932,14 @@ Gli indirizzi e-mail e la tua cartella utente vengono mascherati prima dell&apos
         <source>Die andere Fassung liegt unter:</source>
         <translation>L&apos;altra versione si trova in:</translation>
     </message>
+    <message>
+        <source>Die Datei „crash.txt“ ist kein Absturzbericht, den das Programm anbieten darf: Sie hat einen zweiten Namen, ist eine Verknüpfung oder enthält keinen Bericht. Sie wurde beiseitegelegt und wird nicht gesendet.</source>
+        <translation>Il file «crash.txt» non è un rapporto di crash che il programma può proporre: ha un secondo nome, è un collegamento o non contiene alcun rapporto. È stato messo da parte e non verrà inviato.</translation>
+    </message>
+    <message>
+        <source>Die Datei liegt jetzt unter:</source>
+        <translation>Il file ora si trova in:</translation>
+    </message>
 </context>
 <context>
     <name>DeleteTelescopeDialog</name>
@@ -2655,6 +2663,10 @@ dal disco quando si disattiva l&apos;opzione.</translation>
     <message>
         <source>Der Proxy hat die Anmeldung abgelehnt. Bitte prüfe Benutzername und Passwort des Proxys.</source>
         <translation>Il proxy ha rifiutato l’accesso. Controlla nome utente e password del proxy.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen des Updates liegt eine Datei, die das Programm weder ersetzen noch löschen darf: %1. Bitte entferne sie und lade das Update erneut.</source>
+        <translation>Un file che il programma non può né sostituire né eliminare ha il nome dell&apos;aggiornamento: %1. Rimuovilo e scarica di nuovo l&apos;aggiornamento.</translation>
     </message>
 </context>
 </TS>

@@ -744,6 +744,8 @@ private slots:
         waitUntilSettled();
         QCOMPARE(m_downloader->state(), UpdateDownloader::Idle);
         untouched();
+        if (QTest::currentTestFailed())
+            return;
 
         // The download would replace the file under that name: refused, and said.
         serve(m_update.package, m_update.signature);
