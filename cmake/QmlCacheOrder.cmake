@@ -4,6 +4,7 @@
 # order that follows the addresses of its own objects; klarvis_qmlcache_order (qmlcache_order.cpp)
 # sorts them within the compiler's own build step, so no file of another order is ever compiled.
 add_executable(klarvis_qmlcache_order ${CMAKE_CURRENT_LIST_DIR}/qmlcache_order.cpp)
+set_target_properties(klarvis_qmlcache_order PROPERTIES AUTOMOC OFF)
 
 # klarvis_order_qmlcache(<QML module target>), after qt_add_qml_module in the same folder.
 function(klarvis_order_qmlcache target)
