@@ -5,6 +5,7 @@
 #include "fixtures/killed_save_folder.h"
 #include "fixtures/telescope_files.h"
 #include "fixtures/test_app.h"
+#include "fixtures/test_timeouts.h"
 #include "profiles/telescope_profile_store.h"
 #include "settings/appsettings.h"
 
@@ -69,7 +70,7 @@ private slots:
         test::writeFile(path, damaged);
 
         auto process = m_app.startWithRoot(QStringLiteral("quit.qml"), kQuittingRoot);
-        QVERIFY(process->waitForFinished(20000));
+        QVERIFY(process->waitForFinished(test::scaledMs(20000)));
         QCOMPARE(process->exitCode(), 0);
 
         QFile aside(path + QStringLiteral(".kaputt"));
@@ -151,7 +152,7 @@ QtObject {
 )";
         root.replace("WORK", workOnTheTelescope ? "true" : "false");
         auto process = m_app.startWithRoot(QStringLiteral("aside.qml"), root);
-        QVERIFY(process->waitForFinished(60000));
+        QVERIFY(process->waitForFinished(test::scaledMs(60000)));
         const QByteArray seen = process->readAllStandardError();
         QVERIFY2(process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0, seen.constData());
 
@@ -209,8 +210,8 @@ Main {
 }
 )");
         QByteArray seen;
-        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "home welcome", 60000), seen.constData());
-        QVERIFY(process->waitForFinished(30000));
+        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "home welcome", test::scaledMs(60000)), seen.constData());
+        QVERIFY(process->waitForFinished(test::scaledMs(30000)));
         seen += process->readAllStandardError();
         QCOMPARE(process->exitCode(), 0);
 
@@ -342,8 +343,8 @@ Main {
 }
 )");
         QByteArray seen;
-        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "after closing", 60000), seen.constData());
-        QVERIFY(process->waitForFinished(30000));
+        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "after closing", test::scaledMs(60000)), seen.constData());
+        QVERIFY(process->waitForFinished(test::scaledMs(30000)));
         seen += process->readAllStandardError();
         QCOMPARE(process->exitCode(), 0);
 
@@ -393,8 +394,9 @@ Main {
 }
 )");
         seen.clear();
-        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "notices at the next start", 60000), seen.constData());
-        QVERIFY(process->waitForFinished(30000));
+        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "notices at the next start", test::scaledMs(60000)),
+                 seen.constData());
+        QVERIFY(process->waitForFinished(test::scaledMs(30000)));
         seen += process->readAllStandardError();
         QVERIFY2(seen.contains("notices at the next start 0"), seen.constData());
     }
@@ -444,7 +446,7 @@ Main {
         files.layOut();
 
         auto process = m_app.startWithRoot(QStringLiteral("quit.qml"), kQuittingRoot);
-        QVERIFY(process->waitForFinished(60000));
+        QVERIFY(process->waitForFinished(test::scaledMs(60000)));
         QCOMPARE(process->exitCode(), 0);
         files.verifyOnlyLeftoversGone();
     }
