@@ -20,7 +20,8 @@ fi
 # Every test program links the whole backend with its debug information: compressed, it takes
 # about half the disk. The project is C++ only: C flags would only draw CMake's warning.
 # The sanitizers and the whole-stack unwinding below make a test up to about seven times slower
-# (a whole application start, the circle fits), so the time limits that catch a hang grow with them.
+# (a whole application start, the circle fits), so the time limits that catch a hang grow with them,
+# and with them each test's own waits and Qt Test's limit of one function (tests/CMakeLists.txt).
 timeout_factor=4
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKLARVIS_BENCHMARKS=OFF \
   -DCMAKE_CXX_FLAGS="$sanitizers" "${launcher[@]}" -DKLARVIS_TEST_TIMEOUT_FACTOR="$timeout_factor" \
@@ -39,8 +40,6 @@ mkdir -p "$reports"
 chmod 1777 "$reports"
 . scripts/sanitizer-env.sh
 klarvis_sanitizer_env "$reports"
-# Qt Test's own limit for one test function (5 minutes) grows the same way.
-export QTEST_FUNCTION_TIMEOUT=$((300000 * timeout_factor))
 cd "$build"
 status=0
 ctest --output-on-failure --no-tests=error --parallel "$jobs" || status=$?

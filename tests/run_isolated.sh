@@ -8,6 +8,12 @@ root=$(mktemp -d "${TMPDIR:-/tmp}/klarvis-test.XXXXXX")
 # private folders: run as root, some tests hand a folder made in it to another user.
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/klarvis-tmp.XXXXXX")
 trap 'rm -rf "$root" "$tmp"' EXIT
+# CTest ends a test at its time limit with SIGKILL to this script and every process below it,
+# where no trap runs. So a watcher outside that tree (in a session of its own, no child of this
+# script) removes the two folders once this script has ended, however it ended. Should this
+# script's number go to another process meanwhile, the folders only go later.
+setsid -f sh -c 'tail --pid="$1" -f /dev/null; rm -rf "$2" "$3"' watcher "$$" "$root" "$tmp" \
+  </dev/null >/dev/null 2>&1
 chmod 1777 "$tmp"
 mkdir -p "$root/data" "$root/cache" "$root/config" "$root/runtime"
 chmod 700 "$root/runtime"

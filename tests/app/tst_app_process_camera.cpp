@@ -3,6 +3,7 @@
 
 #include "fixtures/app_launcher.h"
 #include "fixtures/test_app.h"
+#include "fixtures/test_timeouts.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -141,7 +142,7 @@ private slots:
         constexpr int kPresses = 300;
         // A press that takes this long does not return: on this machine one takes a few
         // milliseconds, under the sanitizers well under a second.
-        constexpr int kStallMs = 20000;
+        const int kStallMs = test::scaledMs(20000);
         QByteArray root(kPressingRoot);
         root.replace("PRESSES", QByteArray::number(kPresses));
         QProcessEnvironment extra;
@@ -153,17 +154,27 @@ private slots:
         QElapsedTimer sinceLastLine;
         sinceLastLine.start();
         qsizetype lines = 0;
+        qsizetype reported = 0;
         // The start of the program itself may take long under the sanitizers.
-        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "press 0 start", 180000), seen.right(3000).constData());
+        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "press 0 start", test::scaledMs(180000)),
+                 seen.right(3000).constData());
+        qInfo("program started, its first press made");
         QVERIFY2(AppLauncher::waitForOutput(*process, seen, "done 0 running ", kStallMs), seen.right(3000).constData());
         // Otherwise the program found no test camera (its plugin did not load) and each START fails.
-        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "done 0 running true", 1000), seen.constData());
+        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "done 0 running true", test::scaledMs(1000)),
+                 seen.constData());
         while (!seen.contains("last stop\n") && process->state() != QProcess::NotRunning) {
             process->waitForReadyRead(50);
             seen += process->readAllStandardError();
             if (seen.count('\n') != lines) {
                 lines = seen.count('\n');
                 sinceLastLine.restart();
+                // Where it was, should CTest end the test at its limit: it shows what was said.
+                const qsizetype returned = seen.count("done ");
+                if (returned >= reported + 10 || (returned == kPresses && reported < kPresses)) {
+                    reported = returned;
+                    qInfo("%lld of %d presses returned", qlonglong(returned), kPresses);
+                }
             } else if (sinceLastLine.elapsed() > kStallMs) {
                 break;
             }
@@ -171,10 +182,10 @@ private slots:
         if (!seen.contains("last stop\n")) {
             // Whether the held program still answers SIGTERM, before it is killed.
             ::kill(static_cast<pid_t>(process->processId()), SIGTERM);
-            const bool ended = process->waitForFinished(20000);
+            const bool ended = process->waitForFinished(test::scaledMs(20000));
             if (!ended) {
                 process->kill();
-                process->waitForFinished(10000);
+                process->waitForFinished(test::scaledMs(10000));
             }
             seen += process->readAllStandardError();
             const qsizetype lastPress = seen.lastIndexOf("press ");
@@ -184,8 +195,9 @@ private slots:
                                  .arg(QFileInfo::exists(lock) ? QStringLiteral("left") : QStringLiteral("removed"))
                                  .arg(QString::fromUtf8(seen.mid(lastPress < 0 ? 0 : lastPress - 400)))));
         }
+        qInfo("every press returned; ending the program with SIGTERM");
         ::kill(static_cast<pid_t>(process->processId()), SIGTERM);
-        QVERIFY2(process->waitForFinished(30000), seen.right(3000).constData());
+        QVERIFY2(process->waitForFinished(test::scaledMs(30000)), seen.right(3000).constData());
         seen += process->readAllStandardError();
         QCOMPARE(process->exitStatus(), QProcess::NormalExit);
         QCOMPARE(process->exitCode(), 0);

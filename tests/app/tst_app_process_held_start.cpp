@@ -2,6 +2,7 @@
 
 #include "fixtures/app_launcher.h"
 #include "fixtures/test_app.h"
+#include "fixtures/test_timeouts.h"
 
 #include <algorithm>
 
@@ -63,8 +64,11 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(QString, kind);
-        const qint64 usual = m_app.usualStartMs();
-        QVERIFY(usual > 0);
+        QString failure;
+        const qint64 usual = m_app.usualStartMs(&failure);
+        QVERIFY2(usual > 0, qPrintable(failure));
+        // Where it was, should CTest end the test at its limit: it shows what was said.
+        qInfo("the start with nothing damaged showed its window after %lld ms; now with %s", usual, qPrintable(file));
         const QString path = test::dataFolder() + QLatin1Char('/') + file;
         QProcessEnvironment extra;
         if (file == QLatin1String("server.json")) {
@@ -96,7 +100,7 @@ private slots:
         QByteArray seen;
         // A held start never shows a window (a pipe waits for good, a huge text laid out takes
         // minutes); the bound is far above a busy machine's start, so load does not pass for a hold.
-        const qint64 bound = std::max<qint64>(60000, 5 * usual);
+        const qint64 bound = std::max<qint64>(scaledMs(60000), 5 * usual);
         const qint64 shownAfter = m_app.timeToWindow(process, seen, int(bound), extra);
         QVERIFY2(shownAfter >= 0,
                  qPrintable(QStringLiteral("no window within %1 ms (usually %2 ms)\n%3")

@@ -5,6 +5,7 @@
 #include "fixtures/telescope_files.h"
 #include "fixtures/test_app.h"
 #include "fixtures/test_http_proxy.h"
+#include "fixtures/test_timeouts.h"
 #include "profiles/telescope_profile_store.h"
 
 #include <QFile>
@@ -81,9 +82,9 @@ QtObject {
         root.replace("PROFILES_URL", QUrl::fromLocalFile(TelescopeProfileStore::filePath()).toEncoded());
         auto process = m_app.startWithRoot(QStringLiteral("markers.qml"), root);
         QByteArray seen;
-        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "marker set", 60000), seen.constData());
+        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "marker set", test::scaledMs(60000)), seen.constData());
         ::kill(static_cast<pid_t>(process->processId()), SIGTERM);
-        QVERIFY(process->waitForFinished(30000));
+        QVERIFY(process->waitForFinished(test::scaledMs(30000)));
         seen += process->readAllStandardError();
         QCOMPARE(process->exitStatus(), QProcess::NormalExit);
         QCOMPARE(process->exitCode(), 0);
@@ -100,11 +101,11 @@ QtObject {
     {
         auto process = m_app.startWithRoot(QStringLiteral("hanging.qml"), kHangingRoot);
         QByteArray seen;
-        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "start hangs", 60000), seen.constData());
+        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "start hangs", test::scaledMs(60000)), seen.constData());
         const QString lock = test::dataFolder() + QStringLiteral("/klarvis.lock");
         QVERIFY(QFileInfo::exists(lock));
         ::kill(static_cast<pid_t>(process->processId()), SIGTERM);
-        QVERIFY2(process->waitForFinished(60000), seen.constData());
+        QVERIFY2(process->waitForFinished(test::scaledMs(60000)), seen.constData());
         QCOMPARE(process->exitStatus(), QProcess::CrashExit);
         QCOMPARE(process->exitCode(), SIGTERM);
         QVERIFY(!QFileInfo::exists(lock));
@@ -156,14 +157,14 @@ QtObject {
             seen += process->readAllStandardError();
             return seen.contains(text);
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(said("report pending true"), seen.constData(), 60000);
-        QTRY_VERIFY2_WITH_TIMEOUT(said("report ended: "), seen.constData(), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(said("report pending true"), seen.constData(), test::scaledMs(60000));
+        QTRY_VERIFY2_WITH_TIMEOUT(said("report ended: "), seen.constData(), test::scaledMs(30000));
         QVERIFY2(said("report ended: Der Proxy hat die Anmeldung abgelehnt."), seen.constData());
         QVERIFY(proxy.refusalsStarted() >= 1);
         QVERIFY(!proxy.refusalRanOut());
 
         ::kill(static_cast<pid_t>(process->processId()), SIGTERM);
-        QTRY_VERIFY2_WITH_TIMEOUT(process->state() == QProcess::NotRunning, seen.constData(), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(process->state() == QProcess::NotRunning, seen.constData(), test::scaledMs(30000));
         QCOMPARE(process->exitStatus(), QProcess::NormalExit);
         QCOMPARE(process->exitCode(), 0);
         QFile log(test::dataFolder() + QStringLiteral("/logs/klarvis.log"));
@@ -180,12 +181,12 @@ QtObject {
     {
         auto hung = m_app.startWithRoot(QStringLiteral("hung.qml"), kHangingRoot);
         QByteArray seen;
-        QVERIFY2(AppLauncher::waitForOutput(*hung, seen, "start hangs", 60000), seen.constData());
+        QVERIFY2(AppLauncher::waitForOutput(*hung, seen, "start hangs", test::scaledMs(60000)), seen.constData());
 
         QProcess second;
         second.setProcessChannelMode(QProcess::SeparateChannels);
         second.start(QStringLiteral(KLARVIS_BINARY));
-        QVERIFY(second.waitForFinished(120000));
+        QVERIFY(second.waitForFinished(test::scaledMs(120000)));
         const QByteArray said = second.readAllStandardError();
         QVERIFY2(second.exitStatus() == QProcess::NormalExit,
                  qPrintable(QStringLiteral("signal %1: %2").arg(second.exitCode()).arg(QString::fromUtf8(said))));
@@ -195,7 +196,7 @@ QtObject {
         QVERIFY(QFileInfo::exists(test::dataFolder() + QStringLiteral("/klarvis.lock")));
 
         ::kill(static_cast<pid_t>(hung->processId()), SIGTERM);
-        QVERIFY(hung->waitForFinished(60000));
+        QVERIFY(hung->waitForFinished(test::scaledMs(60000)));
     }
 };
 

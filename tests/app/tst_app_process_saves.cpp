@@ -3,6 +3,7 @@
 #include "fixtures/app_launcher.h"
 #include "fixtures/telescope_files.h"
 #include "fixtures/test_app.h"
+#include "fixtures/test_timeouts.h"
 #include "profiles/telescope_profile_store.h"
 #include "settings/appsettings.h"
 
@@ -99,7 +100,7 @@ QtObject {
     }
 }
 )");
-        const bool ended = process->waitForFinished(60000);
+        const bool ended = process->waitForFinished(test::scaledMs(60000));
         const QByteArray seen = process->readAllStandardError();
         QVERIFY2(ended && process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0, seen.constData());
 
@@ -172,7 +173,7 @@ QtObject {
 }
 )");
         m_app.setChildFileSizeLimit(0);
-        const bool ended = process->waitForFinished(60000);
+        const bool ended = process->waitForFinished(test::scaledMs(60000));
         const QByteArray seen = process->readAllStandardError();
         QVERIFY2(ended && process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0, seen.constData());
 
@@ -256,12 +257,12 @@ Main {
 }
 )");
         QByteArray seen;
-        const bool told = AppLauncher::waitForOutput(*process, seen, "toast [", 60000);
+        const bool told = AppLauncher::waitForOutput(*process, seen, "toast [", test::scaledMs(60000));
         if (!told && process->state() == QProcess::NotRunning
             && process->exitCode() == AppLauncher::kNoReadOnlyFolderExit)
             QSKIP("No file system of its own for a child here");
         QVERIFY2(told, seen.constData());
-        QVERIFY(process->waitForFinished(30000));
+        QVERIFY(process->waitForFinished(test::scaledMs(30000)));
         seen += process->readAllStandardError();
         QByteArray line = seen.mid(seen.indexOf("toast ["));
         line = line.left(line.indexOf('\n'));

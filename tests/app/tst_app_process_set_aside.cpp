@@ -5,6 +5,7 @@
 #include "fixtures/killed_save_folder.h"
 #include "fixtures/telescope_files.h"
 #include "fixtures/test_app.h"
+#include "fixtures/test_timeouts.h"
 #include "profiles/telescope_profile_store.h"
 #include "settings/appsettings.h"
 
@@ -72,7 +73,7 @@ private slots:
         test::writeFile(path, damaged);
 
         auto process = m_app.startWithRoot(QStringLiteral("quit.qml"), kQuittingRoot);
-        QVERIFY(process->waitForFinished(20000));
+        QVERIFY(process->waitForFinished(test::scaledMs(20000)));
         QCOMPARE(process->exitCode(), 0);
 
         QFile aside(path + QStringLiteral(".kaputt"));
@@ -154,7 +155,7 @@ QtObject {
 )";
         root.replace("WORK", workOnTheTelescope ? "true" : "false");
         auto process = m_app.startWithRoot(QStringLiteral("aside.qml"), root);
-        QVERIFY(process->waitForFinished(60000));
+        QVERIFY(process->waitForFinished(test::scaledMs(60000)));
         const QByteArray seen = process->readAllStandardError();
         QVERIFY2(process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0, seen.constData());
 
@@ -212,8 +213,8 @@ Main {
 }
 )");
         QByteArray seen;
-        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "home welcome", 60000), seen.constData());
-        QVERIFY(process->waitForFinished(30000));
+        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "home welcome", test::scaledMs(60000)), seen.constData());
+        QVERIFY(process->waitForFinished(test::scaledMs(30000)));
         seen += process->readAllStandardError();
         QCOMPARE(process->exitCode(), 0);
 
@@ -357,8 +358,8 @@ Main {
 }
 )");
         QByteArray seen;
-        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "after closing", 60000), seen.constData());
-        QVERIFY(process->waitForFinished(30000));
+        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "after closing", test::scaledMs(60000)), seen.constData());
+        QVERIFY(process->waitForFinished(test::scaledMs(30000)));
         seen += process->readAllStandardError();
         QCOMPARE(process->exitCode(), 0);
 
@@ -408,8 +409,9 @@ Main {
 }
 )");
         seen.clear();
-        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "notices at the next start", 60000), seen.constData());
-        QVERIFY(process->waitForFinished(30000));
+        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "notices at the next start", test::scaledMs(60000)),
+                 seen.constData());
+        QVERIFY(process->waitForFinished(test::scaledMs(30000)));
         seen += process->readAllStandardError();
         QVERIFY2(seen.contains("notices at the next start 0"), seen.constData());
     }
@@ -459,7 +461,7 @@ Main {
         files.layOut();
 
         auto process = m_app.startWithRoot(QStringLiteral("quit.qml"), kQuittingRoot);
-        QVERIFY(process->waitForFinished(60000));
+        QVERIFY(process->waitForFinished(test::scaledMs(60000)));
         QCOMPARE(process->exitCode(), 0);
         files.verifyOnlyLeftoversGone();
     }

@@ -3,6 +3,7 @@
 
 #include "fixtures/app_launcher.h"
 #include "fixtures/test_app.h"
+#include "fixtures/test_timeouts.h"
 #include "settings/appsettings.h"
 
 #include <algorithm>
@@ -78,8 +79,8 @@ Main {
 )",
                                            screen);
         QByteArray seen;
-        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "geometry", 60000), seen.constData());
-        QVERIFY(process->waitForFinished(30000));
+        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "geometry", test::scaledMs(60000)), seen.constData());
+        QVERIFY(process->waitForFinished(test::scaledMs(30000)));
         seen += process->readAllStandardError();
         QCOMPARE(process->exitCode(), 0);
 
@@ -125,8 +126,8 @@ Main {
 }
 )");
         QByteArray seen;
-        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "geometry", 60000), seen.constData());
-        QVERIFY(process->waitForFinished(30000));
+        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "geometry", test::scaledMs(60000)), seen.constData());
+        QVERIFY(process->waitForFinished(test::scaledMs(30000)));
         seen += process->readAllStandardError();
         QCOMPARE(process->exitCode(), 0);
 

@@ -8,6 +8,7 @@
 #include "fixtures/disc_generator.h"
 #include "fixtures/main_window.h"
 #include "fixtures/test_app.h"
+#include "fixtures/test_timeouts.h"
 #include "fixtures/video_frames.h"
 
 #include <QElapsedTimer>
@@ -152,7 +153,7 @@ private:
         QImage previous;
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 20000) {
+        while (clock.elapsed() < test::scaledMs(20000)) {
             QTest::qWait(100);
             const int wanted = int(std::ceil(m_pane->implicitHeight())) + 8;
             if (m_window->height() != wanted) {

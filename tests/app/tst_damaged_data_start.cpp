@@ -1,5 +1,6 @@
 #include "fixtures/app_launcher.h"
 #include "fixtures/test_app.h"
+#include "fixtures/test_timeouts.h"
 #include "settings/appsettings.h"
 
 #include <QDir>
@@ -185,7 +186,7 @@ private:
         m_launcher.setChildFileSizeLimit(limit);
         const auto process = m_launcher.startWithRoot(QStringLiteral("report.qml"), root);
         m_launcher.setChildFileSizeLimit(0);
-        const bool ended = process->waitForFinished(60000);
+        const bool ended = process->waitForFinished(test::scaledMs(60000));
         const QByteArray seen = process->readAllStandardError();
         [&] {
             QVERIFY2(ended && process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0,
@@ -449,7 +450,7 @@ private slots:
             ::signal(SIGXFSZ, SIG_DFL);
         });
         process.start(QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_broken_main"), {root});
-        QVERIFY(process.waitForFinished(60000));
+        QVERIFY(process.waitForFinished(test::scaledMs(60000)));
         QCOMPARE(process.exitStatus(), QProcess::CrashExit);
 
         const QStringList asideNames =

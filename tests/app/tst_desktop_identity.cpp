@@ -1,5 +1,6 @@
 #include "app/desktop_identity.h"
 #include "fixtures/test_app.h"
+#include "fixtures/test_timeouts.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -121,14 +122,14 @@ private slots:
                             QStringLiteral("1600x1000x24")});
         const auto stopServer = [&server] {
             server.terminate();
-            if (!server.waitForFinished(30000)) {
+            if (!server.waitForFinished(test::scaledMs(30000))) {
                 server.kill();
                 server.waitForFinished();
             }
         };
         auto endServer = qScopeGuard(stopServer);
         QByteArray displayNumber;
-        const QDeadlineTimer serverLimit(60000);
+        const QDeadlineTimer serverLimit(test::scaledMs(60000));
         while (!displayNumber.endsWith('\n') && server.state() != QProcess::NotRunning
                && server.waitForReadyRead(int(serverLimit.remainingTime())))
             displayNumber += server.readAllStandardOutput();
@@ -146,7 +147,7 @@ private slots:
         process.start(QStringLiteral("bash"), {QStringLiteral(KLARVIS_SOURCE_DIR "/tests/app/first_window_on_x11.sh"),
                                                QStringLiteral(KLARVIS_BINARY)});
         // The script gives the window two minutes on a busy machine, then the program its end.
-        const bool finished = process.waitForFinished(200000);
+        const bool finished = process.waitForFinished(test::scaledMs(200000));
         const QString output = QString::fromLocal8Bit(process.readAll());
         QVERIFY2(finished, qPrintable(output));
         // Asked to end, it ends cleanly on a real display too (a sanitizer build: with no leak).

@@ -9,6 +9,7 @@
 #include "collimation/collimation_controller.h"
 #include "fixtures/main_window.h"
 #include "fixtures/test_app.h"
+#include "fixtures/test_timeouts.h"
 #include "fixtures/video_frames.h"
 
 #include <QImage>
@@ -188,7 +189,7 @@ private slots:
         m_context = m_main.context;
         m_window = m_main.window;
 
-        QTRY_VERIFY_WITH_TIMEOUT(m_context->startupStatus()->ready(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_context->startupStatus()->ready(), test::scaledMs(15000));
         QTRY_VERIFY(m_window->isVisible());
         m_window->resize(1600, 950);
         m_window->setProperty("page", QStringLiteral("collimation"));

@@ -8,6 +8,7 @@
 #include "collimation/collimation_controller.h"
 #include "fixtures/main_window.h"
 #include "fixtures/test_app.h"
+#include "fixtures/test_timeouts.h"
 #include "settings/app_settings_store.h"
 #include "settings/appsettings.h"
 
@@ -209,7 +210,7 @@ private slots:
         QVERIFY(m_main.start());
         m_context = m_main.context;
         m_window = m_main.window;
-        QTRY_VERIFY_WITH_TIMEOUT(m_context->startupStatus()->ready(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_context->startupStatus()->ready(), test::scaledMs(60000));
         QTRY_VERIFY(m_window->isVisible());
         m_window->resize(1280, 800);
         m_window->setProperty("page", QStringLiteral("collimation"));
@@ -355,7 +356,7 @@ private slots:
         QVERIFY(m_context->settingsStore()->property("saveFailing").toBool());
 
         // Once a passing notice would have gone, this one is still there.
-        QTRY_VERIFY_WITH_TIMEOUT(toast->property("_passing").toString().isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(toast->property("_passing").toString().isEmpty(), test::scaledMs(15000));
         QCOMPARE(toast->opacity(), 1.0);
 
         QVERIFY(QDir(AppSettings::storagePath()).removeRecursively());

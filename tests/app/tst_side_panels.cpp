@@ -7,6 +7,7 @@
 #include "collimation/collimation_controller.h"
 #include "fixtures/main_window.h"
 #include "fixtures/test_app.h"
+#include "fixtures/test_timeouts.h"
 #include "settings/app_settings_store.h"
 #include "settings/appsettings.h"
 
@@ -220,7 +221,7 @@ private slots:
         engine.load(QUrl(QStringLiteral("qrc:/qt/qml/KlarVis/window/Main.qml")));
         QCOMPARE(engine.rootObjects().size(), 1);
         auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
-        QTRY_VERIFY_WITH_TIMEOUT(m_context->startupStatus()->ready(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_context->startupStatus()->ready(), test::scaledMs(60000));
         // The window opens on the change to ready, which may lie before this window was made.
         QMetaObject::invokeMethod(window, "_checkReady");
         QTRY_VERIFY(window->isVisible());

@@ -1,6 +1,7 @@
 #include "core/system_error_text.h"
 #include "fixtures/file_size_limit.h"
 #include "fixtures/test_app.h"
+#include "fixtures/test_timeouts.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -78,7 +79,7 @@ struct ChildHome
                     {QStringLiteral("-R"), QStringLiteral("%1:%1").arg(kOtherUser), root.path()});
         // The offscreen screen file of the test lies in a folder only root may read.
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        return chown.waitForFinished(30000) && chown.exitCode() == 0;
+        return chown.waitForFinished(klarvis::test::scaledMs(30000)) && chown.exitCode() == 0;
     }
 };
 
@@ -94,8 +95,8 @@ qint64 endedProcessId()
 {
     QProcess process;
     process.start(QStringLiteral("true"));
-    const qint64 pid = process.waitForStarted(30000) ? process.processId() : 0;
-    process.waitForFinished(30000);
+    const qint64 pid = process.waitForStarted(klarvis::test::scaledMs(30000)) ? process.processId() : 0;
+    process.waitForFinished(klarvis::test::scaledMs(30000));
     return pid > 0 ? pid : 999999;
 }
 
@@ -164,7 +165,8 @@ private:
             return inode != 0 && inode != stale;
         };
         // Loading the window takes long in sanitizer builds on a busy machine.
-        while (!listening() && clock.elapsed() < 30000 && process.state() != QProcess::NotRunning) {
+        while (!listening() && clock.elapsed() < klarvis::test::scaledMs(30000)
+               && process.state() != QProcess::NotRunning) {
             process.waitForReadyRead(50);
             seen += process.readAllStandardError();
         }
@@ -176,14 +178,14 @@ private:
     // a listening server or a shown message does not yet mean that it does.
     static bool waitForEventLoop(QProcess& process, QByteArray& seen)
     {
-        return waitForOutput(process, seen, "[main] Ereignisschleife laeuft", 30000);
+        return waitForOutput(process, seen, "[main] Ereignisschleife laeuft", klarvis::test::scaledMs(30000));
     }
 
     static void terminate(QProcess& process, QByteArray& seen)
     {
         QVERIFY2(waitForEventLoop(process, seen), seen.constData());
         ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
-        QVERIFY(process.waitForFinished(30000));
+        QVERIFY(process.waitForFinished(klarvis::test::scaledMs(30000)));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
     }
@@ -207,11 +209,11 @@ private slots:
         QVERIFY(waitForListening(*first, firstOutput));
 
         auto second = start();
-        QVERIFY(second->waitForFinished(30000));
+        QVERIFY(second->waitForFinished(klarvis::test::scaledMs(30000)));
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
         QCOMPARE(second->exitCode(), 0);
 
-        QVERIFY(waitForOutput(*first, firstOutput, "Hauptfenster wird aktiviert", 30000));
+        QVERIFY(waitForOutput(*first, firstOutput, "Hauptfenster wird aktiviert", klarvis::test::scaledMs(30000)));
         QVERIFY(first->state() == QProcess::Running);
 
         terminate(*first, firstOutput);
@@ -224,7 +226,7 @@ private slots:
         QByteArray output;
         QVERIFY(waitForListening(*first, output));
         first->kill();
-        QVERIFY(first->waitForFinished(30000));
+        QVERIFY(first->waitForFinished(klarvis::test::scaledMs(30000)));
         QVERIFY(QFileInfo::exists(lockPath()));
         QVERIFY(socketInode(socketPath()) != 0);
 
@@ -235,7 +237,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         bool accepted = false;
-        while (!accepted && clock.elapsed() < 30000) {
+        while (!accepted && clock.elapsed() < klarvis::test::scaledMs(30000)) {
             QLocalSocket probe;
             probe.connectToServer(socketPath());
             accepted = probe.waitForConnected(200);
@@ -243,14 +245,15 @@ private slots:
             secondOutput += second->readAllStandardError();
         }
         QVERIFY2(accepted, secondOutput.constData());
-        QVERIFY(waitForOutput(*second, secondOutput, "Hauptfenster wird aktiviert", 30000));
+        QVERIFY(waitForOutput(*second, secondOutput, "Hauptfenster wird aktiviert", klarvis::test::scaledMs(30000)));
 
         auto third = start();
-        QVERIFY(third->waitForFinished(30000));
+        QVERIFY(third->waitForFinished(klarvis::test::scaledMs(30000)));
         QCOMPARE(third->exitCode(), 0);
         QElapsedTimer activation;
         activation.start();
-        while (secondOutput.count("Hauptfenster wird aktiviert") < 2 && activation.elapsed() < 30000) {
+        while (secondOutput.count("Hauptfenster wird aktiviert") < 2
+               && activation.elapsed() < klarvis::test::scaledMs(30000)) {
             second->waitForReadyRead(50);
             secondOutput += second->readAllStandardError();
         }
@@ -333,16 +336,16 @@ private slots:
         auto first = start(QStringLiteral(KLARVIS_BINARY), {}, environment);
         QByteArray output;
         QVERIFY2(waitForListening(*first, output, 0, path), output.constData());
-        QVERIFY(waitForOutput(*first, output, "Kein Laufzeitordner", 30000));
+        QVERIFY(waitForOutput(*first, output, "Kein Laufzeitordner", klarvis::test::scaledMs(30000)));
         struct stat folderInfo = {};
         QVERIFY(::stat(QFile::encodeName(privateFolder).constData(), &folderInfo) == 0);
         QCOMPARE(folderInfo.st_mode & 0777, mode_t(0700));
         QVERIFY(!QFileInfo::exists(tmp.filePath(QStringLiteral("OV-KlarVis-SingleInstance"))));
 
         auto second = start(QStringLiteral(KLARVIS_BINARY), {}, environment);
-        QVERIFY(second->waitForFinished(30000));
+        QVERIFY(second->waitForFinished(klarvis::test::scaledMs(30000)));
         QCOMPARE(second->exitCode(), 0);
-        QVERIFY(waitForOutput(*first, output, "Hauptfenster wird aktiviert", 30000));
+        QVERIFY(waitForOutput(*first, output, "Hauptfenster wird aktiviert", klarvis::test::scaledMs(30000)));
         terminate(*first, output);
         QDir(privateFolder).removeRecursively();
     }
@@ -417,19 +420,21 @@ private slots:
         process.setProcessChannelMode(QProcess::SeparateChannels);
         process.start(QStringLiteral(KLARVIS_BINARY));
         QByteArray output;
-        const bool reported = waitForOutput(process, output, "KlarVis kann nicht starten", 30000);
+        const bool reported =
+            waitForOutput(process, output, "KlarVis kann nicht starten", klarvis::test::scaledMs(30000));
         if (!reported && process.state() == QProcess::NotRunning && process.exitCode() == kNoMountExit)
             QSKIP("No file system or user of its own for a child here");
         QVERIFY2(reported, output.constData());
         const QByteArray subject = named.arg(home.data).toUtf8();
-        QVERIFY2(waitForOutput(process, output, subject, 30000), output.constData());
-        QVERIFY2(waitForOutput(process, output, QStringLiteral("(%1)").arg(reason).toUtf8(), 30000),
+        QVERIFY2(waitForOutput(process, output, subject, klarvis::test::scaledMs(30000)), output.constData());
+        QVERIFY2(waitForOutput(process, output, QStringLiteral("(%1)").arg(reason).toUtf8(),
+                               klarvis::test::scaledMs(30000)),
                  output.constData());
         // The window waits for the user, loaded without a warning of its QML.
         QVERIFY2(waitForEventLoop(process, output), output.constData());
         QVERIFY2(!output.contains(".qml:"), output.constData());
         ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
-        QVERIFY(process.waitForFinished(30000));
+        QVERIFY(process.waitForFinished(klarvis::test::scaledMs(30000)));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 1);
     }
@@ -481,11 +486,12 @@ private slots:
         }
         process.start(QStringLiteral(KLARVIS_BINARY));
         QByteArray output;
-        const bool reported = waitForOutput(process, output, "KlarVis kann nicht starten", 30000);
+        const bool reported =
+            waitForOutput(process, output, "KlarVis kann nicht starten", klarvis::test::scaledMs(30000));
         if (!reported && (process.error() == QProcess::FailedToStart || process.exitCode() == kNoMountExit))
             QSKIP("No file system of its own for a child here (mount namespaces are not allowed)");
         QVERIFY2(reported, output.constData());
-        QVERIFY2(waitForOutput(process, output, ").", 30000), output.constData());
+        QVERIFY2(waitForOutput(process, output, ").", klarvis::test::scaledMs(30000)), output.constData());
         QVERIFY2(output.contains(QStringLiteral("(%1)").arg(reason).toUtf8()), output.constData());
         QVERIFY2(!output.contains(klarvis::systemErrorText(EACCES).toUtf8()), output.constData());
         // In the interface's words, not the system's.
@@ -493,7 +499,7 @@ private slots:
         // The window waits for the user.
         QVERIFY2(waitForEventLoop(process, output), output.constData());
         ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
-        QVERIFY(process.waitForFinished(30000));
+        QVERIFY(process.waitForFinished(klarvis::test::scaledMs(30000)));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 1);
 
@@ -588,7 +594,8 @@ private slots:
         process.setProcessChannelMode(QProcess::SeparateChannels);
         process.start(QStringLiteral(KLARVIS_BINARY));
         QByteArray output;
-        QVERIFY2(waitForOutput(process, output, "[main] Log-Datei nicht verwendbar", 30000), output.constData());
+        QVERIFY2(waitForOutput(process, output, "[main] Log-Datei nicht verwendbar", klarvis::test::scaledMs(30000)),
+                 output.constData());
         terminate(process, output);
         const QByteArray said = "[main] Log-Datei nicht verwendbar (" + QString::fromLocal8Bit(std::strerror(ENOTDIR)).toUtf8()
             + "): \"" + QFile::encodeName(logs) + "/klarvis.log\"";
@@ -674,7 +681,8 @@ private slots:
         klarvis::test::writeFile(home.socket(), "not a socket");
         auto first = start(QStringLiteral(KLARVIS_BINARY), {}, home.environment);
         QByteArray firstOutput;
-        QVERIFY2(waitForOutput(*first, firstOutput, "QLocalServer konnte nicht starten", 30000),
+        QVERIFY2(waitForOutput(*first, firstOutput, "QLocalServer konnte nicht starten",
+                               klarvis::test::scaledMs(30000)),
                  firstOutput.constData());
         QVERIFY2(waitForEventLoop(*first, firstOutput), firstOutput.constData());
 
@@ -724,7 +732,8 @@ private slots:
                                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
             home.environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
             first = start(QStringLiteral(KLARVIS_BINARY), {}, home.environment);
-            QVERIFY2(waitForOutput(*first, firstOutput, "QLocalServer konnte nicht starten", 30000),
+            QVERIFY2(waitForOutput(*first, firstOutput, "QLocalServer konnte nicht starten",
+                                   klarvis::test::scaledMs(30000)),
                      firstOutput.constData());
         } else {
             first = start(QStringLiteral(KLARVIS_BINARY), {}, home.environment);
@@ -824,7 +833,7 @@ private slots:
         klarvis::test::writeFile(socketPath(), "not a socket");
         auto first = start();
         QByteArray output;
-        QVERIFY(waitForOutput(*first, output, "QLocalServer konnte nicht starten", 30000));
+        QVERIFY(waitForOutput(*first, output, "QLocalServer konnte nicht starten", klarvis::test::scaledMs(30000)));
         QVERIFY(first->state() == QProcess::Running);
         QVERIFY(QFileInfo(socketPath()).isFile());
         terminate(*first, output);
@@ -837,7 +846,7 @@ private slots:
         klarvis::test::writeFile(broken, "import QtQuick\nItem { property int x: \"text\"; NoSuchType {} }\n");
 
         auto process = start(QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_broken_main"), {broken});
-        QVERIFY(process->waitForFinished(30000));
+        QVERIFY(process->waitForFinished(klarvis::test::scaledMs(30000)));
         QCOMPARE(process->exitStatus(), QProcess::NormalExit);
         QCOMPARE(process->exitCode(), 255); // -1 as a process status
         QVERIFY(!QFileInfo::exists(lockPath()));

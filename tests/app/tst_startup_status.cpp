@@ -1,5 +1,6 @@
 #include "app/startup_status.h"
 #include "fixtures/test_app.h"
+#include "fixtures/test_timeouts.h"
 #include "settings/appsettings.h"
 
 #include <QDateTime>
@@ -101,7 +102,7 @@ private slots:
                     status->beginMinimumDisplay(kMinimumMs);
             });
         }
-        QTRY_COMPARE_WITH_TIMEOUT(readyCount, kCount, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(readyCount, kCount, test::scaledMs(20000));
         for (int i = 0; i < kCount; ++i)
             QVERIFY2(shownNs[i] >= qint64(kMinimumMs) * 1000000,
                      qPrintable(QStringLiteral("count %1 ended after %2 ms").arg(i).arg(shownNs[i] / 1e6)));

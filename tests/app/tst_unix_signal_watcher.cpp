@@ -1,4 +1,5 @@
 #include "fixtures/test_app.h"
+#include "fixtures/test_timeouts.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -42,7 +43,7 @@ private:
         QElapsedTimer clock;
         clock.start();
         QByteArray& seen = s_seen[&process];
-        while (clock.elapsed() < 10000) {
+        while (clock.elapsed() < klarvis::test::scaledMs(10000)) {
             seen += process.readAllStandardOutput();
             if (seen.contains(line + '\n'))
                 return true;
@@ -90,7 +91,7 @@ private slots:
         QVERIFY(waitForLine(*process, "ready"));
         send(*process, signal);
         QVERIFY(waitForLine(*process, "ended"));
-        QVERIFY(process->waitForFinished(5000));
+        QVERIFY(process->waitForFinished(klarvis::test::scaledMs(5000)));
         QCOMPARE(process->exitStatus(), QProcess::NormalExit);
         QCOMPARE(process->exitCode(), 0);
     }
@@ -112,7 +113,7 @@ private slots:
         send(*process, signal);
         QVERIFY(!process->waitForFinished(700));
         send(*process, SIGTERM);
-        QVERIFY(process->waitForFinished(5000));
+        QVERIFY(process->waitForFinished(klarvis::test::scaledMs(5000)));
         QCOMPARE(process->exitStatus(), QProcess::NormalExit);
         QCOMPARE(process->exitCode(), 0);
     }
@@ -139,7 +140,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         send(*process, SIGTERM);
-        QVERIFY(process->waitForFinished(5000));
+        QVERIFY(process->waitForFinished(klarvis::test::scaledMs(5000)));
         QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(process->exitStatus(), QProcess::CrashExit);
         QCOMPARE(process->exitCode(), SIGTERM);
@@ -307,7 +308,7 @@ private slots:
         auto process = start(QStringLiteral("block-start"), 0, {log, lock});
         QVERIFY(waitForLine(*process, "ready"));
         send(*process, SIGTERM);
-        QVERIFY(process->waitForFinished(5000));
+        QVERIFY(process->waitForFinished(klarvis::test::scaledMs(5000)));
         QCOMPARE(process->exitStatus(), QProcess::CrashExit);
         QCOMPARE(process->exitCode(), SIGTERM);
         QFile file(notes);

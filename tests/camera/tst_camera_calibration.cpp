@@ -1,6 +1,7 @@
 #include "camera/camera_controller.h"
 #include "fixtures/disc_generator.h"
 #include "fixtures/fake_camera_backend.h"
+#include "fixtures/test_timeouts.h"
 #include "fixtures/video_frames.h"
 
 #include <QElapsedTimer>
@@ -38,7 +39,7 @@ private:
         QElapsedTimer clock;
         clock.start();
         while (published.count() < count) {
-            QVERIFY2(clock.elapsed() < 20000, "the worker stopped publishing");
+            QVERIFY2(clock.elapsed() < test::scaledMs(20000), "the worker stopped publishing");
             controller.onVideoFrame(frame);
             published.wait(50);
         }

@@ -1,5 +1,6 @@
 #include "camera/frame_pipeline.h"
 
+#include "fixtures/test_timeouts.h"
 #include "fixtures/video_frames.h"
 #include "fixtures/worker_gate.h"
 
@@ -109,7 +110,7 @@ bool offer(FramePipeline& pipeline, const QImage& picture, bool analysis = false
 // Waits until the worker is idle again and claims it; false when it stays busy for five seconds.
 bool claimWhenIdle(FramePipeline& pipeline)
 {
-    QDeadlineTimer deadline(5000);
+    QDeadlineTimer deadline(test::scaledMs(5000));
     while (!pipeline.claim()) {
         if (deadline.hasExpired())
             return false;

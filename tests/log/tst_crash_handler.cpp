@@ -1,6 +1,7 @@
 #include "core/app_info.h"
 #include "fixtures/file_size_limit.h"
 #include "fixtures/test_app.h"
+#include "fixtures/test_timeouts.h"
 #include "log/crash_handler.h"
 
 #include <QDateTime>
@@ -41,7 +42,7 @@ ChildResult runHelper(const QString& mode, const std::function<void()>& childMod
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start(QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_crash"), {mode});
-    const bool ended = process.waitForFinished(kHangMs);
+    const bool ended = process.waitForFinished(test::scaledMs(kHangMs));
     if (!ended) {
         process.kill();
         process.waitForFinished();
@@ -188,13 +189,13 @@ void TestCrashHandler::crashWhileAnotherThreadLogsEndsPromptly()
     child.setStandardErrorFile(QProcess::nullDevice());
     child.start(QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_crash"), {QStringLiteral("threadlog")});
     QByteArray said;
-    QDeadlineTimer start(kHangMs);
+    QDeadlineTimer start(test::scaledMs(kHangMs));
     while (!said.contains("crashing\n") && child.state() != QProcess::NotRunning && !start.hasExpired()) {
         child.waitForReadyRead(100);
         said += child.readAllStandardOutput();
     }
     QVERIFY2(said.contains("crashing\n") || child.state() == QProcess::NotRunning, "the child did not start");
-    const bool ended = child.waitForFinished(kHangMs);
+    const bool ended = child.waitForFinished(test::scaledMs(kHangMs));
     if (!ended)
         child.kill();
     QVERIFY2(ended, "the crash waits on the thread that logs");
@@ -385,12 +386,12 @@ void TestCrashHandler::reportNeverWrittenThroughALink()
     process.setEnvironment(test::childEnvironment());
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start(QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_crash"), {QStringLiteral("later")});
-    QVERIFY(process.waitForReadyRead(20000));
+    QVERIFY(process.waitForReadyRead(test::scaledMs(20000)));
     QCOMPARE(process.readAllStandardOutput(), QByteArray("installed\n"));
     if (!atStart)
         QVERIFY(users.linkFrom(report, kind));
     process.write("crash\n");
-    QVERIFY(process.waitForFinished(20000));
+    QVERIFY(process.waitForFinished(test::scaledMs(20000)));
     QCOMPARE(process.exitStatus(), QProcess::CrashExit);
     QCOMPARE(process.exitCode(), SIGSEGV);
 

@@ -1,4 +1,5 @@
 #include "fixtures/test_app.h"
+#include "fixtures/test_timeouts.h"
 #include "log/log_manager.h"
 #include "log/log_text.h"
 
@@ -770,7 +771,7 @@ void TestLogManager::withoutFileTheStartLineSaysSo()
     QProcess child;
     child.setProcessEnvironment(environment);
     child.start(QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_crash"), {QStringLiteral("exit")});
-    QVERIFY(child.waitForFinished(20000));
+    QVERIFY(child.waitForFinished(test::scaledMs(20000)));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
 
     const QString output = QString::fromUtf8(child.readAllStandardError());

@@ -2,8 +2,10 @@
 // suppressions in force: a texture that our code makes and loses is reported, naming the function
 // that made it, while the same program that deletes its texture ends clean. The report of a
 // program that a test starts lands in the suite's folder of reports, whatever the test makes of
-// how the program ended. Qt's own allocations that stay until the end pass, where they have no
-// frame of ours. Only the address sanitizer's build has a leak check; other builds skip.
+// how the program ended. No suppression hides a leak of a handler of ours that Qt calls.
+// Only the address sanitizer's build has a leak check; other builds skip.
+
+#include "fixtures/test_timeouts.h"
 
 #include <QFile>
 #include <QProcess>
@@ -58,7 +60,7 @@ private slots:
         helper.start(QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_dropped_texture"), {mode});
         QVERIFY(helper.waitForStarted());
         const qint64 pid = helper.processId();
-        QVERIFY(helper.waitForFinished(120000));
+        QVERIFY(helper.waitForFinished(klarvis::test::scaledMs(120000)));
         QString report = QString::fromLocal8Bit(helper.readAllStandardError());
         QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
         if (toTheSuite) {
@@ -79,13 +81,23 @@ private slots:
 #endif
     }
 
-    // An allocation of Qt's own that it leaves at the end of a process, with no frame of ours,
-    // passes the check: the copy of a press a text field keeps for press-and-hold.
-    void pressHeldInATextFieldOfQt()
+    // A click into a text field passes the check; an object that our code makes and loses in the
+    // field's onPressed (which runs inside Qt's handling of the press) is reported.
+    void clickInATextField_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("click") << QStringLiteral("click") << false;
+        QTest::newRow("our leak in onPressed") << QStringLiteral("press handler leak") << true;
+    }
+
+    void clickInATextField()
     {
 #ifndef __SANITIZE_ADDRESS__
         QSKIP("only the address sanitizer's build checks for leaks (scripts/test-sanitize.sh)");
 #else
+        QFETCH(QString, mode);
+        QFETCH(bool, reported);
         if (!qEnvironmentVariable("LSAN_OPTIONS").contains(QLatin1String("suppressions=")))
             QSKIP("runs in the sanitizer suite (scripts/test-sanitize.sh), which sets the leak check's options");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -94,13 +106,19 @@ private slots:
                            environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":log_path=stderr"));
         QProcess helper;
         helper.setProcessEnvironment(environment);
-        helper.start(QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_qt_leaks"), {QStringLiteral("press")});
+        helper.start(QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_qt_leaks"), {mode});
         QVERIFY(helper.waitForStarted());
-        QVERIFY(helper.waitForFinished(120000));
+        QVERIFY(helper.waitForFinished(klarvis::test::scaledMs(120000)));
         const QString report = QString::fromLocal8Bit(helper.readAllStandardError());
         QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(helper.exitCode() == 0, qPrintable(report));
-        QVERIFY2(!report.contains(QLatin1String("LeakSanitizer")), qPrintable(report));
+        if (reported) {
+            QVERIFY2(helper.exitCode() != 0, qPrintable(report));
+            QVERIFY2(report.contains(QLatin1String("detected memory leaks")), qPrintable(report));
+            QVERIFY2(report.contains(QLatin1String("leakFromPressHandler")), qPrintable(report));
+        } else {
+            QVERIFY2(helper.exitCode() == 0, qPrintable(report));
+            QVERIFY2(!report.contains(QLatin1String("LeakSanitizer")), qPrintable(report));
+        }
 #endif
     }
 };

@@ -3,6 +3,8 @@
 // that records how the build folder is configured. The package list itself is checked against
 // what the build, the package and the benchmarks use.
 
+#include "fixtures/test_timeouts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -68,7 +70,7 @@ QStringList dpkgQuery(const QStringList& arguments)
 {
     QProcess dpkg;
     dpkg.start(QStringLiteral("dpkg-query"), arguments);
-    if (!dpkg.waitForFinished(60000))
+    if (!dpkg.waitForFinished(klarvis::test::scaledMs(60000)))
         return {};
     return QString::fromUtf8(dpkg.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
@@ -92,9 +94,11 @@ QString runIn(const QString& dir, const QString& program, const QStringList& arg
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setWorkingDirectory(dir);
     process.setEnvironment(QProcess::systemEnvironment() + env);
+    // Where it was, should CTest end the test at its limit: it shows what was said.
+    qInfo().noquote() << "running" << program << arguments.join(' ');
     process.start(program, arguments);
     // Bounds a hang only.
-    const bool finished = process.waitForFinished(240000);
+    const bool finished = process.waitForFinished(klarvis::test::scaledMs(240000));
     const QString text = QString::fromUtf8(process.readAll());
     if (!finished)
         process.kill();
@@ -236,9 +240,10 @@ exec /usr/bin/id "$@"
                 + (m_path.isEmpty() ? m_dir.path() + ':' + qEnvironmentVariable("PATH") : m_path)
                     << QStringLiteral("FAKE_DIR=") + m_dir.path() << env;
         process.setEnvironment(environment);
+        qInfo().noquote() << "running" << script << arguments.join(' ');
         process.start(sourceDir + '/' + script, arguments);
         // Bounds a hang only: the scripts wait for nothing here.
-        const bool finished = process.waitForFinished(240000);
+        const bool finished = process.waitForFinished(klarvis::test::scaledMs(240000));
         const QString text = QString::fromUtf8(process.readAll());
         if (output)
             *output = text;
@@ -457,7 +462,7 @@ fi
         process.start(sourceDir + QStringLiteral("/tests/run_isolated.sh"),
                       {QStringLiteral("sh"), QStringLiteral("-c"),
                        QStringLiteral("mktemp && mktemp -d && stat -c %a \"${TMPDIR:-/tmp}\"")});
-        QVERIFY(process.waitForFinished(60000));
+        QVERIFY(process.waitForFinished(klarvis::test::scaledMs(60000)));
         const QString output = QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError());
         QCOMPARE(process.exitCode(), 0);
         const QStringList made = output.split('\n', Qt::SkipEmptyParts);

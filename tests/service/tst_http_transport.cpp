@@ -1,6 +1,7 @@
 #include "fixtures/test_app.h"
 #include "fixtures/test_http_proxy.h"
 #include "fixtures/test_http_server.h"
+#include "fixtures/test_timeouts.h"
 #include "service/http_transport.h"
 
 #include <QHostInfo>
@@ -37,7 +38,7 @@ Outcome finish(QNetworkReply* reply)
     QSignalSpy finished(reply, &QNetworkReply::finished);
     // The body is taken as it arrives, as the service client and the downloader take it.
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [&outcome, reply] { outcome.body += reply->readAll(); });
-    if (!reply->isFinished() && !finished.wait(10000))
+    if (!reply->isFinished() && !finished.wait(test::scaledMs(10000)))
         return outcome;
     if (reply->isOpen())
         outcome.body += reply->readAll();
@@ -365,7 +366,7 @@ private slots:
             // Given up by the caller: nothing more to read, as with Qt's own replies.
             QCOMPARE(pending->isOpen(), how == QLatin1String("time-out"));
         }
-        QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 0, test::scaledMs(10000));
     }
     // Trust is the default TLS configuration's, and every failure of it ends before a byte of the
     // request is sent.

@@ -1,6 +1,7 @@
 #include "fixtures/test_app.h"
 #include "fixtures/test_http_proxy.h"
 #include "fixtures/test_http_server.h"
+#include "fixtures/test_timeouts.h"
 #include "service/legal_document_cache.h"
 #include "service/legal_document_holder.h"
 #include "service/service_text.h"
@@ -74,7 +75,7 @@ private:
     {
         holder.fetchLegalDocuments();
         QVERIFY(holder.legalDocsLoading());
-        QTRY_VERIFY_WITH_TIMEOUT(!holder.legalDocsLoading(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!holder.legalDocsLoading(), test::scaledMs(5000));
     }
 
 private slots:
@@ -294,7 +295,7 @@ private slots:
         auto holder = makeHolder();
         holder->fetchLegalDocuments();
         holder->fetchLegalDocuments();
-        QTRY_VERIFY_WITH_TIMEOUT(!holder->legalDocsLoading(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!holder->legalDocsLoading(), test::scaledMs(5000));
         QTest::qWait(100);
         QCOMPARE(m_server->requests().size(), 2);
     }

@@ -2,6 +2,7 @@
 #include "fixtures/signed_update.h"
 #include "fixtures/test_app.h"
 #include "fixtures/test_bytes.h"
+#include "fixtures/test_timeouts.h"
 #include "service/package_identity.h"
 
 #include <QDir>
@@ -72,7 +73,8 @@ QString dpkgReads(const QString& path)
     QProcess dpkgDeb;
     dpkgDeb.start(QStringLiteral("/usr/bin/dpkg-deb"),
                   {QStringLiteral("--field"), path, QStringLiteral("Package"), QStringLiteral("Version")});
-    if (!dpkgDeb.waitForFinished(60000) || dpkgDeb.exitStatus() != QProcess::NormalExit || dpkgDeb.exitCode() != 0)
+    if (!dpkgDeb.waitForFinished(test::scaledMs(60000)) || dpkgDeb.exitStatus() != QProcess::NormalExit
+        || dpkgDeb.exitCode() != 0)
         return {};
     QStringList values;
     for (const QString& line : QString::fromUtf8(dpkgDeb.readAllStandardOutput()).split(QLatin1Char('\n')))
@@ -550,7 +552,8 @@ include(CPack)
                           build + QStringLiteral("/CPackConfig.cmake"), QStringLiteral("-B"), build}}) {
             QProcess tool;
             tool.start(command.first(), command.mid(1));
-            if (!tool.waitForFinished(120000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
+            if (!tool.waitForFinished(test::scaledMs(120000)) || tool.exitStatus() != QProcess::NormalExit
+                || tool.exitCode() != 0) {
                 qWarning() << command << tool.readAllStandardOutput() << tool.readAllStandardError();
                 return false;
             }

@@ -2,6 +2,7 @@
 #include "fixtures/test_app.h"
 #include "fixtures/test_http_proxy.h"
 #include "fixtures/test_http_server.h"
+#include "fixtures/test_timeouts.h"
 #include "log/log_manager.h"
 #include "service/support_api_client.h"
 
@@ -392,7 +393,7 @@ private slots:
 
         QSignalSpy spy(client.get(), &SupportApiClient::bugReportFinished);
         client->reportBug(fullBugReport());
-        QVERIFY(spy.wait(5000));
+        QVERIFY(spy.wait(test::scaledMs(5000)));
         QTest::qWait(50);
         QCOMPARE(spy.size(), 1);
         QCOMPARE(spy.first().at(0).toBool(), false);
@@ -436,7 +437,7 @@ private slots:
         auto client = makeClient(300);
         QSignalSpy spy(client.get(), &SupportApiClient::feedbackFinished);
         client->submitFeedback({});
-        QVERIFY(spy.wait(5000));
+        QVERIFY(spy.wait(test::scaledMs(5000)));
         QCOMPARE(spy.first().at(0).toBool(), true);
         QCOMPARE(spy.first().at(1).toString(), QStringLiteral("slow"));
     }
@@ -652,13 +653,13 @@ private slots:
         if (request == QLatin1String("update")) {
             QSignalSpy spy(client.get(), &SupportApiClient::updateInfoFinished);
             client->getUpdateInfo(QStringLiteral("KLARVIS"), QStringLiteral("1.1.1"), QStringLiteral("linux-x64"));
-            QVERIFY(spy.wait(10000));
+            QVERIFY(spy.wait(test::scaledMs(10000)));
             success = spy.first().at(0).toBool();
             text = spy.first().at(2).toString();
         } else if (request == QLatin1String("bug")) {
             QSignalSpy spy(client.get(), &SupportApiClient::bugReportFinished);
             client->reportBug({});
-            QVERIFY(spy.wait(10000));
+            QVERIFY(spy.wait(test::scaledMs(10000)));
             success = spy.first().at(0).toBool();
             text = spy.first().at(2).toString();
         } else {
@@ -666,7 +667,7 @@ private slots:
                 QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[LegalDoc\\] \"eula\" HTTP 404"));
             QSignalSpy spy(client.get(), &SupportApiClient::legalDocumentFinished);
             client->getLegalDocument(QStringLiteral("eula"));
-            QVERIFY(spy.wait(10000));
+            QVERIFY(spy.wait(test::scaledMs(10000)));
             success = spy.first().at(0).toBool();
             text = spy.first().at(3).toString();
         }
@@ -682,7 +683,7 @@ private slots:
         auto client = makeClient();
         QSignalSpy spy(client.get(), &SupportApiClient::legalDocumentFinished);
         client->getLegalDocument(QStringLiteral("privacy"));
-        QVERIFY(spy.wait(10000));
+        QVERIFY(spy.wait(test::scaledMs(10000)));
         QVERIFY(spy.first().at(0).toBool());
         QCOMPARE(spy.first().at(2).value<SupportApiClient::LegalDocument>().contentMarkdown.size(), markdown.size());
     }
@@ -738,12 +739,12 @@ private slots:
         if (request == QLatin1String("update")) {
             QSignalSpy spy(client.get(), &SupportApiClient::updateInfoFinished);
             client->getUpdateInfo(QStringLiteral("KLARVIS"), QStringLiteral("1.1.1"), QStringLiteral("linux-x64"));
-            QVERIFY(spy.wait(10000));
+            QVERIFY(spy.wait(test::scaledMs(10000)));
         } else {
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[LegalDoc\\] \"eula\" HTTP 404"));
             QSignalSpy spy(client.get(), &SupportApiClient::legalDocumentFinished);
             client->getLegalDocument(QStringLiteral("eula"));
-            QVERIFY(spy.wait(10000));
+            QVERIFY(spy.wait(test::scaledMs(10000)));
         }
 
         const QStringList lines = LogManager::tail(20).split(QLatin1Char('\n'));
@@ -806,13 +807,13 @@ private slots:
             QVERIFY(m_server->waitForRequests(1));
             client.reset();
         } else {
-            QVERIFY(spy.wait(10000));
+            QVERIFY(spy.wait(test::scaledMs(10000)));
             QCOMPARE(spy.first().at(0).toBool(), false);
             QVERIFY(!spy.first().at(2).toString().isEmpty());
             QCOMPARE(spy.first().at(3).toString(), QString());
         }
         QCOMPARE(m_server->requests().size(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 0, test::scaledMs(10000));
     }
 
     // A check is answered in seconds; a report with a screenshot may need minutes on a slow line.
@@ -878,7 +879,7 @@ private slots:
         auto client = makeClient();
         QSignalSpy spy(client.get(), &SupportApiClient::bugReportFinished);
         client->reportBug(fullBugReport());
-        QVERIFY(spy.wait(10000));
+        QVERIFY(spy.wait(test::scaledMs(10000)));
         QCOMPARE(spy.first().at(0).toBool(), false);
         QCOMPARE(m_server->requests().size(), 1);
     }
@@ -939,7 +940,7 @@ private slots:
         auto client = makeClient();
         QSignalSpy spy(client.get(), &SupportApiClient::bugReportFinished);
         client->reportBug(fullBugReport());
-        QVERIFY(spy.wait(10000));
+        QVERIFY(spy.wait(test::scaledMs(10000)));
         QTest::qWait(200);
         QCOMPARE(m_server->requests().size(), 2);
         QCOMPARE(m_server->requests().at(1).body, m_server->requests().at(0).body);
@@ -978,7 +979,7 @@ private slots:
         qInfo().noquote() << marker;
         QSignalSpy spy(client.get(), &SupportApiClient::updateInfoFinished);
         client->getUpdateInfo(QStringLiteral("KLARVIS"), QStringLiteral("1.1.1"), QStringLiteral("linux-x64"));
-        QVERIFY(spy.wait(10000));
+        QVERIFY(spy.wait(test::scaledMs(10000)));
         QCOMPARE(spy.first().at(0).toBool(), false);
         const QString error = spy.first().at(2).toString();
         QVERIFY2(error.startsWith(reason), qPrintable(error));
@@ -1064,7 +1065,7 @@ private slots:
             spy = &feedback;
             client->submitFeedback({});
         }
-        QVERIFY(spy->wait(20000));
+        QVERIFY(spy->wait(test::scaledMs(20000)));
         const QList<QVariant> result = spy->first();
         QCOMPARE(result.at(0).toBool(), false);
         if (spy == &update) {
@@ -1091,7 +1092,7 @@ private slots:
         // The thread takes the next request.
         update.clear();
         client->getUpdateInfo(QStringLiteral("KLARVIS"), QStringLiteral("1.1.1"), QStringLiteral("linux-x64"));
-        QVERIFY(update.wait(20000));
+        QVERIFY(update.wait(test::scaledMs(20000)));
         QCOMPARE(proxy.refusalsStarted(), 2);
     }
 
@@ -1107,7 +1108,7 @@ private slots:
         auto client = makeClient();
         QSignalSpy spy(client.get(), &SupportApiClient::bugReportFinished);
         client->reportBug(fullBugReport());
-        QVERIFY(spy.wait(10000));
+        QVERIFY(spy.wait(test::scaledMs(10000)));
         QCOMPARE(proxy.requestLines().size(), 1);
         QVERIFY(proxy.requestLines().first().startsWith("CONNECT 127.0.0.1:"));
         QCOMPARE(spy.first().at(0).toBool(), !refusing);

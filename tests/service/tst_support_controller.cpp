@@ -2,6 +2,7 @@
 #include "core/platform_info.h"
 #include "fixtures/test_app.h"
 #include "fixtures/test_http_server.h"
+#include "fixtures/test_timeouts.h"
 #include "log/crash_handler.h"
 #include "log/log_manager.h"
 #include "log/log_text.h"
@@ -68,7 +69,7 @@ private:
     // Waits for the result of the request in flight.
     void waitUntilSettled()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!m_support->bugReportPending(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_support->bugReportPending(), test::scaledMs(5000));
     }
 
 private slots:
@@ -84,7 +85,7 @@ private slots:
         QVERIFY(m_server->start());
         m_client = std::make_unique<SupportApiClient>();
         m_client->setServerUrl(m_server->baseUrlText());
-        m_client->setTransferTimeout(1000);
+        m_client->setTransferTimeout(test::scaledMs(1000));
         m_support = std::make_unique<SupportController>(m_client.get(), &m_identity);
         CrashHandler::clearCrashReport();
     }

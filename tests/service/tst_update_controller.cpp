@@ -1,6 +1,7 @@
 #include "app/installation_identity.h"
 #include "fixtures/test_app.h"
 #include "fixtures/test_http_server.h"
+#include "fixtures/test_timeouts.h"
 #include "fixtures/url_recorder.h"
 #include "service/download_policy.h"
 #include "service/release_version.h"
@@ -84,7 +85,7 @@ private:
     {
         QSignalSpy finished(m_client.get(), &SupportApiClient::updateInfoFinished);
         m_updates->triggerUpdateCheck();
-        QVERIFY(finished.wait(5000));
+        QVERIFY(finished.wait(test::scaledMs(5000)));
     }
 
 private slots:
@@ -562,7 +563,7 @@ private slots:
         answerWith(updateReply(true, "1.2.0", m_packageUrl));
         check();
         m_updates->startUpdateDownload();
-        QTRY_COMPARE_WITH_TIMEOUT(m_updates->download()->state(), UpdateDownloader::Failed, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_updates->download()->state(), UpdateDownloader::Failed, test::scaledMs(10000));
         const QString error = m_updates->download()->errorText();
         QVERIFY2(error.contains(QLatin1String("'http://10.20.30.40:3128'")), qPrintable(error));
         for (const char* secret : {"alice", "Pr0x", "yS3cret"})

@@ -6,6 +6,7 @@
 #include "fixtures/test_bytes.h"
 #include "fixtures/test_http_proxy.h"
 #include "fixtures/test_http_server.h"
+#include "fixtures/test_timeouts.h"
 #include "fixtures/url_recorder.h"
 #include "service/download_policy.h"
 #include "service/update_downloader.h"
@@ -78,7 +79,7 @@ private:
         config.downloadsBaseUrl = m_server->baseUrlText() + QStringLiteral("/dl");
         m_downloader = std::make_unique<UpdateDownloader>(config);
         m_downloader->setSignatureTrust(kSigner, m_update.ca->certificatePem());
-        m_downloader->setTransferTimeout(1000);
+        m_downloader->setTransferTimeout(test::scaledMs(1000));
     }
 
     void serve(const QByteArray& package, const QByteArray& signature, const QString& name = kPackage)
@@ -101,7 +102,7 @@ private:
 
     void waitUntilSettled()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!m_downloader->active(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_downloader->active(), test::scaledMs(15000));
     }
 
 private slots:
@@ -436,7 +437,7 @@ private slots:
         if (reason.isEmpty()) {
             QCOMPARE(m_downloader->state(), UpdateDownloader::Ready);
             m_downloader->installAndQuit();
-            QTRY_COMPARE_WITH_TIMEOUT(m_recorder.opened.size(), 1, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(m_recorder.opened.size(), 1, test::scaledMs(10000));
             QCOMPARE(m_recorder.opened.first(), QUrl::fromLocalFile(m_downloader->filePath()));
             return;
         }
@@ -539,7 +540,7 @@ private slots:
         slow.trickleBytes = 4096;
         m_server->setReply(QStringLiteral("/dl/") + kPackage, slow);
         m_downloader->start(packageUrl(), sha256(m_update.package), m_update.package.size(), kVersion);
-        QTRY_VERIFY_WITH_TIMEOUT(m_downloader->bytesReceived() > 20000, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_downloader->bytesReceived() > 20000, test::scaledMs(10000));
         QSignalSpy errors(m_downloader.get(), &UpdateDownloader::errorTextChanged);
         m_downloader->cancel();
         waitUntilSettled();
@@ -828,7 +829,7 @@ private slots:
         }
 
         m_downloader->installAndQuit();
-        QTRY_COMPARE_WITH_TIMEOUT(m_downloader->state(), UpdateDownloader::Failed, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_downloader->state(), UpdateDownloader::Failed, test::scaledMs(10000));
         QCOMPARE(m_downloader->errorText(), errorText);
         QTEST(m_downloader->packageRefused(), "packageRefused");
         QVERIFY(!m_downloader->installing());
@@ -852,7 +853,7 @@ private slots:
         m_downloader->setSpeedFloor(1024, 2000);
         m_downloader->start(packageUrl(), sha256(m_update.package), m_update.package.size(), kVersion);
         QCOMPARE(m_downloader->state(), UpdateDownloader::Downloading);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_downloader->active(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_downloader->active(), test::scaledMs(15000));
         QCOMPARE(m_downloader->state(), UpdateDownloader::Failed);
         QVERIFY2(m_downloader->errorText().startsWith(QStringLiteral("Der Download ist fehlgeschlagen: weniger als ")),
                  qPrintable(m_downloader->errorText()));
@@ -879,7 +880,7 @@ private slots:
         m_downloader->setUnknownSizeTimeLimit(1500);
         m_downloader->start(packageUrl(), sha256(m_update.package), 0, kVersion);
         QCOMPARE(m_downloader->state(), UpdateDownloader::Downloading);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_downloader->active(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_downloader->active(), test::scaledMs(15000));
         QCOMPARE(m_downloader->state(), UpdateDownloader::Failed);
         QVERIFY2(m_downloader->errorText().startsWith(
                      QStringLiteral("Der Download ist fehlgeschlagen: ohne angekündigte Größe nach ")),

@@ -9,6 +9,7 @@
 #include "fixtures/test_app.h"
 #include "fixtures/test_bytes.h"
 #include "fixtures/test_http_server.h"
+#include "fixtures/test_timeouts.h"
 #include "fixtures/url_recorder.h"
 #include "service/support_api_client.h"
 #include "service/update_controller.h"
@@ -177,7 +178,7 @@ private:
         m_server->setReply(QStringLiteral("/api/license/update-info"), ScriptedReply::json(200, updateReply(offer)));
         QSignalSpy finished(m_client.get(), &SupportApiClient::updateInfoFinished);
         m_updates->triggerUpdateCheck();
-        QVERIFY(finished.wait(5000));
+        QVERIFY(finished.wait(test::scaledMs(5000)));
 
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -190,7 +191,7 @@ private:
         m_scene.reset(component.create());
         QVERIFY2(m_scene, qPrintable(component.errorString()));
         // An adopted installer of an earlier run is checked off the GUI thread.
-        QTRY_VERIFY_WITH_TIMEOUT(!m_updates->download()->active(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_updates->download()->active(), test::scaledMs(15000));
     }
 
     QQuickItem* banner() const
@@ -304,7 +305,7 @@ private slots:
         QCOMPARE(look().visible, names("channelDot titleLabel notesLine whatsNewLink downloadButton closeCross"));
 
         click(item("downloadButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_updates->download()->ready(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_updates->download()->ready(), test::scaledMs(20000));
         QCOMPARE(m_looks.size(), 3);
         QCOMPARE(m_looks[0].state, int(UpdateDownloader::Downloading));
         QCOMPARE(m_looks[0].visible, names("channelDot titleLabel progressBar progressText cancelButton"));
@@ -333,7 +334,7 @@ private slots:
         QVERIFY(!item("installButton")->property("visible").toBool());
         QVERIFY(!popupChild(dialog, "confirmButton")->property("visible").toBool());
         click(popupChild(dialog, "confirmButton"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_recorder.opened.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder.opened.size(), 1, test::scaledMs(10000));
         QVERIFY(m_recorder.opened.first().isLocalFile());
         QTest::qWait(200);
         QCOMPARE(m_recorder.opened.size(), 1);
@@ -355,7 +356,7 @@ private slots:
         QFETCH(QString, how);
         startRun(Offer());
         click(item("downloadButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_updates->download()->ready(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_updates->download()->ready(), test::scaledMs(20000));
         const QString package = m_updates->download()->filePath();
         QVERIFY(QFile::exists(package));
         auto* window = qobject_cast<QQuickWindow*>(m_scene.get());
@@ -386,7 +387,7 @@ private slots:
         click(item("installButton"));
         QTRY_VERIFY(dialog->property("opened").toBool());
         click(popupChild(dialog, "confirmButton"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_recorder.opened.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder.opened.size(), 1, test::scaledMs(10000));
         QCOMPARE(m_recorder.opened.first(), QUrl::fromLocalFile(package));
     }
 
@@ -398,7 +399,7 @@ private slots:
         QTRY_COMPARE(m_updates->download()->state(), UpdateDownloader::Downloading);
         QVERIFY(!item("closeCross")->property("visible").toBool());
         click(item("cancelButton"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_updates->download()->state(), UpdateDownloader::Idle, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_updates->download()->state(), UpdateDownloader::Idle, test::scaledMs(5000));
         QCOMPARE(look().visible, names("channelDot titleLabel notesLine whatsNewLink downloadButton closeCross"));
         QVERIFY(m_updates->download()->errorText().isEmpty());
     }
@@ -433,7 +434,7 @@ private slots:
         }
         startRun(Offer());
         click(item("downloadButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_updates->download()->failed(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_updates->download()->failed(), test::scaledMs(20000));
         const QString error = m_updates->download()->errorText();
         QVERIFY(!error.isEmpty());
         QCOMPARE(item("errorText")->property("text").toString(), error);
@@ -456,7 +457,7 @@ private slots:
 
         serve(m_update.package);
         click(item("retryButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_updates->download()->ready(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_updates->download()->ready(), test::scaledMs(20000));
         QCOMPARE(m_looks.last().visible, names("channelDot titleLabel readyText installButton closeCross"));
     }
 
@@ -496,7 +497,7 @@ private slots:
         startRun(offer);
         const QStringList refusedLook = names("channelDot titleLabel refusedLabel errorText retryButton closeCross");
         click(item("downloadButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_updates->download()->failed(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_updates->download()->failed(), test::scaledMs(20000));
         QCOMPARE(look().visible, refusedLook);
         if (failure == QLatin1String("old release"))
             QCOMPARE(item("errorText")->property("text").toString(),
@@ -505,7 +506,7 @@ private slots:
 
         m_server->setReply(QStringLiteral("/dl/") + kPackage, ScriptedReply::json(500, "{}"));
         click(item("retryButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_updates->download()->failed(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_updates->download()->failed(), test::scaledMs(20000));
         QVERIFY(m_updates->download()->errorText().contains(QStringLiteral("HTTP 500")));
         QCOMPARE(look().visible, refusedLook);
         QTest::ignoreMessage(QtWarningMsg, "[UpdateBanner] Paket wurde abgelehnt - Browser bleibt zu");
@@ -578,7 +579,7 @@ private slots:
         m_server->setReply(QStringLiteral("/dl/") + kPackage, ScriptedReply::json(404, "{}"));
         startRun(Offer());
         click(item("downloadButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_updates->download()->failed(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_updates->download()->failed(), test::scaledMs(20000));
         const QString german =
             QStringLiteral("Der Server hat die Datei nicht geliefert (HTTP 404). Bitte später erneut versuchen.");
         QCOMPARE(item("errorText")->property("text").toString(), german);
@@ -680,7 +681,7 @@ private slots:
         const auto* bar = item("progressBar")->property("contentItem").value<QQuickItem*>();
         QCOMPARE(bar->property("color").value<QColor>(), custom);
         click(item("cancelButton"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_updates->download()->state(), UpdateDownloader::Idle, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_updates->download()->state(), UpdateDownloader::Idle, test::scaledMs(5000));
         QCOMPARE(banner()->property("color").value<QColor>(), fill);
     }
 
@@ -692,7 +693,7 @@ private slots:
         const QColor custom(QStringLiteral("#AD1457"));
         QVERIFY(banner()->setProperty("errorColor", custom));
         click(item("downloadButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_updates->download()->failed(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_updates->download()->failed(), test::scaledMs(20000));
         for (const char* name : {"channelDot", "bottomLine", "errorText"})
             QCOMPARE(item(QString::fromLatin1(name))->property("color").value<QColor>(), custom);
         const QColor fill = banner()->property("color").value<QColor>();
@@ -896,7 +897,7 @@ private slots:
         dialog->setProperty("showInstalled", true);
         QVERIFY(!download->property("visible").toBool());
         m_updates->download()->cancel();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_updates->download()->active(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_updates->download()->active(), test::scaledMs(5000));
     }
 };
 
