@@ -11,6 +11,7 @@
 // object where the class has a default constructor, ahead of the class's own create().
 
 #include "app/pointer_rest.h"
+#include "app/popup_owner.h"
 #include "app/popup_wheel_relay.h"
 #include "app/startup_status.h"
 #include "camera/camera_controller.h"
@@ -187,6 +188,13 @@ struct PopupWheelRelayType
     Q_GADGET
     QML_FOREIGN(klarvis::PopupWheelRelay)
     QML_NAMED_ELEMENT(PopupWheelRelay)
+};
+
+struct PopupOwnerType
+{
+    Q_GADGET
+    QML_FOREIGN(klarvis::PopupOwner)
+    QML_NAMED_ELEMENT(PopupOwner)
 };
 
 struct PointerRestType

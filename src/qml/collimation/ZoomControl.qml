@@ -12,16 +12,22 @@ Rectangle {
     readonly property real zoomInternalMin: Geo.zoomMin
     readonly property real zoomInternalMax: Geo.zoomMax
     readonly property real zoomUiValue: Geo.zoomToUi(Collimation.zoom)
+    // Its width over a wide picture; between open side panels on a small screen it is given less,
+    // and its ends and gaps shrink so that the slider keeps a track to drag.
+    readonly property int fullWidth: 420
+    readonly property bool _compact: width < fullWidth
+    // Less than this leaves the slider no track: the bar is not shown then.
+    readonly property int leastWidth: 2 * 10 + 3 * 4 + 14 + 14 + 26 + 32
 
     function setZoomUi(v) {
         Collimation.zoom = Geo.uiToZoom(v)
     }
 
-    width: 420
+    width: fullWidth
     height: 38
     radius: 19
     color: zoomHover.hovered ? Qt.rgba(0, 0, 0, 0.50) : Qt.rgba(0, 0, 0, 0.28)
-    visible: running && !Collimation.calibrationActive && Settings.showZoomOverlay
+    visible: running && !Collimation.calibrationActive && Settings.showZoomOverlay && width >= leastWidth
 
     Behavior on color {
         ColorAnimation { duration: 150 }
@@ -43,10 +49,10 @@ Rectangle {
         id: zoomRow
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: 18
-        anchors.rightMargin: 18
+        anchors.leftMargin: zoomControl._compact ? 10 : 18
+        anchors.rightMargin: zoomControl._compact ? 10 : 18
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 12
+        spacing: zoomControl._compact ? 4 : 12
 
         // Drawn signs sit on the bar's middle with every font; glyphs would sit low.
         Item {

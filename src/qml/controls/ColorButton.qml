@@ -40,6 +40,8 @@ Rectangle {
         parentWindow: colorButton.Window.window
         delegate: ColorDialog {
             objectName: "colorDialog"
+            // The system's colour dialog bears this title; Qt's own would open without one.
+            title: qsTr("Farbe")
             selectedColor: colorButton.pickedColor
             onAccepted: colorButton.colorPicked(selectedColor)
         }

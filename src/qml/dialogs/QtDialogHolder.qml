@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Qt.labs.folderlistmodel
 import KlarVis
 import "../js/FileUrl.js" as FileUrl
@@ -22,12 +23,18 @@ Instantiator {
     property var _folderDialogKept: null
 
     // The line that says why a typed path was not taken, in the chooser's header beneath its
-    // path bar and as wide as it (`bar`).
+    // path bar and as wide as it (`bar`). The Material style's header is a column layout, which
+    // sets the width of what it holds: there the line's own width would give way to its text's,
+    // on one line from the chooser's edge, and the layout is told the bar's place and width.
     property Component typedPathNote: Component {
         Label {
             required property Item bar
             objectName: "typedPathNote"
             width: bar.width
+            Layout.fillWidth: true
+            Layout.leftMargin: bar.x
+            Layout.preferredWidth: bar.width
+            Layout.maximumWidth: bar.width
             visible: text !== ""
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
@@ -85,22 +92,28 @@ Instantiator {
         return null
     }
 
-    // Qt 6.4 opens its own file and folder dialogs modeless: a click beside one, or through its
-    // empty parts, would reach the drawer or dialog beneath and change what it shows. They stand
-    // for the system's dialog, a window of its own that keeps the window beneath from every
-    // click until its buttons or Escape close it: modal, veiled, and not closed by a click beside.
+    // Qt 6.4 opens its own file, folder and colour dialogs modeless: a click beside one, or
+    // through its empty parts, would reach the drawer, dialog or panel beneath and change what it
+    // shows, and close the dialog. They stand for the system's dialog, a window of its own that
+    // keeps the window beneath from every click until its buttons or Escape close it: modal,
+    // veiled, and not closed by a click beside.
     function holdModal(popupItem) {
         const bar = findItem(popupItem, item => item.dialog !== undefined && item.textField !== undefined)
-        const dialog = bar ? bar.dialog : null
+        // The colour dialog has no part that knows it: it is the popup of its item.
+        const dialog = bar ? bar.dialog
+                           : findItem(popupItem, item => item.objectName === "colorPicker")
+                             ? popupOwner.popupOf(popupItem) : null
         if (!dialog || dialog.modal)
             return
         dialog.closePolicy = Popup.CloseOnEscape
         dialog.modal = true
         // The bar's ground is always white, and the dark theme writes its folders in white on
         // it: the bar lets the ground of the chooser's head show, which the theme's text suits.
-        if (bar.background && bar.background.color !== undefined)
+        if (bar && bar.background && bar.background.color !== undefined)
             bar.background.color = "transparent"
     }
+
+    readonly property PopupOwner popupOwner: PopupOwner {}
 
     // Qt's own file dialog matches its name filters case-sensitively, and cameras and scanners
     // write IMG_0001.JPG or SCAN.PNG: its list of files is told to ignore the case. Its filter box

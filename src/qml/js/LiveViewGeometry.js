@@ -265,3 +265,15 @@ function panelContentWidths(windowWidth, handleWidth, leftOpen, leftWidth, right
     const share = Math.max(panelLeastShare, room / wanted)
     return { left: Math.floor(leftWidth * share), right: Math.floor(rightWidth * share) }
 }
+
+// The zoom bar's place between the inner edges `left` and `right` (window x) of the side panels,
+// `margin` from each: centred on the window where it has room there, else moved into the picture
+// between the panels and, where that is narrower than `fullWidth`, as narrow as it, so that no
+// panel lies under the bar.
+function zoomBarPlace(windowWidth, left, right, fullWidth, margin) {
+    const from = left + margin
+    const to = right - margin
+    const width = Math.max(0, Math.min(fullWidth, to - from))
+    const centred = Math.round((windowWidth - width) / 2)
+    return { x: Math.max(from, Math.min(centred, to - width)), width: width }
+}

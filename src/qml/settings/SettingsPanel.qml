@@ -33,7 +33,8 @@ Drawer {
 
     // The drawer's height includes its padding, its content area does not: without adding it the
     // view would always be smaller than its content and show a scroll bar for nothing.
-    readonly property real _contentHeight: contentColumn.implicitHeight + topPadding + bottomPadding
+    readonly property real _contentHeight: drawerHeader.height + contentColumn.implicitHeight + topPadding
+                                           + bottomPadding
 
     edge: Qt.TopEdge
     modal: true
@@ -68,10 +69,113 @@ Drawer {
         color: Theme.divider
     }
 
+    // The header stays in place while the content below it scrolls: on a low window a header
+    // scrolled away would leave its close and about buttons out of reach, and a click aimed at
+    // them would land on an option that scrolled up beneath.
+    Rectangle {
+        id: drawerHeader
+        objectName: "drawerHeader"
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, settingsPanel.maxContentWidth)
+        height: 44
+        color: Theme.settingsHeaderBg
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: settingsPanel.sectionMargin
+            anchors.rightMargin: 12
+            spacing: 4
+
+            Label {
+                objectName: "drawerTitle"
+                Layout.fillWidth: true
+                text: qsTr("Einstellungen")
+                font.pixelSize: 16
+                font.bold: true
+                color: Theme.accent
+                elide: Text.ElideRight
+            }
+
+            ToolButton {
+                id: manualButton
+                objectName: "manualButton"
+                Layout.preferredHeight: 32
+                text: qsTr("Handbuch")
+                font.pixelSize: 12
+                icon.source: "qrc:/icon_book.svg"
+                icon.width: 16
+                icon.height: 16
+                icon.color: Theme.accent
+                Material.foreground: Theme.accent
+                hoverEnabled: true
+                ToolTip.text: qsTr("Online-Dokumentation im Browser öffnen")
+                ToolTip.visible: manualTip.showTip && Settings.showTooltips
+                onPressed: manualTip.dismissed = true
+                onClicked: Qt.openUrlExternally(AppInfo.docsUrl)
+
+                TipHover {
+                    id: manualTip
+                }
+            }
+
+            ToolButton {
+                id: aboutButton
+                objectName: "aboutButton"
+                Layout.preferredWidth: 32
+                Layout.preferredHeight: 32
+                text: "ⓘ"
+                font.pixelSize: 16
+                // Drawn, not a glyph: common Linux fonts have no circled i.
+                contentItem: Item {
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: 15
+                        height: 15
+                        radius: 7.5
+                        color: "transparent"
+                        border.width: 1.5
+                        border.color: Theme.textMuted
+
+                        Text {
+                            anchors.centerIn: parent
+                            text: "i"
+                            font.pixelSize: 11
+                            font.bold: true
+                            color: Theme.textMuted
+                        }
+                    }
+                }
+                hoverEnabled: true
+                ToolTip.text: qsTr("Über klarVis — Build-Info anzeigen")
+                ToolTip.visible: aboutTip.showTip && Settings.showTooltips
+                onPressed: aboutTip.dismissed = true
+                onClicked: settingsPanel.openAboutDialog()
+
+                TipHover {
+                    id: aboutTip
+                }
+            }
+
+            ToolButton {
+                objectName: "closeButton"
+                Layout.preferredWidth: 32
+                Layout.preferredHeight: 32
+                text: "✕"
+                font.pixelSize: 16
+                Material.foreground: Theme.textMuted
+                onClicked: settingsPanel.close()
+            }
+        }
+    }
+
     Flickable {
         id: scrollView
         objectName: "settingsScrollView"
-        anchors.fill: parent
+        anchors.top: drawerHeader.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         contentWidth: width
         contentHeight: contentColumn.implicitHeight
         clip: true
@@ -91,99 +195,6 @@ Drawer {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(scrollView.width, settingsPanel.maxContentWidth)
             spacing: 0
-
-            Rectangle {
-                Layout.fillWidth: true
-                Layout.preferredHeight: 44
-                color: Theme.settingsHeaderBg
-
-                RowLayout {
-                    anchors.fill: parent
-                    anchors.leftMargin: settingsPanel.sectionMargin
-                    anchors.rightMargin: 12
-                    spacing: 4
-
-                    Label {
-                        objectName: "drawerTitle"
-                        Layout.fillWidth: true
-                        text: qsTr("Einstellungen")
-                        font.pixelSize: 16
-                        font.bold: true
-                        color: Theme.accent
-                        elide: Text.ElideRight
-                    }
-
-                    ToolButton {
-                        id: manualButton
-                        objectName: "manualButton"
-                        Layout.preferredHeight: 32
-                        text: qsTr("Handbuch")
-                        font.pixelSize: 12
-                        icon.source: "qrc:/icon_book.svg"
-                        icon.width: 16
-                        icon.height: 16
-                        icon.color: Theme.accent
-                        Material.foreground: Theme.accent
-                        hoverEnabled: true
-                        ToolTip.text: qsTr("Online-Dokumentation im Browser öffnen")
-                        ToolTip.visible: manualTip.showTip && Settings.showTooltips
-                        onPressed: manualTip.dismissed = true
-                        onClicked: Qt.openUrlExternally(AppInfo.docsUrl)
-
-                        TipHover {
-                            id: manualTip
-                        }
-                    }
-
-                    ToolButton {
-                        id: aboutButton
-                        objectName: "aboutButton"
-                        Layout.preferredWidth: 32
-                        Layout.preferredHeight: 32
-                        text: "ⓘ"
-                        font.pixelSize: 16
-                        // Drawn, not a glyph: common Linux fonts have no circled i.
-                        contentItem: Item {
-                            Rectangle {
-                                anchors.centerIn: parent
-                                width: 15
-                                height: 15
-                                radius: 7.5
-                                color: "transparent"
-                                border.width: 1.5
-                                border.color: Theme.textMuted
-
-                                Text {
-                                    anchors.centerIn: parent
-                                    text: "i"
-                                    font.pixelSize: 11
-                                    font.bold: true
-                                    color: Theme.textMuted
-                                }
-                            }
-                        }
-                        hoverEnabled: true
-                        ToolTip.text: qsTr("Über klarVis — Build-Info anzeigen")
-                        ToolTip.visible: aboutTip.showTip && Settings.showTooltips
-                        onPressed: aboutTip.dismissed = true
-                        onClicked: settingsPanel.openAboutDialog()
-
-                        TipHover {
-                            id: aboutTip
-                        }
-                    }
-
-                    ToolButton {
-                        objectName: "closeButton"
-                        Layout.preferredWidth: 32
-                        Layout.preferredHeight: 32
-                        text: "✕"
-                        font.pixelSize: 16
-                        Material.foreground: Theme.textMuted
-                        onClicked: settingsPanel.close()
-                    }
-                }
-            }
 
             RowLayout {
                 id: topRow

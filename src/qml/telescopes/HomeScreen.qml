@@ -143,114 +143,151 @@ Rectangle {
         layer.enabled: true
     }
 
-    ColumnLayout {
-        id: firstStart
-        objectName: "firstStart"
-        anchors.centerIn: parent
-        width: Math.min(460, homeScreen.width - 64)
-        spacing: 14
-        visible: Profiles.isEmpty && !Profiles.listUnreadable
+    // The page's middle above the row of the way without a profile, where the first-start prompt
+    // (or the note on an unreadable list) shows: centred on the page where it has the room, else
+    // moved up clear of that row, and scrolled where the band above the page leaves it too little
+    // height. Laid over the row, its button would hide the row's and take its clicks.
+    Flickable {
+        id: promptView
+        objectName: "promptView"
 
-        Label {
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            text: qsTr("Willkommen bei klarVis")
-            font.pixelSize: 26
-            font.bold: true
-            color: Theme.text
-            style: Text.Raised
-            styleColor: Theme.dark ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(1, 1, 1, 0.8)
+        readonly property int pad: 16
+        readonly property Item shown: Profiles.listUnreadable ? unreadableList : firstStart
+
+        // Where a prompt `h` high stands: the page's middle, as far as the room reaches.
+        function topFor(h) {
+            return Math.max(pad, Math.min(Math.round((homeScreen.height - h) / 2), height - pad - h))
         }
 
-        Label {
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            text: qsTr("Lege zuerst dein Teleskop an. Daran hängen später deine Fokus-Presets und die gespeicherten Kollimationen — so bleibt getrennt, was zu verschiedenen Geräten gehört.")
-            font.pixelSize: 13
-            color: Theme.textSecondary
-            wrapMode: Text.WordWrap
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: directRow.top
+        anchors.bottomMargin: 12
+        visible: Profiles.isEmpty
+        clip: true
+        contentWidth: width
+        contentHeight: Math.max(height, shown.implicitHeight + 2 * pad)
+        boundsBehavior: Flickable.StopAtBounds
+        // While the prompt fits, presses and the wheel go on to the page's guard beneath.
+        interactive: contentHeight - height > 1
+
+        ScrollBar.vertical: ScrollBar {
+            objectName: "promptScrollBar"
+            policy: promptView.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
         }
 
-        Label {
-            Layout.fillWidth: true
-            Layout.topMargin: 4
-            horizontalAlignment: Text.AlignHCenter
-            text: qsTr("Der Name genügt. Öffnung, Brennweite und Bauart kannst du jederzeit nachtragen.")
-            font.pixelSize: 12
-            color: Theme.textMuted
-            wrapMode: Text.WordWrap
+        ColumnLayout {
+            id: firstStart
+            objectName: "firstStart"
+            x: Math.round((promptView.width - width) / 2)
+            y: promptView.topFor(implicitHeight)
+            width: Math.min(460, homeScreen.width - 64)
+            spacing: 14
+            visible: Profiles.isEmpty && !Profiles.listUnreadable
+
+            Label {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTr("Willkommen bei klarVis")
+                font.pixelSize: 26
+                font.bold: true
+                color: Theme.text
+                style: Text.Raised
+                styleColor: Theme.dark ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(1, 1, 1, 0.8)
+            }
+
+            Label {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTr("Lege zuerst dein Teleskop an. Daran hängen später deine Fokus-Presets und die gespeicherten Kollimationen — so bleibt getrennt, was zu verschiedenen Geräten gehört.")
+                font.pixelSize: 13
+                color: Theme.textSecondary
+                wrapMode: Text.WordWrap
+            }
+
+            Label {
+                Layout.fillWidth: true
+                Layout.topMargin: 4
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTr("Der Name genügt. Öffnung, Brennweite und Bauart kannst du jederzeit nachtragen.")
+                font.pixelSize: 12
+                color: Theme.textMuted
+                wrapMode: Text.WordWrap
+            }
+
+            Button {
+                objectName: "createButton"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: 10
+                text: qsTr("Teleskop anlegen")
+                Material.background: Theme.accent
+                Material.foreground: "white"
+                onClicked: homeScreen.createRequested()
+            }
         }
 
-        Button {
-            objectName: "createButton"
-            Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 10
-            text: qsTr("Teleskop anlegen")
-            Material.background: Theme.accent
-            Material.foreground: "white"
-            onClicked: homeScreen.createRequested()
-        }
-    }
+        // A list that could not be read is no first start: the user's telescopes are in the file
+        // that was set aside, and the page says where it lies.
+        ColumnLayout {
+            id: unreadableList
+            objectName: "unreadableList"
+            x: Math.round((promptView.width - width) / 2)
+            y: promptView.topFor(implicitHeight)
+            width: Math.min(460, homeScreen.width - 64)
+            spacing: 14
+            visible: Profiles.isEmpty && Profiles.listUnreadable
 
-    // A list that could not be read is no first start: the user's telescopes are in the file
-    // that was set aside, and the page says where it lies.
-    ColumnLayout {
-        id: unreadableList
-        objectName: "unreadableList"
-        anchors.centerIn: parent
-        width: Math.min(460, homeScreen.width - 64)
-        spacing: 14
-        visible: Profiles.isEmpty && Profiles.listUnreadable
+            Label {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTr("Teleskopliste nicht lesbar")
+                font.pixelSize: 26
+                font.bold: true
+                color: Theme.text
+                style: Text.Raised
+                styleColor: Theme.dark ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(1, 1, 1, 0.8)
+            }
 
-        Label {
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            text: qsTr("Teleskopliste nicht lesbar")
-            font.pixelSize: 26
-            font.bold: true
-            color: Theme.text
-            style: Text.Raised
-            styleColor: Theme.dark ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(1, 1, 1, 0.8)
-        }
+            Label {
+                objectName: "unreadableText"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: Profiles.setAsidePath !== ""
+                      ? qsTr("Die Liste deiner Teleskope konnte nicht gelesen werden. Sie wurde unverändert beiseitegelegt unter:")
+                      : qsTr("Die Liste deiner Teleskope konnte nicht gelesen werden und ließ sich nicht beiseitelegen. Sie wird nicht überschrieben.")
+                font.pixelSize: 13
+                color: Theme.textSecondary
+                wrapMode: Text.WordWrap
+            }
 
-        Label {
-            objectName: "unreadableText"
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            text: Profiles.setAsidePath !== ""
-                  ? qsTr("Die Liste deiner Teleskope konnte nicht gelesen werden. Sie wurde unverändert beiseitegelegt unter:")
-                  : qsTr("Die Liste deiner Teleskope konnte nicht gelesen werden und ließ sich nicht beiseitelegen. Sie wird nicht überschrieben.")
-            font.pixelSize: 13
-            color: Theme.textSecondary
-            wrapMode: Text.WordWrap
-        }
+            PathText {
+                objectName: "setAsidePath"
+                Layout.fillWidth: true
+                visible: Profiles.setAsidePath !== ""
+                horizontalAlignment: Text.AlignHCenter
+                text: Profiles.setAsidePath
+            }
 
-        PathText {
-            objectName: "setAsidePath"
-            Layout.fillWidth: true
-            visible: Profiles.setAsidePath !== ""
-            horizontalAlignment: Text.AlignHCenter
-            text: Profiles.setAsidePath
-        }
+            Label {
+                Layout.fillWidth: true
+                Layout.topMargin: 4
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTr("Ein neu angelegtes Teleskop beginnt eine neue Liste.")
+                font.pixelSize: 12
+                color: Theme.textMuted
+                wrapMode: Text.WordWrap
+            }
 
-        Label {
-            Layout.fillWidth: true
-            Layout.topMargin: 4
-            horizontalAlignment: Text.AlignHCenter
-            text: qsTr("Ein neu angelegtes Teleskop beginnt eine neue Liste.")
-            font.pixelSize: 12
-            color: Theme.textMuted
-            wrapMode: Text.WordWrap
-        }
-
-        Button {
-            objectName: "createAfterUnreadableButton"
-            Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 10
-            text: qsTr("Neues Teleskop anlegen")
-            Material.background: Theme.accent
-            Material.foreground: "white"
-            onClicked: homeScreen.createRequested()
+            Button {
+                objectName: "createAfterUnreadableButton"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: 10
+                text: qsTr("Neues Teleskop anlegen")
+                Material.background: Theme.accent
+                Material.foreground: "white"
+                onClicked: homeScreen.createRequested()
+            }
         }
     }
 

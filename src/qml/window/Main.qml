@@ -355,8 +355,15 @@ ApplicationWindow {
     ZoomControl {
         id: zoomControl
         objectName: "zoomControl"
+
+        // Between the side panels, which reach as low as the bar: over one of them it would take
+        // the clicks meant for the panel's controls beneath it.
+        readonly property var _place: LiveViewGeometry.zoomBarPlace(
+            window.width, leftPanel.x + leftPanel.width, rightPanel.x, fullWidth, 12)
+
         z: 6
-        anchors.horizontalCenter: parent.horizontalCenter
+        x: _place.x
+        width: _place.width
         anchors.bottom: footerBar.top
         anchors.bottomMargin: 12
         running: collimationView.running

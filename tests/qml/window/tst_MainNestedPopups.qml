@@ -690,4 +690,146 @@ TestCase {
         verify(veiled.hslLightness < bare.hslLightness * 0.8,
                "the drawer " + bare + " beside the chooser " + veiled)
     }
+
+    // The box of Qt's own dialog (its popup item in the window's overlay) around `part`.
+    function dialogFrame(part) {
+        let root = part
+        while (root.parent && !String(root).startsWith("QQuickPopupItem"))
+            root = root.parent
+        return root
+    }
+
+    // The box of the colour dialog open in `w`, else null.
+    function openColorDialog(w) {
+        const layer = w.Overlay.overlay
+        for (let i = 0; i < layer.children.length; ++i) {
+            const item = layer.children[i]
+            if (item.visible && findChild(item, "colorPicker") !== null)
+                return item
+        }
+        return null
+    }
+
+    // The visible text below `item` that reads `wanted`, else null.
+    function textItem(item, wanted) {
+        if (item.visible && item.text === wanted)
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = textItem(item.children[i], wanted)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // The settings file and the telescope list as they stand on disk once no save is pending.
+    function filesAtRest() {
+        const read = () => testFiles.readText(testDataFolder + "/appsettings.json") + "\n"
+                           + testFiles.readText(testDataFolder + "/profiles/profiles.json")
+        let before = read()
+        for (let i = 0; i < 20; ++i) {
+            wait(600)
+            const now = read()
+            if (now === before)
+                return now
+            before = now
+        }
+        fail("the files keep changing")
+    }
+
+    function test_colorDialogKeepsClicksFromThePanel_data() {
+        return [
+            { tag: "it, circle 2's switch", language: "it", target: "circleSwitch" },
+            { tag: "de, circle 2's switch", language: "de", target: "circleSwitch" },
+            { tag: "de, circle 2's fold arrow", language: "de", target: "chevron" },
+        ]
+    }
+
+    // The colour dialog stands for the system's, a window of its own: it veils the window, bears
+    // its title, and a click beside it, on circle 2's controls, reaches none of them. Nothing
+    // changes, in the panel or on disk, and the dialog stays open until its buttons or Escape
+    // close it.
+    function test_colorDialogKeepsClicksFromThePanel(data) {
+        const id = Profiles.createProfile({ name: "Newton " + data.tag })
+        verify(id !== "")
+        const w = openMain(1920, 1080)
+        Settings.language = data.language
+        w.openTelescope(id)
+        w.startCollimation()
+        tryCompare(w, "page", "collimation")
+        Collimation.circle1Enabled = true
+        Collimation.circle2Enabled = false
+        const right = Helpers.part(testCase, w, "rightPanel")
+        tryVerify(() => right.expanded && right.width === right.shownContentWidth + right.handleWidth)
+        const row2 = Helpers.part(testCase, w, "circleRow2")
+        const target = Helpers.part(testCase, row2, data.target)
+        let section = target
+        while (section.expanded === undefined)
+            section = section.parent
+        const expanded = section.expanded
+        const color = Collimation.circle1Color
+        Helpers.settle(testCase, target)
+        waitForRendering(w.contentItem)
+        const spot = target.mapToItem(null, target.width / 2, target.height / 2)
+        const bare = grabImage(w.contentItem).pixel(spot.x, spot.y)
+        const files = filesAtRest()
+
+        mouseClick(Helpers.part(testCase, Helpers.part(testCase, w, "circleRow1"), "circleColor"))
+        let frame = null
+        tryVerify(() => (frame = openColorDialog(w)) !== null, 5000, "no colour dialog")
+        verify(!frame.contains(frame.mapFromItem(null, spot.x, spot.y)), "the dialog covers " + data.target)
+        const title = qsTranslate("ColorButton", "Farbe")
+        verify(frame.header && textItem(frame.header, title) !== null, "the dialog is not titled " + title)
+        waitForRendering(w.contentItem)
+        const veiled = grabImage(w.contentItem).pixel(spot.x, spot.y)
+        verify(veiled.hslLightness < bare.hslLightness - 0.04, "the panel " + bare + " beside the dialog " + veiled)
+
+        mouseClick(sceneRoot(w), spot.x, spot.y)
+        wait(300)
+        verify(frame.visible, "the dialog closed")
+        verify(!Collimation.circle2Enabled, "circle 2 was switched on")
+        compare(section.expanded, expanded)
+        compare(filesAtRest(), files)
+
+        keyClick(Qt.Key_Escape)
+        tryCompare(frame, "visible", false)
+        compare(Collimation.circle1Color, color)
+        verify(!Collimation.circle2Enabled)
+    }
+
+    function test_chooserOverTheReportKeepsTheKeys_data() {
+        return [
+            { tag: "on the report, left of the chooser", spot: "left" },
+            { tag: "on the window's corner", spot: "corner" },
+        ]
+    }
+
+    // Clicks beside the screenshot chooser over the bug report leave it the keyboard: Ctrl+L
+    // opens its path field, and what is typed goes there.
+    function test_chooserOverTheReportKeepsTheKeys(data) {
+        const w = openMain(1920, 1080)
+        const list = openPair(w, "bugPicker")
+        const bar = chooserBar(list)
+        tryVerify(() => bar.dialog.opened, 3000, "the chooser does not open")
+        const frame = dialogFrame(list)
+        const report = Helpers.part(testCase, w, "bugReportDialog")
+        const box = frame.mapToItem(null, 0, 0)
+        const spot = data.spot === "corner" ? Qt.point(6, w.height - 6) : Qt.point(box.x - 20, box.y + frame.height / 2)
+        verify(!frame.contains(frame.mapFromItem(null, spot.x, spot.y)), "the chooser covers " + data.spot)
+        waitForRendering(w.contentItem)
+        for (let i = 0; i < 2; ++i)
+            mouseClick(sceneRoot(w), spot.x, spot.y)
+        verify(bar.dialog.visible, "the chooser closed")
+        keyClick(Qt.Key_L, Qt.ControlModifier)
+        const field = bar.textField
+        tryVerify(() => field.visible && field.activeFocus, 3000, "the path field does not open")
+        field.selectAll()
+        for (const c of "/tmp")
+            keyClick(c)
+        compare(field.text, "/tmp")
+        keyClick(Qt.Key_Escape)
+        keyClick(Qt.Key_Escape)
+        tryCompare(bar.dialog, "visible", false)
+        verify(report.opened, "the report closed")
+    }
 }

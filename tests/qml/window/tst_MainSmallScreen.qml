@@ -1017,4 +1017,256 @@ TestCase {
         }
         verify(checked > 20, checked + " texts")
     }
+
+    // The first of `items` that `page` can scroll to the window's height `y`, scrolled there;
+    // null when none can be.
+    function scrollToHeight(page, items, y) {
+        const pageTop = page.mapToItem(null, 0, 0).y
+        for (const item of items) {
+            const contentY = item.mapToItem(page.contentItem, 0, item.height / 2).y - (y - pageTop)
+            if (contentY >= 0 && contentY <= page.contentHeight - page.height) {
+                page.contentY = contentY
+                return item
+            }
+        }
+        return null
+    }
+
+    function test_zoomBarLeavesThePanels_data() {
+        return [
+            { tag: "camera tab, a slider's plus", tab: "camera", part: "plusButton" },
+            { tag: "camera tab, a slider's minus", tab: "camera", part: "minusButton" },
+            { tag: "overlay tab, a group's fold arrow", tab: "overlay", part: "chevron" },
+        ]
+    }
+
+    // The zoom bar lies on the picture between the open side panels, never over one of them:
+    // a click on a panel's control at the bar's height, beside it, reaches that control and
+    // leaves the zoom, and the bar's own plus still zooms.
+    function test_zoomBarLeavesThePanels(data) {
+        onTab(data.tab, (page, pane) => {
+            const w = page.Window.window
+            const bar = Helpers.part(testCase, w, "zoomControl")
+            bar.running = true
+            tryVerify(() => bar.visible, 2000, "the zoom bar is not shown")
+            Helpers.settle(testCase, bar)
+            const shown = sceneRect(bar)
+            for (const name of ["leftPanel", "rightPanel"]) {
+                const panel = sceneRect(Helpers.part(testCase, w, name))
+                verify(!overlaps(shown, panel), "the zoom bar " + text(shown) + " lies over the " + name
+                       + " " + text(panel))
+            }
+            const picker = data.part === "chevron"
+                         ? item => item.objectName === "chevron" && item.visible
+                         : item => item.objectName === data.part && item.visible && item.enabled
+            const items = []
+            const visit = item => {
+                if (picker(item))
+                    items.push(item)
+                for (let i = 0; i < item.children.length; ++i)
+                    visit(item.children[i])
+            }
+            visit(pane)
+            const middle = shown.y + shown.height / 2
+            const target = scrollToHeight(page, items, middle)
+            verify(target, "no " + data.part + " can be scrolled to the bar's height")
+            waitForRendering(w.contentItem)
+            const spot = target.mapToItem(null, target.width / 2, target.height / 2)
+            let section = target
+            while (section && section.expanded === undefined)
+                section = section.parent
+            const expanded = section ? section.expanded : undefined
+            const moves = Helpers.watchMoves(pane)
+            const zoom = Collimation.zoom
+            mouseClick(w.contentItem, spot.x, spot.y)
+            compare(Collimation.zoom, zoom)
+            if (data.part === "chevron") {
+                compare(section.expanded, !expanded)
+                section.toggle()
+            } else {
+                compare(moves().length, 1)
+            }
+            const plus = Helpers.part(testCase, bar, "zoomPlus")
+            mouseClick(plus)
+            verify(Collimation.zoom > zoom, "the bar's plus left the zoom at " + Collimation.zoom)
+            Collimation.zoom = zoom
+        })
+    }
+
+    function test_homeButtonsKeepApart_data() {
+        return [
+            { tag: "de, create", language: "de", click: "createButton" },
+            { tag: "de, without a profile", language: "de", click: "directLabel" },
+            { tag: "en, create", language: "en", click: "createButton" },
+            { tag: "en, without a profile", language: "en", click: "directLabel" },
+        ]
+    }
+
+    // At a first start with two start notices and the update banner above the page, the
+    // welcome's button and the row of the way without a profile lie apart, each inside the page
+    // once the user has scrolled to it, and a click on either does what it shows.
+    function test_homeButtonsKeepApart(data) {
+        for (const entry of Profiles.list)
+            verify(Profiles.removeProfile(entry.id))
+        verify(Profiles.isEmpty)
+        for (const kind of ["profilesInPart", "typesDamaged"]) {
+            const folder = testFiles.scratchFolder("ein-recht-langer-ordnername-" + kind + "-" + data.tag.replace(/\W/g, "-"))
+            const file = folder + "/" + kind + ".json"
+            verify(testFiles.writeText(file + ".kaputt", "{kaputt"))
+            testFiles.addDataNotice(file, file + ".kaputt", kind)
+        }
+        const w = openMain()
+        try {
+            setLanguage(w, data.language)
+            const band = Helpers.part(testCase, w, "dataNoticeBanner")
+            tryCompare(band, "visible", true)
+            // Shown as an offered update shows it.
+            const banner = Helpers.part(testCase, w, "updateBanner")
+            banner.visible = true
+            banner.height = 48
+            const home = Helpers.part(testCase, w, "firstStart").parent
+            let page = home
+            while (page && page.collimateRequested === undefined)
+                page = page.parent
+            verify(page, "no overview")
+            const create = Helpers.part(testCase, page, "createButton")
+            const direct = Helpers.part(testCase, page, "directRow")
+            Helpers.settle(testCase, create)
+            Helpers.settle(testCase, direct)
+            waitForRendering(w.contentItem)
+            const pageRect = sceneRect(page)
+            // As a user scrolls the welcome to its button, where it has to.
+            const clear = () => contains(pageRect, sceneRect(create))
+                                && sceneRect(create).y + create.height <= sceneRect(direct).y
+            for (let i = 0; i < 20 && !clear(); ++i) {
+                mouseWheel(page, page.width / 2, page.height / 3, 0, -120)
+                wait(50)
+            }
+            waitForRendering(w.contentItem)
+            const button = sceneRect(create)
+            const row = sceneRect(direct)
+            verify(contains(pageRect, button), "the button " + text(button) + " leaves the page " + text(pageRect))
+            verify(contains(pageRect, row), "the row " + text(row) + " leaves the page " + text(pageRect))
+            verify(button.y + button.height <= row.y, "the button " + text(button) + " reaches the row " + text(row))
+
+            const target = data.click === "createButton" ? create : Helpers.part(testCase, direct, "directLabel")
+            const spot = target.mapToItem(null, target.width / 2, target.height / 2)
+            mouseClick(w.contentItem, spot.x, spot.y)
+            tryCompare(w, "page", data.click === "createButton" ? "telescope" : "collimation")
+        } finally {
+            Startup.dismissDataNotices()
+        }
+    }
+
+    // Scrolled to its end on this low window, the drawer keeps its header where it was: a click
+    // where the user saw ⓘ opens the about dialog and changes no option beneath.
+    function test_drawerHeaderStaysWhileScrolling() {
+        const w = openMain()
+        w.collimateDirectly()
+        const drawer = Helpers.part(testCase, w, "settingsPanel")
+        drawer.open()
+        tryCompare(drawer, "opened", true)
+        const view = Helpers.part(testCase, drawer.contentItem, "settingsScrollView")
+        verify(view.contentHeight > view.height + 40, "the drawer fits the window")
+        const about = Helpers.part(testCase, drawer.contentItem, "aboutButton")
+        Helpers.settle(testCase, about)
+        waitForRendering(w.contentItem)
+        const seen = sceneRect(about)
+        const spot = Qt.point(seen.x + seen.width / 2, seen.y + seen.height / 2)
+        for (let i = 0; i < 40 && !view.atYEnd; ++i) {
+            mouseWheel(view, view.width / 2, view.height / 2, 0, -120)
+            wait(20)
+        }
+        tryVerify(() => view.atYEnd && !view.moving, 5000, "the drawer does not scroll to its end")
+        waitForRendering(w.contentItem)
+        compare(sceneRect(about), seen)
+        const values = Helpers.controlValues(drawer.contentItem)
+        mouseClick(w.contentItem, spot.x, spot.y)
+        const dialog = Helpers.part(testCase, w, "aboutDialog")
+        tryCompare(dialog, "opened", true)
+        compare(Helpers.controlValues(drawer.contentItem), values)
+        dialog.close()
+        tryCompare(dialog, "visible", false)
+        verify(drawer.opened, "the drawer closed")
+    }
+
+    // The path bar of the open folder chooser below `list`.
+    function chooserBar(list) {
+        let bar = null
+        const walk = item => {
+            if (!bar && item.textField !== undefined && item.dialog !== undefined)
+                bar = item
+            for (let i = 0; !bar && i < item.children.length; ++i)
+                walk(item.children[i])
+        }
+        walk(chooserFrame(list))
+        verify(bar, "no path bar")
+        return bar
+    }
+
+    // The chooser's box in the window's overlay (Qt's dialog's item) around `part`.
+    function chooserFrame(part) {
+        let root = part
+        while (root.parent && !String(root).startsWith("QQuickPopupItem"))
+            root = root.parent
+        return root
+    }
+
+    function test_typedPathNoteWrapsInTheChooser_data() {
+        return [{ tag: "de", language: "de" }, { tag: "es", language: "es" }]
+    }
+
+    // The line that says why a typed path was not taken wraps within the real chooser, beneath
+    // its path bar and as wide as it, whatever the path's length.
+    function test_typedPathNoteWrapsInTheChooser(data) {
+        const stored = testFiles.scratchFolder("gewaehlt")
+        verify(testFiles.writeText(stored + "/Ordner/.keep", ""))
+        Settings.screenshotPath = stored
+        const w = openMain()
+        w.collimateDirectly()
+        setLanguage(w, data.language)
+        const drawer = Helpers.part(testCase, w, "settingsPanel")
+        drawer.open()
+        tryCompare(drawer, "opened", true)
+        mouseClick(Helpers.part(testCase, drawer.contentItem, "screenshotFolderButton"))
+        let root = w.contentItem
+        while (root.parent)
+            root = root.parent
+        let list = null
+        tryVerify(() => (list = findChild(root, "folderDialogListView")) !== null && list.visible
+                  && list.count === 1, 5000, "the chooser does not list its folder")
+        const bar = chooserBar(list)
+        tryVerify(() => bar.dialog.opened, 3000, "the chooser does not open")
+        keyClick(Qt.Key_L, Qt.ControlModifier)
+        const field = bar.textField
+        tryVerify(() => field.visible && field.activeFocus, 3000, "the path field does not open")
+        const typed = stored + "/ein/Ordner/den/es/auf/diesem/Rechner/nicht/gibt"
+        field.text = typed.substring(0, typed.length - 1)
+        keyClick(typed.charAt(typed.length - 1))
+        compare(field.text, typed)
+        keyClick(Qt.Key_Return)
+        const frame = chooserFrame(list)
+        const note = Helpers.part(testCase, frame, "typedPathNote")
+        tryVerify(() => note.visible, 3000, "the chooser says nothing")
+        Helpers.settle(testCase, note)
+        waitForRendering(w.contentItem)
+        const shown = sceneRect(note)
+        const box = sceneRect(frame)
+        const path = sceneRect(bar)
+        verify(contains(box, shown), "the line " + text(shown) + " leaves the chooser " + text(box))
+        verify(shown.width <= path.width + 0.5 && note.contentWidth <= note.width + 0.5,
+               "the line " + text(shown) + " runs wider than the path bar " + text(path))
+        verify(shown.x >= path.x - 0.5, "the line " + text(shown) + " starts left of the path bar " + text(path))
+        verify(shown.y >= path.y + path.height - 0.5, "the line " + text(shown) + " lies over the path bar "
+               + text(path))
+        verify(note.lineCount > 1, "the line does not wrap: " + note.lineCount)
+        verify(shown.height >= note.implicitHeight - 0.5, "the line is cut to " + shown.height + " px")
+        const listRect = sceneRect(list)
+        verify(!overlaps(shown, listRect), "the line " + text(shown) + " lies over the list " + text(listRect))
+        keyClick(Qt.Key_Escape)
+        keyClick(Qt.Key_Escape)
+        tryCompare(bar.dialog, "visible", false)
+        compare(Settings.screenshotPath, stored)
+        Settings.screenshotPath = ""
+    }
 }
