@@ -2447,7 +2447,7 @@ du disque à la désactivation.</translation>
     </message>
     <message>
         <source>Messung abgebrochen: Die Kamera liefert keine Bilder. Bitte erneut messen.</source>
-        <translation>Mesure interrompue : la caméra ne fournit aucune image. Veuillez mesurer à nouveau.</translation>
+        <translation>Mesure interrompue : la caméra ne fournit aucune image. Relance la mesure.</translation>
     </message>
 </context>
 <context>

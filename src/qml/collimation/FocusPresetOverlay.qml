@@ -48,10 +48,9 @@ Item {
 
     // As a chip's implicit width, from the texts' natural widths in the chip's fonts.
     function _chipWidth(preset, withUpdate, showValue) {
-        return Rules.chipWidth(
-            [18].concat(withUpdate ? [iconSize] : [])
-                .concat([iconSize, nameMetrics.advanceWidth(preset.name)])
-                .concat(showValue ? [valueMetrics.advanceWidth(Rules.valueText(preset.focusValue)) + 10] : []))
+        return Rules.chipWidthOf(iconSize, nameMetrics.advanceWidth(preset.name),
+                                 showValue ? valueMetrics.advanceWidth(Rules.valueText(preset.focusValue)) : 0,
+                                 withUpdate, showValue)
     }
 
     function startAdding() {

@@ -21,6 +21,18 @@ function chipWidth(elementWidths) {
     return sum + chipSpacing * Math.max(0, elementWidths.length - 1) + chipMargins
 }
 
+// A chip's width from its parts' natural widths, built without the chip: the "↻" and the value
+// count only where they show.
+function chipWidthOf(iconSize, nameWidth, valueWidth, withUpdate, showValue) {
+    const parts = [18]
+    if (withUpdate)
+        parts.push(iconSize)
+    parts.push(iconSize, nameWidth)
+    if (showValue)
+        parts.push(valueWidth + 10)
+    return chipWidth(parts)
+}
+
 // "↻" shows only on the active preset, and only while the live values differ from it.
 function showsUpdate(index, activeIndex, dirty) {
     return index === activeIndex && dirty
