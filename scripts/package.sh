@@ -23,6 +23,10 @@ if { [ -n "$cert" ] && [ -z "$key" ]; } || { [ -z "$cert" ] && [ -n "$key" ]; };
   exit 2
 fi
 
+# The package's folders are 0755 whatever the builder's umask: the staging tree takes its folder
+# modes from it, and a group-writable /usr/share/… would differ from build to build.
+umask 022
+
 # Two builds of one commit give the same bytes (scripts/check-reproducible.sh checks it): each time
 # the package states or stamps (its changelog and manual page, the file times in its archives and
 # in the program's resources, the program's build time) is the commit's, unless SOURCE_DATE_EPOCH
