@@ -319,12 +319,13 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(frames.size(), 0);
         // The worker may still be logging the failure when the next frame comes, and a frame that
-        // meets a busy worker is dropped: offer frames until one gets through.
+        // meets a busy worker is dropped: offer frames until one gets through. On a slow machine a
+        // second offer can get through before the first picture is shown; both are of the new run.
         for (int i = 0; i < 100 && frames.isEmpty(); ++i) {
             f.controller->onVideoFrame(videoFrameFromImage(fourColourImage(16, 16)));
             QTest::qWait(50);
         }
-        QCOMPARE(frames.size(), 1);
+        QVERIFY(!frames.isEmpty());
     }
 
     void failingFrameIsLoggedAndDropped_data()
@@ -359,12 +360,13 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(frames.size(), 0);
         // The worker may still be logging the failure when the next frame comes, and a frame that
-        // meets a busy worker is dropped: offer frames until one gets through.
+        // meets a busy worker is dropped: offer frames until one gets through. On a slow machine a
+        // second offer can get through before the first picture is shown; both are of the new run.
         for (int i = 0; i < 100 && frames.isEmpty(); ++i) {
             f.controller->onVideoFrame(videoFrameFromImage(fourColourImage(16, 16)));
             QTest::qWait(50);
         }
-        QCOMPARE(frames.size(), 1);
+        QVERIFY(!frames.isEmpty());
     }
 
     void destroyWithFrameWaiting()
