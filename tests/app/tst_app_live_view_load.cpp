@@ -1,5 +1,5 @@
-// The live view of the real program held for minutes on a busy machine with a slow window: the
-// test camera at its largest size, busy processes on every core beside it, and a window that
+// The live view of the real program held for ten minutes on a busy machine with a slow window: the
+// test camera at its largest size, two busy processes for every core beside it, and a window that
 // spends longer on each picture than the camera takes between two. The picture keeps coming and
 // the program's memory stays within a fixed bound above what it held after its first minute.
 
@@ -103,17 +103,17 @@ private slots:
 
     void pictureAndMemoryHoldUnderLoad()
     {
-        // Two and a half minutes of live view; the first minute sets the memory the rest may not
-        // grow far past. The bound is some twenty pictures of 1280 x 720: a queue of frames grows
-        // past it within seconds.
-        constexpr qint64 kRunMs = 150000;
+        // Ten minutes of live view; the first minute sets the memory the rest may not grow far
+        // past. The bound is some twenty pictures of 1280 x 720: a queue of frames grows past it
+        // within seconds, and a slower leak within the nine minutes after.
+        constexpr qint64 kRunMs = 600000;
         constexpr qint64 kFirstMinuteMs = 60000;
         constexpr qint64 kGrowthBoundKb = 80 * 1024;
         // Longer than the camera path takes to notice a stall and be set up again, even when
         // the stall limit has grown after set-ups that brought no frame.
         constexpr qint64 kLongestStillMs = 30000;
 
-        for (int i = 0; i < QThread::idealThreadCount(); ++i) {
+        for (int i = 0; i < 2 * QThread::idealThreadCount(); ++i) {
             auto busy = std::make_unique<QProcess>();
             busy->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
             QVERIFY(busy->waitForStarted());
