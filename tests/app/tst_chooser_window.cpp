@@ -248,6 +248,74 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(drawer, "close"));
         QTRY_VERIFY(!drawer->property("visible").toBool());
     }
+
+    void chooserOverTheReportKeepsTheKeys_data()
+    {
+        QTest::addColumn<QString>("spot");
+        QTest::newRow("on the report, left of the chooser") << "left";
+        QTest::newRow("on the report, below the chooser") << "below";
+        QTest::newRow("on the window's corner") << "corner";
+    }
+
+    // Clicks beside the screenshot chooser over the bug report leave it the keyboard: Ctrl+L
+    // opens its path field, and what is typed goes there.
+    void chooserOverTheReportKeepsTheKeys()
+    {
+        QFETCH(QString, spot);
+        QVERIFY(QMetaObject::invokeMethod(m_window, "openBugReport", Q_ARG(QVariant, QStringLiteral("bug"))));
+        auto* report = m_window->findChild<QObject*>(QStringLiteral("bugReportDialog"));
+        QVERIFY(report);
+        QTRY_VERIFY(report->property("opened").toBool());
+        auto* reportFrame = report->property("contentItem").value<QQuickItem*>();
+        while (reportFrame->parentItem() && !reportFrame->parentItem()->inherits("QQuickOverlay"))
+            reportFrame = reportFrame->parentItem();
+        // On a low window the button lies below the report's fold: the report is asked directly.
+        QQuickItem* button = named(reportFrame, "screenshotButton");
+        QVERIFY(button);
+        QVERIFY(QQuickTest::qWaitForPolish(m_window));
+        if (sceneRect(reportFrame).contains(sceneRect(button)) && m_window->height() > 700)
+            clickOn(button);
+        else
+            QVERIFY(QMetaObject::invokeMethod(report, "chooseScreenshot"));
+
+        QQuickItem* list = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((list = chooserList("fileDialogListView")) != nullptr, test::scaledMs(5000));
+        QQuickItem* bar = chooserBar(list);
+        QVERIFY(bar);
+        auto* chooser = bar->property("dialog").value<QObject*>();
+        QTRY_VERIFY(chooser->property("opened").toBool());
+        QQuickItem* frame = chooserFrame(list);
+        QVERIFY(QQuickTest::qWaitForPolish(m_window));
+        const QRectF box = sceneRect(frame);
+        const QRectF reportBox = sceneRect(reportFrame);
+        const QPointF at = spot == QLatin1String("corner") ? QPointF(6, m_window->height() - 6)
+                         : spot == QLatin1String("left")   ? QPointF(box.left() - 12, box.center().y())
+                                                           : QPointF(box.center().x(), box.bottom() + 12);
+        QVERIFY2(!box.contains(at), qPrintable(QStringLiteral("the chooser %1 covers the spot").arg(text(box))));
+        if (spot != QLatin1String("corner") && !reportBox.contains(at))
+            QSKIP("the chooser leaves no room of the report on this side");
+        for (int i = 0; i < 3; ++i)
+            clickAt(at);
+        QVERIFY2(chooser->property("visible").toBool(), "the chooser closed");
+        QTest::keyClick(m_window, Qt::Key_L, Qt::ControlModifier);
+        auto* field = bar->property("textField").value<QQuickItem*>();
+        QTRY_VERIFY2(field->isVisible() && field->hasActiveFocus(),
+                     qPrintable(QStringLiteral("the path field does not open; the keys go to %1")
+                                    .arg(m_window->activeFocusItem()
+                                             ? QString::fromLatin1(m_window->activeFocusItem()->metaObject()->className())
+                                                   + QLatin1Char(' ') + m_window->activeFocusItem()->objectName()
+                                             : QStringLiteral("nothing"))));
+        field->setProperty("text", QString());
+        for (const char c : {'/', 't', 'm', 'p'})
+            QTest::keyClick(m_window, c);
+        QCOMPARE(field->property("text").toString(), QStringLiteral("/tmp"));
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY(!chooser->property("visible").toBool());
+        QVERIFY2(report->property("opened").toBool(), "the report closed");
+        QVERIFY(QMetaObject::invokeMethod(report, "close"));
+        QTRY_VERIFY(!report->property("visible").toBool());
+    }
 };
 
 QTEST_MAIN(TestChooserWindow)
