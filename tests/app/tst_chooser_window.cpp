@@ -120,12 +120,10 @@ private:
         clickAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
     }
 
-    // Skips a row meant for another screen than this process's.
-    bool onScreen(const QString& screen)
+    // Whether a row meant for `screen` runs in this process (CTest starts one per screen).
+    bool onScreen(const QString& screen) const
     {
-        if (screenName(m_window) == screen)
-            return true;
-        return false;
+        return screenName(m_window) == screen;
     }
 
     void setLanguage(const QString& language)
