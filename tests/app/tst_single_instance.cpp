@@ -770,7 +770,7 @@ private slots:
         QFile::remove(settingsPath + QStringLiteral(".kaputt"));
 
         LockLook look(home.data);
-        QVERIFY(look.watching());
+        QVERIFY2(look.watching(), "no watch on the data folder for the second start's look at the lock");
         auto second = start(QStringLiteral(KLARVIS_BINARY), {}, home.environment);
         expectEndWithoutHandOver(*second, look);
         if (QTest::currentTestFailed())
@@ -831,7 +831,7 @@ private slots:
             klarvis::test::writeFile(record, QByteArray::number(endedProcessId()) + "\n/tmp/nirgends\n");
 
         LockLook look(home.data);
-        QVERIFY(look.watching());
+        QVERIFY2(look.watching(), "no watch on the data folder for the second start's look at the lock");
         auto second = start(QStringLiteral(KLARVIS_BINARY), {}, home.environment);
         expectEndWithoutHandOver(*second, look);
         if (QTest::currentTestFailed())
