@@ -20,6 +20,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sched.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,8 +30,10 @@ namespace {
 // The exit status of a child that could not get a file system of its own.
 constexpr int kNoMountExit = 77;
 
-// How long a second start may take to end when no hand-over is possible: generous for a busy
-// machine, far below the ten seconds it would wait for a server that never listens.
+// How long a second start may take, from its first look at the lock to its end, when no
+// hand-over is possible: generous for a busy machine, far below the ten seconds it would wait for
+// a server that never listens. Counted from that look, not from the start of the process, so
+// that loading the program on a busy machine does not count.
 constexpr int kNoHandOverMs = 5000;
 
 // The user a child runs as where a file of another user (root) must be met.
@@ -81,6 +84,58 @@ struct ChildHome
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         return chown.waitForFinished(klarvis::test::scaledMs(30000)) && chown.exitCode() == 0;
     }
+};
+
+// When a process first opens the lock file in a data folder: where a start begins to look for
+// the running instance, after it loaded its libraries.
+class LockLook
+{
+public:
+    explicit LockLook(const QString& dataFolder)
+        : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (m_fd >= 0 && ::inotify_add_watch(m_fd, QFile::encodeName(dataFolder).constData(), IN_OPEN) < 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~LockLook()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    LockLook(const LockLook&) = delete;
+    LockLook& operator=(const LockLook&) = delete;
+
+    bool watching() const
+    {
+        return m_fd >= 0;
+    }
+
+    // Takes in the openings so far; the clock starts at the first one of the lock file.
+    void poll()
+    {
+        alignas(inotify_event) char buffer[4096];
+        ssize_t count = 0;
+        while (m_fd >= 0 && (count = ::read(m_fd, buffer, sizeof buffer)) > 0) {
+            for (ssize_t at = 0; at < count;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0 && std::strcmp(event->name, "klarvis.lock") == 0 && !m_sinceLook.isValid())
+                    m_sinceLook.start();
+                at += ssize_t(sizeof(inotify_event)) + ssize_t(event->len);
+            }
+        }
+    }
+
+    // Milliseconds since the first look at the lock; -1 before it.
+    qint64 elapsed() const
+    {
+        return m_sinceLook.isValid() ? m_sinceLook.elapsed() : -1;
+    }
+
+private:
+    int m_fd;
+    QElapsedTimer m_sinceLook;
 };
 
 // Between fork and exec only system calls may run.
@@ -151,6 +206,29 @@ private:
         if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISSOCK(info.st_mode))
             return 0;
         return info.st_ino;
+    }
+
+    // Runs a second start that can hand over to no one to its end and checks that it ended
+    // soon after it first looked at the lock: it does not wait out its patience for a server.
+    // Loading the program on a busy machine may take long and counts against the scaled wait
+    // only.
+    static void expectEndWithoutHandOver(QProcess& second, LockLook& look)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (second.state() != QProcess::NotRunning && clock.elapsed() < klarvis::test::scaledMs(30000)) {
+            look.poll();
+            if (second.waitForFinished(20))
+                break;
+        }
+        look.poll();
+        const qint64 looked = look.elapsed();
+        QVERIFY2(second.state() == QProcess::NotRunning, "the second start waits for a hand-over that cannot come");
+        QVERIFY2(looked >= 0, "the second start never looked at the lock");
+        QVERIFY2(looked < kNoHandOverMs,
+                 qPrintable(QStringLiteral("the second start waited %1 ms after its first look at the lock for "
+                                           "a hand-over that cannot come")
+                                .arg(looked)));
     }
 
     // The server listens once the window is loaded; a new socket appears then, in place of any
@@ -691,8 +769,12 @@ private slots:
         klarvis::test::writeFile(settingsPath + QStringLiteral(".bak"), backup);
         QFile::remove(settingsPath + QStringLiteral(".kaputt"));
 
+        LockLook look(home.data);
+        QVERIFY2(look.watching(), "no watch on the data folder for the second start's look at the lock");
         auto second = start(QStringLiteral(KLARVIS_BINARY), {}, home.environment);
-        QVERIFY2(second->waitForFinished(kNoHandOverMs), "the second start waits for a hand-over that cannot come");
+        expectEndWithoutHandOver(*second, look);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
         QCOMPARE(second->exitCode(), 0);
         const QByteArray secondOutput = second->readAllStandardError();
@@ -748,8 +830,12 @@ private slots:
         else if (setup == QLatin1String("foreign record"))
             klarvis::test::writeFile(record, QByteArray::number(endedProcessId()) + "\n/tmp/nirgends\n");
 
+        LockLook look(home.data);
+        QVERIFY2(look.watching(), "no watch on the data folder for the second start's look at the lock");
         auto second = start(QStringLiteral(KLARVIS_BINARY), {}, home.environment);
-        QVERIFY2(second->waitForFinished(kNoHandOverMs), "the second start waits for a hand-over that cannot come");
+        expectEndWithoutHandOver(*second, look);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
         QCOMPARE(second->exitCode(), 0);
         const QByteArray secondOutput = second->readAllStandardError();

@@ -250,6 +250,12 @@ private:
         return QString::fromLatin1(list).split(' ');
     }
 
+    // The interface's languages.
+    static QStringList languages()
+    {
+        return names("de en es fr it");
+    }
+
 private slots:
     void initTestCase()
     {
@@ -539,9 +545,11 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("width");
-        for (const char* language : {"de", "en", "es", "fr", "it"}) {
+        // Row names made without printf-style formatting: GCC at -O3 took the language of such a
+        // loop for a possibly null "%s" argument and warned.
+        for (const QString& language : languages()) {
             for (int width : {768, 1024, 1366})
-                QTest::addRow("%s %d", language, width) << QString::fromLatin1(language) << width;
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(language).arg(width))) << language << width;
         }
     }
 
@@ -789,9 +797,10 @@ private slots:
                                       QStringLiteral("2.0.0-rc.3"), QStringLiteral("1.2.0"),
                                       QStringLiteral("10.11.12-beta.13")};
         for (const QString& version : versions) {
-            for (const char* language : {"de", "en", "es", "fr", "it"}) {
+            for (const QString& language : languages()) {
                 for (int width : {768, 1024, 1920})
-                    QTest::addRow("%s %s %d", qPrintable(version), language, width) << version << language << width;
+                    QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(version, language).arg(width)))
+                        << version << language << width;
             }
         }
     }
