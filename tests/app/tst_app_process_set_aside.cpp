@@ -532,7 +532,11 @@ QtObject {
     property bool saved: false
     property bool toldReady: false
 
+    // A save the program had pending from its start may meet the other version first: the
+    // notice then comes before the test's own save, which must still land before the end.
     function report() {
+        if (!root.saved)
+            return
         let kept = []
         for (let i = 0; i < Startup.dataNotices.length; ++i) {
             if (Startup.dataNotices[i].kind === "otherVersionKept")
@@ -567,6 +571,7 @@ QtObject {
                 root.saved = true
                 SAVE
                 waitForNotice.start()
+                root.report()
             }
             request.open("GET", "GO")
             request.send()
