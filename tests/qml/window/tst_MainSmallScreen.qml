@@ -1032,6 +1032,21 @@ TestCase {
         return null
     }
 
+    // Waits until the item's place in the window holds over a few polls: a section that opens
+    // or closes animates its height, and on a busy machine it may still move the item after a
+    // scroll.
+    function holdStill(item) {
+        let last = ""
+        let same = 0
+        tryVerify(() => {
+            const p = item.mapToItem(null, 0, 0)
+            const now = p.x + "," + p.y
+            same = now === last ? same + 1 : 0
+            last = now
+            return same >= 3
+        }, 10000, "still moving: " + item)
+    }
+
     function test_zoomBarLeavesThePanels_data() {
         return [
             { tag: "camera tab, a slider's plus", tab: "camera", part: "plusButton" },
@@ -1070,6 +1085,10 @@ TestCase {
             const middle = shown.y + shown.height / 2
             const target = scrollToHeight(page, items, middle)
             verify(target, "no " + data.part + " can be scrolled to the bar's height")
+            holdStill(target)
+            // Once all has come to rest, the target at the bar's height again.
+            verify(scrollToHeight(page, [target], middle), data.part + " left the bar's height")
+            holdStill(target)
             waitForRendering(w.contentItem)
             const spot = target.mapToItem(null, target.width / 2, target.height / 2)
             let section = target
