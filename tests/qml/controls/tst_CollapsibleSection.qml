@@ -95,8 +95,9 @@ TestCase {
                 "the content keeps its height while folded")
         mouseClick(Helpers.part(testCase, section, "chevron"))
         verify(section.expanded)
+        // The folded box keeps its last height while hidden: it shows again as it starts to open.
+        tryCompare(box, "visible", true)
         tryCompare(box, "height", section.contentButton.height)
-        verify(box.visible)
         tryCompare(section, "implicitHeight", openHeight)
         tryCompare(Helpers.part(testCase, section, "chevron"), "rotation", 0)
     }
