@@ -2,6 +2,8 @@ import QtQuick
 import QtTest
 import KlarVis
 
+import "../TestHelpers.js" as Helpers
+
 // The focus-preset strip against the real backend with its scripted camera: its width, the
 // update mark, the chip buttons, the focus-tap toggle, and the naming and renaming keys.
 TestCase {
@@ -170,7 +172,10 @@ TestCase {
         verify(!findChild(chip(strip, 1), "updateButton").visible)
         Collimation.focusValue = 140
         settle(strip)
-        mouseClick(findChild(chip(strip, 1), "updateMouse"))
+        // The button takes its place in the chip's row when that row is laid out again.
+        const update = findChild(chip(strip, 1), "updateMouse")
+        Helpers.settle(testCase, update)
+        mouseClick(update)
         compare(Collimation.focusPresets[1].focusValue, 140)
         compare(names(), ["A", "B"])
         verify(!findChild(chip(strip, 1), "updateButton").visible)
