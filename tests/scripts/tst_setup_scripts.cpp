@@ -449,6 +449,55 @@ fi
         QVERIFY2(output.contains(QLatin1String("No tests were found")), qPrintable(output));
     }
 
+    // The README's test command runs every test but the long ones, the long command only those,
+    // and CI both from one build, failing when either set fails.
+    void testCommandsRunTheirSet_data()
+    {
+        const QString everyday = QStringLiteral("--label-exclude ^long$");
+        const QString longSet = QStringLiteral("--label-regex ^long$");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("failingSet");
+        QTest::addColumn<QStringList>("sets");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("everyday") << "scripts/test.sh" << "" << QStringList{everyday} << true;
+        QTest::newRow("long") << "scripts/test-long.sh" << "" << QStringList{longSet} << true;
+        QTest::newRow("CI") << ".ci/run" << "" << QStringList{everyday, longSet} << true;
+        QTest::newRow("CI, everyday set fails") << ".ci/run" << everyday << QStringList{everyday, longSet} << false;
+        QTest::newRow("CI, long set fails") << ".ci/run" << longSet << QStringList{everyday, longSet} << false;
+    }
+
+    void testCommandsRunTheirSet()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, failingSet);
+        QFETCH(QStringList, sets);
+        QFETCH(bool, passes);
+        PackageTools tools;
+        QVERIFY(tools.valid());
+        QVERIFY(writeText(tools.path(QStringLiteral("cmake")),
+                          QStringLiteral("#!/bin/sh\necho \"$*\" >>\"$FAKE_DIR/cmake.calls\"\n"), true));
+        QVERIFY(writeText(tools.path(QStringLiteral("ctest")), QStringLiteral(R"sh(#!/bin/bash
+args="$*"
+echo "$args" >>"$FAKE_DIR/ctest.calls"
+[ -z "$FAILING_SET" ] || [ "${args%"$FAILING_SET"*}" = "$args" ]
+)sh"),
+                          true));
+        const QString build = tools.path(QStringLiteral("build"));
+        QVERIFY(QDir().mkpath(build));
+        QVERIFY(writeText(build + QStringLiteral("/build.ninja"), QString()));
+        QString output;
+        QCOMPARE(tools.run(script, {QStringLiteral("KLARVIS_BUILD_DIR=") + build, QStringLiteral("FAILING_SET=") + failingSet},
+                           &output),
+                 passes);
+        QStringList ran;
+        for (const QString& call : tools.calls(QStringLiteral("ctest"))) {
+            QVERIFY2(call.contains(QLatin1String("--no-tests=error")), qPrintable(call));
+            ran << call.mid(call.indexOf(QLatin1String("--label-")));
+        }
+        QCOMPARE(ran, sets);
+        QCOMPARE(tools.calls(QStringLiteral("cmake")).filter(QRegularExpression(QStringLiteral("^--build "))).size(), 1);
+    }
+
     // Each test process gets a temporary folder of its own, open to every user as /tmp is, and
     // what is left there (a tool's caches, as lintian leaves) is gone when the test ends.
     void isolatedTestLeavesNoTemporaryFiles()
