@@ -9,8 +9,12 @@ execute_process(
   WORKING_DIRECTORY ${SOURCE_DIR}
   OUTPUT_VARIABLE KLARVIS_COMMIT_SHA
   OUTPUT_STRIP_TRAILING_WHITESPACE
-  ERROR_QUIET)
+  ERROR_VARIABLE git_said
+  ERROR_STRIP_TRAILING_WHITESPACE)
 if(NOT KLARVIS_COMMIT_SHA)
+  # Said at every build: such a program names no commit in About and in its crash reports.
+  message(WARNING "git kann den Checkout ${SOURCE_DIR} nicht lesen: das Programm nennt den Commit "
+                  "\"unknown\". git sagt: ${git_said}")
   set(KLARVIS_COMMIT_SHA "unknown")
 endif()
 set(KLARVIS_VERSION ${VERSION})

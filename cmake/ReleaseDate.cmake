@@ -1,7 +1,8 @@
 # Writes one file of the package whose text carries the release date (the changelog's entry, the
 # manual page, the metainfo's release) from its template. The date is SOURCE_DATE_EPOCH when set,
-# else the checkout's last commit, and only outside a checkout the time of the build: two builds
-# of one commit give the same bytes. Run by the build at every build (cmake -P), so the date
+# else the checkout's last commit, and only where git cannot read one the time of the build, with
+# a warning (that package's dates are not its commit's): two builds of one commit give the same
+# bytes. Run by the build at every build (cmake -P), so the date
 # follows a new commit without a reconfigure; the file is rewritten only when its text changed.
 #   cmake -DSOURCE_DIR=... -DTEMPLATE=... -DOUTPUT=... -DVERSION=... -DMAINTAINER=... -P ReleaseDate.cmake
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
@@ -13,8 +14,11 @@ else()
     OUTPUT_VARIABLE epoch
     OUTPUT_STRIP_TRAILING_WHITESPACE
     RESULT_VARIABLE git_result
-    ERROR_QUIET)
+    ERROR_VARIABLE git_said
+    ERROR_STRIP_TRAILING_WHITESPACE)
   if(NOT git_result EQUAL 0 OR NOT epoch MATCHES "^[0-9]+$")
+    message(WARNING "git kann den Checkout ${SOURCE_DIR} nicht lesen: ${OUTPUT} trägt das Datum von "
+                    "heute, nicht das des Commits. git sagt: ${git_said}")
     string(TIMESTAMP epoch "%s" UTC)
   endif()
 endif()

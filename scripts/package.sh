@@ -27,12 +27,27 @@ fi
 # modes from it, and a group-writable /usr/share/… would differ from build to build.
 umask 022
 
+# The package names its commit (About, crash report) and takes its dates from it. Where git cannot
+# read the checkout (there is none, or it is another account's, which git refuses to read for
+# root: "dubious ownership"), the package would name the commit "unknown" and carry the day of
+# the build: it would differ from its commit's package. So none is built.
+if ! git_said=$(git rev-parse --verify HEAD 2>&1 >/dev/null); then
+  {
+    echo "FEHLER: git kann den Checkout $(pwd) nicht lesen; kein Paket gebaut, denn es nennte den"
+    echo "Commit \"unknown\" und trüge das Datum von heute statt dessen des Commits."
+    echo "git sagt: $git_said"
+    echo "Gehört der Checkout einem anderen Konto, baue als dieses Konto, oder erlaube ihn git mit"
+    echo "  git config --global --add safe.directory $(pwd)"
+  } >&2
+  exit 1
+fi
+
 # Two builds of one commit give the same bytes (scripts/check-reproducible.sh checks it): each time
 # the package states or stamps (its changelog and manual page, the file times in its archives and
 # in the program's resources, the program's build time) is the commit's, unless SOURCE_DATE_EPOCH
 # names another; the program names no folder of the build (KLARVIS_REPRODUCIBLE,
 # cmake/Reproducible.cmake).
-SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 export SOURCE_DATE_EPOCH
 build_dir=${KLARVIS_PACKAGE_DIR:-build-package}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKLARVIS_BENCHMARKS=OFF -DKLARVIS_REPRODUCIBLE=ON

@@ -628,6 +628,56 @@ int main()
         QCOMPARE(second[1], head());
     }
 
+    // Where git cannot read the checkout (none, or another account's that git refuses to read),
+    // the package script builds nothing, and a build says at every build that its program names no
+    // commit and its dates are the day's.
+    void unreadableCheckoutIsSaid_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("templateFile");
+        QTest::addColumn<bool>("passes");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("package") << "scripts/package.sh" << "" << false << "kein Paket gebaut";
+        QTest::newRow("release date") << "cmake/ReleaseDate.cmake" << "packaging/debian/changelog.in" << true
+                                      << "trägt das Datum von heute";
+        QTest::newRow("build identity") << "cmake/BuildIdentity.cmake" << "cmake/build_identity.cpp.in" << true
+                                        << "nennt den Commit \"unknown\"";
+    }
+
+    void unreadableCheckoutIsSaid()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, templateFile);
+        QFETCH(bool, passes);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString output = dir.filePath(QStringLiteral("out"));
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("GIT_DIR"), dir.filePath(QStringLiteral("no-repository")));
+        environment.insert(QStringLiteral("KLARVIS_PACKAGE_DIR"), dir.filePath(QStringLiteral("package")));
+        environment.remove(QStringLiteral("SOURCE_DATE_EPOCH"));
+        process.setProcessEnvironment(environment);
+        if (templateFile.isEmpty()) {
+            process.start(sourceDir + '/' + script);
+        } else {
+            process.start(QStringLiteral("cmake"),
+                          {QStringLiteral("-DSOURCE_DIR=") + sourceDir, QStringLiteral("-DTEMPLATE=") + sourceDir + '/' + templateFile,
+                           QStringLiteral("-DOUTPUT=") + output, QStringLiteral("-DVERSION=1.0.0"),
+                           QStringLiteral("-DMAINTAINER=Test <test@example.org>"), QStringLiteral("-P"),
+                           sourceDir + '/' + script});
+        }
+        QVERIFY(process.waitForFinished(klarvis::test::scaledMs(60000)));
+        const QString text = QString::fromUtf8(process.readAll());
+        QCOMPARE(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, passes);
+        QVERIFY2(text.contains(said) && text.contains(QLatin1String("git sagt: fatal:")), qPrintable(text));
+        QCOMPARE(QFileInfo::exists(output), passes);
+        // Refused before anything was configured or built.
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("package"))));
+    }
+
     // What is installed is what is used: the QML module packages are those the application's
     // package depends on, and the tests' QtTest; each Qt development package brings a module the
     // build looks for; the programs the benchmarks start come from a listed or essential package.
