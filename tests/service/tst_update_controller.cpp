@@ -559,13 +559,13 @@ private slots:
     void proxyPasswordNeverReachesTheBanner()
     {
         const auto restore = qScopeGuard([] { qunsetenv("https_proxy"); });
-        qputenv("https_proxy", "http://alice:Pr0x#yS3cret@10.20.30.40:3128");
+        qputenv("https_proxy", "http://alice:Pr0x#yS3cret@127.0.0.1:9");
         answerWith(updateReply(true, "1.2.0", m_packageUrl));
         check();
         m_updates->startUpdateDownload();
         QTRY_COMPARE_WITH_TIMEOUT(m_updates->download()->state(), UpdateDownloader::Failed, test::scaledMs(10000));
         const QString error = m_updates->download()->errorText();
-        QVERIFY2(error.contains(QLatin1String("'http://10.20.30.40:3128'")), qPrintable(error));
+        QVERIFY2(error.contains(QLatin1String("'http://127.0.0.1:9'")), qPrintable(error));
         for (const char* secret : {"alice", "Pr0x", "yS3cret"})
             QVERIFY2(!error.contains(QLatin1String(secret)), qPrintable(error));
     }
