@@ -5,6 +5,7 @@
 
 #include "fixtures/app_launcher.h"
 #include "fixtures/test_app.h"
+#include "fixtures/test_timeouts.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -97,7 +98,7 @@ private slots:
     {
         for (auto& busy : m_busy) {
             busy->kill();
-            busy->waitForFinished(5000);
+            busy->waitForFinished(scaledMs(5000));
         }
     }
 
@@ -116,7 +117,7 @@ private slots:
         for (int i = 0; i < 2 * QThread::idealThreadCount(); ++i) {
             auto busy = std::make_unique<QProcess>();
             busy->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
-            QVERIFY(busy->waitForStarted());
+            QVERIFY(busy->waitForStarted(scaledMs(30000)));
             m_busy.push_back(std::move(busy));
         }
 
@@ -124,7 +125,7 @@ private slots:
         extra.insert(QStringLiteral("GST_PLUGIN_PATH"), QStringLiteral(KLARVIS_TEST_CAMERA_DIR));
         auto process = m_app.startWithRoot(QStringLiteral("live.qml"), kLiveRoot, {}, extra);
         QByteArray seen;
-        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "started ", 240000), seen.right(3000).constData());
+        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "started ", scaledMs(240000)), seen.right(3000).constData());
         QVERIFY2(seen.contains("started true"), seen.right(3000).constData());
         const qint64 pid = process->processId();
 

@@ -594,11 +594,11 @@ QtObject {
         extra.insert(QStringLiteral("QML_XHR_ALLOW_FILE_READ"), QStringLiteral("1"));
         auto process = m_app.startWithRoot(QStringLiteral("other.qml"), root, {}, extra);
         QByteArray seen;
-        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "ready", 60000), seen.right(3000).constData());
+        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "ready", test::scaledMs(60000)), seen.right(3000).constData());
         if (!other.isEmpty())
             test::writeFile(path, other);
         test::writeFile(go, "los");
-        QVERIFY(process->waitForFinished(60000));
+        QVERIFY(process->waitForFinished(test::scaledMs(60000)));
         seen += process->readAllStandardError();
         QVERIFY2(process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0, seen.right(3000).constData());
         QFile::remove(go);

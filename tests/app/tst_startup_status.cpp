@@ -56,7 +56,7 @@ private slots:
         QTest::qWait(expectedReadyMs - 120);
         QVERIFY(!status.ready());
         QCOMPARE(ready.count(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(status.ready(), 400);
+        QTRY_VERIFY_WITH_TIMEOUT(status.ready(), test::scaledMs(400));
 
         // Later triggers change nothing: readyChanged is emitted exactly once.
         status.markSplashShown();

@@ -53,13 +53,13 @@ private:
     }
 
     // Waits until `line` has been read `count` times in all; false when the process ended first
-    // or 10 s went by.
+    // or 10 s (grown by the time-limit factor) went by.
     static bool waitForCount(QProcess& process, const QByteArray& line, int count)
     {
         QElapsedTimer clock;
         clock.start();
         QByteArray& seen = s_seen[&process];
-        while (clock.elapsed() < 10000) {
+        while (clock.elapsed() < klarvis::test::scaledMs(10000)) {
             seen += process.readAllStandardOutput();
             if (seen.count(line) >= count)
                 return true;
@@ -180,7 +180,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         send(*process, signal);
-        QVERIFY(process->waitForFinished(maximumMs + 5000));
+        QVERIFY(process->waitForFinished(klarvis::test::scaledMs(maximumMs + 5000)));
         QVERIFY2(clock.elapsed() >= minimumMs && clock.elapsed() < maximumMs, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(process->exitStatus(), QProcess::CrashExit);
         QCOMPARE(process->exitCode(), signal);
@@ -223,7 +223,7 @@ private slots:
         auto process = start(mode, 0, {log, lock, settings});
         QVERIFY(waitForLine(*process, "busy"));
         send(*process, SIGTERM);
-        QVERIFY(process->waitForFinished(60000));
+        QVERIFY(process->waitForFinished(klarvis::test::scaledMs(60000)));
         QCOMPARE(process->exitStatus(), QProcess::NormalExit);
         QCOMPARE(process->exitCode(), 0);
         QVERIFY(waitForLine(*process, "ended"));
@@ -243,13 +243,13 @@ private slots:
         std::unique_ptr<QProcess> process;
         const auto stop = qScopeGuard([&process] {
             process->kill();
-            process->waitForFinished(5000);
+            process->waitForFinished(klarvis::test::scaledMs(5000));
         });
         int ready = 0;
         int reported = 0;
         QElapsedTimer clock;
         clock.start();
-        while (rounds < 300 && clock.elapsed() < 90000) {
+        while (rounds < 300 && clock.elapsed() < klarvis::test::scaledMs(90000)) {
             if (!process || process->state() == QProcess::NotRunning) {
                 process = start(QStringLiteral("pairs"));
                 ready = 0;
@@ -268,7 +268,7 @@ private slots:
             // A signal that comes after the loop read the other ends the process at once (the
             // two may come in either order).
             if (!waitForCount(*process, "alarm", reported + 1)) {
-                QVERIFY(process->state() == QProcess::NotRunning || process->waitForFinished(5000));
+                QVERIFY(process->state() == QProcess::NotRunning || process->waitForFinished(klarvis::test::scaledMs(5000)));
                 QCOMPARE(process->exitStatus(), QProcess::CrashExit);
                 QVERIFY2(process->exitCode() == SIGHUP || process->exitCode() == SIGTERM,
                          qPrintable(QString::number(process->exitCode())));

@@ -1,6 +1,7 @@
 #include "camera/camera_controller.h"
 
 #include "fixtures/fake_camera_backend.h"
+#include "fixtures/test_timeouts.h"
 #include "fixtures/video_frames.h"
 #include "fixtures/worker_gate.h"
 
@@ -157,7 +158,7 @@ private slots:
                 return !last.isNull() && last.pixel(0, 0) == valueOf(i);
             };
             while (!published()) {
-                QVERIFY2(clock.elapsed() < 20000, qPrintable(QStringLiteral("frame %1 never published").arg(i)));
+                QVERIFY2(clock.elapsed() < test::scaledMs(20000), qPrintable(QStringLiteral("frame %1 never published").arg(i)));
                 f.controller->onVideoFrame(frame);
                 QThread::msleep(1);
             }
@@ -197,7 +198,7 @@ private slots:
         QVERIFY(started.value(1).toInt() > 0);
         if (!framesCome) {
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Calibration\\] Messung abgebrochen: seit \\d+ ms kein Bild$"));
-            QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, 20 * kLimitMs);
+            QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, test::scaledMs(20 * kLimitMs));
             QCOMPARE(errors[0][0].toString(),
                      "Messung abgebrochen: Die Kamera liefert keine Bilder. Bitte erneut messen.");
             QCOMPARE(progress.last(), (QVariantList{0, 0}));

@@ -2,6 +2,7 @@
 // GStreamer test camera, which this program puts on its plugin path before the backend starts.
 
 #include "camera/camera_controller.h"
+#include "fixtures/test_timeouts.h"
 
 #include <QGuiApplication>
 #include <QMutex>
@@ -75,7 +76,7 @@ private slots:
             QMutexLocker lock(&times.mutex);
             return times.times.size();
         };
-        QTRY_VERIFY_WITH_TIMEOUT(count() >= 8, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(count() >= 8, test::scaledMs(60000));
         gst_element_set_state(pipeline, GST_STATE_NULL);
         gst_object_unref(pipeline);
         for (qsizetype i = 1; i < times.times.size(); ++i) {
@@ -105,9 +106,9 @@ private slots:
             QRegularExpression("^\\[camera\\] Seit \\d+ ms kein Bild, obwohl die Kamera laeuft: Kamerapfad wird neu "
                                "aufgebaut$"));
         controller.startCamera();
-        QTRY_VERIFY_WITH_TIMEOUT(controller.isRunning(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(controller.isRunning(), test::scaledMs(30000));
         // More frames than one opening of the camera gives: the path was set up again.
-        QTRY_VERIFY_WITH_TIMEOUT(frames.size() > kFramesPerOpening + 1, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.size() > kFramesPerOpening + 1, test::scaledMs(60000));
         QVERIFY(controller.isRunning());
         controller.stopCamera();
         qunsetenv("KLARVIS_TEST_CAMERA_FRAMES");

@@ -2,6 +2,7 @@
 #include "core/json_data_file.h"
 #include "fixtures/file_size_limit.h"
 #include "fixtures/test_app.h"
+#include "fixtures/test_timeouts.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -560,7 +561,7 @@ private slots:
         test::writeFile(path("elsewhere.txt"), "keep");
         std::unique_ptr<QProcess, void (*)(QProcess*)> writer(nullptr, [](QProcess* process) {
             process->kill();
-            process->waitForFinished();
+            process->waitForFinished(test::scaledMs(30000));
             delete process;
         });
         if (kind == "file" || kind == "fresh file" || kind == "another account's file" || kind == "growing file")
@@ -583,7 +584,7 @@ private slots:
             writer.reset(new QProcess);
             writer->start(QStringLiteral("/bin/sh"),
                           {QStringLiteral("-c"), QStringLiteral("while :; do printf x; sleep 0.05; done >>\"$0\""), entry});
-            QVERIFY(writer->waitForStarted());
+            QVERIFY(writer->waitForStarted(test::scaledMs(30000)));
             QTRY_VERIFY(QFileInfo(entry).size() > qint64(std::strlen("{\"half\": ")));
         }
 

@@ -45,7 +45,7 @@ ChildResult runHelper(const QString& mode, const std::function<void()>& childMod
     const bool ended = process.waitForFinished(test::scaledMs(kHangMs));
     if (!ended) {
         process.kill();
-        process.waitForFinished();
+        process.waitForFinished(test::scaledMs(30000));
     }
     return {ended, process.exitStatus(), process.exitCode()};
 }

@@ -1,5 +1,6 @@
 #include "fixtures/file_size_limit.h"
 #include "fixtures/test_app.h"
+#include "fixtures/test_timeouts.h"
 #include "profiles/telescope_profile_store.h"
 
 #include <QDir>
@@ -679,7 +680,7 @@ private slots:
         QSignalSpy failed(&store, &TelescopeProfileStore::saveFailed);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Profile\\] Speichern"));
         store.setMarkers(id, MarkerSet::freshOverlay());
-        QVERIFY(failed.wait());
+        QVERIFY(failed.wait(test::scaledMs(5000)));
         QCOMPARE(failed.count(), 1);
     }
 

@@ -4,8 +4,9 @@
 // each helper takes the running test (the TestCase) first and fails through it.
 
 // How long a wait may take before it fails: only a hang should reach it, even beside many busy
-// processes (a wait ends as soon as its condition holds).
-const waitLimit = 30000
+// processes (a wait ends as soon as its condition holds). Like every wait of the Quick Tests it
+// grows by the suite's time-limit factor (`testTimeoutFactor`, set by quick_test_main.cpp).
+const waitLimit = 30000 * testTimeoutFactor
 
 // The item or object named `name` below `root`; fails the test when there is none.
 function part(test, root, name) {
@@ -122,7 +123,7 @@ function waitForWheelRest(test, clock, page) {
     test.tryVerify(() => {
         stepClock(test, clock, 100)
         return !page.wheelScrolling
-    }, 5000, "the wheel gesture never came to rest")
+    }, 5000 * testTimeoutFactor, "the wheel gesture never came to rest")
 }
 
 // Lets the wheel rest for `ms` of the held clock, and on until the page's wheel gesture has ended.

@@ -10,6 +10,7 @@
 // Links the interface opens (http, https, file) are recorded in `openedUrls`, never opened.
 // `supportServer` is a local support service the support dialogs' tests attach the client to.
 // `animationClock` holds the animations' time for a test that looks at an animation half-way.
+// `testTimeoutFactor` is the factor on every wait's limit (test::timeoutFactor).
 
 #include "app/app_context.h"
 #include "app/startup_status.h"
@@ -18,6 +19,7 @@
 #include "fixtures/qml_support_server.h"
 #include "fixtures/qml_test_files.h"
 #include "fixtures/test_app.h"
+#include "fixtures/test_timeouts.h"
 #include "fixtures/url_recorder.h"
 #include "log/log_manager.h"
 #include "settings/app_settings_store.h"
@@ -74,6 +76,9 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("openedUrls"), &m_urls);
         engine->rootContext()->setContextProperty(QStringLiteral("supportServer"), m_supportServer);
         engine->rootContext()->setContextProperty(QStringLiteral("animationClock"), &m_animationClock);
+        // A global, not a context property: TestHelpers.js, a library, sees no context. Each
+        // wait's limit is multiplied by it, as the C++ tests' are through test::scaledMs.
+        engine->globalObject().setProperty(QStringLiteral("testTimeoutFactor"), klarvis::test::timeoutFactor());
         // The application's collimation controller retranslates its engine after a language
         // switch; each test file's engine follows the switch the same way.
         QObject::connect(m_context->settingsStore(), &klarvis::AppSettingsStore::languageChangeRequested, engine,

@@ -58,7 +58,7 @@ private slots:
         QProcess helper;
         helper.setProcessEnvironment(environment);
         helper.start(QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_dropped_texture"), {mode});
-        QVERIFY(helper.waitForStarted());
+        QVERIFY(helper.waitForStarted(klarvis::test::scaledMs(30000)));
         const qint64 pid = helper.processId();
         QVERIFY(helper.waitForFinished(klarvis::test::scaledMs(120000)));
         QString report = QString::fromLocal8Bit(helper.readAllStandardError());
@@ -107,7 +107,7 @@ private slots:
         QProcess helper;
         helper.setProcessEnvironment(environment);
         helper.start(QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_qt_leaks"), {mode});
-        QVERIFY(helper.waitForStarted());
+        QVERIFY(helper.waitForStarted(klarvis::test::scaledMs(30000)));
         QVERIFY(helper.waitForFinished(klarvis::test::scaledMs(120000)));
         const QString report = QString::fromLocal8Bit(helper.readAllStandardError());
         QCOMPARE(helper.exitStatus(), QProcess::NormalExit);

@@ -21,14 +21,16 @@ unset QT_QPA_PLATFORM QT_QUICK_BACKEND
 unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 export KLARVIS_SANITIZE_BUILD_DIR=$build_dir KLARVIS_SANITIZE_REPORTS=$work/reports
 
+# Its waits grow by the time-limit factor, as the suite's limits do (four in the sanitizer build).
+factor=${KLARVIS_TEST_TIMEOUT_FACTOR:-1}
 status=0
 xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
   "$1" >"$2/program.log" 2>&1 &
   pid=$!
-  # Drawn: the screen shows more than one colour (up to 8 minutes: a slow start of the sanitizer
-  # build on a busy machine).
+  # Drawn: the screen shows more than one colour (up to two minutes times the factor, eight in
+  # the sanitizer build: its start is slow on a busy machine).
   drawn=0
-  for _ in $(seq 240); do
+  for _ in $(seq $((60 * $3))); do
     kill -0 "$pid" 2>/dev/null || break
     if import -window root "$2/screen.png" 2>/dev/null &&
        [ "$(convert "$2/screen.png" -format "%[fx:standard_deviation>0]" info:)" = 1 ]; then
@@ -41,7 +43,7 @@ xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
   # A few frames more, then the end a log-out asks for.
   sleep 5
   kill -TERM "$pid" 2>/dev/null || true
-  for _ in $(seq 120); do
+  for _ in $(seq $((30 * $3))); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 1
   done
@@ -57,7 +59,7 @@ xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
     exit 1
   fi
   [ "$drawn" = 1 ]
-' _ "$source_dir/scripts/run-sanitize.sh" "$work" || status=1
+' _ "$source_dir/scripts/run-sanitize.sh" "$work" "$factor" || status=1
 
 for report in "$work"/reports/*; do
   [ -f "$report" ] || continue

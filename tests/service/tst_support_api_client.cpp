@@ -86,7 +86,7 @@ private slots:
         auto client = makeClient();
         QSignalSpy spy(client.get(), &SupportApiClient::bugReportFinished);
         const quint64 id = client->reportBug(fullBugReport());
-        QVERIFY(spy.wait());
+        QVERIFY(spy.wait(test::scaledMs(5000)));
 
         QCOMPARE(m_server->requests().size(), 1);
         const test::RecordedRequest& request = m_server->requests().first();
@@ -422,7 +422,7 @@ private slots:
         auto client = makeClient();
         QSignalSpy spy(client.get(), &SupportApiClient::bugReportFinished);
         client->reportBug(fullBugReport());
-        QVERIFY(spy.wait());
+        QVERIFY(spy.wait(test::scaledMs(5000)));
         QCOMPARE(spy.first().at(1).toString(), QStringLiteral("R"));
         QCOMPARE(m_server->requests().size(), 2);
         QCOMPARE(m_server->requests().at(1).body, m_server->requests().at(0).body);
@@ -451,7 +451,7 @@ private slots:
         client->setServerUrl(plain.baseUrlText());
         QSignalSpy spy(client.get(), &SupportApiClient::bugReportFinished);
         client->reportBug({});
-        QVERIFY(spy.wait());
+        QVERIFY(spy.wait(test::scaledMs(5000)));
         QCOMPARE(spy.first().at(1).toString(), QStringLiteral("P"));
     }
 
@@ -531,7 +531,7 @@ private slots:
         auto client = makeClient();
         QSignalSpy spy(client.get(), &SupportApiClient::updateInfoFinished);
         client->getUpdateInfo(QStringLiteral("KLARVIS"), QStringLiteral("1.1.1"), QStringLiteral("linux-x64"));
-        QVERIFY(spy.wait());
+        QVERIFY(spy.wait(test::scaledMs(5000)));
         const auto info = spy.first().at(1).value<SupportApiClient::UpdateInfo>();
         QTEST(spy.first().at(0).toBool(), "success");
         QTEST(spy.first().at(2).toString(), "error");
@@ -587,7 +587,7 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[LegalDoc\\] \"eula x\" HTTP 404"));
         client->getLegalDocument(QStringLiteral("eula x"),
                                  overridePath.isEmpty() ? QString() : m_server->baseUrlText() + overridePath);
-        QVERIFY(spy.wait());
+        QVERIFY(spy.wait(test::scaledMs(5000)));
         QCOMPARE(spy.first().at(1).toString(), QStringLiteral("eula x"));
         QTEST(spy.first().at(0).toBool(), "success");
         QTEST(spy.first().at(3).toString(), "error");
@@ -852,10 +852,10 @@ private slots:
         auto client = makeClient();
         QSignalSpy updateSpy(client.get(), &SupportApiClient::updateInfoFinished);
         client->getUpdateInfo(QStringLiteral("KLARVIS"), QStringLiteral("1.1.1"), QStringLiteral("linux-x64"));
-        QVERIFY(updateSpy.wait());
+        QVERIFY(updateSpy.wait(test::scaledMs(5000)));
         QSignalSpy bugSpy(client.get(), &SupportApiClient::bugReportFinished);
         client->reportBug(fullBugReport());
-        QVERIFY(bugSpy.wait());
+        QVERIFY(bugSpy.wait(test::scaledMs(5000)));
         QCOMPARE(m_server->requests().size(), 2);
         for (const test::RecordedRequest& request : m_server->requests())
             QCOMPARE(request.header("cookie"), QByteArray());

@@ -1,4 +1,5 @@
 #include "fixtures/test_app.h"
+#include "fixtures/test_timeouts.h"
 #include "settings/json_file_writer.h"
 
 #include <QDir>
@@ -75,7 +76,7 @@ private slots:
         JsonFileWriter writer;
         QSignalSpy finished(&writer, &JsonFileWriter::finished);
         writer.write(path, [] { return QJsonObject{{"n", 1}}; });
-        QVERIFY(finished.wait());
+        QVERIFY(finished.wait(test::scaledMs(5000)));
         QCOMPARE(finished.at(0).at(0).toString(), path);
         QVERIFY(!finished.at(0).at(1).value<datafile::WriteResult>().ok());
         QVERIFY(!writer.writeAndWait(path, [] { return QJsonObject{{"n", 2}}; }).ok());

@@ -174,7 +174,7 @@ TestCase {
                                                          - Math.max(boxes[0].widestEntryWidth, boxes[2].widestEntryWidth)
             // The label column is taken over after a layout pass, and laid out in the next.
             tryVerify(() => Math.abs(label.width - wanted) < 0.5 && box.mapToItem(pane, 0, 0).x === firstX(),
-                      3000, box.objectName + ": \"" + label.text + "\" " + label.width + " px, box at "
+                      3000 * testTimeoutFactor, box.objectName + ": \"" + label.text + "\" " + label.width + " px, box at "
                       + box.mapToItem(pane, 0, 0).x + " not " + firstX())
             verify(label.width < 100.5 && label.width >= label.implicitWidth - 0.5, label.text + " " + label.width)
             verify(box.width >= box.widestEntryWidth - 0.5, box.objectName + " " + box.width)

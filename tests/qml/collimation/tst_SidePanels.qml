@@ -220,10 +220,10 @@ TestCase {
         // Over the section title, not over a slider, which would take the wheel itself.
         for (let i = 0; i < 60; ++i)
             mouseWheel(page, 20, 20, 0, -120)
-        tryCompare(page, "contentY", page.contentHeight - page.height, 2000)
+        tryCompare(page, "contentY", page.contentHeight - page.height, 2000 * testTimeoutFactor)
         for (let i = 0; i < 60; ++i)
             mouseWheel(page, 20, 20, 0, 120)
-        tryCompare(page, "contentY", 0, 2000)
+        tryCompare(page, "contentY", 0, 2000 * testTimeoutFactor)
         compare(testCase.pictureWheels, 0)
     }
 
@@ -359,7 +359,7 @@ TestCase {
             verify(box)
             Helpers.settle(testCase, box)
             const label = box.parent.children[0]
-            tryVerify(() => label.width === 100 && box.mapToItem(panel, 0, 0).x === firstX(), 3000,
+            tryVerify(() => label.width === 100 && box.mapToItem(panel, 0, 0).x === firstX(), 3000 * testTimeoutFactor,
                       box.objectName + ": \"" + label.text + "\" " + label.width + " px")
         }
     }

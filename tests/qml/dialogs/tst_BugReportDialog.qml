@@ -41,7 +41,7 @@ TestCase {
         const path = testDataFolder + "/report-shot.png"
         let saved = false
         item.grabToImage(result => { saved = result.saveToFile(path) })
-        tryVerify(() => saved, 5000)
+        tryVerify(() => saved, 5000 * testTimeoutFactor)
         pngUrl = FileUrl.fromLocalFile(path)
     }
 
@@ -53,7 +53,7 @@ TestCase {
     function cleanup() {
         supportServer.removeCrashReport()
         // A reply still on its way must not reach the next test.
-        tryVerify(() => !Support.bugReportPending, 5000)
+        tryVerify(() => !Support.bugReportPending, 5000 * testTimeoutFactor)
         wait(50)
         Support.clearBugReportState()
         supportServer.detach()
@@ -86,7 +86,7 @@ TestCase {
     }
 
     function waitForRequest(path) {
-        tryVerify(() => requestTo(path) !== null, 5000, path)
+        tryVerify(() => requestTo(path) !== null, 5000 * testTimeoutFactor, path)
         return requestTo(path).json
     }
 
@@ -225,7 +225,7 @@ TestCase {
         verify(!Helpers.dialogPart(testCase, dialog, "titleField").enabled)
         compare(findChild(dialog, "successCloseTimer").interval, 1500)
         verify(findChild(dialog, "successCloseTimer").running)
-        tryCompare(dialog, "visible", false, 4000)
+        tryCompare(dialog, "visible", false, 4000 * testTimeoutFactor)
         verify(!Support.bugReportSuccess, "the closing clears the shared state")
         compare(dialog.reportKind, "bug")
     }
@@ -281,7 +281,7 @@ TestCase {
         const dialog = openDialog("bug")
         fill(dialog, "Titel", okDescription, "GUI")
         mouseClick(Helpers.dialogPart(testCase, dialog, "sendButton"))
-        tryCompare(Support, "bugReportPending", false, 5000)
+        tryCompare(Support, "bugReportPending", false, 5000 * testTimeoutFactor)
         compare(Support.bugReportError, data.error)
         compare(Helpers.dialogPart(testCase, dialog, "errorLabel").text, data.error)
         verify(Helpers.dialogPart(testCase, dialog, "errorLabel").visible)
@@ -301,7 +301,7 @@ TestCase {
         const dialog = openDialog("bug")
         fill(dialog, "Titel", okDescription, "GUI")
         mouseClick(Helpers.dialogPart(testCase, dialog, "sendButton"))
-        tryCompare(Support, "bugReportPending", false, 5000)
+        tryCompare(Support, "bugReportPending", false, 5000 * testTimeoutFactor)
         compare(Support.bugReportError, message)
         compare(Helpers.dialogPart(testCase, dialog, "errorLabel").text, message)
         compare(Helpers.dialogPart(testCase, dialog, "errorLabel").textFormat, Text.PlainText)

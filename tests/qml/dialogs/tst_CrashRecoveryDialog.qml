@@ -43,7 +43,7 @@ TestCase {
     }
 
     function initTestCase() {
-        tryCompare(Startup, "ready", true, 15000)
+        tryCompare(Startup, "ready", true, 15000 * testTimeoutFactor)
     }
 
     function init() {
@@ -52,7 +52,7 @@ TestCase {
     }
 
     function cleanup() {
-        tryVerify(() => !Support.bugReportPending, 5000)
+        tryVerify(() => !Support.bugReportPending, 5000 * testTimeoutFactor)
         wait(50)
         supportServer.removeCrashReport()
         Support.clearBugReportState()
@@ -188,12 +188,12 @@ TestCase {
         mouseClick(Helpers.dialogPart(testCase, dialog, "sendButton"))
         verify(Support.bugReportPending)
         tryCompare(dialog, "visible", false)
-        tryVerify(() => bugRequests().length === 1, 5000)
+        tryVerify(() => bugRequests().length === 1, 5000 * testTimeoutFactor)
         const json = bugRequests()[0]
         compare(json.title, "[Crash] ACCESS_VIOLATION in klarvis+0x1A2B0")
         compare(json.category, "Crash")
         compare(json.description, "=== Crash-Report ===\n" + report)
-        tryCompare(Support, "bugReportPending", false, 5000)
+        tryCompare(Support, "bugReportPending", false, 5000 * testTimeoutFactor)
         compare(Support.hasUnsentCrash, data.kept)
         if (data.kept) {
             tryCompare(dialog, "opened", true)
@@ -269,11 +269,11 @@ TestCase {
         const desc = findChild(bug.contentItem, "descArea")
         desc.text = "Beim Wechsel der Kamera.\n\n" + desc.text
         mouseClick(findChild(bug.footer, "sendButton"))
-        tryVerify(() => bugRequests().length === 1, 5000)
+        tryVerify(() => bugRequests().length === 1, 5000 * testTimeoutFactor)
         verify(bugRequests()[0].description.startsWith("Beim Wechsel der Kamera.\n\n=== Crash-Report ===\n"))
         tryCompare(Support, "bugReportSuccess", true)
         verify(!Support.hasUnsentCrash)
-        tryCompare(bug, "visible", false, 4000)
+        tryCompare(bug, "visible", false, 4000 * testTimeoutFactor)
         wait(200)
         verify(!crash.visible)
     }

@@ -25,7 +25,7 @@ TestCase {
     }
 
     function cleanup() {
-        tryVerify(() => !Support.bugReportPending, 5000)
+        tryVerify(() => !Support.bugReportPending, 5000 * testTimeoutFactor)
         wait(50)
         Support.clearBugReportState()
         Settings.showTooltips = true
@@ -47,7 +47,7 @@ TestCase {
                     return true
             }
             return false
-        }, 5000)
+        }, 5000 * testTimeoutFactor)
         for (let i = 0; i < supportServer.requestCount; ++i) {
             const request = supportServer.request(i)
             if (request.path === "/api/license/feedback")
@@ -156,7 +156,7 @@ TestCase {
         compare(Helpers.dialogPart(testCase, dialog, "closeButton").text, "Schließen")
         verify(!Helpers.dialogPart(testCase, dialog, "sendButton").visible)
         compare(findChild(dialog, "successCloseTimer").interval, 1800)
-        tryCompare(dialog, "visible", false, 4000)
+        tryCompare(dialog, "visible", false, 4000 * testTimeoutFactor)
         compare(dialog.rating, 3, "closing keeps the rating until the next opening")
     }
 
@@ -166,7 +166,7 @@ TestCase {
         mouseClick(Helpers.dialogPart(testCase, dialog, "star2"))
         Helpers.dialogPart(testCase, dialog, "commentArea").text = "Zu langsam"
         mouseClick(Helpers.dialogPart(testCase, dialog, "sendButton"))
-        tryCompare(Support, "bugReportPending", false, 5000)
+        tryCompare(Support, "bugReportPending", false, 5000 * testTimeoutFactor)
         verify(Helpers.dialogPart(testCase, dialog, "errorLabel").visible)
         compare(Helpers.dialogPart(testCase, dialog, "errorLabel").text, Support.bugReportError)
         verify(Support.bugReportError.length > 0)

@@ -142,9 +142,9 @@ TestCase {
         keyClick(Qt.Key_PageDown)
         verify(view.contentY > top, "PageDown stays at " + view.contentY)
         keyClick(Qt.Key_End, Qt.ControlModifier)
-        tryVerify(() => view.atYEnd, 5000, "Ctrl+End")
+        tryVerify(() => view.atYEnd, 5000 * testTimeoutFactor, "Ctrl+End")
         keyClick(Qt.Key_Home, Qt.ControlModifier)
-        tryVerify(() => view.atYBeginning, 5000, "Ctrl+Home")
+        tryVerify(() => view.atYBeginning, 5000 * testTimeoutFactor, "Ctrl+Home")
     }
 
     function test_readsLegalDocsByDefault() {

@@ -43,7 +43,7 @@ TestCase {
     // dialog lies in the window's overlay.
     function buttonTexts(partName) {
         const overlay = testCase.Window.window.contentItem
-        tryVerify(() => findChild(overlay, partName) !== null, 2000, partName)
+        tryVerify(() => findChild(overlay, partName) !== null, 2000 * testTimeoutFactor, partName)
         let root = findChild(overlay, partName)
         while (root.parent)
             root = root.parent

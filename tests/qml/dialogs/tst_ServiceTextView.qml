@@ -170,9 +170,9 @@ TestCase {
         keyClick(Qt.Key_PageDown)
         verify(view.contentY > top, "PageDown stays at " + view.contentY)
         keyClick(Qt.Key_End, data.modifiers)
-        tryVerify(() => view.atYEnd, 5000, "End")
+        tryVerify(() => view.atYEnd, 5000 * testTimeoutFactor, "End")
         keyClick(Qt.Key_Home, data.modifiers)
-        tryVerify(() => view.atYBeginning, 5000, "Home")
+        tryVerify(() => view.atYBeginning, 5000 * testTimeoutFactor, "Home")
     }
 
     function test_selectAllCopiesTheWholeText_data() {

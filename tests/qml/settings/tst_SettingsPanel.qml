@@ -141,7 +141,7 @@ TestCase {
         host.drawer.profileContext = true
         verify(column.visible)
         tryVerify(() => Math.abs(column.width - appearance.width) <= 1 && Math.abs(column.width - screenshots.width) <= 1,
-                  1000, "columns " + column.width + ", " + appearance.width + ", " + screenshots.width)
+                  1000 * testTimeoutFactor, "columns " + column.width + ", " + appearance.width + ", " + screenshots.width)
     }
 
     // The harness's scripted camera is selected; no camera profile is stored for it yet.

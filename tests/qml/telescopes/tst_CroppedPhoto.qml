@@ -35,7 +35,7 @@ TestCase {
         const path = testDataFolder + "/" + name + ".png"
         let saved = false
         item.grabToImage(result => { saved = result.saveToFile(path) })
-        tryVerify(() => saved, 5000, name)
+        tryVerify(() => saved, 5000 * testTimeoutFactor, name)
         photos[name] = FileUrl.fromLocalFile(path)
     }
 
@@ -55,7 +55,7 @@ TestCase {
         const p = createTemporaryObject(photoComponent, testCase, props)
         verify(p)
         if (props.source)
-            tryVerify(() => p.ready, 5000, "photo loaded")
+            tryVerify(() => p.ready, 5000 * testTimeoutFactor, "photo loaded")
         return p
     }
 

@@ -210,7 +210,7 @@ TestCase {
         compare(bar.policy === ScrollBar.AlwaysOn, data.scrolls)
         if (!data.scrolls)
             return
-        tryVerify(() => bar.visible && bar.width > 0 && bar.contentItem.opacity > 0, 5000, "the bar is not shown")
+        tryVerify(() => bar.visible && bar.width > 0 && bar.contentItem.opacity > 0, 5000 * testTimeoutFactor, "the bar is not shown")
         const barRect = bar.mapToItem(home, 0, 0)
         const gridRect = grid.mapToItem(home, 0, 0)
         verify(barRect.x >= gridRect.x + grid.width, "the bar lies over the tiles")

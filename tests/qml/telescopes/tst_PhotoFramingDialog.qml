@@ -45,7 +45,7 @@ TestCase {
         const path = testDataFolder + "/framing-" + name + ".png"
         let saved = false
         item.grabToImage(result => { saved = result.saveToFile(path) })
-        tryVerify(() => saved, 5000, name)
+        tryVerify(() => saved, 5000 * testTimeoutFactor, name)
         photos[name] = FileUrl.fromLocalFile(path)
     }
 
@@ -72,7 +72,7 @@ TestCase {
         tryCompare(d, "opened", true)
         const preview = findChild(d.contentItem, "preview")
         if (photos[photo])
-            tryVerify(() => preview.ready, 5000, "photo loaded")
+            tryVerify(() => preview.ready, 5000 * testTimeoutFactor, "photo loaded")
         return preview
     }
 

@@ -55,7 +55,7 @@ TestCase {
     }
 
     function tryColour(read, expected) {
-        tryVerify(() => Qt.colorEqual(read(), expected), 1000, "colour " + read() + " is not " + expected)
+        tryVerify(() => Qt.colorEqual(read(), expected), 1000 * testTimeoutFactor, "colour " + read() + " is not " + expected)
     }
 
     function test_addTile() {

@@ -610,7 +610,7 @@ TestCase {
         // Qt words its own warning in the interface's language.
         ignoreWarning(new RegExp("(Error decoding|Fehler beim Dekodieren).*" + data.name.replace(".", "\\.")))
         chooseFile(sheet, testFiles.fileUrl(path))
-        tryVerify(() => sheet.shownPhoto === stored, 5000, "the frame shows " + sheet.shownPhoto)
+        tryVerify(() => sheet.shownPhoto === stored, 5000 * testTimeoutFactor, "the frame shows " + sheet.shownPhoto)
         compare(Helpers.part(testCase, sheet, "photoButtons").visible, !!data.stored)
         const refused = Helpers.part(testCase, sheet, "photoRefusedHint")
         verify(refused.visible)
@@ -691,7 +691,7 @@ TestCase {
                 filterText.font = box.font
                 filterText.text = box.displayText
                 compare(box.displayText, dialog.nameFilters[i])
-                tryVerify(() => filterText.advanceWidth <= box.contentItem.width, 2000,
+                tryVerify(() => filterText.advanceWidth <= box.contentItem.width, 2000 * testTimeoutFactor,
                           box.displayText + " is " + filterText.advanceWidth + " px wide, the box "
                           + box.contentItem.width)
             }

@@ -33,7 +33,7 @@ TestCase {
 
     function initTestCase() {
         // The release needs the start-up to be over; it is once per process.
-        tryCompare(Startup, "ready", true, 15000)
+        tryCompare(Startup, "ready", true, 15000 * testTimeoutFactor)
     }
 
     function init() {
@@ -75,7 +75,7 @@ TestCase {
         tryCompare(w, "visibility", data.visibility)
         compare(w.splashWindow, null)
         // A destroyed object's properties read as undefined.
-        tryVerify(() => splash.width === undefined, 5000, "the splash window is destroyed")
+        tryVerify(() => splash.width === undefined, 5000 * testTimeoutFactor, "the splash window is destroyed")
         if (!data.maximized) {
             compare(w.width, 1200)
             compare(w.height, 700)

@@ -20,7 +20,7 @@ TestCase {
     }
 
     function initTestCase() {
-        tryCompare(Startup, "ready", true, 15000)
+        tryCompare(Startup, "ready", true, 15000 * testTimeoutFactor)
     }
 
     function init() {
@@ -308,7 +308,7 @@ TestCase {
         }
         const list = findChild(root, "fileDialogListView")
         tryVerify(() => findText(list, "shot.png") !== null)
-        tryVerify(() => findText(list, size) !== null, 2000, "no size reads " + size)
+        tryVerify(() => findText(list, size) !== null, 2000 * testTimeoutFactor, "no size reads " + size)
         picker.reject()
     }
 

@@ -29,7 +29,7 @@ TestCase {
     }
 
     function initTestCase() {
-        tryCompare(Startup, "ready", true, 15000)
+        tryCompare(Startup, "ready", true, 15000 * testTimeoutFactor)
     }
 
     function init() {
@@ -79,9 +79,9 @@ TestCase {
 
     // Qt's own file or folder dialog's list, once it shows `count` entries.
     function chooserList(w, name, count) {
-        tryVerify(() => findChild(sceneRoot(w), name) !== null, 5000, name)
+        tryVerify(() => findChild(sceneRoot(w), name) !== null, 5000 * testTimeoutFactor, name)
         const list = findChild(sceneRoot(w), name)
-        tryVerify(() => list.visible && list.count === count, 5000, name + " lists " + list.count)
+        tryVerify(() => list.visible && list.count === count, 5000 * testTimeoutFactor, name + " lists " + list.count)
         return list
     }
 
@@ -115,7 +115,7 @@ TestCase {
         tryCompare(box.popup, "opened", true)
         box.popup.height = 90
         const list = box.popup.contentItem
-        tryVerify(() => list.contentHeight > list.height + 20, 2000, "the list is not longer than its view")
+        tryVerify(() => list.contentHeight > list.height + 20, 2000 * testTimeoutFactor, "the list is not longer than its view")
         return list
     }
 
@@ -219,12 +219,12 @@ TestCase {
     function test_upperPopupTakesTheWheel(data) {
         const w = openMain()
         const list = openPair(w, data.pair)
-        tryVerify(() => list.contentHeight > list.height, 5000, "the list is not longer than its view")
+        tryVerify(() => list.contentHeight > list.height, 5000 * testTimeoutFactor, "the list is not longer than its view")
         waitForRendering(w.contentItem)
         const before = list.contentY
         for (let i = 0; i < 10; ++i)
             mouseWheel(list, list.width / 2, list.height / 2, 0, -120)
-        tryVerify(() => list.contentY > before + 20, 3000, "the list stays at " + list.contentY)
+        tryVerify(() => list.contentY > before + 20, 3000 * testTimeoutFactor, "the list stays at " + list.contentY)
     }
 
     // The about dialog has no list of its own: a wheel over it leaves the drawer beneath alone.
@@ -265,13 +265,13 @@ TestCase {
         } else {
             view = openPair(w, data.pair)
         }
-        tryVerify(() => view.contentHeight > view.height * 2, 5000, "the text is not long enough")
+        tryVerify(() => view.contentHeight > view.height * 2, 5000 * testTimeoutFactor, "the text is not long enough")
         waitForRendering(w.contentItem)
         const before = view.contentY
         keyClick(data.key, data.modifiers ?? Qt.NoModifier)
-        tryVerify(() => view.contentY > before + view.height / 2, 2000, "the view stays at " + view.contentY)
+        tryVerify(() => view.contentY > before + view.height / 2, 2000 * testTimeoutFactor, "the view stays at " + view.contentY)
         if (data.key === Qt.Key_End)
-            tryVerify(() => view.atYEnd, 2000, "not at the end")
+            tryVerify(() => view.atYEnd, 2000 * testTimeoutFactor, "not at the end")
     }
 
     // The entry of the chooser's list named `name`.
@@ -342,7 +342,7 @@ TestCase {
             mouseClick(folderEntry(list, "Ordner 02"))
         } else {
             mouseDoubleClickSequence(folderEntry(list, "Ordner 02"))
-            tryVerify(() => shows(list, stored + "/Ordner 02"), 3000, String(list.model.folder))
+            tryVerify(() => shows(list, stored + "/Ordner 02"), 3000 * testTimeoutFactor, String(list.model.folder))
         }
         const dialog = Helpers.part(testCase, w, "screenshotPathDialog")
         mouseClick(dialogButton(list, data.accept ? DialogButtonBox.AcceptRole : DialogButtonBox.RejectRole))
@@ -353,9 +353,9 @@ TestCase {
         tryVerify(() => {
             list = findChild(sceneRoot(w), "folderDialogListView")
             return list && list.visible && shows(list, Settings.screenshotPath)
-        }, 5000, "the chooser starts in " + String(list.model.folder))
+        }, 5000 * testTimeoutFactor, "the chooser starts in " + String(list.model.folder))
         // The chooser of the last opening went with it.
-        tryVerify(() => countNamed(sceneRoot(w), "folderDialogListView") === 1, 2000,
+        tryVerify(() => countNamed(sceneRoot(w), "folderDialogListView") === 1, 2000 * testTimeoutFactor,
                   countNamed(sceneRoot(w), "folderDialogListView") + " choosers")
     }
 
@@ -371,7 +371,7 @@ TestCase {
         const dialog = () => Helpers.part(testCase, w, "screenshotPathDialog")
         const acceptIn = (list, where) => {
             const accept = dialogButton(list, DialogButtonBox.AcceptRole)
-            tryVerify(() => accept.enabled, 3000, "the accept button is off in " + where)
+            tryVerify(() => accept.enabled, 3000 * testTimeoutFactor, "the accept button is off in " + where)
             mouseClick(accept)
             tryCompare(dialog(), "visible", false)
         }
@@ -381,7 +381,7 @@ TestCase {
             tryVerify(() => {
                 list = findChild(sceneRoot(w), "folderDialogListView")
                 return list && list.visible && shows(list, Settings.screenshotPath) && list.count === count
-            }, 5000, "the chooser does not start in " + Settings.screenshotPath)
+            }, 5000 * testTimeoutFactor, "the chooser does not start in " + Settings.screenshotPath)
             return list
         }
 
@@ -392,7 +392,7 @@ TestCase {
 
         list = reopen(2)
         mouseDoubleClickSequence(folderEntry(list, "Ordner 02"))
-        tryVerify(() => shows(list, stored + "/Ordner 02"), 3000, String(list.model.folder))
+        tryVerify(() => shows(list, stored + "/Ordner 02"), 3000 * testTimeoutFactor, String(list.model.folder))
         acceptIn(list, "the folder entered")
         compare(Settings.screenshotPath, stored + "/Ordner 02")
 
@@ -431,7 +431,7 @@ TestCase {
             root = root.parent
         keyClick(Qt.Key_L, Qt.ControlModifier)
         const field = bar.textField
-        tryVerify(() => field.visible && field.activeFocus, 3000, "the path field does not open")
+        tryVerify(() => field.visible && field.activeFocus, 3000 * testTimeoutFactor, "the path field does not open")
         field.selectAll()
         keyClick(Qt.Key_Delete)
         for (const c of typed)
@@ -444,7 +444,7 @@ TestCase {
             compare(Settings.screenshotPath, typed)
         } else {
             const note = Helpers.part(testCase, root, "typedPathNote")
-            tryVerify(() => note.visible, 3000, "the chooser says nothing")
+            tryVerify(() => note.visible, 3000 * testTimeoutFactor, "the chooser says nothing")
             compare(note.text, "Unter „" + typed + "“ gibt es keinen Ordner. "
                     + "Gib einen vorhandenen Ordner ein oder wähle einen in der Liste.")
             verify(dialog.visible)
@@ -457,7 +457,7 @@ TestCase {
                    "the line " + shown + " " + note.width + "×" + note.height + " leaves the chooser "
                    + root.width)
             keyClick(Qt.Key_L, Qt.ControlModifier)
-            tryVerify(() => field.visible && field.activeFocus, 3000, "the path field does not open")
+            tryVerify(() => field.visible && field.activeFocus, 3000 * testTimeoutFactor, "the path field does not open")
             keyClick(Qt.Key_Backspace)
             verify(!note.visible, "the line stays while the user types")
             keyClick(Qt.Key_Escape)
@@ -497,11 +497,11 @@ TestCase {
         w.page = "collimation"
         const drawer = openDrawer(w)
         mouseClick(Helpers.part(testCase, drawer.contentItem, "screenshotFolderButton"))
-        tryVerify(() => findChild(sceneRoot(w), "folderDialogListView") !== null, 5000, "no chooser")
+        tryVerify(() => findChild(sceneRoot(w), "folderDialogListView") !== null, 5000 * testTimeoutFactor, "no chooser")
         const list = findChild(sceneRoot(w), "folderDialogListView")
-        tryVerify(() => list.visible && list.count > 0, 5000, "the chooser lists nothing")
+        tryVerify(() => list.visible && list.count > 0, 5000 * testTimeoutFactor, "the chooser lists nothing")
         // Its opening has ended: it stands where it stays.
-        tryVerify(() => chooserBar(list).dialog.opened, 3000, "the chooser does not open")
+        tryVerify(() => chooserBar(list).dialog.opened, 3000 * testTimeoutFactor, "the chooser does not open")
         return list
     }
 
@@ -573,7 +573,7 @@ TestCase {
             tryVerify(() => {
                 spot = frame.mapToItem(null, local.x, local.y)
                 return Math.abs(spot.x - target.x) < 1 && Math.abs(spot.y - target.y) < 1
-            }, 2000, "the chooser's spot does not lie over " + data.option)
+            }, 2000 * testTimeoutFactor, "the chooser's spot does not lie over " + data.option)
         }
         waitForRendering(w.contentItem)
         mouseClick(sceneRoot(w), spot.x, spot.y)
@@ -776,7 +776,7 @@ TestCase {
 
         mouseClick(Helpers.part(testCase, Helpers.part(testCase, w, "circleRow1"), "circleColor"))
         let frame = null
-        tryVerify(() => (frame = openColorDialog(w)) !== null, 5000, "no colour dialog")
+        tryVerify(() => (frame = openColorDialog(w)) !== null, 5000 * testTimeoutFactor, "no colour dialog")
         verify(!frame.contains(frame.mapFromItem(null, spot.x, spot.y)), "the dialog covers " + data.target)
         const title = qsTranslate("ColorButton", "Farbe")
         verify(frame.header && textItem(frame.header, title) !== null, "the dialog is not titled " + title)
@@ -810,7 +810,7 @@ TestCase {
         const w = openMain(1920, 1080)
         const list = openPair(w, "bugPicker")
         const bar = chooserBar(list)
-        tryVerify(() => bar.dialog.opened, 3000, "the chooser does not open")
+        tryVerify(() => bar.dialog.opened, 3000 * testTimeoutFactor, "the chooser does not open")
         const frame = dialogFrame(list)
         const report = Helpers.part(testCase, w, "bugReportDialog")
         const box = frame.mapToItem(null, 0, 0)
@@ -822,7 +822,7 @@ TestCase {
         verify(bar.dialog.visible, "the chooser closed")
         keyClick(Qt.Key_L, Qt.ControlModifier)
         const field = bar.textField
-        tryVerify(() => field.visible && field.activeFocus, 3000, "the path field does not open")
+        tryVerify(() => field.visible && field.activeFocus, 3000 * testTimeoutFactor, "the path field does not open")
         field.selectAll()
         for (const c of "/tmp")
             keyClick(c)

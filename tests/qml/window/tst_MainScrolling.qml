@@ -28,7 +28,7 @@ TestCase {
     }
 
     function initTestCase() {
-        tryCompare(Startup, "ready", true, 15000)
+        tryCompare(Startup, "ready", true, 15000 * testTimeoutFactor)
     }
 
     function init() {
@@ -73,7 +73,7 @@ TestCase {
             mouseWheel(flick, flick.width / 2, flick.height / 2, 0, -120)
             // Each turn moves the view before the next one comes.
             const before = flick.contentY
-            tryVerify(() => flick.contentY !== before || flick.atYEnd, 2000,
+            tryVerify(() => flick.contentY !== before || flick.atYEnd, 2000 * testTimeoutFactor,
                       "the wheel does not move the view at " + before)
         }
         verify(flick.atYEnd, "not at the end after turning the wheel")
@@ -176,7 +176,7 @@ TestCase {
             shown = ""
         }
         verify(flick, "no scrolling view")
-        tryVerify(() => flick.contentHeight > flick.height, 5000, "the body is not longer than its view")
+        tryVerify(() => flick.contentHeight > flick.height, 5000 * testTimeoutFactor, "the body is not longer than its view")
         wheelToEnd(flick)
         if (shown.length > 0)
             expectOnScreen(flick, shown)

@@ -23,7 +23,7 @@ TestCase {
     readonly property bool smallScreen: Screen.height <= 600
 
     function initTestCase() {
-        tryCompare(Startup, "ready", true, 15000)
+        tryCompare(Startup, "ready", true, 15000 * testTimeoutFactor)
     }
 
     function init() {
@@ -199,10 +199,10 @@ TestCase {
             fillReport(dialog)
             if (data.result === "error") {
                 send(dialog, 500, "{}")
-                tryVerify(() => Support.bugReportError !== "", 5000)
+                tryVerify(() => Support.bugReportError !== "", 5000 * testTimeoutFactor)
             } else if (data.result === "success") {
                 send(dialog, 200, "{\"success\":true,\"bugId\":\"B1\"}")
-                tryVerify(() => Support.bugReportSuccess, 5000)
+                tryVerify(() => Support.bugReportSuccess, 5000 * testTimeoutFactor)
                 Helpers.part(testCase, dialog, "successCloseTimer").stop()
             }
             return dialog
@@ -212,7 +212,7 @@ TestCase {
             const dialog = opened(Helpers.part(testCase, w, "feedbackDialog"))
             dialog.rating = 4
             send(dialog, 500, "{}")
-            tryVerify(() => Support.bugReportError !== "", 5000)
+            tryVerify(() => Support.bugReportError !== "", 5000 * testTimeoutFactor)
             return dialog
         }
         case "about":
@@ -246,7 +246,7 @@ TestCase {
             // The body takes in the details before it is scrolled.
             const view = bodyViewOf(dialog)
             if (view)
-                tryVerify(() => view.contentHeight > view.height, 2000, "the details make the body no longer")
+                tryVerify(() => view.contentHeight > view.height, 2000 * testTimeoutFactor, "the details make the body no longer")
             return dialog
         }
         case "framing": {
@@ -367,7 +367,7 @@ TestCase {
             // may still be laid out anew: the line is judged once both have come to rest.
             const view = bodyViewOf(dialog)
             tryVerify(() => !flick.moving && !(view && view.moving) && contains(sceneRect(area), lastLine()),
-                      5000, "the last line does not come to rest inside its view " + text(sceneRect(area)))
+                      5000 * testTimeoutFactor, "the last line does not come to rest inside its view " + text(sceneRect(area)))
             const r = lastLine()
             if (view)
                 verify(contains(sceneRect(view), r), "the last line " + text(r) + " lies outside the body "
@@ -416,12 +416,12 @@ TestCase {
         verify(supportServer.attach(1000))
         supportServer.reply(data.status, data.body)
         mouseClick(Helpers.dialogPart(testCase, dialog, "sendButton"))
-        tryVerify(() => label.visible, 5000)
+        tryVerify(() => label.visible, 5000 * testTimeoutFactor)
         // Left to close, the dialog would take the line with it.
         Helpers.part(testCase, dialog, "successCloseTimer").stop()
         if (!view)
             return
-        tryVerify(() => contains(sceneRect(view), sceneRect(label)), 2000,
+        tryVerify(() => contains(sceneRect(view), sceneRect(label)), 2000 * testTimeoutFactor,
                   data.label + " " + text(sceneRect(label)) + " lies outside the body's view "
                   + text(sceneRect(view)))
         verify(contains(Qt.rect(0, 0, w.width, w.height), sceneRect(label)))
@@ -491,9 +491,9 @@ TestCase {
         const bar = Helpers.part(testCase, w, "topBar")
         const status = Helpers.part(testCase, bar, "cameraStatus")
         tryVerify(() => status.text === qsTranslate("klarvis::CameraController", "Keine passende Kamera gefunden."),
-                  5000, "the status reads " + status.text)
+                  5000 * testTimeoutFactor, "the status reads " + status.text)
         waitForItemPolished(status.parent)
-        tryVerify(() => !status.truncated, 2000, "\"" + status.text + "\" is cut at " + status.width + " × "
+        tryVerify(() => !status.truncated, 2000 * testTimeoutFactor, "\"" + status.text + "\" is cut at " + status.width + " × "
                   + status.height + " px")
         verify(status.contentWidth <= status.width + 0.5, "\"" + status.text + "\" runs wider than its room")
         const r = sceneRect(status)
@@ -928,7 +928,7 @@ TestCase {
         verify(contains(frame, sceneRect(ok)), "the OK button " + text(sceneRect(ok)) + " leaves the dialog")
         mouseClick(ok)
         // The dialog hands over its colour in its own colour model: the value counts.
-        tryVerify(() => String(Collimation.circle1Color) === "#12ab34", 2000, "the typed colour is not taken")
+        tryVerify(() => String(Collimation.circle1Color) === "#12ab34", 2000 * testTimeoutFactor, "the typed colour is not taken")
         tryVerify(() => !popup.visible)
         Collimation.circle1Color = before
     }
@@ -1044,7 +1044,7 @@ TestCase {
             same = now === last ? same + 1 : 0
             last = now
             return same >= 3
-        }, 10000, "still moving: " + item)
+        }, 10000 * testTimeoutFactor, "still moving: " + item)
     }
 
     function test_zoomBarLeavesThePanels_data() {
@@ -1063,7 +1063,7 @@ TestCase {
             const w = page.Window.window
             const bar = Helpers.part(testCase, w, "zoomControl")
             bar.running = true
-            tryVerify(() => bar.visible, 2000, "the zoom bar is not shown")
+            tryVerify(() => bar.visible, 2000 * testTimeoutFactor, "the zoom bar is not shown")
             Helpers.settle(testCase, bar)
             const shown = sceneRect(bar)
             for (const name of ["leftPanel", "rightPanel"]) {
@@ -1196,7 +1196,7 @@ TestCase {
             mouseWheel(view, view.width / 2, view.height / 2, 0, -120)
             wait(20)
         }
-        tryVerify(() => view.atYEnd && !view.moving, 5000, "the drawer does not scroll to its end")
+        tryVerify(() => view.atYEnd && !view.moving, 5000 * testTimeoutFactor, "the drawer does not scroll to its end")
         waitForRendering(w.contentItem)
         compare(sceneRect(about), seen)
         const values = Helpers.controlValues(drawer.contentItem)
@@ -1253,12 +1253,12 @@ TestCase {
             root = root.parent
         let list = null
         tryVerify(() => (list = findChild(root, "folderDialogListView")) !== null && list.visible
-                  && list.count === 1, 5000, "the chooser does not list its folder")
+                  && list.count === 1, 5000 * testTimeoutFactor, "the chooser does not list its folder")
         const bar = chooserBar(list)
-        tryVerify(() => bar.dialog.opened, 3000, "the chooser does not open")
+        tryVerify(() => bar.dialog.opened, 3000 * testTimeoutFactor, "the chooser does not open")
         keyClick(Qt.Key_L, Qt.ControlModifier)
         const field = bar.textField
-        tryVerify(() => field.visible && field.activeFocus, 3000, "the path field does not open")
+        tryVerify(() => field.visible && field.activeFocus, 3000 * testTimeoutFactor, "the path field does not open")
         const typed = stored + "/ein/Ordner/den/es/auf/diesem/Rechner/nicht/gibt"
         field.text = typed.substring(0, typed.length - 1)
         keyClick(typed.charAt(typed.length - 1))
@@ -1266,7 +1266,7 @@ TestCase {
         keyClick(Qt.Key_Return)
         const frame = chooserFrame(list)
         const note = Helpers.part(testCase, frame, "typedPathNote")
-        tryVerify(() => note.visible, 3000, "the chooser says nothing")
+        tryVerify(() => note.visible, 3000 * testTimeoutFactor, "the chooser says nothing")
         Helpers.settle(testCase, note)
         waitForRendering(w.contentItem)
         const shown = sceneRect(note)

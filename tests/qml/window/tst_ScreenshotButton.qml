@@ -79,7 +79,7 @@ TestCase {
         tryVerify(() => b.flashing)
         compare(failedSpy.count, 0)
         verify(findChild(b, "screenshotIcon").source.toString().endsWith("icon_check.svg"))
-        tryVerify(() => !b.flashing, 2000)
+        tryVerify(() => !b.flashing, 2000 * testTimeoutFactor)
         verify(findChild(b, "screenshotIcon").source.toString().endsWith("icon_camera.svg"))
     }
 
