@@ -16,11 +16,15 @@ declare -A allowed=(
   [collimation]="collimation camera profiles service settings log analysis core"
   [app]="app collimation camera profiles service settings log analysis core"
 )
+# Matched in bash, not by a program per line: a sed for each of some thousand lines took most of
+# a minute on a busy machine, at every run of the test command.
+include='#include "([a-z_]+)/'
 status=0
 for area in "${!allowed[@]}"; do
   while IFS= read -r line; do
     file=${line%%:*}
-    target=$(sed -E 's/.*#include "([a-z_]+)\/.*/\1/' <<<"$line")
+    [[ $line =~ $include ]] || continue
+    target=${BASH_REMATCH[1]}
     if [[ " ${allowed[$area]} " != *" $target "* ]]; then
       echo "$file includes a header of $target, which $area may not use" >&2
       status=1
