@@ -670,7 +670,8 @@ int main()
                            sourceDir + '/' + script});
         }
         QVERIFY(process.waitForFinished(klarvis::test::scaledMs(60000)));
-        const QString text = QString::fromUtf8(process.readAll());
+        // CMake breaks a warning's lines where it likes.
+        const QString text = QString::fromUtf8(process.readAll()).simplified();
         QCOMPARE(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, passes);
         QVERIFY2(text.contains(said) && text.contains(QLatin1String("git sagt: fatal:")), qPrintable(text));
         QCOMPARE(QFileInfo::exists(output), passes);
