@@ -290,7 +290,7 @@ void FramePipeline::publishProcessedFrame(const QImage& image, quint64 generatio
     // Tested and handed on under the lock the GUI thread raises the generation under: once
     // close() or discardQueued() has returned, no picture of an older generation is handed on,
     // and one handed on before can be taken back by the receiver.
-    std::lock_guard lock(m_publishMutex);
+    std::lock_guard publishing(m_publishMutex);
     if (!m_publishAllowed || generation != m_generation)
         return;
     reportFrameSize(image.width(), image.height());
