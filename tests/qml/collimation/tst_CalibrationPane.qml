@@ -293,7 +293,9 @@ TestCase {
         c.blobInSectorChanged(true)
         const line = Helpers.part(testCase, p, "measureFailureLine")
         verify(!line.visible)
-        mouseClick(Helpers.part(testCase, p, "measureButton"))
+        const button = Helpers.part(testCase, p, "measureButton")
+        tryVerify(() => button.width > 0)
+        mouseClick(button)
         verify(Collimation.measureInProgress)
         c.measureProgressChanged(0, 0)
         c.measurementFailed("Messung abgebrochen: Die Kamera liefert keine Bilder. Bitte erneut messen.")
@@ -308,7 +310,7 @@ TestCase {
         compare(line.text, data.text)
 
         Settings.language = "de"
-        mouseClick(Helpers.part(testCase, p, "measureButton"))
+        mouseClick(button)
         verify(!line.visible)
         compare(Collimation.measureFailure, "")
     }
