@@ -1348,6 +1348,10 @@ Double-click: rename</translation>
         <source>Start</source>
         <translation>Start</translation>
     </message>
+    <message>
+        <source>Kamera liefert kein Bild – neuer Versuch läuft</source>
+        <translation>Camera delivers no picture – retrying</translation>
+    </message>
 </context>
 <context>
     <name>MeasuredPointsSection</name>

@@ -1348,6 +1348,10 @@ Doble clic: renombrar</translation>
         <source>Start</source>
         <translation>Iniciar</translation>
     </message>
+    <message>
+        <source>Kamera liefert kein Bild – neuer Versuch läuft</source>
+        <translation>La cámara no entrega imagen – reintentando</translation>
+    </message>
 </context>
 <context>
     <name>MeasuredPointsSection</name>

@@ -1348,6 +1348,10 @@ Double-clic : renommer</translation>
         <source>Start</source>
         <translation>Démarrer</translation>
     </message>
+    <message>
+        <source>Kamera liefert kein Bild – neuer Versuch läuft</source>
+        <translation>La caméra ne fournit aucune image – nouvelle tentative en cours</translation>
+    </message>
 </context>
 <context>
     <name>MeasuredPointsSection</name>

@@ -1348,6 +1348,10 @@ Doppio clic: rinomina</translation>
         <source>Start</source>
         <translation>Avvia</translation>
     </message>
+    <message>
+        <source>Kamera liefert kein Bild – neuer Versuch läuft</source>
+        <translation>La fotocamera non fornisce immagini – nuovo tentativo in corso</translation>
+    </message>
 </context>
 <context>
     <name>MeasuredPointsSection</name>

@@ -46,6 +46,9 @@ const char* const noFramesText = QT_TRANSLATE_NOOP(
 // the camera path that brought no frame (4 times the limit).
 constexpr int kFrameWatchMs = 1000;
 constexpr int kMaxStallDoublings = 2;
+// How long frames must keep coming after a stall before the camera counts as delivering again:
+// a camera that gives one frame per opening and then none is still a camera without pictures.
+constexpr int kFlowProofMs = 1000;
 
 } // namespace
 
@@ -123,6 +126,7 @@ void CameraController::startCamera()
 
     attachCamera(new QCamera(devices[index], this));
     m_stallRebuilds = 0;
+    m_flowSince.invalidate();
     m_sinceFrame.start();
     m_frameWatch.start();
 }
@@ -146,6 +150,7 @@ void CameraController::stopCamera()
     cancelFocusSweep();
     m_pipeline.close();
     clearHandOver();
+    setFramesMissing(false);
     // A late capability result belongs to this camera and must not reach the next one.
     ++m_cameraSession;
     m_capabilitiesPending = false;
@@ -276,6 +281,7 @@ void CameraController::handleCameraError(QCamera::Error, const QString& errorStr
 {
     qWarning().noquote() << "[camera] QCamera error:" << QStringLiteral("\"%1\"").arg(errorString);
     emit errorOccurred(QString::fromUtf8(cameraErrorText));
+    setFramesMissing(false);
     if (m_camera)
         dropCamera();
     emit runningChanged(false);
@@ -342,8 +348,7 @@ void CameraController::onVideoFrame(const QVideoFrame& frame)
 {
     if (!frame.isValid())
         return;
-    m_sinceFrame.start();
-    m_stallRebuilds = 0;
+    noteFrame();
     const bool analysis = m_calibration.active();
     if (!m_pipeline.claim())
         return;
@@ -456,22 +461,50 @@ void CameraController::checkFrameFlow()
         m_frameWatch.stop();
         return;
     }
-    const qint64 limit = qint64(m_frameStallLimitMs) << std::min(m_stallRebuilds, kMaxStallDoublings);
-    if (!m_sinceFrame.isValid() || m_sinceFrame.elapsed() < limit)
+    if (!m_sinceFrame.isValid())
         return;
     const qint64 silentMs = m_sinceFrame.elapsed();
-    if (measuring && m_calibration.abandonMeasurement()) {
+    // A measurement waits the limit itself, however long the wait between set-ups has grown.
+    if (measuring && silentMs >= m_frameStallLimitMs && m_calibration.abandonMeasurement()) {
         qWarning().noquote() << QStringLiteral("[Calibration] Messung abgebrochen: seit %1 ms kein Bild").arg(silentMs);
-        emit errorOccurred(QString::fromUtf8(noFramesText));
+        emit measurementFailed(QString::fromUtf8(noFramesText));
     }
+    const qint64 limit = qint64(m_frameStallLimitMs) << std::min(m_stallRebuilds, kMaxStallDoublings);
+    if (silentMs < limit)
+        return;
+    m_flowSince.invalidate();
     if (active) {
         qWarning().noquote()
             << QStringLiteral("[camera] Seit %1 ms kein Bild, obwohl die Kamera laeuft: Kamerapfad wird neu aufgebaut")
                    .arg(silentMs);
+        setFramesMissing(true);
         ++m_stallRebuilds;
         rebuildCameraPath();
     }
     m_sinceFrame.start();
+}
+
+void CameraController::noteFrame()
+{
+    m_sinceFrame.start();
+    if (!m_flowSince.isValid()) {
+        m_flowSince.start();
+        return;
+    }
+    if (m_flowSince.elapsed() < kFlowProofMs)
+        return;
+    m_stallRebuilds = 0;
+    if (m_framesMissing)
+        qInfo().noquote() << "[camera] Die Kamera liefert wieder Bilder";
+    setFramesMissing(false);
+}
+
+void CameraController::setFramesMissing(bool missing)
+{
+    if (m_framesMissing == missing)
+        return;
+    m_framesMissing = missing;
+    emit framesMissingChanged(missing);
 }
 
 void CameraController::rebuildCameraPath()
@@ -489,8 +522,10 @@ void CameraController::rebuildCameraPath()
 
 void CameraController::startCalibration(int positions)
 {
-    // Nothing taken before the start may still be shown or analysed.
+    // Nothing taken before the start may still be shown or analysed: neither the frame in the
+    // worker's mailbox nor the picture that waits for the window.
     m_pipeline.discardQueued();
+    clearHandOver();
     m_calibration.start(positions);
 }
 

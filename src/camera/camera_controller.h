@@ -51,6 +51,12 @@ public:
     // a camera existed.
     void stopCamera();
     bool isRunning() const;
+    // True from the moment the running camera has gone the stall limit without a frame until
+    // frames come again for a while (a single frame after a set-up of the path is not enough).
+    bool framesMissing() const
+    {
+        return m_framesMissing;
+    }
 
     void setSettings(const AppSettings& settings);
     AppSettings settingsSnapshot() const
@@ -114,6 +120,10 @@ signals:
     // The German source text, untranslated: the window translates it in this class's context
     // when it shows it, so it follows a later language switch.
     void errorOccurred(const QString& message);
+    // A measurement ended because no frame came; the reason is the German source text,
+    // untranslated like errorOccurred's.
+    void measurementFailed(const QString& reason);
+    void framesMissingChanged(bool missing);
     void focusRangeDetected(int minValue, int maxValue);
     void focusSweepStarted();
     void focusSweepProgress(int measured, int total);
@@ -166,6 +176,8 @@ private:
     void handOver(const QImage* picture, const QString* info);
     void clearHandOver();
     void rebuildCameraPath();
+    void noteFrame();
+    void setFramesMissing(bool missing);
 
     QMediaCaptureSession m_captureSession;
     QCamera* m_camera = nullptr;
@@ -205,6 +217,9 @@ private:
     QElapsedTimer m_sinceFrame;
     int m_frameStallLimitMs = 5000;
     int m_stallRebuilds = 0;
+    // Since the first frame after the last stall (invalid: none came since).
+    QElapsedTimer m_flowSince;
+    bool m_framesMissing = false;
 
     // Declared last: its worker reads the calibration and the sweep, so it ends before them.
     FramePipeline m_pipeline;

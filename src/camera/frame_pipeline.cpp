@@ -38,15 +38,21 @@ FramePipeline::~FramePipeline()
 
 void FramePipeline::open()
 {
-    ++m_generation;
+    {
+        std::lock_guard lock(m_publishMutex);
+        ++m_generation;
+        m_publishAllowed = true;
+    }
     m_busy = false;
-    m_publishAllowed = true;
 }
 
 void FramePipeline::close()
 {
-    m_publishAllowed = false;
-    ++m_generation;
+    {
+        std::lock_guard lock(m_publishMutex);
+        m_publishAllowed = false;
+        ++m_generation;
+    }
     dropPending();
     m_busy = false;
     m_actualWidth = -1;
@@ -55,7 +61,10 @@ void FramePipeline::close()
 
 void FramePipeline::discardQueued()
 {
-    ++m_generation;
+    {
+        std::lock_guard lock(m_publishMutex);
+        ++m_generation;
+    }
     dropPending();
     m_busy = false;
 }
@@ -176,8 +185,8 @@ void FramePipeline::processFrame(QueuedFrame& frame)
             const QImage out = renderPreviewFrame(frame.frame, frame.settings, frame.sweepStamp);
             // Hand the camera its buffer back before publishing.
             frame.frame = QVideoFrame();
-            if (!out.isNull() && frame.generation == m_generation)
-                publishProcessedFrame(out);
+            if (!out.isNull())
+                publishProcessedFrame(out, frame.generation);
             if (!out.isNull())
                 m_publishedPool.append(out);
         }
@@ -207,7 +216,11 @@ void FramePipeline::processAnalysisFrame(QueuedFrame& frame)
     if (m_publishAllowed) {
         // Same buffer pool as the preview: a fresh 8 MP picture per frame would cost the frame rate.
         const QImage out = toSceneImage(bgr, takeFreePublishedBuffer(QSize(bgr.cols, bgr.rows)));
-        call(m_callbacks.frameReady, out);
+        {
+            std::lock_guard lock(m_publishMutex);
+            if (m_publishAllowed)
+                call(m_callbacks.frameReady, out);
+        }
         m_publishedPool.append(out);
     }
 }
@@ -272,9 +285,13 @@ QImage FramePipeline::takeFreePublishedBuffer(QSize size)
     return {};
 }
 
-void FramePipeline::publishProcessedFrame(const QImage& image)
+void FramePipeline::publishProcessedFrame(const QImage& image, quint64 generation)
 {
-    if (!m_publishAllowed)
+    // Tested and handed on under the lock the GUI thread raises the generation under: once
+    // close() or discardQueued() has returned, no picture of an older generation is handed on,
+    // and one handed on before can be taken back by the receiver.
+    std::lock_guard publishing(m_publishMutex);
+    if (!m_publishAllowed || generation != m_generation)
         return;
     reportFrameSize(image.width(), image.height());
     {

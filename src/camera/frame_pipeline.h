@@ -43,7 +43,9 @@ struct FramePipelineCallbacks
 // Threads: owned by the camera controller on the GUI thread, where every public operation runs
 // except lastFrame (any thread). The worker reads the mailbox and the probe (m_mailboxMutex),
 // m_busy, m_publishAllowed and m_generation, writes m_lastFrame (m_lastFrameMutex) and the
-// actual size, and alone touches the working copy and the pool.
+// actual size, and alone touches the working copy and the pool. A picture is tested and handed
+// to frameReady under m_publishMutex, under which the GUI thread changes m_publishAllowed and
+// m_generation; m_lastFrameMutex and the receiver's own locks may be taken inside it.
 class FramePipeline
 {
 public:
@@ -97,7 +99,7 @@ private:
     void processAnalysisFrame(QueuedFrame& frame);
     void reportFrameSize(int width, int height);
     void prepareWorkingCopy(const QVideoFrame& frame);
-    void publishProcessedFrame(const QImage& image);
+    void publishProcessedFrame(const QImage& image, quint64 generation);
     QImage takeFreePublishedBuffer(QSize size);
 
     FramePipelineCallbacks m_callbacks;
@@ -120,6 +122,7 @@ private:
     std::atomic<quint64> m_generation{0};
     std::atomic<int> m_actualWidth{-1};
     std::atomic<int> m_actualHeight{-1};
+    std::mutex m_publishMutex;
     mutable std::mutex m_lastFrameMutex;
     QImage m_lastFrame;
 };

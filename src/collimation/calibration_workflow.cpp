@@ -47,6 +47,7 @@ void CalibrationWorkflow::connectCamera()
         m_measureFramesTotal = total;
         emit measureProgressChanged();
     });
+    connect(c, &CameraController::measurementFailed, this, &CalibrationWorkflow::setMeasureFailure);
     connect(c, &CameraController::calibrationFitDetails, this, [this](int count, double radius, double stdDev) {
         m_fitPointCount = count;
         m_fitRadius = radius;
@@ -113,6 +114,7 @@ void CalibrationWorkflow::start(int positions)
     m_measureFramesDone = 0;
     m_measureFramesTotal = 0;
     emit measureProgressChanged();
+    setMeasureFailure({});
     m_active = true;
     emit activeChanged();
     m_controller->startCalibration(positions);
@@ -120,11 +122,13 @@ void CalibrationWorkflow::start(int positions)
 
 void CalibrationWorkflow::measure()
 {
+    setMeasureFailure({});
     m_controller->measureCurrentPosition();
 }
 
 void CalibrationWorkflow::cancel()
 {
+    setMeasureFailure({});
     m_controller->cancelCalibration();
     m_active = false;
     emit activeChanged();
@@ -136,8 +140,17 @@ void CalibrationWorkflow::cameraStopped()
     // would go on feeding a calibration nobody sees.
     if (m_controller->calibrationActive())
         m_controller->cancelCalibration();
+    setMeasureFailure({});
     m_active = false;
     emit activeChanged();
+}
+
+void CalibrationWorkflow::setMeasureFailure(const QString& reason)
+{
+    if (reason == m_measureFailure)
+        return;
+    m_measureFailure = reason;
+    emit measureFailureChanged();
 }
 
 bool CalibrationWorkflow::cameraActive()

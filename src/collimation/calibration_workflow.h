@@ -102,6 +102,12 @@ public:
         return m_measureFramesTotal > 0;
     }
     double measureProgressRatio() const;
+    // Why the last measurement ended without a point (the German source text, untranslated);
+    // empty once the user measures again, cancels, starts a run or the camera stops.
+    QString measureFailure() const
+    {
+        return m_measureFailure;
+    }
     bool calibrated() const
     {
         return m_calibrated;
@@ -146,9 +152,11 @@ signals:
     void pendingCenterChanged();
     void fitResultChanged();
     void measureProgressChanged();
+    void measureFailureChanged();
 
 private:
     void connectCamera();
+    void setMeasureFailure(const QString& reason);
 
     CameraController* m_controller = nullptr;
     CameraSettings& m_camera;
@@ -170,6 +178,7 @@ private:
     double m_dominantAmp = 0.0;
     int m_measureFramesDone = 0;
     int m_measureFramesTotal = 0;
+    QString m_measureFailure;
     bool m_calibrated = false;
     bool m_locked = false;
     bool m_rearmPending = false;

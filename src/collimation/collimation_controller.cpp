@@ -112,6 +112,7 @@ void CollimationController::connectCameraSignals()
         m_status = message;
         emit statusChanged();
     });
+    connect(c, &CameraController::framesMissingChanged, this, &CollimationController::framesMissingChanged);
     connect(c, &CameraController::frameInfoChanged, this, [this](const QString& info) {
         m_frameInfo = info;
         emit frameInfoChanged();
@@ -139,6 +140,7 @@ void CollimationController::connectCalibrationSignals()
     connect(w, &CalibrationWorkflow::pendingCenterChanged, this, &CollimationController::pendingCenterChanged);
     connect(w, &CalibrationWorkflow::fitResultChanged, this, &CollimationController::fitResultChanged);
     connect(w, &CalibrationWorkflow::measureProgressChanged, this, &CollimationController::measureProgressChanged);
+    connect(w, &CalibrationWorkflow::measureFailureChanged, this, &CollimationController::measureFailureChanged);
 }
 
 void CollimationController::connectFocusTapSignals()

@@ -46,6 +46,7 @@ class CollimationController : public QObject, public QmlSingleton<CollimationCon
 
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
     Q_PROPERTY(QString status READ status NOTIFY statusChanged)
+    Q_PROPERTY(bool framesMissing READ framesMissing NOTIFY framesMissingChanged)
     Q_PROPERTY(QString frameInfo READ frameInfo NOTIFY frameInfoChanged)
     Q_PROPERTY(int blobCount READ blobCount NOTIFY blobCountChanged)
     Q_PROPERTY(bool calibrationActive READ calibrationActive NOTIFY calibrationActiveChanged)
@@ -75,6 +76,7 @@ class CollimationController : public QObject, public QmlSingleton<CollimationCon
     Q_PROPERTY(int measureFramesTotal READ measureFramesTotal NOTIFY measureProgressChanged)
     Q_PROPERTY(bool measureInProgress READ measureInProgress NOTIFY measureProgressChanged)
     Q_PROPERTY(double measureProgressRatio READ measureProgressRatio NOTIFY measureProgressChanged)
+    Q_PROPERTY(QString measureFailure READ measureFailure NOTIFY measureFailureChanged)
     Q_PROPERTY(bool calibrated READ calibrated NOTIFY calibratedChanged)
     Q_PROPERTY(bool locked READ locked NOTIFY lockStateChanged)
     Q_PROPERTY(QStringList cameraNames READ cameraNames NOTIFY cameraListChanged)
@@ -213,6 +215,11 @@ public:
     {
         return m_status;
     }
+    // The running camera has delivered no frame for a while (see CameraController).
+    bool framesMissing() const
+    {
+        return m_camera.framesMissing();
+    }
     QString frameInfo() const
     {
         return m_frameInfo;
@@ -327,6 +334,12 @@ public:
     bool measureInProgress() const
     {
         return m_calibration.measureInProgress();
+    }
+    // Why the last measurement ended without a point: the German source text, which QML
+    // translates in the camera controller's context.
+    QString measureFailure() const
+    {
+        return m_calibration.measureFailure();
     }
     double measureProgressRatio() const
     {
@@ -790,6 +803,8 @@ public slots:
 signals:
     void runningChanged();
     void statusChanged();
+    void framesMissingChanged();
+    void measureFailureChanged();
     void frameInfoChanged();
     void blobCountChanged();
     void calibrationActiveChanged();

@@ -172,8 +172,9 @@ private slots:
     }
 
     // A measurement never waits for good on frames that do not come: after the stall limit it
-    // ends with a message and the run stays at its position, to be measured again. Frames that
-    // come, even without a blob to count, keep it going.
+    // ends with its reason (for the calibration tab, not the camera status) and the run stays at
+    // its position, to be measured again. Frames that come, even without a blob to count, keep
+    // it going.
     void measuringWithoutFramesFails_data()
     {
         QTest::addColumn<bool>("framesCome");
@@ -189,6 +190,7 @@ private slots:
         f.controller->setFrameStallLimit(kLimitMs);
         f.startWithoutCamera();
         QSignalSpy errors(f.controller.get(), &CameraController::errorOccurred);
+        QSignalSpy failures(f.controller.get(), &CameraController::measurementFailed);
         QSignalSpy progress(f.controller.get(), &CameraController::measureProgressChanged);
         f.controller->startCalibration(3);
         f.controller->measureCurrentPosition();
@@ -198,9 +200,10 @@ private slots:
         QVERIFY(started.value(1).toInt() > 0);
         if (!framesCome) {
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Calibration\\] Messung abgebrochen: seit \\d+ ms kein Bild$"));
-            QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, test::scaledMs(20 * kLimitMs));
-            QCOMPARE(errors[0][0].toString(),
+            QTRY_COMPARE_WITH_TIMEOUT(failures.size(), 1, test::scaledMs(20 * kLimitMs));
+            QCOMPARE(failures[0][0].toString(),
                      "Messung abgebrochen: Die Kamera liefert keine Bilder. Bitte erneut messen.");
+            QCOMPARE(errors.size(), 0);
             QCOMPARE(progress.last(), (QVariantList{0, 0}));
             QVERIFY(f.controller->calibrationActive());
             return;
@@ -215,7 +218,56 @@ private slots:
             QTest::qWait(kLimitMs / 8);
         }
         QCOMPARE(errors.size(), 0);
+        QCOMPARE(failures.size(), 0);
         QCOMPARE(progress.last(), started);
+    }
+
+    // No picture taken before a camera start, a calibration's start or a stop is shown after it:
+    // neither one the worker is still rendering nor one that waits for the window, whose event
+    // loop has not run since.
+    void pictureFromBeforeAStartIsNeverShown_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<bool>("waitsForWindow");
+        QTest::newRow("calibration start, picture waits for the window") << "calibration" << true;
+        QTest::newRow("calibration start, picture being rendered") << "calibration" << false;
+        QTest::newRow("camera start, picture waits for the window") << "start" << true;
+        QTest::newRow("stop, picture waits for the window") << "stop" << true;
+    }
+
+    void pictureFromBeforeAStartIsNeverShown()
+    {
+        QFETCH(QString, event);
+        QFETCH(bool, waitsForWindow);
+        Fixture f;
+        WorkerGate gate;
+        if (!waitsForWindow)
+            f.controller->setFrameProbe([&](cv::Mat&) { gate.enterAndWait(); });
+        QSignalSpy frames(f.controller.get(), &CameraController::frameReady);
+        f.startWithoutCamera();
+        f.controller->onVideoFrame(videoFrameFromImage(fourColourImage(16, 16)));
+        if (waitsForWindow) {
+            // Published by the worker; the window, this thread, has not taken it yet.
+            QElapsedTimer clock;
+            clock.start();
+            while (f.controller->lastFrameSnapshot().isNull()) {
+                QVERIFY2(clock.elapsed() < 20000, "the picture was never published");
+                QThread::msleep(1);
+            }
+            QThread::msleep(50);
+        } else {
+            QVERIFY(gate.waitEntered());
+        }
+        if (event == QLatin1String("calibration"))
+            f.controller->startCalibration(3);
+        else if (event == QLatin1String("start"))
+            f.startWithoutCamera();
+        else
+            f.controller->stopCamera();
+        gate.open();
+        QTest::qWait(150);
+        QCOMPARE(frames.size(), 0);
+        f.controller->cancelCalibration();
     }
 
     void appliesPictureSettings()

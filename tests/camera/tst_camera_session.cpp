@@ -4,6 +4,7 @@
 #include "camera/camera_controller.h"
 #include "fixtures/test_timeouts.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMutex>
 #include <QRegularExpression>
@@ -111,6 +112,56 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(frames.size() > kFramesPerOpening + 1, test::scaledMs(60000));
         QVERIFY(controller.isRunning());
         controller.stopCamera();
+        qunsetenv("KLARVIS_TEST_CAMERA_FRAMES");
+    }
+
+    // A camera that gives one frame at each opening and then none does not count as delivering
+    // again: the wait before the next set-up of its path keeps doubling (to four times the
+    // limit) instead of starting afresh at every frame, and the controller keeps reporting that
+    // frames are missing, with a log line at each set-up.
+    void oneFramePerOpeningKeepsTheBackOff()
+    {
+        constexpr int kLimitMs = 1000;
+        qputenv("KLARVIS_TEST_CAMERA_FRAMES", "1");
+        CameraController controller(nullptr, nullptr);
+        AppSettings settings;
+        settings.camera.cameraName = QStringLiteral("Testkamera");
+        settings.camera.cameraResolutionX = 320;
+        settings.camera.cameraResolutionY = 240;
+        controller.setSettings(settings);
+        controller.setFrameStallLimit(kLimitMs);
+        QSignalSpy frames(&controller, &CameraController::frameReady);
+        QSignalSpy missing(&controller, &CameraController::framesMissingChanged);
+        static QElapsedTimer clock;
+        static QList<qint64> setUps;
+        clock.start();
+        setUps.clear();
+        static QtMessageHandler previous = nullptr;
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (text.startsWith(QStringLiteral("[camera] Seit ")) && text.endsWith(QStringLiteral("neu aufgebaut")))
+                setUps.append(clock.elapsed());
+            if (type != QtInfoMsg)
+                previous(type, context, text);
+        });
+        controller.startCamera();
+        QTRY_VERIFY_WITH_TIMEOUT(controller.isRunning(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(setUps.size() >= 3, 60000);
+        qInstallMessageHandler(previous);
+        // The frame of each opening came and did not end the report.
+        QVERIFY(frames.size() >= 2);
+        QVERIFY(controller.framesMissing());
+        QCOMPARE(missing.size(), 1);
+        QCOMPARE(missing[0][0].toBool(), true);
+        const qint64 thirdWait = setUps[2] - setUps[1];
+        QVERIFY2(thirdWait >= 3 * kLimitMs,
+                 qPrintable(QStringLiteral("set-ups at %1 ms").arg([] {
+                     QStringList times;
+                     for (qint64 t : setUps)
+                         times.append(QString::number(t));
+                     return times.join(QStringLiteral(", "));
+                 }())));
+        controller.stopCamera();
+        QVERIFY(!controller.framesMissing());
         qunsetenv("KLARVIS_TEST_CAMERA_FRAMES");
     }
 };

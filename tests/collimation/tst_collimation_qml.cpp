@@ -31,6 +31,7 @@ struct PropertyRow
 const PropertyRow kProperties[] = {
     {"running", "bool", false, "runningChanged"},
     {"status", "QString", false, "statusChanged"},
+    {"framesMissing", "bool", false, "framesMissingChanged"},
     {"frameInfo", "QString", false, "frameInfoChanged"},
     {"blobCount", "int", false, "blobCountChanged"},
     {"calibrationActive", "bool", false, "calibrationActiveChanged"},
@@ -60,6 +61,7 @@ const PropertyRow kProperties[] = {
     {"measureFramesTotal", "int", false, "measureProgressChanged"},
     {"measureInProgress", "bool", false, "measureProgressChanged"},
     {"measureProgressRatio", "double", false, "measureProgressChanged"},
+    {"measureFailure", "QString", false, "measureFailureChanged"},
     {"calibrated", "bool", false, "calibratedChanged"},
     {"locked", "bool", false, "lockStateChanged"},
     {"cameraNames", "QStringList", false, "cameraListChanged"},

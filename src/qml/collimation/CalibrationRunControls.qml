@@ -218,6 +218,19 @@ ColumnLayout {
         }
     }
 
+    // Why the last measurement gave no point; it stays until the user measures again, cancels
+    // or stops the camera, whatever the camera does meanwhile.
+    Label {
+        objectName: "measureFailureLine"
+        Layout.fillWidth: true
+        visible: Collimation.calibrationActive && !Collimation.measureInProgress && Collimation.measureFailure !== ""
+        text: qsTranslate("klarvis::CameraController", Collimation.measureFailure)
+        textFormat: Text.PlainText
+        color: Theme.danger
+        font.pixelSize: 13
+        wrapMode: Text.WordWrap
+    }
+
     Label {
         id: guidanceLine
         objectName: "guidanceLine"

@@ -16,6 +16,8 @@ Rectangle {
     property bool running: Collimation.running
     // The name the bar used before; it forwards the same state.
     readonly property bool _cameraRunning: running
+    // Follows the camera's frames; a test sets it to show a running camera that sends none.
+    property bool framesMissing: Collimation.framesMissing
 
     signal overviewTapped()
     signal nameTapped()
@@ -164,8 +166,12 @@ Rectangle {
             elide: Text.ElideRight
             textFormat: Text.PlainText
             font.pixelSize: 12
-            color: topBar.running ? Theme.text : Theme.textMuted
+            color: !topBar.running ? Theme.textMuted : topBar.framesMissing ? Theme.caution : Theme.text
             text: {
+                // A camera that runs but sends no picture is not reported as connected: the
+                // program keeps setting its path up again until frames come.
+                if (topBar.running && topBar.framesMissing)
+                    return qsTranslate("Main", "Kamera liefert kein Bild – neuer Versuch läuft")
                 if (topBar.running)
                     return qsTranslate("Main", "Kamera verbunden")
                 if (topBar._cameraStatus !== "")

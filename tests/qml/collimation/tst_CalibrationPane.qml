@@ -59,6 +59,7 @@ TestCase {
         const c = Collimation.controller
         c.blobsDetected(0)
         c.blobInSectorChanged(false)
+        Settings.language = "de"
     }
 
     function makePane(properties) {
@@ -269,6 +270,49 @@ TestCase {
         verify(!fill.visible)
         verify(!Helpers.part(testCase, p, "measureRow").visible)
         verify(Helpers.part(testCase, p, "startButton").enabled)
+    }
+
+    // A measurement that ended because no frame came says why under the measure row, in the
+    // language of the moment; the camera coming up again (its path set up anew) leaves it, a
+    // new measurement takes it away.
+    function test_measureFailure_data() {
+        return [
+            { tag: "de", text: "Messung abgebrochen: Die Kamera liefert keine Bilder. Bitte erneut messen." },
+            { tag: "en", text: "Measurement stopped: the camera delivers no pictures. Please measure again." },
+            { tag: "es", text: "Medición cancelada: la cámara no entrega imágenes. Vuelva a medir." },
+            { tag: "fr", text: "Mesure interrompue : la caméra ne fournit aucune image. Relance la mesure." },
+            { tag: "it", text: "Misurazione interrotta: la fotocamera non fornisce immagini. Misurare di nuovo." },
+        ]
+    }
+
+    function test_measureFailure(data) {
+        const p = makePane()
+        Collimation.startCalibration()
+        const c = Collimation.controller
+        c.blobsDetected(1)
+        c.blobInSectorChanged(true)
+        const line = Helpers.part(testCase, p, "measureFailureLine")
+        verify(!line.visible)
+        const button = Helpers.part(testCase, p, "measureButton")
+        tryVerify(() => button.width > 0)
+        mouseClick(button)
+        verify(Collimation.measureInProgress)
+        c.measureProgressChanged(0, 0)
+        c.measurementFailed("Messung abgebrochen: Die Kamera liefert keine Bilder. Bitte erneut messen.")
+        Settings.language = data.tag
+        verify(line.visible)
+        compare(line.text, data.text)
+        verify(Qt.colorEqual(line.color, "#E53935"), String(line.color))
+        verify(Helpers.part(testCase, p, "guidanceLine").visible)
+
+        c.runningChanged(true)
+        verify(line.visible)
+        compare(line.text, data.text)
+
+        Settings.language = "de"
+        mouseClick(button)
+        verify(!line.visible)
+        compare(Collimation.measureFailure, "")
     }
 
     function test_blobPercentAndThresholds() {

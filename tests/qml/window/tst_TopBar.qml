@@ -41,16 +41,32 @@ TestCase {
         Settings.language = "de"
     }
 
-    function makeBar(running) {
+    function makeBar(running, framesMissing) {
         const host = createTemporaryObject(barComponent, testCase)
         verify(host)
         host.bar.running = running
+        host.bar.framesMissing = framesMissing === true
         return host.bar
     }
 
-    // The first rule that applies: a running camera, else its last report, else not connected.
+    // The first rule that applies: a running camera that sends no pictures, a running camera,
+    // else its last report, else not connected.
     function test_statusPrecedence_data() {
         return [
+            { tag: "running without pictures", running: true, framesMissing: true, report: "",
+              text: "Kamera liefert kein Bild – neuer Versuch läuft", colour: "#F57F17" },
+            { tag: "running without pictures, in English", running: true, framesMissing: true, report: "",
+              language: "en", text: "Camera delivers no picture – retrying", colour: "#F57F17" },
+            { tag: "running without pictures, in Spanish", running: true, framesMissing: true, report: "",
+              language: "es", text: "La cámara no entrega imagen – reintentando", colour: "#F57F17" },
+            { tag: "running without pictures, in French", running: true, framesMissing: true, report: "",
+              language: "fr", text: "La caméra ne fournit aucune image – nouvelle tentative en cours",
+              colour: "#F57F17" },
+            { tag: "running without pictures, in Italian", running: true, framesMissing: true, report: "",
+              language: "it", text: "La fotocamera non fornisce immagini – nuovo tentativo in corso",
+              colour: "#F57F17" },
+            { tag: "stopped, pictures missing before", running: false, framesMissing: true, report: "",
+              text: "Kamera nicht verbunden", muted: true },
             { tag: "running", running: true, report: "", text: "Kamera verbunden", muted: false },
             { tag: "running over a report", running: true, report: "Kamerafehler – bitte Gerät und Verbindung prüfen.",
               text: "Kamera verbunden", muted: false },
@@ -72,13 +88,13 @@ TestCase {
     function test_statusPrecedence(data) {
         if (data.language)
             Settings.language = data.language
-        const bar = makeBar(data.running)
+        const bar = makeBar(data.running, data.framesMissing)
         if (data.report !== "")
             Collimation.controller.errorOccurred(data.report)
         const status = Helpers.part(testCase, bar, "cameraStatus")
         verify(status.visible)
         compare(status.text, data.text)
-        Helpers.sameColor(testCase, status.color, data.muted ? Theme.textMuted : Theme.text)
+        Helpers.sameColor(testCase, status.color, data.colour ?? (data.muted ? Theme.textMuted : Theme.text))
     }
 
     // The pill shows only during a calibration on the live view: one blob green with a check mark,

@@ -1,0 +1,284 @@
+// The main window with the real backend and a camera that sends no pictures: the GStreamer test
+// camera, put on this program's plugin path, opened by the top bar's start button and told to
+// give no frame, or one frame per opening. What the window says where the user looks: the top
+// bar's camera status, and the calibration tab after a measurement that ended for want of
+// frames. Generated frames pushed into the camera controller stand in for a camera that
+// delivers again.
+
+#include "app/app_context.h"
+#include "app/startup_status.h"
+#include "collimation/collimation_controller.h"
+#include "fixtures/disc_generator.h"
+#include "fixtures/main_window.h"
+#include "fixtures/test_app.h"
+#include "fixtures/test_timeouts.h"
+#include "fixtures/video_frames.h"
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(KlarVisPlugin)
+
+using namespace klarvis;
+
+namespace {
+
+constexpr int kFrameW = 640;
+constexpr int kFrameH = 480;
+constexpr int kPositions = 6;
+// Short, so that a run sees several set-ups of the camera path; the program's own is 5 s.
+constexpr int kStallLimitMs = 1500;
+
+const QString kNoPicture = QStringLiteral("Kamera liefert kein Bild – neuer Versuch läuft");
+const QString kConnected = QStringLiteral("Kamera verbunden");
+const QString kNotConnected = QStringLiteral("Kamera nicht verbunden");
+const QString kMeasureFailed =
+    QStringLiteral("Messung abgebrochen: Die Kamera liefert keine Bilder. Bitte erneut messen.");
+
+int startsIn(const QSignalSpy& running)
+{
+    int n = 0;
+    for (const QList<QVariant>& args : running)
+        n += args.value(0).toBool() ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+class TestSilentCamera : public QObject
+{
+    Q_OBJECT
+
+private:
+    test::MainWindow m_main;
+    QQuickWindow* m_window = nullptr;
+
+    CollimationController* collimation() const
+    {
+        return m_main.context->collimationController();
+    }
+
+    CameraController* camera() const
+    {
+        return collimation()->controller();
+    }
+
+    QQuickItem* item(const char* name) const
+    {
+        return m_window->findChild<QQuickItem*>(QLatin1String(name));
+    }
+
+    QString text(const char* name) const
+    {
+        QQuickItem* found = item(name);
+        return found ? found->property("text").toString() : QStringLiteral("(no item %1)").arg(QLatin1String(name));
+    }
+
+    bool shown(const char* name) const
+    {
+        QQuickItem* found = item(name);
+        return found && found->isVisible();
+    }
+
+    void click(const char* name)
+    {
+        QQuickItem* target = item(name);
+        QVERIFY2(target && target->isVisible(), name);
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QVERIFY2(QRectF(0, 0, m_window->width(), m_window->height()).contains(centre), name);
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    // The camera of the top bar's start button, giving `framesPerOpening` frames at each opening.
+    void startCamera(const QByteArray& framesPerOpening)
+    {
+        qputenv("KLARVIS_TEST_CAMERA_FRAMES", framesPerOpening);
+        click("startStopButton");
+        // Otherwise the test camera's plugin did not load, and there is no camera to start.
+        QTRY_VERIFY_WITH_TIMEOUT(collimation()->running(), test::scaledMs(30000));
+    }
+
+    // Generated frames while `done` does not hold, as a camera that delivers again sends them;
+    // false after 400 frames.
+    template <typename Done>
+    bool pushUntil(const QImage& frame, Done done)
+    {
+        for (int n = 0; n < 400 && !done(); ++n) {
+            camera()->onVideoFrame(test::videoFrameFromImage(frame));
+            QTest::qWait(10);
+        }
+        return done();
+    }
+
+    // A dark disc where the first position of the run wants it.
+    static QImage discInFirstSector()
+    {
+        test::DiscScene scene;
+        scene.size = cv::Size(kFrameW, kFrameH);
+        scene.noiseSigma = 2.0;
+        const cv::Point2d pivot(kFrameW / 2.0, kFrameH / 2.0);
+        const cv::Point2d blob = test::pointOnCircle(pivot, 150.0, test::guideAngle(0, kPositions));
+        return test::toQImage(test::drawDiscs(scene, {{blob, 18.0}}));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_main.start());
+        m_window = m_main.window;
+        QTRY_VERIFY_WITH_TIMEOUT(m_main.context->startupStatus()->ready(), test::scaledMs(60000));
+        QTRY_VERIFY(m_window->isVisible());
+        m_window->resize(1600, 1000);
+        m_window->setProperty("page", QStringLiteral("collimation"));
+        QObject* left = m_window->findChild<QObject*>(QStringLiteral("leftPanel"));
+        QVERIFY(left);
+        left->setProperty("expanded", true);
+        left->setProperty("currentTab", 1);
+
+        CollimationController* c = collimation();
+        c->setResolutionX(kFrameW);
+        c->setResolutionY(kFrameH);
+        c->setCenterX(kFrameW / 2.0);
+        c->setCenterY(kFrameH / 2.0);
+        c->setOffsetEnabled(false);
+        c->setCalibrationPositions(kPositions);
+        c->setCalibrationMeasureFrames(3);
+        c->resetBlobSettings();
+        camera()->setFrameStallLimit(kStallLimitMs);
+        QTRY_COMPARE(text("cameraStatus"), kNotConnected);
+    }
+
+    void cleanup()
+    {
+        if (collimation()->calibrationActive())
+            collimation()->cancelCalibration();
+        collimation()->stopCamera();
+        qunsetenv("KLARVIS_TEST_CAMERA_FRAMES");
+    }
+
+    void cleanupTestCase()
+    {
+        m_main.stop();
+    }
+
+    // A running camera that sends nothing, or one frame at each opening, is not called
+    // connected: the status says that no picture comes within the stall limit, and keeps saying
+    // it while the path is set up again and after the single frame of each new opening. Once
+    // frames come again it reads "connected"; a stop reads "not connected".
+    void topBarSaysThatNoPictureComes_data()
+    {
+        QTest::addColumn<QByteArray>("framesPerOpening");
+        QTest::newRow("no frame at all") << QByteArray("0");
+        QTest::newRow("one frame per opening") << QByteArray("1");
+    }
+
+    void topBarSaysThatNoPictureComes()
+    {
+        QFETCH(QByteArray, framesPerOpening);
+        QSignalSpy running(camera(), &CameraController::runningChanged);
+        startCamera(framesPerOpening);
+        QTRY_COMPARE_WITH_TIMEOUT(text("cameraStatus"), kNoPicture, test::scaledMs(20000));
+        QCOMPARE(item("cameraStatus")->property("color").value<QColor>(), QColor("#F57F17"));
+
+        // Two set-ups of the path at least: after 2 and 4 times the limit.
+        const int starts = startsIn(running);
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 8 * kStallLimitMs || startsIn(running) < starts + 2) {
+            QVERIFY2(text("cameraStatus") == kNoPicture,
+                     qPrintable(QStringLiteral("after %1 ms: %2").arg(clock.elapsed()).arg(text("cameraStatus"))));
+            QVERIFY2(clock.elapsed() < test::scaledMs(60000), "the camera path was not set up again");
+            QTest::qWait(20);
+        }
+
+        QImage grey(kFrameW, kFrameH, QImage::Format_RGB32);
+        grey.fill(qRgb(128, 128, 128));
+        QVERIFY(pushUntil(grey, [this] { return text("cameraStatus") == kConnected; }));
+        QVERIFY(item("cameraStatus")->property("color").value<QColor>() != QColor("#F57F17"));
+
+        click("startStopButton");
+        QTRY_COMPARE(text("cameraStatus"), kNotConnected);
+    }
+
+    // A measurement that ends because no frame comes says so under the measure button, and the
+    // set-up of the camera path that follows does not take it away; measuring again, cancelling
+    // or stopping the camera does.
+    void failedMeasurementIsSaidOnTheTab_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("measure again") << QStringLiteral("measure");
+        QTest::newRow("cancel") << QStringLiteral("cancel");
+        QTest::newRow("stop") << QStringLiteral("stop");
+    }
+
+    void failedMeasurementIsSaidOnTheTab()
+    {
+        QFETCH(QString, then);
+        CollimationController* c = collimation();
+        QSignalSpy running(camera(), &CameraController::runningChanged);
+        startCamera("0");
+        click("startButton");
+        QVERIFY(c->calibrationActive());
+        const QImage frame = discInFirstSector();
+        QVERIFY(pushUntil(frame, [&] { return item("measureButton")->property("canMeasure").toBool(); }));
+        QVERIFY(!shown("measureFailureLine"));
+        click("measureArea");
+        QVERIFY(c->measureInProgress());
+
+        // No frame comes any more.
+        QTRY_VERIFY_WITH_TIMEOUT(shown("measureFailureLine"), test::scaledMs(20000));
+        QCOMPARE(text("measureFailureLine"), kMeasureFailed);
+        QCOMPARE(item("measureFailureLine")->property("color").value<QColor>(), QColor("#E53935"));
+        const int starts = startsIn(running);
+        QTRY_VERIFY_WITH_TIMEOUT(startsIn(running) > starts, test::scaledMs(20000));
+        QTest::qWait(200);
+        QVERIFY(c->running());
+        QVERIFY(shown("measureFailureLine"));
+        QCOMPARE(text("measureFailureLine"), kMeasureFailed);
+
+        // In the language of the moment.
+        c->applyLanguage(QStringLiteral("en"));
+        QTRY_COMPARE(text("measureFailureLine"),
+                     QStringLiteral("Measurement stopped: the camera delivers no pictures. Please measure again."));
+        c->applyLanguage(QStringLiteral("de"));
+        QTRY_COMPARE(text("measureFailureLine"), kMeasureFailed);
+
+        if (then == QLatin1String("measure")) {
+            QVERIFY(pushUntil(frame, [&] { return item("measureButton")->property("canMeasure").toBool(); }));
+            click("measureArea");
+            QVERIFY(c->measureInProgress());
+            QVERIFY(pushUntil(frame, [&] { return c->measurements().size() == 1; }));
+            QVERIFY(!c->measureInProgress());
+        } else if (then == QLatin1String("cancel")) {
+            click("cancelButton");
+            QVERIFY(!c->calibrationActive());
+            click("startButton");
+        } else {
+            click("startStopButton");
+            QTRY_VERIFY(!c->running());
+            startCamera("0");
+            click("startButton");
+        }
+        QVERIFY(c->calibrationActive());
+        QVERIFY(shown("guidanceLine"));
+        QVERIFY(!shown("measureFailureLine"));
+        QCOMPARE(c->measureFailure(), QString());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    qputenv("GST_PLUGIN_PATH", KLARVIS_TEST_CAMERA_DIR);
+    QGuiApplication app(argc, argv);
+    TestSilentCamera test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_silent_camera.moc"
