@@ -6,7 +6,9 @@
 // after "Q_UNUSED(argumentsPtr)") in the order of a hash of the addresses of its own objects,
 // which differ from run to run, and the machine code differs with them. Sorting them is all the
 // two runs differ in: a declaration without an initialiser does nothing that another one could
-// depend on. The file is rewritten only when its order changed.
+// depend on. The file is rewritten only when its order changed. A file with compiled functions
+// whose register runs are not all found (a compiler that writes them otherwise) fails the build:
+// left as it is, its order would vary again without a word.
 #include <algorithm>
 #include <fstream>
 #include <iostream>
@@ -25,6 +27,14 @@ bool isRegisterDeclaration(const std::string& line)
     static const std::regex declaration(R"([A-Za-z_][A-Za-z0-9_:<>, ]*[ *&]r[0-9]+_[0-9]+;)");
     static const std::regex statement(R"((return|goto|delete|throw|co_return|co_yield)\b.*)");
     return std::regex_match(line, declaration) && !std::regex_match(line, statement);
+}
+
+// The opening line of each compiled function in the file's table of them.
+bool isCompiledFunction(const std::string& line)
+{
+    static const std::regex opening(
+        R"(\s*\[\]\(const QQmlPrivate::AOTCompiledContext \*aotContext, void \*dataPtr, void \*\*argumentsPtr\) \{\s*)");
+    return std::regex_match(line, opening);
 }
 
 } // namespace
@@ -49,6 +59,15 @@ int main(int argc, char** argv)
     for (std::string line; std::getline(stream, line);)
         lines.push_back(line);
     const bool endsWithNewline = !text.empty() && text.back() == '\n';
+
+    const auto functions = std::count_if(lines.begin(), lines.end(), isCompiledFunction);
+    const auto runs = std::count(lines.begin(), lines.end(), std::string("Q_UNUSED(argumentsPtr)"));
+    if (functions != runs) {
+        std::cerr << "klarvis_qmlcache_order: " << path << " has " << functions << " compiled functions but "
+                  << runs << " register runs of the known form: the QML compiler writes them otherwise, so their "
+                  << "order is not fixed\n";
+        return 1;
+    }
 
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i] != "Q_UNUSED(argumentsPtr)")

@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/desktop_identity.h"
+#include "app/large_blocks.h"
 #include "app/save_leftovers.h"
 #include "app/startup_status.h"
 #include "app/unix_signal_watcher.h"
@@ -596,6 +597,7 @@ QUrl defaultMainUrl()
 
 int runApplication(int argc, char** argv, const QUrl& mainUrl)
 {
+    returnLargeBlocksToSystem();
     setNames();
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const int folderError = makeDataFolder(dataFolder);
@@ -688,8 +690,8 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
     applyDesktopIdentity();
     app->setQuitOnLastWindowClosed(false);
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    // Before the context: it lets go of the signals when the loop ends, ahead of the context's
-    // own tear-down, so a second signal can end a hung one.
+    // Before the context: its rules for the tear-down (a signal waits for it, a second or a
+    // hung one ends it) hold from the loop's end, ahead of the context's own tear-down.
     auto* signalWatcher = new UnixSignalWatcher(app);
     signalWatcher->setImmediateEndFiles(LogManager::currentLogPath(), lockFile->fileName());
     QObject::connect(signalWatcher, &UnixSignalWatcher::quitRequested, app, [] { QCoreApplication::quit(); });

@@ -65,8 +65,18 @@ void copyPath(char (&target)[PATH_MAX], const QString& path)
     target[native.size()] = '\0';
 }
 
-// The log's line for this end, formatted by hand: "<time> [WRN] [main] Signal <n> ...".
-std::size_t formatEndLine(char* line, std::size_t capacity, int signal)
+// Set when the event loop ended by itself (no signal asked for the quit): the process is ending in
+// order, and a first signal then waits for that end instead of cutting it short.
+std::atomic<bool> g_holdInTearDown{false};
+// Set once the event loop has ended: from then on the watcher keeps the signals to the end of the
+// process, so no signal meets their default action during the tear-down.
+std::atomic<bool> g_loopEnded{false};
+
+constexpr const char* kEndAtOnceText = " ohne laufende Ereignisschleife empfangen — Programm endet sofort\n";
+constexpr const char* kHeldText = " waehrend des Beendens empfangen — Programm endet geordnet\n";
+
+// The log's line for a signal, formatted by hand: "<time> [WRN] [main] Signal <n><ending>".
+std::size_t formatSignalLine(char* line, std::size_t capacity, int signal, const char* ending)
 {
     char time[24];
     CivilTime::now().formatLogTime(time);
@@ -78,19 +88,17 @@ std::size_t formatEndLine(char* line, std::size_t capacity, int signal)
     append(time);
     append(" [WRN] [main] Signal ");
     appendNumber(line, size, capacity, unsigned(signal), 10, 1);
-    append(" ohne laufende Ereignisschleife empfangen — Programm endet sofort\n");
+    append(ending);
     return size;
 }
 
 // The end that needs no event loop: the line in the log and on standard error, the lock
 // removed, then the signal's default action (its exit status, as the caller expects).
-void endAtOnce(int signal)
+// Appends `line` to the log's own file (not through a link, nor into a file with a name
+// elsewhere) and to standard error.
+void writeSignalLine(const char* line, std::size_t size)
 {
-    char line[256];
-    const std::size_t size = formatEndLine(line, sizeof line, signal);
-    const bool files = g_filesReady.load();
-    if (files && g_logFile[0]) {
-        // The log's own file only: not through a link, nor into a file with a name elsewhere.
+    if (g_filesReady.load() && g_logFile[0]) {
         const int fd = ::open(g_logFile, O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW);
         if (fd >= 0) {
             struct stat info = {};
@@ -100,6 +108,13 @@ void endAtOnce(int signal)
         }
     }
     writeAll(STDERR_FILENO, line, size);
+}
+
+void endAtOnce(int signal)
+{
+    char line[256];
+    writeSignalLine(line, formatSignalLine(line, sizeof line, signal, kEndAtOnceText));
+    const bool files = g_filesReady.load();
     if (files && g_lockFile[0])
         ::unlink(g_lockFile);
 
@@ -126,6 +141,18 @@ void onTerminationSignal(int signal)
         }
         const unsigned char byte = static_cast<unsigned char>(signal);
         [[maybe_unused]] const ssize_t written = ::write(g_pipe[1], &byte, 1);
+    } else if (g_holdInTearDown.exchange(false)) {
+        // The program is already ending in order: it is given that end, unless it makes no
+        // progress for the held loop's time (the alarm) or a further signal insists.
+        if (g_unreadSignals.fetch_add(1) == 0) {
+            g_firstUnreadSignal = signal;
+            if (g_alarmTaken) {
+                g_progressAtArm = g_loopProgress.load();
+                ::alarm(kHeldLoopSeconds);
+            }
+        }
+        char line[256];
+        writeSignalLine(line, formatSignalLine(line, sizeof line, signal, kHeldText));
     } else {
         endAtOnce(signal);
     }
@@ -151,6 +178,8 @@ UnixSignalWatcher::UnixSignalWatcher(QObject* parent)
     : QObject(parent)
 {
     g_toLoop = false;
+    g_holdInTearDown = false;
+    g_loopEnded = false;
     g_filesReady = false;
     g_unreadSignals = 0;
     if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
@@ -165,6 +194,7 @@ UnixSignalWatcher::UnixSignalWatcher(QObject* parent)
                 qInfo() << "[main] Signal" << int(byte) << "empfangen — Anwendung wird beendet";
                 // A further signal must not wait for a quit that may hang.
                 g_toLoop = false;
+                m_quitAsked = true;
                 emit quitRequested(byte);
             }
             // Cleared after the read; a signal whose handler armed meanwhile keeps an alarm.
@@ -179,7 +209,11 @@ UnixSignalWatcher::UnixSignalWatcher(QObject* parent)
             // and so does long work that sends or flushes events without returning to it.
             QCoreApplication::instance()->installEventFilter(this);
             // The tear-down after the loop has no loop to read the pipe.
-            connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [] { g_toLoop = false; });
+            connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+                g_toLoop = false;
+                g_holdInTearDown = !m_quitAsked;
+                g_loopEnded = true;
+            });
             QTimer::singleShot(0, this, &UnixSignalWatcher::takeSignalsInLoop);
         }
     }
@@ -251,6 +285,11 @@ void UnixSignalWatcher::releaseSignals()
     if (m_released)
         return;
     m_released = true;
+    // Once the loop has ended the process is on its way out: the signals stay here until it has
+    // gone, so that a signal during the rest of the tear-down meets the rules above and not its
+    // default action (an end with the signal's status in the middle of an orderly one).
+    if (g_loopEnded)
+        return;
     for (std::size_t i = 0; i < std::size(kSignals); ++i) {
         if (g_taken[i])
             ::sigaction(kSignals[i], &g_previous[i], nullptr);

@@ -2,6 +2,7 @@
 
 #include "camera/camera_backend_factory.h"
 #include "camera/camera_device_choice.h"
+#include "camera/camera_enumerator.h"
 #include "camera/camera_format_choice.h"
 #include "camera/camera_identity.h"
 #include "camera/live_preview_tuning.h"
@@ -112,7 +113,7 @@ void CameraController::startCamera()
     if (m_backend)
         m_backend->refreshDevices();
 
-    const QList<QCameraDevice> devices = m_videoInputs ? m_videoInputs() : QMediaDevices::videoInputs();
+    const QList<QCameraDevice> devices = m_videoInputs ? m_videoInputs() : systemVideoInputs();
     const QStringList ids = stableCameraIds(devices);
     QList<VideoInputCandidate> candidates;
     for (int i = 0; i < devices.size(); ++i)
@@ -272,6 +273,7 @@ void CameraController::handleCameraActive(bool active)
     emit runningChanged(active);
     if (!active)
         return;
+    checkLivePreviewTuned();
     applyProperties();
     if (!m_capabilityQueryStarted)
         startCapabilityQuery();

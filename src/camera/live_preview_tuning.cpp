@@ -1,10 +1,12 @@
 #include "camera/live_preview_tuning.h"
 
 #include <QDebug>
+#include <QStringList>
 
 #include <gst/base/gstbasesink.h>
 #include <gst/gst.h>
 
+#include <atomic>
 #include <cstring>
 
 namespace klarvis {
@@ -15,24 +17,72 @@ namespace {
 constexpr const char* kPreviewQueueName = "videoQueue";
 constexpr const char* kPreviewSinkType = "QGstVideoRendererSink";
 
+// Whether each part was found and tuned at least once (any thread; the log line goes with the
+// first): the sink, the output's queue ("videoQueue"), and the queue in the sink's own bin, the
+// one right in front of it (the backend makes it without a name).
+std::atomic<bool> g_sinkTuned{false};
+std::atomic<bool> g_outputQueueTuned{false};
+std::atomic<bool> g_sinkQueueTuned{false};
+std::atomic<bool> g_missingWarned{false};
+
+bool isQueue(GstElement* element)
+{
+    GstElementFactory* factory = gst_element_get_factory(element);
+    return factory && std::strcmp(GST_OBJECT_NAME(factory), "queue") == 0;
+}
+
+bool isPreviewSink(GstElement* element)
+{
+    return std::strcmp(G_OBJECT_TYPE_NAME(element), kPreviewSinkType) == 0 && GST_IS_BASE_SINK(element);
+}
+
+// Holds one frame, the newest: leaky downstream, the oldest frame goes.
+void holdNewestFrame(GstElement* queue, std::atomic<bool>& tuned, const char* what)
+{
+    gst_util_set_object_arg(G_OBJECT(queue), "leaky", "downstream");
+    g_object_set(queue, "max-size-buffers", 1u, "max-size-bytes", 0u, "max-size-time", guint64(0), nullptr);
+    if (!tuned.exchange(true))
+        qInfo().noquote() << "[camera] Vorschau abgestimmt:" << what << "haelt ein Bild, das neueste (leaky downstream)";
+}
+
+// The queues among the direct children of the sink's bin: what feeds the sink.
+void tuneSinkQueues(GstElement* sink)
+{
+    GstObject* parent = gst_object_get_parent(GST_OBJECT(sink));
+    if (!parent)
+        return;
+    if (GST_IS_BIN(parent)) {
+        GstIterator* it = gst_bin_iterate_elements(GST_BIN(parent));
+        GValue item = G_VALUE_INIT;
+        while (gst_iterator_next(it, &item) == GST_ITERATOR_OK) {
+            auto* element = GST_ELEMENT(g_value_get_object(&item));
+            if (isQueue(element))
+                holdNewestFrame(element, g_sinkQueueTuned, "die Warteschlange vor der Senke");
+            g_value_reset(&item);
+        }
+        g_value_unset(&item);
+        gst_iterator_free(it);
+    }
+    gst_object_unref(parent);
+}
+
 void tuneElement(GstElement* element)
 {
-    const char* typeName = G_OBJECT_TYPE_NAME(element);
-    if (std::strcmp(typeName, kPreviewSinkType) == 0 && GST_IS_BASE_SINK(element)) {
+    if (isPreviewSink(element)) {
         g_object_set(element, "sync", FALSE, "qos", FALSE, nullptr);
+        if (!g_sinkTuned.exchange(true))
+            qInfo().noquote() << "[camera] Vorschau abgestimmt:" << kPreviewSinkType
+                              << "zeigt jedes Bild sofort (sync und qos aus)";
+        tuneSinkQueues(element);
         return;
     }
-    GstElementFactory* factory = gst_element_get_factory(element);
-    if (!factory || std::strcmp(GST_OBJECT_NAME(factory), "queue") != 0)
+    if (!isQueue(element))
         return;
     gchar* name = gst_element_get_name(element);
     const bool preview = name && std::strcmp(name, kPreviewQueueName) == 0;
     g_free(name);
-    if (preview) {
-        // 2: leaky downstream, the oldest frame goes.
-        gst_util_set_object_arg(G_OBJECT(element), "leaky", "downstream");
-        g_object_set(element, "max-size-buffers", 1u, "max-size-bytes", 0u, "max-size-time", guint64(0), nullptr);
-    }
+    if (preview)
+        holdNewestFrame(element, g_outputQueueTuned, kPreviewQueueName);
 }
 
 void tuneTree(GstElement* element)
@@ -86,6 +136,24 @@ void tuneLivePreviews()
         return;
     }
     g_signal_add_emission_hook(signal, 0, onElementAdded, nullptr, nullptr);
+}
+
+void checkLivePreviewTuned()
+{
+    const bool sink = g_sinkTuned.load();
+    const bool outputQueue = g_outputQueueTuned.load();
+    const bool sinkQueue = g_sinkQueueTuned.load();
+    if ((sink && outputQueue && sinkQueue) || g_missingWarned.exchange(true))
+        return;
+    QStringList missing;
+    if (!sink)
+        missing << QStringLiteral("Senke %1").arg(QLatin1String(kPreviewSinkType));
+    if (!outputQueue)
+        missing << QStringLiteral("Warteschlange %1").arg(QLatin1String(kPreviewQueueName));
+    if (!sinkQueue)
+        missing << QStringLiteral("Warteschlange vor der Senke");
+    qWarning().noquote() << "[camera] Vorschau nicht abgestimmt, im Kamerapfad nicht gefunden:"
+                         << missing.join(QStringLiteral(", ")) << "— unter Last kann das Bild stehen bleiben";
 }
 
 } // namespace klarvis

@@ -6,8 +6,16 @@ namespace klarvis {
 // window takes one. Its preview sink otherwise waits for each frame's clock time and drops a
 // frame that reaches it late; a live camera under load reaches it late every time, so not one
 // frame is shown while the camera runs on. Here the sink shows each frame as it comes (no clock
-// sync, no lateness drops), and the queue in front of it holds one frame, the newest, instead
-// of a second's worth. Applies to every pipeline built after the first call; GUI thread.
+// sync, no lateness drops), and the queues in front of it (the output's and the one in the
+// sink's own bin) hold one frame, the newest, instead of a second's worth. Applies to every
+// pipeline built after the first call; GUI thread. The elements are known by the names the
+// multimedia backend gives them: the first tuning of each is logged once, so a log shows that
+// the names still match.
 void tuneLivePreviews();
+
+// Called once a camera shows in a preview (GUI thread): warns once when the preview's sink or
+// its queue was never found (another version of the backend names them otherwise), since the
+// preview then lags under load and nothing else would say why.
+void checkLivePreviewTuned();
 
 } // namespace klarvis

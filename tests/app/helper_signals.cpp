@@ -5,6 +5,9 @@
 //   slow-teardown   as watch, but a handler of the loop's end (connected before the watcher,
 //                   as the application context's is) takes 20 s
 //   quit-then-hang  the loop ends by itself; the tear-down after it takes 20 s
+//   quit-then-slow  the loop ends by itself; the tear-down after it takes 2 s, then exits 0
+//   release-then-slow  as quit-then-slow, but the watcher is deleted first (as the application
+//                   object deletes it) and the 2 s follow
 //   block-start     the start takes 20 s before the loop runs (a start that hangs)
 //   held-loop       once the loop runs, a handler holds it for 30 s (a call that does not
 //                   return) after printing "held"
@@ -114,6 +117,20 @@ int main(int argc, char** argv)
     }
     if (std::strcmp(mode, "slow-teardown") == 0)
         QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, hang);
+    if (std::strcmp(mode, "quit-then-slow") == 0 || std::strcmp(mode, "release-then-slow") == 0) {
+        auto watcher = std::make_unique<klarvis::UnixSignalWatcher>();
+        QTimer::singleShot(0, &app, [] {
+            say("ready");
+            QCoreApplication::quit();
+        });
+        const int code = app.exec();
+        if (std::strcmp(mode, "release-then-slow") == 0)
+            watcher.reset();
+        say("tearing down");
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        say("ended");
+        return code;
+    }
 
     klarvis::UnixSignalWatcher watcher;
     if (argc > 3)

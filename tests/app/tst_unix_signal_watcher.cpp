@@ -118,20 +118,25 @@ private slots:
         QCOMPARE(process->exitCode(), 0);
     }
 
-    // Once the loop has ended, a termination signal ends the process at once, whether the loop
-    // was ended by a first signal or by itself.
+    // A hung tear-down can still be ended: at once by a second signal (the first asked for the
+    // quit), and by a first one after an orderly quit once the tear-down has made no progress
+    // for 10 s.
     void signalEndsAHungTearDown_data()
     {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<bool>("firstSignal");
-        QTest::newRow("second signal") << "slow-teardown" << true;
-        QTest::newRow("after an orderly quit") << "quit-then-hang" << false;
+        QTest::addColumn<int>("earliestMs");
+        QTest::addColumn<int>("latestMs");
+        QTest::newRow("second signal") << "slow-teardown" << true << 0 << 3000;
+        QTest::newRow("after an orderly quit") << "quit-then-hang" << false << 9500 << 15000;
     }
 
     void signalEndsAHungTearDown()
     {
         QFETCH(QString, mode);
         QFETCH(bool, firstSignal);
+        QFETCH(int, earliestMs);
+        QFETCH(int, latestMs);
         auto process = start(mode);
         QVERIFY(waitForLine(*process, "ready"));
         if (firstSignal)
@@ -140,10 +145,32 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         send(*process, SIGTERM);
-        QVERIFY(process->waitForFinished(klarvis::test::scaledMs(5000)));
-        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(process->waitForFinished(klarvis::test::scaledMs(latestMs + 2000)));
+        QVERIFY2(clock.elapsed() >= earliestMs && clock.elapsed() < latestMs,
+                 qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(process->exitStatus(), QProcess::CrashExit);
         QCOMPARE(process->exitCode(), SIGTERM);
+    }
+
+    // A signal shortly after the window was closed finds the program ending in order: it lets
+    // that end finish (exit 0), whether or not the watcher itself has gone by then.
+    void signalDuringAnOrderlyEndWaitsForIt_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("watcher still there") << "quit-then-slow";
+        QTest::newRow("watcher deleted") << "release-then-slow";
+    }
+
+    void signalDuringAnOrderlyEndWaitsForIt()
+    {
+        QFETCH(QString, mode);
+        auto process = start(mode);
+        QVERIFY(waitForLine(*process, "tearing down"));
+        send(*process, SIGTERM);
+        QVERIFY(waitForLine(*process, "ended"));
+        QVERIFY(process->waitForFinished(klarvis::test::scaledMs(5000)));
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process->exitCode(), 0);
     }
 
     // A start that hangs has no event loop to read the signal: the signal ends the process at

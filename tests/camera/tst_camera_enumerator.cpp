@@ -48,6 +48,36 @@ private slots:
         QCOMPARE(describe(mergeCameraFormats(raw)), expected);
     }
 
+    // Qt's backend lists each camera a second time once its monitor reports it: the copies go,
+    // same-named cameras that GStreamer has more than one of stay.
+    void keepsEachCameraOnce_data()
+    {
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QStringList>("devices");
+        QTest::addColumn<QList<int>>("kept");
+
+        QTest::newRow("one camera listed twice") << QStringList{"Testkamera", "Testkamera"}
+                                                 << QStringList{"Testkamera"} << QList<int>{0};
+        QTest::newRow("two cameras of one name, each listed twice")
+            << QStringList{"Cam", "Cam", "Cam", "Cam"} << QStringList{"Cam", "Cam"} << QList<int>{0, 1};
+        QTest::newRow("two cameras, one listed twice")
+            << QStringList{"A", "B", "A"} << QStringList{"A", "B"} << QList<int>{0, 1};
+        QTest::newRow("a name GStreamer does not list is kept once")
+            << QStringList{"Other", "Other", "A"} << QStringList{"A"} << QList<int>{0, 2};
+        QTest::newRow("nothing listed") << QStringList{} << QStringList{"A"} << QList<int>{};
+    }
+
+    void keepsEachCameraOnce()
+    {
+        QFETCH(QStringList, listed);
+        QFETCH(QStringList, devices);
+        QFETCH(QList<int>, kept);
+        QHash<QString, int> counts;
+        for (const QString& name : devices)
+            ++counts[name];
+        QCOMPARE(distinctVideoInputs(listed, counts), kept);
+    }
+
     void enumeratesWithoutCameras()
     {
         // The test machine has no camera; every listed device starts without a focus range.

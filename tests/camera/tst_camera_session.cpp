@@ -2,18 +2,95 @@
 // GStreamer test camera, which this program puts on its plugin path before the backend starts.
 
 #include "camera/camera_controller.h"
+#include "camera/camera_enumerator.h"
 #include "fixtures/test_timeouts.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMediaDevices>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <gst/base/gstbasesink.h>
 #include <gst/gst.h>
 
+#include <cstring>
+
 using namespace klarvis;
+
+namespace {
+
+// The pipelines that elements joined while the hook was installed (any thread).
+struct SeenPipelines
+{
+    QMutex mutex;
+    QList<GstElement*> pipelines;
+};
+
+gboolean rememberPipeline(GSignalInvocationHint*, guint count, const GValue* values, gpointer data)
+{
+    if (count < 1 || !G_VALUE_HOLDS_OBJECT(&values[0]))
+        return TRUE;
+    GstObject* top = GST_OBJECT(gst_object_ref(g_value_get_object(&values[0])));
+    while (GstObject* parent = gst_object_get_parent(top)) {
+        gst_object_unref(top);
+        top = parent;
+    }
+    auto* seen = static_cast<SeenPipelines*>(data);
+    QMutexLocker lock(&seen->mutex);
+    if (GST_IS_PIPELINE(top) && !seen->pipelines.contains(GST_ELEMENT(top)))
+        seen->pipelines.append(GST_ELEMENT(gst_object_ref(top)));
+    gst_object_unref(top);
+    return TRUE;
+}
+
+// The element that feeds `element`'s first sink pad, through the pads of bins; null at a source.
+GstElement* upstreamOf(GstElement* element)
+{
+    GstPad* sinkPad = nullptr;
+    GstIterator* pads = gst_element_iterate_sink_pads(element);
+    GValue item = G_VALUE_INIT;
+    if (gst_iterator_next(pads, &item) == GST_ITERATOR_OK)
+        sinkPad = GST_PAD(g_value_dup_object(&item));
+    g_value_unset(&item);
+    gst_iterator_free(pads);
+    if (!sinkPad)
+        return nullptr;
+    GstPad* pad = gst_pad_get_peer(sinkPad);
+    gst_object_unref(sinkPad);
+    // A bin's pads stand for pads of elements inside it, and inside it for the pads outside.
+    for (int step = 0; pad && step < 8; ++step) {
+        GstPad* next = nullptr;
+        if (GST_IS_GHOST_PAD(pad)) {
+            next = gst_ghost_pad_get_target(GST_GHOST_PAD(pad));
+        } else if (GST_IS_PROXY_PAD(pad)) {
+            GstProxyPad* ghost = gst_proxy_pad_get_internal(GST_PROXY_PAD(pad));
+            if (ghost) {
+                next = gst_pad_get_peer(GST_PAD(ghost));
+                gst_object_unref(ghost);
+            }
+        } else {
+            break;
+        }
+        gst_object_unref(pad);
+        pad = next;
+    }
+    if (!pad)
+        return nullptr;
+    GstElement* owner = gst_pad_get_parent_element(pad);
+    gst_object_unref(pad);
+    return owner;
+}
+
+bool isQueue(GstElement* element)
+{
+    GstElementFactory* factory = gst_element_get_factory(element);
+    return factory && std::strcmp(GST_OBJECT_NAME(factory), "queue") == 0;
+}
+
+} // namespace
 
 class TestCameraSession : public QObject
 {
@@ -34,6 +111,25 @@ private slots:
         g_list_free_full(first, gst_object_unref);
         g_list_free_full(second, gst_object_unref);
         gst_object_unref(provider);
+    }
+
+    // As the program lists the cameras, at its start and again once the multimedia backend has
+    // said its list changed: one "Testkamera", with one id.
+    void programListsTheTestCameraOnce()
+    {
+        QMediaDevices watcher;
+        QSignalSpy changed(&watcher, &QMediaDevices::videoInputsChanged);
+        const QList<CameraDeviceInfo> first = enumerateCameraDevices();
+        changed.wait(test::scaledMs(3000));
+        const QList<CameraDeviceInfo> second = enumerateCameraDevices();
+        for (const QList<CameraDeviceInfo>* listed : {&first, &second}) {
+            QStringList names;
+            for (const CameraDeviceInfo& info : *listed)
+                names.append(info.description + QLatin1Char('#') + info.id);
+            QCOMPARE(names.size(), 1);
+            QVERIFY2(names.first().startsWith(QLatin1String("Testkamera#")), qPrintable(names.first()));
+        }
+        QCOMPARE(second.first().id, first.first().id);
     }
 
     // Its frames come at the rate its formats name (10 a second), not at the source's own 30:
@@ -85,6 +181,66 @@ private slots:
             // A frame dropped on a busy machine makes a longer gap, never a shorter one.
             QVERIFY2(gap >= 90 * GST_MSECOND, qPrintable(QStringLiteral("frames %1 ms apart").arg(gap / 1000000.0)));
         }
+    }
+
+    // Once START has brought a picture, the preview's sink shows each frame as it comes (no
+    // waiting for its clock time, no dropping it as late) behind a queue that holds one frame,
+    // the newest: what keeps a busy machine's picture live.
+    void previewShowsTheNewestFrameUntimed()
+    {
+        SeenPipelines seen;
+        const gulong hook = g_signal_add_emission_hook(g_signal_lookup("element-added", GST_TYPE_BIN), 0,
+                                                       rememberPipeline, &seen, nullptr);
+        CameraController controller(nullptr, nullptr);
+        AppSettings settings;
+        settings.camera.cameraName = QStringLiteral("Testkamera");
+        settings.camera.cameraResolutionX = 320;
+        settings.camera.cameraResolutionY = 240;
+        controller.setSettings(settings);
+        QSignalSpy frames(&controller, &CameraController::frameReady);
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^\\[CameraCaps\\]"));
+        controller.startCamera();
+        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 2, test::scaledMs(60000));
+        g_signal_remove_emission_hook(g_signal_lookup("element-added", GST_TYPE_BIN), hook);
+
+        int sinks = 0;
+        QMutexLocker lock(&seen.mutex);
+        for (GstElement* pipeline : std::as_const(seen.pipelines)) {
+            GstIterator* it = gst_bin_iterate_recurse(GST_BIN(pipeline));
+            GValue item = G_VALUE_INIT;
+            while (gst_iterator_next(it, &item) == GST_ITERATOR_OK) {
+                auto* sink = GST_ELEMENT(g_value_get_object(&item));
+                g_value_reset(&item);
+                if (!GST_IS_BASE_SINK(sink) || GST_STATE(sink) != GST_STATE_PLAYING)
+                    continue;
+                ++sinks;
+                const QByteArray name = G_OBJECT_TYPE_NAME(sink);
+                gboolean sync = TRUE;
+                gboolean qos = TRUE;
+                g_object_get(sink, "sync", &sync, "qos", &qos, nullptr);
+                QVERIFY2(!sync && !qos, name.constData());
+                GstElement* queue = upstreamOf(sink);
+                for (int step = 0; queue && !isQueue(queue) && step < 8; ++step) {
+                    GstElement* next = upstreamOf(queue);
+                    gst_object_unref(queue);
+                    queue = next;
+                }
+                QVERIFY2(queue, "no queue in front of " + name);
+                int leaky = 0;
+                guint buffers = 0;
+                g_object_get(queue, "leaky", &leaky, "max-size-buffers", &buffers, nullptr);
+                gst_object_unref(queue);
+                QCOMPARE(leaky, 2); // downstream: the oldest frame goes
+                QCOMPARE(buffers, 1u);
+            }
+            g_value_unset(&item);
+            gst_iterator_free(it);
+        }
+        QVERIFY(sinks > 0);
+        lock.unlock();
+        controller.stopCamera();
+        for (GstElement* pipeline : std::as_const(seen.pipelines))
+            gst_object_unref(pipeline);
     }
 
     // Frames that stop while the camera stays open are noticed: the camera path is set up again,
@@ -144,8 +300,8 @@ private slots:
                 previous(type, context, text);
         });
         controller.startCamera();
-        QTRY_VERIFY_WITH_TIMEOUT(controller.isRunning(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(setUps.size() >= 3, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(controller.isRunning(), test::scaledMs(30000));
+        QTRY_VERIFY_WITH_TIMEOUT(setUps.size() >= 3, test::scaledMs(60000));
         qInstallMessageHandler(previous);
         // The frame of each opening came and did not end the report.
         QVERIFY(frames.size() >= 2);
