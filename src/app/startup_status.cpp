@@ -1,5 +1,6 @@
 #include "app/startup_status.h"
 
+#include "core/held_versions.h"
 #include "settings/appsettings.h"
 
 #include <algorithm>
@@ -94,7 +95,8 @@ void StartupStatus::addDataNotices(const QList<DataNotice>& notices)
         m_saidNotices.append(notice);
         m_shownNotices.append(notice);
         // As the files lay when the notice was made: a save later in the run may replace them.
-        m_shownKeys.append(keys);
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            m_shownKeys.append({keys.at(i), notice.damageFiles.value(i), notice.wholeCounts.value(i)});
         added = true;
     }
     if (added)
@@ -105,9 +107,15 @@ void StartupStatus::dismissDataNotices()
 {
     if (m_shownNotices.isEmpty())
         return;
-    for (const QString& key : std::as_const(m_shownKeys)) {
-        m_acknowledged.removeAll(key);
-        m_acknowledged.append(key);
+    const auto& versions = datafile::HeldVersions::instance();
+    for (const ShownKey& shown : std::as_const(m_shownKeys)) {
+        // A file read or saved whole since its damage was found has none of it left to keep
+        // quiet: the damage comes back in words when the damaged file comes back, whether the
+        // whole save came before this close or comes after it.
+        if (versions.wholeCount(shown.file) != shown.wholeCount)
+            continue;
+        m_acknowledged.removeAll(shown.key);
+        m_acknowledged.append(shown.key);
     }
     m_shownKeys.clear();
     // The oldest go first; what they were about has long been mended or replaced.

@@ -79,7 +79,13 @@ private:
     QString m_message;
     QList<DataNotice> m_shownNotices;
     QList<DataNotice> m_saidNotices;
-    QStringList m_shownKeys;
+    struct ShownKey
+    {
+        QString key;
+        QString file;   // the file the key is about
+        int wholeCount; // HeldVersions::wholeCount of `file` when its damage was found
+    };
+    QList<ShownKey> m_shownKeys;
     QStringList m_acknowledged;
     QTimer m_minimumDisplayTimer;
     // The minimum is measured on the monotonic clock: a timer may fire early (a coarse one by up
