@@ -87,9 +87,14 @@ void StartupStatus::addDataNotices(const QList<DataNotice>& notices)
         const bool said = std::any_of(m_saidNotices.cbegin(), m_saidNotices.cend(),
                                       [&notice](const DataNotice& earlier) { return earlier.sameAs(notice); });
         const QStringList keys = notice.keys();
-        const bool read = !keys.isEmpty() && std::all_of(keys.cbegin(), keys.cend(), [this](const QString& key) {
-            return m_acknowledged.contains(key);
-        });
+        // A key that a whole save of this run ended after this damage was found was still read
+        // when it was found: the damage found before that save is not said again.
+        bool read = !keys.isEmpty();
+        for (qsizetype i = 0; i < keys.size() && read; ++i) {
+            const auto ended = m_endedKeys.constFind(keys.at(i));
+            read = m_acknowledged.contains(keys.at(i))
+                || (ended != m_endedKeys.constEnd() && notice.wholeCounts.value(i) < ended.value());
+        }
         if (said || read)
             continue;
         m_saidNotices.append(notice);
@@ -129,8 +134,13 @@ void StartupStatus::dismissDataNotices()
 void StartupStatus::endAcknowledgements(const QString& file)
 {
     const QString part = DataNotice::fileKeyPart(file);
-    const qsizetype ended =
-        m_acknowledged.removeIf([&part](const QString& key) { return key.startsWith(part); });
+    const int wholeCount = datafile::HeldVersions::instance().wholeCount(file);
+    const qsizetype ended = m_acknowledged.removeIf([&](const QString& key) {
+        if (!key.startsWith(part))
+            return false;
+        m_endedKeys.insert(key, wholeCount);
+        return true;
+    });
     if (ended > 0)
         emit acknowledgedNoticesChanged(m_acknowledged);
 }

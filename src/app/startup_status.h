@@ -4,6 +4,7 @@
 #include "core/qml_singleton.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -87,6 +88,8 @@ private:
     };
     QList<ShownKey> m_shownKeys;
     QStringList m_acknowledged;
+    // Keys a whole read or save ended in this run, with the file's whole count then.
+    QHash<QString, int> m_endedKeys;
     QTimer m_minimumDisplayTimer;
     // The minimum is measured on the monotonic clock: a timer may fire early (a coarse one by up
     // to 5 %), and is then armed again for what is left.
