@@ -932,10 +932,6 @@ E-mail addresses and your home folder are masked before sending.</translation>
         <translation>Got it</translation>
     </message>
     <message>
-        <source>Ein anderes Programm hat eine Datei geändert, während KlarVis lief. KlarVis hat seinen Stand darin gespeichert und die andere Fassung aufbewahrt.</source>
-        <translation>Another program changed a file while KlarVis was running. KlarVis saved its own state in it and kept the other version.</translation>
-    </message>
-    <message>
         <source>Die andere Fassung liegt unter:</source>
         <translation>The other version is at:</translation>
     </message>
@@ -946,6 +942,42 @@ E-mail addresses and your home folder are masked before sending.</translation>
     <message>
         <source>Die Datei liegt jetzt unter:</source>
         <translation>The file is now at:</translation>
+    </message>
+    <message>
+        <source>Ein anderes Programm hat %1 geändert, während KlarVis lief. KlarVis hat seinen Stand gespeichert. Was das andere Programm eingetragen hatte, fehlt in KlarVis und steht nur in der aufbewahrten Fassung. Um es zurückzuholen, beende KlarVis und kopiere die aufbewahrte Fassung an die Stelle der Datei.</source>
+        <translation>Another program changed %1 while KlarVis was running. KlarVis saved its own state. What the other program had entered is missing in KlarVis and is only in the kept version. To get it back, quit KlarVis and copy the kept version over the file.</translation>
+    </message>
+    <message>
+        <source>Wo KlarVis %1 speichert, lag keine gewöhnliche Datei, sondern eine Verknüpfung oder ein anderer Eintrag. KlarVis hat ihn beiseitegelegt, ohne ihm zu folgen, und die Datei neu gespeichert.</source>
+        <translation>Where KlarVis saves %1, there was no ordinary file but a link or another entry. KlarVis moved it aside without following it and saved the file anew.</translation>
+    </message>
+    <message>
+        <source>deine Einstellungen</source>
+        <translation>your settings</translation>
+    </message>
+    <message>
+        <source>die Liste deiner Teleskope</source>
+        <translation>the list of your telescopes</translation>
+    </message>
+    <message>
+        <source>die Liste deiner eigenen Korrektoren</source>
+        <translation>the list of your own correctors</translation>
+    </message>
+    <message>
+        <source>die Liste deiner eigenen Bauarten</source>
+        <translation>the list of your own designs</translation>
+    </message>
+    <message>
+        <source>deine Fokus-Presets</source>
+        <translation>your focus presets</translation>
+    </message>
+    <message>
+        <source>eine Datei</source>
+        <translation>a file</translation>
+    </message>
+    <message>
+        <source>Der Eintrag liegt jetzt unter:</source>
+        <translation>The entry is now at:</translation>
     </message>
 </context>
 <context>
@@ -2678,6 +2710,10 @@ disk when you switch this off.</translation>
     <message>
         <source>Unter dem Namen des Updates liegt eine Datei, die das Programm weder ersetzen noch löschen darf: %1. Bitte entferne sie und lade das Update erneut.</source>
         <translation>A file that the program may neither replace nor delete has the update’s name: %1. Please remove it and download the update again.</translation>
+    </message>
+    <message>
+        <source>Der Ordner für Updates ist kein eigener Ordner des Programms (eine Verknüpfung oder der Ordner eines anderen Kontos): %1</source>
+        <translation>The folder for updates is not the program&apos;s own folder (a link or another account&apos;s folder): %1</translation>
     </message>
 </context>
 </TS>

@@ -932,10 +932,6 @@ Las direcciones de correo y tu carpeta personal se ocultan antes del envío.</tr
         <translation>Entendido</translation>
     </message>
     <message>
-        <source>Ein anderes Programm hat eine Datei geändert, während KlarVis lief. KlarVis hat seinen Stand darin gespeichert und die andere Fassung aufbewahrt.</source>
-        <translation>Otro programa modificó un archivo mientras KlarVis estaba en marcha. KlarVis guardó en él su propio estado y conservó la otra versión.</translation>
-    </message>
-    <message>
         <source>Die andere Fassung liegt unter:</source>
         <translation>La otra versión está en:</translation>
     </message>
@@ -946,6 +942,42 @@ Las direcciones de correo y tu carpeta personal se ocultan antes del envío.</tr
     <message>
         <source>Die Datei liegt jetzt unter:</source>
         <translation>El archivo está ahora en:</translation>
+    </message>
+    <message>
+        <source>Ein anderes Programm hat %1 geändert, während KlarVis lief. KlarVis hat seinen Stand gespeichert. Was das andere Programm eingetragen hatte, fehlt in KlarVis und steht nur in der aufbewahrten Fassung. Um es zurückzuholen, beende KlarVis und kopiere die aufbewahrte Fassung an die Stelle der Datei.</source>
+        <translation>Otro programa modificó %1 mientras KlarVis estaba en marcha. KlarVis guardó su propio estado. Lo que había introducido el otro programa falta en KlarVis y solo está en la versión conservada. Para recuperarlo, cierra KlarVis y copia la versión conservada en el lugar del archivo.</translation>
+    </message>
+    <message>
+        <source>Wo KlarVis %1 speichert, lag keine gewöhnliche Datei, sondern eine Verknüpfung oder ein anderer Eintrag. KlarVis hat ihn beiseitegelegt, ohne ihm zu folgen, und die Datei neu gespeichert.</source>
+        <translation>Donde KlarVis guarda %1 no había un archivo normal, sino un enlace u otra entrada. KlarVis la apartó sin seguirla y volvió a guardar el archivo.</translation>
+    </message>
+    <message>
+        <source>deine Einstellungen</source>
+        <translation>tus ajustes</translation>
+    </message>
+    <message>
+        <source>die Liste deiner Teleskope</source>
+        <translation>la lista de tus telescopios</translation>
+    </message>
+    <message>
+        <source>die Liste deiner eigenen Korrektoren</source>
+        <translation>la lista de tus propios correctores</translation>
+    </message>
+    <message>
+        <source>die Liste deiner eigenen Bauarten</source>
+        <translation>la lista de tus propios tipos de construcción</translation>
+    </message>
+    <message>
+        <source>deine Fokus-Presets</source>
+        <translation>tus preajustes de enfoque</translation>
+    </message>
+    <message>
+        <source>eine Datei</source>
+        <translation>un archivo</translation>
+    </message>
+    <message>
+        <source>Der Eintrag liegt jetzt unter:</source>
+        <translation>La entrada está ahora en:</translation>
     </message>
 </context>
 <context>
@@ -2678,6 +2710,10 @@ del disco al desactivar la opción.</translation>
     <message>
         <source>Unter dem Namen des Updates liegt eine Datei, die das Programm weder ersetzen noch löschen darf: %1. Bitte entferne sie und lade das Update erneut.</source>
         <translation>Hay un archivo con el nombre de la actualización que el programa no puede reemplazar ni eliminar: %1. Elimínalo y descarga de nuevo la actualización.</translation>
+    </message>
+    <message>
+        <source>Der Ordner für Updates ist kein eigener Ordner des Programms (eine Verknüpfung oder der Ordner eines anderen Kontos): %1</source>
+        <translation>La carpeta de actualizaciones no es una carpeta propia del programa (un enlace o la carpeta de otra cuenta): %1</translation>
     </message>
 </context>
 </TS>

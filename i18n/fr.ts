@@ -932,10 +932,6 @@ Les adresses e-mail et ton dossier personnel sont masqués avant l&apos;envoi.</
         <translation>Compris</translation>
     </message>
     <message>
-        <source>Ein anderes Programm hat eine Datei geändert, während KlarVis lief. KlarVis hat seinen Stand darin gespeichert und die andere Fassung aufbewahrt.</source>
-        <translation>Un autre programme a modifié un fichier pendant que KlarVis tournait. KlarVis y a enregistré son propre état et a conservé l&apos;autre version.</translation>
-    </message>
-    <message>
         <source>Die andere Fassung liegt unter:</source>
         <translation>L&apos;autre version se trouve ici :</translation>
     </message>
@@ -946,6 +942,42 @@ Les adresses e-mail et ton dossier personnel sont masqués avant l&apos;envoi.</
     <message>
         <source>Die Datei liegt jetzt unter:</source>
         <translation>Le fichier se trouve maintenant ici :</translation>
+    </message>
+    <message>
+        <source>Ein anderes Programm hat %1 geändert, während KlarVis lief. KlarVis hat seinen Stand gespeichert. Was das andere Programm eingetragen hatte, fehlt in KlarVis und steht nur in der aufbewahrten Fassung. Um es zurückzuholen, beende KlarVis und kopiere die aufbewahrte Fassung an die Stelle der Datei.</source>
+        <translation>Un autre programme a modifié %1 pendant que KlarVis tournait. KlarVis a enregistré son propre état. Ce que l’autre programme avait saisi manque dans KlarVis et ne se trouve que dans la version conservée. Pour le récupérer, quitte KlarVis et copie la version conservée à la place du fichier.</translation>
+    </message>
+    <message>
+        <source>Wo KlarVis %1 speichert, lag keine gewöhnliche Datei, sondern eine Verknüpfung oder ein anderer Eintrag. KlarVis hat ihn beiseitegelegt, ohne ihm zu folgen, und die Datei neu gespeichert.</source>
+        <translation>Là où KlarVis enregistre %1, il n’y avait pas de fichier ordinaire, mais un lien ou une autre entrée. KlarVis l’a mise de côté sans la suivre et a enregistré le fichier à nouveau.</translation>
+    </message>
+    <message>
+        <source>deine Einstellungen</source>
+        <translation>tes réglages</translation>
+    </message>
+    <message>
+        <source>die Liste deiner Teleskope</source>
+        <translation>la liste de tes télescopes</translation>
+    </message>
+    <message>
+        <source>die Liste deiner eigenen Korrektoren</source>
+        <translation>la liste de tes propres correcteurs</translation>
+    </message>
+    <message>
+        <source>die Liste deiner eigenen Bauarten</source>
+        <translation>la liste de tes propres types de construction</translation>
+    </message>
+    <message>
+        <source>deine Fokus-Presets</source>
+        <translation>tes préréglages de mise au point</translation>
+    </message>
+    <message>
+        <source>eine Datei</source>
+        <translation>un fichier</translation>
+    </message>
+    <message>
+        <source>Der Eintrag liegt jetzt unter:</source>
+        <translation>L’entrée se trouve maintenant sous :</translation>
     </message>
 </context>
 <context>
@@ -2678,6 +2710,10 @@ du disque à la désactivation.</translation>
     <message>
         <source>Unter dem Namen des Updates liegt eine Datei, die das Programm weder ersetzen noch löschen darf: %1. Bitte entferne sie und lade das Update erneut.</source>
         <translation>Un fichier que le programme ne peut ni remplacer ni supprimer porte le nom de la mise à jour : %1. Supprime-le et télécharge à nouveau la mise à jour.</translation>
+    </message>
+    <message>
+        <source>Der Ordner für Updates ist kein eigener Ordner des Programms (eine Verknüpfung oder der Ordner eines anderen Kontos): %1</source>
+        <translation>Le dossier des mises à jour n’est pas un dossier propre au programme (un lien ou le dossier d’un autre compte) : %1</translation>
     </message>
 </context>
 </TS>

@@ -932,10 +932,6 @@ Gli indirizzi e-mail e la tua cartella utente vengono mascherati prima dell&apos
         <translation>Capito</translation>
     </message>
     <message>
-        <source>Ein anderes Programm hat eine Datei geändert, während KlarVis lief. KlarVis hat seinen Stand darin gespeichert und die andere Fassung aufbewahrt.</source>
-        <translation>Un altro programma ha modificato un file mentre KlarVis era in esecuzione. KlarVis vi ha salvato il proprio stato e ha conservato l&apos;altra versione.</translation>
-    </message>
-    <message>
         <source>Die andere Fassung liegt unter:</source>
         <translation>L&apos;altra versione si trova in:</translation>
     </message>
@@ -946,6 +942,42 @@ Gli indirizzi e-mail e la tua cartella utente vengono mascherati prima dell&apos
     <message>
         <source>Die Datei liegt jetzt unter:</source>
         <translation>Il file ora si trova in:</translation>
+    </message>
+    <message>
+        <source>Ein anderes Programm hat %1 geändert, während KlarVis lief. KlarVis hat seinen Stand gespeichert. Was das andere Programm eingetragen hatte, fehlt in KlarVis und steht nur in der aufbewahrten Fassung. Um es zurückzuholen, beende KlarVis und kopiere die aufbewahrte Fassung an die Stelle der Datei.</source>
+        <translation>Un altro programma ha modificato %1 mentre KlarVis era in esecuzione. KlarVis ha salvato il proprio stato. Ciò che l’altro programma aveva inserito manca in KlarVis e si trova solo nella versione conservata. Per recuperarlo, chiudi KlarVis e copia la versione conservata al posto del file.</translation>
+    </message>
+    <message>
+        <source>Wo KlarVis %1 speichert, lag keine gewöhnliche Datei, sondern eine Verknüpfung oder ein anderer Eintrag. KlarVis hat ihn beiseitegelegt, ohne ihm zu folgen, und die Datei neu gespeichert.</source>
+        <translation>Dove KlarVis salva %1 non c’era un file normale, ma un collegamento o un’altra voce. KlarVis l’ha messa da parte senza seguirla e ha salvato di nuovo il file.</translation>
+    </message>
+    <message>
+        <source>deine Einstellungen</source>
+        <translation>le tue impostazioni</translation>
+    </message>
+    <message>
+        <source>die Liste deiner Teleskope</source>
+        <translation>l’elenco dei tuoi telescopi</translation>
+    </message>
+    <message>
+        <source>die Liste deiner eigenen Korrektoren</source>
+        <translation>l’elenco dei tuoi correttori</translation>
+    </message>
+    <message>
+        <source>die Liste deiner eigenen Bauarten</source>
+        <translation>l’elenco dei tuoi tipi costruttivi</translation>
+    </message>
+    <message>
+        <source>deine Fokus-Presets</source>
+        <translation>i tuoi preset di messa a fuoco</translation>
+    </message>
+    <message>
+        <source>eine Datei</source>
+        <translation>un file</translation>
+    </message>
+    <message>
+        <source>Der Eintrag liegt jetzt unter:</source>
+        <translation>La voce si trova ora in:</translation>
     </message>
 </context>
 <context>
@@ -2678,6 +2710,10 @@ dal disco quando si disattiva l&apos;opzione.</translation>
     <message>
         <source>Unter dem Namen des Updates liegt eine Datei, die das Programm weder ersetzen noch löschen darf: %1. Bitte entferne sie und lade das Update erneut.</source>
         <translation>Un file che il programma non può né sostituire né eliminare ha il nome dell&apos;aggiornamento: %1. Rimuovilo e scarica di nuovo l&apos;aggiornamento.</translation>
+    </message>
+    <message>
+        <source>Der Ordner für Updates ist kein eigener Ordner des Programms (eine Verknüpfung oder der Ordner eines anderen Kontos): %1</source>
+        <translation>La cartella degli aggiornamenti non è una cartella propria del programma (un collegamento o la cartella di un altro account): %1</translation>
     </message>
 </context>
 </TS>

@@ -54,6 +54,10 @@ AppContext::AppContext(QQmlEngine* engine, QTranslator* translator, const AppSet
             [this](const QString& file, const QString& copy) {
                 m_startup->addDataNotices({DataNotice::otherVersionKept(file, copy)});
             });
+    connect(&held, &datafile::HeldVersions::entrySetAside, m_startup,
+            [this](const QString& file, const QString& where) {
+                m_startup->addDataNotices({DataNotice::entrySetAside(file, where)});
+            });
     m_presetStore = new FocusPresetStore(this);
 
     m_startup->setMessage(tr("Teleskop-Profile werden geladen …"));

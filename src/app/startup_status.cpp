@@ -1,5 +1,6 @@
 #include "app/startup_status.h"
 
+#include "core/held_versions.h"
 #include "settings/appsettings.h"
 
 #include <algorithm>
@@ -86,15 +87,21 @@ void StartupStatus::addDataNotices(const QList<DataNotice>& notices)
         const bool said = std::any_of(m_saidNotices.cbegin(), m_saidNotices.cend(),
                                       [&notice](const DataNotice& earlier) { return earlier.sameAs(notice); });
         const QStringList keys = notice.keys();
-        const bool read = !keys.isEmpty() && std::all_of(keys.cbegin(), keys.cend(), [this](const QString& key) {
-            return m_acknowledged.contains(key);
-        });
+        // A key that a whole save of this run ended after this damage was found was still read
+        // when it was found: the damage found before that save is not said again.
+        bool read = !keys.isEmpty();
+        for (qsizetype i = 0; i < keys.size() && read; ++i) {
+            const auto ended = m_endedKeys.constFind(keys.at(i));
+            read = m_acknowledged.contains(keys.at(i))
+                || (ended != m_endedKeys.constEnd() && notice.wholeCounts.value(i) < ended.value());
+        }
         if (said || read)
             continue;
         m_saidNotices.append(notice);
         m_shownNotices.append(notice);
         // As the files lay when the notice was made: a save later in the run may replace them.
-        m_shownKeys.append(keys);
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            m_shownKeys.append({keys.at(i), notice.damageFiles.value(i), notice.wholeCounts.value(i)});
         added = true;
     }
     if (added)
@@ -105,9 +112,15 @@ void StartupStatus::dismissDataNotices()
 {
     if (m_shownNotices.isEmpty())
         return;
-    for (const QString& key : std::as_const(m_shownKeys)) {
-        m_acknowledged.removeAll(key);
-        m_acknowledged.append(key);
+    const auto& versions = datafile::HeldVersions::instance();
+    for (const ShownKey& shown : std::as_const(m_shownKeys)) {
+        // A file read or saved whole since its damage was found has none of it left to keep
+        // quiet: the damage comes back in words when the damaged file comes back, whether the
+        // whole save came before this close or comes after it.
+        if (versions.wholeCount(shown.file) != shown.wholeCount)
+            continue;
+        m_acknowledged.removeAll(shown.key);
+        m_acknowledged.append(shown.key);
     }
     m_shownKeys.clear();
     // The oldest go first; what they were about has long been mended or replaced.
@@ -121,8 +134,13 @@ void StartupStatus::dismissDataNotices()
 void StartupStatus::endAcknowledgements(const QString& file)
 {
     const QString part = DataNotice::fileKeyPart(file);
-    const qsizetype ended =
-        m_acknowledged.removeIf([&part](const QString& key) { return key.startsWith(part); });
+    const int wholeCount = datafile::HeldVersions::instance().wholeCount(file);
+    const qsizetype ended = m_acknowledged.removeIf([&](const QString& key) {
+        if (!key.startsWith(part))
+            return false;
+        m_endedKeys.insert(key, wholeCount);
+        return true;
+    });
     if (ended > 0)
         emit acknowledgedNoticesChanged(m_acknowledged);
 }

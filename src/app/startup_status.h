@@ -4,6 +4,7 @@
 #include "core/qml_singleton.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -79,8 +80,16 @@ private:
     QString m_message;
     QList<DataNotice> m_shownNotices;
     QList<DataNotice> m_saidNotices;
-    QStringList m_shownKeys;
+    struct ShownKey
+    {
+        QString key;
+        QString file;   // the file the key is about
+        int wholeCount; // HeldVersions::wholeCount of `file` when its damage was found
+    };
+    QList<ShownKey> m_shownKeys;
     QStringList m_acknowledged;
+    // Keys a whole read or save ended in this run, with the file's whole count then.
+    QHash<QString, int> m_endedKeys;
     QTimer m_minimumDisplayTimer;
     // The minimum is measured on the monotonic clock: a timer may fire early (a coarse one by up
     // to 5 %), and is then armed again for what is left.

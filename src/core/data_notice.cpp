@@ -1,5 +1,6 @@
 #include "core/data_notice.h"
 
+#include "core/held_versions.h"
 #include "core/json_data_file.h"
 
 #include <QCryptographicHash>
@@ -27,6 +28,7 @@ QString kindWord(DataNotice::Kind kind)
     case DataNotice::Kind::PresetsDamaged: return QStringLiteral("presetsDamaged");
     case DataNotice::Kind::CrashReportSetAside: return QStringLiteral("crashReportSetAside");
     case DataNotice::Kind::OtherVersionKept: return QStringLiteral("otherVersionKept");
+    case DataNotice::Kind::EntrySetAside: return QStringLiteral("entrySetAside");
     }
     return QString();
 }
@@ -64,21 +66,30 @@ QVariantMap DataNotice::toMap() const
 
 DataNotice DataNotice::found(Kind kind, const QString& file, const QStringList& copies, const QDateTime& backupTime)
 {
-    DataNotice notice{kind, file, copies, backupTime, {}};
+    DataNotice notice{kind, file, copies, backupTime, {}, {}, {}};
     // A copy holds the bytes its file held when the damage was found, and is never changed.
-    for (const QString& path : copies.isEmpty() ? QStringList{file} : copies)
-        notice.damageKeys.append(fileKeyPart(datafile::setAsideOriginal(path)) + keyHalf(damageAt(path)));
+    for (const QString& path : copies.isEmpty() ? QStringList{file} : copies) {
+        const QString original = datafile::setAsideOriginal(path);
+        notice.damageKeys.append(fileKeyPart(original) + keyHalf(damageAt(path)));
+        notice.damageFiles.append(original);
+        notice.wholeCounts.append(datafile::HeldVersions::instance().wholeCount(original));
+    }
     return notice;
 }
 
 DataNotice DataNotice::otherVersionKept(const QString& file, const QString& copy)
 {
-    return DataNotice{Kind::OtherVersionKept, file, {copy}, {}, {}};
+    return DataNotice{Kind::OtherVersionKept, file, {copy}, {}, {}, {}, {}};
+}
+
+DataNotice DataNotice::entrySetAside(const QString& file, const QString& where)
+{
+    return DataNotice{Kind::EntrySetAside, file, {where}, {}, {}, {}, {}};
 }
 
 QStringList DataNotice::keys() const
 {
-    return kind == Kind::OtherVersionKept ? QStringList() : damageKeys;
+    return isEvent() ? QStringList() : damageKeys;
 }
 
 QString DataNotice::fileKeyPart(const QString& file)

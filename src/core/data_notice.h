@@ -26,6 +26,7 @@ struct DataNotice
         PresetsDamaged,        // a focus preset file was not read whole
         CrashReportSetAside,   // what lay in the crash report's place was no report of the program's own
         OtherVersionKept,      // a save found the file changed by another program; that version was kept
+        EntrySetAside,         // a save found a link, pipe or other entry in the file's place; it went aside
     };
 
     Kind kind = Kind::SettingsInPart;
@@ -38,6 +39,11 @@ struct DataNotice
     QDateTime backupTime;
     // What keys() names, made when the damage was found (found() records it).
     QStringList damageKeys;
+    // For each key, the file it is about and how often that file had been read or saved whole in
+    // this run when the damage was found (HeldVersions::wholeCount): a whole read or save after
+    // that ends what the key says, whether it came before the user closed the notice or after.
+    QStringList damageFiles;
+    QList<int> wholeCounts;
 
     // A notice about damage found now: names the damage by the bytes of the damaged files, before
     // anything saves them again.
@@ -45,13 +51,23 @@ struct DataNotice
                             const QDateTime& backupTime = {});
     // A save kept the version another program had put at `file` as `copy` before replacing it.
     static DataNotice otherVersionKept(const QString& file, const QString& copy);
+    // A save moved what lay in `file`'s place (no regular file) to `where`.
+    static DataNotice entrySetAside(const QString& file, const QString& where);
+
+    // Something the program did now (a version kept, an entry or a report moved aside): said each
+    // time it happens, never counted as read at a later start, which finds it no more.
+    bool isEvent() const
+    {
+        return kind == Kind::OtherVersionKept || kind == Kind::EntrySetAside
+            || (kind == Kind::CrashReportSetAside && !copies.isEmpty());
+    }
 
     // For QML: {kind, file, copies, backupTime}, `kind` as a word ("settingsFromBackup", …).
     QVariantMap toMap() const;
-    // One notice per kind and file within a run; each other version kept is one of its own.
+    // One notice per kind and file within a run; each event is one of its own.
     bool sameAs(const DataNotice& other) const
     {
-        return kind == other.kind && file == other.file && (kind != Kind::OtherVersionKept || copies == other.copies);
+        return kind == other.kind && file == other.file && (!isEvent() || copies == other.copies);
     }
     // Names what this notice is about, for remembering that the user has read it (64 hex digits
     // each): for each damaged file (the one each copy was made of, else the file itself), the file
@@ -59,7 +75,7 @@ struct DataNotice
     // where none could be read, what lay there. A later start that finds the same damage still
     // lying there names it alike, however the file came back (a restore with its old time, a
     // reused inode); what makes it over is a whole read or save of the file (StartupStatus). Empty
-    // for an event that no later start finds again (OtherVersionKept): it is said when it happens.
+    // for an event that no later start finds again (isEvent): it is said when it happens.
     QStringList keys() const;
     // The first half of the keys of the damage of `file` (32 hex digits).
     static QString fileKeyPart(const QString& file);

@@ -2,6 +2,12 @@
 
 #include <QCryptographicHash>
 #include <QDebug>
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace klarvis::datafile {
 
@@ -15,6 +21,33 @@ QByteArray digestOf(const QByteArray& bytes)
 QString quoted(const QString& path)
 {
     return QLatin1Char('"') + path + QLatin1Char('"');
+}
+
+// Whether `entry` is a regular file (never through a link) of `size` bytes whose SHA-256 is
+// `digest`; a different size answers without a read.
+bool holdsBytes(const QString& entry, qint64 size, const QByteArray& digest)
+{
+    const int fd = ::open(QFile::encodeName(entry).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info = {};
+    bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size == size;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QByteArray piece(1 << 20, Qt::Uninitialized);
+    qint64 total = 0;
+    while (same) {
+        const ssize_t got = ::read(fd, piece.data(), size_t(piece.size()));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            same = got == 0;
+            break;
+        }
+        total += got;
+        hash.addData(QByteArrayView(piece.constData(), got));
+    }
+    ::close(fd);
+    return same && total == size && hash.result() == digest;
 }
 
 } // namespace
@@ -36,6 +69,7 @@ void HeldVersions::holdRead(const QString& path, const ReadResult& read, bool wh
         held.known = true;
         held.present = true;
         held.digest = digestOf(read.text);
+        held.size = read.text.size();
         break;
     }
     {
@@ -52,65 +86,97 @@ QStringList HeldVersions::wholeSoFar() const
     return m_wholeSoFar;
 }
 
+int HeldVersions::wholeCount(const QString& path) const
+{
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_wholeCount.find(path);
+    return found == m_wholeCount.end() ? 0 : found->second;
+}
+
 void HeldVersions::clear()
 {
     const std::lock_guard lock(m_mutex);
     m_held.clear();
     m_wholeSoFar.clear();
+    m_wholeCount.clear();
+}
+
+bool HeldVersions::comparesBeforeReplacing(const QString& path) const
+{
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_held.find(path);
+    return found != m_held.end() && found->second.known;
+}
+
+bool HeldVersions::isHeldVersion(const QString& path, const QString& entry) const
+{
+    Held held;
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto found = m_held.find(path);
+        if (found == m_held.end())
+            return false;
+        held = found->second;
+    }
+    return held.known && held.present && holdsBytes(entry, held.size, held.digest);
+}
+
+void HeldVersions::reportKept(const QString& path, const SetAside& kept)
+{
+    if (!kept.ok) {
+        qWarning().noquote() << "[Datei] Von anderer Seite geaenderte Datei nicht beiseitelegbar, wird nicht"
+                             << "ueberschrieben:" << quoted(path) << QStringLiteral("(%1)").arg(kept.error);
+        return;
+    }
+    if (kept.path.isEmpty())
+        return;
+    qWarning().noquote() << "[Datei] Von anderer Seite geaenderte Datei vor dem Speichern beiseitegelegt:"
+                         << quoted(path) << "->" << quoted(kept.path);
+    emit otherVersionKept(path, kept.path);
 }
 
 SetAside HeldVersions::keepOtherVersion(const QString& path)
 {
     SetAside result;
     result.ok = true;
-    Held held;
-    {
-        const std::lock_guard lock(m_mutex);
-        const auto found = m_held.find(path);
-        if (found == m_held.end())
-            return result;
-        held = found->second;
-    }
-    if (!held.known)
+    struct stat info = {};
+    // Taken away meanwhile, or no version held to compare with: nothing to keep.
+    if (!comparesBeforeReplacing(path) || ::lstat(QFile::encodeName(path).constData(), &info) != 0
+        || isHeldVersion(path, path))
         return result;
-    // The whole file, whatever its size: a bound would let a grown file pass for another one it
-    // is not, and what does not read is moved aside as it is.
     const FileBytes now = readRegularFile(path, kMaxProfilesFileBytes);
-    // Taken away meanwhile: nothing to keep.
-    if (now.status == ReadStatus::Missing)
-        return result;
-    if (now.status == ReadStatus::Ok && held.present && digestOf(now.bytes) == held.digest)
-        return result;
-    const SetAside kept = now.status == ReadStatus::Ok ? copyAside(path, now.bytes, kOtherVersionSuffix)
-                                                       : setAside(path, kOtherVersionSuffix);
-    if (!kept.ok) {
-        qWarning().noquote() << "[Datei] Von anderer Seite geaenderte Datei nicht beiseitelegbar, wird nicht"
-                             << "ueberschrieben:" << quoted(path) << QStringLiteral("(%1)").arg(kept.error);
-        return kept;
-    }
-    qWarning().noquote() << "[Datei] Von anderer Seite geaenderte Datei vor dem Speichern beiseitegelegt:"
-                         << quoted(path) << "->" << quoted(kept.path);
-    emit otherVersionKept(path, kept.path);
+    // The copy is for the user as the file was: with its permissions.
+    const SetAside kept = now.status == ReadStatus::Ok && S_ISREG(info.st_mode)
+        ? copyAside(path, now.bytes, kOtherVersionSuffix, info.st_mode & 0777)
+        : setAside(path, kOtherVersionSuffix);
+    reportKept(path, kept);
     return kept;
 }
 
-void HeldVersions::saved(const QString& path, const QByteArray& digest)
+void HeldVersions::saved(const QString& path, const QByteArray& digest, qint64 size)
 {
     {
         const std::lock_guard lock(m_mutex);
         const auto found = m_held.find(path);
-        if (found == m_held.end())
-            return;
-        found->second = Held{true, true, digest};
+        if (found != m_held.end())
+            found->second = Held{true, true, digest, size};
     }
     markWhole(path);
+}
+
+void HeldVersions::removed(const QString& path)
+{
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_held.find(path);
+    if (found != m_held.end())
+        found->second = Held{true, false, {}, 0};
 }
 
 void HeldVersions::markWhole(const QString& path)
 {
     {
         const std::lock_guard lock(m_mutex);
-        if (!m_wholeSoFar.contains(path))
+        if (++m_wholeCount[path] == 1)
             m_wholeSoFar.append(path);
     }
     emit versionWhole(path);

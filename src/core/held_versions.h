@@ -32,15 +32,30 @@ public:
     void holdRead(const QString& path, const ReadResult& read, bool whole);
     // The files read or saved whole in this run so far.
     QStringList wholeSoFar() const;
+    // How often `path` was read or saved whole in this run so far.
+    int wholeCount(const QString& path) const;
     // Forgets every file (tests that start the program's stores afresh).
     void clear();
 
-    // For SaveFile: before `path` is replaced, keeps what lies there when it is a held file and
-    // not the version held. `ok` when the save may go ahead (`path` names the copy, if one was
-    // made); else nothing was kept and the file must stay.
+    // For SaveFile: whether the program holds a version of `path` to compare what a save replaces
+    // with.
+    bool comparesBeforeReplacing(const QString& path) const;
+    // Whether the entry at `entry` (what a save took from `path`'s place) is the version held of
+    // `path`: the same size and digest, read in pieces, so that a list of any size compares
+    // without being held in memory whole.
+    bool isHeldVersion(const QString& path, const QString& entry) const;
+    // Logs where another program's version of `path` went (or that it could not be kept) and
+    // says it (otherVersionKept).
+    void reportKept(const QString& path, const SetAside& kept);
+    // For SaveFile where the file system cannot exchange: before `path` is replaced, keeps what
+    // lies there when it is a held file and not the version held. `ok` when the save may go ahead
+    // (`path` names the copy, if one was made); else nothing was kept and the file must stay.
     SetAside keepOtherVersion(const QString& path);
-    // For SaveFile: `path` now holds the bytes of `digest` (SHA-256), written by the program.
-    void saved(const QString& path, const QByteArray& digest);
+    // For SaveFile: `path` now holds the `size` bytes of `digest` (SHA-256), written by the
+    // program. A file saved whole is whole, whether its version is held or not (a backup).
+    void saved(const QString& path, const QByteArray& digest, qint64 size);
+    // `path` was removed by the program: no file is its version now.
+    void removed(const QString& path);
 
     // The suffix of the copies of other versions, before their number.
     static constexpr QLatin1String kOtherVersionSuffix{".fremd"};
@@ -50,6 +65,8 @@ signals:
     void versionWhole(const QString& path);
     // Before a save replaced `path`, the version another program had put there was kept at `copy`.
     void otherVersionKept(const QString& path, const QString& copy);
+    // Before a save of `path`, a link, pipe or other entry that lay in its place went to `where`.
+    void entrySetAside(const QString& path, const QString& where);
 
 private:
     struct Held
@@ -57,6 +74,7 @@ private:
         bool known = false;   // false: the file could not be read; nothing to compare
         bool present = false; // a file lay there
         QByteArray digest;
+        qint64 size = 0;
     };
 
     HeldVersions() = default;
@@ -65,6 +83,7 @@ private:
     mutable std::mutex m_mutex;
     std::map<QString, Held> m_held;
     QStringList m_wholeSoFar;
+    std::map<QString, int> m_wholeCount;
 };
 
 } // namespace klarvis::datafile

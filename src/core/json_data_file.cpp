@@ -263,6 +263,22 @@ int highestSetAside(const QString& path, QLatin1String suffix)
     return highest;
 }
 
+// The first number to try for a new set-aside name of `path`: after the highest one taken, or,
+// when the numbers above it are used up, the lowest one free below it, so that a stray name at the
+// top never keeps a version from being kept.
+int firstFreeAside(const QString& path, QLatin1String suffix)
+{
+    const int highest = highestSetAside(path, suffix);
+    if (highest < kHighestAsideNumber)
+        return highest + 1;
+    for (int number = 0; number < kHighestAsideNumber; ++number) {
+        struct stat info = {};
+        if (::lstat(QFile::encodeName(asideName(path, number, suffix)).constData(), &info) != 0)
+            return number;
+    }
+    return kHighestAsideNumber + 1;
+}
+
 // Renames without replacing whatever lies at `to`: 0, or the system's error (EEXIST when the
 // name is taken).
 int renameNoReplace(const QByteArray& from, const QByteArray& to)
@@ -310,13 +326,6 @@ int writeProblem(const QString& folder, int seen)
     if (::access(native.constData(), W_OK | X_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
         return errno;
     return seen > 0 ? seen : 0;
-}
-
-// A regular file of one name (no link, no second name of a file kept elsewhere), owned by the
-// account the program runs as (a folder two accounts share holds the other one's files too).
-bool isOwnFileOfOneName(const struct stat& info)
-{
-    return S_ISREG(info.st_mode) && info.st_nlink == 1 && info.st_uid == ::geteuid();
 }
 
 // Whether a file under a temporary name of the program's own is one that a save of this account's
@@ -451,17 +460,34 @@ QString quotedPath(const QString& path)
 
 } // namespace
 
+bool isOwnFileOfOneName(const struct stat& info)
+{
+    return S_ISREG(info.st_mode) && info.st_nlink == 1 && info.st_uid == ::geteuid();
+}
+
+bool isOwnFolder(const QString& path)
+{
+    struct stat info = {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)
+        && info.st_uid == ::geteuid();
+}
+
 SetAside setAside(const QString& path, QLatin1String suffix)
 {
+    return setAsideEntry(path, path, suffix);
+}
+
+SetAside setAsideEntry(const QString& entry, const QString& path, QLatin1String suffix)
+{
     SetAside result;
-    const QByteArray from = QFile::encodeName(path);
+    const QByteArray from = QFile::encodeName(entry);
     struct stat info = {};
     if (::lstat(from.constData(), &info) != 0) {
         // Nothing there, also when a file stands where its folder would be.
         result.ok = errno == ENOENT || errno == ENOTDIR;
         return result.ok ? result : failedAside(errno);
     }
-    int number = highestSetAside(path, suffix) + 1;
+    int number = firstFreeAside(path, suffix);
     for (int attempt = 0; attempt < kAsideAttempts && number <= kHighestAsideNumber; ++attempt, ++number) {
         const QString target = asideName(path, number, suffix);
         const int error = renameNoReplace(from, QFile::encodeName(target));
@@ -476,11 +502,12 @@ SetAside setAside(const QString& path, QLatin1String suffix)
     return failedAside(EEXIST);
 }
 
-SetAside copyAside(const QString& path, const QByteArray& bytes, QLatin1String suffix)
+SetAside copyAside(const QString& path, const QByteArray& bytes, QLatin1String suffix, mode_t mode)
 {
     SetAside result;
     const int highest = highestSetAside(path, suffix);
-    if (highest >= 0) {
+    // Another program's version written again is kept again: each is one to say.
+    if (highest >= 0 && suffix != HeldVersions::kOtherVersionSuffix) {
         const QString newest = asideName(path, highest, suffix);
         // Only a file of its own: a link's target may change after it was compared.
         struct stat info = {};
@@ -500,6 +527,8 @@ SetAside copyAside(const QString& path, const QByteArray& bytes, QLatin1String s
     if (fd < 0)
         return failedAside(errno);
     int error = writeAllTo(fd, bytes);
+    if (error == 0 && mode != 0600 && ::fchmod(fd, mode & 0777) != 0)
+        error = errno;
     const int closed = syncAndClose(fd);
     if (error == 0)
         error = closed;
@@ -508,7 +537,7 @@ SetAside copyAside(const QString& path, const QByteArray& bytes, QLatin1String s
         releaseTemporary(temporary);
         return failedAside(error);
     }
-    int number = highest + 1;
+    int number = firstFreeAside(path, suffix);
     for (int attempt = 0; attempt < kAsideAttempts && number <= kHighestAsideNumber; ++attempt, ++number) {
         const QString target = asideName(path, number, suffix);
         // Nothing of that name is replaced, least of all through a link.
@@ -633,8 +662,47 @@ WriteResult prepareSave(const QString& path)
         qWarning().noquote() << "[Datei]" << what << "an Stelle der Datei beiseitegelegt"
                              << (link ? "(ihr Ziel bleibt unberuehrt):" : "(keine gewoehnliche Datei):")
                              << quotedPath(path) << "->" << quotedPath(aside.path);
+        emit HeldVersions::instance().entrySetAside(path, aside.path);
     }
     return result;
+}
+
+// Puts `temporary` in the place of `target` in one step: exchanged with what lies there (which then
+// lies under `temporary`), or, where nothing lies there, renamed without replacing what another
+// program puts there meanwhile. 0, or the system's error (EINVAL where the file system does not
+// exchange).
+int exchangeIn(const QByteArray& temporary, const QByteArray& target, bool& exchanged)
+{
+    exchanged = false;
+    for (int attempt = 0; attempt < kAsideAttempts; ++attempt) {
+        if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) == 0) {
+            exchanged = true;
+            return 0;
+        }
+        if (errno != ENOENT)
+            return errno;
+        const int error = renameNoReplace(temporary, target);
+        if (error != EEXIST)
+            return error;
+    }
+    return EEXIST;
+}
+
+// What a save or a removal took from `path`'s place, now under `displaced`: gone when it is the
+// version the program holds, else kept under the next free ".fremd" name and said.
+SetAside keepDisplaced(const QString& path, const QByteArray& displaced)
+{
+    HeldVersions& versions = HeldVersions::instance();
+    const QString entry = QFile::decodeName(displaced);
+    if (versions.isHeldVersion(path, entry)) {
+        ::unlink(displaced.constData());
+        SetAside result;
+        result.ok = true;
+        return result;
+    }
+    const SetAside kept = setAsideEntry(entry, path, HeldVersions::kOtherVersionSuffix);
+    versions.reportKept(path, kept);
+    return kept;
 }
 
 } // namespace
@@ -653,6 +721,7 @@ WriteResult SaveFile::open()
     cancel();
     m_error.clear();
     m_digest.reset();
+    m_written = 0;
     WriteResult result = prepareSave(m_path);
     if (!result.ok()) {
         m_error = result.error;
@@ -694,6 +763,7 @@ bool SaveFile::write(const QByteArray& bytes)
     if (error != 0)
         fail(error);
     m_digest.addData(bytes);
+    m_written += bytes.size();
     return error == 0;
 }
 
@@ -703,17 +773,39 @@ WriteResult SaveFile::commit()
     // On disk before it takes the name, or a power cut could leave an empty file in its place.
     int error = m_fd < 0 ? EBADF : syncAndClose(m_fd);
     m_fd = -1;
+    HeldVersions& versions = HeldVersions::instance();
+    const QByteArray target = QFile::encodeName(m_path);
     SetAside other;
     other.ok = true;
-    if (error == 0) {
-        other = HeldVersions::instance().keepOtherVersion(m_path);
-        if (!other.ok)
-            error = other.systemError != 0 ? other.systemError : EIO;
+    // Whether the temporary name holds another program's version that must not go.
+    bool holdsOther = false;
+    if (error == 0 && !versions.comparesBeforeReplacing(m_path)) {
+        error = ::rename(m_temporary.constData(), target.constData()) == 0 ? 0 : errno;
+    } else if (error == 0) {
+        // Exchanged first and compared after: a version another program renames into the place up
+        // to the very moment of the exchange is what gets compared, so none is lost. A program that
+        // writes into the file itself can still land its bytes in the old file after the compare;
+        // nothing short of its cooperation closes that.
+        bool exchanged = false;
+        error = exchangeIn(m_temporary, target, exchanged);
+        if (error == EINVAL || error == ENOSYS) {
+            // A file system that does not exchange: compared, then replaced.
+            other = versions.keepOtherVersion(m_path);
+            error = !other.ok ? (other.systemError != 0 ? other.systemError : EIO)
+                              : (::rename(m_temporary.constData(), target.constData()) == 0 ? 0 : errno);
+        } else if (error == 0 && exchanged) {
+            other = keepDisplaced(m_path, m_temporary);
+            if (!other.ok) {
+                // The other version has no name of its own: it goes back into its place and the save
+                // fails, so that neither is lost unsaid.
+                error = other.systemError != 0 ? other.systemError : EIO;
+                holdsOther = ::renameat2(AT_FDCWD, m_temporary.constData(), AT_FDCWD, target.constData(),
+                                         RENAME_EXCHANGE) != 0;
+            }
+        }
     }
-    if (error == 0 && ::rename(m_temporary.constData(), QFile::encodeName(m_path).constData()) != 0)
-        error = errno;
     if (error != 0) {
-        if (!m_temporary.isEmpty())
+        if (!m_temporary.isEmpty() && !holdsOther)
             ::unlink(m_temporary.constData());
         fail(error);
         if (!other.ok)
@@ -723,7 +815,7 @@ WriteResult SaveFile::commit()
         result.error = m_error;
         result.systemError = m_systemError;
     } else {
-        HeldVersions::instance().saved(m_path, m_digest.result());
+        versions.saved(m_path, m_digest.result(), m_written);
     }
     releaseTemporary(m_temporary);
     m_temporary.clear();
@@ -760,6 +852,36 @@ WriteResult writeBytes(const QString& path, const QByteArray& text)
         return result;
     }
     return file.commit();
+}
+
+SetAside removeDataFile(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (!HeldVersions::instance().comparesBeforeReplacing(path)) {
+        SetAside result;
+        result.ok = ::unlink(native.constData()) == 0 || errno == ENOENT;
+        return result.ok ? result : failedAside(errno);
+    }
+    // Taken from its place in one step and compared there, as a save does.
+    QByteArray temporary;
+    const int fd = createTemporary(path, 0600, temporary);
+    if (fd < 0)
+        return failedAside(errno);
+    ::close(fd);
+    SetAside result;
+    if (::rename(native.constData(), temporary.constData()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        result = error == ENOENT ? SetAside{true, {}, {}, 0} : failedAside(error);
+    } else {
+        result = keepDisplaced(path, temporary);
+        if (!result.ok && renameNoReplace(temporary, native) != 0)
+            qWarning().noquote() << "[Datei] Andere Fassung bleibt unter" << quotedPath(QFile::decodeName(temporary));
+    }
+    releaseTemporary(temporary);
+    if (result.ok)
+        HeldVersions::instance().removed(path);
+    return result;
 }
 
 namespace {
@@ -826,21 +948,18 @@ bool removeOwnFile(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
     struct stat info = {};
-    if (::lstat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1
-        || info.st_uid != ::geteuid())
-        return false;
-    return ::unlink(native.constData()) == 0;
+    return ::lstat(native.constData(), &info) == 0 && isOwnFileOfOneName(info) && ::unlink(native.constData()) == 0;
 }
 
-QString notOwnFileReason(const QString& path)
+QString notOwnFileReason(const QString& path, bool regularOnly)
 {
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || (regularOnly && !S_ISREG(info.st_mode)))
+        return QString();
     const QString foreign = foreignEntryReason(path, Names::OnlyOne);
     if (!foreign.isEmpty())
         return foreign;
-    struct stat info = {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) == 0 && info.st_uid != ::geteuid())
-        return QStringLiteral("Datei eines anderen Kontos");
-    return QString();
+    return info.st_uid != ::geteuid() ? QStringLiteral("Datei eines anderen Kontos") : QString();
 }
 
 QStringList removeSaveLeftovers(const QString& folder, const QString& fileName)

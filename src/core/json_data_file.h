@@ -9,6 +9,8 @@
 #include <chrono>
 #include <functional>
 
+#include <sys/stat.h>
+
 namespace klarvis::datafile {
 
 // Reading and writing the JSON data files of the data folder. Each store logs with its own
@@ -100,11 +102,15 @@ inline constexpr QLatin1String kAsideSuffix(".kaputt");
 // Moves what lies at `path` (a file, a folder with its content, a link itself, never its target)
 // to the next free set-aside name (of `suffix`, in the same numbering).
 SetAside setAside(const QString& path, QLatin1String suffix = kAsideSuffix);
+// Moves the entry at `entry` (a name beside `path`) to the next free set-aside name of `path`.
+SetAside setAsideEntry(const QString& entry, const QString& path, QLatin1String suffix);
 // Keeps `bytes`, read from `path`, under the next free set-aside name and leaves `path` as it is.
 // When the newest earlier copy holds the same bytes, that one is named instead of a second one.
 // The copy is a new regular file that takes its name only once it is whole: nothing of that name
 // is followed or replaced.
-SetAside copyAside(const QString& path, const QByteArray& bytes, QLatin1String suffix = kAsideSuffix);
+// The copy has `mode`'s permissions (the original's, where it is a version kept for the user).
+SetAside copyAside(const QString& path, const QByteArray& bytes, QLatin1String suffix = kAsideSuffix,
+                   mode_t mode = 0600);
 // Keeps what lies at `path` before a save replaces it: a copy (copyAside) when it reads as a
 // regular file within `maxBytes`, else the entry itself moved aside (setAside).
 SetAside keepAside(const QString& path, qint64 maxBytes = kMaxDataFileBytes);
@@ -175,8 +181,8 @@ public:
     // size limit).
     bool write(const QByteArray& bytes);
     // The temporary on disk, then in the file's place. A data file whose version the program holds
-    // (HeldVersions) and that another program changed since is kept beside it first; when that
-    // fails, the file stays and the commit fails.
+    // (HeldVersions) is exchanged with what lies there, which is kept beside it when another
+    // program changed it since; when that fails, the file stays and the commit fails.
     WriteResult commit();
     void cancel();
     QString errorString() const
@@ -196,6 +202,7 @@ private:
     QByteArray m_temporary;
     // Of the bytes written, which the file holds after the commit.
     QCryptographicHash m_digest{QCryptographicHash::Sha256};
+    qint64 m_written = 0;
     int m_fd = -1;
     QString m_error;
     int m_systemError = 0;
@@ -224,13 +231,26 @@ bool removeLeftover(const QString& path);
 // Test seam: how the sweep stamps its new file (by default futimens(fd, nullptr), which the file
 // system stamps with its own "now"); 0 or -1 with errno. An empty function restores the default.
 void setSweepTouchForTest(std::function<int(int fd)> touch);
+// The one rule of what is the program's own: a regular file of one name (no link, no second name
+// of a file kept elsewhere), owned by the account the program runs as (a folder two accounts share
+// holds the other one's files too). The sweep, the crash report and the updater go by it.
+bool isOwnFileOfOneName(const struct stat& info);
+// A real folder (no link to one) owned by the account the program runs as: only there may the
+// program set permissions or remove files by their names.
+bool isOwnFolder(const QString& path);
+// Removes the data file `path` (a list the user no longer wants kept): a version of it that the
+// program does not hold (another program wrote it) is kept under the next ".fremd" name and said,
+// as a save keeps it. `ok` when nothing is left in the way.
+SetAside removeDataFile(const QString& path);
 // Removes `path` when it is a regular file of one name owned by the account the program runs as,
 // for whole files of the program's own names that it no longer needs (an older package). True
 // when it was removed.
 bool removeOwnFile(const QString& path);
 // Why removeOwnFile leaves what lies at `path`: foreignEntryReason with Names::OnlyOne (a link, a
 // second name, a folder, …), or "Datei eines anderen Kontos". Empty for a file it takes, or nothing.
-QString notOwnFileReason(const QString& path);
+// With `regularOnly` only a regular file is judged (a link, pipe or device a save sets aside itself):
+// a file the program may neither remove nor replace, whose name a download may not take.
+QString notOwnFileReason(const QString& path, bool regularOnly = false);
 
 // Removes what an interrupted save of `fileName` left in `folder`: files under the program's own
 // temporary names ("<fileName>.klarvis-temp-" and six letters or digits) that removeLeftover takes.

@@ -290,13 +290,6 @@ void writeModuleLine(LineWriter& line, std::uintptr_t address)
     line.text("Module:        ").text(name).text("+0x").hex(std::uint32_t(offset), 1).end();
 }
 
-// Whether an entry is a file this account's program can have made: a regular file of one name
-// owned by the account it runs as (no link, no second name of a file kept elsewhere).
-bool isOwnFileOfOneName(const struct stat& info)
-{
-    return S_ISREG(info.st_mode) && info.st_nlink == 1 && info.st_uid == ::geteuid();
-}
-
 // A new file under the temporary name. What a crash that was killed while writing left there is
 // removed first; anything else there (the start moves it aside) stays, and no report is written.
 int createReportFile()
@@ -304,7 +297,7 @@ int createReportFile()
     constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
     int fd = ::open(g_reportTempPath, kFlags, 0644);
     struct stat info = {};
-    if (fd < 0 && errno == EEXIST && ::lstat(g_reportTempPath, &info) == 0 && isOwnFileOfOneName(info)
+    if (fd < 0 && errno == EEXIST && ::lstat(g_reportTempPath, &info) == 0 && datafile::isOwnFileOfOneName(info)
         && ::unlink(g_reportTempPath) == 0)
         fd = ::open(g_reportTempPath, kFlags, 0644);
     return fd;
@@ -548,7 +541,7 @@ void setAsideForeignReport()
     if (datafile::removeLeftover(temp))
         qInfo().noquote()
             << QStringLiteral("[CrashHandler] Rest eines abgebrochenen Berichts entfernt: \"%1\"").arg(temp);
-    else if (!isOwnFileOfOneName(left)) {
+    else if (!datafile::isOwnFileOfOneName(left)) {
         const QString what = datafile::foreignEntryReason(temp, datafile::Names::OnlyOne);
         setAsideForeign(temp, QStringLiteral("des Entwurfs des Crash-Reports"),
                         what.isEmpty() ? QStringLiteral("Datei eines anderen Kontos") : what);

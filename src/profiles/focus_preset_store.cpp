@@ -90,8 +90,10 @@ void FocusPresetStore::setPersistenceEnabled(bool enabled)
     if (m_unreadablePaths.contains(path)) {
         datafile::moveAside(path, kTag);
         m_unreadablePaths.remove(path);
-    } else {
-        QFile::remove(path);
+    } else if (!datafile::removeDataFile(path).ok) {
+        // Another program's version that found no name of its own stays in place.
+        qWarning() << "[FocusPreset] Wiederherstellen abgeschaltet — Datei bleibt:" << path;
+        return;
     }
     qInfo() << "[FocusPreset] Wiederherstellen abgeschaltet — Datei entfernt";
 }

@@ -22,7 +22,6 @@
 
 #include <algorithm>
 
-#include <sys/stat.h>
 
 namespace klarvis {
 
@@ -49,17 +48,6 @@ QString nativePath(const QString& path)
 SourceText withReason(const SourceText& text, int systemError, const QString& error)
 {
     return systemError != 0 ? text.arg(systemErrorSource(systemError)) : text.arg(error);
-}
-
-// A regular file at `path` that removeOwnFile would leave (another account's, or a second name of a
-// file kept elsewhere): the program may neither remove nor replace it, so a download may not take
-// its name. Its reason, or empty. A link, pipe or device there the save sets aside itself.
-QString foreignFileAt(const QString& path)
-{
-    struct stat info = {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
-        return QString();
-    return datafile::notOwnFileReason(path);
 }
 
 // The packages and signatures in `dir` under exactly the names the program gives them: a name
@@ -258,6 +246,12 @@ void UpdateDownloader::continueStart(const PendingStart& pending)
     QDir dir(updatesDirPath());
     if (!dir.exists() && !dir.mkpath(QStringLiteral("."))) {
         fail(ui(QT_TR_NOOP("Der Ordner für Updates ließ sich nicht anlegen: %1")).arg(nativePath(dir.absolutePath())));
+        return;
+    }
+    // A link to a folder of the user's, or another account's folder, is left as it is.
+    if (!datafile::isOwnFolder(dir.absolutePath())) {
+        fail(ui(QT_TR_NOOP("Der Ordner für Updates ist kein eigener Ordner des Programms (eine Verknüpfung oder "
+                           "der Ordner eines anderen Kontos): %1")).arg(nativePath(dir.absolutePath())));
         return;
     }
     // Only this user may put a package where the installer will be taken from.
@@ -555,7 +549,7 @@ bool UpdateDownloader::removeInstaller(const QString& path, const QString& why)
 bool UpdateDownloader::refuseForeignFiles(const QString& packagePath)
 {
     for (const QString& path : {packagePath, signatureFileNameFor(packagePath)}) {
-        const QString reason = foreignFileAt(path);
+        const QString reason = datafile::notOwnFileReason(path, true);
         if (reason.isEmpty())
             continue;
         // Neither replaced nor followed: the user decides what becomes of it.
@@ -572,6 +566,8 @@ bool UpdateDownloader::refuseForeignFiles(const QString& packagePath)
 void UpdateDownloader::removeLeftovers()
 {
     const QString folder = updatesDirPath();
+    if (!datafile::isOwnFolder(folder))
+        return;
     for (const QString& name : datafile::removeSaveLeftovers(folder, isInstallerFileName))
         qInfo().noquote() << "[UpdateDownload] Rest eines abgebrochenen Downloads entfernt:" << name;
 }
@@ -590,7 +586,7 @@ void UpdateDownloader::prepareFor(const QString& version, const QString& sha256,
         setOffer(version, sha256, {});
     const QString fileName = setupFileNameFor(version);
     QDir dir(updatesDirPath());
-    if (fileName.isEmpty() || !dir.exists())
+    if (fileName.isEmpty() || !datafile::isOwnFolder(dir.absolutePath()))
         return;
     const QString keepSignature = signatureFileNameFor(fileName);
     for (const QString& name : installerFiles(dir)) {
@@ -679,7 +675,7 @@ void UpdateDownloader::discardAll()
     if (active() || m_installing)
         return;
     QDir dir(updatesDirPath());
-    if (!dir.exists())
+    if (!datafile::isOwnFolder(dir.absolutePath()))
         return;
     removeLeftovers();
     for (const QString& name : installerFiles(dir))

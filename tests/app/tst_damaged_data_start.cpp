@@ -122,6 +122,29 @@ QtObject {
 }
 )";
 
+// A root that saves the file a notice is about whole (%1: the act) before it tells the notices
+// and closes them, as a user who adds an entry and then reads the band does.
+const char* const kSavingThenAcknowledgingRoot = R"(
+import QtQuick
+import KlarVis
+
+QtObject {
+    property Timer quit: Timer {
+        running: true
+        interval: 0
+        onTriggered: {
+            console.warn("saved=" + (%1))
+            let kinds = []
+            for (let i = 0; i < Startup.dataNotices.length; ++i)
+                kinds.push(Startup.dataNotices[i].kind)
+            console.warn("notices=[" + kinds.join(",") + "]")
+            Startup.dismissDataNotices()
+            Qt.quit()
+        }
+    }
+}
+)";
+
 // The line of a start with kAcknowledgingRoot that tells its notices ("notices=[…]"), else the end
 // of what it said.
 QByteArray noticesLine(const QByteArray& seen)
@@ -352,6 +375,63 @@ private slots:
 
         QVERIFY(restore(how, keptDamaged, path));
         QCOMPARE(readBytes(path), damaged);
+        seen = runStart(0, kAcknowledgingRoot);
+        QCOMPARE(noticesLine(seen), "notices=[" + notice + "]");
+    }
+
+    // A damage whose file was saved whole before the user closed its notice is over: when the
+    // damaged file comes back with cp -p, it is said again. The settings backup is rewritten whole
+    // by the start itself, before the notice shows.
+    void damageClosedAfterAWholeSaveIsSaidAgain_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("good");
+        QTest::addColumn<QByteArray>("damaged");
+        QTest::addColumn<QString>("act");
+        QTest::addColumn<QByteArray>("notice");
+
+        const QByteArray correctors =
+            R"({"formatVersion": 1, "entries": [{"name": "Reducer A", "factor": 0.8}, {"name": "Barlow B", "factor": 2.0}]})";
+        QTest::newRow("correctors") << "correctors.json" << correctors << correctors.left(50)
+                                    << R"(Correctors.addEntry("Eigener " + Date.now(), 0.7))"
+                                    << QByteArray("correctorsDamaged");
+        const QJsonObject first{{"id", "11111111-2222-4333-8444-555555555555"}, {"name", "Newton"}};
+        const QJsonObject second{{"id", "22222222-3333-4444-8555-666666666666"}, {"name", "Refraktor"}};
+        QJsonObject unnamed = second;
+        unnamed.insert("name", "");
+        QTest::newRow("telescope list read in part")
+            << "profiles/profiles.json"
+            << QJsonDocument(QJsonObject{{"formatVersion", 1}, {"profiles", QJsonArray{first, second}}}).toJson()
+            << QJsonDocument(QJsonObject{{"formatVersion", 1}, {"profiles", QJsonArray{first, unnamed}}}).toJson()
+            << R"(Profiles.createProfile({"name": "Neu " + Date.now()}) !== "")" << QByteArray("profilesInPart");
+        const QByteArray settings = R"({"settingsVersion": 1, "language": "en", "calibrationPositions": 12})";
+        QTest::newRow("settings backup") << "appsettings.json.bak" << settings << settings.left(30) << "true"
+                                         << QByteArray("settingsBackupDamaged");
+    }
+
+    void damageClosedAfterAWholeSaveIsSaidAgain()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, good);
+        QFETCH(QByteArray, damaged);
+        QFETCH(QString, act);
+        QFETCH(QByteArray, notice);
+        const QString path = test::dataFolder() + QLatin1Char('/') + file;
+        if (file.endsWith(QLatin1String(".bak")))
+            test::writeFile(path.chopped(4), good);
+        test::writeFile(path, good);
+        QCOMPARE(noticesLine(runStart(0, kAcknowledgingRoot)), QByteArray("notices=[]"));
+        QTemporaryDir backups;
+        QVERIFY(backups.isValid());
+        const QString keptDamaged = backups.filePath(QStringLiteral("kaputt"));
+        test::writeFile(keptDamaged, damaged);
+
+        QVERIFY(restore(QStringLiteral("cp -p"), keptDamaged, path));
+        QByteArray seen = runStart(0, QByteArray(kSavingThenAcknowledgingRoot).replace("%1", act.toUtf8()));
+        QVERIFY2(seen.contains("saved=true"), seen.right(1500).constData());
+        QCOMPARE(noticesLine(seen), "notices=[" + notice + "]");
+
+        QVERIFY(restore(QStringLiteral("cp -p"), keptDamaged, path));
         seen = runStart(0, kAcknowledgingRoot);
         QCOMPARE(noticesLine(seen), "notices=[" + notice + "]");
     }

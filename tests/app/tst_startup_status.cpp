@@ -1,4 +1,6 @@
 #include "app/startup_status.h"
+#include "core/held_versions.h"
+#include "core/json_data_file.h"
 #include "fixtures/test_app.h"
 #include "fixtures/test_timeouts.h"
 #include "settings/appsettings.h"
@@ -7,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -208,6 +211,85 @@ private slots:
         second.setAcknowledgedNotices(kept);
         second.addDataNotices({later});
         QCOMPARE(second.dataNotices().size(), saidAgain ? 1 : 0);
+    }
+
+    // A damage whose file was saved whole in the run is over, whether the user closed its notice
+    // before the save or after: when the damaged file comes back (a restore with its old time),
+    // the damage is said again. Without a whole save it stays read.
+    void wholeSaveEndsAClosedDamage_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("saidAgain");
+        for (const char* name : {"correctors.json", "profiles.json", "appsettings.json.bak"}) {
+            QTest::addRow("%s, save then close", name) << "save then close" << name << true;
+            QTest::addRow("%s, close then save", name) << "close then save" << name << true;
+            QTest::addRow("%s, no save", name) << "no save" << name << false;
+        }
+    }
+
+    void wholeSaveEndsAClosedDamage()
+    {
+        QFETCH(QString, order);
+        QFETCH(QString, file);
+        QFETCH(bool, saidAgain);
+        test::resetDataFolder();
+        const QString path = test::dataFolder() + QLatin1Char('/') + file;
+        const QByteArray damaged = "{\"eintraege\": [kaputt";
+        test::writeFile(path, damaged);
+        test::writeFile(path + QStringLiteral(".kaputt"), damaged);
+        const QDateTime damagedTime = QFileInfo(path).lastModified();
+        const DataNotice notice =
+            DataNotice::found(DataNotice::Kind::CorrectorsDamaged, path, {path + QStringLiteral(".kaputt")});
+
+        QStringList kept;
+        {
+            StartupStatus status;
+            connect(&datafile::HeldVersions::instance(), &datafile::HeldVersions::versionWhole, &status,
+                    &StartupStatus::endAcknowledgements);
+            status.addDataNotices({notice});
+            if (order == QLatin1String("save then close"))
+                QVERIFY(datafile::writeBytes(path, "{\"eintraege\": []}").ok());
+            status.dismissDataNotices();
+            if (order == QLatin1String("close then save"))
+                QVERIFY(datafile::writeBytes(path, "{\"eintraege\": []}").ok());
+            kept = status.acknowledgedNotices();
+        }
+        // cp -p of the damaged file.
+        test::writeFile(path, damaged);
+        QFile restored(path);
+        QVERIFY(restored.open(QIODevice::ReadOnly));
+        QVERIFY(restored.setFileTime(damagedTime, QFileDevice::FileModificationTime));
+        test::writeFile(path + QStringLiteral(".kaputt.1"), damaged);
+        StartupStatus later;
+        later.setAcknowledgedNotices(kept);
+        later.addDataNotices(
+            {DataNotice::found(DataNotice::Kind::CorrectorsDamaged, path, {path + QStringLiteral(".kaputt.1")})});
+        QCOMPARE(later.dataNotices().size(), saidAgain ? 1 : 0);
+    }
+
+    // What the program moved aside on its own (a crash report that is none, a link in a data
+    // file's place) is said each time it happens: the same bytes set aside again are a new event.
+    void setAsideIsSaidEachTime()
+    {
+        test::resetDataFolder();
+        const QString crash = test::dataFolder() + QStringLiteral("/crash.txt");
+        test::writeFile(crash + QStringLiteral(".kaputt"), "kein Bericht");
+        QStringList kept;
+        {
+            StartupStatus first;
+            first.addDataNotices({DataNotice::found(DataNotice::Kind::CrashReportSetAside, crash,
+                                                    {crash + QStringLiteral(".kaputt")})});
+            first.dismissDataNotices();
+            kept = first.acknowledgedNotices();
+        }
+        test::writeFile(crash + QStringLiteral(".kaputt.1"), "kein Bericht");
+        StartupStatus second;
+        second.setAcknowledgedNotices(kept);
+        second.addDataNotices({DataNotice::found(DataNotice::Kind::CrashReportSetAside, crash,
+                                                 {crash + QStringLiteral(".kaputt.1")})});
+        second.addDataNotices({DataNotice::entrySetAside(crash, crash + QStringLiteral(".kaputt.2"))});
+        QCOMPARE(second.dataNotices().size(), 2);
     }
 
     // A save that kept another program's version says so each time it happens, and it is no

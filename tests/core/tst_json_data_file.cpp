@@ -18,10 +18,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -170,8 +174,119 @@ private slots:
         }
         if (change == QLatin1String("earlier copy"))
             QCOMPARE(bytesOf(file + QStringLiteral(".fremd")), QByteArray("vom ersten Mal"));
-        // A held file saved whole ends what was said about its damage.
-        QCOMPARE(whole.isEmpty(), change == QLatin1String("not held"));
+        // A file saved whole ends what was said about its damage, held or not (a backup is not).
+        QCOMPARE(whole.count(), change == QLatin1String("own save") ? 2 : 1);
+    }
+
+    // Another program that renames its version into the file's place at the very moment the
+    // program closes its temporary (woken by the close) loses none of its versions: each lies in
+    // the file or in a kept copy afterwards. The held file is large, so that a compare before the
+    // replacement would still be reading when the other version lands.
+    void versionRenamedInAtTheSaveIsKept()
+    {
+        auto& versions = datafile::HeldVersions::instance();
+        const QString file = path("correctors.json");
+        const QByteArray own = "{\"entries\": [\"" + QByteArray(4 * 1024 * 1024, 'a') + "\"]}";
+        QVERIFY(datafile::writeBytes(file, own).ok());
+        versions.holdRead(file, datafile::readObject(file, datafile::kMaxProfilesFileBytes), true);
+
+        const int inotify = ::inotify_init1(IN_CLOEXEC);
+        QVERIFY(inotify >= 0);
+        const auto closeInotify = qScopeGuard([inotify] { ::close(inotify); });
+        QVERIFY(::inotify_add_watch(inotify, QFile::encodeName(test::dataFolder()).constData(), IN_CLOSE_WRITE) >= 0);
+        constexpr int kRounds = 20;
+        std::atomic<int> armed{-1};
+        std::atomic<int> renamed{0};
+        std::atomic<bool> stop{false};
+        std::thread writer([&] {
+            alignas(struct inotify_event) char buffer[8192];
+            while (!stop) {
+                struct pollfd poll = {inotify, POLLIN, 0};
+                if (::poll(&poll, 1, 50) <= 0)
+                    continue;
+                const ssize_t got = ::read(inotify, buffer, sizeof buffer);
+                for (ssize_t at = 0; at < got;) {
+                    const auto* event = reinterpret_cast<const struct inotify_event*>(buffer + at);
+                    at += ssize_t(sizeof(struct inotify_event) + event->len);
+                    const int round = armed.load();
+                    if (round < 0 || event->len == 0 || !std::strstr(event->name, "correctors.json.klarvis-temp-"))
+                        continue;
+                    if (::rename(QFile::encodeName(path(QStringLiteral("anderes-%1").arg(round))).constData(),
+                                 QFile::encodeName(file).constData())
+                        == 0)
+                        ++renamed;
+                    armed = -1;
+                }
+            }
+        });
+        const auto stopWriter = qScopeGuard([&] {
+            stop = true;
+            writer.join();
+        });
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Datei\\] Von anderer Seite geaenderte Datei"));
+        for (int round = 0; round < kRounds; ++round) {
+            test::writeFile(path(QStringLiteral("anderes-%1").arg(round)), "{\"anderes\": " + QByteArray::number(round) + "}");
+            armed = round;
+            QVERIFY(datafile::writeBytes(file, own).ok());
+            QTRY_COMPARE(armed.load(), -1);
+            // A version that landed just after the exchange lies in the file: the next save keeps
+            // it, before the writer replaces it with its next one.
+            QVERIFY(datafile::writeBytes(file, own).ok());
+        }
+        QCOMPARE(renamed.load(), kRounds);
+        QByteArrayList found;
+        for (const QString& name : QDir(test::dataFolder()).entryList({"correctors.json*"}, QDir::Files))
+            found.append(bytesOf(path(name)));
+        for (int round = 0; round < kRounds; ++round)
+            QVERIFY2(found.contains("{\"anderes\": " + QByteArray::number(round) + "}"), qPrintable(QString::number(round)));
+    }
+
+    // A version kept for the user has the mode its file had, and finds a name even when a stray
+    // one holds the highest number; a list larger than any read bound that the program wrote
+    // itself is no other version, so saves after saves leave the folder as it was.
+    void keptVersionsAndTheProgramsOwn_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("copy"); // the suffix of the kept version, empty: none
+        QTest::newRow("another version, mode 0644") << "mode" << ".fremd";
+        QTest::newRow("the highest number taken") << "highest taken" << ".fremd";
+        QTest::newRow("the program's own list over 16 MiB") << "big" << QString();
+    }
+
+    void keptVersionsAndTheProgramsOwn()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, copy);
+        auto& versions = datafile::HeldVersions::instance();
+        const QString file = path("profiles.json");
+        const QByteArray own = kind == "big" ? "{\"p\": \"" + QByteArray(17 * 1024 * 1024, 'p') + "\"}"
+                                             : QByteArray("{\"p\": 1}");
+        QVERIFY(datafile::writeBytes(file, own).ok());
+        versions.holdRead(file, datafile::readObject(file), true);
+        QVERIFY(datafile::writeBytes(file, own).ok());
+        if (kind == "highest taken")
+            test::writeFile(file + ".fremd.1000000", "verirrt");
+        if (kind != "big") {
+            test::writeFile(path("neu"), "{\"p\": 2}");
+            QVERIFY(QFile::setPermissions(path("neu"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                          | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+            QCOMPARE(::rename(QFile::encodeName(path("neu")).constData(), QFile::encodeName(file).constData()), 0);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Datei\\] Von anderer Seite geaenderte Datei"));
+        }
+        QSignalSpy kept(&versions, &datafile::HeldVersions::otherVersionKept);
+        const QStringList before = QDir(test::dataFolder()).entryList(QDir::Files);
+        QVERIFY(datafile::writeBytes(file, "{\"p\": 3}").ok());
+        QCOMPARE(bytesOf(file), QByteArray("{\"p\": 3}"));
+        if (copy.isEmpty()) {
+            QCOMPARE(kept.count(), 0);
+            QCOMPARE(QDir(test::dataFolder()).entryList(QDir::Files), before);
+            return;
+        }
+        QCOMPARE(kept.count(), 1);
+        QCOMPARE(bytesOf(file + copy), QByteArray("{\"p\": 2}"));
+        struct stat info = {};
+        QCOMPARE(::lstat(QFile::encodeName(file + copy).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, 0644u);
     }
 
     // Only a regular file is read, never more than its bound: a pipe, a device or a folder in
@@ -413,10 +528,15 @@ private slots:
                 QRegularExpression(
                     R"(^\[Datei\] .* an Stelle der Datei beiseitegelegt .*: ".*\.bak" -> ".*\.bak\.kaputt"$)"));
         }
+        QSignalSpy said(&datafile::HeldVersions::instance(), &datafile::HeldVersions::entrySetAside);
         datafile::WriteResult result;
         QVERIFY(
             test::returnsWithoutWaitingOnPipe(pipe, [&] { result = datafile::writeBytes(file, "{\"neu\": true}"); }));
         QCOMPARE(result.ok(), written);
+        // What went aside is said where the user looks, not only in the log.
+        QCOMPARE(said.count(), written ? 1 : 0);
+        if (written)
+            QCOMPARE(said.first(), QVariantList({file, file + ".kaputt"}));
         // Nothing outside the data folder changed.
         QCOMPARE(bytesOf(notes), QByteArray("meine Notizen"));
         QVERIFY(isPipe(pipe));

@@ -1,3 +1,4 @@
+#include "core/held_versions.h"
 #include "fixtures/file_size_limit.h"
 #include "fixtures/test_app.h"
 #include "profiles/focus_preset_store.h"
@@ -186,6 +187,26 @@ private slots:
         store.setPersistenceEnabled(false);
         QVERIFY(!QFile::exists(FocusPresetStore::filePathFor(QString())));
         QCOMPARE(names(store.visible()), QStringList{"eins"});
+    }
+
+    // Switching keeping off removes only the program's own version: one another program wrote
+    // meanwhile is kept beside it, as a save keeps it, and said.
+    void switchingOffKeepsAnotherProgramsVersion()
+    {
+        FocusPresetStore store;
+        store.setActiveCamera("cam");
+        store.setActiveProfile(kScope);
+        store.setPersistenceEnabled(true);
+        store.append(preset("eigen"));
+        writePresetFile(kScope, {presetJson("von anderswo", "cam", 3)});
+        const QString file = FocusPresetStore::filePathFor(kScope);
+        const QByteArray other = fileBytes(file);
+        QSignalSpy kept(&datafile::HeldVersions::instance(), &datafile::HeldVersions::otherVersionKept);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Datei\\] Von anderer Seite geaenderte Datei"));
+        store.setPersistenceEnabled(false);
+        QVERIFY(!QFile::exists(file));
+        QCOMPARE(fileBytes(file + ".fremd"), other);
+        QCOMPARE(kept.count(), 1);
     }
 
     // A file that was not read while persistence was off is merged, not replaced.

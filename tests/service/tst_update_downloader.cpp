@@ -773,6 +773,44 @@ private slots:
         }
     }
 
+    // The downloads folder is the program's own only as a real folder of this account: a link in
+    // its place to a folder of the user's keeps that folder's mode and every file in it, and the
+    // download is refused with a word.
+    void keepsAUserFolderLinkedAtTheUpdatesPlace()
+    {
+        QTemporaryDir users;
+        QVERIFY(users.isValid());
+        QVERIFY(QFile::setPermissions(users.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                         | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                                         | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                         | QFileDevice::ExeOther));
+        const QString stale = users.filePath(kPackage);
+        test::writeFile(stale, "das Paket des Nutzers");
+        const QString updates = UpdateDownloader::updatesDirPath();
+        QVERIFY(QDir().mkpath(QFileInfo(updates).absolutePath()));
+        QVERIFY(QFile::link(users.path(), updates));
+        const auto untouched = [&] {
+            QCOMPARE(readFile(stale), QByteArray("das Paket des Nutzers"));
+            struct stat info = {};
+            QCOMPARE(::stat(QFile::encodeName(users.path()).constData(), &info), 0);
+            QCOMPARE(info.st_mode & 07777, 0755u);
+        };
+
+        m_downloader->prepareFor(kVersion, sha256(m_update.package), m_update.package.size());
+        waitUntilSettled();
+        m_downloader->discardAll();
+        untouched();
+        serve(m_update.package, m_update.signature);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[UpdateDownload\\] Fehlgeschlagen: Der Ordner")));
+        m_downloader->start(packageUrl(), sha256(m_update.package), m_update.package.size(), kVersion);
+        waitUntilSettled();
+        QCOMPARE(m_downloader->state(), UpdateDownloader::Failed);
+        QVERIFY(m_downloader->errorText().startsWith(QStringLiteral("Der Ordner für Updates ist kein eigener Ordner")));
+        QCOMPARE(m_server->requests().size(), 0);
+        untouched();
+        QVERIFY(QFile::remove(updates));
+    }
+
     void installRechecks_data()
     {
         QTest::addColumn<QString>("change");

@@ -55,9 +55,33 @@ Popup {
         case "crashReportSetAside":
             return qsTr("Die Datei „crash.txt“ ist kein Absturzbericht, den das Programm anbieten darf: Sie hat einen zweiten Namen, ist eine Verknüpfung oder enthält keinen Bericht. Sie wurde beiseitegelegt und wird nicht gesendet.")
         case "otherVersionKept":
-            return qsTr("Ein anderes Programm hat eine Datei geändert, während KlarVis lief. KlarVis hat seinen Stand darin gespeichert und die andere Fassung aufbewahrt.")
+            return qsTr("Ein anderes Programm hat %1 geändert, während KlarVis lief. KlarVis hat seinen Stand gespeichert. Was das andere Programm eingetragen hatte, fehlt in KlarVis und steht nur in der aufbewahrten Fassung. Um es zurückzuholen, beende KlarVis und kopiere die aufbewahrte Fassung an die Stelle der Datei.")
+                    .arg(listName(notice.file))
+        case "entrySetAside":
+            return qsTr("Wo KlarVis %1 speichert, lag keine gewöhnliche Datei, sondern eine Verknüpfung oder ein anderer Eintrag. KlarVis hat ihn beiseitegelegt, ohne ihm zu folgen, und die Datei neu gespeichert.")
+                    .arg(listName(notice.file))
         }
         return ""
+    }
+
+    // Which of the user's lists a data file holds, for the sentences above.
+    function listName(file) {
+        const name = file.substring(file.lastIndexOf("/") + 1)
+        switch (name) {
+        case "appsettings.json":
+        case "appsettings.json.bak":
+            return qsTr("deine Einstellungen")
+        case "profiles.json":
+            return qsTr("die Liste deiner Teleskope")
+        case "correctors.json":
+            return qsTr("die Liste deiner eigenen Korrektoren")
+        case "telescope_types.json":
+            return qsTr("die Liste deiner eigenen Bauarten")
+        case "presets.json":
+        case "focus_presets.json":
+            return qsTr("deine Fokus-Presets")
+        }
+        return qsTr("eine Datei")
     }
 
     // Where the copies lie; empty where nothing was set aside and nothing stays damaged (the
@@ -70,6 +94,8 @@ Popup {
             return qsTr("Die Datei liegt jetzt unter:")
         if (notice.kind === "otherVersionKept")
             return qsTr("Die andere Fassung liegt unter:")
+        if (notice.kind === "entrySetAside")
+            return qsTr("Der Eintrag liegt jetzt unter:")
         if (notice.copies.length === 1)
             return qsTr("Eine Kopie der Datei liegt unter:")
         if (notice.copies.length > 1)

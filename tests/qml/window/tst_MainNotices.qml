@@ -169,7 +169,7 @@ TestCase {
     function test_resizeAfterClosing_data() {
         const kinds = ["settingsFromBackup", "settingsMissing", "settingsDefaults", "settingsInPart",
                        "settingsBackupDamaged", "profilesInPart", "typesDamaged", "correctorsDamaged",
-                       "presetsDamaged", "crashReportSetAside", "otherVersionKept"]
+                       "presetsDamaged", "crashReportSetAside", "otherVersionKept", "entrySetAside"]
         const rows = kinds.map(kind => ({ tag: kind, kinds: [kind] }))
         rows.push({ tag: "several at once", kinds: kinds })
         return rows
