@@ -387,9 +387,10 @@ private slots:
         waitUntilSettled();
         QCOMPARE(m_downloader->state(), UpdateDownloader::Failed);
         QVERIFY2(m_downloader->errorText().startsWith(errorText), qPrintable(m_downloader->errorText()));
-        // A refused signature is logged in the log's own words, its reason between them.
+        // A refused signature is logged in the log's own words, its reason between them (a
+        // signature too large to fetch is a failed download, logged as such).
         const QString signatureRefusal = QStringLiteral("Die Signatur der geladenen Datei ist nicht in Ordnung (");
-        if (errorText.startsWith(signatureRefusal)) {
+        if (errorText.startsWith(signatureRefusal) && kind != QLatin1String("huge signature")) {
             const QString reason = errorText.mid(signatureRefusal.size()).section(QLatin1Char(')'), 0, 0);
             QVERIFY2(log.has(QStringLiteral("^\\[UpdateDownload\\] Signatur abgelehnt: %1.* - Datei geloescht$")
                                  .arg(QRegularExpression::escape(reason))),

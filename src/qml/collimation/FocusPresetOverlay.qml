@@ -313,10 +313,10 @@ Item {
                 ScrollBar.vertical: ScrollBar {
                     objectName: "presetScrollBar"
                     parent: presetBox
-                    anchors.top: presetCol.top
-                    anchors.bottom: presetCol.bottom
-                    anchors.right: presetBox.right
+                    x: presetBox.width - width
+                    y: presetCol.y
                     width: strip.platePadding
+                    height: presetCol.height
                     padding: 1
                     policy: presetCol.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
                 }
@@ -344,8 +344,8 @@ Item {
                     height: strip.chipHeight
                     implicitWidth: Rules.chipWidth(
                         [18].concat(showsUpdate ? [strip.iconSize] : [])
-                            .concat([strip.iconSize, nameLabel.implicitWidth])
-                            .concat(valuePill.visible ? [valueLabel.implicitWidth + 10] : []))
+                            .concat([strip.iconSize, Math.ceil(nameLabel.implicitWidth)])
+                            .concat(valuePill.visible ? [Math.ceil(valueLabel.implicitWidth) + 10] : []))
                     implicitHeight: strip.chipHeight
 
                     Rectangle {
