@@ -1383,12 +1383,12 @@ TestCase {
             tryVerify(() => (popup = openColorDialogItem(w)) !== null)
             waitForItemPolished(popup)
             waitForRendering(w.contentItem)
+            const after = grabImage(root).pixel(spotBeside.x, spotBeside.y)
+            verify(Qt.colorEqual(before, after), "beside the dialog the window turned from " + before + " to " + after)
             const frame = sceneRect(popup)
             verify(frame.y >= band.room - 0.5, "the dialog " + text(frame) + " opens under the band, "
                    + band.room + " px high")
             verify(contains(Qt.rect(0, 0, w.width, w.height), frame), "the dialog " + text(frame) + " leaves the window")
-            const after = grabImage(root).pixel(spotBeside.x, spotBeside.y)
-            verify(Qt.colorEqual(before, after), "beside the dialog the window turned from " + before + " to " + after)
             keyClick(Qt.Key_Escape)
             tryVerify(() => !popup.visible)
         } finally {
