@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>⟳ Kamera auf Sektor drehen</source>
-        <translation>⟳ Gire la cámara hacia el sector</translation>
+        <translation>⟳ Gira la cámara hacia el sector</translation>
     </message>
     <message>
         <source>⚠ Kein Blob sichtbar</source>
@@ -436,7 +436,7 @@
     </message>
     <message>
         <source>%1 Blobs – bitte einen wählen</source>
-        <translation>%1 blobs – elija uno</translation>
+        <translation>%1 blobs – elige uno</translation>
     </message>
     <message>
         <source>Position messen</source>
@@ -502,7 +502,7 @@
     </message>
     <message>
         <source>Weniger als 6 Messpunkte: Formabweichungen wie ein Dreikant sind dann nicht erkennbar und verschieben den berechneten Mittelpunkt. Die angezeigte Genauigkeit ist in diesem Fall zu optimistisch. Klicken für Details im Handbuch.</source>
-        <translation>Menos de 6 puntos de medición: las desviaciones de forma, como una forma trilobulada, no se pueden detectar y desplazan el centro calculado. La precisión mostrada es en este caso demasiado optimista. Haga clic para ver detalles en el manual.</translation>
+        <translation>Menos de 6 puntos de medición: las desviaciones de forma, como una forma trilobulada, no se pueden detectar y desplazan el centro calculado. La precisión mostrada es en este caso demasiado optimista. Haz clic para ver detalles en el manual.</translation>
     </message>
     <message>
         <source>Frames / Position</source>
@@ -1572,7 +1572,7 @@ Doble clic: renombrar</translation>
     </message>
     <message>
         <source>Rot markierte Punkte liegen außerhalb der festen Skala — für die vollständige Ansicht auf Auto umschalten.</source>
-        <translation>Los puntos marcados en rojo quedan fuera de la escala fija: cambie a Auto para ver todo.</translation>
+        <translation>Los puntos marcados en rojo quedan fuera de la escala fija: cambia a Auto para ver todo.</translation>
     </message>
 </context>
 <context>
@@ -2483,7 +2483,7 @@ del disco al desactivar la opción.</translation>
     </message>
     <message>
         <source>Messung abgebrochen: Die Kamera liefert keine Bilder. Bitte erneut messen.</source>
-        <translation>Medición cancelada: la cámara no entrega imágenes. Vuelva a medir.</translation>
+        <translation>Medición cancelada: la cámara no entrega imágenes. Vuelve a medir.</translation>
     </message>
 </context>
 <context>

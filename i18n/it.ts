@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>Das ist Form, kein Messfehler: neu messen ändert daran nichts, und der Mittelpunkt bleibt davon unberührt.</source>
-        <translation>È forma, non un errore di misura: misurare di nuovo non cambia nulla e il centro non ne è influenzato.</translation>
+        <translation>È forma, non un errore di misura: ripetere la misura non cambia nulla e il centro non ne è influenzato.</translation>
     </message>
     <message>
         <source>Position %1 von %2</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>⟳ Kamera auf Sektor drehen</source>
-        <translation>⟳ Ruotare la fotocamera sul settore</translation>
+        <translation>⟳ Ruota la fotocamera sul settore</translation>
     </message>
     <message>
         <source>⚠ Kein Blob sichtbar</source>
@@ -502,7 +502,7 @@
     </message>
     <message>
         <source>Weniger als 6 Messpunkte: Formabweichungen wie ein Dreikant sind dann nicht erkennbar und verschieben den berechneten Mittelpunkt. Die angezeigte Genauigkeit ist in diesem Fall zu optimistisch. Klicken für Details im Handbuch.</source>
-        <translation>Meno di 6 punti di misura: deviazioni di forma come una forma trilobata non sono rilevabili e spostano il centro calcolato. La precisione mostrata è in questo caso troppo ottimistica. Fare clic per i dettagli nel manuale.</translation>
+        <translation>Meno di 6 punti di misura: deviazioni di forma come una forma trilobata non sono rilevabili e spostano il centro calcolato. La precisione mostrata è in questo caso troppo ottimistica. Fai clic per i dettagli nel manuale.</translation>
     </message>
     <message>
         <source>Frames / Position</source>
@@ -2483,7 +2483,7 @@ dal disco quando si disattiva l&apos;opzione.</translation>
     </message>
     <message>
         <source>Messung abgebrochen: Die Kamera liefert keine Bilder. Bitte erneut messen.</source>
-        <translation>Misurazione interrotta: la fotocamera non fornisce immagini. Misurare di nuovo.</translation>
+        <translation>Misurazione interrotta: la fotocamera non fornisce immagini. Ripeti la misura.</translation>
     </message>
 </context>
 <context>

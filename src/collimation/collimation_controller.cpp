@@ -260,6 +260,26 @@ int CollimationController::clampToCapability(int value, const CameraPropertyRang
     return std::clamp(value, range.min, std::max(range.min, range.max));
 }
 
+void CollimationController::boundToCamera(const QString& what)
+{
+    CameraSettings& c = cam();
+    const auto bound = [&what](const char* name, int& value, int bounded) {
+        if (value == bounded)
+            return;
+        qWarning().noquote() << "[FocusPreset]" << what << "- Wert ausserhalb des Kamerabereichs:" << name << value
+                             << "->" << bounded;
+        value = bounded;
+    };
+    // Without a range yet (no camera reported one) the exposure waits for it, as the live one does.
+    bound("exposure", c.captureTimeMs, clampToCapability(c.captureTimeMs, m_caps.exposure));
+    bound("brightness", c.brightness, clampToCapability(c.brightness, m_caps.brightness));
+    bound("contrast", c.contrast, clampToCapability(c.contrast, m_caps.contrast));
+    bound("saturation", c.saturation, clampToCapability(c.saturation, m_caps.saturation));
+    bound("gain", c.gain, clampToCapability(c.gain, m_caps.gain));
+    if (c.focusRangeMax > c.focusRangeMin)
+        bound("focus", c.focusValue, std::clamp(c.focusValue, c.focusRangeMin, c.focusRangeMax));
+}
+
 void CollimationController::setResolutionX(int value)
 {
     applyCameraSetting([value](CameraSettings& c) { c.cameraResolutionX = value; });
@@ -911,6 +931,7 @@ void CollimationController::applyFocusPreset(int index)
 {
     if (!m_presets.apply(index, cam()))
         return;
+    boundToCamera(m_presets.nameAt(index));
     pushSettings();
     emit cameraSettingsChanged();
     emit overlaySettingsChanged();

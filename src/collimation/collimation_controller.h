@@ -868,6 +868,10 @@ private:
     void applyBlobSetting(Store store);
     void setCenterCoordinate(double CameraSettings::*field, double value);
     int clampToCapability(int value, const CameraPropertyRange& range) const;
+    // Moves the camera values of the record into the ranges the running camera offers, as its
+    // setters would; logs each moved value. A preset may hold values of another camera, or a
+    // file's out-of-range numbers.
+    void boundToCamera(const QString& what);
 
     void onRunningChanged(bool running);
     void onCapabilitiesDetected(const CameraCapabilities& caps);

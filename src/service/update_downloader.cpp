@@ -458,7 +458,8 @@ void UpdateDownloader::finishSignature(QNetworkReply::NetworkError error, const 
         const SourceText text =
             ui(QT_TR_NOOP("Die Signatur der geladenen Datei ist nicht in Ordnung (%1). Die Datei wurde verworfen."))
                 .arg(reason);
-        qWarning().noquote() << "[UpdateDownload] Signatur abgelehnt:" << text.untranslated() << "- Datei verworfen";
+        qWarning().noquote() << "[UpdateDownload] Signatur abgelehnt:" << SourceText("", "%1").arg(reason).untranslated()
+                             << "- Datei geloescht";
         fail(text, {}, Failure::Refused);
     };
     if (error != QNetworkReply::NoError) {
@@ -529,13 +530,12 @@ bool UpdateDownloader::removeUpdateFile(const QString& path, const QString& why)
     if (path.isEmpty() || (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()))
         return true;
     if (datafile::removeOwnFile(path)) {
-        qInfo().noquote() << "[UpdateDownload]" << why << "- geloescht:" << QFileInfo(path).fileName();
+        qInfo().noquote() << "[UpdateDownload]" << why << "geloescht:" << QFileInfo(path).fileName();
         return true;
     }
     const QString reason = datafile::notOwnFileReason(path);
-    qWarning().noquote() << "[UpdateDownload]" << why << "- nicht geloescht"
-                         << QStringLiteral("(%1):").arg(reason.isEmpty() ? QStringLiteral("nicht entfernbar") : reason)
-                         << nativePath(path);
+    qWarning().noquote() << "[UpdateDownload]" << why << "liess sich nicht loeschen:" << nativePath(path)
+                         << QStringLiteral("(%1)").arg(reason.isEmpty() ? QStringLiteral("nicht entfernbar") : reason);
     return false;
 }
 
@@ -600,7 +600,7 @@ void UpdateDownloader::prepareFor(const QString& version, const QString& sha256,
         return;
     }
     if (fileSize >= 1 && info.size() != fileSize) {
-        removeInstaller(path, QStringLiteral("vorhandene Datei hatte die falsche Groesse"));
+        removeInstaller(path, QStringLiteral("vorhandene Datei hatte die falsche Groesse,"));
         return;
     }
     // Digest and signature read the whole package: both run off the GUI thread meanwhile.
@@ -623,8 +623,9 @@ void UpdateDownloader::adoptChecked(const QString& path, const QString& version,
         if (!result.readable) {
             // Unreadable now is not proof of a bad file: it stays for a later check.
         } else if (result.actualDigest.compare(sha256, Qt::CaseInsensitive) != 0) {
-            qWarning().noquote() << "[UpdateDownload] vorhandene Datei hatte die falsche Pruefsumme";
-            removeInstaller(path, QStringLiteral("vorhandene Datei hatte die falsche Pruefsumme"));
+            qWarning().noquote() << "[UpdateDownload] vorhandene Datei hatte die falsche Pruefsumme:" << result.actualDigest
+                                 << "- erwartet" << sha256;
+            removeInstaller(path, QStringLiteral("vorhandene Datei hatte die falsche Pruefsumme,"));
         } else if (!result.signatureOk) {
             qWarning().noquote() << "[UpdateDownload] vorhandene Datei mit ungueltiger Signatur:" << result.reason;
             removeInstaller(path, QStringLiteral("vorhandene Datei mit ungueltiger Signatur"));

@@ -1262,6 +1262,55 @@ private slots:
 
     // --- focus presets -----------------------------------------------------------------------------
 
+    // A preset made under one camera's ranges (or read from a file) brings only values the
+    // running camera offers: each is moved into its range as its setter would, never applied as
+    // it stands.
+    void presetValuesComeIntoTheCameraRange_data()
+    {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<int>("min");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("applied");
+        QTest::newRow("exposure above") << "exposure" << 1 << 5000 << 2147483647 << 5000;
+        QTest::newRow("exposure below") << "exposure" << 3 << 5000 << 1 << 3;
+        QTest::newRow("brightness above") << "brightness" << -64 << 64 << 200 << 64;
+        QTest::newRow("contrast below") << "contrast" << 0 << 95 << -50 << 0;
+        QTest::newRow("saturation above") << "saturation" << 0 << 128 << 1000 << 128;
+        QTest::newRow("gain below") << "gain" << 16 << 255 << 0 << 16;
+        QTest::newRow("gain inside") << "gain" << 0 << 255 << 100 << 100;
+    }
+
+    void presetValuesComeIntoTheCameraRange()
+    {
+        QFETCH(QString, property);
+        QFETCH(int, min);
+        QFETCH(int, max);
+        QFETCH(int, stored);
+        QFETCH(int, applied);
+        const auto control = property == "exposure" ? &CameraCapabilities::exposure
+            : property == "brightness"              ? &CameraCapabilities::brightness
+            : property == "contrast"                ? &CameraCapabilities::contrast
+            : property == "saturation"              ? &CameraCapabilities::saturation
+                                                    : &CameraCapabilities::gain;
+        CollimationRig rig(settingsFor("cam1"), {device("cam1", "Cam cam1")});
+        CollimationController& c = *rig.controller;
+        rig.camera().captureTimeUserSet = true;
+        rig.camera().captureTimeMs = min;
+        emit rig.camCtl()->cameraCapabilitiesDetected(capsWith(control, -2147483647, 2147483647));
+        QVERIFY(c.setProperty(property.toLatin1(), stored));
+        QCOMPARE(c.property(property.toLatin1()).toInt(), stored);
+        c.addFocusPreset(QStringLiteral("andere Kamera"));
+
+        emit rig.camCtl()->cameraCapabilitiesDetected(capsWith(control, min, max));
+        QVERIFY(c.setProperty(property.toLatin1(), min + (max - min) / 2));
+        c.applyFocusPreset(0);
+        QCOMPARE(c.activeFocusPresetIndex(), 0);
+        QCOMPARE(c.property(property.toLatin1()).toInt(), applied);
+        // The camera and the saved settings get the value in range.
+        QCOMPARE(rig.camCtl()->settingsSnapshot(), rig.settings());
+    }
+
     void presetSelectionAndDirtyFlag()
     {
         CollimationRig rig(settingsFor("cam1"), {device("cam1", "Cam cam1")});

@@ -1,5 +1,6 @@
-// The French catalogue speaks to the user as the German texts do, with the informal "tu": no
-// text of it uses the formal forms, in pronouns or in the verbs' imperatives.
+// The French, Spanish and Italian catalogues speak to the user as the German texts do, with the
+// informal "tu"/"tú": no text of them uses the formal forms, in pronouns or in the verbs'
+// imperatives (nor, in Italian, an infinitive standing for one).
 
 #include <QFile>
 #include <QRegularExpression>
@@ -15,10 +16,10 @@ struct Entry
     QString translation;
 };
 
-QList<Entry> frenchEntries()
+QList<Entry> catalogueEntries(const QString& language)
 {
     QList<Entry> entries;
-    QFile file(QStringLiteral(KLARVIS_SOURCE_DIR "/i18n/fr.ts"));
+    QFile file(QStringLiteral(KLARVIS_SOURCE_DIR "/i18n/%1.ts").arg(language));
     if (!file.open(QIODevice::ReadOnly))
         return entries;
     QXmlStreamReader xml(&file);
@@ -46,17 +47,26 @@ class TestFrenchCatalogue : public QObject
 private slots:
     void addressesTheUserInformally_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("pattern");
-        QTest::newRow("pronouns") << QStringLiteral("\\b(vous|votre|vos)\\b");
-        QTest::newRow("polite request") << QStringLiteral("\\bveuillez\\b");
+        QTest::newRow("fr pronouns") << "fr" << QStringLiteral("\\b(vous|votre|vos)\\b");
+        QTest::newRow("fr polite request") << "fr" << QStringLiteral("\\bveuillez\\b");
         // "chez" and "assez" end alike but are no verbs.
-        QTest::newRow("imperative") << QStringLiteral("\\b(?!chez\\b|assez\\b)\\w+ez\\b");
+        QTest::newRow("fr imperative") << "fr" << QStringLiteral("\\b(?!chez\\b|assez\\b)\\w+ez\\b");
+        QTest::newRow("es pronouns") << "es" << QStringLiteral("\\b(usted|ustedes)\\b");
+        QTest::newRow("es imperative")
+            << "es" << QStringLiteral("\\b(vuelva|haga|gire|elija|cambie|pulse|compruebe|intente|seleccione|"
+                                      "espere|reinicie|asegúrese|introduzca|escriba|revise|utilice)\\b");
+        QTest::newRow("it infinitive as imperative")
+            << "it" << QStringLiteral("(^|[.:!–⟳]\\s*)(misurare|ruotare|fare clic|selezionare|premere|scegliere|"
+                                      "controllare|riprovare)\\b");
     }
 
     void addressesTheUserInformally()
     {
+        QFETCH(QString, language);
         QFETCH(QString, pattern);
-        const QList<Entry> entries = frenchEntries();
+        const QList<Entry> entries = catalogueEntries(language);
         QVERIFY(entries.size() > 100);
         const QRegularExpression formal(pattern, QRegularExpression::CaseInsensitiveOption
                                                      | QRegularExpression::UseUnicodePropertiesOption);

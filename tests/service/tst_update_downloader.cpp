@@ -47,6 +47,39 @@ QString sha256(const QByteArray& bytes)
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
+// The log's lines while it lives; Qt Test's own handler still sees them, for ignoreMessage.
+class LogLines
+{
+public:
+    LogLines()
+    {
+        s_lines.clear();
+        s_previous = qInstallMessageHandler(&LogLines::take);
+    }
+    ~LogLines()
+    {
+        qInstallMessageHandler(s_previous);
+    }
+    bool has(const QString& pattern) const
+    {
+        return !s_lines.filter(QRegularExpression(pattern)).isEmpty();
+    }
+    QString all() const
+    {
+        return s_lines.join(QLatin1Char('\n'));
+    }
+
+private:
+    static void take(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        s_lines << text;
+        if (s_previous)
+            s_previous(type, context, text);
+    }
+    static inline QStringList s_lines;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
 // Every entry of the updates folder (temporary save files included).
 QStringList updatesFolder()
 {
@@ -349,10 +382,20 @@ private slots:
             qputenv("https_proxy", proxy.address());
         }
 
+        const LogLines log;
         m_downloader->start(url, digest, size, version);
         waitUntilSettled();
         QCOMPARE(m_downloader->state(), UpdateDownloader::Failed);
         QVERIFY2(m_downloader->errorText().startsWith(errorText), qPrintable(m_downloader->errorText()));
+        // A refused signature is logged in the log's own words, its reason between them (a
+        // signature too large to fetch is a failed download, logged as such).
+        const QString signatureRefusal = QStringLiteral("Die Signatur der geladenen Datei ist nicht in Ordnung (");
+        if (errorText.startsWith(signatureRefusal) && kind != QLatin1String("huge signature")) {
+            const QString reason = errorText.mid(signatureRefusal.size()).section(QLatin1Char(')'), 0, 0);
+            QVERIFY2(log.has(QStringLiteral("^\\[UpdateDownload\\] Signatur abgelehnt: %1.* - Datei geloescht$")
+                                 .arg(QRegularExpression::escape(reason))),
+                     qPrintable(log.all()));
+        }
         QVERIFY(!proxy.refusalRanOut());
         QCOMPARE(m_downloader->packageRefused(), packageRefused);
         if (kind == QLatin1String("long head"))
@@ -556,17 +599,24 @@ private slots:
     {
         QTest::addColumn<QString>("earlier");
         QTest::addColumn<bool>("adopted");
-        QTest::newRow("verified package") << "good" << true;
-        QTest::newRow("tampered package") << "tampered" << false;
-        QTest::newRow("signature missing") << "unsigned" << false;
-        QTest::newRow("wrong size") << "short" << false;
-        QTest::newRow("other signer") << "other signer" << false;
+        // How the log says what went (the older package goes in every case).
+        QTest::addColumn<QString>("logLine");
+        QTest::newRow("verified package") << "good" << true << "altes Setup geloescht: klarVis-1\\.1\\.0-linux-x64\\.deb$";
+        QTest::newRow("tampered package")
+            << "tampered" << false << "vorhandene Datei hatte die falsche Pruefsumme, geloescht: klarVis-1\\.2\\.0";
+        QTest::newRow("signature missing")
+            << "unsigned" << false << "vorhandene Datei mit ungueltiger Signatur geloescht: klarVis-1\\.2\\.0";
+        QTest::newRow("wrong size")
+            << "short" << false << "vorhandene Datei hatte die falsche Groesse, geloescht: klarVis-1\\.2\\.0";
+        QTest::newRow("other signer")
+            << "other signer" << false << "vorhandene Datei mit ungueltiger Signatur geloescht: klarVis-1\\.2\\.0";
     }
 
     void adoptsAndCleansUp()
     {
         QFETCH(QString, earlier);
         QFETCH(bool, adopted);
+        QFETCH(QString, logLine);
         QByteArray package = m_update.package;
         QByteArray signature = m_update.signature;
         if (earlier == QLatin1String("tampered"))
@@ -583,9 +633,11 @@ private slots:
         test::writeFile(updates + QStringLiteral("/klarVis-1.1.0-linux-x64.deb.p7s"), "alt");
         test::writeFile(updates + QStringLiteral("/notizen.txt"), "bleibt");
 
+        const LogLines log;
         m_downloader->prepareFor(kVersion, sha256(m_update.package), m_update.package.size());
         waitUntilSettled();
         QCOMPARE(m_downloader->state(), adopted ? UpdateDownloader::Ready : UpdateDownloader::Idle);
+        QVERIFY2(log.has(QStringLiteral("^\\[UpdateDownload\\] ") + logLine), qPrintable(log.all()));
         QStringList expected{QStringLiteral("notizen.txt")};
         if (adopted) {
             expected << kPackage << kPackage + QStringLiteral(".p7s");
@@ -612,7 +664,13 @@ private slots:
         m_downloader->prepareFor(kVersion, sha256(m_update.package), m_update.package.size());
         waitUntilSettled();
         QCOMPARE(m_downloader->state(), UpdateDownloader::Ready);
-        m_downloader->discardAll();
+        {
+            const LogLines log;
+            m_downloader->discardAll();
+            QVERIFY2(log.has(QStringLiteral("^\\[UpdateDownload\\] kein Update noetig, Setup geloescht: %1$")
+                                 .arg(QRegularExpression::escape(kPackage))),
+                     qPrintable(log.all()));
+        }
         QCOMPARE(m_downloader->state(), UpdateDownloader::Idle);
         QCOMPARE(m_downloader->filePath(), QString());
         QCOMPARE(m_downloader->version(), QString());
@@ -727,7 +785,7 @@ private slots:
             }
             const QString reason = secondName ? QStringLiteral("Datei mit 2 Namen")
                                               : QStringLiteral("Datei eines anderen Kontos");
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[UpdateDownload\\] .* - nicht geloescht \\(%1\\): %2$")
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[UpdateDownload\\] .* liess sich nicht loeschen: %2 \\(%1\\)$")
                                                                       .arg(reason, QRegularExpression::escape(path))));
         }
         const auto untouched = [&] {
@@ -750,9 +808,9 @@ private slots:
 
         // The download would replace the file under that name: refused, and said.
         serve(m_update.package, m_update.signature);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[UpdateDownload\\] .* - nicht geloescht")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[UpdateDownload\\] .* liess sich nicht loeschen")));
         if (names.size() > 1)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[UpdateDownload\\] .* - nicht geloescht")));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[UpdateDownload\\] .* liess sich nicht loeschen")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[UpdateDownload\\] Fehlgeschlagen: fremde Datei")));
         m_downloader->start(packageUrl(), sha256(m_update.package), m_update.package.size(), kVersion);
         waitUntilSettled();

@@ -20,6 +20,9 @@ Item {
     readonly property color plateBorder: Qt.rgba(1, 1, 1, 0.15)
     property int renamingIndex: -1
     property bool adding: false
+    // The room the window leaves the strip below its top; the preset list scrolls inside what
+    // is left of it, so that no chip lies beyond the window's edge or under a control there.
+    property real maximumHeight: Window.window ? Window.height - y : Infinity
 
     // The chips are rebuilt from this copy, after an open rename has been closed: a rebuilt list
     // may hold another preset at the renamed index, and Enter must never rename that one.
@@ -66,7 +69,7 @@ Item {
 
     width: Rules.stripWidth(layoutCol.implicitWidth)
     implicitHeight: layoutCol.implicitHeight
-    height: implicitHeight
+    height: Math.min(implicitHeight, Math.max(0, maximumHeight))
 
     Component.onCompleted: presets = Collimation.focusPresets
 
@@ -108,6 +111,7 @@ Item {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
+        height: strip.height
         spacing: 4
 
         Row {
@@ -279,6 +283,10 @@ Item {
             id: presetBox
             objectName: "presetBox"
             Layout.fillWidth: true
+            // Where the room is short the plate gives way, down to one chip, and its list scrolls.
+            Layout.fillHeight: true
+            Layout.maximumHeight: implicitHeight
+            Layout.minimumHeight: strip.chipHeight + 2 * strip.platePadding
             implicitWidth: strip._widestChip + 2 * strip.platePadding
             implicitHeight: strip._listHeight + 2 * strip.platePadding
             visible: strip.presets.length > 0
@@ -288,20 +296,30 @@ Item {
                 restColor: strip.plateColor
             }
 
-            // Only the chips within the window's height are built. Nothing scrolls: the list
-            // stands still, as a column of all the chips would.
+            // Only the chips in view are built. A list longer than the plate scrolls under the
+            // wheel and a drag, with a bar in the plate's right padding.
             ListView {
                 id: presetCol
                 objectName: "presetCol"
-                anchors.top: parent.top
-                anchors.left: parent.left
-                anchors.right: parent.right
+                anchors.fill: parent
                 anchors.margins: strip.platePadding
-                height: Window.window ? Math.min(strip._listHeight, Window.height) : strip._listHeight
                 spacing: 2
-                interactive: false
+                clip: contentHeight > height
+                interactive: contentHeight > height
+                boundsBehavior: Flickable.StopAtBounds
                 cacheBuffer: 0
                 model: strip.presets
+
+                ScrollBar.vertical: ScrollBar {
+                    objectName: "presetScrollBar"
+                    parent: presetBox
+                    x: presetBox.width - width
+                    y: presetCol.y
+                    width: strip.platePadding
+                    height: presetCol.height
+                    padding: 1
+                    policy: presetCol.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                }
 
                 delegate: Item {
                     id: chip
@@ -326,8 +344,8 @@ Item {
                     height: strip.chipHeight
                     implicitWidth: Rules.chipWidth(
                         [18].concat(showsUpdate ? [strip.iconSize] : [])
-                            .concat([strip.iconSize, nameLabel.implicitWidth])
-                            .concat(valuePill.visible ? [valueLabel.implicitWidth + 10] : []))
+                            .concat([strip.iconSize, Math.ceil(nameLabel.implicitWidth)])
+                            .concat(valuePill.visible ? [Math.ceil(valueLabel.implicitWidth) + 10] : []))
                     implicitHeight: strip.chipHeight
 
                     Rectangle {

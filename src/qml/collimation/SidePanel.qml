@@ -17,6 +17,8 @@ Item {
     // the picture between both panels (the window sets it).
     property int shownContentWidth: contentWidth
     readonly property int handleWidth: 28
+    // The handle's round button, for what the window lays beside the panel to keep clear of.
+    readonly property Item handleItem: handle
     // The window edge the panel lies at; its handle is on the other side.
     property bool atLeftEdge: true
     // The panel's TabButtons.

@@ -105,6 +105,13 @@ Instantiator {
                              ? popupOwner.popupOf(popupItem) : null
         if (!dialog || dialog.modal)
             return
+        // Below the notice band, as every dialog of the window opens: the band lies above the
+        // dialogs, and would hide the dialog's title and its first controls.
+        dialog.topMargin = Qt.binding(() => Math.max(0, dialog.bottomMargin) + WindowRoom.top)
+        // The colour dialog's eyedropper takes the colour shown on the screen: a veil over the
+        // window would tint every colour it samples there.
+        if (!bar)
+            dialog.dim = false
         dialog.closePolicy = Popup.CloseOnEscape
         dialog.modal = true
         // The bar's ground is always white, and the dark theme writes its folders in white on

@@ -22,14 +22,15 @@ function chipWidth(elementWidths) {
 }
 
 // A chip's width from its parts' natural widths, built without the chip: the "↻" and the value
-// count only where they show.
+// count only where they show. A text's width is taken up to the whole pixel, as the chip's row
+// lays it out; a fraction less would cut the name's last letter.
 function chipWidthOf(iconSize, nameWidth, valueWidth, withUpdate, showValue) {
     const parts = [18]
     if (withUpdate)
         parts.push(iconSize)
-    parts.push(iconSize, nameWidth)
+    parts.push(iconSize, Math.ceil(nameWidth))
     if (showValue)
-        parts.push(valueWidth + 10)
+        parts.push(Math.ceil(valueWidth) + 10)
     return chipWidth(parts)
 }
 

@@ -26,6 +26,15 @@ Rectangle {
     signal createRequested()
     signal collimateRequested()
 
+    // The prompt's button stays in view whatever the band above the page leaves: where the
+    // prompt's texts and its button do not fit above the row of the way without a profile, the
+    // button stands just above that row and the texts scroll in the room above it.
+    readonly property Item _promptButton: Profiles.listUnreadable ? createAfterUnreadableButton : createButton
+    readonly property int _promptButtonGap: 24
+    readonly property bool _promptFits:
+        promptView.shown.implicitHeight + _promptButtonGap + _promptButton.height
+            <= directRow.y - 12 - 2 * promptView.pad
+
     anchors.fill: parent
     color: Theme.settingsPanelBg
 
@@ -163,7 +172,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: directRow.top
-        anchors.bottomMargin: 12
+        anchors.bottomMargin: 12 + (homeScreen._promptFits ? 0 : homeScreen._promptButton.height + homeScreen._promptButtonGap)
         visible: Profiles.isEmpty
         clip: true
         contentWidth: width
@@ -181,7 +190,8 @@ Rectangle {
             id: firstStart
             objectName: "firstStart"
             x: Math.round((promptView.width - width) / 2)
-            y: promptView.topFor(implicitHeight)
+            y: promptView.topFor(homeScreen._promptFits ? implicitHeight + homeScreen._promptButtonGap + createButton.height
+                                                        : implicitHeight)
             width: Math.min(460, homeScreen.width - 64)
             spacing: 14
             visible: Profiles.isEmpty && !Profiles.listUnreadable
@@ -215,16 +225,6 @@ Rectangle {
                 color: Theme.textMuted
                 wrapMode: Text.WordWrap
             }
-
-            Button {
-                objectName: "createButton"
-                Layout.alignment: Qt.AlignHCenter
-                Layout.topMargin: 10
-                text: qsTr("Teleskop anlegen")
-                Material.background: Theme.accent
-                Material.foreground: "white"
-                onClicked: homeScreen.createRequested()
-            }
         }
 
         // A list that could not be read is no first start: the user's telescopes are in the file
@@ -233,7 +233,9 @@ Rectangle {
             id: unreadableList
             objectName: "unreadableList"
             x: Math.round((promptView.width - width) / 2)
-            y: promptView.topFor(implicitHeight)
+            y: promptView.topFor(homeScreen._promptFits
+                                 ? implicitHeight + homeScreen._promptButtonGap + createAfterUnreadableButton.height
+                                 : implicitHeight)
             width: Math.min(460, homeScreen.width - 64)
             spacing: 14
             visible: Profiles.isEmpty && Profiles.listUnreadable
@@ -278,17 +280,36 @@ Rectangle {
                 color: Theme.textMuted
                 wrapMode: Text.WordWrap
             }
-
-            Button {
-                objectName: "createAfterUnreadableButton"
-                Layout.alignment: Qt.AlignHCenter
-                Layout.topMargin: 10
-                text: qsTr("Neues Teleskop anlegen")
-                Material.background: Theme.accent
-                Material.foreground: "white"
-                onClicked: homeScreen.createRequested()
-            }
         }
+    }
+
+    // Below the prompt's texts where they fit, else just above the row beneath.
+    Button {
+        id: createButton
+        objectName: "createButton"
+        x: Math.round((homeScreen.width - width) / 2)
+        y: homeScreen._promptFits
+           ? promptView.y + firstStart.y + firstStart.implicitHeight + homeScreen._promptButtonGap
+           : promptView.y + promptView.height + homeScreen._promptButtonGap
+        visible: firstStart.visible
+        text: qsTr("Teleskop anlegen")
+        Material.background: Theme.accent
+        Material.foreground: "white"
+        onClicked: homeScreen.createRequested()
+    }
+
+    Button {
+        id: createAfterUnreadableButton
+        objectName: "createAfterUnreadableButton"
+        x: Math.round((homeScreen.width - width) / 2)
+        y: homeScreen._promptFits
+           ? promptView.y + unreadableList.y + unreadableList.implicitHeight + homeScreen._promptButtonGap
+           : promptView.y + promptView.height + homeScreen._promptButtonGap
+        visible: unreadableList.visible
+        text: qsTr("Neues Teleskop anlegen")
+        Material.background: Theme.accent
+        Material.foreground: "white"
+        onClicked: homeScreen.createRequested()
     }
 
     Row {

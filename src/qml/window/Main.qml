@@ -347,6 +347,16 @@ ApplicationWindow {
         anchors.topMargin: 12
         anchors.left: leftPanel.right
         anchors.leftMargin: 12
+        // It ends above the zoom bar, and above the right panel's handle where it reaches over
+        // that, so that both stay free; its list scrolls in what is left.
+        maximumHeight: {
+            let bottom = zoomControl.y - 12
+            const handle = rightPanel.handleItem
+            const handleLeft = rightPanel.x + handle.parent.x + handle.x
+            if (x + width + 12 > handleLeft)
+                bottom = Math.min(bottom, rightPanel.y + handle.parent.y + handle.y - 12)
+            return bottom - y
+        }
         visible: Collimation.running
     }
 

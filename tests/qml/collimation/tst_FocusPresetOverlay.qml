@@ -96,6 +96,41 @@ TestCase {
         tryCompare(strip, "width", 150)
     }
 
+    // Below its largest width the strip is as wide as its longest name needs: no name is cut,
+    // with or without the value pill and the update mark, whatever fraction of a pixel the
+    // texts' widths end in.
+    function test_namesWholeBelowTheLimit_data() {
+        return [
+            { tag: "long name with value", names: ["Mond", "Saturn Barlow 2x Nacht"], showValue: true, dirty: false },
+            { tag: "numbered with value", names: ["Preset Nr 9", "Preset Nr 10", "Preset Nr 11"], showValue: true,
+              dirty: false },
+            { tag: "numbered, update mark", names: ["Preset Nr 10", "Preset Nr 11"], showValue: true, dirty: true },
+            { tag: "without value", names: ["Saturn Barlow 2x Nacht", "Jupiter"], showValue: false, dirty: false },
+            { tag: "narrow letters", names: ["ill.ill.ill.ill.ill.ill", "fiji"], showValue: true, dirty: false },
+            { tag: "wide letters", names: ["WMWMWMWMWMWMWM", "Venus"], showValue: true, dirty: true },
+        ]
+    }
+
+    function test_namesWholeBelowTheLimit(data) {
+        Settings.focusPresetShowValue = data.showValue
+        const strip = createTemporaryObject(stripComponent, testCase)
+        for (let i = 0; i < data.names.length; ++i) {
+            Collimation.focusValue = 1000 + 7 * i
+            Collimation.addFocusPreset(data.names[i])
+        }
+        if (data.dirty)
+            Collimation.focusValue = 4242
+        compare(Collimation.activeFocusPresetDirty, data.dirty)
+        settle(strip)
+        verify(strip.width < strip.maxWidth, "the strip is " + strip.width + " px wide")
+        for (let i = 0; i < data.names.length; ++i) {
+            const label = findChild(chip(strip, i), "nameLabel")
+            waitForItemPolished(findChild(chip(strip, i), "chipRow"))
+            verify(!label.truncated, "\"" + data.names[i] + "\" is cut at " + label.width + " px in a strip "
+                   + strip.width + " px wide")
+        }
+    }
+
     // The plate is as wide as the widest chip would be, built or not.
     function test_widthFromTheChipsTexts_data() {
         return [

@@ -1118,12 +1118,14 @@ TestCase {
             { tag: "de, without a profile", language: "de", click: "directLabel" },
             { tag: "en, create", language: "en", click: "createButton" },
             { tag: "en, without a profile", language: "en", click: "directLabel" },
+            { tag: "it, create", language: "it", click: "createButton" },
         ]
     }
 
     // At a first start with two start notices and the update banner above the page, the
-    // welcome's button and the row of the way without a profile lie apart, each inside the page
-    // once the user has scrolled to it, and a click on either does what it shows.
+    // welcome's button and the row of the way without a profile lie apart, both inside the page
+    // without any scrolling (the welcome's texts give way), and a click on either does what it
+    // shows.
     function test_homeButtonsKeepApart(data) {
         for (const entry of Profiles.list)
             verify(Profiles.removeProfile(entry.id))
@@ -1154,14 +1156,6 @@ TestCase {
             Helpers.settle(testCase, direct)
             waitForRendering(w.contentItem)
             const pageRect = sceneRect(page)
-            // As a user scrolls the welcome to its button, where it has to.
-            const clear = () => contains(pageRect, sceneRect(create))
-                                && sceneRect(create).y + create.height <= sceneRect(direct).y
-            for (let i = 0; i < 20 && !clear(); ++i) {
-                mouseWheel(page, page.width / 2, page.height / 3, 0, -120)
-                wait(50)
-            }
-            waitForRendering(w.contentItem)
             const button = sceneRect(create)
             const row = sceneRect(direct)
             verify(contains(pageRect, button), "the button " + text(button) + " leaves the page " + text(pageRect))
@@ -1287,5 +1281,118 @@ TestCase {
         tryCompare(bar.dialog, "visible", false)
         compare(Settings.screenshotPath, stored)
         Settings.screenshotPath = ""
+    }
+
+    // More presets than the window's height holds: the strip ends inside the window, above the
+    // zoom bar and the footer and clear of the right panel's handle; its list scrolls under the
+    // wheel and a drag, so the last preset comes into view, and a click on it applies it.
+    function test_presetStripReachesEveryPreset_data() {
+        return [
+            { tag: "wheel", how: "wheel" },
+            { tag: "drag", how: "drag" },
+        ]
+    }
+
+    function test_presetStripReachesEveryPreset(data) {
+        const w = openMain()
+        w.collimateDirectly()
+        const focus = Collimation.focusValue
+        try {
+            for (let i = 1; i <= 40; ++i) {
+                Collimation.focusValue = i
+                Collimation.addFocusPreset("Preset Nr " + i)
+            }
+            Collimation.focusValue = 500
+            const strip = Helpers.part(testCase, w, "focusPresetOverlay")
+            strip.visible = true
+            const bar = Helpers.part(testCase, w, "zoomControl")
+            bar.running = true
+            tryVerify(() => bar.visible, 2000, "the zoom bar is not shown")
+            const list = findChild(strip, "presetCol")
+            Helpers.settle(testCase, list)
+            Helpers.settle(testCase, bar)
+            waitForRendering(w.contentItem)
+            const shown = sceneRect(strip)
+            verify(contains(Qt.rect(0, 0, w.width, w.height), shown), "the strip " + text(shown) + " leaves the window")
+            const rightPanel = Helpers.part(testCase, w, "rightPanel")
+            const handle = sceneRect(findChild(rightPanel, "handle"))
+            for (const [name, r] of [["zoom bar", sceneRect(bar)], ["footer", sceneRect(Helpers.part(testCase, w, "footerBar"))],
+                                     ["right panel's handle", handle]])
+                verify(!overlaps(shown, r), "the strip " + text(shown) + " lies over the " + name + " " + text(r))
+            const view = sceneRect(list)
+            verify(contains(shown, view), "the list " + text(view) + " leaves the strip " + text(shown))
+            const last = () => list.itemAtIndex(39)
+            const lastInView = () => last() !== null && contains(view, sceneRect(last()))
+            verify(!lastInView())
+            for (let i = 0; i < 100 && !lastInView(); ++i) {
+                const before = list.contentY
+                if (data.how === "wheel")
+                    mouseWheel(list, list.width / 2, list.height / 2, 0, -120)
+                else
+                    mouseDrag(list, list.width - 12, list.height - 4, 0, -(list.height - 8), Qt.LeftButton)
+                tryVerify(() => list.contentY !== before || lastInView(), 2000, "the list does not move at " + before)
+                tryVerify(() => !list.moving, 5000)
+            }
+            verify(lastInView(), "the 40th preset does not come into view")
+            const target = findChild(last(), "chipMouse")
+            const spot = target.mapToItem(null, target.width / 2, target.height / 2)
+            mouseClick(w.contentItem, spot.x, spot.y)
+            compare(Collimation.activeFocusPresetIndex, 39)
+            compare(Collimation.focusValue, 40)
+        } finally {
+            while (Collimation.focusPresets.length > 0)
+                Collimation.removeFocusPreset(0)
+            Collimation.focusValue = focus
+        }
+    }
+
+    function test_colorDialogBelowTheNotices_data() {
+        return [
+            { tag: "de", language: "de" },
+            { tag: "fr", language: "fr" },
+        ]
+    }
+
+    // With start notices in the band at the window's top, Qt's colour dialog opens below the
+    // band: its title and its eyedropper lie in view and take clicks. The window beside the
+    // dialog keeps its colours, since the eyedropper samples what the screen shows there.
+    function test_colorDialogBelowTheNotices(data) {
+        for (const kind of ["profilesInPart", "typesDamaged"]) {
+            const folder = testFiles.scratchFolder("farbe-" + kind + "-" + data.tag)
+            const file = folder + "/" + kind + ".json"
+            verify(testFiles.writeText(file + ".kaputt", "{kaputt"))
+            testFiles.addDataNotice(file, file + ".kaputt", kind)
+        }
+        const w = openMain()
+        try {
+            w.collimateDirectly()
+            setLanguage(w, data.language)
+            const band = Helpers.part(testCase, w, "dataNoticeBanner")
+            tryCompare(band, "visible", true)
+            tryVerify(() => band.room > 40, 2000, "the band takes " + band.room + " px")
+            Collimation.circle1Enabled = true
+            const button = Helpers.part(testCase, Helpers.part(testCase, w, "circleRow1"), "circleColor")
+            let root = w.contentItem
+            while (root.parent)
+                root = root.parent
+            waitForRendering(w.contentItem)
+            const spotBeside = Qt.point(w.width - 6, w.height - 6)
+            const before = grabImage(root).pixel(spotBeside.x, spotBeside.y)
+            mouseClick(button)
+            let popup = null
+            tryVerify(() => (popup = openColorDialogItem(w)) !== null)
+            waitForItemPolished(popup)
+            waitForRendering(w.contentItem)
+            const after = grabImage(root).pixel(spotBeside.x, spotBeside.y)
+            verify(Qt.colorEqual(before, after), "beside the dialog the window turned from " + before + " to " + after)
+            const frame = sceneRect(popup)
+            verify(frame.y >= band.room - 0.5, "the dialog " + text(frame) + " opens under the band, "
+                   + band.room + " px high")
+            verify(contains(Qt.rect(0, 0, w.width, w.height), frame), "the dialog " + text(frame) + " leaves the window")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !popup.visible)
+        } finally {
+            Startup.dismissDataNotices()
+        }
     }
 }
