@@ -1,6 +1,8 @@
 // The build step that puts the QML compiler's register declarations into one order: it sorts the
 // runs it knows, and fails the build on a file whose compiled functions it cannot find them in.
 
+#include "fixtures/test_timeouts.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -52,7 +54,7 @@ private slots:
         file.close();
         QProcess tool;
         tool.start(QStringLiteral(KLARVIS_QMLCACHE_ORDER), {path});
-        QVERIFY(tool.waitForFinished(30000));
+        QVERIFY(tool.waitForFinished(klarvis::test::scaledMs(30000)));
         QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
         QCOMPARE(tool.exitCode(), exitCode);
         if (exitCode != 0)

@@ -1307,7 +1307,7 @@ TestCase {
             strip.visible = true
             const bar = Helpers.part(testCase, w, "zoomControl")
             bar.running = true
-            tryVerify(() => bar.visible, 2000, "the zoom bar is not shown")
+            tryVerify(() => bar.visible, 2000 * testTimeoutFactor, "the zoom bar is not shown")
             const list = findChild(strip, "presetCol")
             Helpers.settle(testCase, list)
             Helpers.settle(testCase, bar)
@@ -1330,8 +1330,8 @@ TestCase {
                     mouseWheel(list, list.width / 2, list.height / 2, 0, -120)
                 else
                     mouseDrag(list, list.width - 12, list.height - 4, 0, -(list.height - 8), Qt.LeftButton)
-                tryVerify(() => list.contentY !== before || lastInView(), 2000, "the list does not move at " + before)
-                tryVerify(() => !list.moving, 5000)
+                tryVerify(() => list.contentY !== before || lastInView(), 2000 * testTimeoutFactor, "the list does not move at " + before)
+                tryVerify(() => !list.moving, 5000 * testTimeoutFactor)
             }
             verify(lastInView(), "the 40th preset does not come into view")
             const target = findChild(last(), "chipMouse")
@@ -1369,7 +1369,7 @@ TestCase {
             setLanguage(w, data.language)
             const band = Helpers.part(testCase, w, "dataNoticeBanner")
             tryCompare(band, "visible", true)
-            tryVerify(() => band.room > 40, 2000, "the band takes " + band.room + " px")
+            tryVerify(() => band.room > 40, 2000 * testTimeoutFactor, "the band takes " + band.room + " px")
             Collimation.circle1Enabled = true
             const button = Helpers.part(testCase, Helpers.part(testCase, w, "circleRow1"), "circleColor")
             let root = w.contentItem
