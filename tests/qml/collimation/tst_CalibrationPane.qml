@@ -279,9 +279,9 @@ TestCase {
         return [
             { tag: "de", text: "Messung abgebrochen: Die Kamera liefert keine Bilder. Bitte erneut messen." },
             { tag: "en", text: "Measurement stopped: the camera delivers no pictures. Please measure again." },
-            { tag: "es", text: "Medición cancelada: la cámara no entrega imágenes. Vuelva a medir." },
+            { tag: "es", text: "Medición cancelada: la cámara no entrega imágenes. Vuelve a medir." },
             { tag: "fr", text: "Mesure interrompue : la caméra ne fournit aucune image. Relance la mesure." },
-            { tag: "it", text: "Misurazione interrotta: la fotocamera non fornisce immagini. Misurare di nuovo." },
+            { tag: "it", text: "Misurazione interrotta: la fotocamera non fornisce immagini. Ripeti la misura." },
         ]
     }
 

@@ -781,8 +781,9 @@ TestCase {
         const title = qsTranslate("ColorButton", "Farbe")
         verify(frame.header && textItem(frame.header, title) !== null, "the dialog is not titled " + title)
         waitForRendering(w.contentItem)
-        const veiled = grabImage(w.contentItem).pixel(spot.x, spot.y)
-        verify(veiled.hslLightness < bare.hslLightness - 0.04, "the panel " + bare + " beside the dialog " + veiled)
+        // No veil: the dialog's eyedropper picks what the window really shows beside it.
+        const beside = grabImage(w.contentItem).pixel(spot.x, spot.y)
+        verify(Qt.colorEqual(beside, bare), "the panel " + bare + " beside the dialog " + beside)
 
         mouseClick(sceneRoot(w), spot.x, spot.y)
         wait(300)
