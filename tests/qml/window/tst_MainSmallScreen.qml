@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import QtQuick.Window
 import QtTest
 import KlarVis
@@ -509,6 +510,8 @@ TestCase {
             rows.push({ tag: "without profile, " + language, language: language, page: "collimation" })
             rows.push({ tag: "long telescope name, camera running, " + language, language: language,
                         page: "collimation", profile: "Refraktor 102/714 auf der Dachterrasse", running: true })
+            rows.push({ tag: "short telescope name, " + language, language: language, page: "collimation",
+                        profile: "Dobson 8 Zoll" })
             rows.push({ tag: "new telescope, " + language, language: language, page: "telescope" })
         }
         return rows
@@ -553,6 +556,12 @@ TestCase {
                        + text(o))
             }
         }
+        // The name is cut only where the camera status beside it has given up all it can.
+        const name = Helpers.part(testCase, crumb, "nameItem")
+        const status = Helpers.part(testCase, bar, "cameraStatus")
+        if (name.visible && name.truncated)
+            verify(status.width <= status.Layout.minimumWidth + 0.5, "\"" + name.text + "\" is cut to "
+                   + Math.round(name.width) + " px beside a camera status " + Math.round(status.width) + " px wide")
         if (data.running)
             bar.running = Qt.binding(() => Collimation.running)
     }
