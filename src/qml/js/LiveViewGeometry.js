@@ -254,11 +254,12 @@ var pictureKeep = 228
 var panelLeastShare = 0.75
 
 // The content widths the two side panels open to in a window `windowWidth` wide. Where their own
-// widths would leave less than `pictureKeep` of the picture, the open ones give up what is
-// lacking in proportion to their widths, down to `panelLeastShare` of them; a shut panel is its
-// handle alone.
-function panelContentWidths(windowWidth, handleWidth, leftOpen, leftWidth, rightOpen, rightWidth) {
-    const wanted = (leftOpen ? leftWidth : 0) + (rightOpen ? rightWidth : 0)
+// widths would leave less than `pictureKeep` of the picture, both give up what is
+// lacking in proportion to their widths, down to `panelLeastShare` of them. The share follows
+// the window alone, not whether the other panel is open: shutting one panel must not move the
+// other's handle from under the pointer.
+function panelContentWidths(windowWidth, handleWidth, leftWidth, rightWidth) {
+    const wanted = leftWidth + rightWidth
     const room = windowWidth - pictureKeep - 2 * handleWidth
     if (wanted <= room)
         return { left: leftWidth, right: rightWidth }

@@ -177,6 +177,10 @@ RowLayout {
                 color: Theme.text
                 style: Text.Raised
                 styleColor: Theme.dark ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(1, 1, 1, 0.8)
+                // The gap beside "Löschen" keeps it from under the form's buttons; a name
+                // wider than what is left goes on in a second line before it is cut.
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
             }
 

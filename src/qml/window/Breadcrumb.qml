@@ -25,6 +25,8 @@ Row {
                 + (withStep ? secondArrow.implicitWidth + currentStep.implicitWidth : 0)
                 + (count - 1) * spacing
     }
+    // The width that shows the name whole, up to its limit of 300 px.
+    readonly property real wholeWidth: Math.ceil(fixedWidth + (name !== "" ? Math.min(nameItem.implicitWidth, 300) : 0))
     // The least width that still shows every item, with the name cut to a few letters.
     readonly property real leastWidth: fixedWidth + (name !== "" ? Math.min(nameItem.implicitWidth, 48) : 0)
 

@@ -44,8 +44,7 @@ ApplicationWindow {
     readonly property alias zoomMin: collimationView.zoomMin
     // A narrow window narrows the open side panels, so the picture still shows between them.
     readonly property var _panelWidths: LiveViewGeometry.panelContentWidths(
-        width, leftPanel.handleWidth, leftPanel.expanded, leftPanel.contentWidth,
-        rightPanel.expanded, rightPanel.contentWidth)
+        width, leftPanel.handleWidth, leftPanel.contentWidth, rightPanel.contentWidth)
 
     title: "klarVis"
     // Below 1024 x 600 the top bar's breadcrumb runs into its neighbours; a smaller screen still

@@ -29,6 +29,24 @@ Rectangle {
     // Between the breadcrumb and the items beside it.
     readonly property int crumbGap: 12
 
+    // What the control row leaves the breadcrumb where the camera status takes only its least
+    // width: the row less the items of fixed width, the gaps between them and the status.
+    function _crumbRoom() {
+        let taken = 0
+        let shown = 0
+        for (let i = 0; i < controlRow.children.length; ++i) {
+            const item = controlRow.children[i]
+            if (!item.visible)
+                continue
+            ++shown
+            if (item === breadcrumbRoom)
+                continue
+            taken += item === cameraStatus ? item.Layout.minimumWidth
+                                           : item.width + item.Layout.leftMargin + item.Layout.rightMargin
+        }
+        return controlRow.width - taken - Math.max(0, shown - 1) * controlRow.spacing - 2 * crumbGap
+    }
+
     height: 90
     color: Theme.topBarBg
 
@@ -120,7 +138,11 @@ Rectangle {
             id: breadcrumbRoom
             objectName: "breadcrumbRoom"
             Layout.fillWidth: true
-            Layout.minimumWidth: breadcrumb.visible ? breadcrumb.leastWidth + 2 * topBar.crumbGap : 0
+            // The name comes before the camera status's width: the status wraps into more lines.
+            Layout.minimumWidth: breadcrumb.visible
+                                 ? Math.max(breadcrumb.leastWidth, Math.min(breadcrumb.wholeWidth, topBar._crumbRoom()))
+                                   + 2 * topBar.crumbGap
+                                 : 0
             Layout.preferredWidth: Layout.minimumWidth
         }
 

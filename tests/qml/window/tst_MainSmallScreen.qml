@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import QtQuick.Window
 import QtTest
 import KlarVis
@@ -509,6 +510,8 @@ TestCase {
             rows.push({ tag: "without profile, " + language, language: language, page: "collimation" })
             rows.push({ tag: "long telescope name, camera running, " + language, language: language,
                         page: "collimation", profile: "Refraktor 102/714 auf der Dachterrasse", running: true })
+            rows.push({ tag: "short telescope name, " + language, language: language, page: "collimation",
+                        profile: "Dobson 8 Zoll" })
             rows.push({ tag: "new telescope, " + language, language: language, page: "telescope" })
         }
         return rows
@@ -553,8 +556,40 @@ TestCase {
                        + text(o))
             }
         }
+        // The name is cut only where the camera status beside it has given up all it can.
+        const name = Helpers.part(testCase, crumb, "nameItem")
+        const status = Helpers.part(testCase, bar, "cameraStatus")
+        if (name.visible && name.truncated)
+            verify(status.width <= status.Layout.minimumWidth + 0.5, "\"" + name.text + "\" is cut to "
+                   + Math.round(name.width) + " px beside a camera status " + Math.round(status.width) + " px wide")
         if (data.running)
             bar.running = Qt.binding(() => Collimation.running)
+    }
+
+    function test_shortTelescopeNameIsWhole_data() {
+        const rows = []
+        for (const language of ["de", "en", "es", "fr", "it"]) {
+            rows.push({ tag: language, language: language, name: "Dobson 8 Zoll" })
+        }
+        return rows
+    }
+
+    // A short telescope name shows whole in the sheet's head, beside the gap that keeps
+    // "Löschen" from under the form's buttons.
+    function test_shortTelescopeNameIsWhole(data) {
+        const w = openMain()
+        setLanguage(w, data.language)
+        const id = Profiles.createProfile({ name: data.name })
+        try {
+            w.openTelescope(id)
+            const heading = Helpers.part(testCase, w, "nameHeading")
+            tryVerify(() => heading.visible && heading.text === data.name)
+            waitForItemPolished(heading.parent)
+            verify(!heading.truncated, "\"" + data.name + "\" is cut to " + Math.round(heading.width) + " px")
+        } finally {
+            w.goHome()
+            Profiles.removeProfile(id)
+        }
     }
 
     function test_sidePanelsLeaveThePictureVisible() {
@@ -569,10 +604,23 @@ TestCase {
         // Narrowed, a panel keeps room for its controls.
         verify(left.width - left.handleWidth >= 0.75 * left.contentWidth, "left panel " + left.width)
         verify(right.width - right.handleWidth >= 0.75 * right.contentWidth, "right panel " + right.width)
-        // One panel shut: the other opens to its own width.
+        // One panel shut, on the long calibration tab: the other keeps its width, so a click
+        // where its handle was still shuts it rather than paging its tab.
+        left.currentTab = 1
+        const width = left.width
+        const handle = Helpers.part(testCase, left, "handleMouse")
+        const at = handle.mapToItem(w.contentItem, handle.width / 2, handle.height / 2)
         mouseClick(Helpers.part(testCase, right, "handleMouse"))
         tryCompare(right, "width", right.handleWidth)
-        tryCompare(left, "width", left.contentWidth + left.handleWidth)
+        wait(250)
+        compare(left.width, width)
+        mouseClick(w.contentItem, at.x, at.y)
+        tryCompare(left, "expanded", false)
+        tryCompare(left, "width", left.handleWidth)
+        // Opened again, the right panel finds the left one shut and takes no more room either.
+        mouseClick(Helpers.part(testCase, right, "handleMouse"))
+        tryCompare(right, "width", right.shownContentWidth + right.handleWidth)
+        verify(right.width - right.handleWidth < right.contentWidth, "right panel " + right.width)
     }
 
     // Every visible part of `item` whose horizontal extent leaves `bounds`, and every text cut
