@@ -6,6 +6,9 @@
 #                            for ten minutes beside busy processes
 #   scripts/test.sh all      both, one after the other from one build, as CI runs them; fails when
 #                            either fails
+#   KLARVIS_JOBS                  parallel compile and test jobs (default: one per core)
+#   KLARVIS_TEST_TIMEOUT_FACTOR   factor on every test's time limit and waits (default: from the
+#                                 cores and the load this script finds before each set)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 set_name=${1:-everyday}
@@ -13,17 +16,72 @@ case "$set_name" in
   everyday | long | all) ;;
   *) echo "unbekannte Testauswahl: $set_name (everyday, long oder all)" >&2; exit 2 ;;
 esac
+jobs=${KLARVIS_JOBS:-$(nproc)}
+if ! [[ $jobs =~ ^[1-9][0-9]*$ ]]; then
+  echo "KLARVIS_JOBS muss eine positive ganze Zahl sein, nicht „$jobs“" >&2
+  exit 2
+fi
+given_factor=${KLARVIS_TEST_TIMEOUT_FACTOR:-}
+if [ -n "$given_factor" ] && ! [[ $given_factor =~ ^[1-9][0-9]*$ ]]; then
+  echo "KLARVIS_TEST_TIMEOUT_FACTOR muss eine positive ganze Zahl sein, nicht „$given_factor“" >&2
+  exit 2
+fi
 scripts/install-deps.sh
 scripts/check-layers.sh
 # Warnings are errors here, so none creeps into the tree.
-KLARVIS_WERROR=${KLARVIS_WERROR:-ON} scripts/build.sh
+KLARVIS_WERROR=${KLARVIS_WERROR:-ON} KLARVIS_JOBS=$jobs scripts/build.sh
+scripts=$(pwd)/scripts
 cd "${KLARVIS_BUILD_DIR:-build}"
+
+# The time limits catch a hang; they are set for a machine of four or more cores with nothing
+# else running. On fewer cores a test waits longer for the program it starts, and other work on
+# the machine slows every test: the limits, and each test's own waits, grow by that factor
+# (tests/limits/limits.cmake), unless the caller gives one.
+limit_factor() {
+  if [ -n "$given_factor" ]; then
+    echo "Zeitgrenzen der Tests mal $given_factor, wie KLARVIS_TEST_TIMEOUT_FACTOR sagt" >&2
+    echo "$given_factor"
+    return
+  fi
+  # The tasks ready to run beside this script, over two seconds: unlike the load average, this
+  # counts no longer what the build just did.
+  local busy
+  busy=$(for _ in 1 2 3 4 5 6 7 8 9 10; do
+    awk '$1 == "procs_running" { print $2 - 1 }' /proc/stat
+    sleep 0.2
+  done | awk '{ sum += $1 } END { printf "%.1f", NR ? sum / NR : 0 }')
+  awk -v cores="$(nproc)" -v all="$(nproc --all)" -v busy="$busy" 'BEGIN {
+    f = (cores < 4 ? 4 / cores : 1) * (1 + busy / all)
+    f = f == int(f) ? f : int(f) + 1
+    if (f > 10) f = 10
+    print f
+    printf "Zeitgrenzen der Tests mal %d: %d Kerne, %.1f weitere laufende Prozesse auf %d Kernen\n",
+      f, cores, busy, all > "/dev/stderr"
+  }'
+}
+
+# Runs one set (ctest's arguments that select it); afterwards its slowest tests against their
+# limits, and in the everyday set a test that ran into its limit is named as one that may belong
+# to the long set.
+run_set() {
+  local name=$1 factor status=0
+  shift
+  factor=$(limit_factor)
+  mkdir -p Testing
+  rm -f "Testing/$name.xml"
+  KLARVIS_TEST_TIMEOUT_FACTOR=$factor ctest --output-on-failure --no-tests=error --parallel "$jobs" \
+    --output-junit "$PWD/Testing/$name.xml" "$@" || status=$?
+  KLARVIS_TEST_TIMEOUT_FACTOR=$factor ctest --show-only=json-v1 "$@" >"Testing/$name-tests.json" 2>/dev/null || true
+  python3 "$scripts/test-times.py" "$name" "Testing/$name.xml" "Testing/$name-tests.json" || status=$?
+  return "$status"
+}
+
 status=0
 if [ "$set_name" != long ]; then
-  ctest --output-on-failure --no-tests=error --parallel "$(nproc)" --label-exclude '^long$' || status=$?
+  run_set everyday --label-exclude '^long$' || status=$?
 fi
 # A set that finds no test fails too: a lost label would otherwise drop the long tests unseen.
 if [ "$set_name" != everyday ]; then
-  ctest --output-on-failure --no-tests=error --parallel "$(nproc)" --label-regex '^long$' || status=$?
+  run_set long --label-regex '^long$' || status=$?
 fi
 exit "$status"

@@ -8,9 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
@@ -19,6 +22,8 @@
 #include <QUrl>
 
 #include <algorithm>
+
+#include <sched.h>
 
 namespace {
 
@@ -106,6 +111,79 @@ QString runIn(const QString& dir, const QString& program, const QStringList& arg
         return text.isNull() ? QStringLiteral("") : text;
     qInfo().noquote() << program << arguments.join(' ') << "said:" << text;
     return {};
+}
+
+// Runs `program` in `dir` with the test's environment less the suite's own factor and jobs, and
+// `env` set; its standard output and error, or a null string when it failed or hung.
+QString runClean(const QString& dir, const QString& program, const QStringList& arguments,
+                 const QStringList& env = {})
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"KLARVIS_TEST_TIMEOUT_FACTOR", "KLARVIS_TEST_CONFIGURED_FACTOR",
+                             "KLARVIS_TEST_FUNCTION_SECONDS", "QTEST_FUNCTION_TIMEOUT", "KLARVIS_JOBS"})
+        environment.remove(QString::fromLatin1(name));
+    for (const QString& entry : env)
+        environment.insert(entry.section('=', 0, 0), entry.section('=', 1));
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setWorkingDirectory(dir);
+    process.setProcessEnvironment(environment);
+    qInfo().noquote() << "running" << program << arguments.join(' ');
+    process.start(program, arguments);
+    // Bounds a hang only.
+    const bool finished = process.waitForFinished(klarvis::test::scaledMs(240000));
+    const QString text = QString::fromUtf8(process.readAll());
+    if (!finished)
+        process.kill();
+    if (finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        return text.isNull() ? QStringLiteral("") : text;
+    qInfo().noquote() << program << arguments.join(' ') << "said:" << text;
+    return {};
+}
+
+// The first processor this process may run on.
+int firstAllowedCpu()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof(set), &set) != 0)
+        return 0;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &set))
+            return cpu;
+    }
+    return 0;
+}
+
+// A CMake project of its own with the suite's time limits (tests/limits): `body` between the
+// inclusion of their functions and the folder that sets them when ctest reads the tests.
+bool writeLimitsProject(const QString& dir, const QString& body)
+{
+    return QDir().mkpath(dir) && writeText(dir + QStringLiteral("/CMakeLists.txt"), QStringLiteral(R"(cmake_minimum_required(VERSION 3.25)
+project(limits NONE)
+enable_testing()
+include(%1/tests/limits/limits.cmake)
+%2
+klarvis_check_test_limits()
+add_subdirectory(%1/tests/limits limits)
+)").arg(sourceDir, body));
+}
+
+// Each test's limit in seconds as ctest reads them in `build` with `env`.
+QMap<QString, double> ctestLimits(const QString& build, const QStringList& env)
+{
+    const QString listed = runClean(build, QStringLiteral("ctest"), {QStringLiteral("--show-only=json-v1")}, env);
+    QMap<QString, double> limits;
+    const QJsonArray tests = QJsonDocument::fromJson(listed.toUtf8()).object().value("tests").toArray();
+    for (const QJsonValue& test : tests) {
+        double limit = 0;
+        for (const QJsonValue& property : test.toObject().value("properties").toArray()) {
+            if (property.toObject().value("name").toString() == QLatin1String("TIMEOUT"))
+                limit = property.toObject().value("value").toDouble();
+        }
+        limits.insert(test.toObject().value("name").toString(), limit);
+    }
+    return limits;
 }
 
 // Package tools in a folder that goes first on PATH. dpkg-query answers from "status" (one
@@ -235,13 +313,20 @@ exec /usr/bin/id "$@"
         QProcess process;
         process.setProcessChannelMode(QProcess::MergedChannels);
         QStringList environment = QProcess::systemEnvironment();
-        environment.removeIf([](const QString& e) { return e.startsWith(QLatin1String("PATH=")); });
+        // Not this test's own jobs and factor (CTest's): a row gives those it means.
+        environment.removeIf([](const QString& e) {
+            return e.startsWith(QLatin1String("PATH=")) || e.startsWith(QLatin1String("KLARVIS_JOBS="))
+                || e.startsWith(QLatin1String("KLARVIS_TEST_TIMEOUT_FACTOR="));
+        });
         environment << QStringLiteral("PATH=")
                 + (m_path.isEmpty() ? m_dir.path() + ':' + qEnvironmentVariable("PATH") : m_path)
                     << QStringLiteral("FAKE_DIR=") + m_dir.path() << env;
         process.setEnvironment(environment);
-        qInfo().noquote() << "running" << script << arguments.join(' ');
-        process.start(sourceDir + '/' + script, arguments);
+        qInfo().noquote() << "running" << m_launcher.join(' ') << script << arguments.join(' ');
+        if (m_launcher.isEmpty())
+            process.start(sourceDir + '/' + script, arguments);
+        else
+            process.start(m_launcher.first(), m_launcher.mid(1) + QStringList{sourceDir + '/' + script} + arguments);
         // Bounds a hang only: the scripts wait for nothing here.
         const bool finished = process.waitForFinished(klarvis::test::scaledMs(240000));
         const QString text = QString::fromUtf8(process.readAll());
@@ -255,9 +340,16 @@ exec /usr/bin/id "$@"
         return ok;
     }
 
+    // The scripts run through this program and its arguments from now on (taskset, say).
+    void setLauncher(const QStringList& launcher)
+    {
+        m_launcher = launcher;
+    }
+
 private:
     QTemporaryDir m_dir;
     QString m_path;
+    QStringList m_launcher;
 };
 
 } // namespace
@@ -491,11 +583,234 @@ echo "$args" >>"$FAKE_DIR/ctest.calls"
                  passes);
         QStringList ran;
         for (const QString& call : tools.calls(QStringLiteral("ctest"))) {
+            // What it reads afterwards of the set: the tests' limits.
+            if (call.startsWith(QLatin1String("--show-only")))
+                continue;
             QVERIFY2(call.contains(QLatin1String("--no-tests=error")), qPrintable(call));
             ran << call.mid(call.indexOf(QLatin1String("--label-")));
         }
         QCOMPARE(ran, sets);
         QCOMPARE(tools.calls(QStringLiteral("cmake")).filter(QRegularExpression(QStringLiteral("^--build "))).size(), 1);
+    }
+
+    // build.sh and test.sh build and run as many jobs as KLARVIS_JOBS says, else one per core
+    // they may use. test.sh grows the tests' limits by the factor the caller gives, else by one
+    // from the cores and the load it finds: at least four times on one core.
+    void testCommandTakesJobsAndFactor_data()
+    {
+        QTest::addColumn<QStringList>("env");
+        QTest::addColumn<bool>("oneCore");
+        QTest::addColumn<int>("jobs"); // 0: one per core
+        QTest::addColumn<int>("leastFactor");
+        QTest::addColumn<int>("mostFactor");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("one job per core") << QStringList() << false << 0 << 1 << 10 << true;
+        QTest::newRow("fewer jobs") << QStringList{QStringLiteral("KLARVIS_JOBS=3")} << false << 3 << 1 << 10 << true;
+        QTest::newRow("factor given") << QStringList{QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=5")} << false << 0 << 5
+                                      << 5 << true;
+        QTest::newRow("one core") << QStringList() << true << 1 << 4 << 10 << true;
+        QTest::newRow("jobs no number") << QStringList{QStringLiteral("KLARVIS_JOBS=viele")} << false << 0 << 0 << 0
+                                        << false;
+        QTest::newRow("factor no number") << QStringList{QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=0")} << false << 0
+                                          << 0 << 0 << false;
+    }
+
+    void testCommandTakesJobsAndFactor()
+    {
+        QFETCH(QStringList, env);
+        QFETCH(bool, oneCore);
+        QFETCH(int, jobs);
+        QFETCH(int, leastFactor);
+        QFETCH(int, mostFactor);
+        QFETCH(bool, passes);
+        PackageTools tools;
+        QVERIFY(tools.valid());
+        QVERIFY(writeText(tools.path(QStringLiteral("cmake")),
+                          QStringLiteral("#!/bin/sh\necho \"$*\" >>\"$FAKE_DIR/cmake.calls\"\n"), true));
+        QVERIFY(writeText(tools.path(QStringLiteral("ctest")),
+                          QStringLiteral("#!/bin/sh\necho \"$* factor=${KLARVIS_TEST_TIMEOUT_FACTOR:-}\" >>\"$FAKE_DIR/ctest.calls\"\n"),
+                          true));
+        const QString build = tools.path(QStringLiteral("build"));
+        QVERIFY(QDir().mkpath(build));
+        QVERIFY(writeText(build + QStringLiteral("/build.ninja"), QString()));
+        if (oneCore)
+            tools.setLauncher({QStringLiteral("taskset"), QStringLiteral("-c"), QString::number(firstAllowedCpu())});
+        if (jobs == 0) {
+            jobs = runClean(sourceDir, QStringLiteral("nproc"), {}).trimmed().toInt();
+            QVERIFY(jobs > 0);
+        }
+
+        QString output;
+        QCOMPARE(tools.run(QStringLiteral("scripts/test.sh"), env + QStringList{QStringLiteral("KLARVIS_BUILD_DIR=") + build},
+                           &output),
+                 passes);
+        const QStringList builds =
+            tools.calls(QStringLiteral("cmake")).filter(QRegularExpression(QStringLiteral("^--build ")));
+        const QStringList runs =
+            tools.calls(QStringLiteral("ctest")).filter(QRegularExpression(QStringLiteral("--no-tests=error")));
+        if (!passes) {
+            // Said, and refused before anything was built.
+            QVERIFY2(output.contains(QLatin1String("positive ganze Zahl")), qPrintable(output));
+            QVERIFY(builds.isEmpty());
+            return;
+        }
+        QCOMPARE(builds.size(), 1);
+        QVERIFY2(builds.first().contains(QStringLiteral("--parallel %1").arg(jobs)), qPrintable(builds.first()));
+        QCOMPARE(runs.size(), 1);
+        QVERIFY2(runs.first().contains(QStringLiteral("--parallel %1 ").arg(jobs)), qPrintable(runs.first()));
+        const int factor = runs.first().section(QStringLiteral("factor="), 1).toInt();
+        QVERIFY2(factor >= leastFactor && factor <= mostFactor, qPrintable(runs.first()));
+        QVERIFY2(output.contains(QStringLiteral("Zeitgrenzen der Tests mal %1").arg(factor)), qPrintable(output));
+    }
+
+    // A test process takes the caller's factor over the build's, and Qt Test's limit of one
+    // function grows with it.
+    void isolatedTestTakesTheCallersFactor_data()
+    {
+        QTest::addColumn<QStringList>("env");
+        QTest::addColumn<QString>("seen"); // the factor, then Qt Test's limit in milliseconds
+        QTest::newRow("none") << QStringList() << "1 300000";
+        QTest::newRow("the build's") << QStringList{QStringLiteral("KLARVIS_TEST_CONFIGURED_FACTOR=4")} << "4 1200000";
+        QTest::newRow("the caller's") << QStringList{QStringLiteral("KLARVIS_TEST_CONFIGURED_FACTOR=4"),
+                                                     QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=2")}
+                                      << "2 600000";
+        QTest::newRow("a function held longer")
+            << QStringList{QStringLiteral("KLARVIS_TEST_CONFIGURED_FACTOR=1"), QStringLiteral("KLARVIS_TEST_FUNCTION_SECONDS=1000"),
+                           QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=3")}
+            << "3 3000000";
+        QTest::newRow("the caller's no number") << QStringList{QStringLiteral("KLARVIS_TEST_CONFIGURED_FACTOR=4"),
+                                                               QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=zwei")}
+                                                << "4 1200000";
+    }
+
+    void isolatedTestTakesTheCallersFactor()
+    {
+        QFETCH(QStringList, env);
+        QFETCH(QString, seen);
+        const QString output =
+            runClean(sourceDir, sourceDir + QStringLiteral("/tests/run_isolated.sh"),
+                     {QStringLiteral("sh"), QStringLiteral("-c"),
+                      QStringLiteral("echo \"said $KLARVIS_TEST_TIMEOUT_FACTOR $QTEST_FUNCTION_TIMEOUT\"")},
+                     env);
+        QVERIFY2(output.contains(QStringLiteral("said ") + seen + '\n'), qPrintable(output));
+    }
+
+    // When ctest reads the tests, each limit grows by the caller's factor, else the build's. A
+    // program registered per function is one test per function and data row, as the built program
+    // lists them, however its functions are written; a function with a tag that no test name
+    // carries whole runs whole.
+    void limitsFollowTheFactorWhenCtestReadsThem()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString source = dir.filePath(QStringLiteral("source"));
+        const QString build = dir.filePath(QStringLiteral("build"));
+        QVERIFY(writeLimitsProject(source, QStringLiteral(R"(add_executable(odd_slots IMPORTED)
+set_target_properties(odd_slots PROPERTIES IMPORTED_LOCATION %1/helper_odd_slots)
+klarvis_add_tests_per_function(odd_slots 60)
+add_test(NAME plain COMMAND true)
+klarvis_test_timeout(plain 20)
+add_test(NAME minutes COMMAND true)
+klarvis_test_timeout(minutes 900 800)
+set_property(TEST minutes APPEND PROPERTY LABELS long)
+)")
+                                               .arg(QStringLiteral(KLARVIS_TEST_BIN_DIR))));
+        QVERIFY(!runClean(source, QStringLiteral("cmake"),
+                          {QStringLiteral("-S"), source, QStringLiteral("-B"), build,
+                           QStringLiteral("-DKLARVIS_TEST_TIMEOUT_FACTOR=2")})
+                     .isNull());
+
+        const QStringList perFunction{QStringLiteral("odd_slots_plain"), QStringLiteral("odd_slots_onOneLine"),
+                                      QStringLiteral("odd_slots_returnTypeAbove"), QStringLiteral("odd_slots_spaced"),
+                                      QStringLiteral("odd_slots_rows:first row"),
+                                      QStringLiteral("odd_slots_rows:second, with: a colon"),
+                                      QStringLiteral("odd_slots_oddTag")};
+        for (const int given : {0, 3}) {
+            const int factor = given ? given : 2;
+            const QMap<QString, double> limits = ctestLimits(
+                build, given ? QStringList{QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=%1").arg(given)} : QStringList());
+            QStringList names = limits.keys();
+            names.sort();
+            QStringList expected = perFunction + QStringList{QStringLiteral("plain"), QStringLiteral("minutes")};
+            expected.sort();
+            QCOMPARE(names, expected);
+            QCOMPARE(limits.value(QStringLiteral("plain")), 20.0 * factor);
+            QCOMPARE(limits.value(QStringLiteral("minutes")), 900.0 * factor);
+            for (const QString& name : perFunction)
+                QCOMPARE(limits.value(name), 60.0 * factor);
+        }
+
+        // Each runs what its name says, once.
+        const QString ran = runClean(build, QStringLiteral("ctest"),
+                                     {QStringLiteral("-V"), QStringLiteral("-R"), QStringLiteral("^odd_slots_")});
+        QVERIFY(!ran.isNull());
+        for (const char* said : {"ran plain", "ran onOneLine", "ran returnTypeAbove", "ran spaced", "ran rows 1",
+                                 "ran rows 2", "ran oddTag 1", "ran oddTag 2"})
+            QVERIFY2(ran.count(QLatin1String(said)) == 1, qPrintable(QLatin1String(said) + '\n' + ran));
+    }
+
+    // In the everyday set a test that runs to its limit fails the run and is named, with a word
+    // on the label `long`; with that label it is no part of the everyday set. A test with a longer
+    // limit than the everyday one but without that label, or one with no limit at all, stops the
+    // configuration.
+    void testThatRunsTooLongFailsTheEverydayRun_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<bool>("configures");
+        QTest::addColumn<bool>("passes");
+        QTest::addColumn<QString>("said");
+        const QString sleeper = QStringLiteral(R"(add_test(NAME quick COMMAND true)
+klarvis_test_timeout(quick 30)
+add_test(NAME sleeper COMMAND ${CMAKE_COMMAND} -E sleep 60)
+klarvis_test_timeout(sleeper 2)
+)");
+        QTest::newRow("past its limit") << sleeper << true << false
+                                        << "FEHLER: sleeper lief bis an seine Grenze von 2 s";
+        QTest::newRow("past its limit, labelled long")
+            << sleeper + QStringLiteral("set_property(TEST sleeper APPEND PROPERTY LABELS long)\n") << true << true
+            << "quick";
+        QTest::newRow("longer limit without the label")
+            << QStringLiteral("add_test(NAME minutes COMMAND true)\nklarvis_test_timeout(minutes 900)\n") << false
+            << false << "test minutes may run 900 s, longer than the everyday limit";
+        QTest::newRow("no limit") << QStringLiteral("add_test(NAME unbounded COMMAND true)\n") << false << false
+                                  << "test unbounded has no time limit";
+    }
+
+    void testThatRunsTooLongFailsTheEverydayRun()
+    {
+        QFETCH(QString, body);
+        QFETCH(bool, configures);
+        QFETCH(bool, passes);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString source = dir.filePath(QStringLiteral("source"));
+        const QString build = dir.filePath(QStringLiteral("build"));
+        QVERIFY(writeLimitsProject(source, body));
+        // As test.sh's build would leave it: warnings as errors.
+        QProcess configure;
+        configure.setProcessChannelMode(QProcess::MergedChannels);
+        configure.start(QStringLiteral("cmake"), {QStringLiteral("-S"), source, QStringLiteral("-B"), build,
+                                                   QStringLiteral("-G"), QStringLiteral("Ninja"),
+                                                   QStringLiteral("-DKLARVIS_WERROR:BOOL=ON")});
+        QVERIFY(configure.waitForFinished(klarvis::test::scaledMs(120000)));
+        const QString configured = QString::fromUtf8(configure.readAll()).simplified();
+        QCOMPARE(configure.exitCode() == 0, configures);
+        if (!configures) {
+            QVERIFY2(configured.contains(said), qPrintable(configured));
+            return;
+        }
+
+        PackageTools tools;
+        QVERIFY(tools.valid());
+        QString output;
+        QCOMPARE(tools.run(QStringLiteral("scripts/test.sh"),
+                           {QStringLiteral("KLARVIS_BUILD_DIR=") + build, QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=1")},
+                           &output),
+                 passes);
+        QVERIFY2(output.contains(said), qPrintable(output));
+        // Either way the slowest tests are listed against their limits.
+        QVERIFY2(output.contains(QLatin1String("Die langsamsten Tests (everyday)")), qPrintable(output));
     }
 
     // Each test process gets a temporary folder of its own, open to every user as /tmp is, and
