@@ -70,7 +70,9 @@ Item {
 
     function _takePresets() {
         renamingIndex = -1
-        const next = Collimation.focusPresets
+        // As plain objects of the model's roles.
+        const next = Collimation.focusPresets.map(
+            p => ({ name: p.name, focusValue: p.focusValue, hasMarkers: p.hasMarkers }))
         const edit = Rules.listEdit(presets, next)
         presets = next
         // Only the rows that changed change, so the list keeps its place across a removal, a

@@ -341,7 +341,8 @@ TestCase {
         compare(strip.renamingIndex, -1)
         keyClick(Qt.Key_Return)
         compare(names(), ["B", "C"])
-        verify(!findChild(chip(strip, 0), "renameField"))
+        // The closed field goes with the next deferred deletion.
+        tryVerify(() => !findChild(chip(strip, 0), "renameField"))
     }
 
     // Forty presets, the list scrolled so that the one at place 22 is first: a change of the list,
