@@ -1,6 +1,7 @@
 #include "core/json_data_file.h"
 
 #include "core/held_versions.h"
+#include "core/save_steps.h"
 
 #include <QDebug>
 #include <QDir>
@@ -349,6 +350,20 @@ std::function<int(int fd)>& sweepTouch()
     return touch;
 }
 
+// Test seam: called at each step of a save.
+std::function<int(SaveStep)>& saveStepHook()
+{
+    static std::function<int(SaveStep)> step;
+    return step;
+}
+
+// 0, or the errno a test makes the step fail with.
+int atStep(SaveStep step)
+{
+    const std::function<int(SaveStep)>& hook = saveStepHook();
+    return hook ? hook(step) : 0;
+}
+
 // Tries names after the highest one taken, as long as someone else takes them first.
 constexpr int kAsideAttempts = 100;
 
@@ -667,42 +682,114 @@ WriteResult prepareSave(const QString& path)
     return result;
 }
 
-// Puts `temporary` in the place of `target` in one step: exchanged with what lies there (which then
-// lies under `temporary`), or, where nothing lies there, renamed without replacing what another
-// program puts there meanwhile. 0, or the system's error (EINVAL where the file system does not
-// exchange).
-int exchangeIn(const QByteArray& temporary, const QByteArray& target, bool& exchanged)
-{
-    exchanged = false;
-    for (int attempt = 0; attempt < kAsideAttempts; ++attempt) {
-        if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) == 0) {
-            exchanged = true;
-            return 0;
-        }
-        if (errno != ENOENT)
-            return errno;
-        const int error = renameNoReplace(temporary, target);
-        if (error != EEXIST)
-            return error;
-    }
-    return EEXIST;
-}
-
-// What a save or a removal took from `path`'s place, now under `displaced`: gone when it is the
-// version the program holds, else kept under the next free ".fremd" name and said.
-SetAside keepDisplaced(const QString& path, const QByteArray& displaced)
+// What a save or a removal took from `path`'s place, now under the kept name `kept`: gone when it
+// is the version the program holds, else left there and said.
+SetAside keepDisplaced(const QString& path, const QString& kept)
 {
     HeldVersions& versions = HeldVersions::instance();
-    const QString entry = QFile::decodeName(displaced);
-    if (versions.isHeldVersion(path, entry)) {
-        ::unlink(displaced.constData());
-        SetAside result;
-        result.ok = true;
+    SetAside result;
+    result.ok = true;
+    if (versions.isHeldVersion(path, kept)) {
+        ::unlink(QFile::encodeName(kept).constData());
         return result;
     }
-    const SetAside kept = setAsideEntry(entry, path, HeldVersions::kOtherVersionSuffix);
-    versions.reportKept(path, kept);
-    return kept;
+    result.path = kept;
+    versions.reportKept(path, result);
+    return result;
+}
+
+// Gives `entry` the next free ".fremd" name of `path` (nothing there is replaced), unless the
+// test seam fails `step`.
+SetAside nameKept(const QString& entry, const QString& path, SaveStep step)
+{
+    const int error = atStep(step);
+    return error != 0 ? failedAside(error) : setAsideEntry(entry, path, HeldVersions::kOtherVersionSuffix);
+}
+
+// Where the file system does not exchange: what lies at `path` is renamed away to a kept name,
+// then the new version at `source` takes the file's name by a link, which fails rather than
+// replace what another program renamed in meanwhile (that one goes the same way). A file system
+// without links takes a rename that replaces nothing. 0, or the system's error; what was moved
+// away is in `moved`; `keptFailed` when what lay there could not be moved away.
+int moveAwayAndLinkIn(const QString& path, const QByteArray& source, QStringList& moved, bool& keptFailed)
+{
+    const QByteArray target = QFile::encodeName(path);
+    int error = EEXIST;
+    for (int attempt = 0; attempt < kAsideAttempts && error == EEXIST; ++attempt) {
+        const SetAside away = nameKept(path, path, SaveStep::MoveAway);
+        keptFailed = !away.ok;
+        if (!away.ok)
+            return away.systemError != 0 ? away.systemError : EIO;
+        if (!away.path.isEmpty())
+            moved.append(away.path);
+        error = atStep(SaveStep::PutInPlace);
+        if (error == 0)
+            error = ::link(source.constData(), target.constData()) == 0 ? 0 : errno;
+        if (error == 0)
+            ::unlink(source.constData());
+        else if (error == EPERM || error == EOPNOTSUPP || error == ENOTSUP || error == EMLINK || error == ENOSYS)
+            error = renameNoReplace(source, target);
+    }
+    return error;
+}
+
+// Puts the whole new version at `temporary` in the place of `path`, keeping what it displaces
+// when that is not the version the program holds. The new version first takes a kept name and is
+// then exchanged with the file, so that what another program renamed into the place up to the
+// very moment of the exchange lies under a kept name from that moment on: a run killed at any
+// step leaves it there, where no sweep of leftovers takes it. A program that writes into the
+// file itself can still land its bytes in the old file after the compare; nothing short of its
+// cooperation closes that. 0, or the system's error, with nothing changed at `path` but what was
+// said; `keptFailed` tells a failure to keep from a failure to write.
+int replaceKeeping(const QString& path, const QByteArray& temporary, bool& keptFailed)
+{
+    const QByteArray target = QFile::encodeName(path);
+    const SetAside named = nameKept(QFile::decodeName(temporary), path, SaveStep::Name);
+    keptFailed = !named.ok;
+    if (!named.ok)
+        return named.systemError != 0 ? named.systemError : EIO;
+    const QByteArray kept = QFile::encodeName(named.path);
+    int error = EEXIST;
+    bool exchanged = false;
+    for (int attempt = 0; attempt < kAsideAttempts && error == EEXIST; ++attempt) {
+        error = atStep(SaveStep::Exchange);
+        if (error == 0
+            && ::renameat2(AT_FDCWD, kept.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) != 0)
+            error = errno;
+        exchanged = error == 0;
+        // Nothing there: the new version takes the name, unless another program's takes it first.
+        if (error == ENOENT)
+            error = renameNoReplace(kept, target);
+    }
+    if (exchanged) {
+        atStep(SaveStep::Compare);
+        keepDisplaced(path, named.path);
+        return 0;
+    }
+    if (error != EINVAL && error != ENOSYS) {
+        if (error != 0)
+            ::unlink(kept.constData());
+        return error;
+    }
+    // A file system that does not exchange (network folders): the new version goes back to its
+    // temporary name, which leaves the kept names to what is moved away.
+    const QByteArray source = renameNoReplace(kept, temporary) == 0 ? temporary : kept;
+    QStringList moved;
+    error = moveAwayAndLinkIn(path, source, moved, keptFailed);
+    if (error != 0) {
+        ::unlink(source.constData());
+        // The file's place is not left empty: the last version moved away goes back.
+        if (!moved.isEmpty() && renameNoReplace(QFile::encodeName(moved.last()), target) == 0)
+            moved.removeLast();
+    }
+    for (const QString& away : std::as_const(moved)) {
+        // Without the new version in place, even the program's own old one stays.
+        if (error == 0 || !HeldVersions::instance().isHeldVersion(path, away))
+            keepDisplaced(path, away);
+        else
+            qWarning().noquote() << "[Datei] Fassung des Programms bleibt unter" << quotedPath(away);
+    }
+    return error;
 }
 
 } // namespace
@@ -729,18 +816,26 @@ WriteResult SaveFile::open()
     }
     const QByteArray native = QFile::encodeName(m_path);
     struct stat info = {};
-    const bool exists = ::lstat(native.constData(), &info) == 0;
+    bool exists = ::lstat(native.constData(), &info) == 0;
     int error = 0;
-    if (exists && S_ISDIR(info.st_mode))
+    if (exists && S_ISDIR(info.st_mode)) {
         error = EISDIR;
-    // A file the user made read-only stays as it is, although its folder would let it be replaced.
-    else if (exists && ::access(native.constData(), W_OK) != 0)
-        error = errno;
+    } else if (exists) {
+        // A file the user made read-only stays as it is, although its folder would let it be
+        // replaced; one that another program removed meanwhile is written anew.
+        error = atStep(SaveStep::Check);
+        if (error == 0 && ::access(native.constData(), W_OK) != 0)
+            error = errno;
+        if (error == ENOENT) {
+            exists = false;
+            error = 0;
+        }
+    }
     // A new file gets the permissions the user's mask leaves; a replacement those of the file it
     // replaces, and no one else may read it before.
-    else if ((m_fd = createTemporary(m_path, exists ? 0600 : 0666, m_temporary)) < 0)
+    if (error == 0 && (m_fd = createTemporary(m_path, exists ? 0600 : 0666, m_temporary)) < 0)
         error = errno;
-    else if (exists && ::fchmod(m_fd, info.st_mode & 07777) != 0)
+    else if (error == 0 && exists && ::fchmod(m_fd, info.st_mode & 07777) != 0)
         error = errno;
     if (error != 0) {
         cancel();
@@ -775,42 +870,18 @@ WriteResult SaveFile::commit()
     m_fd = -1;
     HeldVersions& versions = HeldVersions::instance();
     const QByteArray target = QFile::encodeName(m_path);
-    SetAside other;
-    other.ok = true;
-    // Whether the temporary name holds another program's version that must not go.
-    bool holdsOther = false;
-    if (error == 0 && !versions.comparesBeforeReplacing(m_path)) {
+    bool keptFailed = false;
+    if (error == 0 && !versions.comparesBeforeReplacing(m_path))
         error = ::rename(m_temporary.constData(), target.constData()) == 0 ? 0 : errno;
-    } else if (error == 0) {
-        // Exchanged first and compared after: a version another program renames into the place up
-        // to the very moment of the exchange is what gets compared, so none is lost. A program that
-        // writes into the file itself can still land its bytes in the old file after the compare;
-        // nothing short of its cooperation closes that.
-        bool exchanged = false;
-        error = exchangeIn(m_temporary, target, exchanged);
-        if (error == EINVAL || error == ENOSYS) {
-            // A file system that does not exchange: compared, then replaced.
-            other = versions.keepOtherVersion(m_path);
-            error = !other.ok ? (other.systemError != 0 ? other.systemError : EIO)
-                              : (::rename(m_temporary.constData(), target.constData()) == 0 ? 0 : errno);
-        } else if (error == 0 && exchanged) {
-            other = keepDisplaced(m_path, m_temporary);
-            if (!other.ok) {
-                // The other version has no name of its own: it goes back into its place and the save
-                // fails, so that neither is lost unsaid.
-                error = other.systemError != 0 ? other.systemError : EIO;
-                holdsOther = ::renameat2(AT_FDCWD, m_temporary.constData(), AT_FDCWD, target.constData(),
-                                         RENAME_EXCHANGE) != 0;
-            }
-        }
-    }
+    else if (error == 0)
+        error = replaceKeeping(m_path, m_temporary, keptFailed);
     if (error != 0) {
-        if (!m_temporary.isEmpty() && !holdsOther)
+        if (!m_temporary.isEmpty())
             ::unlink(m_temporary.constData());
         fail(error);
-        if (!other.ok)
-            m_error = QStringLiteral("Von anderer Seite geaenderte Datei %1 liess sich nicht beiseitelegen (%2)")
-                          .arg(quotedPath(m_path), other.error);
+        if (keptFailed)
+            m_error = QStringLiteral("Datei %1 liess sich nicht ersetzen: was dort liegt, war nicht beiseitezulegen (%2)")
+                          .arg(quotedPath(m_path), m_error);
         result.status = WriteStatus::CommitFailed;
         result.error = m_error;
         result.systemError = m_systemError;
@@ -862,25 +933,13 @@ SetAside removeDataFile(const QString& path)
         result.ok = ::unlink(native.constData()) == 0 || errno == ENOENT;
         return result.ok ? result : failedAside(errno);
     }
-    // Taken from its place in one step and compared there, as a save does.
-    QByteArray temporary;
-    const int fd = createTemporary(path, 0600, temporary);
-    if (fd < 0)
-        return failedAside(errno);
-    ::close(fd);
-    SetAside result;
-    if (::rename(native.constData(), temporary.constData()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.constData());
-        result = error == ENOENT ? SetAside{true, {}, {}, 0} : failedAside(error);
-    } else {
-        result = keepDisplaced(path, temporary);
-        if (!result.ok && renameNoReplace(temporary, native) != 0)
-            qWarning().noquote() << "[Datei] Andere Fassung bleibt unter" << quotedPath(QFile::decodeName(temporary));
-    }
-    releaseTemporary(temporary);
-    if (result.ok)
-        HeldVersions::instance().removed(path);
+    // Taken from its place to a kept name in one step and compared there, as a save does: a run
+    // that ends between leaves it there, not under a name a sweep takes.
+    const SetAside away = setAsideEntry(path, path, HeldVersions::kOtherVersionSuffix);
+    if (!away.ok)
+        return away;
+    const SetAside result = away.path.isEmpty() ? away : keepDisplaced(path, away.path);
+    HeldVersions::instance().removed(path);
     return result;
 }
 
@@ -942,6 +1001,11 @@ bool removeLeftover(const QString& path)
 void setSweepTouchForTest(std::function<int(int fd)> touch)
 {
     sweepTouch() = std::move(touch);
+}
+
+void setSaveStepForTest(std::function<int(SaveStep step)> step)
+{
+    saveStepHook() = std::move(step);
 }
 
 bool removeOwnFile(const QString& path)
