@@ -12,6 +12,7 @@
 #include <QJsonParseError>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cerrno>
@@ -20,6 +21,8 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <vector>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -236,21 +239,25 @@ QString asideName(const QString& path, int number, QLatin1String suffix)
     return number == 0 ? path + suffix : path + suffix + QLatin1Char('.') + QString::number(number);
 }
 
-// The highest number among the set-aside names of `path` (0 for "<path>.kaputt", n for
-// "<path>.kaputt.n"), whatever lies there; -1 when there is none.
-int highestSetAside(const QString& path, QLatin1String suffix)
+// The numbers of the set-aside names of `path` (0 for "<path>.kaputt", n for "<path>.kaputt.n"),
+// whatever lies there, from one read of the folder.
+std::vector<int> takenAsides(const QString& path, QLatin1String suffix)
 {
     const QFileInfo info(path);
     const QString prefix = info.fileName() + suffix;
-    const QStringList names =
-        QDir(info.absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    int highest = -1;
-    for (const QString& name : names) {
-        if (!name.startsWith(prefix))
+    const QByteArray nativePrefix = QFile::encodeName(prefix);
+    std::vector<int> taken;
+    DIR* folder = ::opendir(QFile::encodeName(info.absolutePath()).constData());
+    if (folder == nullptr)
+        return taken;
+    const auto closeFolder = qScopeGuard([folder] { ::closedir(folder); });
+    while (const struct dirent* entry = ::readdir(folder)) {
+        if (std::strncmp(entry->d_name, nativePrefix.constData(), size_t(nativePrefix.size())) != 0)
             continue;
+        const QString name = QFile::decodeName(entry->d_name);
         const QStringView rest = QStringView(name).mid(prefix.size());
         if (rest.isEmpty()) {
-            highest = std::max(highest, 0);
+            taken.push_back(0);
             continue;
         }
         const QStringView digits = rest.mid(1);
@@ -259,25 +266,37 @@ int highestSetAside(const QString& path, QLatin1String suffix)
             continue;
         const int number = digits.toInt();
         if (number <= kHighestAsideNumber)
-            highest = std::max(highest, number);
+            taken.push_back(number);
     }
-    return highest;
+    return taken;
+}
+
+// The highest number among the set-aside names of `path`; -1 when there is none.
+int highestSetAside(const QString& path, QLatin1String suffix)
+{
+    const std::vector<int> taken = takenAsides(path, suffix);
+    return taken.empty() ? -1 : *std::max_element(taken.begin(), taken.end());
 }
 
 // The first number to try for a new set-aside name of `path`: after the highest one taken, or,
 // when the numbers above it are used up, the lowest one free below it, so that a stray name at the
-// top never keeps a version from being kept.
+// top never keeps a version from being kept. Found in the one read of the folder, however many
+// names are taken.
 int firstFreeAside(const QString& path, QLatin1String suffix)
 {
-    const int highest = highestSetAside(path, suffix);
-    if (highest < kHighestAsideNumber)
-        return highest + 1;
-    for (int number = 0; number < kHighestAsideNumber; ++number) {
-        struct stat info = {};
-        if (::lstat(QFile::encodeName(asideName(path, number, suffix)).constData(), &info) != 0)
-            return number;
+    std::vector<int> taken = takenAsides(path, suffix);
+    if (taken.empty())
+        return 0;
+    std::sort(taken.begin(), taken.end());
+    if (taken.back() < kHighestAsideNumber)
+        return taken.back() + 1;
+    int free = 0;
+    for (const int number : taken) {
+        if (number > free)
+            break;
+        free = number + 1;
     }
-    return kHighestAsideNumber + 1;
+    return free;
 }
 
 // Renames without replacing whatever lies at `to`: 0, or the system's error (EEXIST when the
