@@ -319,7 +319,21 @@ bool TelescopeProfileStore::removeProfileFolder(const QString& id) const
         return false;
     if (QFileInfo(real).dir().canonicalPath() != parent || QFileInfo(real).fileName() != id)
         return false;
-    return QDir(real).removeRecursively();
+    // Only the program's own files go (its photos and what a photo save left); copies kept there
+    // for the user (".fremd", ".kaputt") and anything else stay, and so does the folder with them.
+    const QDir dir(real);
+    QStringList staying;
+    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        const qsizetype mark = name.indexOf(datafile::kTemporaryMark);
+        const bool ownName = isValidPhotoFileName(mark > 0 ? name.left(mark) : name);
+        if (!ownName || !datafile::removeOwnFile(dir.filePath(name)))
+            staying.append(name);
+    }
+    if (staying.isEmpty())
+        return dir.rmdir(real);
+    qWarning().noquote() << "[Profile] Ordner des entfernten Teleskops bleibt mit dem, was nicht des Programms ist:"
+                         << real << staying.join(QStringLiteral(", "));
+    return true;
 }
 
 void TelescopeProfileStore::setActiveProfile(const QString& id)
@@ -378,11 +392,11 @@ bool TelescopeProfileStore::setProfilePhoto(const QString& id, const QUrl& sourc
     p.modifiedAt = QDateTime::currentDateTimeUtc();
     if (!save()) {
         m_profiles[index] = before;
-        QFile::remove(target);
+        datafile::removeOwnFile(target);
         return false;
     }
     if (!previous.isEmpty() && previous != name && isValidPhotoFileName(previous))
-        QFile::remove(folder + QLatin1Char('/') + previous);
+        datafile::removeOwnFile(folder + QLatin1Char('/') + previous);
     emit profilesChanged();
     qInfo() << "[Profile] Bild uebernommen fuer" << p.name << "->" << name;
     return true;
@@ -395,7 +409,7 @@ void TelescopeProfileStore::clearProfilePhoto(const QString& id)
         return;
     TelescopeProfile& p = m_profiles[index];
     if (isValidPhotoFileName(p.photoFile))
-        QFile::remove(profileDirectory(id) + QLatin1Char('/') + p.photoFile);
+        datafile::removeOwnFile(profileDirectory(id) + QLatin1Char('/') + p.photoFile);
     p.photoFile.clear();
     p.rotation = 0;
     p.cropX = 0.5;
