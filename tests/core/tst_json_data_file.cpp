@@ -1,3 +1,4 @@
+#include "core/data_list_read.h"
 #include "core/held_versions.h"
 #include "core/json_data_file.h"
 #include "core/save_steps.h"
@@ -460,6 +461,54 @@ private slots:
         QVERIFY(datafile::writeBytes(file, "{\"eigen\": 3}").ok());
         QCOMPARE(kept.count(), 1);
         QCOMPARE(filesOf("correctors.json").size(), 2);
+    }
+
+    // The one read of a data list: what was read is the version held before the store takes it
+    // (a save compares with it, taken whole or not), a list is held as read whole only when the
+    // store took all of it, and a damaged one that was read is copied beside it; what could not be
+    // read at all, or a copy left to the caller, is not.
+    void readDataList_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("copyNow");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("missing") << "missing" << true << false << false;
+        QTest::newRow("taken whole") << "whole" << true << true << false;
+        QTest::newRow("not taken whole") << "part" << true << false << true;
+        QTest::newRow("not taken whole, copy left to the store") << "part" << false << false << false;
+        QTest::newRow("broken") << "broken" << true << false << true;
+        QTest::newRow("a folder in its place") << "folder" << true << false << false;
+    }
+
+    void readDataList()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, copyNow);
+        QFETCH(bool, whole);
+        QFETCH(bool, copied);
+        auto& versions = datafile::HeldVersions::instance();
+        const QString file = path("correctors.json");
+        const QByteArray text = kind == "broken" ? QByteArray("{\"entries\": [") : QByteArray("{\"entries\": [1]}");
+        if (kind == "folder")
+            QVERIFY(QDir().mkpath(file));
+        else if (kind != "missing")
+            test::writeFile(file, text);
+        bool heldWhenTaken = false;
+        const auto take = [&](const QJsonObject& object) {
+            heldWhenTaken = versions.comparesBeforeReplacing(file);
+            return kind == "part" ? QStringLiteral("entries[0]") : QString(object.isEmpty() ? "leer" : "");
+        };
+        const datafile::DataListRead list = datafile::readDataList(
+            file, datafile::kMaxDataFileBytes, take, copyNow ? datafile::DamagedCopy::Now : datafile::DamagedCopy::Left);
+        QCOMPARE(list.whole(), whole);
+        QCOMPARE(list.damaged(), kind != "missing" && !whole);
+        QCOMPARE(heldWhenTaken, list.read.status == datafile::ReadStatus::Ok);
+        QCOMPARE(versions.wholeCount(file), whole ? 1 : 0);
+        QCOMPARE(list.copy.ok, copied);
+        if (copied)
+            QCOMPARE(bytesOf(list.copy.path), text);
+        QCOMPARE(QDir(test::dataFolder()).entryList({"correctors.json.kaputt*"}, QDir::AllEntries).size(), copied ? 1 : 0);
     }
 
     // A version kept for the user has the mode its file had, and finds a name even when a stray
