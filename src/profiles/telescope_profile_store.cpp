@@ -1,5 +1,6 @@
 #include "profiles/telescope_profile_store.h"
 
+#include "core/data_list_read.h"
 #include "core/held_versions.h"
 #include "core/json_data_file.h"
 #include "profiles/profile_photo.h"
@@ -491,44 +492,18 @@ void TelescopeProfileStore::load()
     m_notices.clear();
 
     const QString path = filePath();
-    const datafile::ReadResult read = datafile::readObject(path, datafile::kMaxProfilesFileBytes);
-    // Whole: read, and no entry skipped (m_fileUnreadable tells, below).
-    bool whole = read.status == datafile::ReadStatus::Ok;
-    switch (read.status) {
-    case datafile::ReadStatus::Missing: {
-        // A list set aside at an earlier start and none saved since: that list is still the
-        // user's latest, so the home page keeps saying where it lies instead of greeting a
-        // first start.
-        const QString aside = datafile::newestSetAside(path);
-        if (aside.isEmpty()) {
-            qInfo() << "[Profile] Noch keine Profile vorhanden";
-            break;
-        }
-        m_listUnreadable = true;
-        m_setAsidePath = aside;
-        qWarning().noquote() << "[Profile] Keine Teleskopliste gespeichert seit der beiseitegelegten:"
-                             << QStringLiteral("\"%1\"").arg(aside);
-        break;
-    }
-    case datafile::ReadStatus::Unopenable:
-        m_fileUnreadable = true;
-        qWarning() << "[Profile] Datei nicht lesbar:" << read.error;
-        break;
-    case datafile::ReadStatus::Broken:
-        m_fileUnreadable = true;
-        qWarning() << "[Profile] Datei unlesbar, wird ignoriert:" << read.error;
-        break;
-    case datafile::ReadStatus::Ok: {
+    bool skipped = false;
+    const auto take = [&](const QJsonObject& object) {
         // A value of another type or a list under another name would be lost with the next save.
-        QString notTaken = datafile::shapeMismatch(read.object, profilesFileShape());
-        if (notTaken.isEmpty() && !read.object.contains(QLatin1String("profiles")))
+        QString notTaken = datafile::shapeMismatch(object, profilesFileShape());
+        if (notTaken.isEmpty() && !object.contains(QLatin1String("profiles")))
             notTaken =
-                datafile::unknownKey(read.object, {QStringLiteral("formatVersion"), QStringLiteral("activeProfileId")});
+                datafile::unknownKey(object, {QStringLiteral("formatVersion"), QStringLiteral("activeProfileId")});
         if (!notTaken.isEmpty())
             qWarning() << "[Profile] Datei nur teilweise lesbar:" << notTaken;
         QSet<QString> seen;
-        bool skipped = !notTaken.isEmpty();
-        const QJsonArray entries = read.object.value(QLatin1String("profiles")).toArray();
+        skipped = !notTaken.isEmpty();
+        const QJsonArray entries = object.value(QLatin1String("profiles")).toArray();
         for (const QJsonValue& entry : entries) {
             TelescopeProfile p = TelescopeProfile::fromJson(entry.toObject());
             if (p.id.isEmpty() || p.name.trimmed().isEmpty()) {
@@ -567,10 +542,40 @@ void TelescopeProfileStore::load()
             }
             m_profiles.append(p);
         }
+        return skipped ? (notTaken.isEmpty() ? QStringLiteral("profiles") : notTaken) : QString();
+    };
+    // A list not read whole is kept below: a copy of what was skipped, or the list set aside.
+    const datafile::DataListRead list = datafile::readDataList(path, datafile::kMaxProfilesFileBytes, take,
+                                                               datafile::DamagedCopy::Left);
+    const datafile::ReadResult& read = list.read;
+    switch (read.status) {
+    case datafile::ReadStatus::Missing: {
+        // A list set aside at an earlier start and none saved since: that list is still the
+        // user's latest, so the home page keeps saying where it lies instead of greeting a
+        // first start.
+        const QString aside = datafile::newestSetAside(path);
+        if (aside.isEmpty()) {
+            qInfo() << "[Profile] Noch keine Profile vorhanden";
+            break;
+        }
+        m_listUnreadable = true;
+        m_setAsidePath = aside;
+        qWarning().noquote() << "[Profile] Keine Teleskopliste gespeichert seit der beiseitegelegten:"
+                             << QStringLiteral("\"%1\"").arg(aside);
+        break;
+    }
+    case datafile::ReadStatus::Unopenable:
+        m_fileUnreadable = true;
+        qWarning() << "[Profile] Datei nicht lesbar:" << read.error;
+        break;
+    case datafile::ReadStatus::Broken:
+        m_fileUnreadable = true;
+        qWarning() << "[Profile] Datei unlesbar, wird ignoriert:" << read.error;
+        break;
+    case datafile::ReadStatus::Ok: {
         // The next save would lose the skipped entries for good, so the file as read is kept
         // beside it, as an unreadable one is.
         m_fileUnreadable = skipped;
-        whole = !skipped;
         if (skipped && !m_profiles.isEmpty()) {
             // A copy now, so the window can say where the missing entries are; without one, the
             // file is kept aside before the first save instead.
@@ -593,7 +598,6 @@ void TelescopeProfileStore::load()
         break;
     }
     }
-    datafile::HeldVersions::instance().holdRead(path, read, whole);
     // Nothing of the list could be read: it is set aside now, so the home page can say where,
     // and kept by a copy where it can be, so the next start finds it again until a save.
     if (m_fileUnreadable && m_profiles.isEmpty()) {
