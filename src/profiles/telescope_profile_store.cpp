@@ -3,6 +3,7 @@
 #include "core/data_list_read.h"
 #include "core/held_versions.h"
 #include "core/json_data_file.h"
+#include "profiles/focus_preset_store.h"
 #include "profiles/profile_photo.h"
 #include "settings/app_settings_store.h"
 
@@ -320,20 +321,27 @@ bool TelescopeProfileStore::removeProfileFolder(const QString& id) const
         return false;
     if (QFileInfo(real).dir().canonicalPath() != parent || QFileInfo(real).fileName() != id)
         return false;
-    // Only the program's own files go (its photos and what a photo save left); copies kept there
-    // for the user (".fremd", ".kaputt") and anything else stay, and so does the folder with them.
+    // Only the program's own files go (its photos, its presets, what a save of them left); copies
+    // kept there for the user (".fremd", ".kaputt") and anything else stay, and so does the folder
+    // with them. The presets go as a data list does: another program's version of them is kept.
     const QDir dir(real);
-    QStringList staying;
+    const QString presets = QFileInfo(FocusPresetStore::filePathFor(id)).fileName();
     for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
         const qsizetype mark = name.indexOf(datafile::kTemporaryMark);
-        const bool ownName = isValidPhotoFileName(mark > 0 ? name.left(mark) : name);
-        if (!ownName || !datafile::removeOwnFile(dir.filePath(name)))
-            staying.append(name);
+        const QString base = mark > 0 ? name.left(mark) : name;
+        if (name == presets) {
+            if (datafile::notOwnFileReason(dir.filePath(name)).isEmpty())
+                datafile::removeDataFile(FocusPresetStore::filePathFor(id));
+        } else if (isValidPhotoFileName(base) || base == presets) {
+            datafile::removeOwnFile(dir.filePath(name));
+        }
     }
-    if (staying.isEmpty())
-        return dir.rmdir(real);
+    if (dir.rmdir(real))
+        return true;
     qWarning().noquote() << "[Profile] Ordner des entfernten Teleskops bleibt mit dem, was nicht des Programms ist:"
-                         << real << staying.join(QStringLiteral(", "));
+                         << real
+                         << dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                                .join(QStringLiteral(", "));
     return true;
 }
 

@@ -167,8 +167,8 @@ private slots:
         QVERIFY(QFile::exists(TelescopeProfileStore::filePath()));
     }
 
-    // Deleting a telescope removes the program's own files of its folder (the photo, what a photo
-    // save left); copies kept there for the user and files of the user's stay, and the folder with
+    // Deleting a telescope removes the program's own files of its folder (the photo, the presets,
+    // what a save of them left); copies kept there for the user and files of the user's stay, and the folder with
     // them.
     void removedTelescopeKeepsTheCopiesOfItsFolder_data()
     {
@@ -185,6 +185,7 @@ private slots:
         const QString photo = QStringLiteral("photo-0123abcd.jpg");
         test::writeFile(folder + "/" + photo, "jpeg");
         test::writeFile(folder + "/" + photo + ".klarvis-temp-Ab3xYz", "jp");
+        test::writeFile(folder + "/presets.json", "{\"presets\": []}");
         for (const QString& name : staying)
             test::writeFile(folder + "/" + name, "kopie " + name.toUtf8());
         writeProfilesFile({entry(kIdA, "Refraktor", {{"photoFile", photo}}), entry(kIdB, "Zweiter")}, kIdA);
