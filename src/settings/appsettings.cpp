@@ -1,5 +1,6 @@
 #include "settings/appsettings.h"
 
+#include "core/data_list_read.h"
 #include "core/held_versions.h"
 #include "core/json_data_file.h"
 #include "settings/json_read.h"
@@ -275,19 +276,26 @@ AppSettingsLoadResult AppSettings::loadWithResult()
     const QString path = storagePath();
     const QString backupPath = path + QStringLiteral(".bak");
 
-    QJsonObject object;
-    QString error;
-    QByteArray text;
     unreadFileNotKept = false;
-    datafile::ReadResult fileRead;
-    const bool read = leseObjekt(path, object, error, &text, &fileRead);
     const QJsonObject shape = settingsFileShape();
-    const bool namesNone = read && namesNoSetting(object, shape);
-    const QString notTaken = read && !namesNone ? datafile::shapeMismatch(object, shape) : QString();
-    // The version the record stands for, for the saves of this run.
-    datafile::HeldVersions::instance().holdRead(path, fileRead, read && !namesNone && notTaken.isEmpty());
+    bool namesNone = false;
+    // The version the record stands for, for the saves of this run; what became of a file not
+    // read whole is decided below, with the backup.
+    const datafile::DataListRead list = datafile::readDataList(
+        path, datafile::kMaxDataFileBytes,
+        [&](const QJsonObject& object) {
+            namesNone = namesNoSetting(object, shape);
+            return namesNone ? QStringLiteral("keine bekannte Einstellung") : datafile::shapeMismatch(object, shape);
+        },
+        datafile::DamagedCopy::Left);
+    const bool read = list.read.status == datafile::ReadStatus::Ok;
+    const QJsonObject object = list.read.object;
+    const QByteArray text = list.read.text;
+    const QString notTaken = namesNone ? QString() : list.notTaken;
+    QString error = list.read.status == datafile::ReadStatus::Missing ? QStringLiteral("nicht vorhanden")
+                                                                       : readErrorText(list.read);
     if (namesNone)
-        error = QStringLiteral("keine bekannte Einstellung");
+        error = list.notTaken;
     else if (read) {
         AppSettingsLoadResult result{fromJson(object, defaults), false, false, {}};
         // A value of another type keeps its default; the file as it was goes beside it before
