@@ -38,6 +38,9 @@ constexpr int kStallLimitMs = 1500;
 const QString kNoPicture = QStringLiteral("Kamera liefert kein Bild – neuer Versuch läuft");
 const QString kConnected = QStringLiteral("Kamera verbunden");
 const QString kNotConnected = QStringLiteral("Kamera nicht verbunden");
+const QString kStill = QStringLiteral("Bild steht still – Kamera liefert unregelmäßig");
+const QString kUnsteady = QStringLiteral("Kamera liefert unregelmäßig");
+const QString kNoPictureGuidance = QStringLiteral("⚠ Kein Bild von der Kamera");
 const QString kMeasureFailed =
     QStringLiteral("Messung abgebrochen: Die Kamera liefert keine Bilder. Bitte erneut messen.");
 
@@ -204,6 +207,56 @@ private slots:
 
         click("startStopButton");
         QTRY_COMPARE(text("cameraStatus"), kNotConnected);
+    }
+
+    // A camera that gives a burst of frames per opening, with the program's own stall limit:
+    // whenever its picture has stood still for 3 s the top bar says so, and the calibration tab
+    // says that no picture comes; once it has stood still, the bursts between are not called
+    // "connected" but unsteady.
+    void burstingCameraIsNotCalledConnected()
+    {
+        constexpr qint64 kStillMs = 3000;
+        camera()->setFrameStallLimit(5000);
+        QElapsedTimer clock;
+        clock.start();
+        qint64 lastShown = -1;
+        QMetaObject::Connection shown =
+            connect(camera(), &CameraController::frameReady, this, [&] { lastShown = clock.elapsed(); });
+        QSignalSpy running(camera(), &CameraController::runningChanged);
+        startCamera("15");
+        click("startButton");
+        QVERIFY(collimation()->calibrationActive());
+        int stillMoments = 0;
+        int unsteadyMoments = 0;
+        bool wasStill = false;
+        QString failure;
+        // Two set-ups of the path, and the bursts they bring.
+        while (failure.isEmpty() && (startsIn(running) < 3 || clock.elapsed() < 20000)
+               && clock.elapsed() < test::scaledMs(60000)) {
+            QTest::qWait(20);
+            const qint64 sinceShown = lastShown < 0 ? -1 : clock.elapsed() - lastShown;
+            const QString status = text("cameraStatus");
+            const QString at = QStringLiteral("%1 ms after the last picture: \"%2\", \"%3\"")
+                                   .arg(sinceShown)
+                                   .arg(status, text("guidanceLine"));
+            if (sinceShown >= kStillMs) {
+                ++stillMoments;
+                if (status != kStill && status != kNoPicture)
+                    failure = at;
+                else if (text("guidanceLine") != kNoPictureGuidance)
+                    failure = at;
+            }
+            if (wasStill && status == kConnected)
+                failure = at;
+            unsteadyMoments += status == kUnsteady ? 1 : 0;
+            wasStill = wasStill || status == kStill;
+        }
+        disconnect(shown);
+        camera()->setFrameStallLimit(kStallLimitMs);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY(stillMoments > 0);
+        QVERIFY(unsteadyMoments > 0);
+        QCOMPARE(item("cameraStatus")->property("color").value<QColor>(), QColor("#F57F17"));
     }
 
     // A measurement that ends because no frame comes says so under the measure button, and the
