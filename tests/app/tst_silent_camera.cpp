@@ -108,11 +108,14 @@ private:
     }
 
     // Generated frames while `done` does not hold, as a camera that delivers again sends them;
-    // false after 400 frames.
+    // false after `budgetMs` (by default a few seconds).
     template <typename Done>
-    bool pushUntil(const QImage& frame, Done done)
+    bool pushUntil(const QImage& frame, Done done, int budgetMs = 0)
     {
-        for (int n = 0; n < 400 && !done(); ++n) {
+        QElapsedTimer clock;
+        clock.start();
+        const int limitMs = budgetMs > 0 ? budgetMs : test::scaledMs(6000);
+        while (!done() && clock.elapsed() < limitMs) {
             camera()->onVideoFrame(test::videoFrameFromImage(frame));
             QTest::qWait(10);
         }
@@ -173,7 +176,8 @@ private slots:
     // A running camera that sends nothing, or one frame at each opening, is not called
     // connected: the status says that no picture comes within the stall limit, and keeps saying
     // it while the path is set up again and after the single frame of each new opening. Once
-    // frames come again it reads "connected"; a stop reads "not connected".
+    // frames come again it calls the camera unsteady, and "connected" only after they have come
+    // steadily for a while; a stop reads "not connected".
     void topBarSaysThatNoPictureComes_data()
     {
         QTest::addColumn<QByteArray>("framesPerOpening");
@@ -202,7 +206,10 @@ private slots:
 
         QImage grey(kFrameW, kFrameH, QImage::Format_RGB32);
         grey.fill(qRgb(128, 128, 128));
-        QVERIFY(pushUntil(grey, [this] { return text("cameraStatus") == kConnected; }));
+        QVERIFY(pushUntil(grey, [this] { return text("cameraStatus") == kUnsteady; }));
+        QCOMPARE(item("cameraStatus")->property("color").value<QColor>(), QColor("#F57F17"));
+        QVERIFY(pushUntil(
+            grey, [this] { return text("cameraStatus") == kConnected; }, test::scaledMs(40000)));
         QVERIFY(item("cameraStatus")->property("color").value<QColor>() != QColor("#F57F17"));
 
         click("startStopButton");
