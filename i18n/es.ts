@@ -431,6 +431,10 @@
         <translation>⟳ Gira la cámara hacia el sector</translation>
     </message>
     <message>
+        <source>⚠ Kein Bild von der Kamera</source>
+        <translation>⚠ No llega imagen de la cámara</translation>
+    </message>
+    <message>
         <source>⚠ Kein Blob sichtbar</source>
         <translation>⚠ Ningún blob visible</translation>
     </message>
@@ -1379,6 +1383,14 @@ Doble clic: renombrar</translation>
     <message>
         <source>Start</source>
         <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Bild steht still – Kamera liefert unregelmäßig</source>
+        <translation>Imagen congelada – la cámara entrega de forma irregular</translation>
+    </message>
+    <message>
+        <source>Kamera liefert unregelmäßig</source>
+        <translation>La cámara entrega de forma irregular</translation>
     </message>
     <message>
         <source>Kamera liefert kein Bild – neuer Versuch läuft</source>

@@ -431,6 +431,10 @@
         <translation>⟳ Tourne la caméra vers le secteur</translation>
     </message>
     <message>
+        <source>⚠ Kein Bild von der Kamera</source>
+        <translation>⚠ Aucune image de la caméra</translation>
+    </message>
+    <message>
         <source>⚠ Kein Blob sichtbar</source>
         <translation>⚠ Aucun blob visible</translation>
     </message>
@@ -1379,6 +1383,14 @@ Double-clic : renommer</translation>
     <message>
         <source>Start</source>
         <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Bild steht still – Kamera liefert unregelmäßig</source>
+        <translation>Image figée – flux de la caméra irrégulier</translation>
+    </message>
+    <message>
+        <source>Kamera liefert unregelmäßig</source>
+        <translation>Flux de la caméra irrégulier</translation>
     </message>
     <message>
         <source>Kamera liefert kein Bild – neuer Versuch läuft</source>

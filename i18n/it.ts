@@ -431,6 +431,10 @@
         <translation>⟳ Ruota la fotocamera sul settore</translation>
     </message>
     <message>
+        <source>⚠ Kein Bild von der Kamera</source>
+        <translation>⚠ Nessuna immagine dalla fotocamera</translation>
+    </message>
+    <message>
         <source>⚠ Kein Blob sichtbar</source>
         <translation>⚠ Nessun blob visibile</translation>
     </message>
@@ -1379,6 +1383,14 @@ Doppio clic: rinomina</translation>
     <message>
         <source>Start</source>
         <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Bild steht still – Kamera liefert unregelmäßig</source>
+        <translation>Immagine ferma – flusso della fotocamera irregolare</translation>
+    </message>
+    <message>
+        <source>Kamera liefert unregelmäßig</source>
+        <translation>Flusso della fotocamera irregolare</translation>
     </message>
     <message>
         <source>Kamera liefert kein Bild – neuer Versuch läuft</source>

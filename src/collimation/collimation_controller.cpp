@@ -113,6 +113,8 @@ void CollimationController::connectCameraSignals()
         emit statusChanged();
     });
     connect(c, &CameraController::framesMissingChanged, this, &CollimationController::framesMissingChanged);
+    connect(c, &CameraController::pictureStillChanged, this, &CollimationController::pictureStillChanged);
+    connect(c, &CameraController::framesUnsteadyChanged, this, &CollimationController::framesUnsteadyChanged);
     connect(c, &CameraController::frameInfoChanged, this, [this](const QString& info) {
         m_frameInfo = info;
         emit frameInfoChanged();

@@ -18,6 +18,10 @@ Rectangle {
     readonly property bool _cameraRunning: running
     // Follows the camera's frames; a test sets it to show a running camera that sends none.
     property bool framesMissing: Collimation.framesMissing
+    // Follows the flow of frames; a test sets them to show a picture that stands still and a
+    // camera that delivers in bursts.
+    property bool pictureStill: Collimation.pictureStill
+    property bool framesUnsteady: Collimation.framesUnsteady
 
     signal overviewTapped()
     signal nameTapped()
@@ -188,12 +192,19 @@ Rectangle {
             elide: Text.ElideRight
             textFormat: Text.PlainText
             font.pixelSize: 12
-            color: !topBar.running ? Theme.textMuted : topBar.framesMissing ? Theme.caution : Theme.text
+            color: !topBar.running ? Theme.textMuted
+                   : topBar.framesMissing || topBar.pictureStill || topBar.framesUnsteady ? Theme.caution
+                   : Theme.text
             text: {
                 // A camera that runs but sends no picture is not reported as connected: the
-                // program keeps setting its path up again until frames come.
+                // program keeps setting its path up again until frames come. Nor is a picture
+                // that stopped moving, or a camera that delivers only now and then.
                 if (topBar.running && topBar.framesMissing)
                     return qsTranslate("Main", "Kamera liefert kein Bild – neuer Versuch läuft")
+                if (topBar.running && topBar.pictureStill)
+                    return qsTranslate("Main", "Bild steht still – Kamera liefert unregelmäßig")
+                if (topBar.running && topBar.framesUnsteady)
+                    return qsTranslate("Main", "Kamera liefert unregelmäßig")
                 if (topBar.running)
                     return qsTranslate("Main", "Kamera verbunden")
                 if (topBar._cameraStatus !== "")

@@ -41,16 +41,19 @@ TestCase {
         Settings.language = "de"
     }
 
-    function makeBar(running, framesMissing) {
+    function makeBar(running, framesMissing, pictureStill, framesUnsteady) {
         const host = createTemporaryObject(barComponent, testCase)
         verify(host)
         host.bar.running = running
         host.bar.framesMissing = framesMissing === true
+        host.bar.pictureStill = pictureStill === true
+        host.bar.framesUnsteady = framesUnsteady === true
         return host.bar
     }
 
-    // The first rule that applies: a running camera that sends no pictures, a running camera,
-    // else its last report, else not connected.
+    // The first rule that applies: a running camera that sends no pictures, one whose picture
+    // stands still, one that delivers unsteadily, a running camera, else its last report, else not
+    // connected.
     function test_statusPrecedence_data() {
         return [
             { tag: "running without pictures", running: true, framesMissing: true, report: "",
@@ -66,6 +69,31 @@ TestCase {
               language: "it", text: "La fotocamera non fornisce immagini – nuovo tentativo in corso",
               colour: "#F57F17" },
             { tag: "stopped, pictures missing before", running: false, framesMissing: true, report: "",
+              text: "Kamera nicht verbunden", muted: true },
+            // A picture that stopped moving, and a camera that delivers only in bursts.
+            { tag: "picture still", running: true, still: true, unsteady: true, report: "",
+              text: "Bild steht still – Kamera liefert unregelmäßig", colour: "#F57F17" },
+            { tag: "picture still, in English", running: true, still: true, unsteady: true, report: "",
+              language: "en", text: "Picture frozen – camera delivers irregularly", colour: "#F57F17" },
+            { tag: "picture still, in Spanish", running: true, still: true, unsteady: true, report: "",
+              language: "es", text: "Imagen congelada – la cámara entrega de forma irregular", colour: "#F57F17" },
+            { tag: "picture still, in French", running: true, still: true, unsteady: true, report: "",
+              language: "fr", text: "Image figée – flux de la caméra irrégulier", colour: "#F57F17" },
+            { tag: "picture still, in Italian", running: true, still: true, unsteady: true, report: "",
+              language: "it", text: "Immagine ferma – flusso della fotocamera irregolare", colour: "#F57F17" },
+            { tag: "picture still, no picture at all wins", running: true, framesMissing: true, still: true,
+              unsteady: true, report: "", text: "Kamera liefert kein Bild – neuer Versuch läuft", colour: "#F57F17" },
+            { tag: "moving between stalls", running: true, unsteady: true, report: "",
+              text: "Kamera liefert unregelmäßig", colour: "#F57F17" },
+            { tag: "moving between stalls, in English", running: true, unsteady: true, report: "",
+              language: "en", text: "Camera delivers irregularly", colour: "#F57F17" },
+            { tag: "moving between stalls, in Spanish", running: true, unsteady: true, report: "",
+              language: "es", text: "La cámara entrega de forma irregular", colour: "#F57F17" },
+            { tag: "moving between stalls, in French", running: true, unsteady: true, report: "",
+              language: "fr", text: "Flux de la caméra irrégulier", colour: "#F57F17" },
+            { tag: "moving between stalls, in Italian", running: true, unsteady: true, report: "",
+              language: "it", text: "Flusso della fotocamera irregolare", colour: "#F57F17" },
+            { tag: "stopped, picture still before", running: false, still: true, unsteady: true, report: "",
               text: "Kamera nicht verbunden", muted: true },
             { tag: "running", running: true, report: "", text: "Kamera verbunden", muted: false },
             { tag: "running over a report", running: true, report: "Kamerafehler – bitte Gerät und Verbindung prüfen.",
@@ -88,7 +116,7 @@ TestCase {
     function test_statusPrecedence(data) {
         if (data.language)
             Settings.language = data.language
-        const bar = makeBar(data.running, data.framesMissing)
+        const bar = makeBar(data.running, data.framesMissing, data.still, data.unsteady)
         if (data.report !== "")
             Collimation.controller.errorOccurred(data.report)
         const status = Helpers.part(testCase, bar, "cameraStatus")
