@@ -662,7 +662,7 @@ WriteResult prepareSave(const QString& path)
         qWarning().noquote() << "[Datei]" << what << "an Stelle der Datei beiseitegelegt"
                              << (link ? "(ihr Ziel bleibt unberuehrt):" : "(keine gewoehnliche Datei):")
                              << quotedPath(path) << "->" << quotedPath(aside.path);
-        emit HeldVersions::instance().entrySetAside(path, aside.path);
+        HeldVersions::instance().reportSetAside(path, aside.path);
     }
     return result;
 }
@@ -690,7 +690,8 @@ int exchangeIn(const QByteArray& temporary, const QByteArray& target, bool& exch
 
 // What a save or a removal took from `path`'s place, now under `displaced`: gone when it is the
 // version the program holds, else kept under the next free ".fremd" name and said.
-SetAside keepDisplaced(const QString& path, const QByteArray& displaced)
+SetAside keepDisplaced(const QString& path, const QByteArray& displaced,
+                       HeldVersions::Occasion occasion = HeldVersions::Occasion::Save)
 {
     HeldVersions& versions = HeldVersions::instance();
     const QString entry = QFile::decodeName(displaced);
@@ -701,7 +702,7 @@ SetAside keepDisplaced(const QString& path, const QByteArray& displaced)
         return result;
     }
     const SetAside kept = setAsideEntry(entry, path, HeldVersions::kOtherVersionSuffix);
-    versions.reportKept(path, kept);
+    versions.reportKept(path, kept, occasion);
     return kept;
 }
 
@@ -874,7 +875,7 @@ SetAside removeDataFile(const QString& path)
         ::unlink(temporary.constData());
         result = error == ENOENT ? SetAside{true, {}, {}, 0} : failedAside(error);
     } else {
-        result = keepDisplaced(path, temporary);
+        result = keepDisplaced(path, temporary, HeldVersions::Occasion::Removal);
         if (!result.ok && renameNoReplace(temporary, native) != 0)
             qWarning().noquote() << "[Datei] Andere Fassung bleibt unter" << quotedPath(QFile::decodeName(temporary));
     }
