@@ -5,10 +5,10 @@
 #include <QFile>
 
 #include <cerrno>
-#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace klarvis::datafile {
 

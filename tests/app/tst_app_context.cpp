@@ -123,8 +123,9 @@ private slots:
             QStringList said;
             for (const QVariant& notice : notices) {
                 const QVariantMap map = notice.toMap();
-                said << QStringLiteral("%1 %2 %3").arg(map.value("kind").toString(), map.value("file").toString(),
-                                                       map.value("copies").toStringList().join(','));
+                said << QStringLiteral("%1 %2 %3")
+                            .arg(map.value("kind").toString(), map.value("file").toString(),
+                                 map.value("copies").toStringList().join(','));
             }
             return said;
         };
@@ -132,7 +133,8 @@ private slots:
             QQmlEngine engine;
             AppContext context(&engine, nullptr, AppSettings::loadForStart());
             const QStringList said = kinds(context.startupStatus()->dataNotices());
-            QCOMPARE(said, start == 0 ? QStringList{"otherVersionKept " + file + " " + file + ".fremd"} : QStringList());
+            QCOMPARE(said,
+                     start == 0 ? QStringList{"otherVersionKept " + file + " " + file + ".fremd"} : QStringList());
             context.finishRun();
         }
         QVERIFY(AppSettings::load().darkMode);

@@ -667,7 +667,8 @@ QtObject {
         extra.insert(QStringLiteral("QML_XHR_ALLOW_FILE_READ"), QStringLiteral("1"));
         auto process = m_app.startWithRoot(QStringLiteral("quitting.qml"), quitting, {}, extra);
         QByteArray seen;
-        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "ready", test::scaledMs(60000)), seen.right(3000).constData());
+        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "ready", test::scaledMs(60000)),
+                 seen.right(3000).constData());
         const QByteArray other = R"({"settingsVersion": 1, "language": "fr"})";
         test::writeFile(file, other);
         test::writeFile(go, "los");

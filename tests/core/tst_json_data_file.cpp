@@ -195,7 +195,8 @@ private slots:
         QVERIFY(QFile::link(target, file));
         QSignalSpy kept(&versions, &datafile::HeldVersions::otherVersionKept);
         QSignalSpy setAside(&versions, &datafile::HeldVersions::entrySetAside);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Datei\\] Eintrag an Stelle der Datei beiseitegelegt"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^\\[Datei\\] Eintrag an Stelle der Datei beiseitegelegt"));
         QVERIFY(save.commit().ok());
         QVERIFY(!QFileInfo(file).isSymLink());
         QCOMPARE(bytesOf(file), QByteArray("{\"entries\": []}"));

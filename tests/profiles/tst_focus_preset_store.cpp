@@ -224,8 +224,9 @@ private slots:
         versions.takeUnsaid();
         QSignalSpy saved(&versions, &datafile::HeldVersions::otherVersionKept);
         QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(link ? "^\\[Datei\\] Eintrag an Stelle der Datei beiseitegelegt"
-                                                     : "^\\[Datei\\] Von anderer Seite geaenderte Datei vor dem Entfernen"));
+                             QRegularExpression(
+                                 link ? "^\\[Datei\\] Eintrag an Stelle der Datei beiseitegelegt"
+                                      : "^\\[Datei\\] Von anderer Seite geaenderte Datei vor dem Entfernen"));
         store.setPersistenceEnabled(false);
         QVERIFY(!QFileInfo(file).exists() && !QFileInfo(file).isSymLink());
         QCOMPARE(QFileInfo(file + ".fremd").isSymLink(), link);
