@@ -882,10 +882,13 @@ private:
     void applyBlobSetting(Store store);
     void setCenterCoordinate(double CameraSettings::*field, double value);
     int clampToCapability(int value, const CameraPropertyRange& range) const;
-    // Moves the camera values of the record into the ranges the running camera offers, as its
-    // setters would; logs each moved value. A preset may hold values of another camera, or a
-    // file's out-of-range numbers.
-    void boundToCamera(const QString& what);
+    // Moves the camera values of `camera` into the ranges the running camera offers, as its
+    // setters would; logs each moved value after `logPrefix`. A preset may hold values of another
+    // camera, or a file's out-of-range numbers, and the stored settings those of a camera before.
+    void boundToCamera(CameraSettings& camera, const QString& logPrefix) const;
+    // The ranges changed: the values follow them (the active preset's image, while it is clean,
+    // else the values as they stand) and go to the camera. True when a value moved.
+    bool followCameraRanges();
 
     void onRunningChanged(bool running);
     void onCapabilitiesDetected(const CameraCapabilities& caps);

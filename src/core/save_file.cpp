@@ -63,14 +63,15 @@ WriteResult prepareSave(const QString& path)
         qWarning().noquote() << "[Datei]" << what << "an Stelle der Datei beiseitegelegt"
                              << (link ? "(ihr Ziel bleibt unberuehrt):" : "(keine gewoehnliche Datei):")
                              << quotedPath(path) << "->" << quotedPath(aside.path);
-        emit HeldVersions::instance().entrySetAside(path, aside.path);
+        HeldVersions::instance().reportSetAside(path, aside.path);
     }
     return result;
 }
 
 // What a save or a removal took from `path`'s place, now under the kept name `kept`: gone when it
 // is the version the program holds, else left there and said.
-SetAside keepDisplaced(const QString& path, const QString& kept)
+SetAside keepDisplaced(const QString& path, const QString& kept,
+                       HeldVersions::Occasion occasion = HeldVersions::Occasion::Save)
 {
     HeldVersions& versions = HeldVersions::instance();
     SetAside result;
@@ -80,7 +81,7 @@ SetAside keepDisplaced(const QString& path, const QString& kept)
         return result;
     }
     result.path = kept;
-    versions.reportKept(path, result);
+    versions.reportKept(path, result, occasion);
     return result;
 }
 
@@ -330,7 +331,8 @@ SetAside removeDataFile(const QString& path)
     const SetAside away = setAsideEntry(path, path, HeldVersions::kOtherVersionSuffix);
     if (!away.ok)
         return away;
-    const SetAside result = away.path.isEmpty() ? away : keepDisplaced(path, away.path);
+    const SetAside result =
+        away.path.isEmpty() ? away : keepDisplaced(path, away.path, HeldVersions::Occasion::Removal);
     HeldVersions::instance().removed(path);
     return result;
 }

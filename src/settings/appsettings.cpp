@@ -50,6 +50,7 @@ const QLatin1String kBlob("blob");
 const QLatin1String kCameraProfiles("cameraProfiles");
 const QLatin1String kMarkersWithoutProfile("markersWithoutProfile");
 const QLatin1String kAcknowledgedNotices("acknowledgedNotices");
+const QLatin1String kUnsaidNotices("unsaidNotices");
 
 constexpr int kCurrentVersion = 1;
 constexpr int kMinPositions = 3;
@@ -97,6 +98,7 @@ QJsonObject settingsFileShape()
     profile.perResolution.insert(QStringLiteral("*"), {});
     shape.cameraProfiles.insert(QStringLiteral("*"), profile);
     shape.acknowledgedNotices = QStringList{QString()};
+    shape.unsaidNotices = {DataNotice::otherVersionKept(QString(), QString())};
     return shape.toJson();
 }
 
@@ -122,6 +124,17 @@ QStringList readAcknowledged(const QJsonArray& list)
             kept.append(key);
     }
     std::reverse(kept.begin(), kept.end());
+    return kept;
+}
+
+// Only records of the program's own form, the oldest within the bound.
+QList<DataNotice> readUnsaid(const QJsonArray& list)
+{
+    QList<DataNotice> kept;
+    for (qsizetype i = 0; i < list.size() && kept.size() < AppSettings::kMaxUnsaidNotices; ++i) {
+        if (const std::optional<DataNotice> notice = DataNotice::fromEventRecord(list.at(i).toObject()))
+            kept.append(*notice);
+    }
     return kept;
 }
 
@@ -207,6 +220,12 @@ QJsonObject AppSettings::toJson() const
     o.insert(kCameraProfiles, profiles);
     o.insert(kMarkersWithoutProfile, markersWithoutProfile.toJson());
     o.insert(kAcknowledgedNotices, QJsonArray::fromStringList(acknowledgedNotices));
+    if (!unsaidNotices.isEmpty()) {
+        QJsonArray unsaid;
+        for (const DataNotice& notice : unsaidNotices)
+            unsaid.append(notice.toEventRecord());
+        o.insert(kUnsaidNotices, unsaid);
+    }
     return o;
 }
 
@@ -248,6 +267,7 @@ AppSettings AppSettings::fromJson(const QJsonObject& o, const AppSettings& defau
         s.cameraProfiles.insert(it.key(), CameraProfile::fromJson(it.value().toObject(), {}));
 
     s.acknowledgedNotices = readAcknowledged(o.value(kAcknowledgedNotices).toArray());
+    s.unsaidNotices = readUnsaid(o.value(kUnsaidNotices).toArray());
 
     // Before version 1 these switches were written with values that no user chose.
     if (fileVersion < 1) {

@@ -217,6 +217,35 @@ private slots:
         QCOMPARE(whole.count(), change == QLatin1String("own save") ? 2 : 1);
     }
 
+    // A link another program puts in the file's place while a save writes its temporary changed
+    // no list: the save takes its place without following it and says it as the link it is.
+    void linkPutInPlaceDuringASaveIsSaidAsALink()
+    {
+        auto& versions = datafile::HeldVersions::instance();
+        const QString file = path("correctors.json");
+        test::writeFile(file, "{\"entries\": [\"a\"]}");
+        versions.holdRead(file, datafile::readObject(file), true);
+        const QString target = path("anderswo.json");
+        test::writeFile(target, "{\"entries\": [\"b\"]}");
+        datafile::SaveFile save(file);
+        QVERIFY(save.open().ok());
+        QVERIFY(save.write("{\"entries\": []}"));
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QFile::link(target, file));
+        QSignalSpy kept(&versions, &datafile::HeldVersions::otherVersionKept);
+        QSignalSpy setAside(&versions, &datafile::HeldVersions::entrySetAside);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^\\[Datei\\] Eintrag an Stelle der Datei beiseitegelegt"));
+        QVERIFY(save.commit().ok());
+        QVERIFY(!QFileInfo(file).isSymLink());
+        QCOMPARE(bytesOf(file), QByteArray("{\"entries\": []}"));
+        QCOMPARE(bytesOf(target), QByteArray("{\"entries\": [\"b\"]}"));
+        QCOMPARE(kept.count(), 0);
+        QCOMPARE(setAside.count(), 1);
+        QCOMPARE(setAside.first(), QVariantList({file, file + ".fremd"}));
+        QVERIFY(QFileInfo(file + ".fremd").isSymLink());
+    }
+
     // Another program that renames its version into the file's place at the very moment the
     // program closes its temporary (woken by the close) loses none of its versions: each lies in
     // the file or in a kept copy afterwards. The held file is large, so that a compare before the
