@@ -28,10 +28,16 @@ Rectangle {
     readonly property int _blobCount: Collimation.blobCount
     // Between the breadcrumb and the items beside it.
     readonly property int crumbGap: 12
-
-    // What the control row leaves the breadcrumb where the camera status takes only its least
-    // width: the row less the items of fixed width, the gaps between them and the status.
-    function _crumbRoom() {
+    // The camera status's room: never narrower than this where the bar is short of room (a long
+    // telescope name is cut first), never wider than this where it has plenty.
+    readonly property int statusLeastWidth: 150
+    readonly property int statusMostWidth: 260
+    // The room of the camera status and the blob pill, taken from the bar's width and the
+    // breadcrumb's, never from what the status says: the items the user clicks beside it keep
+    // their place while the camera's state changes.
+    readonly property int statusRoomWidth: {
+        if (!_onCollimation)
+            return 0
         let taken = 0
         let shown = 0
         for (let i = 0; i < controlRow.children.length; ++i) {
@@ -39,12 +45,21 @@ Rectangle {
             if (!item.visible)
                 continue
             ++shown
-            if (item === breadcrumbRoom)
+            if (item === breadcrumbRoom || item === statusRoom)
                 continue
-            taken += item === cameraStatus ? item.Layout.minimumWidth
-                                           : item.width + item.Layout.leftMargin + item.Layout.rightMargin
+            taken += item.Layout.preferredWidth >= 0 ? item.Layout.preferredWidth : item.implicitWidth
+            taken += item.Layout.leftMargin + item.Layout.rightMargin
         }
-        return controlRow.width - taken - Math.max(0, shown - 1) * controlRow.spacing - 2 * crumbGap
+        const room = controlRow.width - taken - Math.max(0, shown - 1) * controlRow.spacing
+        const crumbWhole = breadcrumb.visible ? breadcrumb.wholeWidth + 2 * crumbGap : 0
+        const crumbLeast = breadcrumb.visible ? breadcrumb.leastWidth + 2 * crumbGap : 0
+        // The status gives way to the telescope's whole name down to its least width; below
+        // that the name is cut first, and the status narrows only where even its cut name
+        // needs the room.
+        let width = room - crumbWhole
+        if (width < statusLeastWidth)
+            width = Math.min(statusLeastWidth, room - crumbLeast)
+        return Math.max(0, Math.min(statusMostWidth, Math.floor(width)))
     }
 
     height: 90
@@ -132,17 +147,13 @@ Rectangle {
             color: Theme.text
         }
 
-        // The breadcrumb's place: at least as wide as its items with a short name, so a narrow
-        // window takes the room from the camera status instead of drawing the two over each other.
+        // The breadcrumb's place: what the items beside it leave, at least its items with a
+        // short name.
         Item {
             id: breadcrumbRoom
             objectName: "breadcrumbRoom"
             Layout.fillWidth: true
-            // The name comes before the camera status's width: the status wraps into more lines.
-            Layout.minimumWidth: breadcrumb.visible
-                                 ? Math.max(breadcrumb.leastWidth, Math.min(breadcrumb.wholeWidth, topBar._crumbRoom()))
-                                   + 2 * topBar.crumbGap
-                                 : 0
+            Layout.minimumWidth: breadcrumb.visible ? breadcrumb.leastWidth + 2 * topBar.crumbGap : 0
             Layout.preferredWidth: Layout.minimumWidth
         }
 
@@ -172,60 +183,71 @@ Rectangle {
             color: Theme.dividerMid
         }
 
-        Text {
-            id: cameraStatus
-            objectName: "cameraStatus"
+        // The status and, during a calibration, the blob pill at its right end share a room of
+        // fixed width: the status wraps or is cut inside it.
+        Item {
+            id: statusRoom
+            objectName: "statusRoom"
             visible: topBar._onCollimation
-            // Its own width up to 260 px, and narrower, in two lines, where the breadcrumb needs
-            // the room.
-            Layout.fillWidth: true
-            Layout.maximumWidth: Math.min(260, implicitWidth)
-            Layout.minimumWidth: Math.min(implicitWidth, 72)
-            // A report longer than the room goes on in further lines rather than losing its end;
-            // the bar holds five. Should a word still not fit, its tool tip shows it whole.
-            wrapMode: Text.WordWrap
-            maximumLineCount: 5
-            elide: Text.ElideRight
-            textFormat: Text.PlainText
-            font.pixelSize: 12
-            color: !topBar.running ? Theme.textMuted : topBar.framesMissing ? Theme.caution : Theme.text
-            text: {
-                // A camera that runs but sends no picture is not reported as connected: the
-                // program keeps setting its path up again until frames come.
-                if (topBar.running && topBar.framesMissing)
-                    return qsTranslate("Main", "Kamera liefert kein Bild – neuer Versuch läuft")
-                if (topBar.running)
-                    return qsTranslate("Main", "Kamera verbunden")
-                if (topBar._cameraStatus !== "")
-                    return qsTranslate("klarvis::CameraController", topBar._cameraStatus)
-                return qsTranslate("Main", "Kamera nicht verbunden")
-            }
-
-            ToolTip.text: text
-            ToolTip.visible: truncated && statusHover.hovered
-
-            HoverHandler {
-                id: statusHover
-            }
-        }
-
-        Rectangle {
-            id: blobPill
-            objectName: "blobPill"
-            visible: topBar._onCollimation && Collimation.calibrationActive
-            Layout.preferredHeight: 26
-            Layout.preferredWidth: blobLabel.implicitWidth + 16
-            radius: height / 2
-            color: topBar._blobCount === 1 ? Theme.blobFound : Theme.blobAmiss
+            Layout.fillHeight: true
+            Layout.preferredWidth: topBar.statusRoomWidth
+            Layout.minimumWidth: topBar.statusRoomWidth
+            Layout.maximumWidth: topBar.statusRoomWidth
 
             Text {
-                id: blobLabel
-                objectName: "blobLabel"
-                anchors.centerIn: parent
-                font.pixelSize: 11
-                color: "white"
-                text: topBar._blobCount === 1 ? qsTranslate("Main", "1 Blob ✓")
-                                              : qsTranslate("Main", "%1 Blobs").arg(topBar._blobCount)
+                id: cameraStatus
+                objectName: "cameraStatus"
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - (blobPill.visible ? blobPill.width + 10 : 0)
+                // A report longer than the room goes on in further lines rather than losing its
+                // end; the bar holds five. Should a word still not fit, its tool tip shows it whole.
+                wrapMode: Text.WordWrap
+                maximumLineCount: 5
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                color: !topBar.running ? Theme.textMuted : topBar.framesMissing ? Theme.caution : Theme.text
+                text: {
+                    // A camera that runs but sends no picture is not reported as connected: the
+                    // program keeps setting its path up again until frames come.
+                    if (topBar.running && topBar.framesMissing)
+                        return qsTranslate("Main", "Kamera liefert kein Bild – neuer Versuch läuft")
+                    if (topBar.running)
+                        return qsTranslate("Main", "Kamera verbunden")
+                    if (topBar._cameraStatus !== "")
+                        return qsTranslate("klarvis::CameraController", topBar._cameraStatus)
+                    return qsTranslate("Main", "Kamera nicht verbunden")
+                }
+
+                ToolTip.text: text
+                ToolTip.visible: truncated && statusHover.hovered
+
+                HoverHandler {
+                    id: statusHover
+                }
+            }
+
+            Rectangle {
+                id: blobPill
+                objectName: "blobPill"
+                visible: topBar._onCollimation && Collimation.calibrationActive
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                height: 26
+                width: blobLabel.implicitWidth + 16
+                radius: height / 2
+                color: topBar._blobCount === 1 ? Theme.blobFound : Theme.blobAmiss
+
+                Text {
+                    id: blobLabel
+                    objectName: "blobLabel"
+                    anchors.centerIn: parent
+                    font.pixelSize: 11
+                    color: "white"
+                    text: topBar._blobCount === 1 ? qsTranslate("Main", "1 Blob ✓")
+                                                  : qsTranslate("Main", "%1 Blobs").arg(topBar._blobCount)
+                }
             }
         }
 
@@ -234,6 +256,11 @@ Rectangle {
             objectName: "startStopButton"
             visible: topBar._onCollimation
             flat: false
+            // As wide as its wider label, so it keeps its place and size when the camera starts
+            // or stops.
+            Layout.preferredWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                            Math.ceil(Math.max(startLabel.advanceWidth, stopLabel.advanceWidth))
+                                            + leftPadding + rightPadding)
             text: topBar.running ? qsTranslate("Main", "Stop") : qsTranslate("Main", "Start")
             // The dark palette would pick pale shades of green and red under its white label,
             // which leaves the label unreadable; the button keeps the light palette's fill and
@@ -245,6 +272,17 @@ Rectangle {
                     Collimation.stopCamera()
                 else
                     Collimation.startCamera()
+            }
+
+            TextMetrics {
+                id: startLabel
+                font: startStopButton.font
+                text: qsTranslate("Main", "Start")
+            }
+            TextMetrics {
+                id: stopLabel
+                font: startStopButton.font
+                text: qsTranslate("Main", "Stop")
             }
         }
     }
