@@ -9,8 +9,8 @@
 // scroll bar, or a Flickable that can scroll. Its shown part is its rectangle clipped by every
 // clipping ancestor and the window. An item and its own descendants never count as overlapping
 // (a button's inner parts, a list and its rows); nor does a control that lies wholly inside a
-// larger one beneath it (a button on a panel's clickable ground, a chip's "×" on the chip), or an
-// overlap an opaque item above both hides.
+// larger one beneath it (a button on the picture, a chip's "×" on the chip) or lies on a press
+// catcher that fills a container holding it, or an overlap an opaque item above both hides.
 
 function isMouseArea(item) {
     return item.preventStealing !== undefined && item.acceptedButtons !== undefined
@@ -190,6 +190,16 @@ function collect(root, windowRect) {
     return { controls: controls, covers: covers }
 }
 
+// A press catcher laid over the whole of a container beneath what the container holds (a bar
+// or panel that keeps presses from the picture): whatever lies above it there is meant to.
+function isGroundOf(lower, upper) {
+    const holder = lower.parent
+    if (!holder || !isAncestor(holder, upper))
+        return false
+    return Math.abs(lower.x) < 0.5 && Math.abs(lower.y) < 0.5 && Math.abs(lower.width - holder.width) < 0.5
+            && Math.abs(lower.height - holder.height) < 0.5
+}
+
 function hiddenBy(covers, rect, items) {
     for (const c of covers) {
         if (!contains(c.rect, rect))
@@ -226,7 +236,7 @@ function overlaps(root, windowRect) {
             const aAbove = paintsAbove(a.item, b.item)
             const upper = aAbove ? a : b
             const lower = aAbove ? b : a
-            if (contains(lower.rect, upper.rect))
+            if (contains(lower.rect, upper.rect) || isGroundOf(lower.item, upper.item))
                 continue
             if (hiddenBy(found.covers, r, [a.item, b.item]))
                 continue

@@ -194,16 +194,20 @@ Rectangle {
             Layout.minimumWidth: topBar.statusRoomWidth
             Layout.maximumWidth: topBar.statusRoomWidth
 
+            // In a narrow room the pill goes below the status rather than squeezing it.
+            readonly property bool pillBelow: blobPill.visible && width - blobPill.width - 10 < 100
+            readonly property real stackHeight: cameraStatus.height + (pillBelow ? 4 + blobPill.height : 0)
+
             Text {
                 id: cameraStatus
                 objectName: "cameraStatus"
-                anchors.left: parent.left
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - (blobPill.visible ? blobPill.width + 10 : 0)
+                y: Math.round((statusRoom.height - statusRoom.stackHeight) / 2)
+                width: statusRoom.width - (blobPill.visible && !statusRoom.pillBelow ? blobPill.width + 10 : 0)
                 // A report longer than the room goes on in further lines rather than losing its
-                // end; the bar holds five. Should a word still not fit, its tool tip shows it whole.
-                wrapMode: Text.WordWrap
-                maximumLineCount: 5
+                // end, a word longer than the room in the middle; the bar holds five lines, three
+                // above the pill. Should it still not fit, its tool tip shows it whole.
+                wrapMode: Text.Wrap
+                maximumLineCount: statusRoom.pillBelow ? 3 : 5
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
                 font.pixelSize: 12
@@ -232,8 +236,9 @@ Rectangle {
                 id: blobPill
                 objectName: "blobPill"
                 visible: topBar._onCollimation && Collimation.calibrationActive
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
+                x: statusRoom.pillBelow ? 0 : statusRoom.width - width
+                y: statusRoom.pillBelow ? cameraStatus.y + cameraStatus.height + 4
+                                        : Math.round((statusRoom.height - height) / 2)
                 height: 26
                 width: blobLabel.implicitWidth + 16
                 radius: height / 2

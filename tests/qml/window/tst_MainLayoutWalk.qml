@@ -108,6 +108,9 @@ TestCase {
     function expectNoOverlaps(w, where) {
         settle(w)
         const faults = LayoutWalk.overlaps(sceneRoot(w), windowRect(w))
+        // The test's message is cut after a few lines; the log keeps every pair.
+        for (const fault of faults)
+            console.info(where + ": " + fault)
         verify(faults.length === 0, where + " at " + w.width + " × " + w.height + ":\n  " + faults.join("\n  "))
     }
 
@@ -154,12 +157,14 @@ TestCase {
 
     function test_liveView(data) {
         const id = addTelescope("Refraktor 102/714 auf der Dachterrasse bei den Großeltern")
-        addPresets()
         showNotices(data.tag)
         const w = openMain(data.language)
         w.openTelescope(id)
         w.startCollimation()
         compare(w.page, "collimation")
+        // The telescope's own presets: the page loads them as it opens.
+        addPresets()
+        compare(Collimation.focusPresets.length, 40)
         showRunningCamera(w)
         for (const [name, open] of [["leftPanel", data.left], ["rightPanel", data.right]]) {
             const panel = Helpers.part(testCase, w, name)
