@@ -317,6 +317,9 @@ Item {
         target: null
         acceptedButtons: Qt.LeftButton
         enabled: !Collimation.focusTapModeActive
+        // A press that a control over the picture took (a chip of the preset strip, the zoom bar)
+        // stays that control's: the picture's handlers see it too, but never take it over.
+        grabPermissions: PointerHandler.CanTakeOverFromHandlersOfDifferentType | PointerHandler.ApprovesTakeOverByAnything
         onActiveChanged: {
             if (active)
                 overlayCanvas.beginDrag(centroid.pressPosition.x, centroid.pressPosition.y)
@@ -357,6 +360,7 @@ Item {
         enabled: focusTapCursor.enabled
         acceptedButtons: Qt.LeftButton
         gesturePolicy: TapHandler.WithinBounds
+        grabPermissions: PointerHandler.CanTakeOverFromHandlersOfDifferentType | PointerHandler.ApprovesTakeOverByAnything
         onTapped: eventPoint => overlayCanvas.focusTap(eventPoint.position.x, eventPoint.position.y)
     }
 
