@@ -39,24 +39,37 @@ Rectangle {
         if (!_onCollimation)
             return 0
         let taken = 0
+        let takenRight = 0
         let shown = 0
+        let shownRight = 0
+        let right = false
         for (let i = 0; i < controlRow.children.length; ++i) {
             const item = controlRow.children[i]
+            if (item === breadcrumbRoom)
+                right = true
             if (!item.visible)
                 continue
             ++shown
+            if (right)
+                ++shownRight
             if (item === breadcrumbRoom || item === statusRoom)
                 continue
-            taken += item.Layout.preferredWidth >= 0 ? item.Layout.preferredWidth : item.implicitWidth
-            taken += item.Layout.leftMargin + item.Layout.rightMargin
+            const width = (item.Layout.preferredWidth >= 0 ? item.Layout.preferredWidth : item.implicitWidth)
+                          + item.Layout.leftMargin + item.Layout.rightMargin
+            taken += width
+            if (right)
+                takenRight += width
         }
         const room = controlRow.width - taken - Math.max(0, shown - 1) * controlRow.spacing
         const crumbWhole = breadcrumb.visible ? breadcrumb.wholeWidth + 2 * crumbGap : 0
         const crumbLeast = breadcrumb.visible ? breadcrumb.leastWidth + 2 * crumbGap : 0
-        // The status gives way to the telescope's whole name down to its least width; below
-        // that the name is cut first, and the status narrows only where even its cut name
-        // needs the room.
-        let width = room - crumbWhole
+        // What the breadcrumb leaves on its right while it stands in the bar's middle.
+        const centred = controlRow.width - (topBar.width + crumbWhole) / 2 + controlRow.x
+                        - takenRight - (shownRight - 1) * controlRow.spacing
+        // The status keeps the breadcrumb in the middle down to its least width, then gives way
+        // to the telescope's whole name; below that the name is cut first, and the status
+        // narrows only where even the cut name needs the room.
+        let width = Math.min(room - crumbWhole, Math.max(centred, statusLeastWidth))
         if (width < statusLeastWidth)
             width = Math.min(statusLeastWidth, room - crumbLeast)
         return Math.max(0, Math.min(statusMostWidth, Math.floor(width)))

@@ -222,10 +222,13 @@ TestCase {
             if (status.implicitWidth <= status.width)
                 compare(status.lineCount, 1, "\"" + status.text + "\" wraps in a room " + status.width + " px wide")
         }
-        // Where the bar has the room, the breadcrumb stands in its middle.
-        if (data.width >= 1920) {
+        // Where the bar has the room, the breadcrumb stands in its middle: on a wide one, and
+        // with a short name on one of the least width a normal screen gives.
+        if (data.width >= 1920 || (data.width >= 1024 && data.withoutProfile)) {
             const crumb = Helpers.part(testCase, bar, "breadcrumb")
-            compare(Math.round(crumb.x + crumb.width / 2), Math.round(bar.width / 2))
+            const middle = crumb.x + crumb.width / 2
+            verify(Math.abs(middle - bar.width / 2) <= 1, "the breadcrumb's middle is at " + middle + " of "
+                   + bar.width + " px")
         }
     }
 
