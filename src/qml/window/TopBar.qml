@@ -29,9 +29,18 @@ Rectangle {
     // Between the breadcrumb and the items beside it.
     readonly property int crumbGap: 12
     // The camera status's room: never narrower than this where the bar is short of room (a long
-    // telescope name is cut first), never wider than this where it has plenty.
+    // telescope name is cut first), and where it has plenty, as wide as the longest status of the
+    // language, so none is wrapped or cut there.
     readonly property int statusLeastWidth: 150
-    readonly property int statusMostWidth: 260
+    readonly property int statusMostWidth: Math.max(260, Math.ceil(Math.max(
+        statusMetrics.advanceWidth(qsTranslate("Main", "Kamera verbunden")),
+        statusMetrics.advanceWidth(qsTranslate("Main", "Kamera nicht verbunden")),
+        statusMetrics.advanceWidth(qsTranslate("Main", "Kamera liefert kein Bild – neuer Versuch läuft")),
+        statusMetrics.advanceWidth(qsTranslate("klarvis::CameraController", "Keine passende Kamera gefunden.")),
+        statusMetrics.advanceWidth(qsTranslate("klarvis::CameraController",
+                                               "Kamerafehler – bitte Gerät und Verbindung prüfen.")),
+        statusMetrics.advanceWidth(qsTranslate("klarvis::CameraController",
+                                               "Kalibrierungszentrum konnte nicht berechnet werden.")))))
     // The room of the camera status and the blob pill, taken from the bar's width and the
     // breadcrumb's, never from what the status says: the items the user clicks beside it keep
     // their place while the camera's state changes.
@@ -85,6 +94,11 @@ Rectangle {
         hoverEnabled: true
         acceptedButtons: Qt.AllButtons
         onWheel: wheel => wheel.accepted = true
+    }
+
+    FontMetrics {
+        id: statusMetrics
+        font: cameraStatus.font
     }
 
     Image {

@@ -219,6 +219,9 @@ TestCase {
                    && r.y + (status.height + status.contentHeight) / 2 <= bar.height + 0.5,
                    "\"" + status.text + "\" runs out of the bar in " + status.lineCount + " lines")
             verify(status.contentWidth <= status.width + 0.5, "\"" + status.text + "\" runs out of its room, " + status.contentWidth + " px in " + status.width + " of " + status.parent.width)
+            // A wide bar gives every status its line.
+            if (data.width >= 1920)
+                compare(status.lineCount, 1, "\"" + status.text + "\" wraps in a room " + status.width + " px wide")
             if (status.implicitWidth <= status.width)
                 compare(status.lineCount, 1, "\"" + status.text + "\" wraps in a room " + status.width + " px wide")
         }
