@@ -96,9 +96,10 @@ Rectangle {
         onWheel: wheel => wheel.accepted = true
     }
 
+    // The status's font: the default one at its size.
     FontMetrics {
         id: statusMetrics
-        font: cameraStatus.font
+        font.pixelSize: 12
     }
 
     Image {
