@@ -108,7 +108,13 @@ function describe(item) {
     let label = ""
     if (typeof item.text === "string" && item.text !== "")
         label = " \"" + item.text + "\""
-    return names.join("/") + " " + own + label
+    // The row it belongs to, where one carries a label (a slider row's "Radius").
+    let row = ""
+    for (let p = item.parent; p && row === ""; p = p.parent) {
+        if (typeof p.label === "string" && p.label !== "")
+            row = " in \"" + p.label + "\""
+    }
+    return names.join("/") + " " + own + label + row
 }
 
 // The chain from the scene's root down to `item`.
