@@ -33,6 +33,8 @@ Item {
     // When the last "×" took its preset: the list closes up under the pointer, and the second
     // click of a double click must not take the preset that moved there.
     property real _removedAt: -Infinity
+    // Qt 6.4's type information knows the style hints only as an object.
+    readonly property var _styleHints: Qt.styleHints
 
     // The list's height and its widest chip, worked out from the presets without a chip for each:
     // the plate keeps the size a column of all the chips would have.
@@ -70,9 +72,7 @@ Item {
 
     function _takePresets() {
         renamingIndex = -1
-        // As plain objects of the model's roles.
-        const next = Collimation.focusPresets.map(
-            p => ({ name: p.name, focusValue: p.focusValue, hasMarkers: p.hasMarkers }))
+        const next = _entries(Collimation.focusPresets)
         const edit = Rules.listEdit(presets, next)
         presets = next
         // Only the rows that changed change, so the list keeps its place across a removal, a
@@ -94,9 +94,14 @@ Item {
             presetModel.insert(edit.at + i, edit.inserted[i])
     }
 
+    // The backend's list as plain objects of the model's roles.
+    function _entries(list) {
+        return list.map(p => ({ name: p.name, focusValue: p.focusValue, hasMarkers: p.hasMarkers }))
+    }
+
     function _removePreset(index) {
         const now = Date.now()
-        if (now - _removedAt < Qt.styleHints.mouseDoubleClickInterval)
+        if (now - _removedAt < _styleHints.mouseDoubleClickInterval)
             return
         _removedAt = now
         Collimation.removeFocusPreset(index)

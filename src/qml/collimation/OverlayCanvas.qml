@@ -318,7 +318,7 @@ Item {
         acceptedButtons: Qt.LeftButton
         enabled: !Collimation.focusTapModeActive
         // A press that a control over the picture took (a chip of the preset strip, the zoom bar)
-        // stays that control's: the picture's handlers see it too, but never take it over.
+        // stays that control's: the handler sees it too, but never takes it over.
         grabPermissions: PointerHandler.CanTakeOverFromHandlersOfDifferentType | PointerHandler.ApprovesTakeOverByAnything
         onActiveChanged: {
             if (active)
@@ -360,7 +360,6 @@ Item {
         enabled: focusTapCursor.enabled
         acceptedButtons: Qt.LeftButton
         gesturePolicy: TapHandler.WithinBounds
-        grabPermissions: PointerHandler.CanTakeOverFromHandlersOfDifferentType | PointerHandler.ApprovesTakeOverByAnything
         onTapped: eventPoint => overlayCanvas.focusTap(eventPoint.position.x, eventPoint.position.y)
     }
 

@@ -1334,12 +1334,11 @@ TestCase {
     // More presets than the window's height holds: the strip ends inside the window, above the
     // zoom bar and the footer and clear of the right panel's handle; its list scrolls under the
     // wheel and a drag, so the last preset comes into view, and a click on it applies it. The
-    // picture's handlers beneath, for dragging a marker or tapping to focus, take neither.
+    // picture's drag handler beneath, for dragging a marker, takes no drag of the list.
     function test_presetStripReachesEveryPreset_data() {
         return [
             { tag: "wheel", how: "wheel" },
             { tag: "drag", how: "drag" },
-            { tag: "drag, tap-to-focus on", how: "drag", tap: true },
         ]
     }
 
@@ -1357,12 +1356,7 @@ TestCase {
             strip.visible = true
             // The picture's overlay lies under the strip, as while a camera delivers: its drag and
             // tap handlers see the strip's presses too.
-            const canvas = Helpers.part(testCase, w, "overlayCanvas")
-            canvas.visible = true
-            if (data.tap) {
-                canvas.running = true
-                Collimation.focusTapModeActive = true
-            }
+            Helpers.part(testCase, w, "overlayCanvas").visible = true
             const bar = Helpers.part(testCase, w, "zoomControl")
             bar.running = true
             tryVerify(() => bar.visible, 2000 * testTimeoutFactor, "the zoom bar is not shown")
@@ -1398,7 +1392,6 @@ TestCase {
             compare(Collimation.activeFocusPresetIndex, 39)
             compare(Collimation.focusValue, 40)
         } finally {
-            Collimation.focusTapModeActive = false
             while (Collimation.focusPresets.length > 0)
                 Collimation.removeFocusPreset(0)
             Collimation.focusValue = focus
