@@ -558,9 +558,9 @@ TestCase {
         }
         // The name is cut only where the camera status beside it has given up all it can.
         const name = Helpers.part(testCase, crumb, "nameItem")
-        const status = Helpers.part(testCase, bar, "cameraStatus")
+        const status = Helpers.part(testCase, bar, "statusRoom")
         if (name.visible && name.truncated)
-            verify(status.width <= status.Layout.minimumWidth + 0.5, "\"" + name.text + "\" is cut to "
+            verify(status.width <= bar.statusLeastWidth + 0.5, "\"" + name.text + "\" is cut to "
                    + Math.round(name.width) + " px beside a camera status " + Math.round(status.width) + " px wide")
         if (data.running)
             bar.running = Qt.binding(() => Collimation.running)

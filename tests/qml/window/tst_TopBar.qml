@@ -185,6 +185,84 @@ TestCase {
         compare(button.text, data.text)
     }
 
+    // Every state the camera part can show, one after the other, as a camera that stalls now and
+    // then runs through them: connected, no picture, a calibration's blob counts, stopped, the
+    // controller's reports.
+    function statusSteps(bar) {
+        return [
+            ["connected", () => { bar.running = true }],
+            ["no picture", () => { bar.framesMissing = true }],
+            ["picture again", () => { bar.framesMissing = false }],
+            ["calibrating, no blob", () => { Collimation.startCalibration(); Collimation.controller.blobsDetected(0) }],
+            ["one blob", () => Collimation.controller.blobsDetected(1) ],
+            ["twelve blobs", () => Collimation.controller.blobsDetected(12) ],
+            ["calibration over", () => Collimation.cancelCalibration() ],
+            ["stopped", () => { bar.running = false }],
+            ["camera error", () => Collimation.controller.errorOccurred("Kamerafehler – bitte Gerät und Verbindung prüfen.") ],
+            ["no camera", () => Collimation.controller.errorOccurred("Keine passende Kamera gefunden.") ],
+            ["fit failed", () => Collimation.controller.errorOccurred("Kalibrierungszentrum konnte nicht berechnet werden.") ],
+            ["report gone", () => Collimation.controller.statusChanged("") ],
+        ]
+    }
+
+    function test_controlsKeepTheirPlace_data() {
+        const rows = []
+        for (const language of ["de", "en", "es", "fr", "it"]) {
+            for (const width of [800, 1024, 1920]) {
+                rows.push({ tag: language + ", " + width + " px, without profile", language: language, width: width,
+                            name: "Ohne Profil", withoutProfile: true })
+                rows.push({ tag: language + ", " + width + " px, long telescope name", language: language,
+                            width: width, name: "Refraktor 102/714 auf der Dachterrasse bei den Großeltern" })
+            }
+        }
+        return rows
+    }
+
+    // What the user clicks in the bar stays where it is whatever the camera's status says, in
+    // every language and window width; the status wraps or is cut in its own room.
+    function test_controlsKeepTheirPlace(data) {
+        Settings.language = data.language
+        const host = createTemporaryObject(barComponent, testCase)
+        verify(host)
+        const bar = host.bar
+        bar.width = data.width
+        bar.withoutProfile = data.withoutProfile === true
+        bar.breadcrumbName = data.name
+        const status = Helpers.part(testCase, bar, "cameraStatus")
+        const controls = ["overviewLink", "nameItem", "settingsLink", "startStopButton"]
+            .map(name => Helpers.part(testCase, bar, name))
+        const places = () => controls.map(c => {
+            const p = c.mapToItem(bar, 0, 0)
+            return c.objectName + " " + Math.round(p.x) + "+" + Math.round(c.width)
+        }).join(", ")
+        Helpers.settle(testCase, status)
+        const first = places()
+        for (const [step, change] of statusSteps(bar)) {
+            change()
+            Helpers.settle(testCase, status)
+            Helpers.settle(testCase, Helpers.part(testCase, bar, "breadcrumb"))
+            compare(places(), first, "after \"" + step + "\" (\"" + status.text + "\")")
+            const r = status.mapToItem(bar, 0, 0)
+            verify(r.y + (status.height - status.contentHeight) / 2 >= -0.5
+                   && r.y + (status.height + status.contentHeight) / 2 <= bar.height + 0.5,
+                   "\"" + status.text + "\" runs out of the bar in " + status.lineCount + " lines")
+            verify(status.contentWidth <= status.width + 0.5, "\"" + status.text + "\" runs out of its room, " + status.contentWidth + " px in " + status.width + " of " + status.parent.width)
+            // A wide bar gives every status its line.
+            if (data.width >= 1920)
+                compare(status.lineCount, 1, "\"" + status.text + "\" wraps in a room " + status.width + " px wide")
+            if (status.implicitWidth <= status.width)
+                compare(status.lineCount, 1, "\"" + status.text + "\" wraps in a room " + status.width + " px wide")
+        }
+        // Where the bar has the room, the breadcrumb stands in its middle: on a wide one, and
+        // with a short name on one of the least width a normal screen gives.
+        if (data.width >= 1920 || (data.width >= 1024 && data.withoutProfile)) {
+            const crumb = Helpers.part(testCase, bar, "breadcrumb")
+            const middle = crumb.x + crumb.width / 2
+            verify(Math.abs(middle - bar.width / 2) <= 1, "the breadcrumb's middle is at " + middle + " of "
+                   + bar.width + " px")
+        }
+    }
+
     function luminance(c) {
         const lin = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
         return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b)
