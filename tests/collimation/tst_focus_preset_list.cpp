@@ -8,6 +8,9 @@ using namespace klarvis;
 
 namespace {
 
+// A camera whose ranges hold every value: nothing is moved into range.
+void inAnyRange(klarvis::CameraSettings&) {}
+
 CameraSettings cameraWithFocus(int focus)
 {
     CameraSettings c;
@@ -41,7 +44,7 @@ private slots:
         QCOMPARE(list.activeIndex(), 1);
         QCOMPARE(list.entries().at(1).toMap().value("hasMarkers").toBool(), true);
 
-        QVERIFY(list.apply(0, camera));
+        QVERIFY(list.apply(0, camera, inAnyRange));
         QCOMPARE(camera.focusValue, 10);
         QCOMPARE(list.activeIndex(), 0);
         QVERIFY(!list.recomputeDirty(camera));
@@ -51,7 +54,7 @@ private slots:
         QVERIFY(list.update(0, camera, false));
         QVERIFY(!list.activeDirty());
         QCOMPARE(list.entries().at(0).toMap().value("focusValue").toInt(), 11);
-        QVERIFY(!list.apply(5, camera));
+        QVERIFY(!list.apply(5, camera, inAnyRange));
     }
 
     void removeAndRename_data()
@@ -74,7 +77,7 @@ private slots:
         CameraSettings camera = cameraWithFocus(1);
         for (const char* name : {"a", "b", "c"})
             list.add(QString::fromLatin1(name), camera, false);
-        QVERIFY(list.apply(active, camera));
+        QVERIFY(list.apply(active, camera, inAnyRange));
         QVERIFY(list.remove(removed));
         QTEST(list.activeIndex(), "activeAfter");
         QCOMPARE(list.entries().size(), 2);
