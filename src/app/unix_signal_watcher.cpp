@@ -153,6 +153,12 @@ void onTerminationSignal(int signal)
         }
         char line[256];
         writeSignalLine(line, formatSignalLine(line, sizeof line, signal, kHeldText));
+        // A loop that the tear-down waits in reads it as the main loop would: the quit it asks
+        // for ends that wait, and the signal, read, no longer counts the rest of the end.
+        if (g_pipe[1] >= 0) {
+            const unsigned char byte = static_cast<unsigned char>(signal);
+            [[maybe_unused]] const ssize_t written = ::write(g_pipe[1], &byte, 1);
+        }
     } else {
         endAtOnce(signal);
     }
@@ -244,6 +250,10 @@ UnixSignalWatcher::~UnixSignalWatcher()
     g_toLoop = false;
     g_filesReady = false;
     delete m_notifier;
+    // Once the loop has ended, a held signal is still written to the pipe until the process has
+    // gone: closed, it would raise SIGPIPE, and its number, reused, would take the byte.
+    if (g_loopEnded)
+        return;
     if (g_pipe[0] >= 0) {
         ::close(g_pipe[0]);
         ::close(g_pipe[1]);
