@@ -202,6 +202,10 @@ UnixSignalWatcher::UnixSignalWatcher(QObject* parent)
                 g_toLoop = false;
                 m_quitAsked = true;
                 emit quitRequested(byte);
+                // Once the main loop has ended a quit no longer reaches the loops of the
+                // tear-down; ending them is what the signal asks for there.
+                if (g_loopEnded)
+                    QCoreApplication::exit(0);
             }
             // Cleared after the read; a signal whose handler armed meanwhile keeps an alarm.
             ::alarm(0);

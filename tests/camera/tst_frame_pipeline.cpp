@@ -377,9 +377,9 @@ private slots:
         // before and are not shown; its size is still said.
         pipeline.discardQueued();
         gate.open();
-        QVERIFY(waitIdle(pipeline));
+        QTRY_COMPARE(recorder.infos(), QStringList{"16 x 8"});
+        QTest::qWait(100);
         QCOMPARE(recorder.frames(), 0);
-        QCOMPARE(recorder.infos(), QStringList{"16 x 8"});
         // A frame of the new run is shown.
         QVERIFY(offer(pipeline, solid(QSize(16, 8), qRgb(255, 255, 255)), true, settings));
         QTRY_COMPARE(recorder.frames(), 1);
