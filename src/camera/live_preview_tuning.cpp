@@ -24,7 +24,7 @@ std::atomic<bool> g_sinkTuned{false};
 std::atomic<bool> g_outputQueueTuned{false};
 std::atomic<bool> g_sinkQueueTuned{false};
 std::atomic<bool> g_missingWarned{false};
-// Frames that reached a preview sink, counted at its input before it waits for the window.
+// Frames that reached a preview sink, counted at its input, before the sink hands them on.
 std::atomic<quint64> g_sinkFrames{0};
 constexpr const char* kCountedKey = "klarvis-frames-counted";
 

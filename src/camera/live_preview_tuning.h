@@ -16,8 +16,8 @@ namespace klarvis {
 void tuneLivePreviews();
 
 // The frames that reached a preview sink of this process so far (any thread), counted where
-// they enter the sink, before it waits for the window to take them: while this grows, the camera
-// and the path to the window deliver, whether or not the window gets to the frames.
+// they enter the sink, before it hands them on: while this grows, the camera and the path to
+// the sink deliver, whether or not the window gets to the frames.
 quint64 previewSinkFrames();
 
 // Called once a camera shows in a preview (GUI thread): warns once when the preview's sink or
