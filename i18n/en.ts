@@ -431,6 +431,10 @@
         <translation>⟳ Rotate camera onto sector</translation>
     </message>
     <message>
+        <source>⚠ Kein Bild von der Kamera</source>
+        <translation>⚠ No picture from the camera</translation>
+    </message>
+    <message>
         <source>⚠ Kein Blob sichtbar</source>
         <translation>⚠ No blob visible</translation>
     </message>
@@ -944,10 +948,6 @@ E-mail addresses and your home folder are masked before sending.</translation>
         <translation>The file is now at:</translation>
     </message>
     <message>
-        <source>Ein anderes Programm hat %1 geändert, während KlarVis lief. KlarVis hat seinen Stand gespeichert. Was das andere Programm eingetragen hatte, fehlt in KlarVis und steht nur in der aufbewahrten Fassung. Um es zurückzuholen, beende KlarVis und kopiere die aufbewahrte Fassung an die Stelle der Datei.</source>
-        <translation>Another program changed %1 while KlarVis was running. KlarVis saved its own state. What the other program had entered is missing in KlarVis and is only in the kept version. To get it back, quit KlarVis and copy the kept version over the file.</translation>
-    </message>
-    <message>
         <source>Wo KlarVis %1 speichert, lag keine gewöhnliche Datei, sondern eine Verknüpfung oder ein anderer Eintrag. KlarVis hat ihn beiseitegelegt, ohne ihm zu folgen, und die Datei neu gespeichert.</source>
         <translation>Where KlarVis saves %1, there was no ordinary file but a link or another entry. KlarVis moved it aside without following it and saved the file anew.</translation>
     </message>
@@ -978,6 +978,18 @@ E-mail addresses and your home folder are masked before sending.</translation>
     <message>
         <source>Der Eintrag liegt jetzt unter:</source>
         <translation>The entry is now at:</translation>
+    </message>
+    <message>
+        <source>Ein anderes Programm hat %1 geändert, während KlarVis lief. KlarVis hat seinen Stand gespeichert und die Fassung des anderen Programms aufbewahrt. Sie zeigt die Datei so, wie das andere Programm sie hinterlassen hat, ohne das, was du zuletzt in KlarVis geändert hast. Um eine Änderung daraus zu übernehmen, nimm sie in KlarVis selbst vor. Kopiere die Fassung nicht an die Stelle der Datei: Was du zuletzt in KlarVis geändert hast, ginge verloren.</source>
+        <translation>Another program changed %1 while KlarVis was running. KlarVis saved its own state and kept the other program’s version. It shows the file as the other program left it, without what you changed last in KlarVis. To take over a change from it, make that change in KlarVis itself. Do not copy the kept version over the file: what you changed last in KlarVis would be lost.</translation>
+    </message>
+    <message>
+        <source>Beim Abschalten von „Presets beim Start wiederherstellen“ hat KlarVis die Datei deiner Fokus-Presets entfernt. Ein anderes Programm hatte sie geändert; seine Fassung ist aufbewahrt. Solange das Wiederherstellen abgeschaltet ist, liest KlarVis keine Preset-Datei, auch keine zurückkopierte. Um ihre Presets zu übernehmen, kopiere die Fassung unter dem Namen der entfernten Datei zurück und schalte das Wiederherstellen wieder ein: KlarVis liest sie dann ein und behält die Presets, die es gerade zeigt.</source>
+        <translation>When “Restore presets on startup” was switched off, KlarVis removed the file of your focus presets. Another program had changed it; its version was kept. While restoring is off, KlarVis reads no preset file, not even one copied back. To take over its presets, copy the kept version back under the removed file’s name and switch restoring on again: KlarVis then reads it and keeps the presets it shows now.</translation>
+    </message>
+    <message>
+        <source>Beim Abschalten von „Presets beim Start wiederherstellen“ lag an der Stelle der Datei deiner Fokus-Presets keine gewöhnliche Datei, sondern eine Verknüpfung oder ein anderer Eintrag. KlarVis hat ihn beiseitegelegt, ohne ihm zu folgen; worauf er zeigt, bleibt unberührt.</source>
+        <translation>When “Restore presets on startup” was switched off, there was no ordinary file where your focus presets are kept, but a link or another entry. KlarVis moved it aside without following it; what it points to stays untouched.</translation>
     </message>
 </context>
 <context>
@@ -1379,6 +1391,14 @@ Double-click: rename</translation>
     <message>
         <source>Start</source>
         <translation>Start</translation>
+    </message>
+    <message>
+        <source>Bild steht still – Kamera liefert unregelmäßig</source>
+        <translation>Picture frozen – camera delivers irregularly</translation>
+    </message>
+    <message>
+        <source>Kamera liefert unregelmäßig</source>
+        <translation>Camera delivers irregularly</translation>
     </message>
     <message>
         <source>Kamera liefert kein Bild – neuer Versuch läuft</source>

@@ -431,6 +431,10 @@
         <translation>⟳ Gira la cámara hacia el sector</translation>
     </message>
     <message>
+        <source>⚠ Kein Bild von der Kamera</source>
+        <translation>⚠ No llega imagen de la cámara</translation>
+    </message>
+    <message>
         <source>⚠ Kein Blob sichtbar</source>
         <translation>⚠ Ningún blob visible</translation>
     </message>
@@ -944,10 +948,6 @@ Las direcciones de correo y tu carpeta personal se ocultan antes del envío.</tr
         <translation>El archivo está ahora en:</translation>
     </message>
     <message>
-        <source>Ein anderes Programm hat %1 geändert, während KlarVis lief. KlarVis hat seinen Stand gespeichert. Was das andere Programm eingetragen hatte, fehlt in KlarVis und steht nur in der aufbewahrten Fassung. Um es zurückzuholen, beende KlarVis und kopiere die aufbewahrte Fassung an die Stelle der Datei.</source>
-        <translation>Otro programa modificó %1 mientras KlarVis estaba en marcha. KlarVis guardó su propio estado. Lo que había introducido el otro programa falta en KlarVis y solo está en la versión conservada. Para recuperarlo, cierra KlarVis y copia la versión conservada en el lugar del archivo.</translation>
-    </message>
-    <message>
         <source>Wo KlarVis %1 speichert, lag keine gewöhnliche Datei, sondern eine Verknüpfung oder ein anderer Eintrag. KlarVis hat ihn beiseitegelegt, ohne ihm zu folgen, und die Datei neu gespeichert.</source>
         <translation>Donde KlarVis guarda %1 no había un archivo normal, sino un enlace u otra entrada. KlarVis la apartó sin seguirla y volvió a guardar el archivo.</translation>
     </message>
@@ -978,6 +978,18 @@ Las direcciones de correo y tu carpeta personal se ocultan antes del envío.</tr
     <message>
         <source>Der Eintrag liegt jetzt unter:</source>
         <translation>La entrada está ahora en:</translation>
+    </message>
+    <message>
+        <source>Ein anderes Programm hat %1 geändert, während KlarVis lief. KlarVis hat seinen Stand gespeichert und die Fassung des anderen Programms aufbewahrt. Sie zeigt die Datei so, wie das andere Programm sie hinterlassen hat, ohne das, was du zuletzt in KlarVis geändert hast. Um eine Änderung daraus zu übernehmen, nimm sie in KlarVis selbst vor. Kopiere die Fassung nicht an die Stelle der Datei: Was du zuletzt in KlarVis geändert hast, ginge verloren.</source>
+        <translation>Otro programa modificó %1 mientras KlarVis estaba en marcha. KlarVis guardó su propio estado y conservó la versión del otro programa. Esta muestra el archivo tal como lo dejó el otro programa, sin lo último que cambiaste en KlarVis. Para adoptar un cambio de ella, hazlo en el propio KlarVis. No copies la versión conservada en el lugar del archivo: se perdería lo último que cambiaste en KlarVis.</translation>
+    </message>
+    <message>
+        <source>Beim Abschalten von „Presets beim Start wiederherstellen“ hat KlarVis die Datei deiner Fokus-Presets entfernt. Ein anderes Programm hatte sie geändert; seine Fassung ist aufbewahrt. Solange das Wiederherstellen abgeschaltet ist, liest KlarVis keine Preset-Datei, auch keine zurückkopierte. Um ihre Presets zu übernehmen, kopiere die Fassung unter dem Namen der entfernten Datei zurück und schalte das Wiederherstellen wieder ein: KlarVis liest sie dann ein und behält die Presets, die es gerade zeigt.</source>
+        <translation>Al desactivar «Restaurar preajustes al iniciar», KlarVis eliminó el archivo de tus preajustes de enfoque. Otro programa lo había modificado; su versión se ha conservado. Mientras la restauración esté desactivada, KlarVis no lee ningún archivo de preajustes, ni siquiera uno copiado de vuelta. Para adoptar sus preajustes, copia la versión conservada de vuelta con el nombre del archivo eliminado y vuelve a activar la restauración: KlarVis la leerá y conservará los preajustes que muestra ahora.</translation>
+    </message>
+    <message>
+        <source>Beim Abschalten von „Presets beim Start wiederherstellen“ lag an der Stelle der Datei deiner Fokus-Presets keine gewöhnliche Datei, sondern eine Verknüpfung oder ein anderer Eintrag. KlarVis hat ihn beiseitegelegt, ohne ihm zu folgen; worauf er zeigt, bleibt unberührt.</source>
+        <translation>Al desactivar «Restaurar preajustes al iniciar», donde se guardan tus preajustes de enfoque no había un archivo normal, sino un enlace u otra entrada. KlarVis la apartó sin seguirla; aquello a lo que apunta queda intacto.</translation>
     </message>
 </context>
 <context>
@@ -1379,6 +1391,14 @@ Doble clic: renombrar</translation>
     <message>
         <source>Start</source>
         <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Bild steht still – Kamera liefert unregelmäßig</source>
+        <translation>Imagen congelada – la cámara entrega de forma irregular</translation>
+    </message>
+    <message>
+        <source>Kamera liefert unregelmäßig</source>
+        <translation>La cámara entrega de forma irregular</translation>
     </message>
     <message>
         <source>Kamera liefert kein Bild – neuer Versuch läuft</source>

@@ -431,6 +431,10 @@
         <translation>⟳ Tourne la caméra vers le secteur</translation>
     </message>
     <message>
+        <source>⚠ Kein Bild von der Kamera</source>
+        <translation>⚠ Aucune image de la caméra</translation>
+    </message>
+    <message>
         <source>⚠ Kein Blob sichtbar</source>
         <translation>⚠ Aucun blob visible</translation>
     </message>
@@ -944,10 +948,6 @@ Les adresses e-mail et ton dossier personnel sont masqués avant l&apos;envoi.</
         <translation>Le fichier se trouve maintenant ici :</translation>
     </message>
     <message>
-        <source>Ein anderes Programm hat %1 geändert, während KlarVis lief. KlarVis hat seinen Stand gespeichert. Was das andere Programm eingetragen hatte, fehlt in KlarVis und steht nur in der aufbewahrten Fassung. Um es zurückzuholen, beende KlarVis und kopiere die aufbewahrte Fassung an die Stelle der Datei.</source>
-        <translation>Un autre programme a modifié %1 pendant que KlarVis tournait. KlarVis a enregistré son propre état. Ce que l’autre programme avait saisi manque dans KlarVis et ne se trouve que dans la version conservée. Pour le récupérer, quitte KlarVis et copie la version conservée à la place du fichier.</translation>
-    </message>
-    <message>
         <source>Wo KlarVis %1 speichert, lag keine gewöhnliche Datei, sondern eine Verknüpfung oder ein anderer Eintrag. KlarVis hat ihn beiseitegelegt, ohne ihm zu folgen, und die Datei neu gespeichert.</source>
         <translation>Là où KlarVis enregistre %1, il n’y avait pas de fichier ordinaire, mais un lien ou une autre entrée. KlarVis l’a mise de côté sans la suivre et a enregistré le fichier à nouveau.</translation>
     </message>
@@ -978,6 +978,18 @@ Les adresses e-mail et ton dossier personnel sont masqués avant l&apos;envoi.</
     <message>
         <source>Der Eintrag liegt jetzt unter:</source>
         <translation>L’entrée se trouve maintenant sous :</translation>
+    </message>
+    <message>
+        <source>Ein anderes Programm hat %1 geändert, während KlarVis lief. KlarVis hat seinen Stand gespeichert und die Fassung des anderen Programms aufbewahrt. Sie zeigt die Datei so, wie das andere Programm sie hinterlassen hat, ohne das, was du zuletzt in KlarVis geändert hast. Um eine Änderung daraus zu übernehmen, nimm sie in KlarVis selbst vor. Kopiere die Fassung nicht an die Stelle der Datei: Was du zuletzt in KlarVis geändert hast, ginge verloren.</source>
+        <translation>Un autre programme a modifié %1 pendant que KlarVis tournait. KlarVis a enregistré son propre état et conservé la version de l’autre programme. Elle montre le fichier tel que l’autre programme l’a laissé, sans ce que tu as modifié en dernier dans KlarVis. Pour reprendre une modification de cette version, fais-la dans KlarVis même. Ne copie pas la version conservée à la place du fichier : ce que tu as modifié en dernier dans KlarVis serait perdu.</translation>
+    </message>
+    <message>
+        <source>Beim Abschalten von „Presets beim Start wiederherstellen“ hat KlarVis die Datei deiner Fokus-Presets entfernt. Ein anderes Programm hatte sie geändert; seine Fassung ist aufbewahrt. Solange das Wiederherstellen abgeschaltet ist, liest KlarVis keine Preset-Datei, auch keine zurückkopierte. Um ihre Presets zu übernehmen, kopiere die Fassung unter dem Namen der entfernten Datei zurück und schalte das Wiederherstellen wieder ein: KlarVis liest sie dann ein und behält die Presets, die es gerade zeigt.</source>
+        <translation>En désactivant « Restaurer les préréglages au démarrage », KlarVis a supprimé le fichier de tes préréglages de mise au point. Un autre programme l’avait modifié ; sa version a été conservée. Tant que la restauration est désactivée, KlarVis ne lit aucun fichier de préréglages, pas même un fichier recopié. Pour reprendre ses préréglages, recopie la version conservée sous le nom du fichier supprimé et réactive la restauration : KlarVis la lit alors et garde les préréglages qu’il affiche maintenant.</translation>
+    </message>
+    <message>
+        <source>Beim Abschalten von „Presets beim Start wiederherstellen“ lag an der Stelle der Datei deiner Fokus-Presets keine gewöhnliche Datei, sondern eine Verknüpfung oder ein anderer Eintrag. KlarVis hat ihn beiseitegelegt, ohne ihm zu folgen; worauf er zeigt, bleibt unberührt.</source>
+        <translation>En désactivant « Restaurer les préréglages au démarrage », il n’y avait pas de fichier ordinaire là où sont gardés tes préréglages de mise au point, mais un lien ou une autre entrée. KlarVis l’a mise de côté sans la suivre ; ce vers quoi elle pointe reste intact.</translation>
     </message>
 </context>
 <context>
@@ -1379,6 +1391,14 @@ Double-clic : renommer</translation>
     <message>
         <source>Start</source>
         <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Bild steht still – Kamera liefert unregelmäßig</source>
+        <translation>Image figée – flux de la caméra irrégulier</translation>
+    </message>
+    <message>
+        <source>Kamera liefert unregelmäßig</source>
+        <translation>Flux de la caméra irrégulier</translation>
     </message>
     <message>
         <source>Kamera liefert kein Bild – neuer Versuch läuft</source>

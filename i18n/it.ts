@@ -431,6 +431,10 @@
         <translation>⟳ Ruota la fotocamera sul settore</translation>
     </message>
     <message>
+        <source>⚠ Kein Bild von der Kamera</source>
+        <translation>⚠ Nessuna immagine dalla fotocamera</translation>
+    </message>
+    <message>
         <source>⚠ Kein Blob sichtbar</source>
         <translation>⚠ Nessun blob visibile</translation>
     </message>
@@ -944,10 +948,6 @@ Gli indirizzi e-mail e la tua cartella utente vengono mascherati prima dell&apos
         <translation>Il file ora si trova in:</translation>
     </message>
     <message>
-        <source>Ein anderes Programm hat %1 geändert, während KlarVis lief. KlarVis hat seinen Stand gespeichert. Was das andere Programm eingetragen hatte, fehlt in KlarVis und steht nur in der aufbewahrten Fassung. Um es zurückzuholen, beende KlarVis und kopiere die aufbewahrte Fassung an die Stelle der Datei.</source>
-        <translation>Un altro programma ha modificato %1 mentre KlarVis era in esecuzione. KlarVis ha salvato il proprio stato. Ciò che l’altro programma aveva inserito manca in KlarVis e si trova solo nella versione conservata. Per recuperarlo, chiudi KlarVis e copia la versione conservata al posto del file.</translation>
-    </message>
-    <message>
         <source>Wo KlarVis %1 speichert, lag keine gewöhnliche Datei, sondern eine Verknüpfung oder ein anderer Eintrag. KlarVis hat ihn beiseitegelegt, ohne ihm zu folgen, und die Datei neu gespeichert.</source>
         <translation>Dove KlarVis salva %1 non c’era un file normale, ma un collegamento o un’altra voce. KlarVis l’ha messa da parte senza seguirla e ha salvato di nuovo il file.</translation>
     </message>
@@ -978,6 +978,18 @@ Gli indirizzi e-mail e la tua cartella utente vengono mascherati prima dell&apos
     <message>
         <source>Der Eintrag liegt jetzt unter:</source>
         <translation>La voce si trova ora in:</translation>
+    </message>
+    <message>
+        <source>Ein anderes Programm hat %1 geändert, während KlarVis lief. KlarVis hat seinen Stand gespeichert und die Fassung des anderen Programms aufbewahrt. Sie zeigt die Datei so, wie das andere Programm sie hinterlassen hat, ohne das, was du zuletzt in KlarVis geändert hast. Um eine Änderung daraus zu übernehmen, nimm sie in KlarVis selbst vor. Kopiere die Fassung nicht an die Stelle der Datei: Was du zuletzt in KlarVis geändert hast, ginge verloren.</source>
+        <translation>Un altro programma ha modificato %1 mentre KlarVis era in esecuzione. KlarVis ha salvato il proprio stato e conservato la versione dell’altro programma. Essa mostra il file come l’ha lasciato l’altro programma, senza ciò che hai modificato per ultimo in KlarVis. Per riprendere una modifica da essa, falla in KlarVis stesso. Non copiare la versione conservata al posto del file: ciò che hai modificato per ultimo in KlarVis andrebbe perso.</translation>
+    </message>
+    <message>
+        <source>Beim Abschalten von „Presets beim Start wiederherstellen“ hat KlarVis die Datei deiner Fokus-Presets entfernt. Ein anderes Programm hatte sie geändert; seine Fassung ist aufbewahrt. Solange das Wiederherstellen abgeschaltet ist, liest KlarVis keine Preset-Datei, auch keine zurückkopierte. Um ihre Presets zu übernehmen, kopiere die Fassung unter dem Namen der entfernten Datei zurück und schalte das Wiederherstellen wieder ein: KlarVis liest sie dann ein und behält die Presets, die es gerade zeigt.</source>
+        <translation>Disattivando «Ripristina i preset all’avvio», KlarVis ha rimosso il file dei tuoi preset di messa a fuoco. Un altro programma lo aveva modificato; la sua versione è stata conservata. Finché il ripristino è disattivato, KlarVis non legge alcun file di preset, nemmeno uno ricopiato. Per riprendere i suoi preset, ricopia la versione conservata con il nome del file rimosso e riattiva il ripristino: KlarVis la legge e mantiene i preset che mostra ora.</translation>
+    </message>
+    <message>
+        <source>Beim Abschalten von „Presets beim Start wiederherstellen“ lag an der Stelle der Datei deiner Fokus-Presets keine gewöhnliche Datei, sondern eine Verknüpfung oder ein anderer Eintrag. KlarVis hat ihn beiseitegelegt, ohne ihm zu folgen; worauf er zeigt, bleibt unberührt.</source>
+        <translation>Disattivando «Ripristina i preset all’avvio», dove sono conservati i tuoi preset di messa a fuoco non c’era un file normale, ma un collegamento o un’altra voce. KlarVis l’ha messa da parte senza seguirla; ciò a cui punta resta intatto.</translation>
     </message>
 </context>
 <context>
@@ -1379,6 +1391,14 @@ Doppio clic: rinomina</translation>
     <message>
         <source>Start</source>
         <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Bild steht still – Kamera liefert unregelmäßig</source>
+        <translation>Immagine ferma – flusso della fotocamera irregolare</translation>
+    </message>
+    <message>
+        <source>Kamera liefert unregelmäßig</source>
+        <translation>Flusso della fotocamera irregolare</translation>
     </message>
     <message>
         <source>Kamera liefert kein Bild – neuer Versuch läuft</source>

@@ -49,15 +49,17 @@ AppContext::AppContext(QQmlEngine* engine, QTranslator* translator, const AppSet
             Qt::QueuedConnection);
     for (const QString& file : held.wholeSoFar())
         m_startup->endAcknowledgements(file);
-    // A save that kept another program's version of its file says so, from whatever thread it ran.
-    connect(&held, &datafile::HeldVersions::otherVersionKept, m_startup,
-            [this](const QString& file, const QString& copy) {
-                m_startup->addDataNotices({DataNotice::otherVersionKept(file, copy)});
-            });
-    connect(&held, &datafile::HeldVersions::entrySetAside, m_startup,
-            [this](const QString& file, const QString& where) {
-                m_startup->addDataNotices({DataNotice::entrySetAside(file, where)});
-            });
+    // A save that kept another program's version of its file, or set a link in its place aside,
+    // says so, from whatever thread it ran: what the end of the last run and this start's read of
+    // the settings kept before anything listened, and whatever comes from now on.
+    m_startup->addDataNotices(settings.unsaidNotices);
+    if (!settings.unsaidNotices.isEmpty()) {
+        m_settingsStore->settings().unsaidNotices.clear();
+        m_settingsStore->scheduleSave();
+    }
+    m_startup->addDataNotices(held.takeUnsaid());
+    m_unsaidRelay = connect(&held, &datafile::HeldVersions::unsaidAdded, m_startup,
+                            [this] { m_startup->addDataNotices(datafile::HeldVersions::instance().takeUnsaid()); });
     m_presetStore = new FocusPresetStore(this);
 
     m_startup->setMessage(tr("Teleskop-Profile werden geladen …"));
@@ -90,13 +92,7 @@ AppContext::AppContext(QQmlEngine* engine, QTranslator* translator, const AppSet
     // A deleted telescope takes its camera profiles with it.
     connect(m_profileStore, &TelescopeProfileStore::profileRemoved, m_collimation,
             &CollimationController::forgetTelescope);
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
-        m_collimation->stopCamera();
-        m_collimation->flushPendingMarkers();
-        // Profile writes run in the background: on disk before the rest of the tear-down.
-        m_profileStore->flushSaves();
-        m_settingsStore->flushPendingSave();
-    });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &AppContext::finishRun);
 
     // The one update check of this run, once the window may open.
     connect(m_startup, &StartupStatus::readyChanged, m_updates, &UpdateController::triggerUpdateCheck);
@@ -128,6 +124,36 @@ AppContext::~AppContext()
     delete m_settingsStore;
     delete m_startup;
     delete m_appInfo;
+}
+
+void AppContext::finishRun()
+{
+    // The window goes: what the last saves keep or set aside is said by the next start.
+    disconnect(m_unsaidRelay);
+    m_collimation->stopCamera();
+    m_collimation->flushPendingMarkers();
+    // Profile writes run in the background: on disk before the rest of the tear-down.
+    m_profileStore->flushSaves();
+    m_settingsStore->flushPendingSave();
+    keepUnsaidForNextStart();
+}
+
+void AppContext::keepUnsaidForNextStart()
+{
+    auto& held = datafile::HeldVersions::instance();
+    QList<DataNotice>& record = m_settingsStore->settings().unsaidNotices;
+    // The save that carries the record may itself keep another version: that one goes too.
+    for (int round = 0; round < 2; ++round) {
+        const QList<DataNotice> unsaid = held.takeUnsaid();
+        if (unsaid.isEmpty())
+            return;
+        record += unsaid;
+        if (record.size() > AppSettings::kMaxUnsaidNotices)
+            record.remove(0, record.size() - AppSettings::kMaxUnsaidNotices);
+        qInfo() << "[Datei]" << unsaid.size() << "Hinweis(e) fuer den naechsten Start vorgemerkt";
+        m_settingsStore->scheduleSave();
+        m_settingsStore->flushPendingSave();
+    }
 }
 
 void AppContext::registerQmlSingletons()

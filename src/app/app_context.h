@@ -38,6 +38,10 @@ public:
     // Hands this context's objects to the module KlarVis's singletons (declared in
     // src/qml/backend_types.h); an engine that loads the module afterwards reaches these objects.
     void registerQmlSingletons();
+    // The end of the run (at quit): the last changes go to the disk, and what those saves kept or
+    // set aside, which no window says any more, is written with the settings for the next start
+    // to say.
+    void finishRun();
 
     AppInfo* appInfo() const
     {
@@ -89,6 +93,8 @@ public:
     }
 
 private:
+    void keepUnsaidForNextStart();
+
     QQmlEngine* m_engine;
     AppInfo* m_appInfo = nullptr;
     StartupStatus* m_startup = nullptr;
@@ -103,6 +109,8 @@ private:
     CollimationController* m_collimation = nullptr;
     SupportController* m_support = nullptr;
     UpdateController* m_updates = nullptr;
+    // Hands what saves keep or set aside to the window while there is one.
+    QMetaObject::Connection m_unsaidRelay;
 };
 
 } // namespace klarvis

@@ -741,7 +741,7 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
     const int exitCode = app->exec();
 
     // Before the lock goes, so no start takes a record of this run for its holder's.
-    QFile::remove(instanceRecordPath(dataFolder));
+    datafile::removeOwnFile(instanceRecordPath(dataFolder));
     delete server;
     delete engine;
     delete context;

@@ -43,15 +43,28 @@ const char* const cameraErrorText =
 const char* const noFramesText = QT_TRANSLATE_NOOP(
     "klarvis::CameraController", "Messung abgebrochen: Die Kamera liefert keine Bilder. Bitte erneut messen.");
 
-// How often the frame flow is looked at, and the most the stall limit grows after set-ups of
-// the camera path that brought no frame (4 times the limit).
-constexpr int kFrameWatchMs = 1000;
+// How often the frame flow is looked at (often enough that a still picture is said within a
+// fraction of its limit), and the most the stall limit grows after set-ups of the camera path
+// that brought no steady flow of frames (4 times the limit).
+constexpr int kFrameWatchMs = 250;
 constexpr int kMaxStallDoublings = 2;
 // How long frames must keep coming after a stall before the camera counts as delivering again:
 // a camera that gives one frame per opening and then none is still a camera without pictures.
 constexpr int kFlowProofMs = 1000;
 
 } // namespace
+
+template <typename Change>
+void CameraController::changeCadence(Change change)
+{
+    const bool wasStill = m_cadence.still();
+    const bool wasUnsteady = m_cadence.unsteady();
+    change();
+    if (m_cadence.still() != wasStill)
+        emit pictureStillChanged(m_cadence.still());
+    if (m_cadence.unsteady() != wasUnsteady)
+        emit framesUnsteadyChanged(m_cadence.unsteady());
+}
 
 CameraController::CameraController(QObject* parent)
     : CameraController(makeCameraBackend(), parent)
@@ -95,6 +108,7 @@ CameraController::CameraController(std::unique_ptr<ICameraBackend> backend, QObj
     m_captureSession.setVideoSink(m_videoSink);
     m_frameWatch.setInterval(kFrameWatchMs);
     connect(&m_frameWatch, &QTimer::timeout, this, &CameraController::checkFrameFlow);
+    m_clock.start();
 }
 
 CameraController::~CameraController()
@@ -165,6 +179,7 @@ void CameraController::stopCamera()
     m_pipeline.close();
     clearHandOver();
     setFramesMissing(false);
+    changeCadence([this] { m_cadence.restart(); });
     // A late capability result belongs to this camera and must not reach the next one.
     ++m_cameraSession;
     m_capabilitiesPending = false;
@@ -297,6 +312,7 @@ void CameraController::handleCameraError(QCamera::Error, const QString& errorStr
     qWarning().noquote() << "[camera] QCamera error:" << QStringLiteral("\"%1\"").arg(errorString);
     emit errorOccurred(QString::fromUtf8(cameraErrorText));
     setFramesMissing(false);
+    changeCadence([this] { m_cadence.restart(); });
     if (m_camera)
         dropCamera();
     emit runningChanged(false);
@@ -502,6 +518,8 @@ void CameraController::checkFrameFlow()
         m_frameWatch.stop();
         return;
     }
+    if (m_camera)
+        changeCadence([this] { m_cadence.check(m_clock.elapsed()); });
     if (!m_sinceFrame.isValid())
         return;
     const qint64 silentMs = m_sinceFrame.elapsed();
@@ -529,6 +547,7 @@ void CameraController::checkFrameFlow()
             << QStringLiteral("[camera] Seit %1 ms kein Bild, obwohl die Kamera laeuft: Kamerapfad wird neu aufgebaut")
                    .arg(silentMs);
         setFramesMissing(true);
+        changeCadence([this] { m_cadence.noteStall(); });
         ++m_stallRebuilds;
         rebuildCameraPath();
     }
@@ -539,13 +558,16 @@ void CameraController::noteFrame()
 {
     m_sinceFrame.start();
     m_sinkFramesSeen = previewSinkFrames();
+    changeCadence([this] { m_cadence.noteFrame(m_clock.elapsed()); });
+    // A camera that delivers in bursts between stalls keeps the longer wait between set-ups.
+    if (!m_cadence.unsteady())
+        m_stallRebuilds = 0;
     if (!m_flowSince.isValid()) {
         m_flowSince.start();
         return;
     }
     if (m_flowSince.elapsed() < kFlowProofMs)
         return;
-    m_stallRebuilds = 0;
     if (m_framesMissing)
         qInfo().noquote() << "[camera] Die Kamera liefert wieder Bilder";
     setFramesMissing(false);

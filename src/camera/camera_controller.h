@@ -4,6 +4,7 @@
 #include "analysis/focus_sweep.h"
 #include "camera/camera_capabilities.h"
 #include "camera/camera_control_writer.h"
+#include "camera/frame_cadence.h"
 #include "camera/frame_pipeline.h"
 #include "camera/i_camera_backend.h"
 #include "settings/appsettings.h"
@@ -58,6 +59,18 @@ public:
     bool framesMissing() const
     {
         return m_framesMissing;
+    }
+    // True while the running camera's picture has had no new frame for longer than the camera's
+    // own rate explains (well before the stall limit), until the next frame.
+    bool pictureStill() const
+    {
+        return m_cadence.still();
+    }
+    // True from the moment the picture stood still, or the path had to be set up again, until
+    // frames have come steadily for a while.
+    bool framesUnsteady() const
+    {
+        return m_cadence.unsteady();
     }
 
     void setSettings(const AppSettings& settings);
@@ -126,6 +139,8 @@ signals:
     // untranslated like errorOccurred's.
     void measurementFailed(const QString& reason);
     void framesMissingChanged(bool missing);
+    void pictureStillChanged(bool still);
+    void framesUnsteadyChanged(bool unsteady);
     void focusRangeDetected(int minValue, int maxValue);
     void focusSweepStarted();
     void focusSweepProgress(int measured, int total);
@@ -184,6 +199,9 @@ private:
     void rebuildCameraPath();
     void noteFrame();
     void setFramesMissing(bool missing);
+    // Runs `change` on the cadence and reports what it changed.
+    template <typename Change>
+    void changeCadence(Change change);
 
     QMediaCaptureSession m_captureSession;
     QCamera* m_camera = nullptr;
@@ -239,6 +257,9 @@ private:
     // Since the first frame after the last stall (invalid: none came since).
     QElapsedTimer m_flowSince;
     bool m_framesMissing = false;
+    // Whether the picture keeps moving, on the clock below.
+    FrameCadence m_cadence;
+    QElapsedTimer m_clock;
 
     // Declared last: its worker reads the calibration and the sweep, so it ends before them.
     FramePipeline m_pipeline;

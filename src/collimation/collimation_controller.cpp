@@ -113,6 +113,8 @@ void CollimationController::connectCameraSignals()
         emit statusChanged();
     });
     connect(c, &CameraController::framesMissingChanged, this, &CollimationController::framesMissingChanged);
+    connect(c, &CameraController::pictureStillChanged, this, &CollimationController::pictureStillChanged);
+    connect(c, &CameraController::framesUnsteadyChanged, this, &CollimationController::framesUnsteadyChanged);
     connect(c, &CameraController::frameInfoChanged, this, [this](const QString& info) {
         m_frameInfo = info;
         emit frameInfoChanged();
@@ -125,6 +127,10 @@ void CollimationController::connectCameraSignals()
     connect(c, &CameraController::focusRangeDetected, this, [this](int minValue, int maxValue) {
         cam().focusRangeMin = minValue;
         cam().focusRangeMax = maxValue;
+        if (followCameraRanges()) {
+            pushSettings();
+            scheduleSave();
+        }
         emit cameraSettingsChanged();
         emit cameraListChanged();
     });
@@ -189,6 +195,17 @@ void CollimationController::onCapabilitiesDetected(const CameraCapabilities& cap
             << "  exposure.supported=" << caps.exposure.supported;
     m_caps = caps;
 
+    // A preset applied before the ranges came is applied in them now, and stays clean.
+    if (m_presets.valid(m_presets.activeIndex()) && !m_presets.activeDirty()) {
+        if (followCameraRanges()) {
+            pushSettings();
+            emit cameraSettingsChanged();
+            scheduleSave();
+        }
+        emit cameraCapabilitiesChanged();
+        return;
+    }
+
     const CameraPropertyRange& range = caps.exposure;
     if (range.supported) {
         const int e = cam().captureTimeMs;
@@ -213,7 +230,22 @@ void CollimationController::onCapabilitiesDetected(const CameraCapabilities& cap
                 qInfo() << "[Exposure] App-Vorgabe: kleinster Wert" << range.min;
         }
     }
+    // The camera takes only values in its ranges: the window shows those, not what was stored.
+    if (followCameraRanges()) {
+        pushSettings();
+        emit cameraSettingsChanged();
+        scheduleSave();
+    }
     emit cameraCapabilitiesChanged();
+}
+
+bool CollimationController::followCameraRanges()
+{
+    const CameraSettings before = cam();
+    const auto bound = [this](CameraSettings& c) { boundToCamera(c, QStringLiteral("[Camera]")); };
+    if (!m_presets.applyAgainInRange(cam(), bound))
+        bound(cam());
+    return !(cam() == before);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -260,14 +292,13 @@ int CollimationController::clampToCapability(int value, const CameraPropertyRang
     return std::clamp(value, range.min, std::max(range.min, range.max));
 }
 
-void CollimationController::boundToCamera(const QString& what)
+void CollimationController::boundToCamera(CameraSettings& c, const QString& logPrefix) const
 {
-    CameraSettings& c = cam();
-    const auto bound = [&what](const char* name, int& value, int bounded) {
+    const auto bound = [&logPrefix](const char* name, int& value, int bounded) {
         if (value == bounded)
             return;
-        qWarning().noquote() << "[FocusPreset]" << what << "- Wert ausserhalb des Kamerabereichs:" << name << value
-                             << "->" << bounded;
+        qWarning().noquote() << logPrefix << "- Wert ausserhalb des Kamerabereichs:" << name << value << "->"
+                             << bounded;
         value = bounded;
     };
     // Without a range yet (no camera reported one) the exposure waits for it, as the live one does.
@@ -929,9 +960,9 @@ void CollimationController::addFocusPreset(const QString& name)
 
 void CollimationController::applyFocusPreset(int index)
 {
-    if (!m_presets.apply(index, cam()))
+    const QString logPrefix = QStringLiteral("[FocusPreset] %1").arg(m_presets.nameAt(index));
+    if (!m_presets.apply(index, cam(), [this, &logPrefix](CameraSettings& c) { boundToCamera(c, logPrefix); }))
         return;
-    boundToCamera(m_presets.nameAt(index));
     pushSettings();
     emit cameraSettingsChanged();
     emit overlaySettingsChanged();

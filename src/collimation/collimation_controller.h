@@ -47,6 +47,8 @@ class CollimationController : public QObject, public QmlSingleton<CollimationCon
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
     Q_PROPERTY(QString status READ status NOTIFY statusChanged)
     Q_PROPERTY(bool framesMissing READ framesMissing NOTIFY framesMissingChanged)
+    Q_PROPERTY(bool pictureStill READ pictureStill NOTIFY pictureStillChanged)
+    Q_PROPERTY(bool framesUnsteady READ framesUnsteady NOTIFY framesUnsteadyChanged)
     Q_PROPERTY(QString frameInfo READ frameInfo NOTIFY frameInfoChanged)
     Q_PROPERTY(int blobCount READ blobCount NOTIFY blobCountChanged)
     Q_PROPERTY(bool calibrationActive READ calibrationActive NOTIFY calibrationActiveChanged)
@@ -219,6 +221,16 @@ public:
     bool framesMissing() const
     {
         return m_camera.framesMissing();
+    }
+    // The running camera's picture stands still, or has stood still since it last delivered
+    // steadily (see CameraController).
+    bool pictureStill() const
+    {
+        return m_camera.pictureStill();
+    }
+    bool framesUnsteady() const
+    {
+        return m_camera.framesUnsteady();
     }
     QString frameInfo() const
     {
@@ -804,6 +816,8 @@ signals:
     void runningChanged();
     void statusChanged();
     void framesMissingChanged();
+    void pictureStillChanged();
+    void framesUnsteadyChanged();
     void measureFailureChanged();
     void frameInfoChanged();
     void blobCountChanged();
@@ -868,10 +882,13 @@ private:
     void applyBlobSetting(Store store);
     void setCenterCoordinate(double CameraSettings::*field, double value);
     int clampToCapability(int value, const CameraPropertyRange& range) const;
-    // Moves the camera values of the record into the ranges the running camera offers, as its
-    // setters would; logs each moved value. A preset may hold values of another camera, or a
-    // file's out-of-range numbers.
-    void boundToCamera(const QString& what);
+    // Moves the camera values of `camera` into the ranges the running camera offers, as its
+    // setters would; logs each moved value after `logPrefix`. A preset may hold values of another
+    // camera, or a file's out-of-range numbers, and the stored settings those of a camera before.
+    void boundToCamera(CameraSettings& camera, const QString& logPrefix) const;
+    // The ranges changed: the values follow them (the active preset's image, while it is clean,
+    // else the values as they stand) and go to the camera. True when a value moved.
+    bool followCameraRanges();
 
     void onRunningChanged(bool running);
     void onCapabilitiesDetected(const CameraCapabilities& caps);

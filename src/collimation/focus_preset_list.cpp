@@ -67,16 +67,14 @@ QString FocusPresetList::add(const QString& name, const CameraSettings& camera, 
     m_store->append(preset);
     m_activeIndex = int(m_store->visible().size()) - 1;
     m_activeDirty = false;
+    m_image = preset;
     qInfo() << "[FocusPreset] Angelegt:" << preset.name << "focus=" << preset.focusValue
             << "markers=" << preset.hasMarkers;
     return preset.name;
 }
 
-bool FocusPresetList::apply(int index, CameraSettings& c)
+void FocusPresetList::writeInRange(const FocusPreset& p, CameraSettings& c, const Bound& bound)
 {
-    if (!valid(index))
-        return false;
-    const FocusPreset p = m_store->visible().at(index);
     c.focusValue = p.focusValue;
     c.captureTimeMs = p.captureTimeMs;
     c.brightness = p.brightness;
@@ -86,9 +84,28 @@ bool FocusPresetList::apply(int index, CameraSettings& c)
     c.zoom = p.zoom;
     if (p.hasMarkers)
         c.setMarkers(p.markers);
+    bound(c);
+    m_image = p;
+    capture(c, p.hasMarkers, m_image);
+}
+
+bool FocusPresetList::apply(int index, CameraSettings& c, const Bound& bound)
+{
+    if (!valid(index))
+        return false;
+    const FocusPreset p = m_store->visible().at(index);
+    writeInRange(p, c, bound);
     m_activeIndex = index;
     m_activeDirty = false;
     qInfo() << "[FocusPreset] Angefahren:" << p.name << "focus=" << p.focusValue << "markers=" << p.hasMarkers;
+    return true;
+}
+
+bool FocusPresetList::applyAgainInRange(CameraSettings& c, const Bound& bound)
+{
+    if (!valid(m_activeIndex) || m_activeDirty)
+        return false;
+    writeInRange(m_store->visible().at(m_activeIndex), c, bound);
     return true;
 }
 
@@ -101,6 +118,7 @@ bool FocusPresetList::update(int index, const CameraSettings& camera, bool withM
     m_store->replace(index, copy);
     m_activeIndex = index;
     m_activeDirty = false;
+    m_image = copy;
     qInfo() << "[FocusPreset] Aktualisiert:" << copy.name;
     return true;
 }
@@ -141,7 +159,7 @@ bool FocusPresetList::recomputeDirty(const CameraSettings& c)
 {
     bool dirty = false;
     if (valid(m_activeIndex)) {
-        const FocusPreset& p = m_store->visible().at(m_activeIndex);
+        const FocusPreset& p = m_image;
         dirty = p.focusValue != c.focusValue || p.captureTimeMs != c.captureTimeMs || p.brightness != c.brightness
             || p.contrast != c.contrast || p.saturation != c.saturation || p.gain != c.gain || p.zoom != c.zoom;
         if (!dirty && p.hasMarkers) {

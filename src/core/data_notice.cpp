@@ -5,6 +5,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -29,11 +30,30 @@ QString kindWord(DataNotice::Kind kind)
     case DataNotice::Kind::CrashReportSetAside: return QStringLiteral("crashReportSetAside");
     case DataNotice::Kind::OtherVersionKept: return QStringLiteral("otherVersionKept");
     case DataNotice::Kind::EntrySetAside: return QStringLiteral("entrySetAside");
+    case DataNotice::Kind::OtherVersionKeptAtRemoval: return QStringLiteral("otherVersionKeptAtRemoval");
+    case DataNotice::Kind::EntrySetAsideAtRemoval: return QStringLiteral("entrySetAsideAtRemoval");
     }
     return QString();
 }
 
+// The kinds a save or a removal reports, the ones a record may carry to the next start.
+constexpr DataNotice::Kind kRecordedKinds[] = {
+    DataNotice::Kind::OtherVersionKept,
+    DataNotice::Kind::EntrySetAside,
+    DataNotice::Kind::OtherVersionKeptAtRemoval,
+    DataNotice::Kind::EntrySetAsideAtRemoval,
+};
+
 constexpr qsizetype kKeyLength = 64;
+
+// Whether `copy` is one of the names a save or a removal sets what it took from `file` aside under.
+bool isSetAsideNameOf(const QString& copy, const QString& file)
+{
+    if (!copy.startsWith(file))
+        return false;
+    static const QRegularExpression suffix(QStringLiteral("^\\.(kaputt|fremd)(\\.[1-9][0-9]{0,6})?$"));
+    return suffix.match(copy.mid(file.size())).hasMatch();
+}
 
 // Half a key: the first 32 hex digits of the SHA-256 of `bytes`.
 QString keyHalf(const QByteArray& bytes)
@@ -85,6 +105,32 @@ DataNotice DataNotice::otherVersionKept(const QString& file, const QString& copy
 DataNotice DataNotice::entrySetAside(const QString& file, const QString& where)
 {
     return DataNotice{Kind::EntrySetAside, file, {where}, {}, {}, {}, {}};
+}
+
+DataNotice DataNotice::event(Kind kind, const QString& file, const QString& where)
+{
+    return DataNotice{kind, file, {where}, {}, {}, {}, {}};
+}
+
+QJsonObject DataNotice::toEventRecord() const
+{
+    return {{QStringLiteral("kind"), kindWord(kind)},
+            {QStringLiteral("file"), file},
+            {QStringLiteral("copy"), copies.value(0)}};
+}
+
+std::optional<DataNotice> DataNotice::fromEventRecord(const QJsonObject& record)
+{
+    const QString word = record.value(QStringLiteral("kind")).toString();
+    const QString file = record.value(QStringLiteral("file")).toString();
+    const QString copy = record.value(QStringLiteral("copy")).toString();
+    if (file.isEmpty() || !isSetAsideNameOf(copy, file))
+        return std::nullopt;
+    for (const Kind kind : kRecordedKinds) {
+        if (kindWord(kind) == word)
+            return event(kind, file, copy);
+    }
+    return std::nullopt;
 }
 
 QStringList DataNotice::keys() const

@@ -2,10 +2,13 @@
 
 #include <QByteArrayList>
 #include <QDateTime>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+
+#include <optional>
 
 namespace klarvis {
 
@@ -27,6 +30,9 @@ struct DataNotice
         CrashReportSetAside,   // what lay in the crash report's place was no report of the program's own
         OtherVersionKept,      // a save found the file changed by another program; that version was kept
         EntrySetAside,         // a save found a link, pipe or other entry in the file's place; it went aside
+        // The same, where the file was removed (a list the user no longer wants kept) instead of saved.
+        OtherVersionKeptAtRemoval,
+        EntrySetAsideAtRemoval,
     };
 
     Kind kind = Kind::SettingsInPart;
@@ -53,14 +59,24 @@ struct DataNotice
     static DataNotice otherVersionKept(const QString& file, const QString& copy);
     // A save moved what lay in `file`'s place (no regular file) to `where`.
     static DataNotice entrySetAside(const QString& file, const QString& where);
+    // Something the program did to `file` now (one of the kinds a save or a removal reports), with
+    // where what it took from the file's place went.
+    static DataNotice event(Kind kind, const QString& file, const QString& where);
 
     // Something the program did now (a version kept, an entry or a report moved aside): said each
     // time it happens, never counted as read at a later start, which finds it no more.
     bool isEvent() const
     {
-        return kind == Kind::OtherVersionKept || kind == Kind::EntrySetAside
-            || (kind == Kind::CrashReportSetAside && !copies.isEmpty());
+        return kind == Kind::OtherVersionKept || kind == Kind::EntrySetAside || kind == Kind::OtherVersionKeptAtRemoval
+            || kind == Kind::EntrySetAsideAtRemoval || (kind == Kind::CrashReportSetAside && !copies.isEmpty());
     }
+
+    // A kept version or an entry set aside while no window could say it, as the settings file
+    // carries it to the next start: {"kind", "file", "copy"}.
+    QJsonObject toEventRecord() const;
+    // Such a record as it was written: a kind of a save or a removal, and a copy that is one of
+    // the file's set-aside names; nothing for anything else.
+    static std::optional<DataNotice> fromEventRecord(const QJsonObject& record);
 
     // For QML: {kind, file, copies, backupTime}, `kind` as a word ("settingsFromBackup", …).
     QVariantMap toMap() const;
@@ -81,6 +97,8 @@ struct DataNotice
     static QString fileKeyPart(const QString& file);
     // Whether `text` has the form of a key.
     static bool isKey(const QString& text);
+
+    bool operator==(const DataNotice& other) const = default;
 };
 
 } // namespace klarvis

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace klarvis::datafile {
 
@@ -99,6 +100,7 @@ void HeldVersions::clear()
     m_held.clear();
     m_wholeSoFar.clear();
     m_wholeCount.clear();
+    m_unsaid.clear();
 }
 
 bool HeldVersions::comparesBeforeReplacing(const QString& path) const
@@ -121,7 +123,7 @@ bool HeldVersions::isHeldVersion(const QString& path, const QString& entry) cons
     return held.known && held.present && holdsBytes(entry, held.size, held.digest);
 }
 
-void HeldVersions::reportKept(const QString& path, const SetAside& kept)
+void HeldVersions::reportKept(const QString& path, const SetAside& kept, Occasion occasion)
 {
     if (!kept.ok) {
         qWarning().noquote() << "[Datei] Von anderer Seite geaenderte Datei nicht beiseitelegbar, wird nicht"
@@ -130,9 +132,53 @@ void HeldVersions::reportKept(const QString& path, const SetAside& kept)
     }
     if (kept.path.isEmpty())
         return;
-    qWarning().noquote() << "[Datei] Von anderer Seite geaenderte Datei vor dem Speichern beiseitegelegt:"
+    const bool removal = occasion == Occasion::Removal;
+    // A link put in the file's place changed no list: it is said as the entry it is.
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(kept.path).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        qWarning().noquote() << "[Datei] Eintrag an Stelle der Datei beiseitegelegt (keine gewoehnliche Datei,"
+                             << "ihm wurde nicht gefolgt):" << quoted(path) << "->" << quoted(kept.path);
+        if (removal) {
+            addUnsaid(DataNotice::event(DataNotice::Kind::EntrySetAsideAtRemoval, path, kept.path));
+            return;
+        }
+        addUnsaid(DataNotice::entrySetAside(path, kept.path));
+        emit entrySetAside(path, kept.path);
+        return;
+    }
+    qWarning().noquote() << (removal ? "[Datei] Von anderer Seite geaenderte Datei vor dem Entfernen beiseitegelegt:"
+                                     : "[Datei] Von anderer Seite geaenderte Datei vor dem Speichern beiseitegelegt:")
                          << quoted(path) << "->" << quoted(kept.path);
+    if (removal) {
+        addUnsaid(DataNotice::event(DataNotice::Kind::OtherVersionKeptAtRemoval, path, kept.path));
+        return;
+    }
+    addUnsaid(DataNotice::otherVersionKept(path, kept.path));
     emit otherVersionKept(path, kept.path);
+}
+
+void HeldVersions::reportSetAside(const QString& path, const QString& where)
+{
+    addUnsaid(DataNotice::entrySetAside(path, where));
+    emit entrySetAside(path, where);
+}
+
+QList<DataNotice> HeldVersions::takeUnsaid()
+{
+    const std::lock_guard lock(m_mutex);
+    return std::exchange(m_unsaid, {});
+}
+
+void HeldVersions::addUnsaid(const DataNotice& notice)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        // Where nothing takes them (a tool run without a window), the oldest go.
+        if (m_unsaid.size() >= kMaxUnsaid)
+            m_unsaid.removeFirst();
+        m_unsaid.append(notice);
+    }
+    emit unsaidAdded();
 }
 
 SetAside HeldVersions::keepOtherVersion(const QString& path)

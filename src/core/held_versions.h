@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data_notice.h"
 #include "core/json_data_file.h"
 
 #include <QByteArray>
@@ -44,9 +45,19 @@ public:
     // `path`: the same size and digest, read in pieces, so that a list of any size compares
     // without being held in memory whole.
     bool isHeldVersion(const QString& path, const QString& entry) const;
+    // What took another program's version of a file from its place.
+    enum class Occasion { Save, Removal };
     // Logs where another program's version of `path` went (or that it could not be kept) and
-    // says it (otherVersionKept).
-    void reportKept(const QString& path, const SetAside& kept);
+    // says it (otherVersionKept); a link, pipe or other entry that lay there is said as what it
+    // is (entrySetAside).
+    void reportKept(const QString& path, const SetAside& kept, Occasion occasion = Occasion::Save);
+    // Says that a save moved the link, pipe or other entry in `path`'s place to `where`.
+    void reportSetAside(const QString& path, const QString& where);
+    // What was kept or set aside and not yet taken to be said, oldest first (at most
+    // kMaxUnsaid): a window takes them as it comes up and whenever unsaidAdded comes, and the
+    // end of a run takes what no window could say any more, for the next start to say.
+    QList<DataNotice> takeUnsaid();
+    static constexpr qsizetype kMaxUnsaid = 32;
     // For SaveFile where the file system cannot exchange: before `path` is replaced, keeps what
     // lies there when it is a held file and not the version held. `ok` when the save may go ahead
     // (`path` names the copy, if one was made); else nothing was kept and the file must stay.
@@ -67,6 +78,8 @@ signals:
     void otherVersionKept(const QString& path, const QString& copy);
     // Before a save of `path`, a link, pipe or other entry that lay in its place went to `where`.
     void entrySetAside(const QString& path, const QString& where);
+    // Something kept or set aside waits in takeUnsaid (from the thread that saved).
+    void unsaidAdded();
 
 private:
     struct Held
@@ -79,11 +92,13 @@ private:
 
     HeldVersions() = default;
     void markWhole(const QString& path);
+    void addUnsaid(const DataNotice& notice);
 
     mutable std::mutex m_mutex;
     std::map<QString, Held> m_held;
     QStringList m_wholeSoFar;
     std::map<QString, int> m_wholeCount;
+    QList<DataNotice> m_unsaid;
 };
 
 } // namespace klarvis::datafile

@@ -655,7 +655,13 @@ QString CrashHandler::readCrashReport()
 
 void CrashHandler::clearCrashReport()
 {
-    QFile::remove(crashFilePath());
+    // Only the report the program wrote goes; anything else at its name is no report of its own.
+    const QString path = crashFilePath();
+    const QString notOwn = datafile::notOwnFileReason(path);
+    if (!notOwn.isEmpty())
+        qWarning().noquote() << "[Absturz] Bleibt, da nicht des Programms:" << path << notOwn;
+    else
+        datafile::removeOwnFile(path);
 }
 
 QList<DataNotice> CrashHandler::startNotices()

@@ -1,5 +1,6 @@
 #include "profiles/focus_preset_store.h"
 
+#include "core/data_list_read.h"
 #include "core/held_versions.h"
 #include "core/json_data_file.h"
 #include "profiles/telescope_profile.h"
@@ -255,51 +256,57 @@ void FocusPresetStore::loadFrom(const QString& profileId)
     }
 
     const QString path = filePathFor(profileId);
-    const datafile::ReadResult read = datafile::readObject(path);
-    datafile::HeldVersions::instance().holdRead(path, read, false);
-    switch (read.status) {
+    int version = 0;
+    // A value of another type, a list under another name or a preset without the camera key
+    // would be lost with the next save; a preset saved without a camera is dropped by design.
+    const auto take = [&](const QJsonObject& object) {
+        version = json::readInt(object, QLatin1String("formatVersion"), 1, kIntLogTag);
+        // Read whole, but not for this program to take: it stays as it is for the one that wrote it.
+        if (version > kFormatVersion)
+            return QString();
+        QString notTaken = datafile::shapeMismatch(object, presetFileShape());
+        if (notTaken.isEmpty() && !object.contains(QLatin1String("presets")))
+            notTaken = datafile::unknownKey(object, {QStringLiteral("formatVersion")});
+        const QJsonArray presets = object.value(QLatin1String("presets")).toArray();
+        for (qsizetype i = 0; i < presets.size(); ++i) {
+            const QJsonObject preset = presets.at(i).toObject();
+            if (notTaken.isEmpty() && !preset.contains(QLatin1String("cameraId")))
+                notTaken = QStringLiteral("presets[%1].cameraId").arg(i);
+            FocusPreset p = FocusPreset::fromJson(preset);
+            if (p.cameraId.isEmpty())
+                continue;
+            p.profileId = profileId;
+            m_all.append(p);
+        }
+        return notTaken;
+    };
+    // A file loaded again (another telescope and back) is copied and said only once.
+    const bool said = std::any_of(m_notices.cbegin(), m_notices.cend(),
+                                  [&path](const DataNotice& notice) { return notice.file == path; });
+    const datafile::DataListRead list = datafile::readDataList(
+        path, datafile::kMaxDataFileBytes, take, said ? datafile::DamagedCopy::Left : datafile::DamagedCopy::Now);
+    switch (list.read.status) {
     case datafile::ReadStatus::Missing: rebuildVisible(); return;
     case datafile::ReadStatus::Unopenable:
-        keepDamagedFile(path, read);
+        keepDamagedFile(path, list.copy, said);
         rebuildVisible();
         return;
     case datafile::ReadStatus::Broken:
         qWarning() << "[FocusPreset] Datei unlesbar, wird ignoriert:" << path;
-        keepDamagedFile(path, read);
+        keepDamagedFile(path, list.copy, said);
         rebuildVisible();
         return;
     case datafile::ReadStatus::Ok: m_unreadablePaths.remove(path); break;
     }
-
-    const int version = json::readInt(read.object, QLatin1String("formatVersion"), 1, kIntLogTag);
     if (version > kFormatVersion) {
         m_newerFormatPaths.insert(path);
         qWarning() << "[FocusPreset] Datei-Format" << version << "ist neuer als bekannt — nicht geladen";
         rebuildVisible();
         return;
     }
-
-    // A value of another type, a list under another name or a preset without the camera key
-    // would be lost with the next save; a preset saved without a camera is dropped by design.
-    QString notTaken = datafile::shapeMismatch(read.object, presetFileShape());
-    if (notTaken.isEmpty() && !read.object.contains(QLatin1String("presets")))
-        notTaken = datafile::unknownKey(read.object, {QStringLiteral("formatVersion")});
-    const QJsonArray presets = read.object.value(QLatin1String("presets")).toArray();
-    for (qsizetype i = 0; i < presets.size(); ++i) {
-        const QJsonObject object = presets.at(i).toObject();
-        if (notTaken.isEmpty() && !object.contains(QLatin1String("cameraId")))
-            notTaken = QStringLiteral("presets[%1].cameraId").arg(i);
-        FocusPreset p = FocusPreset::fromJson(object);
-        if (p.cameraId.isEmpty())
-            continue;
-        p.profileId = profileId;
-        m_all.append(p);
-    }
-    if (!notTaken.isEmpty()) {
-        qWarning() << "[FocusPreset] Datei nur teilweise lesbar:" << path << notTaken;
-        keepDamagedFile(path, read);
-    } else {
-        datafile::HeldVersions::instance().holdRead(path, read, true);
+    if (!list.notTaken.isEmpty()) {
+        qWarning() << "[FocusPreset] Datei nur teilweise lesbar:" << path << list.notTaken;
+        keepDamagedFile(path, list.copy, said);
     }
     if (profileId.isEmpty() && version != kFormatVersion && !m_all.isEmpty()) {
         m_legacyPending = true;
@@ -309,20 +316,15 @@ void FocusPresetStore::loadFrom(const QString& profileId)
     rebuildVisible();
 }
 
-void FocusPresetStore::keepDamagedFile(const QString& path, const datafile::ReadResult& read)
+void FocusPresetStore::keepDamagedFile(const QString& path, const datafile::SetAside& copy, bool said)
 {
-    // A copy now, so the window can say where the presets are; what could not be read at all (no
-    // permission, a folder in the place) is kept aside before anything replaces it instead. A
-    // file loaded again (another telescope and back) is copied and said only once.
-    const bool said = std::any_of(m_notices.cbegin(), m_notices.cend(),
-                                  [&path](const DataNotice& notice) { return notice.file == path; });
+    // The read made a copy, so the window can say where the presets are; what could not be read
+    // at all (no permission, a folder in the place) is kept aside before anything replaces it
+    // instead. A file loaded again (another telescope and back) is copied and said only once.
     if (said) {
         m_unreadablePaths.insert(path);
         return;
     }
-    datafile::SetAside copy;
-    if (read.status != datafile::ReadStatus::Unopenable)
-        copy = datafile::copyAside(path, read.text);
     if (copy.ok) {
         m_unreadablePaths.remove(path);
         qWarning().noquote() << "[FocusPreset] Kopie der nicht ganz lesbaren Datei beiseitegelegt:"

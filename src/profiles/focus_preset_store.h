@@ -107,7 +107,7 @@ signals:
     void dataNoticesChanged();
 
 private:
-    void keepDamagedFile(const QString& path, const datafile::ReadResult& read);
+    void keepDamagedFile(const QString& path, const datafile::SetAside& copy, bool said);
 
     static bool acceptableProfileId(const QString& profileId);
     int fullIndexOf(int visibleIndex) const;

@@ -1,7 +1,9 @@
 #include "profiles/telescope_profile_store.h"
 
+#include "core/data_list_read.h"
 #include "core/held_versions.h"
 #include "core/json_data_file.h"
+#include "profiles/focus_preset_store.h"
 #include "profiles/profile_photo.h"
 #include "settings/app_settings_store.h"
 
@@ -319,7 +321,28 @@ bool TelescopeProfileStore::removeProfileFolder(const QString& id) const
         return false;
     if (QFileInfo(real).dir().canonicalPath() != parent || QFileInfo(real).fileName() != id)
         return false;
-    return QDir(real).removeRecursively();
+    // Only the program's own files go (its photos, its presets, what a save of them left); copies
+    // kept there for the user (".fremd", ".kaputt") and anything else stay, and so does the folder
+    // with them. The presets go as a data list does: another program's version of them is kept.
+    const QDir dir(real);
+    const QString presets = QFileInfo(FocusPresetStore::filePathFor(id)).fileName();
+    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        const qsizetype mark = name.indexOf(datafile::kTemporaryMark);
+        const QString base = mark > 0 ? name.left(mark) : name;
+        if (name == presets) {
+            if (datafile::notOwnFileReason(dir.filePath(name)).isEmpty())
+                datafile::removeDataFile(FocusPresetStore::filePathFor(id));
+        } else if (isValidPhotoFileName(base) || base == presets) {
+            datafile::removeOwnFile(dir.filePath(name));
+        }
+    }
+    if (dir.rmdir(real))
+        return true;
+    qWarning().noquote() << "[Profile] Ordner des entfernten Teleskops bleibt mit dem, was nicht des Programms ist:"
+                         << real
+                         << dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                                .join(QStringLiteral(", "));
+    return true;
 }
 
 void TelescopeProfileStore::setActiveProfile(const QString& id)
@@ -378,11 +401,11 @@ bool TelescopeProfileStore::setProfilePhoto(const QString& id, const QUrl& sourc
     p.modifiedAt = QDateTime::currentDateTimeUtc();
     if (!save()) {
         m_profiles[index] = before;
-        QFile::remove(target);
+        datafile::removeOwnFile(target);
         return false;
     }
     if (!previous.isEmpty() && previous != name && isValidPhotoFileName(previous))
-        QFile::remove(folder + QLatin1Char('/') + previous);
+        datafile::removeOwnFile(folder + QLatin1Char('/') + previous);
     emit profilesChanged();
     qInfo() << "[Profile] Bild uebernommen fuer" << p.name << "->" << name;
     return true;
@@ -395,7 +418,7 @@ void TelescopeProfileStore::clearProfilePhoto(const QString& id)
         return;
     TelescopeProfile& p = m_profiles[index];
     if (isValidPhotoFileName(p.photoFile))
-        QFile::remove(profileDirectory(id) + QLatin1Char('/') + p.photoFile);
+        datafile::removeOwnFile(profileDirectory(id) + QLatin1Char('/') + p.photoFile);
     p.photoFile.clear();
     p.rotation = 0;
     p.cropX = 0.5;
@@ -477,44 +500,18 @@ void TelescopeProfileStore::load()
     m_notices.clear();
 
     const QString path = filePath();
-    const datafile::ReadResult read = datafile::readObject(path, datafile::kMaxProfilesFileBytes);
-    // Whole: read, and no entry skipped (m_fileUnreadable tells, below).
-    bool whole = read.status == datafile::ReadStatus::Ok;
-    switch (read.status) {
-    case datafile::ReadStatus::Missing: {
-        // A list set aside at an earlier start and none saved since: that list is still the
-        // user's latest, so the home page keeps saying where it lies instead of greeting a
-        // first start.
-        const QString aside = datafile::newestSetAside(path);
-        if (aside.isEmpty()) {
-            qInfo() << "[Profile] Noch keine Profile vorhanden";
-            break;
-        }
-        m_listUnreadable = true;
-        m_setAsidePath = aside;
-        qWarning().noquote() << "[Profile] Keine Teleskopliste gespeichert seit der beiseitegelegten:"
-                             << QStringLiteral("\"%1\"").arg(aside);
-        break;
-    }
-    case datafile::ReadStatus::Unopenable:
-        m_fileUnreadable = true;
-        qWarning() << "[Profile] Datei nicht lesbar:" << read.error;
-        break;
-    case datafile::ReadStatus::Broken:
-        m_fileUnreadable = true;
-        qWarning() << "[Profile] Datei unlesbar, wird ignoriert:" << read.error;
-        break;
-    case datafile::ReadStatus::Ok: {
+    bool skipped = false;
+    const auto take = [&](const QJsonObject& object) {
         // A value of another type or a list under another name would be lost with the next save.
-        QString notTaken = datafile::shapeMismatch(read.object, profilesFileShape());
-        if (notTaken.isEmpty() && !read.object.contains(QLatin1String("profiles")))
+        QString notTaken = datafile::shapeMismatch(object, profilesFileShape());
+        if (notTaken.isEmpty() && !object.contains(QLatin1String("profiles")))
             notTaken =
-                datafile::unknownKey(read.object, {QStringLiteral("formatVersion"), QStringLiteral("activeProfileId")});
+                datafile::unknownKey(object, {QStringLiteral("formatVersion"), QStringLiteral("activeProfileId")});
         if (!notTaken.isEmpty())
             qWarning() << "[Profile] Datei nur teilweise lesbar:" << notTaken;
         QSet<QString> seen;
-        bool skipped = !notTaken.isEmpty();
-        const QJsonArray entries = read.object.value(QLatin1String("profiles")).toArray();
+        skipped = !notTaken.isEmpty();
+        const QJsonArray entries = object.value(QLatin1String("profiles")).toArray();
         for (const QJsonValue& entry : entries) {
             TelescopeProfile p = TelescopeProfile::fromJson(entry.toObject());
             if (p.id.isEmpty() || p.name.trimmed().isEmpty()) {
@@ -553,10 +550,40 @@ void TelescopeProfileStore::load()
             }
             m_profiles.append(p);
         }
+        return skipped ? (notTaken.isEmpty() ? QStringLiteral("profiles") : notTaken) : QString();
+    };
+    // A list not read whole is kept below: a copy of what was skipped, or the list set aside.
+    const datafile::DataListRead list = datafile::readDataList(path, datafile::kMaxProfilesFileBytes, take,
+                                                               datafile::DamagedCopy::Left);
+    const datafile::ReadResult& read = list.read;
+    switch (read.status) {
+    case datafile::ReadStatus::Missing: {
+        // A list set aside at an earlier start and none saved since: that list is still the
+        // user's latest, so the home page keeps saying where it lies instead of greeting a
+        // first start.
+        const QString aside = datafile::newestSetAside(path);
+        if (aside.isEmpty()) {
+            qInfo() << "[Profile] Noch keine Profile vorhanden";
+            break;
+        }
+        m_listUnreadable = true;
+        m_setAsidePath = aside;
+        qWarning().noquote() << "[Profile] Keine Teleskopliste gespeichert seit der beiseitegelegten:"
+                             << QStringLiteral("\"%1\"").arg(aside);
+        break;
+    }
+    case datafile::ReadStatus::Unopenable:
+        m_fileUnreadable = true;
+        qWarning() << "[Profile] Datei nicht lesbar:" << read.error;
+        break;
+    case datafile::ReadStatus::Broken:
+        m_fileUnreadable = true;
+        qWarning() << "[Profile] Datei unlesbar, wird ignoriert:" << read.error;
+        break;
+    case datafile::ReadStatus::Ok: {
         // The next save would lose the skipped entries for good, so the file as read is kept
         // beside it, as an unreadable one is.
         m_fileUnreadable = skipped;
-        whole = !skipped;
         if (skipped && !m_profiles.isEmpty()) {
             // A copy now, so the window can say where the missing entries are; without one, the
             // file is kept aside before the first save instead.
@@ -579,7 +606,6 @@ void TelescopeProfileStore::load()
         break;
     }
     }
-    datafile::HeldVersions::instance().holdRead(path, read, whole);
     // Nothing of the list could be read: it is set aside now, so the home page can say where,
     // and kept by a copy where it can be, so the next start finds it again until a save.
     if (m_fileUnreadable && m_profiles.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "profiles/type_catalog.h"
 
+#include "core/data_list_read.h"
 #include "core/held_versions.h"
 #include "core/json_data_file.h"
 #include "settings/app_settings_store.h"
@@ -196,55 +197,53 @@ void TypeCatalog::loadUser()
     m_user.clear();
     m_userFileUnreadable = false;
     m_notices.clear();
-    const datafile::ReadResult read = datafile::readObject(userFilePath());
-    datafile::HeldVersions::instance().holdRead(userFilePath(), read, false);
-    switch (read.status) {
-    case datafile::ReadStatus::Missing: return;
-    case datafile::ReadStatus::Unopenable:
-        qWarning().noquote() << QStringLiteral("[%1] Eigene Liste nicht lesbar:").arg(m_tag) << read.error;
-        keepDamagedUserFile(read);
-        return;
-    case datafile::ReadStatus::Broken:
-        qWarning().noquote() << QStringLiteral("[%1] Eigene Liste unlesbar, wird ignoriert:").arg(m_tag) << read.error;
-        keepDamagedUserFile(read);
-        return;
-    case datafile::ReadStatus::Ok: break;
-    }
     // What the list cannot take in (a value of another type, a list under another name, an entry
     // without a name or twice) would be lost with the next save: the file is kept beside it.
-    const QJsonObject shape{
-        {QStringLiteral("entries"),
-         QJsonArray{QJsonObject{{QStringLiteral("name"), QString()}, {QStringLiteral("factor"), 1.0}}}}};
-    QString notTaken = datafile::shapeMismatch(read.object, shape);
-    if (notTaken.isEmpty() && !read.object.contains(QLatin1String("entries")))
-        notTaken = datafile::unknownKey(read.object, {QStringLiteral("formatVersion"), QStringLiteral("_hinweis")});
-    const QJsonArray entries = read.object.value(QLatin1String("entries")).toArray();
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        const CatalogEntry e = ausJson(entries.at(i).toObject(), true);
-        if (e.name.isEmpty() || indexOfUser(e.name) >= 0) {
-            if (notTaken.isEmpty())
-                notTaken = QStringLiteral("entries[%1]").arg(i);
-            continue;
+    const auto take = [this](const QJsonObject& object) {
+        const QJsonObject shape{
+            {QStringLiteral("entries"),
+             QJsonArray{QJsonObject{{QStringLiteral("name"), QString()}, {QStringLiteral("factor"), 1.0}}}}};
+        QString notTaken = datafile::shapeMismatch(object, shape);
+        if (notTaken.isEmpty() && !object.contains(QLatin1String("entries")))
+            notTaken = datafile::unknownKey(object, {QStringLiteral("formatVersion"), QStringLiteral("_hinweis")});
+        const QJsonArray entries = object.value(QLatin1String("entries")).toArray();
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const CatalogEntry e = ausJson(entries.at(i).toObject(), true);
+            if (e.name.isEmpty() || indexOfUser(e.name) >= 0) {
+                if (notTaken.isEmpty())
+                    notTaken = QStringLiteral("entries[%1]").arg(i);
+                continue;
+            }
+            m_user.append(e);
         }
-        m_user.append(e);
+        return notTaken;
+    };
+    const datafile::DataListRead list = datafile::readDataList(userFilePath(), datafile::kMaxDataFileBytes, take);
+    switch (list.read.status) {
+    case datafile::ReadStatus::Missing: return;
+    case datafile::ReadStatus::Unopenable:
+        qWarning().noquote() << QStringLiteral("[%1] Eigene Liste nicht lesbar:").arg(m_tag) << list.read.error;
+        break;
+    case datafile::ReadStatus::Broken:
+        qWarning().noquote() << QStringLiteral("[%1] Eigene Liste unlesbar, wird ignoriert:").arg(m_tag)
+                             << list.read.error;
+        break;
+    case datafile::ReadStatus::Ok:
+        if (!list.notTaken.isEmpty())
+            qWarning().noquote() << QStringLiteral("[%1] Eigene Liste nur teilweise lesbar:").arg(m_tag)
+                                 << list.notTaken;
+        break;
     }
-    if (!notTaken.isEmpty()) {
-        qWarning().noquote() << QStringLiteral("[%1] Eigene Liste nur teilweise lesbar:").arg(m_tag) << notTaken;
-        keepDamagedUserFile(read);
-    } else {
-        datafile::HeldVersions::instance().holdRead(userFilePath(), read, true);
-    }
+    if (list.damaged())
+        keepDamagedUserFile(list.copy);
     qInfo().noquote() << QStringLiteral("[%1]").arg(m_tag) << m_user.size() << "eigene Eintraege geladen";
 }
 
-void TypeCatalog::keepDamagedUserFile(const datafile::ReadResult& read)
+void TypeCatalog::keepDamagedUserFile(const datafile::SetAside& copy)
 {
-    // A copy now, so the window can say where the entries are; what could not be read at all (no
-    // permission, a folder in the place) is kept aside before the first save instead.
+    // The read made a copy, so the window can say where the entries are; what could not be read at
+    // all (no permission, a folder in the place) is kept aside before the first save instead.
     const QString path = userFilePath();
-    datafile::SetAside copy;
-    if (read.status != datafile::ReadStatus::Unopenable)
-        copy = datafile::copyAside(path, read.text);
     m_userFileUnreadable = !copy.ok;
     const DataNotice::Kind kind =
         m_tag == QLatin1String("Correctors") ? DataNotice::Kind::CorrectorsDamaged : DataNotice::Kind::TypesDamaged;

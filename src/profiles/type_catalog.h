@@ -74,7 +74,7 @@ signals:
     void saveFailingChanged();
 
 private:
-    void keepDamagedUserFile(const datafile::ReadResult& read);
+    void keepDamagedUserFile(const datafile::SetAside& copy);
 
     QString m_resourcePath;
     QString m_fileName;

@@ -10,6 +10,7 @@
 #include "service/package_check.h"
 #include "service/release_version.h"
 #include "service/service_text.h"
+#include "service/update_files.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -48,15 +49,6 @@ QString nativePath(const QString& path)
 SourceText withReason(const SourceText& text, int systemError, const QString& error)
 {
     return systemError != 0 ? text.arg(systemErrorSource(systemError)) : text.arg(error);
-}
-
-// The packages and signatures in `dir` under exactly the names the program gives them: a name
-// filter would take other cases and wider names for them too.
-QStringList installerFiles(const QDir& dir)
-{
-    QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    names.removeIf([](const QString& name) { return !isInstallerFileName(name); });
-    return names;
 }
 
 } // namespace
@@ -491,7 +483,7 @@ void UpdateDownloader::finishSignature(QNetworkReply::NetworkError error, const 
     const datafile::WriteResult committed = m_saveFile->commit();
     if (!committed.ok()) {
         m_saveFile.reset();
-        removeUpdateFile(signaturePath, QStringLiteral("Signatur eines nicht abgelegten Pakets"));
+        updatefiles::removeUpdateFile(signaturePath, QStringLiteral("Signatur eines nicht abgelegten Pakets"));
         fail(withReason(ui(QT_TR_NOOP("Die geprüfte Datei ließ sich nicht ablegen: %1")), committed.systemError,
                         committed.error));
         return;
@@ -500,7 +492,7 @@ void UpdateDownloader::finishSignature(QNetworkReply::NetworkError error, const 
 
     m_check->start(m_filePath, {}, kPackageName, m_version, [this, refuseSignature](const PackageCheckResult& result) {
         if (!result.signatureOk) {
-            removeInstaller(m_filePath, QStringLiteral("Paket mit ungueltiger Signatur"));
+            updatefiles::removeInstaller(m_filePath, QStringLiteral("Paket mit ungueltiger Signatur"));
             refuseSignature(result.reason);
             return;
         }
@@ -516,34 +508,13 @@ void UpdateDownloader::finishSignature(QNetworkReply::NetworkError error, const 
 
 void UpdateDownloader::refuseIdentity(const PackageCheckResult& result)
 {
-    removeInstaller(m_filePath, QStringLiteral("Paket ist nicht das angebotene"));
+    updatefiles::removeInstaller(m_filePath, QStringLiteral("Paket ist nicht das angebotene"));
     qWarning().noquote() << "[UpdateDownload] Paket abgelehnt:" << result.identityReason << "- enthaelt"
                          << result.fields.package << result.fields.version << "- angeboten" << kPackageName << m_version
                          << "- installiert" << AppInfo::version() << "- Datei verworfen";
     fail(ui(QT_TR_NOOP("Das Paket ist nicht das angebotene Update (%1). Die Datei wurde verworfen."))
              .arg(result.identityReason),
          {}, Failure::Refused);
-}
-
-bool UpdateDownloader::removeUpdateFile(const QString& path, const QString& why)
-{
-    if (path.isEmpty() || (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()))
-        return true;
-    if (datafile::removeOwnFile(path)) {
-        qInfo().noquote() << "[UpdateDownload]" << why << "geloescht:" << QFileInfo(path).fileName();
-        return true;
-    }
-    const QString reason = datafile::notOwnFileReason(path);
-    qWarning().noquote() << "[UpdateDownload]" << why << "liess sich nicht loeschen:" << nativePath(path)
-                         << QStringLiteral("(%1)").arg(reason.isEmpty() ? QStringLiteral("nicht entfernbar") : reason);
-    return false;
-}
-
-bool UpdateDownloader::removeInstaller(const QString& path, const QString& why)
-{
-    const bool package = removeUpdateFile(path, why);
-    const bool signature = removeUpdateFile(signatureFileNameFor(path), why + QStringLiteral(" (Signatur)"));
-    return package && signature;
 }
 
 bool UpdateDownloader::refuseForeignFiles(const QString& packagePath)
@@ -563,20 +534,11 @@ bool UpdateDownloader::refuseForeignFiles(const QString& packagePath)
     return false;
 }
 
-void UpdateDownloader::removeLeftovers()
-{
-    const QString folder = updatesDirPath();
-    if (!datafile::isOwnFolder(folder))
-        return;
-    for (const QString& name : datafile::removeSaveLeftovers(folder, isInstallerFileName))
-        qInfo().noquote() << "[UpdateDownload] Rest eines abgebrochenen Downloads entfernt:" << name;
-}
-
 void UpdateDownloader::prepareFor(const QString& version, const QString& sha256, qint64 fileSize)
 {
     if (active() || m_installing)
         return;
-    removeLeftovers();
+    updatefiles::removeLeftovers(updatesDirPath());
     if (!isNewerThanInstalled(version)) {
         qWarning() << "[UpdateDownload] Version" << version << "ist nicht neuer als die installierte"
                    << AppInfo::version() << "- nicht uebernommen";
@@ -589,18 +551,18 @@ void UpdateDownloader::prepareFor(const QString& version, const QString& sha256,
     if (fileName.isEmpty() || !datafile::isOwnFolder(dir.absolutePath()))
         return;
     const QString keepSignature = signatureFileNameFor(fileName);
-    for (const QString& name : installerFiles(dir)) {
+    for (const QString& name : updatefiles::installerFiles(dir)) {
         if (name != fileName && name != keepSignature)
-            removeUpdateFile(dir.filePath(name), QStringLiteral("altes Setup"));
+            updatefiles::removeUpdateFile(dir.filePath(name), QStringLiteral("altes Setup"));
     }
     const QString path = dir.absoluteFilePath(fileName);
     const QFileInfo info(path);
     if (!info.isFile()) {
-        removeUpdateFile(signatureFileNameFor(path), QStringLiteral("Signatur ohne Paket"));
+        updatefiles::removeUpdateFile(signatureFileNameFor(path), QStringLiteral("Signatur ohne Paket"));
         return;
     }
     if (fileSize >= 1 && info.size() != fileSize) {
-        removeInstaller(path, QStringLiteral("vorhandene Datei hatte die falsche Groesse,"));
+        updatefiles::removeInstaller(path, QStringLiteral("vorhandene Datei hatte die falsche Groesse,"));
         return;
     }
     // Digest and signature read the whole package: both run off the GUI thread meanwhile.
@@ -625,16 +587,16 @@ void UpdateDownloader::adoptChecked(const QString& path, const QString& version,
         } else if (result.actualDigest.compare(sha256, Qt::CaseInsensitive) != 0) {
             qWarning().noquote() << "[UpdateDownload] vorhandene Datei hatte die falsche Pruefsumme:" << result.actualDigest
                                  << "- erwartet" << sha256;
-            removeInstaller(path, QStringLiteral("vorhandene Datei hatte die falsche Pruefsumme,"));
+            updatefiles::removeInstaller(path, QStringLiteral("vorhandene Datei hatte die falsche Pruefsumme,"));
         } else if (!result.signatureOk) {
             qWarning().noquote() << "[UpdateDownload] vorhandene Datei mit ungueltiger Signatur:" << result.reason;
-            removeInstaller(path, QStringLiteral("vorhandene Datei mit ungueltiger Signatur"));
+            updatefiles::removeInstaller(path, QStringLiteral("vorhandene Datei mit ungueltiger Signatur"));
         } else {
             qWarning().noquote() << "[UpdateDownload] vorhandene Datei ist nicht das angebotene Paket:"
                                  << result.identityReason << "- enthaelt" << result.fields.package
                                  << result.fields.version << "- angeboten" << version << "- installiert"
                                  << AppInfo::version();
-            removeInstaller(path, QStringLiteral("vorhandene Datei ist nicht das angebotene Paket"));
+            updatefiles::removeInstaller(path, QStringLiteral("vorhandene Datei ist nicht das angebotene Paket"));
         }
         leaveAdoption();
         return;
@@ -678,9 +640,9 @@ void UpdateDownloader::discardAll()
     QDir dir(updatesDirPath());
     if (!datafile::isOwnFolder(dir.absolutePath()))
         return;
-    removeLeftovers();
-    for (const QString& name : installerFiles(dir))
-        removeUpdateFile(dir.filePath(name), QStringLiteral("kein Update noetig, Setup"));
+    updatefiles::removeLeftovers(updatesDirPath());
+    for (const QString& name : updatefiles::installerFiles(dir))
+        updatefiles::removeUpdateFile(dir.filePath(name), QStringLiteral("kein Update noetig, Setup"));
     if (m_state == Ready) {
         m_filePath.clear();
         m_version.clear();
@@ -711,7 +673,7 @@ void UpdateDownloader::cancel()
         setState(m_stateBeforeAdoption);
         return;
     }
-    removeInstaller(m_filePath, QStringLiteral("Pruefung des Downloads abgebrochen"));
+    updatefiles::removeInstaller(m_filePath, QStringLiteral("Pruefung des Downloads abgebrochen"));
     m_bytesReceived = 0;
     emit progressChanged();
     setState(Idle);
@@ -754,7 +716,7 @@ void UpdateDownloader::installAndQuit()
             return;
         }
         if (!result.signatureOk) {
-            removeInstaller(m_filePath, QStringLiteral("Signatur vor der Installation nicht mehr in Ordnung"));
+            updatefiles::removeInstaller(m_filePath, QStringLiteral("Signatur vor der Installation nicht mehr in Ordnung"));
             m_installing = false;
             fail(ui(QT_TR_NOOP("Die Signatur der Datei ist nicht mehr in Ordnung (%1). Bitte lade das Update erneut."))
                      .arg(result.reason),

@@ -193,16 +193,9 @@ private:
     void finishPackage(QNetworkReply::NetworkError error, const QString& errorString, int status);
     void finishSignature(QNetworkReply::NetworkError error, const QString& errorString, int status);
     void discardSaveFile();
-    // Removes the file at `path` only when it is this account's of one name (datafile::removeOwnFile)
-    // and logs either way, with `why` it was to go. True when nothing is left there.
-    static bool removeUpdateFile(const QString& path, const QString& why);
-    // The same for a package and its signature; true when neither name holds anything any more.
-    static bool removeInstaller(const QString& path, const QString& why);
     // Fails the download when a file the program may neither remove nor replace holds the package's
     // or the signature's name; true then.
     bool refuseForeignFiles(const QString& packagePath);
-    // What a download or signature save that was killed left in the updates folder.
-    static void removeLeftovers();
     void refuseIdentity(const PackageCheckResult& result);
     void setOffer(const QString& version, const QString& sha256, const QUrl& url);
     void adoptChecked(const QString& path, const QString& version, const QString& sha256, qint64 fileSize,

@@ -1,5 +1,6 @@
 #include "settings/appsettings.h"
 
+#include "core/data_list_read.h"
 #include "core/held_versions.h"
 #include "core/json_data_file.h"
 #include "settings/json_read.h"
@@ -49,6 +50,7 @@ const QLatin1String kBlob("blob");
 const QLatin1String kCameraProfiles("cameraProfiles");
 const QLatin1String kMarkersWithoutProfile("markersWithoutProfile");
 const QLatin1String kAcknowledgedNotices("acknowledgedNotices");
+const QLatin1String kUnsaidNotices("unsaidNotices");
 
 constexpr int kCurrentVersion = 1;
 constexpr int kMinPositions = 3;
@@ -96,6 +98,7 @@ QJsonObject settingsFileShape()
     profile.perResolution.insert(QStringLiteral("*"), {});
     shape.cameraProfiles.insert(QStringLiteral("*"), profile);
     shape.acknowledgedNotices = QStringList{QString()};
+    shape.unsaidNotices = {DataNotice::otherVersionKept(QString(), QString())};
     return shape.toJson();
 }
 
@@ -121,6 +124,17 @@ QStringList readAcknowledged(const QJsonArray& list)
             kept.append(key);
     }
     std::reverse(kept.begin(), kept.end());
+    return kept;
+}
+
+// Only records of the program's own form, the oldest within the bound.
+QList<DataNotice> readUnsaid(const QJsonArray& list)
+{
+    QList<DataNotice> kept;
+    for (qsizetype i = 0; i < list.size() && kept.size() < AppSettings::kMaxUnsaidNotices; ++i) {
+        if (const std::optional<DataNotice> notice = DataNotice::fromEventRecord(list.at(i).toObject()))
+            kept.append(*notice);
+    }
     return kept;
 }
 
@@ -206,6 +220,12 @@ QJsonObject AppSettings::toJson() const
     o.insert(kCameraProfiles, profiles);
     o.insert(kMarkersWithoutProfile, markersWithoutProfile.toJson());
     o.insert(kAcknowledgedNotices, QJsonArray::fromStringList(acknowledgedNotices));
+    if (!unsaidNotices.isEmpty()) {
+        QJsonArray unsaid;
+        for (const DataNotice& notice : unsaidNotices)
+            unsaid.append(notice.toEventRecord());
+        o.insert(kUnsaidNotices, unsaid);
+    }
     return o;
 }
 
@@ -247,6 +267,7 @@ AppSettings AppSettings::fromJson(const QJsonObject& o, const AppSettings& defau
         s.cameraProfiles.insert(it.key(), CameraProfile::fromJson(it.value().toObject(), {}));
 
     s.acknowledgedNotices = readAcknowledged(o.value(kAcknowledgedNotices).toArray());
+    s.unsaidNotices = readUnsaid(o.value(kUnsaidNotices).toArray());
 
     // Before version 1 these switches were written with values that no user chose.
     if (fileVersion < 1) {
@@ -275,19 +296,26 @@ AppSettingsLoadResult AppSettings::loadWithResult()
     const QString path = storagePath();
     const QString backupPath = path + QStringLiteral(".bak");
 
-    QJsonObject object;
-    QString error;
-    QByteArray text;
     unreadFileNotKept = false;
-    datafile::ReadResult fileRead;
-    const bool read = leseObjekt(path, object, error, &text, &fileRead);
     const QJsonObject shape = settingsFileShape();
-    const bool namesNone = read && namesNoSetting(object, shape);
-    const QString notTaken = read && !namesNone ? datafile::shapeMismatch(object, shape) : QString();
-    // The version the record stands for, for the saves of this run.
-    datafile::HeldVersions::instance().holdRead(path, fileRead, read && !namesNone && notTaken.isEmpty());
+    bool namesNone = false;
+    // The version the record stands for, for the saves of this run; what became of a file not
+    // read whole is decided below, with the backup.
+    const datafile::DataListRead list = datafile::readDataList(
+        path, datafile::kMaxDataFileBytes,
+        [&](const QJsonObject& object) {
+            namesNone = namesNoSetting(object, shape);
+            return namesNone ? QStringLiteral("keine bekannte Einstellung") : datafile::shapeMismatch(object, shape);
+        },
+        datafile::DamagedCopy::Left);
+    const bool read = list.read.status == datafile::ReadStatus::Ok;
+    const QJsonObject object = list.read.object;
+    const QByteArray text = list.read.text;
+    const QString notTaken = namesNone ? QString() : list.notTaken;
+    QString error = list.read.status == datafile::ReadStatus::Missing ? QStringLiteral("nicht vorhanden")
+                                                                       : readErrorText(list.read);
     if (namesNone)
-        error = QStringLiteral("keine bekannte Einstellung");
+        error = list.notTaken;
     else if (read) {
         AppSettingsLoadResult result{fromJson(object, defaults), false, false, {}};
         // A value of another type keeps its default; the file as it was goes beside it before

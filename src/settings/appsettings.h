@@ -51,8 +51,13 @@ struct AppSettings
     // The start notices about damaged files that the user has read (DataNotice::keys), newest
     // last, at most kMaxAcknowledgedNotices: the same damage is not said again at later starts.
     QStringList acknowledgedNotices;
+    // What the end of the last run kept or set aside (another program's version, a link in a
+    // file's place) after the window could no longer say it: the next start says it and clears
+    // it. At most kMaxUnsaidNotices, written only while there are any.
+    QList<DataNotice> unsaidNotices;
 
     static constexpr qsizetype kMaxAcknowledgedNotices = 32;
+    static constexpr qsizetype kMaxUnsaidNotices = 32;
 
     AppSettings() = default;
 

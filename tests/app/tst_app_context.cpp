@@ -11,6 +11,8 @@
 #include "settings/app_settings_store.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTest>
@@ -76,6 +78,66 @@ private slots:
         AppContext context(&engine, nullptr, AppSettings::load());
         context.startupStatus()->beginMinimumDisplay(0);
         QVERIFY(context.startupStatus()->ready());
+    }
+
+    // The start's read of the settings writes a record it took in part before the window
+    // listens: a link it found in the file's place and set aside is said all the same.
+    void setAsideAtTheStartIsSaid()
+    {
+        test::resetDataFolder();
+        const QString file = AppSettings::storagePath();
+        const QString target = test::dataFolder() + QStringLiteral("/anderswo.json");
+        test::writeFile(target, R"({"settingsVersion": 1, "darkMode": "ja"})");
+        QVERIFY(QFile::link(target, file));
+        const AppSettings settings = AppSettings::loadForStart();
+        QVERIFY(!QFileInfo(file).isSymLink());
+
+        QQmlEngine engine;
+        AppContext context(&engine, nullptr, settings);
+        QStringList said;
+        for (const QVariant& notice : context.startupStatus()->dataNotices()) {
+            const QVariantMap map = notice.toMap();
+            said << map.value("kind").toString() + " " + map.value("file").toString();
+        }
+        QVERIFY2(said.contains("entrySetAside " + file), qPrintable(said.join(" | ")));
+    }
+
+    // A save at the end of a run that keeps another program's version is said by the next
+    // start, once: no window that is closing says it.
+    void keptAtTheEndIsSaidAtTheNextStart()
+    {
+        test::resetDataFolder();
+        const QString file = AppSettings::storagePath();
+        test::writeFile(file, R"({"settingsVersion": 1})");
+        const QByteArray other = R"({"settingsVersion": 1, "language": "fr"})";
+        {
+            QQmlEngine engine;
+            AppContext context(&engine, nullptr, AppSettings::loadForStart());
+            context.settingsStore()->setDarkMode(true);
+            test::writeFile(file, other);
+            context.finishRun();
+            QCOMPARE(context.startupStatus()->dataNotices().size(), 0);
+        }
+        QCOMPARE(test::readBytes(file + QStringLiteral(".fremd")), other);
+        const auto kinds = [](const QVariantList& notices) {
+            QStringList said;
+            for (const QVariant& notice : notices) {
+                const QVariantMap map = notice.toMap();
+                said << QStringLiteral("%1 %2 %3")
+                            .arg(map.value("kind").toString(), map.value("file").toString(),
+                                 map.value("copies").toStringList().join(','));
+            }
+            return said;
+        };
+        for (int start = 0; start < 2; ++start) {
+            QQmlEngine engine;
+            AppContext context(&engine, nullptr, AppSettings::loadForStart());
+            const QStringList said = kinds(context.startupStatus()->dataNotices());
+            QCOMPARE(said,
+                     start == 0 ? QStringList{"otherVersionKept " + file + " " + file + ".fremd"} : QStringList());
+            context.finishRun();
+        }
+        QVERIFY(AppSettings::load().darkMode);
     }
 
     // The module's singletons are the context's own objects, never ones QML builds itself, and a

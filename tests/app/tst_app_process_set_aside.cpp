@@ -615,6 +615,94 @@ QtObject {
             QCOMPARE(readBytes(path + QStringLiteral(".fremd")), QByteArray("vom ersten Mal"));
         QVERIFY2(readBytes(path).contains(saved.toUtf8()), readBytes(path).constData());
     }
+
+    // The save at quit finds the settings changed by another program and keeps that version:
+    // no window is left to say it, so the next start says it, and only that one.
+    void versionKeptAtQuitIsSaidAtTheNextStart()
+    {
+        const QString data = test::dataFolder();
+        const QString file = AppSettings::storagePath();
+        test::writeFile(file, R"({"settingsVersion": 1})");
+        const QString go = data + QStringLiteral("/../los.txt");
+        QFile::remove(go);
+        QByteArray quitting = R"(
+import QtQuick
+import KlarVis
+
+QtObject {
+    id: root
+    property bool asked: false
+    property bool toldReady: false
+    // Once the test has put the other version in place: a change, and the quit before its save.
+    property Timer poll: Timer {
+        running: true
+        interval: 50
+        repeat: true
+        onTriggered: {
+            if (root.asked)
+                return
+            root.asked = true
+            const request = new XMLHttpRequest()
+            request.onreadystatechange = function() {
+                if (request.readyState !== XMLHttpRequest.DONE)
+                    return
+                root.asked = false
+                if (request.responseText !== "los") {
+                    if (!root.toldReady)
+                        console.warn("ready")
+                    root.toldReady = true
+                    return
+                }
+                Settings.darkMode = true
+                Qt.quit()
+            }
+            request.open("GET", "GO")
+            request.send()
+        }
+    }
+}
+)";
+        quitting.replace("GO", QUrl::fromLocalFile(QFileInfo(go).absoluteFilePath()).toString().toUtf8());
+        QProcessEnvironment extra;
+        extra.insert(QStringLiteral("QML_XHR_ALLOW_FILE_READ"), QStringLiteral("1"));
+        auto process = m_app.startWithRoot(QStringLiteral("quitting.qml"), quitting, {}, extra);
+        QByteArray seen;
+        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "ready", test::scaledMs(60000)),
+                 seen.right(3000).constData());
+        const QByteArray other = R"({"settingsVersion": 1, "language": "fr"})";
+        test::writeFile(file, other);
+        test::writeFile(go, "los");
+        QVERIFY(process->waitForFinished(test::scaledMs(60000)));
+        QFile::remove(go);
+        QCOMPARE(process->exitCode(), 0);
+        QCOMPARE(readBytes(file + QStringLiteral(".fremd")), other);
+
+        const QByteArray telling = R"(
+import QtQuick
+import KlarVis
+
+QtObject {
+    property Timer tell: Timer {
+        running: true
+        interval: 0
+        onTriggered: {
+            let said = []
+            for (let i = 0; i < Startup.dataNotices.length; ++i)
+                said.push(Startup.dataNotices[i].kind + " " + Startup.dataNotices[i].copies.join("|"))
+            console.warn("said=[" + said.join(",") + "]")
+            Qt.quit()
+        }
+    }
+}
+)";
+        const QByteArray expected = "said=[otherVersionKept " + (file + QStringLiteral(".fremd")).toUtf8() + "]";
+        for (const QByteArray& wanted : {expected, QByteArray("said=[]")}) {
+            auto next = m_app.startWithRoot(QStringLiteral("telling.qml"), telling);
+            QVERIFY(next->waitForFinished(test::scaledMs(60000)));
+            const QByteArray told = next->readAllStandardError();
+            QVERIFY2(told.contains(wanted), told.right(3000).constData());
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestAppProcessSetAside)

@@ -38,6 +38,9 @@ constexpr int kStallLimitMs = 1500;
 const QString kNoPicture = QStringLiteral("Kamera liefert kein Bild – neuer Versuch läuft");
 const QString kConnected = QStringLiteral("Kamera verbunden");
 const QString kNotConnected = QStringLiteral("Kamera nicht verbunden");
+const QString kStill = QStringLiteral("Bild steht still – Kamera liefert unregelmäßig");
+const QString kUnsteady = QStringLiteral("Kamera liefert unregelmäßig");
+const QString kNoPictureGuidance = QStringLiteral("⚠ Kein Bild von der Kamera");
 const QString kMeasureFailed =
     QStringLiteral("Messung abgebrochen: Die Kamera liefert keine Bilder. Bitte erneut messen.");
 
@@ -105,11 +108,14 @@ private:
     }
 
     // Generated frames while `done` does not hold, as a camera that delivers again sends them;
-    // false after 400 frames.
+    // false after `budgetMs` (by default a few seconds).
     template <typename Done>
-    bool pushUntil(const QImage& frame, Done done)
+    bool pushUntil(const QImage& frame, Done done, int budgetMs = 0)
     {
-        for (int n = 0; n < 400 && !done(); ++n) {
+        QElapsedTimer clock;
+        clock.start();
+        const int limitMs = budgetMs > 0 ? budgetMs : test::scaledMs(6000);
+        while (!done() && clock.elapsed() < limitMs) {
             camera()->onVideoFrame(test::videoFrameFromImage(frame));
             QTest::qWait(10);
         }
@@ -170,7 +176,8 @@ private slots:
     // A running camera that sends nothing, or one frame at each opening, is not called
     // connected: the status says that no picture comes within the stall limit, and keeps saying
     // it while the path is set up again and after the single frame of each new opening. Once
-    // frames come again it reads "connected"; a stop reads "not connected".
+    // frames come again it calls the camera unsteady, and "connected" only after they have come
+    // steadily for a while; a stop reads "not connected".
     void topBarSaysThatNoPictureComes_data()
     {
         QTest::addColumn<QByteArray>("framesPerOpening");
@@ -199,11 +206,64 @@ private slots:
 
         QImage grey(kFrameW, kFrameH, QImage::Format_RGB32);
         grey.fill(qRgb(128, 128, 128));
-        QVERIFY(pushUntil(grey, [this] { return text("cameraStatus") == kConnected; }));
+        QVERIFY(pushUntil(grey, [this] { return text("cameraStatus") == kUnsteady; }));
+        QCOMPARE(item("cameraStatus")->property("color").value<QColor>(), QColor("#F57F17"));
+        QVERIFY(pushUntil(
+            grey, [this] { return text("cameraStatus") == kConnected; }, test::scaledMs(40000)));
         QVERIFY(item("cameraStatus")->property("color").value<QColor>() != QColor("#F57F17"));
 
         click("startStopButton");
         QTRY_COMPARE(text("cameraStatus"), kNotConnected);
+    }
+
+    // A camera that gives a burst of frames per opening, with the program's own stall limit:
+    // whenever its picture has stood still for 3 s the top bar says so, and the calibration tab
+    // says that no picture comes; once it has stood still, the bursts between are not called
+    // "connected" but unsteady.
+    void burstingCameraIsNotCalledConnected()
+    {
+        constexpr qint64 kStillMs = 3000;
+        camera()->setFrameStallLimit(5000);
+        QElapsedTimer clock;
+        clock.start();
+        qint64 lastShown = -1;
+        QMetaObject::Connection shown =
+            connect(camera(), &CameraController::frameReady, this, [&] { lastShown = clock.elapsed(); });
+        QSignalSpy running(camera(), &CameraController::runningChanged);
+        startCamera("15");
+        click("startButton");
+        QVERIFY(collimation()->calibrationActive());
+        int stillMoments = 0;
+        int unsteadyMoments = 0;
+        bool wasStill = false;
+        QString failure;
+        // Two set-ups of the path, and the bursts they bring.
+        while (failure.isEmpty() && (startsIn(running) < 3 || clock.elapsed() < 20000)
+               && clock.elapsed() < test::scaledMs(60000)) {
+            QTest::qWait(20);
+            const qint64 sinceShown = lastShown < 0 ? -1 : clock.elapsed() - lastShown;
+            const QString status = text("cameraStatus");
+            const QString at = QStringLiteral("%1 ms after the last picture: \"%2\", \"%3\"")
+                                   .arg(sinceShown)
+                                   .arg(status, text("guidanceLine"));
+            if (sinceShown >= kStillMs) {
+                ++stillMoments;
+                if (status != kStill && status != kNoPicture)
+                    failure = at;
+                else if (text("guidanceLine") != kNoPictureGuidance)
+                    failure = at;
+            }
+            if (wasStill && status == kConnected)
+                failure = at;
+            unsteadyMoments += status == kUnsteady ? 1 : 0;
+            wasStill = wasStill || status == kStill;
+        }
+        disconnect(shown);
+        camera()->setFrameStallLimit(kStallLimitMs);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY(stillMoments > 0);
+        QVERIFY(unsteadyMoments > 0);
+        QCOMPARE(item("cameraStatus")->property("color").value<QColor>(), QColor("#F57F17"));
     }
 
     // A measurement that ends because no frame comes says so under the measure button, and the

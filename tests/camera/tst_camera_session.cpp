@@ -430,6 +430,70 @@ private slots:
         QVERIFY(!controller.framesMissing());
         qunsetenv("KLARVIS_TEST_CAMERA_FRAMES");
     }
+
+    // A camera that gives a burst of frames per opening and then none. Whenever its picture has
+    // stood still for 3 s, the controller says so (before the stall limit sets the path up
+    // again); from its first still picture on it calls the camera unsteady, through the bursts
+    // after each set-up; and the bursts do not end the back-off: the silence before the second
+    // set-up is twice the limit.
+    void burstingCameraIsSaidToStandStill()
+    {
+        constexpr int kLimitMs = 3000;
+        constexpr qint64 kStillMs = 3000;
+        qputenv("KLARVIS_TEST_CAMERA_FRAMES", "15");
+        CameraController controller(nullptr, nullptr);
+        AppSettings settings;
+        settings.camera.cameraName = QStringLiteral("Testkamera");
+        settings.camera.cameraResolutionX = 320;
+        settings.camera.cameraResolutionY = 240;
+        controller.setSettings(settings);
+        controller.setFrameStallLimit(kLimitMs);
+        static QElapsedTimer clock;
+        static QList<int> silences;
+        clock.start();
+        silences.clear();
+        qint64 lastShown = -1;
+        connect(&controller, &CameraController::frameReady, this, [&] { lastShown = clock.elapsed(); });
+        static QtMessageHandler previous = nullptr;
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            static const QRegularExpression setUp(
+                QStringLiteral("^\\[camera\\] Seit (\\d+) ms kein Bild, .*neu aufgebaut$"));
+            const QRegularExpressionMatch match = setUp.match(text);
+            if (match.hasMatch())
+                silences.append(match.captured(1).toInt());
+            if (type != QtInfoMsg && !match.hasMatch())
+                previous(type, context, text);
+        });
+        controller.startCamera();
+        QTRY_VERIFY_WITH_TIMEOUT(controller.isRunning(), test::scaledMs(30000));
+        int stillMoments = 0;
+        bool wasStill = false;
+        QString failure;
+        while (silences.size() < 2 && clock.elapsed() < test::scaledMs(60000) && failure.isEmpty()) {
+            QTest::qWait(20);
+            const qint64 sinceShown = lastShown < 0 ? -1 : clock.elapsed() - lastShown;
+            const QString at =
+                QStringLiteral("%1 ms after the last picture, %2 set-ups").arg(sinceShown).arg(silences.size());
+            if (sinceShown >= kStillMs) {
+                ++stillMoments;
+                if (!controller.pictureStill() && !controller.framesMissing())
+                    failure = QStringLiteral("not said to stand still ") + at;
+            }
+            if (wasStill && !controller.framesUnsteady())
+                failure = QStringLiteral("called steady again ") + at;
+            wasStill = wasStill || controller.pictureStill();
+        }
+        qInstallMessageHandler(previous);
+        controller.stopCamera();
+        qunsetenv("KLARVIS_TEST_CAMERA_FRAMES");
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QCOMPARE(silences.size(), 2);
+        QVERIFY(stillMoments > 0);
+        QVERIFY2(silences[1] >= 2 * kLimitMs,
+                 qPrintable(QStringLiteral("silences %1 and %2 ms").arg(silences[0]).arg(silences[1])));
+        QVERIFY(!controller.pictureStill());
+        QVERIFY(!controller.framesUnsteady());
+    }
 };
 
 int main(int argc, char** argv)

@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QMetaMethod>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -1309,6 +1310,98 @@ private slots:
         QCOMPARE(c.property(property.toLatin1()).toInt(), applied);
         // The camera and the saved settings get the value in range.
         QCOMPARE(rig.camCtl()->settingsSnapshot(), rig.settings());
+    }
+
+    // A preset applied to a camera whose ranges do not hold its values gives the window and the
+    // camera the nearest values the camera takes, and stays as the user stored it: clean, its
+    // file untouched, dirty only once the user changes a value. Whether the ranges were known
+    // when it was applied or came after, and again after the camera starts anew.
+    void appliedPresetStaysAsStored_data()
+    {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<int>("min");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("applied");
+        QTest::addColumn<bool>("rangesFirst");
+        QTest::newRow("exposure above, ranges known") << "exposure" << 1 << 5000 << 2147483647 << 5000 << true;
+        QTest::newRow("exposure above, ranges after") << "exposure" << 1 << 5000 << 2147483647 << 5000 << false;
+        QTest::newRow("brightness above, ranges known") << "brightness" << -64 << 64 << 200 << 64 << true;
+        QTest::newRow("brightness above, ranges after") << "brightness" << -64 << 64 << 200 << 64 << false;
+        QTest::newRow("contrast below, ranges after") << "contrast" << 0 << 95 << -50 << 0 << false;
+        QTest::newRow("gain below, ranges known") << "gain" << 16 << 255 << 0 << 16 << true;
+        QTest::newRow("gain below, ranges after") << "gain" << 16 << 255 << 0 << 16 << false;
+        QTest::newRow("focus above, range after") << "focusValue" << 0 << 250 << 900 << 250 << false;
+    }
+
+    void appliedPresetStaysAsStored()
+    {
+        QFETCH(QString, property);
+        QFETCH(int, min);
+        QFETCH(int, max);
+        QFETCH(int, stored);
+        QFETCH(int, applied);
+        QFETCH(bool, rangesFirst);
+        // The preset file is kept: no other test's presets in it, nor this one's in theirs.
+        test::resetDataFolder();
+        const auto cleanFolder = qScopeGuard([] { test::resetDataFolder(); });
+        const bool focus = property == "focusValue";
+        const auto control = property == "exposure" ? &CameraCapabilities::exposure
+            : property == "brightness"              ? &CameraCapabilities::brightness
+            : property == "contrast"                ? &CameraCapabilities::contrast
+                                                    : &CameraCapabilities::gain;
+        CollimationRig rig(settingsFor("cam1"), {device("cam1", "Cam cam1")});
+        CollimationController& c = *rig.controller;
+        const auto ranges = [&] {
+            if (focus)
+                emit rig.camCtl()->focusRangeDetected(min, max);
+            else
+                emit rig.camCtl()->cameraCapabilitiesDetected(capsWith(control, min, max));
+        };
+        const auto value = [&] { return c.property(property.toLatin1()).toInt(); };
+        c.setFocusPresetsPersisted(true);
+        rig.camera().captureTimeUserSet = true;
+        rig.camera().captureTimeMs = min;
+        if (!focus)
+            emit rig.camCtl()->cameraCapabilitiesDetected(capsWith(control, -2147483647, 2147483647));
+        QVERIFY(c.setProperty(property.toLatin1(), stored));
+        QCOMPARE(value(), stored);
+        c.addFocusPreset(QStringLiteral("andere Kamera"));
+        QVERIFY(c.setProperty(property.toLatin1(), min + (max - min) / 2));
+        c.addFocusPreset(QStringLiteral("Mitte"));
+        const QString file = FocusPresetStore::filePathFor(QString());
+        const QByteArray before = test::readBytes(file);
+        QVERIFY(before.contains(QByteArray::number(stored)));
+
+        if (rangesFirst) {
+            ranges();
+            c.applyFocusPreset(0);
+        } else {
+            // The camera starts anew: no ranges until it reports them.
+            emit rig.camCtl()->runningChanged(false);
+            c.applyFocusPreset(0);
+            QCOMPARE(value(), stored);
+            ranges();
+        }
+        QCOMPARE(c.activeFocusPresetIndex(), 0);
+        QCOMPARE(value(), applied);
+        QVERIFY(!c.activeFocusPresetDirty());
+        QCOMPARE(rig.camCtl()->settingsSnapshot(), rig.settings());
+        QCOMPARE(test::readBytes(file), before);
+
+        // A restart of the camera brings the same values and leaves it clean.
+        emit rig.camCtl()->runningChanged(false);
+        ranges();
+        QCOMPARE(value(), applied);
+        QVERIFY(!c.activeFocusPresetDirty());
+
+        // Only the user's change makes it dirty; going back makes it clean again.
+        const int step = applied == max ? -1 : 1;
+        QVERIFY(c.setProperty(property.toLatin1(), applied + step));
+        QVERIFY(c.activeFocusPresetDirty());
+        QVERIFY(c.setProperty(property.toLatin1(), applied));
+        QVERIFY(!c.activeFocusPresetDirty());
+        QCOMPARE(test::readBytes(file), before);
     }
 
     void presetSelectionAndDirtyFlag()

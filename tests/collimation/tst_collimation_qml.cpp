@@ -32,6 +32,8 @@ const PropertyRow kProperties[] = {
     {"running", "bool", false, "runningChanged"},
     {"status", "QString", false, "statusChanged"},
     {"framesMissing", "bool", false, "framesMissingChanged"},
+    {"pictureStill", "bool", false, "pictureStillChanged"},
+    {"framesUnsteady", "bool", false, "framesUnsteadyChanged"},
     {"frameInfo", "QString", false, "frameInfoChanged"},
     {"blobCount", "int", false, "blobCountChanged"},
     {"calibrationActive", "bool", false, "calibrationActiveChanged"},

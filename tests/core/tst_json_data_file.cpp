@@ -1,5 +1,7 @@
+#include "core/data_list_read.h"
 #include "core/held_versions.h"
 #include "core/json_data_file.h"
+#include "core/save_steps.h"
 #include "fixtures/file_size_limit.h"
 #include "fixtures/test_app.h"
 #include "fixtures/test_timeouts.h"
@@ -11,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -25,6 +28,7 @@
 #include <thread>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/wait.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -85,6 +89,40 @@ void verifyEntriesKept(const QStringList& entries)
     }
 }
 
+// Runs a sweep of `fileName`'s leftovers in the data folder as a start would eleven minutes on.
+QStringList sweepElevenMinutesOn(const QString& fileName)
+{
+    datafile::setSweepTouchForTest([](int fd) {
+        struct timespec now = {};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        now.tv_sec += 11 * 60;
+        const struct timespec times[2] = {now, now};
+        return ::futimens(fd, times);
+    });
+    const auto restore = qScopeGuard([] { datafile::setSweepTouchForTest({}); });
+    return datafile::removeSaveLeftovers(test::dataFolder(), fileName);
+}
+
+// Every file under `prefix`'s names in the data folder, by name, and their bytes.
+QMap<QString, QByteArray> filesOf(const QString& prefix)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString& name : QDir(test::dataFolder()).entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden))
+        files.insert(name, bytesOf(path(name)));
+    return files;
+}
+
+// The steps a save passes, by name, for test tables.
+datafile::SaveStep stepNamed(const QString& name)
+{
+    static const QMap<QString, datafile::SaveStep> steps{
+        {"check", datafile::SaveStep::Check},         {"name", datafile::SaveStep::Name},
+        {"exchange", datafile::SaveStep::Exchange},   {"compare", datafile::SaveStep::Compare},
+        {"move away", datafile::SaveStep::MoveAway}, {"put in place", datafile::SaveStep::PutInPlace},
+    };
+    return steps.value(name);
+}
+
 } // namespace
 
 // What a data file may be before it is read, and what an interrupted save leaves behind.
@@ -96,6 +134,7 @@ private slots:
     void init()
     {
         test::resetDataFolder();
+        datafile::HeldVersions::instance().clear();
     }
 
     // A save of a file whose version the program holds keeps another version that lies there
@@ -178,6 +217,35 @@ private slots:
         QCOMPARE(whole.count(), change == QLatin1String("own save") ? 2 : 1);
     }
 
+    // A link another program puts in the file's place while a save writes its temporary changed
+    // no list: the save takes its place without following it and says it as the link it is.
+    void linkPutInPlaceDuringASaveIsSaidAsALink()
+    {
+        auto& versions = datafile::HeldVersions::instance();
+        const QString file = path("correctors.json");
+        test::writeFile(file, "{\"entries\": [\"a\"]}");
+        versions.holdRead(file, datafile::readObject(file), true);
+        const QString target = path("anderswo.json");
+        test::writeFile(target, "{\"entries\": [\"b\"]}");
+        datafile::SaveFile save(file);
+        QVERIFY(save.open().ok());
+        QVERIFY(save.write("{\"entries\": []}"));
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QFile::link(target, file));
+        QSignalSpy kept(&versions, &datafile::HeldVersions::otherVersionKept);
+        QSignalSpy setAside(&versions, &datafile::HeldVersions::entrySetAside);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^\\[Datei\\] Eintrag an Stelle der Datei beiseitegelegt"));
+        QVERIFY(save.commit().ok());
+        QVERIFY(!QFileInfo(file).isSymLink());
+        QCOMPARE(bytesOf(file), QByteArray("{\"entries\": []}"));
+        QCOMPARE(bytesOf(target), QByteArray("{\"entries\": [\"b\"]}"));
+        QCOMPARE(kept.count(), 0);
+        QCOMPARE(setAside.count(), 1);
+        QCOMPARE(setAside.first(), QVariantList({file, file + ".fremd"}));
+        QVERIFY(QFileInfo(file + ".fremd").isSymLink());
+    }
+
     // Another program that renames its version into the file's place at the very moment the
     // program closes its temporary (woken by the close) loses none of its versions: each lies in
     // the file or in a kept copy afterwards. The held file is large, so that a compare before the
@@ -239,6 +307,237 @@ private slots:
             found.append(bytesOf(path(name)));
         for (int round = 0; round < kRounds; ++round)
             QVERIFY2(found.contains("{\"anderes\": " + QByteArray::number(round) + "}"), qPrintable(QString::number(round)));
+    }
+
+    // A save killed at any of its steps, with the exchange or where the file system refuses it,
+    // loses no version of another program's: after a start's sweep ten minutes on, the version that
+    // another program had renamed into the file's place lies in the file or under a kept name,
+    // never only under a temporary one. Before the file's name changes, the file is as it was.
+    void killedSaveKeepsTheOtherVersion_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("exchangeRefused");
+        QTest::addColumn<bool>("fileAsItWas");
+        QTest::newRow("before the check") << "check" << false << true;
+        QTest::newRow("before the new version takes a kept name") << "name" << false << true;
+        QTest::newRow("before the exchange") << "exchange" << false << true;
+        QTest::newRow("right after the exchange") << "compare" << false << false;
+        QTest::newRow("no exchange: before the new version takes a kept name") << "name" << true << true;
+        QTest::newRow("no exchange: before the old file moves away") << "move away" << true << true;
+        QTest::newRow("no exchange: before the new file takes the name") << "put in place" << true << false;
+    }
+
+    void killedSaveKeepsTheOtherVersion()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, exchangeRefused);
+        QFETCH(bool, fileAsItWas);
+        auto& versions = datafile::HeldVersions::instance();
+        const QString file = path("correctors.json");
+        QVERIFY(datafile::writeBytes(file, "{\"eigen\": 1}").ok());
+        versions.holdRead(file, datafile::readObject(file), true);
+        // Another program's `mv` of an older backup: its time lies far back.
+        const QByteArray other = "{\"anderes\": true}";
+        test::writeFile(path("sicherung"), other);
+        test::makeOld(path("sicherung"));
+        QCOMPARE(::rename(QFile::encodeName(path("sicherung")).constData(), QFile::encodeName(file).constData()), 0);
+
+        const datafile::SaveStep killAt = stepNamed(step);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            datafile::setSaveStepForTest([&](datafile::SaveStep at) {
+                if (at == killAt)
+                    ::_exit(0);
+                return exchangeRefused && at == datafile::SaveStep::Exchange ? EINVAL : 0;
+            });
+            datafile::writeBytes(file, "{\"eigen\": 2}");
+            ::_exit(3); // the step was never reached
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the save never reached the step");
+
+        sweepElevenMinutesOn("correctors.json");
+        const QMap<QString, QByteArray> files = filesOf("correctors.json");
+        QVERIFY2(files.values().contains(other), qPrintable(QStringList(files.keys()).join(", ")));
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            QVERIFY2(!it.key().contains(datafile::kTemporaryMark) || it.value() != other, qPrintable(it.key()));
+        if (fileAsItWas)
+            QCOMPARE(bytesOf(file), other);
+    }
+
+    // Another program that renames its version into the file's place just before the save's own
+    // step (before the exchange, or, where the file system refuses the exchange, before the old
+    // file moves away or the new one takes the name) loses nothing: its version is kept under a
+    // ".fremd" name and said, the file holds the program's save, and the version the program held
+    // is no other version.
+    void versionRenamedInBeforeTheStepIsKept_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("exchangeRefused");
+        QTest::addColumn<int>("renames"); // how often the other program renames a version in there
+        QTest::newRow("exchange, renamed in before it") << "exchange" << false << 1;
+        QTest::newRow("no exchange, renamed in before the old file moves away") << "move away" << true << 1;
+        QTest::newRow("no exchange, renamed in before the new one takes the name") << "put in place" << true << 1;
+        QTest::newRow("no exchange, renamed in twice before the new one takes the name") << "put in place" << true << 2;
+        QTest::newRow("no exchange, nothing renamed in") << "put in place" << true << 0;
+    }
+
+    void versionRenamedInBeforeTheStepIsKept()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, exchangeRefused);
+        QFETCH(int, renames);
+        auto& versions = datafile::HeldVersions::instance();
+        const QString file = path("correctors.json");
+        QVERIFY(datafile::writeBytes(file, "{\"eigen\": 1}").ok());
+        versions.holdRead(file, datafile::readObject(file), true);
+        QSignalSpy kept(&versions, &datafile::HeldVersions::otherVersionKept);
+        const datafile::SaveStep renameAt = stepNamed(step);
+        int renamed = 0;
+        datafile::setSaveStepForTest([&](datafile::SaveStep at) {
+            if (at == renameAt && renamed < renames) {
+                const QString other = path(QStringLiteral("anderes-%1").arg(renamed));
+                test::writeFile(other, "{\"anderes\": " + QByteArray::number(renamed) + "}");
+                if (::rename(QFile::encodeName(other).constData(), QFile::encodeName(file).constData()) == 0)
+                    ++renamed;
+            }
+            return exchangeRefused && at == datafile::SaveStep::Exchange ? EINVAL : 0;
+        });
+        const auto restore = qScopeGuard([] { datafile::setSaveStepForTest({}); });
+        if (renames > 0)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Datei\\] Von anderer Seite geaenderte Datei"));
+        if (renames > 1)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Datei\\] Von anderer Seite geaenderte Datei"));
+
+        QVERIFY(datafile::writeBytes(file, "{\"eigen\": 2}").ok());
+        QCOMPARE(renamed, renames);
+        QCOMPARE(bytesOf(file), QByteArray("{\"eigen\": 2}"));
+        QCOMPARE(kept.count(), renames);
+        const QMap<QString, QByteArray> files = filesOf("correctors.json");
+        QCOMPARE(files.size(), 1 + renames);
+        for (int round = 0; round < renames; ++round) {
+            const QByteArray bytes = "{\"anderes\": " + QByteArray::number(round) + "}";
+            QVERIFY2(files.values().contains(bytes), qPrintable(QString::number(round)));
+            QVERIFY(bytesOf(kept.at(round).at(1).toString()) == bytes);
+        }
+        // The program's save is the version held now: the next save keeps nothing.
+        datafile::setSaveStepForTest({});
+        QVERIFY(datafile::writeBytes(file, "{\"eigen\": 3}").ok());
+        QCOMPARE(kept.count(), renames);
+    }
+
+    // A list that another program deletes between the save's look at it and its check whether it
+    // may be replaced is written as a new one.
+    void listDeletedDuringTheSaveIsWritten()
+    {
+        const QString file = path("correctors.json");
+        test::writeFile(file, "{\"alt\": 1}");
+        datafile::setSaveStepForTest([&](datafile::SaveStep at) {
+            if (at == datafile::SaveStep::Check)
+                QFile::remove(file);
+            return 0;
+        });
+        const auto restore = qScopeGuard([] { datafile::setSaveStepForTest({}); });
+        const datafile::WriteResult written = datafile::writeBytes(file, "{\"neu\": 1}");
+        QVERIFY2(written.ok(), qPrintable(written.error));
+        QCOMPARE(bytesOf(file), QByteArray("{\"neu\": 1}"));
+    }
+
+    // When another program's version cannot be kept, the save fails and leaves it in the file's
+    // place, nothing of the program's under a kept name, and nothing a sweep would take: the next
+    // save keeps it once and says so, and the one after says nothing (the program's own version is
+    // no other program's).
+    void failedKeepLeavesTheOtherVersion_data()
+    {
+        QTest::addColumn<bool>("exchangeRefused");
+        QTest::newRow("exchange") << false;
+        QTest::newRow("no exchange") << true;
+    }
+
+    void failedKeepLeavesTheOtherVersion()
+    {
+        QFETCH(bool, exchangeRefused);
+        auto& versions = datafile::HeldVersions::instance();
+        const QString file = path("correctors.json");
+        QVERIFY(datafile::writeBytes(file, "{\"eigen\": 1}").ok());
+        versions.holdRead(file, datafile::readObject(file), true);
+        const QByteArray other = "{\"anderes\": true}";
+        test::writeFile(path("sicherung"), other);
+        test::makeOld(path("sicherung"));
+        QCOMPARE(::rename(QFile::encodeName(path("sicherung")).constData(), QFile::encodeName(file).constData()), 0);
+        QSignalSpy kept(&versions, &datafile::HeldVersions::otherVersionKept);
+        bool failing = true;
+        datafile::setSaveStepForTest([&](datafile::SaveStep at) {
+            if (failing && at == (exchangeRefused ? datafile::SaveStep::MoveAway : datafile::SaveStep::Name))
+                return ENOSPC;
+            return exchangeRefused && at == datafile::SaveStep::Exchange ? EINVAL : 0;
+        });
+        const auto restore = qScopeGuard([] { datafile::setSaveStepForTest({}); });
+
+        QVERIFY(!datafile::writeBytes(file, "{\"eigen\": 2}").ok());
+        QCOMPARE(bytesOf(file), other);
+        QCOMPARE(filesOf("correctors.json").keys(), QStringList("correctors.json"));
+        QCOMPARE(kept.count(), 0);
+        QCOMPARE(sweepElevenMinutesOn("correctors.json"), QStringList());
+
+        failing = false;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Datei\\] Von anderer Seite geaenderte Datei"));
+        QVERIFY(datafile::writeBytes(file, "{\"eigen\": 2}").ok());
+        QCOMPARE(kept.count(), 1);
+        QCOMPARE(bytesOf(kept.first().at(1).toString()), other);
+        QVERIFY(datafile::writeBytes(file, "{\"eigen\": 3}").ok());
+        QCOMPARE(kept.count(), 1);
+        QCOMPARE(filesOf("correctors.json").size(), 2);
+    }
+
+    // The one read of a data list: what was read is the version held before the store takes it
+    // (a save compares with it, taken whole or not), a list is held as read whole only when the
+    // store took all of it, and a damaged one that was read is copied beside it; what could not be
+    // read at all, or a copy left to the caller, is not.
+    void readDataList_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("copyNow");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("missing") << "missing" << true << false << false;
+        QTest::newRow("taken whole") << "whole" << true << true << false;
+        QTest::newRow("not taken whole") << "part" << true << false << true;
+        QTest::newRow("not taken whole, copy left to the store") << "part" << false << false << false;
+        QTest::newRow("broken") << "broken" << true << false << true;
+        QTest::newRow("a folder in its place") << "folder" << true << false << false;
+    }
+
+    void readDataList()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, copyNow);
+        QFETCH(bool, whole);
+        QFETCH(bool, copied);
+        auto& versions = datafile::HeldVersions::instance();
+        const QString file = path("correctors.json");
+        const QByteArray text = kind == "broken" ? QByteArray("{\"entries\": [") : QByteArray("{\"entries\": [1]}");
+        if (kind == "folder")
+            QVERIFY(QDir().mkpath(file));
+        else if (kind != "missing")
+            test::writeFile(file, text);
+        bool heldWhenTaken = false;
+        const auto take = [&](const QJsonObject& object) {
+            heldWhenTaken = versions.comparesBeforeReplacing(file);
+            return kind == "part" ? QStringLiteral("entries[0]") : QString(object.isEmpty() ? "leer" : "");
+        };
+        const datafile::DataListRead list = datafile::readDataList(
+            file, datafile::kMaxDataFileBytes, take, copyNow ? datafile::DamagedCopy::Now : datafile::DamagedCopy::Left);
+        QCOMPARE(list.whole(), whole);
+        QCOMPARE(list.damaged(), kind != "missing" && !whole);
+        QCOMPARE(heldWhenTaken, list.read.status == datafile::ReadStatus::Ok);
+        QCOMPARE(versions.wholeCount(file), whole ? 1 : 0);
+        QCOMPARE(list.copy.ok, copied);
+        if (copied)
+            QCOMPARE(bytesOf(list.copy.path), text);
+        QCOMPARE(QDir(test::dataFolder()).entryList({"correctors.json.kaputt*"}, QDir::AllEntries).size(), copied ? 1 : 0);
     }
 
     // A version kept for the user has the mode its file had, and finds a name even when a stray

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -94,6 +95,8 @@ private slots:
     void onlyTheProgramsReportIsOffered();
     void reportDraftLeftAtStart_data();
     void reportDraftLeftAtStart();
+    void clearLeavesWhatIsNotTheReport_data();
+    void clearLeavesWhatIsNotTheReport();
 };
 
 void TestCrashHandler::writesReportAndDiesOfTheSignal_data()
@@ -664,3 +667,26 @@ void TestCrashHandler::reportDraftLeftAtStart()
 
 QTEST_GUILESS_MAIN(TestCrashHandler)
 #include "tst_crash_handler.moc"
+
+void TestCrashHandler::clearLeavesWhatIsNotTheReport_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("symbolic link") << "symbolic";
+    QTest::newRow("second name of the user's file") << "hard";
+}
+
+// Clearing the report removes only the program's own file at its name: a link, or a second name
+// of a file kept elsewhere, is no report of the program's and stays.
+void TestCrashHandler::clearLeavesWhatIsNotTheReport()
+{
+    QFETCH(QString, kind);
+    const QString report = CrashHandler::crashFilePath();
+    UsersFile users;
+    QVERIFY(users.linkFrom(report, kind));
+    const auto removeLink = qScopeGuard([&] { QFile::remove(report); });
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[Absturz\\] Bleibt")));
+    CrashHandler::clearCrashReport();
+    struct stat info = {};
+    QCOMPARE(::lstat(QFile::encodeName(report).constData(), &info), 0);
+    QVERIFY(users.untouched());
+}

@@ -190,23 +190,55 @@ private slots:
     }
 
     // Switching keeping off removes only the program's own version: one another program wrote
-    // meanwhile is kept beside it, as a save keeps it, and said.
+    // meanwhile is kept beside it, as a save keeps it, and a link put in the file's place goes
+    // aside without being followed. Each is said as what happened: a removal, not a save, and a
+    // link as a link, not as another program's change.
+    void switchingOffKeepsAnotherProgramsVersion_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::addColumn<int>("said");
+        QTest::newRow("another program's version") << false << int(DataNotice::Kind::OtherVersionKeptAtRemoval);
+        QTest::newRow("a link in the file's place") << true << int(DataNotice::Kind::EntrySetAsideAtRemoval);
+    }
+
     void switchingOffKeepsAnotherProgramsVersion()
     {
+        QFETCH(bool, link);
+        QFETCH(int, said);
         FocusPresetStore store;
         store.setActiveCamera("cam");
         store.setActiveProfile(kScope);
         store.setPersistenceEnabled(true);
         store.append(preset("eigen"));
-        writePresetFile(kScope, {presetJson("von anderswo", "cam", 3)});
         const QString file = FocusPresetStore::filePathFor(kScope);
+        const QString target = test::dataFolder() + QStringLiteral("/anderswo.json");
+        if (link) {
+            test::writeFile(target, "{\"presets\": []}");
+            QVERIFY(QFile::remove(file));
+            QVERIFY(QFile::link(target, file));
+        } else {
+            writePresetFile(kScope, {presetJson("von anderswo", "cam", 3)});
+        }
         const QByteArray other = fileBytes(file);
-        QSignalSpy kept(&datafile::HeldVersions::instance(), &datafile::HeldVersions::otherVersionKept);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Datei\\] Von anderer Seite geaenderte Datei"));
+        auto& versions = datafile::HeldVersions::instance();
+        versions.takeUnsaid();
+        QSignalSpy saved(&versions, &datafile::HeldVersions::otherVersionKept);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(
+                                 link ? "^\\[Datei\\] Eintrag an Stelle der Datei beiseitegelegt"
+                                      : "^\\[Datei\\] Von anderer Seite geaenderte Datei vor dem Entfernen"));
         store.setPersistenceEnabled(false);
-        QVERIFY(!QFile::exists(file));
+        QVERIFY(!QFileInfo(file).exists() && !QFileInfo(file).isSymLink());
+        QCOMPARE(QFileInfo(file + ".fremd").isSymLink(), link);
         QCOMPARE(fileBytes(file + ".fremd"), other);
-        QCOMPARE(kept.count(), 1);
+        if (link)
+            QCOMPARE(fileBytes(target), QByteArray("{\"presets\": []}"));
+        const QList<DataNotice> unsaid = versions.takeUnsaid();
+        QCOMPARE(unsaid.size(), 1);
+        QCOMPARE(int(unsaid.first().kind), said);
+        QCOMPARE(unsaid.first().file, file);
+        QCOMPARE(unsaid.first().copies, QStringList{file + ".fremd"});
+        QCOMPARE(saved.count(), 0);
     }
 
     // A file that was not read while persistence was off is merged, not replaced.

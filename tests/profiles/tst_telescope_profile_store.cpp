@@ -167,6 +167,40 @@ private slots:
         QVERIFY(QFile::exists(TelescopeProfileStore::filePath()));
     }
 
+    // Deleting a telescope removes the program's own files of its folder (the photo, the presets,
+    // what a save of them left); copies kept there for the user and files of the user's stay, and the folder with
+    // them.
+    void removedTelescopeKeepsTheCopiesOfItsFolder_data()
+    {
+        QTest::addColumn<QStringList>("staying");
+        QTest::newRow("nothing else") << QStringList();
+        QTest::newRow("kept copies") << QStringList{"photo-0123abcd.jpg.fremd", "photo-0123abcd.jpg.kaputt.1"};
+        QTest::newRow("a file of the user's") << QStringList{"notizen.txt"};
+    }
+
+    void removedTelescopeKeepsTheCopiesOfItsFolder()
+    {
+        QFETCH(QStringList, staying);
+        const QString folder = TelescopeProfileStore::profileDirectory(kIdA);
+        const QString photo = QStringLiteral("photo-0123abcd.jpg");
+        test::writeFile(folder + "/" + photo, "jpeg");
+        test::writeFile(folder + "/" + photo + ".klarvis-temp-Ab3xYz", "jp");
+        test::writeFile(folder + "/presets.json", "{\"presets\": []}");
+        for (const QString& name : staying)
+            test::writeFile(folder + "/" + name, "kopie " + name.toUtf8());
+        writeProfilesFile({entry(kIdA, "Refraktor", {{"photoFile", photo}}), entry(kIdB, "Zweiter")}, kIdA);
+        TelescopeProfileStore store;
+        if (!staying.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Profile\\] Ordner des entfernten Teleskops bleibt"));
+        QVERIFY(store.removeProfile(kIdA));
+        QCOMPARE(QFileInfo::exists(folder), !staying.isEmpty());
+        if (!staying.isEmpty()) {
+            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), staying);
+            for (const QString& name : staying)
+                QCOMPARE(test::readBytes(folder + "/" + name), "kopie " + name.toUtf8());
+        }
+    }
+
     // A UUID written in capitals or braces is the same telescope: it loads under its canonical
     // id and keeps its folder with the photo.
     void uuidInAnotherFormIsNormalised_data()

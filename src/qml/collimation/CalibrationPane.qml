@@ -12,6 +12,8 @@ Pane {
 
     // The holder leaves this to the controller; tests stand in for a camera with it.
     property bool cameraRunning: Collimation.running
+    // The running camera sends no picture, or its picture stands still.
+    property bool pictureMissing: Collimation.framesMissing || Collimation.pictureStill
     // Without frames there is nothing to analyse. The pane itself is never disabled, or the
     // section headers below would stop folding; the lock sits on the individual controls.
     readonly property bool controlsEnabled: cameraRunning
@@ -30,6 +32,7 @@ Pane {
         CalibrationRunControls {
             Layout.fillWidth: true
             controlsEnabled: pane.controlsEnabled
+            pictureMissing: pane.pictureMissing
         }
 
         BlobParameterSection {

@@ -12,6 +12,8 @@ ColumnLayout {
 
     // Without frames there is nothing to measure; the pane passes the camera's state.
     property bool controlsEnabled: true
+    // No new picture comes: a blob seen before is no longer where the camera points.
+    property bool pictureMissing: false
 
     readonly property int runTotal: CalibrationRun.runTotal(Collimation.totalGuidePositions,
                                                             Collimation.calibrationPositions)
@@ -156,7 +158,8 @@ ColumnLayout {
 
             readonly property bool busy: Collimation.measureInProgress
             readonly property bool canMeasure: CalibrationRun.canMeasure(Collimation.blobCount,
-                                                                         Collimation.blobInSector)
+                                                                         Collimation.blobInSector,
+                                                                         runControls.pictureMissing)
             readonly property real progress: Collimation.measureProgressRatio
 
             Layout.fillWidth: true
@@ -235,8 +238,8 @@ ColumnLayout {
         id: guidanceLine
         objectName: "guidanceLine"
 
-        readonly property var guidance: CalibrationRun.guidance(Collimation.blobCount,
-                                                                Collimation.blobInSector, runControls.fitFailed)
+        readonly property var guidance: CalibrationRun.guidance(Collimation.blobCount, Collimation.blobInSector,
+                                                                runControls.fitFailed, runControls.pictureMissing)
 
         Layout.fillWidth: true
         visible: Collimation.calibrationActive && !Collimation.measureInProgress

@@ -203,7 +203,8 @@ RowLayout {
                         objectName: "valueMouse"
                         anchors.centerIn: parent
                         width: valueLabel.contentWidth + 16
-                        height: valueLabel.contentHeight + 8
+                        // Within the value's own line: the track drawn below it keeps its presses.
+                        height: Math.min(valueLabel.contentHeight + 8, valueLabel.height)
                         enabled: root.editable && root.enabled
                         hoverEnabled: root.editable && root.enabled
                         cursorShape: root.editable && root.enabled ? Qt.IBeamCursor : Qt.ArrowCursor

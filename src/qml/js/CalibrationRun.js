@@ -5,9 +5,10 @@
 // Rules of the run controls of the calibration tab, over the values the controller reports.
 
 // A position is measured only with exactly one blob, and only once it lies in the sector of the
-// position: the camera must really have been turned there.
-function canMeasure(blobCount, blobInSector) {
-    return blobCount === 1 && blobInSector === true
+// position: the camera must really have been turned there. Without a moving picture the blob
+// last seen tells nothing about where the camera points now.
+function canMeasure(blobCount, blobInSector, pictureMissing) {
+    return blobCount === 1 && blobInSector === true && pictureMissing !== true
 }
 
 // The running calibration keeps the number of positions it was started with; the spin box may
@@ -30,10 +31,12 @@ function fitFailed(calibrationActive, guideIndex, total) {
 }
 
 // The guidance line: `tone` is "ready" (accent colour), "warning" or "error".
-function guidance(blobCount, blobInSector, failed) {
+function guidance(blobCount, blobInSector, failed, pictureMissing) {
     if (failed)
         return { text: qsTranslate("CalibrationPane", "⚠ Kein Zentrum berechenbar – bitte abbrechen und neu starten"),
                  tone: "error" }
+    if (pictureMissing === true)
+        return { text: qsTranslate("CalibrationPane", "⚠ Kein Bild von der Kamera"), tone: "warning" }
     if (blobCount === 1 && blobInSector === true)
         return { text: qsTranslate("CalibrationPane", "✓ Blob im Sektor – bereit zum Messen"), tone: "ready" }
     if (blobCount === 1)

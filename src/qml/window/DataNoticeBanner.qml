@@ -7,8 +7,8 @@ import "../js/PopupLayers.js" as PopupLayers
 
 // What the loads found wrong with the user's files (settings restored from their backup or reset,
 // a list read in part, a damaged catalogue, preset or backup file, something in the crash report's
-// place that is no report), and a save that found its file changed by another program, said
-// once: what happened and where the copy that was set aside lies. A band across the window's
+// place that is no report), and a save or a removal that found its file changed by another
+// program or a link in its place, said once: what happened and where the copy that was set aside lies. A band across the window's
 // top edge, in the room the window leaves for it (WindowRoom), above the dialogs so it can be
 // closed while one is open.
 // It stays until the user closes it.
@@ -55,11 +55,18 @@ Popup {
         case "crashReportSetAside":
             return qsTr("Die Datei „crash.txt“ ist kein Absturzbericht, den das Programm anbieten darf: Sie hat einen zweiten Namen, ist eine Verknüpfung oder enthält keinen Bericht. Sie wurde beiseitegelegt und wird nicht gesendet.")
         case "otherVersionKept":
-            return qsTr("Ein anderes Programm hat %1 geändert, während KlarVis lief. KlarVis hat seinen Stand gespeichert. Was das andere Programm eingetragen hatte, fehlt in KlarVis und steht nur in der aufbewahrten Fassung. Um es zurückzuholen, beende KlarVis und kopiere die aufbewahrte Fassung an die Stelle der Datei.")
+            // Copying the kept version back would lose what the user changed since: a change of
+            // the other program is taken over by making it in KlarVis.
+            return qsTr("Ein anderes Programm hat %1 geändert, während KlarVis lief. KlarVis hat seinen Stand gespeichert und die Fassung des anderen Programms aufbewahrt. Sie zeigt die Datei so, wie das andere Programm sie hinterlassen hat, ohne das, was du zuletzt in KlarVis geändert hast. Um eine Änderung daraus zu übernehmen, nimm sie in KlarVis selbst vor. Kopiere die Fassung nicht an die Stelle der Datei: Was du zuletzt in KlarVis geändert hast, ginge verloren.")
                     .arg(listName(notice.file))
         case "entrySetAside":
             return qsTr("Wo KlarVis %1 speichert, lag keine gewöhnliche Datei, sondern eine Verknüpfung oder ein anderer Eintrag. KlarVis hat ihn beiseitegelegt, ohne ihm zu folgen, und die Datei neu gespeichert.")
                     .arg(listName(notice.file))
+        // Only switching preset keeping off removes a list.
+        case "otherVersionKeptAtRemoval":
+            return qsTr("Beim Abschalten von „Presets beim Start wiederherstellen“ hat KlarVis die Datei deiner Fokus-Presets entfernt. Ein anderes Programm hatte sie geändert; seine Fassung ist aufbewahrt. Solange das Wiederherstellen abgeschaltet ist, liest KlarVis keine Preset-Datei, auch keine zurückkopierte. Um ihre Presets zu übernehmen, kopiere die Fassung unter dem Namen der entfernten Datei zurück und schalte das Wiederherstellen wieder ein: KlarVis liest sie dann ein und behält die Presets, die es gerade zeigt.")
+        case "entrySetAsideAtRemoval":
+            return qsTr("Beim Abschalten von „Presets beim Start wiederherstellen“ lag an der Stelle der Datei deiner Fokus-Presets keine gewöhnliche Datei, sondern eine Verknüpfung oder ein anderer Eintrag. KlarVis hat ihn beiseitegelegt, ohne ihm zu folgen; worauf er zeigt, bleibt unberührt.")
         }
         return ""
     }
@@ -92,9 +99,9 @@ Popup {
         // Not a copy: the file itself went aside.
         if (notice.kind === "crashReportSetAside" && notice.copies.length === 1)
             return qsTr("Die Datei liegt jetzt unter:")
-        if (notice.kind === "otherVersionKept")
+        if (notice.kind === "otherVersionKept" || notice.kind === "otherVersionKeptAtRemoval")
             return qsTr("Die andere Fassung liegt unter:")
-        if (notice.kind === "entrySetAside")
+        if (notice.kind === "entrySetAside" || notice.kind === "entrySetAsideAtRemoval")
             return qsTr("Der Eintrag liegt jetzt unter:")
         if (notice.copies.length === 1)
             return qsTr("Eine Kopie der Datei liegt unter:")

@@ -18,6 +18,10 @@ Rectangle {
     readonly property bool _cameraRunning: running
     // Follows the camera's frames; a test sets it to show a running camera that sends none.
     property bool framesMissing: Collimation.framesMissing
+    // Follows the flow of frames; a test sets them to show a picture that stands still and a
+    // camera that delivers in bursts.
+    property bool pictureStill: Collimation.pictureStill
+    property bool framesUnsteady: Collimation.framesUnsteady
 
     signal overviewTapped()
     signal nameTapped()
@@ -28,23 +32,62 @@ Rectangle {
     readonly property int _blobCount: Collimation.blobCount
     // Between the breadcrumb and the items beside it.
     readonly property int crumbGap: 12
-
-    // What the control row leaves the breadcrumb where the camera status takes only its least
-    // width: the row less the items of fixed width, the gaps between them and the status.
-    function _crumbRoom() {
+    // The camera status's room: never narrower than this where the bar is short of room (a long
+    // telescope name is cut first), and where it has plenty, as wide as the longest status of the
+    // language, so none is wrapped or cut there.
+    readonly property int statusLeastWidth: 150
+    readonly property int statusMostWidth: Math.max(260, Math.ceil(Math.max(
+        statusMetrics.advanceWidth(qsTranslate("Main", "Kamera verbunden")),
+        statusMetrics.advanceWidth(qsTranslate("Main", "Kamera nicht verbunden")),
+        statusMetrics.advanceWidth(qsTranslate("Main", "Kamera liefert kein Bild – neuer Versuch läuft")),
+        statusMetrics.advanceWidth(qsTranslate("Main", "Bild steht still – Kamera liefert unregelmäßig")),
+        statusMetrics.advanceWidth(qsTranslate("Main", "Kamera liefert unregelmäßig")),
+        statusMetrics.advanceWidth(qsTranslate("klarvis::CameraController", "Keine passende Kamera gefunden.")),
+        statusMetrics.advanceWidth(qsTranslate("klarvis::CameraController",
+                                               "Kamerafehler – bitte Gerät und Verbindung prüfen.")),
+        statusMetrics.advanceWidth(qsTranslate("klarvis::CameraController",
+                                               "Kalibrierungszentrum konnte nicht berechnet werden.")))))
+    // The room of the camera status and the blob pill, taken from the bar's width and the
+    // breadcrumb's, never from what the status says: the items the user clicks beside it keep
+    // their place while the camera's state changes.
+    readonly property int statusRoomWidth: {
+        if (!_onCollimation)
+            return 0
         let taken = 0
+        let takenRight = 0
         let shown = 0
+        let shownRight = 0
+        let right = false
         for (let i = 0; i < controlRow.children.length; ++i) {
             const item = controlRow.children[i]
+            if (item === breadcrumbRoom)
+                right = true
             if (!item.visible)
                 continue
             ++shown
-            if (item === breadcrumbRoom)
+            if (right)
+                ++shownRight
+            if (item === breadcrumbRoom || item === statusRoom)
                 continue
-            taken += item === cameraStatus ? item.Layout.minimumWidth
-                                           : item.width + item.Layout.leftMargin + item.Layout.rightMargin
+            const width = (item.Layout.preferredWidth >= 0 ? item.Layout.preferredWidth : item.implicitWidth)
+                          + item.Layout.leftMargin + item.Layout.rightMargin
+            taken += width
+            if (right)
+                takenRight += width
         }
-        return controlRow.width - taken - Math.max(0, shown - 1) * controlRow.spacing - 2 * crumbGap
+        const room = controlRow.width - taken - Math.max(0, shown - 1) * controlRow.spacing
+        const crumbWhole = breadcrumb.visible ? breadcrumb.wholeWidth + 2 * crumbGap : 0
+        const crumbLeast = breadcrumb.visible ? breadcrumb.leastWidth + 2 * crumbGap : 0
+        // What the breadcrumb leaves on its right while it stands in the bar's middle.
+        const centred = controlRow.width - (topBar.width + crumbWhole) / 2 + controlRow.x
+                        - takenRight - (shownRight - 1) * controlRow.spacing
+        // The status keeps the breadcrumb in the middle down to its least width, then gives way
+        // to the telescope's whole name; below that the name is cut first, and the status
+        // narrows only where even the cut name needs the room.
+        let width = Math.min(room - crumbWhole, Math.max(centred, statusLeastWidth))
+        if (width < statusLeastWidth)
+            width = Math.min(statusLeastWidth, room - crumbLeast)
+        return Math.max(0, Math.min(statusMostWidth, Math.floor(width)))
     }
 
     height: 90
@@ -57,6 +100,12 @@ Rectangle {
         hoverEnabled: true
         acceptedButtons: Qt.AllButtons
         onWheel: wheel => wheel.accepted = true
+    }
+
+    // The status's font: the default one at its size.
+    FontMetrics {
+        id: statusMetrics
+        font.pixelSize: 12
     }
 
     Image {
@@ -132,17 +181,13 @@ Rectangle {
             color: Theme.text
         }
 
-        // The breadcrumb's place: at least as wide as its items with a short name, so a narrow
-        // window takes the room from the camera status instead of drawing the two over each other.
+        // The breadcrumb's place: what the items beside it leave, at least its items with a
+        // short name.
         Item {
             id: breadcrumbRoom
             objectName: "breadcrumbRoom"
             Layout.fillWidth: true
-            // The name comes before the camera status's width: the status wraps into more lines.
-            Layout.minimumWidth: breadcrumb.visible
-                                 ? Math.max(breadcrumb.leastWidth, Math.min(breadcrumb.wholeWidth, topBar._crumbRoom()))
-                                   + 2 * topBar.crumbGap
-                                 : 0
+            Layout.minimumWidth: breadcrumb.visible ? breadcrumb.leastWidth + 2 * topBar.crumbGap : 0
             Layout.preferredWidth: Layout.minimumWidth
         }
 
@@ -172,60 +217,83 @@ Rectangle {
             color: Theme.dividerMid
         }
 
-        Text {
-            id: cameraStatus
-            objectName: "cameraStatus"
+        // The status and, during a calibration, the blob pill at its right end share a room of
+        // fixed width: the status wraps or is cut inside it.
+        Item {
+            id: statusRoom
+            objectName: "statusRoom"
             visible: topBar._onCollimation
-            // Its own width up to 260 px, and narrower, in two lines, where the breadcrumb needs
-            // the room.
-            Layout.fillWidth: true
-            Layout.maximumWidth: Math.min(260, implicitWidth)
-            Layout.minimumWidth: Math.min(implicitWidth, 72)
-            // A report longer than the room goes on in further lines rather than losing its end;
-            // the bar holds five. Should a word still not fit, its tool tip shows it whole.
-            wrapMode: Text.WordWrap
-            maximumLineCount: 5
-            elide: Text.ElideRight
-            textFormat: Text.PlainText
-            font.pixelSize: 12
-            color: !topBar.running ? Theme.textMuted : topBar.framesMissing ? Theme.caution : Theme.text
-            text: {
-                // A camera that runs but sends no picture is not reported as connected: the
-                // program keeps setting its path up again until frames come.
-                if (topBar.running && topBar.framesMissing)
-                    return qsTranslate("Main", "Kamera liefert kein Bild – neuer Versuch läuft")
-                if (topBar.running)
-                    return qsTranslate("Main", "Kamera verbunden")
-                if (topBar._cameraStatus !== "")
-                    return qsTranslate("klarvis::CameraController", topBar._cameraStatus)
-                return qsTranslate("Main", "Kamera nicht verbunden")
-            }
+            Layout.fillHeight: true
+            Layout.preferredWidth: topBar.statusRoomWidth
+            Layout.minimumWidth: topBar.statusRoomWidth
+            Layout.maximumWidth: topBar.statusRoomWidth
 
-            ToolTip.text: text
-            ToolTip.visible: truncated && statusHover.hovered
-
-            HoverHandler {
-                id: statusHover
-            }
-        }
-
-        Rectangle {
-            id: blobPill
-            objectName: "blobPill"
-            visible: topBar._onCollimation && Collimation.calibrationActive
-            Layout.preferredHeight: 26
-            Layout.preferredWidth: blobLabel.implicitWidth + 16
-            radius: height / 2
-            color: topBar._blobCount === 1 ? Theme.blobFound : Theme.blobAmiss
+            // In a narrow room the pill goes below the status rather than squeezing it.
+            readonly property bool pillBelow: blobPill.visible && width - blobPill.width - 10 < 100
+            readonly property real stackHeight: cameraStatus.height + (pillBelow ? 4 + blobPill.height : 0)
 
             Text {
-                id: blobLabel
-                objectName: "blobLabel"
-                anchors.centerIn: parent
-                font.pixelSize: 11
-                color: "white"
-                text: topBar._blobCount === 1 ? qsTranslate("Main", "1 Blob ✓")
-                                              : qsTranslate("Main", "%1 Blobs").arg(topBar._blobCount)
+                id: cameraStatus
+                objectName: "cameraStatus"
+                y: Math.round((statusRoom.height - statusRoom.stackHeight) / 2)
+                width: statusRoom.width - (blobPill.visible && !statusRoom.pillBelow ? blobPill.width + 10 : 0)
+                // A report longer than the room goes on in further lines rather than losing its
+                // end, a word longer than the room in the middle; the bar holds five lines, three
+                // above the pill. Should it still not fit, its tool tip shows it whole.
+                wrapMode: Text.Wrap
+                maximumLineCount: statusRoom.pillBelow ? 3 : 5
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                color: !topBar.running ? Theme.textMuted
+                       : topBar.framesMissing || topBar.pictureStill || topBar.framesUnsteady ? Theme.caution
+                       : Theme.text
+                text: {
+                    // A camera that runs but sends no picture is not reported as connected: the
+                    // program keeps setting its path up again until frames come. Nor is a picture
+                    // that stopped moving, or a camera that delivers only now and then.
+                    if (topBar.running && topBar.framesMissing)
+                        return qsTranslate("Main", "Kamera liefert kein Bild – neuer Versuch läuft")
+                    if (topBar.running && topBar.pictureStill)
+                        return qsTranslate("Main", "Bild steht still – Kamera liefert unregelmäßig")
+                    if (topBar.running && topBar.framesUnsteady)
+                        return qsTranslate("Main", "Kamera liefert unregelmäßig")
+                    if (topBar.running)
+                        return qsTranslate("Main", "Kamera verbunden")
+                    if (topBar._cameraStatus !== "")
+                        return qsTranslate("klarvis::CameraController", topBar._cameraStatus)
+                    return qsTranslate("Main", "Kamera nicht verbunden")
+                }
+
+                ToolTip.text: text
+                ToolTip.visible: truncated && statusHover.hovered
+
+                HoverHandler {
+                    id: statusHover
+                }
+            }
+
+            Rectangle {
+                id: blobPill
+                objectName: "blobPill"
+                visible: topBar._onCollimation && Collimation.calibrationActive
+                x: statusRoom.pillBelow ? 0 : statusRoom.width - width
+                y: statusRoom.pillBelow ? cameraStatus.y + cameraStatus.height + 4
+                                        : Math.round((statusRoom.height - height) / 2)
+                height: 26
+                width: blobLabel.implicitWidth + 16
+                radius: height / 2
+                color: topBar._blobCount === 1 ? Theme.blobFound : Theme.blobAmiss
+
+                Text {
+                    id: blobLabel
+                    objectName: "blobLabel"
+                    anchors.centerIn: parent
+                    font.pixelSize: 11
+                    color: "white"
+                    text: topBar._blobCount === 1 ? qsTranslate("Main", "1 Blob ✓")
+                                                  : qsTranslate("Main", "%1 Blobs").arg(topBar._blobCount)
+                }
             }
         }
 
@@ -234,6 +302,11 @@ Rectangle {
             objectName: "startStopButton"
             visible: topBar._onCollimation
             flat: false
+            // As wide as its wider label, so it keeps its place and size when the camera starts
+            // or stops.
+            Layout.preferredWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                            Math.ceil(Math.max(startLabel.advanceWidth, stopLabel.advanceWidth))
+                                            + leftPadding + rightPadding)
             text: topBar.running ? qsTranslate("Main", "Stop") : qsTranslate("Main", "Start")
             // The dark palette would pick pale shades of green and red under its white label,
             // which leaves the label unreadable; the button keeps the light palette's fill and
@@ -245,6 +318,17 @@ Rectangle {
                     Collimation.stopCamera()
                 else
                     Collimation.startCamera()
+            }
+
+            TextMetrics {
+                id: startLabel
+                font: startStopButton.font
+                text: qsTranslate("Main", "Start")
+            }
+            TextMetrics {
+                id: stopLabel
+                font: startStopButton.font
+                text: qsTranslate("Main", "Stop")
             }
         }
     }

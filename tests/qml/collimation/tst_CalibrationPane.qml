@@ -275,6 +275,42 @@ TestCase {
     // A measurement that ended because no frame came says why under the measure row, in the
     // language of the moment; the camera coming up again (its path set up anew) leaves it, a
     // new measurement takes it away.
+    // A running camera that sends no picture, or whose picture stands still, is said on the tab
+    // in place of the blob it last showed, in the language of the moment, and nothing is measured.
+    function test_noPicture_data() {
+        return [
+            { tag: "de", text: "⚠ Kein Bild von der Kamera" },
+            { tag: "en", text: "⚠ No picture from the camera" },
+            { tag: "es", text: "⚠ No llega imagen de la cámara" },
+            { tag: "fr", text: "⚠ Aucune image de la caméra" },
+            { tag: "it", text: "⚠ Nessuna immagine dalla fotocamera" },
+        ]
+    }
+
+    function test_noPicture(data) {
+        const p = makePane({ pictureMissing: true })
+        Collimation.startCalibration()
+        const c = Collimation.controller
+        c.blobsDetected(1)
+        c.blobInSectorChanged(true)
+        Settings.language = data.tag
+        const guidance = Helpers.part(testCase, p, "guidanceLine")
+        verify(guidance.visible)
+        compare(guidance.text, data.text)
+        verify(Qt.colorEqual(guidance.color, "#F57F17"), String(guidance.color))
+        const button = Helpers.part(testCase, p, "measureButton")
+        tryVerify(() => button.width > 0)
+        verify(!button.canMeasure)
+        mouseClick(button)
+        verify(!Collimation.measureInProgress)
+
+        // The picture moves again: the blob in the sector is measurable.
+        p.pictureMissing = false
+        verify(button.canMeasure)
+        mouseClick(button)
+        verify(Collimation.measureInProgress)
+    }
+
     function test_measureFailure_data() {
         return [
             { tag: "de", text: "Messung abgebrochen: Die Kamera liefert keine Bilder. Bitte erneut messen." },

@@ -16,20 +16,25 @@ TestCase {
             { tag: "two blobs", count: 2, inSector: false, text: "2 Blobs – bitte einen wählen", tone: "warning", can: false },
             { tag: "two blobs, stale sector flag", count: 2, inSector: true, text: "2 Blobs – bitte einen wählen", tone: "warning", can: false },
             { tag: "twelve blobs", count: 12, inSector: false, text: "12 Blobs – bitte einen wählen", tone: "warning", can: false },
+            // Without a moving picture the last blob seen says nothing about the camera now.
+            { tag: "no picture, no blob", count: 0, inSector: false, noPicture: true, text: "⚠ Kein Bild von der Kamera", tone: "warning", can: false },
+            { tag: "no picture, blob in the sector", count: 1, inSector: true, noPicture: true, text: "⚠ Kein Bild von der Kamera", tone: "warning", can: false },
+            { tag: "no picture, two blobs", count: 2, inSector: false, noPicture: true, text: "⚠ Kein Bild von der Kamera", tone: "warning", can: false },
         ]
     }
 
     function test_guidance(data) {
-        const g = CalibrationRun.guidance(data.count, data.inSector, false)
+        const noPicture = data.noPicture === true
+        const g = CalibrationRun.guidance(data.count, data.inSector, false, noPicture)
         compare(g.text, data.text)
         compare(g.tone, data.tone)
-        compare(CalibrationRun.canMeasure(data.count, data.inSector), data.can)
+        compare(CalibrationRun.canMeasure(data.count, data.inSector, noPicture), data.can)
         // The line reads "ready" exactly when a click measures.
-        compare(g.tone === "ready", CalibrationRun.canMeasure(data.count, data.inSector))
+        compare(g.tone === "ready", CalibrationRun.canMeasure(data.count, data.inSector, noPicture))
     }
 
     function test_failedFitWins() {
-        const g = CalibrationRun.guidance(1, true, true)
+        const g = CalibrationRun.guidance(1, true, true, true)
         compare(g.tone, "error")
         compare(g.text, "⚠ Kein Zentrum berechenbar – bitte abbrechen und neu starten")
         verify(CalibrationRun.fitFailed(true, 6, 6))

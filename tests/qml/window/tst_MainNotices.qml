@@ -166,10 +166,40 @@ TestCase {
         compare(drawer.opened, true)
     }
 
+    // What the band advises fits what happened: another program's changes are taken over by
+    // making them in KlarVis, never by copying its version over what the user changed since; a
+    // removal is said as a removal, and a link as a link.
+    function test_noticeAdvice_data() {
+        return [
+            { tag: "version kept at a save", kind: "otherVersionKept",
+              says: ["aufbewahrt", "in KlarVis selbst vor", "nicht an die Stelle der Datei"],
+              never: ["eingetragen hatte", "beende KlarVis und kopiere"] },
+            { tag: "version kept at a removal", kind: "otherVersionKeptAtRemoval",
+              says: ["entfernt", "liest KlarVis keine Preset-Datei"], never: ["gespeichert"] },
+            { tag: "link at a removal", kind: "entrySetAsideAtRemoval",
+              says: ["Verknüpfung", "ohne ihm zu folgen"], never: ["gespeichert", "anderes Programm"] },
+        ]
+    }
+
+    function test_noticeAdvice(data) {
+        raised += 1
+        const file = testFiles.scratchFolder("rat-" + raised) + "/presets.json"
+        testFiles.addDataNotice(file, file + ".fremd", data.kind)
+        const w = openMain()
+        const band = shownBand(w)
+        const text = Helpers.part(testCase, bandItem(band), "dataNoticeText").text
+        for (const part of data.says)
+            verify(text.indexOf(part) >= 0, "\"" + part + "\" missing in: " + text)
+        for (const part of data.never)
+            verify(text.indexOf(part) < 0, "\"" + part + "\" in: " + text)
+        closeByClick(band)
+    }
+
     function test_resizeAfterClosing_data() {
         const kinds = ["settingsFromBackup", "settingsMissing", "settingsDefaults", "settingsInPart",
                        "settingsBackupDamaged", "profilesInPart", "typesDamaged", "correctorsDamaged",
-                       "presetsDamaged", "crashReportSetAside", "otherVersionKept", "entrySetAside"]
+                       "presetsDamaged", "crashReportSetAside", "otherVersionKept", "entrySetAside",
+                       "otherVersionKeptAtRemoval", "entrySetAsideAtRemoval"]
         const rows = kinds.map(kind => ({ tag: kind, kinds: [kind] }))
         rows.push({ tag: "several at once", kinds: kinds })
         return rows

@@ -41,16 +41,19 @@ TestCase {
         Settings.language = "de"
     }
 
-    function makeBar(running, framesMissing) {
+    function makeBar(running, framesMissing, pictureStill, framesUnsteady) {
         const host = createTemporaryObject(barComponent, testCase)
         verify(host)
         host.bar.running = running
         host.bar.framesMissing = framesMissing === true
+        host.bar.pictureStill = pictureStill === true
+        host.bar.framesUnsteady = framesUnsteady === true
         return host.bar
     }
 
-    // The first rule that applies: a running camera that sends no pictures, a running camera,
-    // else its last report, else not connected.
+    // The first rule that applies: a running camera that sends no pictures, one whose picture
+    // stands still, one that delivers unsteadily, a running camera, else its last report, else not
+    // connected.
     function test_statusPrecedence_data() {
         return [
             { tag: "running without pictures", running: true, framesMissing: true, report: "",
@@ -66,6 +69,31 @@ TestCase {
               language: "it", text: "La fotocamera non fornisce immagini – nuovo tentativo in corso",
               colour: "#F57F17" },
             { tag: "stopped, pictures missing before", running: false, framesMissing: true, report: "",
+              text: "Kamera nicht verbunden", muted: true },
+            // A picture that stopped moving, and a camera that delivers only in bursts.
+            { tag: "picture still", running: true, still: true, unsteady: true, report: "",
+              text: "Bild steht still – Kamera liefert unregelmäßig", colour: "#F57F17" },
+            { tag: "picture still, in English", running: true, still: true, unsteady: true, report: "",
+              language: "en", text: "Picture frozen – camera delivers irregularly", colour: "#F57F17" },
+            { tag: "picture still, in Spanish", running: true, still: true, unsteady: true, report: "",
+              language: "es", text: "Imagen congelada – la cámara entrega de forma irregular", colour: "#F57F17" },
+            { tag: "picture still, in French", running: true, still: true, unsteady: true, report: "",
+              language: "fr", text: "Image figée – flux de la caméra irrégulier", colour: "#F57F17" },
+            { tag: "picture still, in Italian", running: true, still: true, unsteady: true, report: "",
+              language: "it", text: "Immagine ferma – flusso della fotocamera irregolare", colour: "#F57F17" },
+            { tag: "picture still, no picture at all wins", running: true, framesMissing: true, still: true,
+              unsteady: true, report: "", text: "Kamera liefert kein Bild – neuer Versuch läuft", colour: "#F57F17" },
+            { tag: "moving between stalls", running: true, unsteady: true, report: "",
+              text: "Kamera liefert unregelmäßig", colour: "#F57F17" },
+            { tag: "moving between stalls, in English", running: true, unsteady: true, report: "",
+              language: "en", text: "Camera delivers irregularly", colour: "#F57F17" },
+            { tag: "moving between stalls, in Spanish", running: true, unsteady: true, report: "",
+              language: "es", text: "La cámara entrega de forma irregular", colour: "#F57F17" },
+            { tag: "moving between stalls, in French", running: true, unsteady: true, report: "",
+              language: "fr", text: "Flux de la caméra irrégulier", colour: "#F57F17" },
+            { tag: "moving between stalls, in Italian", running: true, unsteady: true, report: "",
+              language: "it", text: "Flusso della fotocamera irregolare", colour: "#F57F17" },
+            { tag: "stopped, picture still before", running: false, still: true, unsteady: true, report: "",
               text: "Kamera nicht verbunden", muted: true },
             { tag: "running", running: true, report: "", text: "Kamera verbunden", muted: false },
             { tag: "running over a report", running: true, report: "Kamerafehler – bitte Gerät und Verbindung prüfen.",
@@ -88,7 +116,7 @@ TestCase {
     function test_statusPrecedence(data) {
         if (data.language)
             Settings.language = data.language
-        const bar = makeBar(data.running, data.framesMissing)
+        const bar = makeBar(data.running, data.framesMissing, data.still, data.unsteady)
         if (data.report !== "")
             Collimation.controller.errorOccurred(data.report)
         const status = Helpers.part(testCase, bar, "cameraStatus")
@@ -155,6 +183,84 @@ TestCase {
         mouseClick(button)
         compare(Collimation.status, data.status)
         compare(button.text, data.text)
+    }
+
+    // Every state the camera part can show, one after the other, as a camera that stalls now and
+    // then runs through them: connected, no picture, a calibration's blob counts, stopped, the
+    // controller's reports.
+    function statusSteps(bar) {
+        return [
+            ["connected", () => { bar.running = true }],
+            ["no picture", () => { bar.framesMissing = true }],
+            ["picture again", () => { bar.framesMissing = false }],
+            ["calibrating, no blob", () => { Collimation.startCalibration(); Collimation.controller.blobsDetected(0) }],
+            ["one blob", () => Collimation.controller.blobsDetected(1) ],
+            ["twelve blobs", () => Collimation.controller.blobsDetected(12) ],
+            ["calibration over", () => Collimation.cancelCalibration() ],
+            ["stopped", () => { bar.running = false }],
+            ["camera error", () => Collimation.controller.errorOccurred("Kamerafehler – bitte Gerät und Verbindung prüfen.") ],
+            ["no camera", () => Collimation.controller.errorOccurred("Keine passende Kamera gefunden.") ],
+            ["fit failed", () => Collimation.controller.errorOccurred("Kalibrierungszentrum konnte nicht berechnet werden.") ],
+            ["report gone", () => Collimation.controller.statusChanged("") ],
+        ]
+    }
+
+    function test_controlsKeepTheirPlace_data() {
+        const rows = []
+        for (const language of ["de", "en", "es", "fr", "it"]) {
+            for (const width of [800, 1024, 1920]) {
+                rows.push({ tag: language + ", " + width + " px, without profile", language: language, width: width,
+                            name: "Ohne Profil", withoutProfile: true })
+                rows.push({ tag: language + ", " + width + " px, long telescope name", language: language,
+                            width: width, name: "Refraktor 102/714 auf der Dachterrasse bei den Großeltern" })
+            }
+        }
+        return rows
+    }
+
+    // What the user clicks in the bar stays where it is whatever the camera's status says, in
+    // every language and window width; the status wraps or is cut in its own room.
+    function test_controlsKeepTheirPlace(data) {
+        Settings.language = data.language
+        const host = createTemporaryObject(barComponent, testCase)
+        verify(host)
+        const bar = host.bar
+        bar.width = data.width
+        bar.withoutProfile = data.withoutProfile === true
+        bar.breadcrumbName = data.name
+        const status = Helpers.part(testCase, bar, "cameraStatus")
+        const controls = ["overviewLink", "nameItem", "settingsLink", "startStopButton"]
+            .map(name => Helpers.part(testCase, bar, name))
+        const places = () => controls.map(c => {
+            const p = c.mapToItem(bar, 0, 0)
+            return c.objectName + " " + Math.round(p.x) + "+" + Math.round(c.width)
+        }).join(", ")
+        Helpers.settle(testCase, status)
+        const first = places()
+        for (const [step, change] of statusSteps(bar)) {
+            change()
+            Helpers.settle(testCase, status)
+            Helpers.settle(testCase, Helpers.part(testCase, bar, "breadcrumb"))
+            compare(places(), first, "after \"" + step + "\" (\"" + status.text + "\")")
+            const r = status.mapToItem(bar, 0, 0)
+            verify(r.y + (status.height - status.contentHeight) / 2 >= -0.5
+                   && r.y + (status.height + status.contentHeight) / 2 <= bar.height + 0.5,
+                   "\"" + status.text + "\" runs out of the bar in " + status.lineCount + " lines")
+            verify(status.contentWidth <= status.width + 0.5, "\"" + status.text + "\" runs out of its room, " + status.contentWidth + " px in " + status.width + " of " + status.parent.width)
+            // A wide bar gives every status its line.
+            if (data.width >= 1920)
+                compare(status.lineCount, 1, "\"" + status.text + "\" wraps in a room " + status.width + " px wide")
+            if (status.implicitWidth <= status.width)
+                compare(status.lineCount, 1, "\"" + status.text + "\" wraps in a room " + status.width + " px wide")
+        }
+        // Where the bar has the room, the breadcrumb stands in its middle: on a wide one, and
+        // with a short name on one of the least width a normal screen gives.
+        if (data.width >= 1920 || (data.width >= 1024 && data.withoutProfile)) {
+            const crumb = Helpers.part(testCase, bar, "breadcrumb")
+            const middle = crumb.x + crumb.width / 2
+            verify(Math.abs(middle - bar.width / 2) <= 1, "the breadcrumb's middle is at " + middle + " of "
+                   + bar.width + " px")
+        }
     }
 
     function luminance(c) {

@@ -1,0 +1,218 @@
+// Whether a camera's picture keeps moving, over scripted frame times: a clock that the test
+// advances in small steps, looking at the flow at each step as the camera controller does.
+
+#include "camera/frame_cadence.h"
+
+#include <QList>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace klarvis;
+
+namespace {
+
+// The watch's look at the flow, as often as the controller's.
+constexpr qint64 kStepMs = 10;
+
+// Frame times: `count` frames `intervalMs` apart, each late by up to `jitterMs` (a fixed
+// pattern), starting at `fromMs`.
+QList<qint64> evenFrames(qint64 fromMs, int count, qint64 intervalMs, qint64 jitterMs = 0)
+{
+    QList<qint64> times;
+    for (int i = 0; i < count; ++i)
+        times.append(fromMs + i * intervalMs + (jitterMs ? (i * 37) % (jitterMs + 1) : 0));
+    std::sort(times.begin(), times.end());
+    return times;
+}
+
+// Bursts of `frames` frames 100 ms apart, `pauseMs` between the last of one and the first of the
+// next, until `untilMs`: a camera that gives a few frames per opening.
+QList<qint64> bursts(int frames, qint64 pauseMs, qint64 untilMs)
+{
+    QList<qint64> times;
+    for (qint64 t = 0; t < untilMs;) {
+        for (int i = 0; i < frames && t < untilMs; ++i, t += 100)
+            times.append(t);
+        t += pauseMs - 100;
+    }
+    return times;
+}
+
+// What the cadence said at one step of the clock.
+struct Moment
+{
+    qint64 nowMs;
+    qint64 sinceFrameMs; // -1: no frame yet
+    bool still;
+    bool unsteady;
+};
+
+// Plays the frames on the clock until `untilMs`, checking at every step.
+QList<Moment> play(FrameCadence& cadence, const QList<qint64>& frames, qint64 untilMs)
+{
+    QList<Moment> moments;
+    qsizetype next = 0;
+    qint64 last = -1;
+    for (qint64 now = 0; now <= untilMs; now += kStepMs) {
+        while (next < frames.size() && frames[next] <= now) {
+            cadence.noteFrame(frames[next]);
+            last = frames[next++];
+        }
+        cadence.check(now);
+        moments.append({now, last < 0 ? -1 : now - last, cadence.still(), cadence.unsteady()});
+    }
+    return moments;
+}
+
+} // namespace
+
+class TestFrameCadence : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // After the last frame the picture counts as still once several of the camera's own frame
+    // intervals have passed, never sooner than 1.5 s and never later than 2.5 s: a slow
+    // exposure's camera is not called still, a stopped fast one is said well before 3 s.
+    void stillAfterTheCamerasOwnLimit_data()
+    {
+        QTest::addColumn<qint64>("intervalMs");
+        QTest::addColumn<qint64>("limitMs");
+        QTest::newRow("30 per second") << qint64(33) << qint64(1500);
+        QTest::newRow("10 per second") << qint64(100) << qint64(1500);
+        QTest::newRow("2.5 per second") << qint64(400) << qint64(2000);
+        QTest::newRow("1 per second") << qint64(1000) << qint64(2500);
+        QTest::newRow("one frame every 2 s") << qint64(2000) << qint64(2500);
+    }
+
+    void stillAfterTheCamerasOwnLimit()
+    {
+        QFETCH(qint64, intervalMs);
+        QFETCH(qint64, limitMs);
+        FrameCadence cadence;
+        const QList<qint64> frames = evenFrames(0, 20, intervalMs);
+        const qint64 lastFrame = frames.last();
+        const QList<Moment> moments = play(cadence, frames, lastFrame + 4000);
+        QCOMPARE(cadence.stillLimitMs(), limitMs);
+        for (const Moment& m : moments) {
+            if (m.nowMs < lastFrame)
+                QVERIFY2(!m.still && !m.unsteady, qPrintable(QStringLiteral("at %1 ms").arg(m.nowMs)));
+            else
+                QCOMPARE(m.still, m.sinceFrameMs >= limitMs);
+        }
+        QVERIFY(cadence.unsteady());
+    }
+
+    // A working camera, with the irregular timing of a loaded machine, neither stands still nor
+    // turns unsteady in a minute; nor does a camera before its first frame.
+    void workingCameraStaysSteady_data()
+    {
+        QTest::addColumn<QList<qint64>>("frames");
+        QTest::newRow("10 per second, up to 300 ms late") << evenFrames(0, 600, 100, 300);
+        QTest::newRow("30 per second, up to 500 ms late") << evenFrames(0, 1800, 33, 500);
+        QTest::newRow("1 per second, up to 400 ms late") << evenFrames(0, 60, 1000, 400);
+        QTest::newRow("no frame yet") << QList<qint64>();
+    }
+
+    void workingCameraStaysSteady()
+    {
+        QFETCH(QList<qint64>, frames);
+        FrameCadence cadence;
+        for (const Moment& m : play(cadence, frames, frames.isEmpty() ? 60000 : frames.last()))
+            QVERIFY2(!m.still && !m.unsteady, qPrintable(QStringLiteral("at %1 ms").arg(m.nowMs)));
+    }
+
+    // A camera that gives a burst per opening: its picture is called still whenever it has
+    // stood still for 3 s, and the camera stays unsteady through every burst.
+    void burstsAreStillAndUnsteady_data()
+    {
+        QTest::addColumn<int>("framesPerBurst");
+        QTest::addColumn<qint64>("pauseMs");
+        QTest::newRow("15 frames, 5.5 s apart") << 15 << qint64(5500);
+        QTest::newRow("15 frames, 3.2 s apart") << 15 << qint64(3200);
+        QTest::newRow("100 frames, 6 s apart") << 100 << qint64(6000);
+        QTest::newRow("1 frame, 4 s apart") << 1 << qint64(4000);
+    }
+
+    void burstsAreStillAndUnsteady()
+    {
+        QFETCH(int, framesPerBurst);
+        QFETCH(qint64, pauseMs);
+        FrameCadence cadence;
+        const QList<Moment> moments = play(cadence, bursts(framesPerBurst, pauseMs, 60000), 60000);
+        int stillMoments = 0;
+        bool wasStill = false;
+        for (const Moment& m : moments) {
+            const QString at = QStringLiteral("at %1 ms, %2 ms after a frame").arg(m.nowMs).arg(m.sinceFrameMs);
+            if (m.sinceFrameMs >= 3000) {
+                QVERIFY2(m.still, qPrintable(at));
+                ++stillMoments;
+            }
+            if (m.sinceFrameMs < FrameCadence::stillFloorMs)
+                QVERIFY2(!m.still, qPrintable(at));
+            wasStill = wasStill || m.still;
+            QVERIFY2(m.unsteady == wasStill, qPrintable(at));
+        }
+        QVERIFY(stillMoments > 0);
+    }
+
+    // Unsteady lasts until frames have come for the proof's time without standing still again;
+    // a set-up of the camera path makes the camera unsteady too. A gap the checks missed counts.
+    void steadyFlowEndsTheUnsteadiness_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<qint64>("flowMs");
+        QTest::addColumn<bool>("unsteadyAfter");
+        QTest::newRow("a still picture, then 14 s of frames") << QStringLiteral("still") << qint64(14000) << true;
+        QTest::newRow("a still picture, then 15 s of frames") << QStringLiteral("still") << qint64(15100) << false;
+        QTest::newRow("a set-up of the path, then 14 s of frames") << QStringLiteral("stall") << qint64(14000) << true;
+        QTest::newRow("a set-up of the path, then 15 s of frames") << QStringLiteral("stall") << qint64(15100) << false;
+        QTest::newRow("a gap seen only at the next frame") << QStringLiteral("unseen gap") << qint64(500) << true;
+    }
+
+    void steadyFlowEndsTheUnsteadiness()
+    {
+        QFETCH(QString, cause);
+        QFETCH(qint64, flowMs);
+        QFETCH(bool, unsteadyAfter);
+        FrameCadence cadence;
+        qint64 t = 0;
+        for (; t < 2000; t += 100)
+            cadence.noteFrame(t);
+        if (cause == QLatin1String("still")) {
+            t += 2000;
+            cadence.check(t);
+            QVERIFY(cadence.still());
+        } else if (cause == QLatin1String("stall")) {
+            cadence.noteStall();
+            QVERIFY(!cadence.still());
+        } else {
+            t += 4000;
+        }
+        const qint64 flowStart = t;
+        for (; t <= flowStart + flowMs; t += 100) {
+            cadence.noteFrame(t);
+            cadence.check(t);
+            QVERIFY(!cadence.still());
+        }
+        QCOMPARE(cadence.unsteady(), unsteadyAfter);
+
+        // A hiccup long enough to be still starts the proof afresh.
+        cadence.check(t + 2500);
+        QVERIFY(cadence.still());
+        t += 2500;
+        for (const qint64 end = t + 10000; t <= end; t += 100)
+            cadence.noteFrame(t);
+        QVERIFY(cadence.unsteady());
+
+        cadence.restart();
+        QVERIFY(!cadence.still());
+        QVERIFY(!cadence.unsteady());
+        QCOMPARE(cadence.stillLimitMs(), FrameCadence::stillCeilingMs);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFrameCadence)
+
+#include "tst_frame_cadence.moc"

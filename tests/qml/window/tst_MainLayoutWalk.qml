@@ -1,0 +1,210 @@
+import QtQuick
+import QtQuick.Window
+import QtTest
+import KlarVis
+import "../TestHelpers.js" as Helpers
+import "../LayoutWalk.js" as LayoutWalk
+
+// The real main window as large as the screen leaves it (this file runs with an 800 x 600, a
+// 1024 x 600 and a 1920 x 1080 screen, see tests/CMakeLists.txt), in every language: no two
+// controls that take clicks lie over each other where the user sees both, on the overview and on
+// the live view with a running camera, many presets, start notices and the side panels open or
+// folded; and nothing the user clicks in the top bar moves while only the camera's status
+// changes. It walks the whole item tree, so the next layout change meets it wherever it lands.
+TestCase {
+    id: testCase
+    name: "MainLayoutWalk"
+    when: windowShown
+
+    Component {
+        id: mainComponent
+        Main {}
+    }
+
+    readonly property var languages: ["de", "en", "es", "fr", "it"]
+    property var createdProfiles: []
+
+    function initTestCase() {
+        tryCompare(Startup, "ready", true, 15000 * testTimeoutFactor)
+    }
+
+    function init() {
+        failOnWarning(/.*/)
+    }
+
+    function cleanup() {
+        Startup.dismissDataNotices()
+        if (Collimation.calibrationActive)
+            Collimation.cancelCalibration()
+        Collimation.controller.statusChanged("")
+        while (Collimation.focusPresets.length > 0)
+            Collimation.removeFocusPreset(0)
+        for (const id of createdProfiles)
+            Profiles.removeProfile(id)
+        createdProfiles = []
+        Settings.language = "de"
+        Settings.cameraPanelExpandedAtStart = true
+        Settings.overlayPanelExpandedAtStart = true
+    }
+
+    // Two notices about damaged files in the band at the window's top, as a start shows them.
+    function showNotices(tag) {
+        for (const kind of ["profilesInPart", "typesDamaged"]) {
+            const folder = testFiles.scratchFolder("ein-recht-langer-ordnername-" + kind + "-" + tag.replace(/\W/g, "-"))
+            const file = folder + "/" + kind + ".json"
+            verify(testFiles.writeText(file + ".kaputt", "{kaputt"))
+            testFiles.addDataNotice(file, file + ".kaputt", kind)
+        }
+    }
+
+    function addTelescope(name) {
+        const id = Profiles.createProfile({ name: name })
+        verify(id !== "")
+        createdProfiles = createdProfiles.concat([id])
+        return id
+    }
+
+    // The window as the application opens it on this screen: as large as the screen leaves it.
+    function openMain(language) {
+        Settings.saveWindowGeometry(0, 0, Screen.width, Screen.height, false)
+        const w = createTemporaryObject(mainComponent, null)
+        verify(w)
+        Startup.readyChanged()
+        tryVerify(() => w.visible)
+        Settings.language = language
+        const link = Helpers.part(testCase, w, "settingsLink")
+        tryVerify(() => (link.text === "Einstellungen") === (language === "de"))
+        tryCompare(Helpers.part(testCase, w, "dataNoticeBanner"), "visible", true)
+        return w
+    }
+
+    function sceneRoot(w) {
+        let root = w.contentItem
+        while (root.parent)
+            root = root.parent
+        return root
+    }
+
+    function windowRect(w) {
+        return { x: 0, y: 0, width: w.width, height: w.height }
+    }
+
+    // Waits until panels, strip and bars have come to rest: the controls' places stay the same
+    // over a few frames.
+    function settle(w) {
+        let last = ""
+        let same = 0
+        tryVerify(() => {
+            const now = LayoutWalk.places(sceneRoot(w), windowRect(w))
+                .map(c => LayoutWalk.text(c.rect)).join(";")
+            same = now === last ? same + 1 : 0
+            last = now
+            if (same < 3)
+                wait(30)
+            return same >= 3
+        }, 20000 * testTimeoutFactor, "the window does not come to rest")
+    }
+
+    function expectNoOverlaps(w, where) {
+        settle(w)
+        const faults = LayoutWalk.overlaps(sceneRoot(w), windowRect(w))
+        // The test's message is cut after a few lines; the log keeps every pair.
+        for (const fault of faults)
+            console.info(where + ": " + fault)
+        verify(faults.length === 0, where + " at " + w.width + " × " + w.height + ":\n  " + faults.join("\n  "))
+    }
+
+    // The live view with a running camera: the top bar, the zoom bar, the screenshot button and
+    // the preset strip as they show while frames come (the tests have no camera that sends any).
+    function showRunningCamera(w) {
+        Helpers.part(testCase, w, "collimationView").running = true
+        Helpers.part(testCase, w, "topBar").running = true
+        Helpers.part(testCase, w, "focusPresetOverlay").visible = true
+    }
+
+    function addPresets() {
+        const focus = Collimation.focusValue
+        for (let i = 1; i <= 40; ++i) {
+            Collimation.focusValue = i
+            Collimation.addFocusPreset("Preset " + (i < 10 ? "0" : "") + i + " – Okularauszug bei "
+                                       + (10 + i) + " °C und Taukappe")
+        }
+        Collimation.focusValue = focus
+    }
+
+    function test_overview_data() {
+        return languages.map(language => ({ tag: language, language: language }))
+    }
+
+    function test_overview(data) {
+        addTelescope("Refraktor 102/714 auf der Dachterrasse bei den Großeltern")
+        addTelescope("Dobson 8 Zoll")
+        showNotices(data.tag)
+        const w = openMain(data.language)
+        compare(w.page, "home")
+        expectNoOverlaps(w, "overview, " + data.language)
+    }
+
+    function test_liveView_data() {
+        const rows = []
+        for (const language of languages) {
+            for (const [panels, left, right] of [["both panels open", true, true], ["left panel folded", false, true],
+                                                 ["right panel folded", true, false]])
+                rows.push({ tag: language + ", " + panels, language: language, left: left, right: right })
+        }
+        return rows
+    }
+
+    function test_liveView(data) {
+        const id = addTelescope("Refraktor 102/714 auf der Dachterrasse bei den Großeltern")
+        showNotices(data.tag)
+        const w = openMain(data.language)
+        w.openTelescope(id)
+        w.startCollimation()
+        compare(w.page, "collimation")
+        // The telescope's own presets: the page loads them as it opens.
+        addPresets()
+        compare(Collimation.focusPresets.length, 40)
+        showRunningCamera(w)
+        for (const [name, open] of [["leftPanel", data.left], ["rightPanel", data.right]]) {
+            const panel = Helpers.part(testCase, w, name)
+            if (panel.expanded !== open)
+                panel.toggle()
+            compare(panel.expanded, open)
+        }
+        expectNoOverlaps(w, "live view, " + data.tag)
+        expectTopBarStays(w, data.tag)
+    }
+
+    // Every control of the top bar keeps its place while the camera runs through the states a
+    // camera that stalls now and then shows, a calibration's blob counts and the reports.
+    function expectTopBarStays(w, where) {
+        const bar = Helpers.part(testCase, w, "topBar")
+        const status = Helpers.part(testCase, bar, "cameraStatus")
+        const places = () => LayoutWalk.places(bar, windowRect(w))
+            .map(c => LayoutWalk.describe(c.item).replace(/ "[^"]*"$/, "") + " " + LayoutWalk.text(c.rect)).join("\n  ")
+        const steps = [
+            ["no picture", () => { bar.framesMissing = true }],
+            ["picture again", () => { bar.framesMissing = false }],
+            ["calibrating, no blob", () => { Collimation.startCalibration(); Collimation.controller.blobsDetected(0) }],
+            ["one blob", () => Collimation.controller.blobsDetected(1)],
+            ["twelve blobs", () => Collimation.controller.blobsDetected(12)],
+            ["calibration over", () => Collimation.cancelCalibration()],
+            ["stopped", () => { bar.running = false }],
+            ["camera error", () => Collimation.controller.errorOccurred("Kamerafehler – bitte Gerät und Verbindung prüfen.")],
+            ["no camera", () => Collimation.controller.errorOccurred("Keine passende Kamera gefunden.")],
+            ["report gone", () => Collimation.controller.statusChanged("")],
+            ["connected", () => { bar.running = true }],
+        ]
+        Helpers.settle(testCase, status)
+        const first = places()
+        for (const [step, change] of steps) {
+            change()
+            Helpers.settle(testCase, status)
+            Helpers.settle(testCase, Helpers.part(testCase, bar, "breadcrumb"))
+            const now = places()
+            verify(now === first, where + ", top bar after \"" + step + "\" (\"" + status.text + "\"):\n  "
+                   + now + "\nbefore:\n  " + first)
+        }
+    }
+}
