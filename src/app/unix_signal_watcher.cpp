@@ -153,6 +153,12 @@ void onTerminationSignal(int signal)
         }
         char line[256];
         writeSignalLine(line, formatSignalLine(line, sizeof line, signal, kHeldText));
+        // A loop that the tear-down waits in reads it as the main loop would: the quit it asks
+        // for ends that wait, and the signal, read, no longer counts the rest of the end.
+        if (g_pipe[1] >= 0) {
+            const unsigned char byte = static_cast<unsigned char>(signal);
+            [[maybe_unused]] const ssize_t written = ::write(g_pipe[1], &byte, 1);
+        }
     } else {
         endAtOnce(signal);
     }
@@ -196,6 +202,10 @@ UnixSignalWatcher::UnixSignalWatcher(QObject* parent)
                 g_toLoop = false;
                 m_quitAsked = true;
                 emit quitRequested(byte);
+                // Once the main loop has ended a quit no longer reaches the loops of the
+                // tear-down; ending them is what the signal asks for there.
+                if (g_loopEnded)
+                    QCoreApplication::exit(0);
             }
             // Cleared after the read; a signal whose handler armed meanwhile keeps an alarm.
             ::alarm(0);
@@ -244,6 +254,10 @@ UnixSignalWatcher::~UnixSignalWatcher()
     g_toLoop = false;
     g_filesReady = false;
     delete m_notifier;
+    // Once the loop has ended, a held signal is still written to the pipe until the process has
+    // gone: closed, it would raise SIGPIPE, and its number, reused, would take the byte.
+    if (g_loopEnded)
+        return;
     if (g_pipe[0] >= 0) {
         ::close(g_pipe[0]);
         ::close(g_pipe[1]);

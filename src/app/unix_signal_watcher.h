@@ -15,8 +15,9 @@ namespace klarvis {
 // setImmediateEndFiles). So does a signal the loop has not read while the GUI thread made no
 // progress for 10 s (held in a call that does not return); a GUI thread that is busy but
 // delivers events is given the time. A first signal once the loop has ended by itself waits
-// for the tear-down that is under way, by the same 10 s rule; a second one ends the process at
-// once. Once the loop has ended, the watcher keeps the signals until the process has gone, even
+// for the tear-down that is under way, by the same 10 s rule, and a loop the tear-down waits in
+// reads it as the main loop would (the quit it asks for ends that wait; read, it leaves the
+// rest of the end to run its course); a second one ends the process at once. Once the loop has ended, the watcher keeps the signals until the process has gone, even
 // past its own deletion. It owns SIGALRM for that. GUI thread; the signal handlers use only
 // what the watcher prepared, and only async-signal-safe calls.
 class UnixSignalWatcher : public QObject

@@ -96,8 +96,16 @@ CameraController::CameraController(std::unique_ptr<ICameraBackend> backend, QObj
         m_sweep.tick();
     });
     tuneLivePreviews();
-    m_captureSession.setVideoSink(&m_videoSink);
-    connect(&m_videoSink, &QVideoSink::videoFrameChanged, this, &CameraController::onVideoFrame);
+    m_sinkThread.setObjectName(QStringLiteral("camera-sink"));
+    m_sinkThread.start();
+    // Moved before the session asks it for its GStreamer sink: the backend gives that sink's
+    // frame hand-over the thread of the video sink.
+    m_videoSink = new QVideoSink;
+    m_videoSink->moveToThread(&m_sinkThread);
+    connect(
+        m_videoSink, &QVideoSink::videoFrameChanged, m_videoSink,
+        [this](const QVideoFrame& frame) { relaySinkFrame(frame); }, Qt::DirectConnection);
+    m_captureSession.setVideoSink(m_videoSink);
     m_frameWatch.setInterval(kFrameWatchMs);
     connect(&m_frameWatch, &QTimer::timeout, this, &CameraController::checkFrameFlow);
     m_clock.start();
@@ -113,6 +121,10 @@ CameraController::~CameraController()
     if (m_capabilityThread.joinable())
         m_capabilityThread.join();
     m_captureSession.setVideoSink(nullptr);
+    QVideoSink* sink = std::exchange(m_videoSink, nullptr);
+    QMetaObject::invokeMethod(sink, [sink] { delete sink; }, Qt::BlockingQueuedConnection);
+    m_sinkThread.quit();
+    m_sinkThread.wait();
 }
 
 void CameraController::startCamera()
@@ -143,6 +155,7 @@ void CameraController::startCamera()
     m_stallRebuilds = 0;
     m_flowSince.invalidate();
     m_sinceFrame.start();
+    m_sinkFramesSeen = previewSinkFrames();
     m_frameWatch.start();
 }
 
@@ -443,6 +456,32 @@ void CameraController::handOver(const QImage* picture, const QString* info)
         QMetaObject::invokeMethod(this, &CameraController::deliverPublished, Qt::QueuedConnection);
 }
 
+void CameraController::relaySinkFrame(const QVideoFrame& frame)
+{
+    // The sink's clearing at a stop is no frame; it must not push out one that waits.
+    if (!frame.isValid())
+        return;
+    bool post = false;
+    {
+        std::lock_guard lock(m_sinkFrameMutex);
+        m_sinkFrame = frame;
+        post = !std::exchange(m_sinkFramePosted, true);
+    }
+    if (post)
+        QMetaObject::invokeMethod(this, &CameraController::takeSinkFrame, Qt::QueuedConnection);
+}
+
+void CameraController::takeSinkFrame()
+{
+    QVideoFrame frame;
+    {
+        std::lock_guard lock(m_sinkFrameMutex);
+        m_sinkFramePosted = false;
+        frame = std::exchange(m_sinkFrame, QVideoFrame());
+    }
+    onVideoFrame(frame);
+}
+
 void CameraController::clearHandOver()
 {
     std::lock_guard lock(m_handOverMutex);
@@ -493,7 +532,17 @@ void CameraController::checkFrameFlow()
     if (silentMs < limit)
         return;
     m_flowSince.invalidate();
-    if (active) {
+    const quint64 sinkFrames = previewSinkFrames();
+    const quint64 atSink = sinkFrames - std::exchange(m_sinkFramesSeen, sinkFrames);
+    if (active && atSink > 0) {
+        // The camera delivers and its frames reach the preview's sink, where they wait for this
+        // thread to take them: a new path would bring them no sooner, and would cost seconds.
+        qWarning().noquote() << QStringLiteral("[camera] Seit %1 ms kein Bild angekommen, obwohl %2 Bilder die Vorschau "
+                                               "erreichten: die Kamera liefert, der Kamerapfad bleibt")
+                                    .arg(silentMs)
+                                    .arg(atSink);
+        setFramesMissing(true);
+    } else if (active) {
         qWarning().noquote()
             << QStringLiteral("[camera] Seit %1 ms kein Bild, obwohl die Kamera laeuft: Kamerapfad wird neu aufgebaut")
                    .arg(silentMs);
@@ -508,6 +557,7 @@ void CameraController::checkFrameFlow()
 void CameraController::noteFrame()
 {
     m_sinceFrame.start();
+    m_sinkFramesSeen = previewSinkFrames();
     changeCadence([this] { m_cadence.noteFrame(m_clock.elapsed()); });
     // A camera that delivers in bursts between stalls keeps the longer wait between set-ups.
     if (!m_cadence.unsteady())
@@ -539,7 +589,7 @@ void CameraController::rebuildCameraPath()
     m_captureSession.setCamera(nullptr);
     // The preview's own elements are set up again too: their state may be what holds the frames.
     m_captureSession.setVideoSink(nullptr);
-    m_captureSession.setVideoSink(&m_videoSink);
+    m_captureSession.setVideoSink(m_videoSink);
     attachCamera(new QCamera(replaced->cameraDevice(), this));
     replaced->deleteLater();
 }

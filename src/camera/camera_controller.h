@@ -16,6 +16,7 @@
 #include <QMediaCaptureSession>
 #include <QObject>
 #include <QPointF>
+#include <QThread>
 #include <QTimer>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -35,7 +36,8 @@ namespace klarvis {
 // public operation runs. The pipeline's worker emits the frame signals and runs the
 // calibration's frame analysis and the sweep's measurement (see FramePipeline); the capability
 // thread reads `backend` and a copy of the camera settings, and clears `capabilitiesPending`;
-// the control writer's thread applies copies of the camera settings through `backend`.
+// the control writer's thread applies copies of the camera settings through `backend`; the
+// sink thread runs the video sink and fills the one-frame slot (`m_sinkFrameMutex`).
 class CameraController : public QObject
 {
     Q_OBJECT
@@ -189,6 +191,10 @@ private:
     // Worker: keeps the newest published picture or frame text for the GUI thread, which one
     // notification at a time fetches it; whatever it has not fetched yet is replaced.
     void handOver(const QImage* picture, const QString* info);
+    // Sink thread: keeps the newest frame of the sink for the GUI thread, which takes it with
+    // takeSinkFrame, one notification at a time.
+    void relaySinkFrame(const QVideoFrame& frame);
+    void takeSinkFrame();
     void clearHandOver();
     void rebuildCameraPath();
     void noteFrame();
@@ -199,7 +205,17 @@ private:
 
     QMediaCaptureSession m_captureSession;
     QCamera* m_camera = nullptr;
-    QVideoSink m_videoSink;
+    // The preview's sink lives on a thread of its own. The multimedia backend's sink hands every
+    // frame to the thread of the video sink and waits for it to take the frame (300 ms at most,
+    // then the frame is lost) and, at each start of the path, to set up (1 s, then the start
+    // fails and the camera stops sending); a GUI thread busy drawing the window on a loaded
+    // machine missed both, and the picture stood still under "camera connected". The newest
+    // frame waits for the GUI thread in a one-frame slot (m_sinkFrameMutex).
+    QThread m_sinkThread;
+    QVideoSink* m_videoSink = nullptr;
+    std::mutex m_sinkFrameMutex;
+    QVideoFrame m_sinkFrame;
+    bool m_sinkFramePosted = false;
     std::unique_ptr<ICameraBackend> m_backend;
     // Writes the hardware controls off the GUI thread; declared after the backend, so it ends first.
     std::unique_ptr<CameraControlWriter> m_controlWriter;
@@ -235,6 +251,9 @@ private:
     QElapsedTimer m_sinceFrame;
     int m_frameStallLimitMs = 5000;
     int m_stallRebuilds = 0;
+    // The preview sink's frame count when a frame last came (or the flow was last looked at):
+    // frames that reach the sink while none comes here wait for this thread, not for the camera.
+    quint64 m_sinkFramesSeen = 0;
     // Since the first frame after the last stall (invalid: none came since).
     QElapsedTimer m_flowSince;
     bool m_framesMissing = false;

@@ -4,6 +4,7 @@
 
 #include <QCameraDevice>
 #include <QMediaDevices>
+#include <QSet>
 #include <QVideoFrameFormat>
 
 #include <gst/gst.h>
@@ -25,10 +26,24 @@ QList<CameraFormatInfo> uniqueFormatsForDevice(const QCameraDevice& device)
     return mergeCameraFormats(raw);
 }
 
-// How many video sources of each name GStreamer has now, asked as Qt's backend asks it.
-QHash<QString, int> gstreamerVideoSourceCounts()
+QString deviceIdentity(GstDevice* device)
 {
-    QHash<QString, int> counts;
+    QString identity;
+    if (GstStructure* properties = gst_device_get_properties(device)) {
+        if (const gchar* path = gst_structure_get_string(properties, "device.path"))
+            identity = QStringLiteral("path:") + QString::fromUtf8(path);
+        gst_structure_free(properties);
+    }
+    // A provider that names no node keeps its device objects: the object is the identity.
+    if (identity.isEmpty())
+        identity = QStringLiteral("object:%1").arg(quintptr(device), 0, 16);
+    return identity;
+}
+
+// GStreamer's video sources now, asked as Qt's backend asks it.
+QList<VideoSourceDevice> gstreamerVideoSources()
+{
+    QList<VideoSourceDevice> sources;
     if (!gst_is_initialized())
         gst_init(nullptr, nullptr);
     GstDeviceMonitor* monitor = gst_device_monitor_new();
@@ -36,42 +51,83 @@ QHash<QString, int> gstreamerVideoSourceCounts()
     GList* devices = gst_device_monitor_get_devices(monitor);
     for (GList* item = devices; item; item = item->next) {
         gchar* name = gst_device_get_display_name(GST_DEVICE(item->data));
-        ++counts[QString::fromUtf8(name)];
+        sources.append({deviceIdentity(GST_DEVICE(item->data)), QString::fromUtf8(name)});
         g_free(name);
     }
     g_list_free_full(devices, gst_object_unref);
     gst_object_unref(monitor);
-    return counts;
+    return sources;
+}
+
+// The identity of a name GStreamer does not list: its first entry stands for it.
+QString nameIdentity(const QString& description)
+{
+    return QStringLiteral("name:") + description;
 }
 
 } // namespace
 
-QList<int> distinctVideoInputs(const QStringList& descriptions, const QHash<QString, int>& deviceCounts)
+QList<int> distinctVideoInputs(const QList<ListedVideoInput>& listed, const QList<VideoSourceDevice>& devices,
+                               QHash<QByteArray, QString>& identities)
 {
-    QList<int> kept;
-    QHash<QString, int> taken;
-    for (int i = 0; i < descriptions.size(); ++i) {
-        int& count = taken[descriptions[i]];
-        if (count < std::max(1, deviceCounts.value(descriptions[i]))) {
-            ++count;
-            kept.append(i);
+    // An empty identity marks an id that shows nothing: a copy, or one whose device has gone.
+    QSet<QByteArray> listedIds;
+    for (const ListedVideoInput& input : listed)
+        listedIds.insert(input.id);
+    QSet<QString> present;
+    QSet<QString> knownNames;
+    for (const VideoSourceDevice& device : devices) {
+        present.insert(device.identity);
+        knownNames.insert(device.name);
+    }
+    QSet<QString> held;
+    for (auto it = identities.begin(); it != identities.end();) {
+        if (!listedIds.contains(it.key())) {
+            it = identities.erase(it);
+            continue;
         }
+        if (!it.value().startsWith(QLatin1String("name:")) && !present.contains(it.value()))
+            it.value().clear();
+        held.insert(it.value());
+        ++it;
+    }
+    QList<int> kept;
+    for (int i = 0; i < listed.size(); ++i) {
+        const ListedVideoInput& input = listed[i];
+        auto tie = identities.find(input.id);
+        if (tie == identities.end()) {
+            QString identity;
+            if (knownNames.contains(input.description)) {
+                for (const VideoSourceDevice& device : devices) {
+                    if (device.name == input.description && !held.contains(device.identity)) {
+                        identity = device.identity;
+                        break;
+                    }
+                }
+            } else if (!held.contains(nameIdentity(input.description))) {
+                identity = nameIdentity(input.description);
+            }
+            held.insert(identity);
+            tie = identities.insert(input.id, identity);
+        }
+        if (!tie.value().isEmpty())
+            kept.append(i);
     }
     return kept;
 }
 
 QList<QCameraDevice> systemVideoInputs()
 {
+    // Which device each of Qt's ids stands for, from the moment the id first showed.
+    static QHash<QByteArray, QString> identities;
     const QList<QCameraDevice> listed = QMediaDevices::videoInputs();
-    if (listed.size() < 2)
-        return listed;
-    QStringList descriptions;
+    QList<ListedVideoInput> inputs;
     for (const QCameraDevice& device : listed)
-        descriptions.append(device.description());
-    QList<QCameraDevice> inputs;
-    for (const int i : distinctVideoInputs(descriptions, gstreamerVideoSourceCounts()))
-        inputs.append(listed[i]);
-    return inputs;
+        inputs.append({device.id(), device.description()});
+    QList<QCameraDevice> kept;
+    for (const int i : distinctVideoInputs(inputs, gstreamerVideoSources(), identities))
+        kept.append(listed[i]);
+    return kept;
 }
 
 QList<CameraFormatInfo> mergeCameraFormats(const QList<CameraFormatInfo>& formats)

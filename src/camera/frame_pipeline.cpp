@@ -211,14 +211,15 @@ void FramePipeline::processAnalysisFrame(QueuedFrame& frame)
     applyColorAdjustments(bgr, frame.settings.camera);
     call(m_callbacks.analyseFrame, bgr, frame.settings);
 
-    // An analysed frame is shown whatever its generation, and never becomes the screenshot.
+    // An analysed frame never becomes the screenshot, and one taken before a calibration's
+    // (re)start, a stop or a start is not shown after it: its marks belong to the run before.
     reportFrameSize(bgr.cols, bgr.rows);
-    if (m_publishAllowed) {
+    if (m_publishAllowed && frame.generation == m_generation) {
         // Same buffer pool as the preview: a fresh 8 MP picture per frame would cost the frame rate.
         const QImage out = toSceneImage(bgr, takeFreePublishedBuffer(QSize(bgr.cols, bgr.rows)));
         {
             std::lock_guard lock(m_publishMutex);
-            if (m_publishAllowed)
+            if (m_publishAllowed && frame.generation == m_generation)
                 call(m_callbacks.frameReady, out);
         }
         m_publishedPool.append(out);

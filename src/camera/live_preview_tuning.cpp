@@ -24,6 +24,28 @@ std::atomic<bool> g_sinkTuned{false};
 std::atomic<bool> g_outputQueueTuned{false};
 std::atomic<bool> g_sinkQueueTuned{false};
 std::atomic<bool> g_missingWarned{false};
+// Frames that reached a preview sink, counted at its input, before the sink hands them on.
+std::atomic<quint64> g_sinkFrames{0};
+constexpr const char* kCountedKey = "klarvis-frames-counted";
+
+GstPadProbeReturn countSinkFrame(GstPad*, GstPadProbeInfo*, gpointer)
+{
+    g_sinkFrames.fetch_add(1, std::memory_order_relaxed);
+    return GST_PAD_PROBE_OK;
+}
+
+// Counts the frames that come to the sink; once per sink (the hook sees it at every addition).
+void countFramesAt(GstElement* sink)
+{
+    if (g_object_get_data(G_OBJECT(sink), kCountedKey))
+        return;
+    GstPad* pad = gst_element_get_static_pad(sink, "sink");
+    if (!pad)
+        return;
+    g_object_set_data(G_OBJECT(sink), kCountedKey, GINT_TO_POINTER(1));
+    gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, countSinkFrame, nullptr, nullptr);
+    gst_object_unref(pad);
+}
 
 bool isQueue(GstElement* element)
 {
@@ -74,6 +96,7 @@ void tuneElement(GstElement* element)
             qInfo().noquote() << "[camera] Vorschau abgestimmt:" << kPreviewSinkType
                               << "zeigt jedes Bild sofort (sync und qos aus)";
         tuneSinkQueues(element);
+        countFramesAt(element);
         return;
     }
     if (!isQueue(element))
@@ -136,6 +159,11 @@ void tuneLivePreviews()
         return;
     }
     g_signal_add_emission_hook(signal, 0, onElementAdded, nullptr, nullptr);
+}
+
+quint64 previewSinkFrames()
+{
+    return g_sinkFrames.load(std::memory_order_relaxed);
 }
 
 void checkLivePreviewTuned()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 namespace klarvis {
 
 // Makes the multimedia backend's GStreamer preview show the newest camera frame whenever the
@@ -12,6 +14,11 @@ namespace klarvis {
 // multimedia backend gives them: the first tuning of each is logged once, so a log shows that
 // the names still match.
 void tuneLivePreviews();
+
+// The frames that reached a preview sink of this process so far (any thread), counted where
+// they enter the sink, before it hands them on: while this grows, the camera and the path to
+// the sink deliver, whether or not the window gets to the frames.
+quint64 previewSinkFrames();
 
 // Called once a camera shows in a preview (GUI thread): warns once when the preview's sink or
 // its queue was never found (another version of the backend names them otherwise), since the

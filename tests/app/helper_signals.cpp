@@ -8,6 +8,9 @@
 //   quit-then-slow  the loop ends by itself; the tear-down after it takes 2 s, then exits 0
 //   release-then-slow  as quit-then-slow, but the watcher is deleted first (as the application
 //                   object deletes it) and the 2 s follow
+//   quit-then-nested  the loop ends by itself; the tear-down waits 30 s in a loop of its own
+//                   that keeps delivering events (printing "waiting" in it), then takes 11 s
+//                   without events, then exits 0
 //   block-start     the start takes 20 s before the loop runs (a start that hangs)
 //   held-loop       once the loop runs, a handler holds it for 30 s (a call that does not
 //                   return) after printing "held"
@@ -26,6 +29,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QSettings>
 #include <QTimer>
@@ -128,6 +132,29 @@ int main(int argc, char** argv)
             watcher.reset();
         say("tearing down");
         std::this_thread::sleep_for(std::chrono::seconds(2));
+        say("ended");
+        return code;
+    }
+
+    if (std::strcmp(mode, "quit-then-nested") == 0) {
+        klarvis::UnixSignalWatcher watcher;
+        QObject::connect(&watcher, &klarvis::UnixSignalWatcher::quitRequested, &app,
+                         [] { QCoreApplication::quit(); });
+        QTimer::singleShot(0, &app, [] {
+            say("ready");
+            QCoreApplication::quit();
+        });
+        const int code = app.exec();
+        say("tearing down");
+        QEventLoop wait;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, &app, [] {});
+        tick.start(20);
+        QTimer::singleShot(30000, &wait, &QEventLoop::quit);
+        QTimer::singleShot(0, &wait, [] { say("waiting"); });
+        wait.exec();
+        tick.stop();
+        std::this_thread::sleep_for(std::chrono::seconds(11));
         say("ended");
         return code;
     }

@@ -173,6 +173,24 @@ private slots:
         QCOMPARE(process->exitCode(), 0);
     }
 
+    // A signal while the tear-down waits in a loop of its own (one that keeps delivering events)
+    // is read there: the wait ends, and the slow rest of the end, which delivers nothing, runs
+    // to its orderly close instead of being cut off as a tear-down without progress.
+    void signalInATearDownsLoopEndsItsWait()
+    {
+        auto process = start(QStringLiteral("quit-then-nested"));
+        QVERIFY(waitForLine(*process, "waiting"));
+        QElapsedTimer clock;
+        clock.start();
+        send(*process, SIGTERM);
+        QVERIFY(process->waitForFinished(klarvis::test::scaledMs(45000)));
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process->exitCode(), 0);
+        QVERIFY(waitForLine(*process, "ended"));
+        // The 30 s wait did not run out.
+        QVERIFY2(clock.elapsed() < 25000, qPrintable(QString::number(clock.elapsed())));
+    }
+
     // A start that hangs has no event loop to read the signal: the signal ends the process at
     // once, with its own exit status, after a line in the log and the removal of the lock. So
     // does a loop held by a call that does not return (a camera that never lets go), once it

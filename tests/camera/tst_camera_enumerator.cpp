@@ -48,34 +48,60 @@ private slots:
         QCOMPARE(describe(mergeCameraFormats(raw)), expected);
     }
 
-    // Qt's backend lists each camera a second time once its monitor reports it: the copies go,
-    // same-named cameras that GStreamer has more than one of stay.
+    // Qt's backend lists each camera a second time once its monitor reports it, under an id of
+    // its own: the copies go, a second camera of the same name stays, however it came. Each row
+    // is a run of looks at the lists, each look "ids of Qt's list | GStreamer's devices | the
+    // ids kept", an entry of a list written id=name (Qt) or identity=name (GStreamer).
     void keepsEachCameraOnce_data()
     {
-        QTest::addColumn<QStringList>("listed");
-        QTest::addColumn<QStringList>("devices");
-        QTest::addColumn<QList<int>>("kept");
+        QTest::addColumn<QStringList>("looks");
 
-        QTest::newRow("one camera listed twice") << QStringList{"Testkamera", "Testkamera"}
-                                                 << QStringList{"Testkamera"} << QList<int>{0};
+        QTest::newRow("one camera listed twice") << QStringList{"0=Testkamera 1=Testkamera | t=Testkamera | 0"};
+        QTest::newRow("the copy comes after the first look") << QStringList{
+            "0=Cam | a=Cam | 0",
+            "0=Cam 1=Cam | a=Cam | 0",
+        };
         QTest::newRow("two cameras of one name, each listed twice")
-            << QStringList{"Cam", "Cam", "Cam", "Cam"} << QStringList{"Cam", "Cam"} << QList<int>{0, 1};
-        QTest::newRow("two cameras, one listed twice")
-            << QStringList{"A", "B", "A"} << QStringList{"A", "B"} << QList<int>{0, 1};
+            << QStringList{"0=Cam 1=Cam 2=Cam 3=Cam | a=Cam b=Cam | 0 1"};
+        QTest::newRow("two cameras, one listed twice") << QStringList{"0=A 1=B 2=A | a=A b=B | 0 1"};
+        QTest::newRow("a second camera of the same name plugged in while the program runs") << QStringList{
+            "0=Cam | a=Cam | 0",
+            "0=Cam 1=Cam | a=Cam | 0",
+            "0=Cam 1=Cam 2=Cam | a=Cam b=Cam | 0 2",
+        };
+        QTest::newRow("unplugged: its copy left in Qt's list is not shown") << QStringList{
+            "0=Cam 1=Cam | a=Cam | 0",
+            "0=Cam 1=Cam 2=Cam | a=Cam b=Cam | 0 2",
+            "1=Cam 2=Cam | b=Cam | 2",
+        };
+        QTest::newRow("unplugged and plugged in again") << QStringList{
+            "0=Cam 1=Cam | a=Cam | 0",
+            "0=Cam | | ",
+            "0=Cam 2=Cam | a=Cam | 2",
+        };
         QTest::newRow("a name GStreamer does not list is kept once")
-            << QStringList{"Other", "Other", "A"} << QStringList{"A"} << QList<int>{0, 2};
-        QTest::newRow("nothing listed") << QStringList{} << QStringList{"A"} << QList<int>{};
+            << QStringList{"0=Other 1=Other 2=A | a=A | 0 2"};
+        QTest::newRow("nothing listed") << QStringList{" | a=A | "};
     }
 
     void keepsEachCameraOnce()
     {
-        QFETCH(QStringList, listed);
-        QFETCH(QStringList, devices);
-        QFETCH(QList<int>, kept);
-        QHash<QString, int> counts;
-        for (const QString& name : devices)
-            ++counts[name];
-        QCOMPARE(distinctVideoInputs(listed, counts), kept);
+        QFETCH(QStringList, looks);
+        QHash<QByteArray, QString> identities;
+        for (const QString& look : looks) {
+            const QStringList parts = look.split(QLatin1Char('|'));
+            QCOMPARE(parts.size(), 3);
+            QList<ListedVideoInput> listed;
+            for (const QString& entry : parts[0].split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                listed.append({entry.section(QLatin1Char('='), 0, 0).toUtf8(), entry.section(QLatin1Char('='), 1)});
+            QList<VideoSourceDevice> devices;
+            for (const QString& entry : parts[1].split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                devices.append({entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1)});
+            QStringList kept;
+            for (const int i : distinctVideoInputs(listed, devices, identities))
+                kept.append(QString::fromUtf8(listed[i].id));
+            QCOMPARE(kept.join(QLatin1Char(' ')), parts[2].trimmed());
+        }
     }
 
     void enumeratesWithoutCameras()

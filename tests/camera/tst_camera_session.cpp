@@ -1,6 +1,7 @@
 // The camera session on the whole camera path of this machine's multimedia backend, with the
 // GStreamer test camera, which this program puts on its plugin path before the backend starts.
 
+#include "camera/camera_backend_factory.h"
 #include "camera/camera_controller.h"
 #include "camera/camera_enumerator.h"
 #include "fixtures/test_timeouts.h"
@@ -9,13 +10,16 @@
 #include <QGuiApplication>
 #include <QMediaDevices>
 #include <QMutex>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 #include <gst/base/gstbasesink.h>
 #include <gst/gst.h>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace klarvis;
@@ -243,6 +247,74 @@ private slots:
             gst_object_unref(pipeline);
     }
 
+    // START, a STOP soon after and START again, as a user's quick presses give them, while the
+    // GUI thread is busy for a while after each START (as drawing the window on a loaded
+    // machine keeps it): every START brings a moving picture within a few seconds, without the
+    // stall watchdog's help (its limit lies beyond the wait). The stops fall at random moments
+    // of the first START's opening.
+    void quickStopStartGivesAMovingPicture_data()
+    {
+        QTest::addColumn<bool>("hardwareControls");
+        QTest::newRow("qt controls") << false;
+        QTest::newRow("hardware controls") << true;
+    }
+
+    void quickStopStartGivesAMovingPicture()
+    {
+        QFETCH(bool, hardwareControls);
+        // KLARVIS_QUICK_CYCLES raises the count for a longer run by hand.
+        const int cycles = qEnvironmentVariableIsSet("KLARVIS_QUICK_CYCLES")
+            ? qEnvironmentVariableIntValue("KLARVIS_QUICK_CYCLES")
+            : 10;
+        CameraController controller(hardwareControls ? makeCameraBackend() : nullptr, nullptr);
+        AppSettings settings;
+        settings.camera.cameraName = QStringLiteral("Testkamera");
+        settings.camera.cameraResolutionX = 320;
+        settings.camera.cameraResolutionY = 240;
+        settings.camera.focusValue = 40;
+        controller.setSettings(settings);
+        QSignalSpy frames(&controller, &CameraController::frameReady);
+        static QtMessageHandler previous = nullptr;
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (type != QtInfoMsg)
+                previous(type, context, text);
+        });
+        const quint32 seed = QRandomGenerator::global()->generate();
+        QRandomGenerator random(seed);
+        qDebug() << "seed" << seed;
+        QList<qint64> delays;
+        int frozen = 0;
+        for (int cycle = 0; cycle < cycles; ++cycle) {
+            controller.startCamera();
+            QTest::qWait(20 + int(random.bounded(781)));
+            controller.stopCamera();
+            controller.startCamera();
+            QElapsedTimer sinceStart;
+            sinceStart.start();
+            frames.clear();
+            constexpr int kBusyMs = 1500;
+            QThread::msleep(kBusyMs);
+            // Moving: several frames, not the one that a paused path lets through.
+            const bool moving =
+                QTest::qWaitFor([&] { return frames.size() >= 3; }, test::scaledMs(3000) - kBusyMs);
+            delays.append(sinceStart.elapsed());
+            if (!moving)
+                ++frozen;
+        }
+        controller.stopCamera();
+        qInstallMessageHandler(previous);
+        std::sort(delays.begin(), delays.end());
+        const QString figures = QStringLiteral("seed %1: %2 of %3 STARTs without a moving picture in 3 s; "
+                                               "time to the third frame: median %4 ms, max %5 ms")
+                                    .arg(seed)
+                                    .arg(frozen)
+                                    .arg(cycles)
+                                    .arg(delays.value(delays.size() / 2))
+                                    .arg(delays.value(delays.size() - 1));
+        qDebug().noquote() << figures;
+        QVERIFY2(frozen == 0, qPrintable(figures));
+    }
+
     // Frames that stop while the camera stays open are noticed: the camera path is set up again,
     // with a line in the log, and the frames come back.
     void stalledCameraPathIsSetUpAgain()
@@ -269,6 +341,44 @@ private slots:
         QVERIFY(controller.isRunning());
         controller.stopCamera();
         qunsetenv("KLARVIS_TEST_CAMERA_FRAMES");
+    }
+
+    // Frames that reach the preview's sink while the GUI thread cannot take them (held here for
+    // longer than the stall limit) wait for that thread, not for the camera: the path is not set
+    // up again, which would only cost the picture seconds more; the log says why.
+    void framesWaitingForTheWindowKeepThePath()
+    {
+        constexpr int kLimitMs = 1000;
+        CameraController controller(nullptr, nullptr);
+        AppSettings settings;
+        settings.camera.cameraName = QStringLiteral("Testkamera");
+        settings.camera.cameraResolutionX = 320;
+        settings.camera.cameraResolutionY = 240;
+        controller.setSettings(settings);
+        controller.setFrameStallLimit(kLimitMs);
+        QSignalSpy frames(&controller, &CameraController::frameReady);
+        static QStringList lines;
+        lines.clear();
+        static QtMessageHandler previous = nullptr;
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (text.startsWith(QStringLiteral("[camera] Seit ")))
+                lines.append(text);
+            else if (type != QtInfoMsg)
+                previous(type, context, text);
+        });
+        controller.startCamera();
+        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 3, test::scaledMs(60000));
+        lines.clear();
+        QThread::msleep(2 * kLimitMs);
+        // The watch looks at the flow before the held thread takes a waiting frame.
+        QVERIFY(QMetaObject::invokeMethod(&controller, "checkFrameFlow", Qt::DirectConnection));
+        const QStringList said = lines;
+        const qsizetype before = frames.size();
+        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= before + 3, test::scaledMs(10000));
+        qInstallMessageHandler(previous);
+        controller.stopCamera();
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().endsWith(QStringLiteral("der Kamerapfad bleibt")), qPrintable(said.first()));
     }
 
     // A camera that gives one frame at each opening and then none does not count as delivering

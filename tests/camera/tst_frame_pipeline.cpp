@@ -14,6 +14,7 @@
 #include <atomic>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 
 using namespace klarvis;
 using namespace klarvis::test;
@@ -269,6 +270,57 @@ private slots:
         QVERIFY(pipeline.lastFrame().isNull());
     }
 
+    // A picture found current is handed on before close() or discardQueued() returns, never
+    // after: a receiver that clears its picture once the call returned (a stop, a calibration
+    // start) is not handed an old one behind its back. The worker is held inside the hand-over,
+    // after the picture was found current, while the GUI thread's call is made.
+    void noOldPictureAfterTheCallReturned_data()
+    {
+        QTest::addColumn<bool>("close");
+        QTest::newRow("close") << true;
+        QTest::newRow("discard") << false;
+    }
+
+    void noOldPictureAfterTheCallReturned()
+    {
+        QFETCH(bool, close);
+        Recorder recorder;
+        WorkerGate gate;
+        std::atomic<bool> callReturned{false};
+        std::atomic<int> handedAfterReturn{0};
+        FramePipelineCallbacks callbacks = recorder.callbacks();
+        const auto recordInfo = callbacks.frameInfoChanged;
+        callbacks.frameInfoChanged = [&](const QString& info) {
+            recordInfo(info);
+            gate.enterAndWait();
+        };
+        const auto recordPicture = callbacks.frameReady;
+        callbacks.frameReady = [&](const QImage& image) {
+            if (callReturned)
+                ++handedAfterReturn;
+            recordPicture(image);
+        };
+        FramePipeline pipeline(callbacks);
+        pipeline.open();
+        QVERIFY(offer(pipeline, solid(QSize(16, 16), red)));
+        QVERIFY(gate.waitEntered());
+        std::thread gui([&] {
+            if (close)
+                pipeline.close();
+            else
+                pipeline.discardQueued();
+            callReturned = true;
+        });
+        // The call waits for the hand-over it overlaps; given the time, a call that did not
+        // would have returned.
+        const bool returnedWhileHeld = QTest::qWaitFor([&] { return callReturned.load(); }, test::scaledMs(500));
+        gate.open();
+        gui.join();
+        QTRY_COMPARE(recorder.frames(), 1);
+        QCOMPARE(handedAfterReturn.load(), 0);
+        QVERIFY(!returnedWhileHeld);
+    }
+
     // A published picture that every receiver let go of carries a later frame; one that is still
     // held, by a receiver or as the last frame, never does.
     void releasedPicturesCarryLaterFrames()
@@ -321,14 +373,21 @@ private slots:
         pipeline.open();
         QVERIFY(offer(pipeline, solid(QSize(16, 8), qRgb(255, 255, 255)), true, settings));
         QVERIFY(gate.waitEntered());
-        pipeline.open(); // a newer generation: an analysed frame is shown all the same
+        // The calibration starts again while the frame is analysed: its marks belong to the run
+        // before and are not shown; its size is still said.
+        pipeline.discardQueued();
         gate.open();
+        QTRY_COMPARE(recorder.infos(), QStringList{"16 x 8"});
+        QTest::qWait(100);
+        QCOMPARE(recorder.frames(), 0);
+        // A frame of the new run is shown.
+        QVERIFY(offer(pipeline, solid(QSize(16, 8), qRgb(255, 255, 255)), true, settings));
         QTRY_COMPARE(recorder.frames(), 1);
         QCOMPARE(recorder.frame(0).topLeft, blue);
         QCOMPARE(recorder.frame(0).bottomRight, qRgb(200, 200, 200));
-        QCOMPARE(recorder.infos(), QStringList{"16 x 8"});
+        QCOMPARE(recorder.infos(), (QStringList{"16 x 8", "16 x 8"}));
         QVERIFY(pipeline.lastFrame().isNull());
-        QCOMPARE(analysed.load(), 1);
+        QCOMPARE(analysed.load(), 2);
         // The analysis saw the adjusted picture and the settings the frame came with.
         QCOMPARE(analysedPixel, cv::Vec3b(200, 200, 200));
         QCOMPARE(analysedBrightness, -55);
