@@ -23,10 +23,18 @@ Item {
     // The room the window leaves the strip below its top; the preset list scrolls inside what
     // is left of it, so that no chip lies beyond the window's edge or under a control there.
     property real maximumHeight: Window.window ? Window.height - y : Infinity
+    // The room the window leaves the strip to its right; a strip given less than it would take
+    // is as narrow as that, its names elided, so that it never lies over what is beside it.
+    property real maximumWidth: Infinity
 
-    // The chips are rebuilt from this copy, after an open rename has been closed: a rebuilt list
-    // may hold another preset at the renamed index, and Enter must never rename that one.
+    // The chips follow this copy, after an open rename has been closed: a changed list may hold
+    // another preset at the renamed index, and Enter must never rename that one.
     property var presets: []
+    // When the last "×" took its preset: the list closes up under the pointer, and the second
+    // click of a double click must not take the preset that moved there.
+    property real _removedAt: -Infinity
+    // Qt 6.4's type information knows the style hints only as an object.
+    readonly property var _styleHints: Qt.styleHints
 
     // The list's height and its widest chip, worked out from the presets without a chip for each:
     // the plate keeps the size a column of all the chips would have.
@@ -64,14 +72,51 @@ Item {
 
     function _takePresets() {
         renamingIndex = -1
-        presets = Collimation.focusPresets
+        const next = _entries(Collimation.focusPresets)
+        const edit = Rules.listEdit(presets, next)
+        presets = next
+        // Only the rows that changed change, so the list keeps its place across a removal, a
+        // rename or an update. Another list altogether (another camera or telescope) starts at
+        // its top.
+        if (presetModel.count === 0 || (edit.removed > 1 && edit.inserted.length > 1)) {
+            presetModel.clear()
+            if (next.length > 0)
+                presetModel.append(next)
+            presetCol.positionViewAtBeginning()
+            return
+        }
+        const changed = Math.min(edit.removed, edit.inserted.length)
+        for (let i = 0; i < changed; ++i)
+            presetModel.set(edit.at + i, edit.inserted[i])
+        if (edit.removed > changed)
+            presetModel.remove(edit.at + changed, edit.removed - changed)
+        for (let i = changed; i < edit.inserted.length; ++i)
+            presetModel.insert(edit.at + i, edit.inserted[i])
     }
 
-    width: Rules.stripWidth(layoutCol.implicitWidth)
+    // The backend's list as plain objects of the model's roles.
+    function _entries(list) {
+        return list.map(p => ({ name: p.name, focusValue: p.focusValue, hasMarkers: p.hasMarkers }))
+    }
+
+    function _removePreset(index) {
+        const now = Date.now()
+        if (now - _removedAt < _styleHints.mouseDoubleClickInterval)
+            return
+        _removedAt = now
+        Collimation.removeFocusPreset(index)
+    }
+
+    width: Rules.stripWidth(layoutCol.implicitWidth, maximumWidth)
     implicitHeight: layoutCol.implicitHeight
     height: Math.min(implicitHeight, Math.max(0, maximumHeight))
 
-    Component.onCompleted: presets = Collimation.focusPresets
+    Component.onCompleted: _takePresets()
+
+    // The list the chips show; it changes row by row (see _takePresets).
+    ListModel {
+        id: presetModel
+    }
 
     Connections {
         target: Collimation
@@ -289,6 +334,9 @@ Item {
             Layout.minimumHeight: strip.chipHeight + 2 * strip.platePadding
             implicitWidth: strip._widestChip + 2 * strip.platePadding
             implicitHeight: strip._listHeight + 2 * strip.platePadding
+            // The layout gives the plate its height. Until it has, the plate must not take its
+            // implicit height, that of all the chips: the list would build every chip once.
+            height: 0
             visible: strip.presets.length > 0
 
             ContrastPlate {
@@ -308,7 +356,7 @@ Item {
                 interactive: contentHeight > height
                 boundsBehavior: Flickable.StopAtBounds
                 cacheBuffer: 0
-                model: strip.presets
+                model: presetModel
 
                 ScrollBar.vertical: ScrollBar {
                     objectName: "presetScrollBar"
@@ -326,7 +374,9 @@ Item {
                     objectName: "chip" + index
 
                     required property int index
-                    required property var modelData
+                    required property string name
+                    required property real focusValue
+                    required property bool hasMarkers
                     readonly property bool renaming: strip.renamingIndex === index
                     readonly property bool showsUpdate:
                         Rules.showsUpdate(index, Collimation.activeFocusPresetIndex,
@@ -335,7 +385,7 @@ Item {
                     function openRename() {
                         strip.renamingIndex = index
                         const field = renameLoader.item
-                        field.text = modelData.name
+                        field.text = chip.name
                         field.forceActiveFocus()
                         field.selectAll()
                     }
@@ -370,7 +420,7 @@ Item {
                         onClicked: Collimation.applyFocusPreset(chip.index)
                         onDoubleClicked: chip.openRename()
 
-                        ToolTip.text: chip.modelData.hasMarkers
+                        ToolTip.text: chip.hasMarkers
                             ? qsTr("Klick: Fokus + Markierungen anfahren\nDoppelklick: umbenennen")
                             : qsTr("Klick: nur Fokus anfahren\nDoppelklick: umbenennen")
                         ToolTip.visible: containsMouse && Settings.showTooltips && !chip.renaming
@@ -412,7 +462,7 @@ Item {
                                 anchors.fill: parent
                                 hoverEnabled: true
                                 cursorShape: Qt.PointingHandCursor
-                                onClicked: Collimation.removeFocusPreset(chip.index)
+                                onClicked: strip._removePreset(chip.index)
 
                                 ToolTip.text: qsTr("Preset entfernen")
                                 ToolTip.visible: containsMouse && Settings.showTooltips
@@ -472,7 +522,7 @@ Item {
                             Layout.alignment: Qt.AlignVCenter
                             // The user's own text: plain, never markup.
                             textFormat: Text.PlainText
-                            text: chip.modelData.name
+                            text: chip.name
                             color: "white"
                             font.pixelSize: 12
                             font.bold: true
@@ -493,7 +543,7 @@ Item {
                                 id: valueLabel
                                 objectName: "valueLabel"
                                 anchors.centerIn: parent
-                                text: Rules.valueText(chip.modelData.focusValue)
+                                text: Rules.valueText(chip.focusValue)
                                 color: Theme.plateText
                                 font.pixelSize: 11
                                 font.family: Theme.monoFont

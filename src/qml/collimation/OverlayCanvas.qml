@@ -317,6 +317,9 @@ Item {
         target: null
         acceptedButtons: Qt.LeftButton
         enabled: !Collimation.focusTapModeActive
+        // A press that a control over the picture took (a chip of the preset strip, the zoom bar)
+        // stays that control's: the handler sees it too, but never takes it over.
+        grabPermissions: PointerHandler.CanTakeOverFromHandlersOfDifferentType | PointerHandler.ApprovesTakeOverByAnything
         onActiveChanged: {
             if (active)
                 overlayCanvas.beginDrag(centroid.pressPosition.x, centroid.pressPosition.y)

@@ -8,9 +8,30 @@ var chipSpacing = 4
 // The chip row's 2 px left and 6 px right margins.
 var chipMargins = 8
 
-// The strip grows with its widest row and elides names beyond the largest width.
-function stripWidth(contentWidth) {
-    return Math.max(minWidth, Math.min(maxWidth, contentWidth))
+// The strip grows with its widest row and elides names beyond the largest width. Where the
+// window leaves it less `room` than that, it is as narrow as the room, names elided.
+function stripWidth(contentWidth, room) {
+    const limit = room === undefined ? Infinity : Math.max(0, room)
+    return Math.min(limit, Math.max(minWidth, Math.min(maxWidth, contentWidth)))
+}
+
+// Whether two entries of the preset list show alike.
+function sameEntry(a, b) {
+    return a.name === b.name && a.focusValue === b.focusValue && a.hasMarkers === b.hasMarkers
+}
+
+// What turns the list `from` into the list `to`, so that a view of it changes only the rows that
+// changed and keeps its place: the entries both lists share at their start and at their end stay;
+// from `at` on, `removed` entries of `from` give way to the entries `inserted`.
+function listEdit(from, to) {
+    let head = 0
+    while (head < from.length && head < to.length && sameEntry(from[head], to[head]))
+        ++head
+    let tail = 0
+    while (tail < from.length - head && tail < to.length - head
+           && sameEntry(from[from.length - 1 - tail], to[to.length - 1 - tail]))
+        ++tail
+    return { at: head, removed: from.length - head - tail, inserted: to.slice(head, to.length - tail) }
 }
 
 // A chip is as wide as its visible elements with the spacing between them and its margins.

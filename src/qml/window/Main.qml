@@ -338,25 +338,27 @@ ApplicationWindow {
         onRequestInstall: window.openUpdateInstall()
     }
 
-    FocusPresetOverlay {
-        id: focusPresetOverlay
-        objectName: "focusPresetOverlay"
+    // The preset strip is built when the collimation page opens: a start with many presets
+    // builds none of their chips.
+    Loader {
+        id: presetStripLoader
+        objectName: "presetStripLoader"
         z: 6
         anchors.top: topBar.bottom
         anchors.topMargin: 12
         anchors.left: leftPanel.right
         anchors.leftMargin: 12
-        // It ends above the zoom bar, and above the right panel's handle where it reaches over
-        // that, so that both stay free; its list scrolls in what is left.
-        maximumHeight: {
-            let bottom = zoomControl.y - 12
-            const handle = rightPanel.handleItem
-            const handleLeft = rightPanel.x + handle.parent.x + handle.x
-            if (x + width + 12 > handleLeft)
-                bottom = Math.min(bottom, rightPanel.y + handle.parent.y + handle.y - 12)
-            return bottom - y
+        active: window.page === "collimation"
+
+        sourceComponent: FocusPresetOverlay {
+            objectName: "focusPresetOverlay"
+            // It keeps 12 px clear of the right panel, open or folded, and ends above the zoom
+            // bar, so that it never lies over their controls; its list scrolls in the height
+            // left, and its names are elided in the width left.
+            maximumWidth: rightPanel.x - 12 - presetStripLoader.x
+            maximumHeight: zoomControl.y - 12 - presetStripLoader.y
+            visible: Collimation.running
         }
-        visible: Collimation.running
     }
 
     // The zoom bar and the screenshot button (z 6) of the live view belong here, below the page

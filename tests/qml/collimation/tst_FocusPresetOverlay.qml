@@ -341,7 +341,90 @@ TestCase {
         compare(strip.renamingIndex, -1)
         keyClick(Qt.Key_Return)
         compare(names(), ["B", "C"])
-        verify(!findChild(chip(strip, 0), "renameField"))
+        // The closed field goes with the next deferred deletion.
+        tryVerify(() => !findChild(chip(strip, 0), "renameField"))
+    }
+
+    // Forty presets, the list scrolled so that the one at place 22 is first: a change of the list,
+    // made in the strip or by the controller, leaves the list where it was; the removed preset's
+    // place goes to the next one.
+    function test_listKeepsItsPlace_data() {
+        return [
+            { tag: "removed by the controller", act: "remove", first: "P24" },
+            { tag: "removed by its cross", act: "cross", first: "P24" },
+            { tag: "renamed by the controller", act: "rename", first: "Neu" },
+            { tag: "renamed in its field", act: "field", first: "Neu" },
+            { tag: "updated", act: "update", first: "P23" },
+            { tag: "applied", act: "apply", first: "P23" },
+            { tag: "one added", act: "add", first: "P23" },
+        ]
+    }
+
+    function test_listKeepsItsPlace(data) {
+        for (let i = 1; i <= 40; ++i) {
+            Collimation.focusValue = i
+            Collimation.addFocusPreset("P" + i)
+        }
+        const strip = createTemporaryObject(stripComponent, testCase)
+        const list = findChild(strip, "presetCol")
+        settle(strip)
+        verify(list.interactive, "the list does not scroll")
+        list.positionViewAtIndex(22, ListView.Beginning)
+        settle(strip)
+        const place = list.contentY
+        verify(place > 0)
+        const first = () => list.itemAt(list.width / 2, list.contentY + 1)
+        compare(first().index, 22)
+        const c = chip(strip, 22)
+        if (data.act === "remove") {
+            Collimation.removeFocusPreset(22)
+        } else if (data.act === "cross") {
+            mouseClick(findChild(c, "removeMouse"))
+        } else if (data.act === "rename") {
+            Collimation.renameFocusPreset(22, "Neu")
+        } else if (data.act === "field") {
+            mouseDoubleClickSequence(findChild(c, "chipMouse"))
+            findChild(c, "renameField").text = "Neu"
+            keyClick(Qt.Key_Return)
+        } else if (data.act === "update") {
+            Collimation.applyFocusPreset(22)
+            Collimation.focusValue = 777
+            Collimation.updateFocusPreset(22)
+            compare(Collimation.focusPresets[22].focusValue, 777)
+        } else if (data.act === "apply") {
+            mouseClick(findChild(c, "chipMouse"))
+            compare(Collimation.activeFocusPresetIndex, 22)
+        } else if (data.act === "add") {
+            Collimation.addFocusPreset("P41")
+        }
+        settle(strip)
+        compare(list.contentY, place)
+        compare(first().index, 22)
+        compare(first().name, data.first)
+    }
+
+    // A double click on a cross takes its preset only: the list closes up under the pointer, and
+    // the second click lands on the cross of the preset that moved there. A click after the
+    // double-click interval is a deliberate one and removes.
+    function test_doubleClickOnCrossRemovesOne() {
+        for (let i = 1; i <= 40; ++i)
+            Collimation.addFocusPreset("P" + i)
+        const strip = createTemporaryObject(stripComponent, testCase)
+        const list = findChild(strip, "presetCol")
+        settle(strip)
+        list.positionViewAtIndex(24, ListView.Beginning)
+        settle(strip)
+        const cross = findChild(chip(strip, 26), "removeMouse")
+        const spot = cross.mapToItem(testCase, cross.width / 2, cross.height / 2)
+        mouseDoubleClickSequence(testCase, spot.x, spot.y)
+        compare(names().length, 39)
+        verify(names().indexOf("P27") < 0)
+        compare(names()[26], "P28")
+        wait(Qt.styleHints.mouseDoubleClickInterval + 50)
+        settle(strip)
+        mouseClick(testCase, spot.x, spot.y)
+        compare(names().length, 38)
+        verify(names().indexOf("P28") < 0)
     }
 
     function test_namesArePlainText() {

@@ -1333,7 +1333,8 @@ TestCase {
 
     // More presets than the window's height holds: the strip ends inside the window, above the
     // zoom bar and the footer and clear of the right panel's handle; its list scrolls under the
-    // wheel and a drag, so the last preset comes into view, and a click on it applies it.
+    // wheel and a drag, so the last preset comes into view, and a click on it applies it. The
+    // picture's drag handler beneath, for dragging a marker, takes no drag of the list.
     function test_presetStripReachesEveryPreset_data() {
         return [
             { tag: "wheel", how: "wheel" },
@@ -1353,6 +1354,9 @@ TestCase {
             Collimation.focusValue = 500
             const strip = Helpers.part(testCase, w, "focusPresetOverlay")
             strip.visible = true
+            // The picture's overlay lies under the strip, as while a camera delivers: its drag and
+            // tap handlers see the strip's presses too.
+            Helpers.part(testCase, w, "overlayCanvas").visible = true
             const bar = Helpers.part(testCase, w, "zoomControl")
             bar.running = true
             tryVerify(() => bar.visible, 2000 * testTimeoutFactor, "the zoom bar is not shown")
@@ -1391,6 +1395,53 @@ TestCase {
             while (Collimation.focusPresets.length > 0)
                 Collimation.removeFocusPreset(0)
             Collimation.focusValue = focus
+        }
+    }
+
+    // Forty presets with long names: with both panels open, and with either one folded, the strip
+    // lies clear of both panels, its names elided, and a click on the right panel's edge beside
+    // it reaches the panel, not a preset.
+    function test_presetStripLeavesThePanelsFree_data() {
+        return [
+            { tag: "both open", left: true, right: true },
+            { tag: "right folded", left: true, right: false },
+            { tag: "left folded", left: false, right: true },
+        ]
+    }
+
+    function test_presetStripLeavesThePanelsFree(data) {
+        Settings.cameraPanelExpandedAtStart = data.left
+        Settings.overlayPanelExpandedAtStart = data.right
+        const w = openMain()
+        w.collimateDirectly()
+        try {
+            for (let i = 1; i <= 40; ++i)
+                Collimation.addFocusPreset("Preset " + (i < 10 ? "0" : "") + i + " Saturn mit Barlow 2x am Dachfenster")
+            const strip = Helpers.part(testCase, w, "focusPresetOverlay")
+            strip.visible = true
+            const left = Helpers.part(testCase, w, "leftPanel")
+            const right = Helpers.part(testCase, w, "rightPanel")
+            tryCompare(left, "width", data.left ? left.shownContentWidth + left.handleWidth : left.handleWidth)
+            tryCompare(right, "width", data.right ? right.shownContentWidth + right.handleWidth : right.handleWidth)
+            const list = findChild(strip, "presetCol")
+            Helpers.settle(testCase, list)
+            waitForRendering(w.contentItem)
+            const shown = sceneRect(strip)
+            for (const [name, panel] of [["left", left], ["right", right]]) {
+                const r = sceneRect(panel)
+                verify(!overlaps(shown, r), "the strip " + text(shown) + " lies over the " + name + " panel " + text(r))
+            }
+            verify(shown.width >= Math.min(strip.minWidth, right.x - 12 - shown.x) - 0.5, "the strip is " + shown.width + " px wide")
+            const name = findChild(list.itemAtIndex(0), "nameLabel")
+            verify(name.truncated || shown.width === strip.maxWidth, "the name is not elided in " + shown.width + " px")
+            // Beside the strip, the right panel's edge takes the click: no preset is applied.
+            const active = Collimation.activeFocusPresetIndex
+            const y = shown.y + shown.height - strip.chipHeight
+            mouseClick(w.contentItem, right.x + 2, y)
+            compare(Collimation.activeFocusPresetIndex, active)
+        } finally {
+            while (Collimation.focusPresets.length > 0)
+                Collimation.removeFocusPreset(0)
         }
     }
 
