@@ -89,6 +89,7 @@ Main {
             main.y = 0
             main.width = 1920
             main.height = 1080
+            main.collimateDirectly()
             Collimation.selectedResolutionIndex = main.resolutionIndex(1280)
             Collimation.startCamera()
             console.warn("started " + Collimation.running)
