@@ -9,7 +9,8 @@ packages=(
   # Qt 6.4: libraries and build tools
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-multimedia-dev qt6-svg-dev qt6-shadertools-dev qt6-l10n-tools qt6-tools-dev
-  # the object hook a test counts the objects of a start with
+  # the object hook a test counts the objects of a start with; the graphics layer's texture
+  # interface, through which the live picture reuses its texture
   qt6-base-private-dev
   # Qt's own texts (dialog buttons, file and colour dialogs) in the interface's languages
   qt6-translations-l10n

@@ -2,7 +2,6 @@
 
 #include "app/app_context.h"
 #include "app/desktop_identity.h"
-#include "app/large_blocks.h"
 #include "app/save_leftovers.h"
 #include "app/startup_status.h"
 #include "app/unix_signal_watcher.h"
@@ -597,7 +596,6 @@ QUrl defaultMainUrl()
 
 int runApplication(int argc, char** argv, const QUrl& mainUrl)
 {
-    returnLargeBlocksToSystem();
     setNames();
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const int folderError = makeDataFolder(dataFolder);
