@@ -1027,7 +1027,17 @@ int main()
         const QStringList wantedList = components.captured(1).simplified().split(' ');
         const QSet<QString> wanted(wantedList.begin(), wantedList.end());
         const QRegularExpression configRx(QStringLiteral("/cmake/Qt6(\\w+)/Qt6\\1Config\\.cmake$"));
+        // A private-headers package brings no module of its own: it is used where a target links
+        // a module's private part.
+        const QString buildFiles = readText(sourceDir + QStringLiteral("/src/CMakeLists.txt"))
+                                   + readText(sourceDir + QStringLiteral("/tests/CMakeLists.txt"));
+        const bool privatePartsLinked =
+            buildFiles.contains(QRegularExpression(QStringLiteral("Qt6::\\w+Private\\b")));
         for (const QString& package : listed.filter(QRegularExpression(QStringLiteral("^qt6-.*-dev$")))) {
+            if (package.endsWith(QLatin1String("-private-dev"))) {
+                QVERIFY2(privatePartsLinked, qPrintable(package + QStringLiteral(" listed, no private part linked")));
+                continue;
+            }
             QStringList provided;
             for (const QString& file : dpkgQuery({QStringLiteral("-L"), package})) {
                 const QRegularExpressionMatch m = configRx.match(file);
