@@ -181,24 +181,6 @@ void HeldVersions::addUnsaid(const DataNotice& notice)
     emit unsaidAdded();
 }
 
-SetAside HeldVersions::keepOtherVersion(const QString& path)
-{
-    SetAside result;
-    result.ok = true;
-    struct stat info = {};
-    // Taken away meanwhile, or no version held to compare with: nothing to keep.
-    if (!comparesBeforeReplacing(path) || ::lstat(QFile::encodeName(path).constData(), &info) != 0
-        || isHeldVersion(path, path))
-        return result;
-    const FileBytes now = readRegularFile(path, kMaxProfilesFileBytes);
-    // The copy is for the user as the file was: with its permissions.
-    const SetAside kept = now.status == ReadStatus::Ok && S_ISREG(info.st_mode)
-        ? copyAside(path, now.bytes, kOtherVersionSuffix, info.st_mode & 0777)
-        : setAside(path, kOtherVersionSuffix);
-    reportKept(path, kept);
-    return kept;
-}
-
 void HeldVersions::saved(const QString& path, const QByteArray& digest, qint64 size)
 {
     {

@@ -58,10 +58,6 @@ public:
     // end of a run takes what no window could say any more, for the next start to say.
     QList<DataNotice> takeUnsaid();
     static constexpr qsizetype kMaxUnsaid = 32;
-    // For SaveFile where the file system cannot exchange: before `path` is replaced, keeps what
-    // lies there when it is a held file and not the version held. `ok` when the save may go ahead
-    // (`path` names the copy, if one was made); else nothing was kept and the file must stay.
-    SetAside keepOtherVersion(const QString& path);
     // For SaveFile: `path` now holds the `size` bytes of `digest` (SHA-256), written by the
     // program. A file saved whole is whole, whether its version is held or not (a backup).
     void saved(const QString& path, const QByteArray& digest, qint64 size);
