@@ -41,7 +41,7 @@ using namespace klarvis;
 
 namespace {
 
-constexpr const char* kLiveRoot = R"(
+const QByteArray kLiveRoot = R"(
 import QtQuick
 import KlarVis
 
@@ -53,14 +53,7 @@ Main {
     property int shown: 0
     property bool fresh: false
 
-    function resolutionIndex(width) {
-        const options = Collimation.resolutionOptions
-        for (let i = 0; i < options.length; ++i) {
-            if (options[i].startsWith(width + " "))
-                return i
-        }
-        return -1
-    }
+)" + QByteArray(test::kResolutionIndexFunction) + R"(
 
     property Connections pictures: Connections {
         target: Collimation.controller

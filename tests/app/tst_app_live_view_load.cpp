@@ -23,7 +23,7 @@ using namespace klarvis::test;
 
 namespace {
 
-constexpr const char* kLiveRoot = R"(
+const QByteArray kLiveRoot = R"(
 import QtQuick
 import KlarVis
 
@@ -31,14 +31,7 @@ Main {
     id: main
     property int shown: 0
 
-    function resolutionIndex(width) {
-        const options = Collimation.resolutionOptions
-        for (let i = 0; i < options.length; ++i) {
-            if (options[i].startsWith(width + " "))
-                return i
-        }
-        return -1
-    }
+)" + QByteArray(test::kResolutionIndexFunction) + R"(
 
     // Beside the live view's own receiver: each picture holds the window longer than a frame lasts.
     property Connections slowWindow: Connections {

@@ -26,7 +26,7 @@ namespace {
 // At the end a START at 1280 x 720 until a frame of that size comes, 320 x 240 while the camera
 // runs until a frame of that size comes, then a last STOP, said first, for the test to send
 // SIGTERM while it runs.
-constexpr const char* kPressingRoot = R"(
+const QByteArray kPressingRoot = R"(
 import QtQuick
 import KlarVis
 
@@ -39,14 +39,7 @@ Main {
     readonly property var afterStart: [40, 90, 150, 220, 320, 500, 900, 1500]
     readonly property var afterStop: [0, 50, 150]
 
-    function resolutionIndex(width) {
-        const options = Collimation.resolutionOptions
-        for (let i = 0; i < options.length; ++i) {
-            if (options[i].startsWith(width + " "))
-                return i
-        }
-        return -1
-    }
+)" + QByteArray(test::kResolutionIndexFunction) + R"(
 
     property Connections frameCount: Connections {
         target: Collimation

@@ -94,6 +94,16 @@ bool isQueue(GstElement* element)
     return factory && std::strcmp(GST_OBJECT_NAME(factory), "queue") == 0;
 }
 
+// The test camera at its smallest size: the sessions here watch the frame flow, not the picture.
+AppSettings smallTestCamera()
+{
+    AppSettings settings;
+    settings.camera.cameraName = QStringLiteral("Testkamera");
+    settings.camera.cameraResolutionX = 320;
+    settings.camera.cameraResolutionY = 240;
+    return settings;
+}
+
 } // namespace
 
 class TestCameraSession : public QObject
@@ -196,10 +206,7 @@ private slots:
         const gulong hook = g_signal_add_emission_hook(g_signal_lookup("element-added", GST_TYPE_BIN), 0,
                                                        rememberPipeline, &seen, nullptr);
         CameraController controller(nullptr, nullptr);
-        AppSettings settings;
-        settings.camera.cameraName = QStringLiteral("Testkamera");
-        settings.camera.cameraResolutionX = 320;
-        settings.camera.cameraResolutionY = 240;
+        AppSettings settings = smallTestCamera();
         controller.setSettings(settings);
         QSignalSpy frames(&controller, &CameraController::frameReady);
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^\\[CameraCaps\\]"));
@@ -267,10 +274,7 @@ private slots:
             ? qEnvironmentVariableIntValue("KLARVIS_QUICK_CYCLES")
             : 10;
         CameraController controller(hardwareControls ? makeCameraBackend() : nullptr, nullptr);
-        AppSettings settings;
-        settings.camera.cameraName = QStringLiteral("Testkamera");
-        settings.camera.cameraResolutionX = 320;
-        settings.camera.cameraResolutionY = 240;
+        AppSettings settings = smallTestCamera();
         settings.camera.focusValue = 40;
         controller.setSettings(settings);
         QSignalSpy frames(&controller, &CameraController::frameReady);
@@ -322,10 +326,7 @@ private slots:
         constexpr int kFramesPerOpening = 5;
         qputenv("KLARVIS_TEST_CAMERA_FRAMES", QByteArray::number(kFramesPerOpening));
         CameraController controller(nullptr, nullptr);
-        AppSettings settings;
-        settings.camera.cameraName = QStringLiteral("Testkamera");
-        settings.camera.cameraResolutionX = 320;
-        settings.camera.cameraResolutionY = 240;
+        AppSettings settings = smallTestCamera();
         controller.setSettings(settings);
         controller.setFrameStallLimit(1500);
         QSignalSpy frames(&controller, &CameraController::frameReady);
@@ -350,10 +351,7 @@ private slots:
     {
         constexpr int kLimitMs = 1000;
         CameraController controller(nullptr, nullptr);
-        AppSettings settings;
-        settings.camera.cameraName = QStringLiteral("Testkamera");
-        settings.camera.cameraResolutionX = 320;
-        settings.camera.cameraResolutionY = 240;
+        AppSettings settings = smallTestCamera();
         controller.setSettings(settings);
         controller.setFrameStallLimit(kLimitMs);
         QSignalSpy frames(&controller, &CameraController::frameReady);
@@ -390,10 +388,7 @@ private slots:
         constexpr int kLimitMs = 1000;
         qputenv("KLARVIS_TEST_CAMERA_FRAMES", "1");
         CameraController controller(nullptr, nullptr);
-        AppSettings settings;
-        settings.camera.cameraName = QStringLiteral("Testkamera");
-        settings.camera.cameraResolutionX = 320;
-        settings.camera.cameraResolutionY = 240;
+        AppSettings settings = smallTestCamera();
         controller.setSettings(settings);
         controller.setFrameStallLimit(kLimitMs);
         QSignalSpy frames(&controller, &CameraController::frameReady);
@@ -442,10 +437,7 @@ private slots:
         constexpr qint64 kStillMs = 3000;
         qputenv("KLARVIS_TEST_CAMERA_FRAMES", "15");
         CameraController controller(nullptr, nullptr);
-        AppSettings settings;
-        settings.camera.cameraName = QStringLiteral("Testkamera");
-        settings.camera.cameraResolutionX = 320;
-        settings.camera.cameraResolutionY = 240;
+        AppSettings settings = smallTestCamera();
         controller.setSettings(settings);
         controller.setFrameStallLimit(kLimitMs);
         static QElapsedTimer clock;

@@ -91,14 +91,23 @@ QString ownerOf(const QString& path)
     return {};
 }
 
-// Runs `program` in `dir` with `env` added; its standard output and error, or a null string when it
-// failed or hung.
-QString runIn(const QString& dir, const QString& program, const QStringList& arguments, const QStringList& env = {})
+// `environment` with the "NAME=value" entries of `env` set.
+QProcessEnvironment withEntries(QProcessEnvironment environment, const QStringList& env)
+{
+    for (const QString& entry : env)
+        environment.insert(entry.section('=', 0, 0), entry.section('=', 1));
+    return environment;
+}
+
+// Runs `program` in `dir` with `environment`: its standard output and error, or a null string
+// when it failed or hung.
+QString runWith(const QString& dir, const QString& program, const QStringList& arguments,
+                const QProcessEnvironment& environment)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setWorkingDirectory(dir);
-    process.setEnvironment(QProcess::systemEnvironment() + env);
+    process.setProcessEnvironment(environment);
     // Where it was, should CTest end the test at its limit: it shows what was said.
     qInfo().noquote() << "running" << program << arguments.join(' ');
     process.start(program, arguments);
@@ -113,6 +122,13 @@ QString runIn(const QString& dir, const QString& program, const QStringList& arg
     return {};
 }
 
+// Runs `program` in `dir` with `env` added; its standard output and error, or a null string when it
+// failed or hung.
+QString runIn(const QString& dir, const QString& program, const QStringList& arguments, const QStringList& env = {})
+{
+    return runWith(dir, program, arguments, withEntries(QProcessEnvironment::systemEnvironment(), env));
+}
+
 // Runs `program` in `dir` with the test's environment less the suite's own factor and jobs, and
 // `env` set; its standard output and error, or a null string when it failed or hung.
 QString runClean(const QString& dir, const QString& program, const QStringList& arguments,
@@ -122,23 +138,7 @@ QString runClean(const QString& dir, const QString& program, const QStringList& 
     for (const char* name : {"KLARVIS_TEST_TIMEOUT_FACTOR", "KLARVIS_TEST_CONFIGURED_FACTOR",
                              "KLARVIS_TEST_FUNCTION_SECONDS", "QTEST_FUNCTION_TIMEOUT", "KLARVIS_JOBS"})
         environment.remove(QString::fromLatin1(name));
-    for (const QString& entry : env)
-        environment.insert(entry.section('=', 0, 0), entry.section('=', 1));
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.setWorkingDirectory(dir);
-    process.setProcessEnvironment(environment);
-    qInfo().noquote() << "running" << program << arguments.join(' ');
-    process.start(program, arguments);
-    // Bounds a hang only.
-    const bool finished = process.waitForFinished(klarvis::test::scaledMs(240000));
-    const QString text = QString::fromUtf8(process.readAll());
-    if (!finished)
-        process.kill();
-    if (finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
-        return text.isNull() ? QStringLiteral("") : text;
-    qInfo().noquote() << program << arguments.join(' ') << "said:" << text;
-    return {};
+    return runWith(dir, program, arguments, withEntries(environment, env));
 }
 
 // The first processor this process may run on.
