@@ -1090,25 +1090,7 @@ E-mail addresses and your home folder are masked before sending.</translation>
     </message>
 </context>
 <context>
-    <name>FocusPresetOverlay</name>
-    <message>
-        <source>Fokus-Preset anlegen</source>
-        <translation>Create focus preset</translation>
-    </message>
-    <message>
-        <source>Fokus-Antippen aktiv – ins Bild auf eine Struktur klicken stellt dort scharf.
-Klick hier zum Deaktivieren.</source>
-        <translation>Tap-to-focus active — click a structure in the image to focus there.
-Click here to deactivate.</translation>
-    </message>
-    <message>
-        <source>Fokus-Antippen aktivieren – danach ins Bild auf eine Struktur klicken, um dort scharfzustellen.</source>
-        <translation>Activate tap-to-focus — then click a structure in the image to focus there.</translation>
-    </message>
-    <message>
-        <source>Name (Enter)</source>
-        <translation>Name (Enter)</translation>
-    </message>
+    <name>FocusPresetChip</name>
     <message>
         <source>Klick: Fokus + Markierungen anfahren
 Doppelklick: umbenennen</source>
@@ -1128,6 +1110,27 @@ Double-click: rename</translation>
     <message>
         <source>Preset mit aktuellem Stand aktualisieren</source>
         <translation>Update preset with current settings</translation>
+    </message>
+</context>
+<context>
+    <name>FocusPresetOverlay</name>
+    <message>
+        <source>Fokus-Preset anlegen</source>
+        <translation>Create focus preset</translation>
+    </message>
+    <message>
+        <source>Fokus-Antippen aktiv – ins Bild auf eine Struktur klicken stellt dort scharf.
+Klick hier zum Deaktivieren.</source>
+        <translation>Tap-to-focus active — click a structure in the image to focus there.
+Click here to deactivate.</translation>
+    </message>
+    <message>
+        <source>Fokus-Antippen aktivieren – danach ins Bild auf eine Struktur klicken, um dort scharfzustellen.</source>
+        <translation>Activate tap-to-focus — then click a structure in the image to focus there.</translation>
+    </message>
+    <message>
+        <source>Name (Enter)</source>
+        <translation>Name (Enter)</translation>
     </message>
 </context>
 <context>

@@ -1090,25 +1090,7 @@ Las direcciones de correo y tu carpeta personal se ocultan antes del envío.</tr
     </message>
 </context>
 <context>
-    <name>FocusPresetOverlay</name>
-    <message>
-        <source>Fokus-Preset anlegen</source>
-        <translation>Crear preajuste de enfoque</translation>
-    </message>
-    <message>
-        <source>Fokus-Antippen aktiv – ins Bild auf eine Struktur klicken stellt dort scharf.
-Klick hier zum Deaktivieren.</source>
-        <translation>Enfoque al tocar activo: haz clic en una estructura de la imagen para enfocar allí.
-Haz clic aquí para desactivarlo.</translation>
-    </message>
-    <message>
-        <source>Fokus-Antippen aktivieren – danach ins Bild auf eine Struktur klicken, um dort scharfzustellen.</source>
-        <translation>Activar el enfoque al tocar: después haz clic en una estructura de la imagen para enfocar allí.</translation>
-    </message>
-    <message>
-        <source>Name (Enter)</source>
-        <translation>Nombre (Intro)</translation>
-    </message>
+    <name>FocusPresetChip</name>
     <message>
         <source>Klick: Fokus + Markierungen anfahren
 Doppelklick: umbenennen</source>
@@ -1128,6 +1110,27 @@ Doble clic: renombrar</translation>
     <message>
         <source>Preset mit aktuellem Stand aktualisieren</source>
         <translation>Actualizar el preajuste con los valores actuales</translation>
+    </message>
+</context>
+<context>
+    <name>FocusPresetOverlay</name>
+    <message>
+        <source>Fokus-Preset anlegen</source>
+        <translation>Crear preajuste de enfoque</translation>
+    </message>
+    <message>
+        <source>Fokus-Antippen aktiv – ins Bild auf eine Struktur klicken stellt dort scharf.
+Klick hier zum Deaktivieren.</source>
+        <translation>Enfoque al tocar activo: haz clic en una estructura de la imagen para enfocar allí.
+Haz clic aquí para desactivarlo.</translation>
+    </message>
+    <message>
+        <source>Fokus-Antippen aktivieren – danach ins Bild auf eine Struktur klicken, um dort scharfzustellen.</source>
+        <translation>Activar el enfoque al tocar: después haz clic en una estructura de la imagen para enfocar allí.</translation>
+    </message>
+    <message>
+        <source>Name (Enter)</source>
+        <translation>Nombre (Intro)</translation>
     </message>
 </context>
 <context>

@@ -1090,25 +1090,7 @@ Les adresses e-mail et ton dossier personnel sont masqués avant l&apos;envoi.</
     </message>
 </context>
 <context>
-    <name>FocusPresetOverlay</name>
-    <message>
-        <source>Fokus-Preset anlegen</source>
-        <translation>Créer un préréglage de mise au point</translation>
-    </message>
-    <message>
-        <source>Fokus-Antippen aktiv – ins Bild auf eine Struktur klicken stellt dort scharf.
-Klick hier zum Deaktivieren.</source>
-        <translation>Mise au point par clic active — clique sur une structure de l’image pour y faire la mise au point.
-Clique ici pour désactiver.</translation>
-    </message>
-    <message>
-        <source>Fokus-Antippen aktivieren – danach ins Bild auf eine Struktur klicken, um dort scharfzustellen.</source>
-        <translation>Activer la mise au point par clic — clique ensuite sur une structure de l’image pour y faire la mise au point.</translation>
-    </message>
-    <message>
-        <source>Name (Enter)</source>
-        <translation>Nom (Entrée)</translation>
-    </message>
+    <name>FocusPresetChip</name>
     <message>
         <source>Klick: Fokus + Markierungen anfahren
 Doppelklick: umbenennen</source>
@@ -1128,6 +1110,27 @@ Double-clic : renommer</translation>
     <message>
         <source>Preset mit aktuellem Stand aktualisieren</source>
         <translation>Mettre à jour le préréglage avec les réglages actuels</translation>
+    </message>
+</context>
+<context>
+    <name>FocusPresetOverlay</name>
+    <message>
+        <source>Fokus-Preset anlegen</source>
+        <translation>Créer un préréglage de mise au point</translation>
+    </message>
+    <message>
+        <source>Fokus-Antippen aktiv – ins Bild auf eine Struktur klicken stellt dort scharf.
+Klick hier zum Deaktivieren.</source>
+        <translation>Mise au point par clic active — clique sur une structure de l’image pour y faire la mise au point.
+Clique ici pour désactiver.</translation>
+    </message>
+    <message>
+        <source>Fokus-Antippen aktivieren – danach ins Bild auf eine Struktur klicken, um dort scharfzustellen.</source>
+        <translation>Activer la mise au point par clic — clique ensuite sur une structure de l’image pour y faire la mise au point.</translation>
+    </message>
+    <message>
+        <source>Name (Enter)</source>
+        <translation>Nom (Entrée)</translation>
     </message>
 </context>
 <context>

@@ -1090,25 +1090,7 @@ Gli indirizzi e-mail e la tua cartella utente vengono mascherati prima dell&apos
     </message>
 </context>
 <context>
-    <name>FocusPresetOverlay</name>
-    <message>
-        <source>Fokus-Preset anlegen</source>
-        <translation>Crea preimpostazione di messa a fuoco</translation>
-    </message>
-    <message>
-        <source>Fokus-Antippen aktiv – ins Bild auf eine Struktur klicken stellt dort scharf.
-Klick hier zum Deaktivieren.</source>
-        <translation>Messa a fuoco al tocco attiva — fai clic su una struttura nell’immagine per mettere a fuoco lì.
-Fai clic qui per disattivarla.</translation>
-    </message>
-    <message>
-        <source>Fokus-Antippen aktivieren – danach ins Bild auf eine Struktur klicken, um dort scharfzustellen.</source>
-        <translation>Attiva la messa a fuoco al tocco — poi fai clic su una struttura nell’immagine per mettere a fuoco lì.</translation>
-    </message>
-    <message>
-        <source>Name (Enter)</source>
-        <translation>Nome (Invio)</translation>
-    </message>
+    <name>FocusPresetChip</name>
     <message>
         <source>Klick: Fokus + Markierungen anfahren
 Doppelklick: umbenennen</source>
@@ -1128,6 +1110,27 @@ Doppio clic: rinomina</translation>
     <message>
         <source>Preset mit aktuellem Stand aktualisieren</source>
         <translation>Aggiorna la preimpostazione con le impostazioni attuali</translation>
+    </message>
+</context>
+<context>
+    <name>FocusPresetOverlay</name>
+    <message>
+        <source>Fokus-Preset anlegen</source>
+        <translation>Crea preimpostazione di messa a fuoco</translation>
+    </message>
+    <message>
+        <source>Fokus-Antippen aktiv – ins Bild auf eine Struktur klicken stellt dort scharf.
+Klick hier zum Deaktivieren.</source>
+        <translation>Messa a fuoco al tocco attiva — fai clic su una struttura nell’immagine per mettere a fuoco lì.
+Fai clic qui per disattivarla.</translation>
+    </message>
+    <message>
+        <source>Fokus-Antippen aktivieren – danach ins Bild auf eine Struktur klicken, um dort scharfzustellen.</source>
+        <translation>Attiva la messa a fuoco al tocco — poi fai clic su una struttura nell’immagine per mettere a fuoco lì.</translation>
+    </message>
+    <message>
+        <source>Name (Enter)</source>
+        <translation>Nome (Invio)</translation>
     </message>
 </context>
 <context>

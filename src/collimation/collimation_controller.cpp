@@ -245,6 +245,8 @@ bool CollimationController::followCameraRanges()
     const auto bound = [this](CameraSettings& c) { boundToCamera(c, QStringLiteral("[Camera]")); };
     if (!m_presets.applyAgainInRange(cam(), bound))
         bound(cam());
+    // The image of a changed preset moved into the ranges: the settings may be its image now.
+    recomputeFocusPresetDirty();
     return !(cam() == before);
 }
 

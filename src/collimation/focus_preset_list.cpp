@@ -23,12 +23,19 @@ FocusPresetList::FocusPresetList(FocusPresetStore* store)
 
 QVariantList FocusPresetList::entries() const
 {
-    QVariantList list;
-    for (const FocusPreset& p : m_store->visible())
-        list.append(QVariantMap{{QStringLiteral("name"), p.name},
-                                {QStringLiteral("focusValue"), p.focusValue},
-                                {QStringLiteral("hasMarkers"), p.hasMarkers}});
-    return list;
+    // The copy kept shares the store's list until that changes: a change detaches the store's
+    // list from it, and only then is the list built again.
+    const QList<FocusPreset>& visible = m_store->visible();
+    if (visible.isSharedWith(m_entriesOf) && m_entries.size() == visible.size())
+        return m_entries;
+    m_entriesOf = visible;
+    m_entries.clear();
+    m_entries.reserve(visible.size());
+    for (const FocusPreset& p : visible)
+        m_entries.append(QVariantMap{{QStringLiteral("name"), p.name},
+                                     {QStringLiteral("focusValue"), p.focusValue},
+                                     {QStringLiteral("hasMarkers"), p.hasMarkers}});
+    return m_entries;
 }
 
 bool FocusPresetList::valid(int index) const
@@ -103,8 +110,15 @@ bool FocusPresetList::apply(int index, CameraSettings& c, const Bound& bound)
 
 bool FocusPresetList::applyAgainInRange(CameraSettings& c, const Bound& bound)
 {
-    if (!valid(m_activeIndex) || m_activeDirty)
+    if (!valid(m_activeIndex))
         return false;
+    if (m_activeDirty) {
+        // The user's changes stay, but the image moves into the new ranges as the settings do:
+        // set back to the preset's values, the settings are its image again.
+        CameraSettings image = c;
+        writeInRange(m_store->visible().at(m_activeIndex), image, bound);
+        return false;
+    }
     writeInRange(m_store->visible().at(m_activeIndex), c, bound);
     return true;
 }

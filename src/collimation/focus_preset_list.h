@@ -28,7 +28,8 @@ public:
 
     explicit FocusPresetList(FocusPresetStore* store);
 
-    // One map per visible preset: "name", "focusValue", "hasMarkers".
+    // One map per visible preset: "name", "focusValue", "hasMarkers". Built once per change of
+    // the list: QML reads the whole list again for each element it takes from it.
     QVariantList entries() const;
     int activeIndex() const
     {
@@ -52,7 +53,8 @@ public:
     bool apply(int index, CameraSettings& camera, const Bound& bound);
     // The camera's ranges changed (they came after the preset was applied, or another range
     // holds now): while the settings are still the image of the active preset, they become its
-    // image in the new ranges. True when the active preset was clean and so written again.
+    // image in the new ranges; while they differ from it, only the image is taken anew in them.
+    // True when the active preset was clean and so written again.
     bool applyAgainInRange(CameraSettings& camera, const Bound& bound);
     bool update(int index, const CameraSettings& camera, bool withMarkers);
     bool remove(int index);
@@ -78,6 +80,9 @@ private:
     // What the settings held when the active preset was added, applied or updated: the preset
     // itself, or its values as the camera's ranges let them be applied.
     FocusPreset m_image;
+    // The list `entries()` last built, and the store's list it was built from.
+    mutable QVariantList m_entries;
+    mutable QList<FocusPreset> m_entriesOf;
 };
 
 } // namespace klarvis

@@ -1404,6 +1404,63 @@ private slots:
         QCOMPARE(test::readBytes(file), before);
     }
 
+    void changedPresetSetBackIsClean_data()
+    {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<int>("min");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("applied");
+        QTest::newRow("brightness above") << "brightness" << -64 << 64 << 200 << 64;
+        QTest::newRow("gain below") << "gain" << 16 << 255 << 0 << 16;
+        QTest::newRow("focus above") << "focusValue" << 0 << 250 << 900 << 250;
+    }
+
+    // A preset the user changed before the camera's ranges came: the ranges bring its value into
+    // them, and setting the changed value back leaves the preset clean, as stored.
+    void changedPresetSetBackIsClean()
+    {
+        QFETCH(QString, property);
+        QFETCH(int, min);
+        QFETCH(int, max);
+        QFETCH(int, stored);
+        QFETCH(int, applied);
+        test::resetDataFolder();
+        const auto cleanFolder = qScopeGuard([] { test::resetDataFolder(); });
+        const bool focus = property == "focusValue";
+        const QByteArray other = focus ? "brightness" : "focusValue";
+        CollimationRig rig(settingsFor("cam1"), {device("cam1", "Cam cam1")});
+        CollimationController& c = *rig.controller;
+        const auto value = [&](const QByteArray& name) { return c.property(name).toInt(); };
+        c.setFocusPresetsPersisted(true);
+        if (!focus)
+            emit rig.camCtl()->cameraCapabilitiesDetected(
+                capsWith(property == "brightness" ? &CameraCapabilities::brightness : &CameraCapabilities::gain,
+                         -2147483647, 2147483647));
+        QVERIFY(c.setProperty(property.toLatin1(), stored));
+        c.addFocusPreset(QStringLiteral("gespeichert"));
+        const QString file = FocusPresetStore::filePathFor(QString());
+        const QByteArray before = test::readBytes(file);
+
+        emit rig.camCtl()->runningChanged(false);
+        c.applyFocusPreset(0);
+        const int otherStored = value(other);
+        QVERIFY(c.setProperty(other, otherStored + 1));
+        QVERIFY(c.activeFocusPresetDirty());
+        if (focus)
+            emit rig.camCtl()->focusRangeDetected(min, max);
+        else
+            emit rig.camCtl()->cameraCapabilitiesDetected(
+                capsWith(property == "brightness" ? &CameraCapabilities::brightness : &CameraCapabilities::gain, min,
+                         max));
+        QCOMPARE(value(property.toLatin1()), applied);
+        QVERIFY(c.activeFocusPresetDirty());
+
+        QVERIFY(c.setProperty(other, otherStored));
+        QVERIFY(!c.activeFocusPresetDirty());
+        QCOMPARE(test::readBytes(file), before);
+    }
+
     void presetSelectionAndDirtyFlag()
     {
         CollimationRig rig(settingsFor("cam1"), {device("cam1", "Cam cam1")});

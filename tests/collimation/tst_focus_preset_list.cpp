@@ -87,6 +87,58 @@ private slots:
         QVERIFY(list.rename(0, QStringLiteral(" neu ")));
         QCOMPARE(list.nameAt(0), QStringLiteral("neu"));
     }
+
+    // The list is built once per change and kept between: every kind of change shows at the next
+    // read, as a list built anew shows it.
+    void entriesFollowEveryChange_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("focusOfFirst");
+        QTest::newRow("add") << "add" << QStringList{"a", "b", "c", "d"} << 1;
+        QTest::newRow("rename") << "rename" << QStringList{"neu", "b", "c"} << 1;
+        QTest::newRow("update") << "update" << QStringList{"a", "b", "c"} << 7;
+        QTest::newRow("remove") << "remove" << QStringList{"b", "c"} << 1;
+        QTest::newRow("another camera") << "camera" << QStringList{} << 0;
+        QTest::newRow("the camera again") << "camera again" << QStringList{"a", "b", "c"} << 1;
+    }
+
+    void entriesFollowEveryChange()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, names);
+        QFETCH(int, focusOfFirst);
+        FocusPresetStore store;
+        store.setActiveCamera(QStringLiteral("cam"));
+        FocusPresetList list(&store);
+        for (const char* name : {"a", "b", "c"})
+            list.add(QString::fromLatin1(name), cameraWithFocus(1), false);
+        // Read before the change, and read twice: the second read is the kept one.
+        QCOMPARE(list.entries().size(), 3);
+        QCOMPARE(list.entries().size(), 3);
+        if (change == "add")
+            list.add(QStringLiteral("d"), cameraWithFocus(1), false);
+        else if (change == "rename")
+            QVERIFY(list.rename(0, QStringLiteral("neu")));
+        else if (change == "update")
+            QVERIFY(list.update(0, cameraWithFocus(7), false));
+        else if (change == "remove")
+            QVERIFY(list.remove(0));
+        else if (change == "camera")
+            store.setActiveCamera(QStringLiteral("andere"));
+        else if (change == "camera again") {
+            store.setActiveCamera(QStringLiteral("andere"));
+            QVERIFY(list.entries().isEmpty());
+            store.setActiveCamera(QStringLiteral("cam"));
+        }
+        const QVariantList entries = list.entries();
+        QStringList shown;
+        for (const QVariant& entry : entries)
+            shown.append(entry.toMap().value(QStringLiteral("name")).toString());
+        QCOMPARE(shown, names);
+        if (!entries.isEmpty())
+            QCOMPARE(entries.constFirst().toMap().value(QStringLiteral("focusValue")).toInt(), focusOfFirst);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFocusPresetList)

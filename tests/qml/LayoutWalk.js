@@ -257,3 +257,24 @@ function overlaps(root, windowRect) {
 function places(root, windowRect) {
     return collect(root, windowRect).controls
 }
+
+// The controls a shown tip lies over where the user sees them: any but the one it belongs to
+// (with what holds it and what it holds) and those it lies wholly inside (the picture, a page
+// that scrolls beneath it). One text per control, empty where it covers none.
+function tipOverlaps(root, windowRect, tipItem, owner) {
+    const tipRect = intersect(sceneRect(tipItem), windowRect)
+    const found = collect(root, windowRect)
+    const faults = []
+    for (const c of found.controls) {
+        if (c.item === owner || isAncestor(c.item, owner) || isAncestor(owner, c.item))
+            continue
+        const r = intersect(tipRect, c.rect)
+        if (r.width < 1 || r.height < 1 || contains(c.rect, tipRect))
+            continue
+        if (hiddenBy(found.covers, r, [c.item]))
+            continue
+        faults.push("the tip " + text(tipRect) + " of " + describe(owner) + " lies over " + c.kind + " "
+                    + describe(c.item) + " " + text(c.rect))
+    }
+    return faults
+}

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import KlarVis
 import "../js/PresetStripRules.js" as Rules
@@ -26,6 +27,8 @@ Item {
     // The room the window leaves the strip to its right; a strip given less than it would take
     // is as narrow as that, its names elided, so that it never lies over what is beside it.
     property real maximumWidth: Infinity
+    // The room from the strip's left edge in which its tips show, at its right.
+    property real tipRoomWidth: Infinity
 
     // The chips follow this copy, after an open rename has been closed: a changed list may hold
     // another preset at the renamed index, and Enter must never rename that one.
@@ -35,6 +38,9 @@ Item {
     property real _removedAt: -Infinity
     // Qt 6.4's type information knows the style hints only as an object.
     readonly property var _styleHints: Qt.styleHints
+    // The control under the pointer whose tip shows, and the tip's text.
+    property Item _tipOwner: null
+    property string _tipText: ""
 
     // The list's height and its widest chip, worked out from the presets without a chip for each:
     // the plate keeps the size a column of all the chips would have.
@@ -99,6 +105,16 @@ Item {
         return list.map(p => ({ name: p.name, focusValue: p.focusValue, hasMarkers: p.hasMarkers }))
     }
 
+    // `owner` wants its tip to read `text`; an empty text puts its tip away.
+    function _tipFor(owner, text) {
+        if (text !== "") {
+            _tipOwner = owner
+            _tipText = text
+        } else if (_tipOwner === owner) {
+            _tipOwner = null
+        }
+    }
+
     function _removePreset(index) {
         const now = Date.now()
         if (now - _removedAt < _styleHints.mouseDoubleClickInterval)
@@ -108,6 +124,9 @@ Item {
     }
 
     width: Rules.stripWidth(layoutCol.implicitWidth, maximumWidth)
+    // The plates are dark in either theme: what lies on them takes the dark theme's colours, or a
+    // light theme's scroll bar and texts would vanish on them.
+    Material.theme: Material.Dark
     implicitHeight: layoutCol.implicitHeight
     height: Math.min(implicitHeight, Math.max(0, maximumHeight))
 
@@ -123,6 +142,25 @@ Item {
         function onFocusPresetsChanged() {
             strip._takePresets()
         }
+    }
+
+    // One tip for the whole strip, beside it over the picture, level with its control: over the
+    // strip it would cover the chips and buttons next to the one it explains.
+    PlacedToolTip {
+        id: stripTip
+        objectName: "stripTip"
+
+        readonly property point _ownerAt: strip._tipOwner ? strip._tipOwner.mapToItem(strip, 0, 0) : Qt.point(0, 0)
+
+        parent: strip._tipOwner ?? strip
+        visible: strip._tipOwner !== null
+        text: strip._tipText
+        x: strip.width + 8 - _ownerAt.x
+        // Level with its control, but within the strip's height: below it lies the zoom bar.
+        y: strip._tipOwner ? Math.round(Math.max(-_ownerAt.y, Math.min(strip.height - height - _ownerAt.y,
+                                                                        (strip._tipOwner.height - height) / 2)))
+                           : 0
+        textRoom: strip.tipRoomWidth - strip.width - 8 - leftPadding - rightPadding
     }
 
     // The fonts of a chip's name and value, for measuring chips that are not built.
@@ -192,13 +230,13 @@ Item {
                 MouseArea {
                     id: addMouse
                     objectName: "addMouse"
+                    readonly property string tip: containsMouse && Settings.showTooltips && !strip.adding
+                                                  ? qsTr("Fokus-Preset anlegen") : ""
                     anchors.fill: parent
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
+                    onTipChanged: strip._tipFor(addMouse, tip)
                     onClicked: strip.startAdding()
-
-                    ToolTip.text: qsTr("Fokus-Preset anlegen")
-                    ToolTip.visible: containsMouse && Settings.showTooltips && !strip.adding
                 }
             }
 
@@ -265,15 +303,15 @@ Item {
                 MouseArea {
                     id: focusMouse
                     objectName: "focusMouse"
+                    readonly property string tip: !containsMouse || !Settings.showTooltips ? ""
+                        : Collimation.focusTapModeActive
+                        ? qsTr("Fokus-Antippen aktiv – ins Bild auf eine Struktur klicken stellt dort scharf.\nKlick hier zum Deaktivieren.")
+                        : qsTr("Fokus-Antippen aktivieren – danach ins Bild auf eine Struktur klicken, um dort scharfzustellen.")
                     anchors.fill: parent
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
+                    onTipChanged: strip._tipFor(focusMouse, tip)
                     onClicked: Collimation.focusTapModeActive = !Collimation.focusTapModeActive
-
-                    ToolTip.text: Collimation.focusTapModeActive
-                        ? qsTr("Fokus-Antippen aktiv – ins Bild auf eine Struktur klicken stellt dort scharf.\nKlick hier zum Deaktivieren.")
-                        : qsTr("Fokus-Antippen aktivieren – danach ins Bild auf eine Struktur klicken, um dort scharfzustellen.")
-                    ToolTip.visible: containsMouse && Settings.showTooltips
                 }
             }
         }
@@ -359,6 +397,7 @@ Item {
                 model: presetModel
 
                 ScrollBar.vertical: ScrollBar {
+                    id: presetScrollBar
                     objectName: "presetScrollBar"
                     parent: presetBox
                     x: presetBox.width - width
@@ -367,240 +406,27 @@ Item {
                     height: presetCol.height
                     padding: 1
                     policy: presetCol.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                    // In the plate's text colour, clear on the dark plate over a bright picture too.
+                    contentItem: Rectangle {
+                        implicitWidth: 5
+                        implicitHeight: 5
+                        radius: width / 2
+                        color: Qt.rgba(Theme.plateText.r, Theme.plateText.g, Theme.plateText.b,
+                                       presetScrollBar.pressed ? 0.9 : presetScrollBar.hovered ? 0.75 : 0.6)
+                    }
                 }
 
-                delegate: Item {
-                    id: chip
+                delegate: FocusPresetChip {
                     objectName: "chip" + index
-
-                    required property int index
-                    required property string name
-                    required property real focusValue
-                    required property bool hasMarkers
-                    readonly property bool renaming: strip.renamingIndex === index
-                    readonly property bool showsUpdate:
-                        Rules.showsUpdate(index, Collimation.activeFocusPresetIndex,
-                                          Collimation.activeFocusPresetDirty)
-
-                    function openRename() {
-                        strip.renamingIndex = index
-                        const field = renameLoader.item
-                        field.text = chip.name
-                        field.forceActiveFocus()
-                        field.selectAll()
-                    }
-
                     width: ListView.view.width
                     height: strip.chipHeight
-                    implicitWidth: Rules.chipWidth(
-                        [18].concat(showsUpdate ? [strip.iconSize] : [])
-                            .concat([strip.iconSize, Math.ceil(nameLabel.implicitWidth)])
-                            .concat(valuePill.visible ? [Math.ceil(valueLabel.implicitWidth) + 10] : []))
                     implicitHeight: strip.chipHeight
-
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: 6
-                        color: chipMouse.containsMouse ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
-
-                        Behavior on color {
-                            ColorAnimation { duration: 100 }
-                        }
-                    }
-
-                    // The leftmost 24 px belong to the remove button.
-                    MouseArea {
-                        id: chipMouse
-                        objectName: "chipMouse"
-                        anchors.fill: parent
-                        anchors.leftMargin: 24
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
-                        enabled: !chip.renaming
-                        onClicked: Collimation.applyFocusPreset(chip.index)
-                        onDoubleClicked: chip.openRename()
-
-                        ToolTip.text: chip.hasMarkers
-                            ? qsTr("Klick: Fokus + Markierungen anfahren\nDoppelklick: umbenennen")
-                            : qsTr("Klick: nur Fokus anfahren\nDoppelklick: umbenennen")
-                        ToolTip.visible: containsMouse && Settings.showTooltips && !chip.renaming
-                    }
-
-                    RowLayout {
-                        id: chipRow
-                        objectName: "chipRow"
-                        anchors.fill: parent
-                        anchors.leftMargin: 2
-                        anchors.rightMargin: 6
-                        spacing: 4
-                        visible: !chip.renaming
-
-                        Rectangle {
-                            id: removeButton
-                            objectName: "removeButton"
-                            Layout.preferredWidth: 18
-                            Layout.preferredHeight: 18
-                            Layout.alignment: Qt.AlignVCenter
-                            radius: 9
-                            color: removeMouse.containsMouse ? Theme.danger : "transparent"
-
-                            Behavior on color {
-                                ColorAnimation { duration: 100 }
-                            }
-
-                            Label {
-                                anchors.centerIn: parent
-                                text: "\u00D7"
-                                font.pixelSize: 15
-                                font.bold: true
-                                color: removeMouse.containsMouse ? "white" : Theme.errorSoft
-                            }
-
-                            MouseArea {
-                                id: removeMouse
-                                objectName: "removeMouse"
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                cursorShape: Qt.PointingHandCursor
-                                onClicked: strip._removePreset(chip.index)
-
-                                ToolTip.text: qsTr("Preset entfernen")
-                                ToolTip.visible: containsMouse && Settings.showTooltips
-                            }
-                        }
-
-                        Rectangle {
-                            id: updateButton
-                            objectName: "updateButton"
-                            Layout.preferredWidth: strip.iconSize
-                            Layout.preferredHeight: strip.iconSize
-                            Layout.alignment: Qt.AlignVCenter
-                            radius: width / 2
-                            visible: chip.showsUpdate
-                            color: updateMouse.containsMouse ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.9)
-                                                             : "transparent"
-
-                            Behavior on color {
-                                ColorAnimation { duration: 100 }
-                            }
-
-                            Label {
-                                anchors.centerIn: parent
-                                text: "\u21BB"
-                                font.pixelSize: 16
-                                font.bold: true
-                                color: updateMouse.containsMouse ? "white" : Theme.accent
-                            }
-
-                            MouseArea {
-                                id: updateMouse
-                                objectName: "updateMouse"
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                cursorShape: Qt.PointingHandCursor
-                                onClicked: Collimation.updateFocusPreset(chip.index)
-
-                                ToolTip.text: qsTr("Preset mit aktuellem Stand aktualisieren")
-                                ToolTip.visible: containsMouse && Settings.showTooltips
-                            }
-                        }
-
-                        Image {
-                            Layout.preferredWidth: strip.iconSize
-                            Layout.preferredHeight: strip.iconSize
-                            Layout.alignment: Qt.AlignVCenter
-                            sourceSize: "44x44"
-                            smooth: true
-                            opacity: 0.85
-                            source: "qrc:/icon_focus_frame.svg"
-                        }
-
-                        Label {
-                            id: nameLabel
-                            objectName: "nameLabel"
-                            Layout.fillWidth: true
-                            Layout.alignment: Qt.AlignVCenter
-                            // The user's own text: plain, never markup.
-                            textFormat: Text.PlainText
-                            text: chip.name
-                            color: "white"
-                            font.pixelSize: 12
-                            font.bold: true
-                            elide: Text.ElideRight
-                        }
-
-                        Rectangle {
-                            id: valuePill
-                            objectName: "valuePill"
-                            Layout.alignment: Qt.AlignVCenter
-                            Layout.preferredWidth: valueLabel.implicitWidth + 10
-                            Layout.preferredHeight: valueLabel.implicitHeight + 4
-                            radius: 4
-                            color: Qt.rgba(1, 1, 1, 0.10)
-                            visible: Settings.focusPresetShowValue
-
-                            Label {
-                                id: valueLabel
-                                objectName: "valueLabel"
-                                anchors.centerIn: parent
-                                text: Rules.valueText(chip.focusValue)
-                                color: Theme.plateText
-                                font.pixelSize: 11
-                                font.family: Theme.monoFont
-                            }
-                        }
-                    }
-
-                    // Built only while open: one rename field at a time.
-                    Loader {
-                        id: renameLoader
-                        anchors.fill: parent
-                        anchors.leftMargin: 24 + strip.iconSize + 4
-                        anchors.rightMargin: 4
-                        anchors.topMargin: 2
-                        anchors.bottomMargin: 2
-                        active: chip.renaming
-
-                        sourceComponent: TextField {
-                            id: renameField
-                            objectName: "renameField"
-                            color: "white"
-                            font.pixelSize: 12
-                            leftPadding: 6
-                            rightPadding: 6
-                            topPadding: 0
-                            bottomPadding: 0
-                            topInset: 0
-                            bottomInset: 0
-                            verticalAlignment: TextInput.AlignVCenter
-                            background: Rectangle {
-                                color: Qt.rgba(0, 0, 0, 0.85)
-                                radius: 4
-                                border.width: 1
-                                border.color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.6)
-                            }
-
-                            // The field is closed before the backend is called: the call rebuilds
-                            // the chips, this one included.
-                            onAccepted: {
-                                const i = chip.index
-                                const name = text
-                                strip.renamingIndex = -1
-                                Collimation.renameFocusPreset(i, name)
-                            }
-                            Keys.onEscapePressed: strip.renamingIndex = -1
-                            // Moving the focus elsewhere keeps the edit; a blank one is dropped.
-                            onActiveFocusChanged: {
-                                if (activeFocus || strip.renamingIndex !== chip.index)
-                                    return
-                                const i = chip.index
-                                const name = text
-                                strip.renamingIndex = -1
-                                if (name.trim() !== "")
-                                    Collimation.renameFocusPreset(i, name)
-                            }
-                        }
-                    }
+                    renamingIndex: strip.renamingIndex
+                    iconSize: strip.iconSize
+                    onTipWanted: (owner, text) => strip._tipFor(owner, text)
+                    onRenameOpened: strip.renamingIndex = index
+                    onRenameClosed: strip.renamingIndex = -1
+                    onRemoveClicked: strip._removePreset(index)
                 }
             }
         }

@@ -25,6 +25,8 @@ Rectangle {
 
     width: fullWidth
     height: 38
+    // The bar is dark in either theme: its slider takes the dark theme's colours on it.
+    Material.theme: Material.Dark
     radius: 19
     color: zoomHover.hovered ? Qt.rgba(0, 0, 0, 0.50) : Qt.rgba(0, 0, 0, 0.28)
     visible: running && !Collimation.calibrationActive && Settings.showZoomOverlay && width >= leastWidth

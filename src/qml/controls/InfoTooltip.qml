@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import KlarVis
-import "../js/ToolTipWidth.js" as ToolTipWidth
+import "../js/ToolTipShape.js" as ToolTipShape
 
 // Help icon beside a parameter. Shows its text on hover whatever the tooltip setting says, and
 // without a text it takes no room.
@@ -60,6 +60,6 @@ Item {
         ToolTip.visible: root.pointerInside && root.text !== ""
         ToolTip.delay: root.hoverDelay
 
-        Component.onCompleted: ToolTipWidth.bound(ToolTip.toolTip)
+        Component.onCompleted: ToolTipShape.shape(ToolTip.toolTip)
     }
 }

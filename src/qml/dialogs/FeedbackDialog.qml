@@ -137,7 +137,7 @@ FramedDialog {
                     onClicked: dialog.rating = index + 1
 
                     // The window's shared tool tip lies beneath this raised dialog.
-                    ToolTip {
+                    PlacedToolTip {
                         objectName: "starTip"
                         z: PopupLayers.transientZ
                         text: dialog.starName(star.index)

@@ -8,7 +8,7 @@ import "../js/Navigation.js" as Navigation
 import "../js/BreadcrumbRules.js" as BreadcrumbRules
 import "../js/WindowGeometry.js" as WindowGeometry
 import "../js/FileUrl.js" as FileUrl
-import "../js/ToolTipWidth.js" as ToolTipWidth
+import "../js/ToolTipShape.js" as ToolTipShape
 import "../js/LiveViewGeometry.js" as LiveViewGeometry
 
 ApplicationWindow {
@@ -241,10 +241,10 @@ ApplicationWindow {
         restoreMode: Binding.RestoreNone
     }
 
-    // The window's attached tool tips are one shared instance: bound once here, a long tip wraps
-    // at a readable width instead of running across the picture.
+    // The window's attached tool tips are one shared instance: shaped once here, a long tip wraps
+    // at a readable width instead of running across the picture, and no tip takes a click.
     Item {
-        Component.onCompleted: ToolTipWidth.bound(ToolTip.toolTip)
+        Component.onCompleted: ToolTipShape.shape(ToolTip.toolTip)
     }
 
     Component {
@@ -357,6 +357,8 @@ ApplicationWindow {
             // left, and its names are elided in the width left.
             maximumWidth: rightPanel.x - 12 - presetStripLoader.x
             maximumHeight: zoomControl.y - 12 - presetStripLoader.y
+            // Its tips show at its right, short of the screenshot button's plate.
+            tipRoomWidth: screenshotButton.x - 5 - 12 - presetStripLoader.x
             visible: Collimation.running
         }
     }
@@ -390,6 +392,8 @@ ApplicationWindow {
         anchors.rightMargin: 12
         running: collimationView.running
         captureArea: collimationView.captureArea
+        // Its tip ends short of the preset strip.
+        tipRoomWidth: x + width - 12 - presetStripLoader.x - presetStripLoader.width
         onFailed: screenshotHintToast.show()
     }
 

@@ -11,6 +11,9 @@ Item {
     // The item a screenshot with markings grabs.
     property Item captureArea: null
     property bool running: Collimation.running
+    // How wide its tip may be, leftwards from the button's right edge, without reaching what lies
+    // to its left.
+    property real tipRoomWidth: Infinity
     readonly property bool flashing: screenshotFlash.running
 
     signal failed()
@@ -85,8 +88,17 @@ Item {
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         onClicked: screenshotButton.takeScreenshot()
+    }
 
-        ToolTip.visible: containsMouse && Settings.showTooltips
-        ToolTip.text: screenshotButton.tooltipText()
+    // Below the button, ending at its right edge, over the picture: above it the tip would lie
+    // over the top bar's settings link and camera status, which its text sends the user to.
+    PlacedToolTip {
+        objectName: "shotTip"
+        parent: shotMouse
+        visible: shotMouse.containsMouse && Settings.showTooltips
+        text: screenshotButton.tooltipText()
+        x: shotMouse.width - width
+        y: shotMouse.height + 5 + 8
+        textRoom: screenshotButton.tipRoomWidth - leftPadding - rightPadding
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Material
 import QtTest
 import KlarVis
 
@@ -22,6 +23,39 @@ TestCase {
         FocusPresetOverlay {
             x: 10
             y: 10
+        }
+    }
+
+    // The strip in a window of either theme, lower than its list.
+    Component {
+        id: lightStripComponent
+        Item {
+            property alias strip: lightStrip
+            width: 400
+            height: 300
+            Material.theme: Material.Light
+            FocusPresetOverlay {
+                id: lightStrip
+                x: 10
+                y: 10
+                maximumHeight: 280
+            }
+        }
+    }
+
+    Component {
+        id: darkStripComponent
+        Item {
+            property alias strip: darkStrip
+            width: 400
+            height: 300
+            Material.theme: Material.Dark
+            FocusPresetOverlay {
+                id: darkStrip
+                x: 10
+                y: 10
+                maximumHeight: 280
+            }
         }
     }
 
@@ -433,5 +467,98 @@ TestCase {
         const label = findChild(chip(strip, 0), "nameLabel")
         compare(label.textFormat, Text.PlainText)
         compare(label.text, "<b>fett</b>")
+    }
+
+    // A double click on "↻" stores the live values once: the mark goes with the first click, and
+    // the second lands on the chip's body, which must not open the rename field (the next key
+    // would rename the preset) nor apply the preset.
+    function test_doubleClickOnUpdateUpdatesOnce() {
+        Collimation.focusValue = 100
+        const strip = createTemporaryObject(stripComponent, testCase)
+        Collimation.addFocusPreset("A")
+        Collimation.addFocusPreset("B")
+        Collimation.focusValue = 140
+        settle(strip)
+        const update = findChild(chip(strip, 1), "updateMouse")
+        Helpers.settle(testCase, update)
+        const spot = update.mapToItem(testCase, update.width / 2, update.height / 2)
+        const changes = signalSpy.createObject(testCase, { target: Collimation, signalName: "focusPresetsChanged" })
+        mouseDoubleClickSequence(testCase, spot.x, spot.y)
+        compare(changes.count, 1)
+        compare(Collimation.focusPresets[1].focusValue, 140)
+        compare(strip.renamingIndex, -1)
+        verify(!findChild(chip(strip, 1), "renameField"))
+        keyClick(Qt.Key_X)
+        compare(names(), ["A", "B"])
+        compare(Collimation.activeFocusPresetIndex, 1)
+        verify(!Collimation.activeFocusPresetDirty)
+    }
+
+    Component {
+        id: signalSpy
+        SignalSpy {}
+    }
+
+    // The colour `top` at its alpha over `bottom`, opaque.
+    function over(top, bottom) {
+        const a = top.a
+        return Qt.rgba(top.r * a + bottom.r * (1 - a), top.g * a + bottom.g * (1 - a), top.b * a + bottom.b * (1 - a), 1)
+    }
+
+    function luminance(c) {
+        return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b
+    }
+
+    // The plate is dark in either theme, so its scroll bar must stand out from it in either: over
+    // a black picture and a white one, the handle differs from the plate around it.
+    function test_scrollBarStandsOutFromThePlate_data() {
+        return [
+            { tag: "light theme", component: lightStripComponent },
+            { tag: "dark theme", component: darkStripComponent },
+        ]
+    }
+
+    function test_scrollBarStandsOutFromThePlate(data) {
+        for (let i = 1; i <= 40; ++i)
+            Collimation.addFocusPreset("P" + i)
+        const holder = createTemporaryObject(data.component, testCase)
+        const strip = holder.strip
+        settle(strip)
+        const bar = findChild(strip, "presetScrollBar")
+        verify(bar.visible)
+        tryCompare(bar.contentItem, "opacity", 1)
+        const handle = bar.contentItem.color
+        for (const picture of [Qt.rgba(0, 0, 0, 1), Qt.rgba(1, 1, 1, 1)]) {
+            const plate = over(strip.plateColor, picture)
+            const shown = over(Qt.rgba(handle.r, handle.g, handle.b, handle.a * bar.contentItem.opacity), plate)
+            const difference = Math.abs(luminance(shown) - luminance(plate))
+            verify(difference >= 0.15, "handle " + handle + " on the plate over " + picture + ": luminance differs by "
+                   + difference.toFixed(3))
+        }
+    }
+
+    // At its narrowest the strip elides a long name: the chip's tip shows it whole, beside the
+    // strip, where it covers none of the other chips.
+    function test_chipTipShowsTheWholeNameBesideTheStrip() {
+        const name = "Ein sehr langer Name für einen Fokuspunkt am Rand des Feldes"
+        Collimation.addFocusPreset("Oben")
+        Collimation.addFocusPreset(name)
+        Collimation.addFocusPreset("Unten")
+        const strip = createTemporaryObject(stripComponent, testCase, { maximumWidth: 150, tipRoomWidth: 470 })
+        settle(strip)
+        verify(findChild(chip(strip, 1), "nameLabel").truncated)
+        const body = findChild(chip(strip, 1), "chipMouse")
+        mouseMove(body, body.width / 2, body.height / 2)
+        const tip = findChild(strip, "stripTip")
+        verify(tip, "the strip's tip")
+        tryCompare(tip, "opened", true)
+        verify(tip.text.startsWith(name + "\n"), tip.text)
+        const box = findChild(strip, "presetBox")
+        const plate = box.mapToItem(null, 0, 0)
+        const shown = tip.contentItem.parent.mapToItem(null, 0, 0)
+        verify(shown.x >= plate.x + box.width, "the tip at x " + shown.x + " lies over the plate, which ends at "
+               + (plate.x + box.width))
+        mouseMove(testCase, 5, testCase.height - 5)
+        tryCompare(tip, "visible", false)
     }
 }

@@ -176,4 +176,76 @@ TestCase {
         verify(tip.contentItem.contentWidth <= tip.contentItem.width + 1)
         verify(tip.contentItem.contentHeight <= tip.contentItem.height + 1)
     }
+
+    // A button where a tip comes up: the shared tip of a help icon above it, or a placed tip
+    // laid over it.
+    Component {
+        id: coveredComponent
+        Item {
+            property alias icon: coveredIcon
+            property alias button: coveredButton
+            property alias placed: placedTip
+            property int clicks: 0
+            x: 40
+            y: 20
+            width: 600
+            height: 160
+            Button {
+                id: coveredButton
+                x: 0
+                y: 0
+                width: 500
+                height: 60
+                text: "Einstellungen"
+                onClicked: parent.clicks++
+            }
+            InfoTooltip {
+                id: coveredIcon
+                x: 240
+                y: 80
+                text: "Ein Hinweis, der sich über die Schaltfläche darüber legt"
+                hoverDelay: 0
+            }
+            PlacedToolTip {
+                id: placedTip
+                parent: coveredButton
+                x: 20
+                y: 10
+                text: "Ein platzierter Hinweis über der Schaltfläche"
+            }
+        }
+    }
+
+    // A tip takes no click: one on the control it covers reaches that control, while the tip is
+    // shown and while it fades out after the pointer left its owner.
+    function test_tipLetsClicksThrough_data() {
+        return [
+            { tag: "help icon's tip, shown", tip: "shared", leave: false },
+            { tag: "help icon's tip, fading", tip: "shared", leave: true },
+            { tag: "placed tip", tip: "placed", leave: false },
+        ]
+    }
+
+    function test_tipLetsClicksThrough(data) {
+        const scene = createTemporaryObject(coveredComponent, testCase)
+        let tip = scene.placed
+        if (data.tip === "shared") {
+            mouseMove(scene.icon)
+            tip = ToolTip.toolTip
+        } else {
+            tip.visible = true
+        }
+        tryCompare(tip, "opened", true)
+        // Where the tip lies over the button, clear of the icon.
+        const item = tip.contentItem.parent
+        const corner = item.mapToItem(scene.button, 0, 0)
+        verify(corner.y + item.height > 0 && corner.y < scene.button.height, "the tip lies over the button")
+        const x = Math.max(corner.x, 0) + 10
+        const y = Math.min(corner.y + item.height, scene.button.height) - 5
+        if (data.leave)
+            mouseMove(scene.button, x, y)
+        mouseClick(scene.button, x, y)
+        compare(scene.clicks, 1)
+        tip.visible = false
+    }
 }

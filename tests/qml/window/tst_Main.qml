@@ -283,6 +283,42 @@ TestCase {
         tryCompare(Helpers.part(testCase, w, "settingsPanel"), "visible", true)
     }
 
+    // With no screenshot folder the screenshot button's tip sends the user to the settings: a
+    // click on the settings link made at once, while the tip still shows or fades, opens them.
+    function test_settingsLinkRightAfterTheScreenshotTip_data() {
+        return [
+            { tag: "1024 x 600", width: 1024, height: 600 },
+            { tag: "1920 x 1080", width: 1920, height: 1080 },
+        ]
+    }
+
+    function test_settingsLinkRightAfterTheScreenshotTip(data) {
+        const folder = Settings.screenshotPath
+        Settings.screenshotPath = ""
+        try {
+            Settings.saveWindowGeometry(0, 0, data.width, data.height, false)
+            const w = createTemporaryObject(mainComponent, null)
+            verify(w)
+            Startup.readyChanged()
+            tryVerify(() => w.visible)
+            w.page = "collimation"
+            Helpers.part(testCase, w, "collimationView").running = true
+            const shot = Helpers.part(testCase, w, "shotMouse")
+            tryVerify(() => shot.visible && shot.width > 0)
+            waitForRendering(shot)
+            mouseMove(shot, shot.width / 2, shot.height / 2)
+            const tip = Helpers.part(testCase, w, "shotTip")
+            tryCompare(tip, "opened", true)
+            compare(tip.text, "Screenshot — Zielordner erst in den Einstellungen wählen")
+            const link = Helpers.part(testCase, w, "settingsLink")
+            mouseMove(link, link.width / 2, link.height / 2)
+            mouseClick(link, link.width / 2, link.height / 2)
+            tryCompare(Helpers.part(testCase, w, "settingsPanel"), "opened", true)
+        } finally {
+            Settings.screenshotPath = folder
+        }
+    }
+
     function test_drawerProfileContext_data() {
         return [
             { tag: "overview", page: "home", id: "", expected: false },

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Window
 import QtTest
 import KlarVis
@@ -9,8 +10,10 @@ import "../LayoutWalk.js" as LayoutWalk
 // 1024 x 600 and a 1920 x 1080 screen, see tests/CMakeLists.txt), in every language: no two
 // controls that take clicks lie over each other where the user sees both, on the overview and on
 // the live view with a running camera, many presets, start notices and the side panels open or
-// folded; and nothing the user clicks in the top bar moves while only the camera's status
-// changes. It walks the whole item tree, so the next layout change meets it wherever it lands.
+// folded, on the telescope sheet, in the settings drawer and in the dialogs, in the dark and the
+// light theme; nothing the user clicks in the top bar moves while only the camera's status
+// changes; and no tip the pointer brings up lies over a control it does not belong to. It walks
+// the whole item tree, so the next layout change meets it wherever it lands.
 TestCase {
     id: testCase
     name: "MainLayoutWalk"
@@ -43,6 +46,7 @@ TestCase {
             Profiles.removeProfile(id)
         createdProfiles = []
         Settings.language = "de"
+        Settings.darkMode = true
         Settings.cameraPanelExpandedAtStart = true
         Settings.overlayPanelExpandedAtStart = true
     }
@@ -105,9 +109,9 @@ TestCase {
         }, 20000 * testTimeoutFactor, "the window does not come to rest")
     }
 
-    function expectNoOverlaps(w, where) {
+    function expectNoOverlaps(w, where, root) {
         settle(w)
-        const faults = LayoutWalk.overlaps(sceneRoot(w), windowRect(w))
+        const faults = LayoutWalk.overlaps(root ?? sceneRoot(w), windowRect(w))
         // The test's message is cut after a few lines; the log keeps every pair.
         for (const fault of faults)
             console.info(where + ": " + fault)
@@ -205,6 +209,176 @@ TestCase {
             const now = places()
             verify(now === first, where + ", top bar after \"" + step + "\" (\"" + status.text + "\"):\n  "
                    + now + "\nbefore:\n  " + first)
+        }
+    }
+
+    readonly property var themes: [["dark", true], ["light", false]]
+
+    // Every language in both themes.
+    function themedRows() {
+        const rows = []
+        for (const [theme, dark] of themes) {
+            for (const language of languages)
+                rows.push({ tag: theme + ", " + language, dark: dark, language: language })
+        }
+        return rows
+    }
+
+    function test_telescopePage_data() {
+        const rows = []
+        for (const row of themedRows()) {
+            for (const sheet of ["new", "stored"])
+                rows.push(Object.assign({}, row, { tag: row.tag + ", " + sheet + " telescope", sheet: sheet }))
+        }
+        return rows
+    }
+
+    function test_telescopePage(data) {
+        Settings.darkMode = data.dark
+        const id = addTelescope("Refraktor 102/714 auf der Dachterrasse bei den Großeltern")
+        showNotices(data.tag)
+        const w = openMain(data.language)
+        if (data.sheet === "new")
+            w.newTelescope()
+        else
+            w.openTelescope(id)
+        compare(w.page, "telescope")
+        expectNoOverlaps(w, "telescope page, " + data.tag)
+    }
+
+    // The drawer on the live view, where it shows the camera profile's column too: it is modal,
+    // so only what it holds takes clicks.
+    function test_settingsDrawer_data() {
+        return themedRows()
+    }
+
+    function test_settingsDrawer(data) {
+        Settings.darkMode = data.dark
+        const id = addTelescope("Dobson 8 Zoll")
+        showNotices(data.tag)
+        const w = openMain(data.language)
+        w.openTelescope(id)
+        w.startCollimation()
+        const drawer = Helpers.part(testCase, w, "settingsPanel")
+        drawer.open()
+        tryCompare(drawer, "opened", true)
+        expectNoOverlaps(w, "settings drawer, " + data.tag, drawer.contentItem.parent)
+    }
+
+    readonly property var dialogs: [
+        ["about", w => w.openAbout(), "aboutDialog"],
+        ["bug report", w => w.openBugReport("bug"), "bugReportDialog"],
+        ["feature request", w => w.openBugReport("feature"), "bugReportDialog"],
+        ["feedback", w => w.openFeedback(), "feedbackDialog"],
+        ["what's new", w => w.openWhatsNew(true), "whatsNewDialog"],
+        ["update", w => w.openUpdateInstall(), "updateInstallDialog"],
+    ]
+
+    // Each dialog, modal like the drawer, in both themes; the languages' longest texts are walked
+    // on the pages and in the drawer.
+    function test_dialogs_data() {
+        return themes.map(([theme, dark]) => ({ tag: theme, dark: dark }))
+    }
+
+    function test_dialogs(data) {
+        Settings.darkMode = data.dark
+        const w = openMain("de")
+        for (const [name, open, objectName] of dialogs) {
+            open(w)
+            const dialog = Helpers.part(testCase, w, objectName)
+            tryCompare(dialog, "opened", true)
+            expectNoOverlaps(w, name + " dialog, " + data.tag, dialog.contentItem.parent)
+            dialog.close()
+            tryCompare(dialog, "visible", false)
+        }
+    }
+
+    // The tips the window may show: the shared one of the attached tool tips and those placed
+    // by their owners.
+    function tips(w) {
+        return [ToolTip.toolTip].concat(["stripTip", "shotTip"].map(name => findChild(w, name)).filter(t => t))
+    }
+
+    // Whether the pointer resting on `item` may bring up a tip.
+    function mayShowTip(item) {
+        return typeof item.tip === "string" || item.objectName === "shotMouse" || item.ToolTip.text !== ""
+    }
+
+    // Rests the pointer on every control under `root` (within `owners` where given) that has a
+    // tip, the way a user reads one tip after the other, and checks that each tip that comes up
+    // covers no other control.
+    function expectTipsClear(w, where, root, owners) {
+        settle(w)
+        const scene = root ?? sceneRoot(w)
+        const faults = []
+        let shown = 0
+        for (const control of LayoutWalk.places(scene, windowRect(w))) {
+            const item = control.item
+            if (control.kind === "Flickable" || control.kind === "ScrollBar" || !mayShowTip(item))
+                continue
+            if (owners && !owners.some(owner => owner === item || LayoutWalk.isAncestor(owner, item)))
+                continue
+            const r = control.rect
+            const spot = item.mapFromItem(null, r.x + r.width / 2, r.y + r.height / 2)
+            // A tip of the settings drawer waits for the pointer to move on its control.
+            mouseMove(item, spot.x - 1, spot.y)
+            mouseMove(item, spot.x, spot.y)
+            // The help icons wait 350 ms; a control without a tip just now shows none.
+            let tip = null
+            for (let waited = 0; waited <= 600 && !tip; waited += 20) {
+                tip = tips(w).find(t => t.visible && t.parent === item && t.text !== "") ?? null
+                if (!tip)
+                    wait(20)
+            }
+            if (!tip)
+                continue
+            ++shown
+            for (const fault of LayoutWalk.tipOverlaps(scene, windowRect(w), tip.contentItem.parent, item))
+                faults.push(fault)
+        }
+        for (const fault of faults)
+            console.info(where + ": " + fault)
+        verify(shown > 0, where + ": no tip came up")
+        verify(faults.length === 0, where + " at " + w.width + " × " + w.height + ":\n  " + faults.join("\n  "))
+    }
+
+    // The live view in both themes with a running camera, many presets and no screenshot folder
+    // chosen yet (the screenshot button's tip then sends the user to the settings), the pointer
+    // resting on each control over the picture and in the top bar that has a tip.
+    function test_liveViewTips_data() {
+        const rows = []
+        for (const [theme, dark] of themes) {
+            for (const [panels, right] of [["both panels open", true], ["right panel folded", false]])
+                rows.push({ tag: theme + ", " + panels, dark: dark, right: right })
+        }
+        return rows
+    }
+
+    function test_liveViewTips(data) {
+        Settings.darkMode = data.dark
+        const folder = Settings.screenshotPath
+        Settings.screenshotPath = ""
+        try {
+            const id = addTelescope("Refraktor 102/714 auf der Dachterrasse bei den Großeltern")
+            showNotices(data.tag)
+            const w = openMain("de")
+            w.openTelescope(id)
+            w.startCollimation()
+            addPresets()
+            showRunningCamera(w)
+            const panel = Helpers.part(testCase, w, "rightPanel")
+            if (panel.expanded !== data.right)
+                panel.toggle()
+            settle(w)
+            const strip = Helpers.part(testCase, w, "focusPresetOverlay")
+            // Between two open panels of a small window the strip and the screenshot button fill
+            // the picture's width: the tips then lie over the panel beside, taking no click.
+            if (strip.tipRoomWidth - strip.width - 8 < 192)
+                skip("no room for a tip beside the strip at " + w.width + " × " + w.height)
+            const owners = ["topBar", "screenshotButton", "presetStripLoader"].map(name => Helpers.part(testCase, w, name))
+            expectTipsClear(w, "live view, " + data.tag, null, owners)
+        } finally {
+            Settings.screenshotPath = folder
         }
     }
 }
