@@ -282,6 +282,7 @@ TestCase {
 
     function test_dialogs(data) {
         Settings.darkMode = data.dark
+        showNotices("dialogs, " + data.tag)
         const w = openMain("de")
         for (const [name, open, objectName] of dialogs) {
             open(w)

@@ -40,14 +40,16 @@ TestCase {
     }
 
     // The item of the overlay layer that lies on top at the centre of `item`: the highest z, and
-    // of equal z the one added last (childAt would look at the order alone).
+    // of equal z the one added last (childAt would look at the order alone). Seen by its
+    // rectangle: a tip contains no point, so that clicks pass through it.
     function topmostAt(item) {
         const overlay = item.Overlay.overlay
         const p = item.mapToItem(overlay, item.width / 2, item.height / 2)
         let top = null
         for (let i = 0; i < overlay.children.length; ++i) {
             const child = overlay.children[i]
-            if (child.visible && child.contains(child.mapFromItem(overlay, p.x, p.y))
+            const q = child.mapFromItem(overlay, p.x, p.y)
+            if (child.visible && q.x >= 0 && q.y >= 0 && q.x < child.width && q.y < child.height
                     && (top === null || child.z >= top.z))
                 top = child
         }
