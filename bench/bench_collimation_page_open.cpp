@@ -1,6 +1,6 @@
 // What opening the collimation page costs with many focus presets, side by side with none: the
-// time the GUI thread is held from the page's opening to its first frame, and the longest single
-// event meanwhile. The strip shows only the chips in view, so a thousand presets should cost
+// time from the page's opening to its first frame, and the part of it the opening itself holds
+// the GUI thread (the page and its strip built). The strip shows only the chips in view, so a thousand presets should cost
 // about what none do.
 //
 // The real main window with the real backend, loaded once per case; each round goes back to the
@@ -10,7 +10,6 @@
 #include "app/app_context.h"
 #include "app/startup_status.h"
 #include "collimation/collimation_controller.h"
-#include "event_clock.h"
 #include "fixtures/test_app.h"
 #include "median.h"
 #include "profiles/focus_preset_store.h"
@@ -34,7 +33,6 @@
 Q_IMPORT_QML_PLUGIN(KlarVisPlugin)
 
 using namespace klarvis;
-using App = bench::EventClockApplication<QGuiApplication>;
 
 namespace {
 
@@ -78,10 +76,8 @@ void BM_CollimationPageOpen(benchmark::State& state)
             state.SkipWithError("the main window did not show");
             return;
         }
-        bench::HoldClock hold;
-        App::instance()->setClock(&hold);
         std::vector<double> opens;
-        std::vector<double> holds;
+        std::vector<double> calls;
         for (auto _ : state) {
             if (!timedToFrame(window, [window] { window->setProperty("page", QStringLiteral("home")); }, ms)) {
                 state.SkipWithError("the overview did not show");
@@ -89,22 +85,27 @@ void BM_CollimationPageOpen(benchmark::State& state)
             }
             // The overview's first frames and timers out of the way.
             QTest::qWait(50);
-            hold.start();
+            double callMs = 0;
             const bool shown = timedToFrame(
-                window, [window] { window->setProperty("page", QStringLiteral("collimation")); }, ms);
-            hold.stop();
+                window,
+                [window, &callMs] {
+                    QElapsedTimer call;
+                    call.start();
+                    window->setProperty("page", QStringLiteral("collimation"));
+                    callMs = call.nsecsElapsed() / 1e6;
+                },
+                ms);
             if (!shown || window->property("page").toString() != QStringLiteral("collimation")) {
                 state.SkipWithError("the collimation page did not show");
                 break;
             }
             opens.push_back(ms);
-            holds.push_back(hold.longestNs / 1e6);
+            calls.push_back(callMs);
             state.SetIterationTime(ms / 1000.0);
         }
-        App::instance()->setClock(nullptr);
         if (!opens.empty()) {
             state.counters["open_to_frame_ms"] = bench::median(opens);
-            state.counters["longest_event_ms"] = bench::median(holds);
+            state.counters["opening_call_ms"] = bench::median(calls);
         }
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -127,7 +128,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
-    App app(argc, argv);
+    QGuiApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     test::setApplicationNames();
     if (!test::writeHermeticServerConfig())
