@@ -21,7 +21,8 @@ fi
 # about half the disk. The project is C++ only: C flags would only draw CMake's warning.
 # The sanitizers and the whole-stack unwinding below make a test up to about seven times slower
 # (a whole application start, the circle fits), so the time limits that catch a hang grow with them,
-# and with them each test's own waits and Qt Test's limit of one function (tests/CMakeLists.txt).
+# and with them each test's own waits and Qt Test's limit of one function; a caller's
+# KLARVIS_TEST_TIMEOUT_FACTOR multiplies with it, the two at most 10 (tests/limits/limits.cmake).
 timeout_factor=4
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKLARVIS_BENCHMARKS=OFF \
   -DCMAKE_CXX_FLAGS="$sanitizers" "${launcher[@]}" -DKLARVIS_TEST_TIMEOUT_FACTOR="$timeout_factor" \

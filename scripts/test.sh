@@ -8,7 +8,9 @@
 #                            either fails
 #   KLARVIS_JOBS                  parallel compile and test jobs (default: one per core)
 #   KLARVIS_TEST_TIMEOUT_FACTOR   factor on every test's time limit and waits (default: from the
-#                                 cores and the load this script finds before each set)
+#                                 cores and the load this script finds before each set); with a
+#                                 sanitizer build's own factor no more than 10 (tests/limits/)
+# Each set has a bound: what runs then is ended and named, and what has not started is named too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 set_name=${1:-everyday}
@@ -33,14 +35,30 @@ KLARVIS_WERROR=${KLARVIS_WERROR:-ON} KLARVIS_JOBS=$jobs scripts/build.sh
 scripts=$(pwd)/scripts
 cd "${KLARVIS_BUILD_DIR:-build}"
 
+# The build's own factor (a sanitizer build's) and the cap on it times this script's, as the build
+# keeps them (tests/limits/limits.cmake).
+cached() {
+  [ -f CMakeCache.txt ] || return 0
+  sed -n "s/^$1:[A-Z]*=\([1-9][0-9]*\)\$/\1/p" CMakeCache.txt | head -n 1
+}
+build_factor=$(cached KLARVIS_TEST_TIMEOUT_FACTOR)
+build_factor=${build_factor:-1}
+factor_cap=$(cached KLARVIS_TEST_FACTOR_CAP)
+factor_cap=${factor_cap:-10}
+
 # The time limits catch a hang; they are set for a machine of four or more cores with nothing
 # else running. On fewer cores a test waits longer for the program it starts, and other work on
 # the machine slows every test: the limits, and each test's own waits, grow by that factor
-# (tests/limits/limits.cmake), unless the caller gives one.
+# (tests/limits/limits.cmake), unless the caller gives one; times the build's own, no more than
+# the cap, and a test of the everyday set stays within minutes whatever the factor.
 limit_factor() {
   if [ -n "$given_factor" ]; then
-    echo "Zeitgrenzen der Tests mal $given_factor, wie KLARVIS_TEST_TIMEOUT_FACTOR sagt" >&2
-    echo "$given_factor"
+    local factor=$given_factor
+    if [ "$factor" -gt "$factor_cap" ]; then
+      factor=$factor_cap
+    fi
+    echo "Zeitgrenzen der Tests mal $factor, wie KLARVIS_TEST_TIMEOUT_FACTOR sagt (höchstens $factor_cap)" >&2
+    echo "$factor"
     return
   fi
   # The tasks ready to run beside this script, over two seconds: unlike the load average, this
@@ -50,38 +68,43 @@ limit_factor() {
     awk '$1 == "procs_running" { print $2 - 1 }' /proc/stat
     sleep 0.2
   done | awk '{ sum += $1 } END { printf "%.1f", NR ? sum / NR : 0 }')
-  awk -v cores="$(nproc)" -v all="$(nproc --all)" -v busy="$busy" 'BEGIN {
+  awk -v cores="$(nproc)" -v all="$(nproc --all)" -v busy="$busy" -v cap="$factor_cap" 'BEGIN {
     f = (cores < 4 ? 4 / cores : 1) * (1 + busy / all)
     f = f == int(f) ? f : int(f) + 1
-    if (f > 10) f = 10
+    if (f > cap) f = cap
     print f
     printf "Zeitgrenzen der Tests mal %d: %d Kerne, %.1f weitere laufende Prozesse auf %d Kernen\n",
       f, cores, busy, all > "/dev/stderr"
   }'
 }
 
-# Runs one set (ctest's arguments that select it); afterwards its slowest tests against their
-# limits, and in the everyday set a test that ran into its limit is named as one that may belong
-# to the long set.
+# Runs one set (its bound in minutes, then ctest's arguments that select it); afterwards its
+# slowest tests against their limits, and in the everyday set a test that ran into its limit is
+# named as one that may belong to the long set. At the bound ctest ends what runs and starts
+# nothing more: those are named, as the tests that did not run.
 run_set() {
-  local name=$1 factor status=0
-  shift
+  local name=$1 minutes=$(($2 * build_factor)) factor status=0 stop reached=""
+  shift 2
   factor=$(limit_factor)
   mkdir -p Testing
   rm -f "Testing/$name.xml"
+  stop=$(($(date +%s) + minutes * 60))
+  echo "Die Auswahl $name endet spätestens nach $minutes Minuten, um $(date -d "@$stop" +%H:%M:%S)" >&2
   KLARVIS_TEST_TIMEOUT_FACTOR=$factor ctest --output-on-failure --no-tests=error --parallel "$jobs" \
-    --output-junit "$PWD/Testing/$name.xml" "$@" || status=$?
+    --stop-time "$(date -d "@$stop" +%H:%M:%S)" --output-junit "$PWD/Testing/$name.xml" "$@" || status=$?
+  [ "$(date +%s)" -lt "$stop" ] || reached="$minutes"
   KLARVIS_TEST_TIMEOUT_FACTOR=$factor ctest --show-only=json-v1 "$@" >"Testing/$name-tests.json" 2>/dev/null || true
-  python3 "$scripts/test-times.py" "$name" "Testing/$name.xml" "Testing/$name-tests.json" || status=$?
+  python3 "$scripts/test-times.py" "$name" "Testing/$name.xml" "Testing/$name-tests.json" $reached || status=$?
   return "$status"
 }
 
+# The bounds: the everyday set took 25 minutes on two loaded cores, the long one 10.
 status=0
 if [ "$set_name" != long ]; then
-  run_set everyday --label-exclude '^long$' || status=$?
+  run_set everyday 45 --label-exclude '^long$' || status=$?
 fi
 # A set that finds no test fails too: a lost label would otherwise drop the long tests unseen.
 if [ "$set_name" != everyday ]; then
-  run_set long --label-regex '^long$' || status=$?
+  run_set long 30 --label-regex '^long$' || status=$?
 fi
 exit "$status"

@@ -37,17 +37,21 @@ JSON
 export QT_QPA_PLATFORM="offscreen:configfile=$root/screens.json"
 export QT_QUICK_BACKEND="${QT_QUICK_BACKEND:-software}"
 export LC_ALL=C.UTF-8
-# The factor on the time limits: the caller's (scripts/test.sh gives one from the cores and the
-# load), else the build's, which CTest hands over; the same rule sets CTest's limit of the test
-# (tests/limits/at_test_time.cmake). A test's own waits grow by it, and so does Qt Test's limit of
-# one function.
+# The factor on the time limits: the build's, which CTest hands over, times the caller's
+# (scripts/test.sh gives one from the cores and the load), the two together no more than the cap;
+# the same rule sets CTest's limit of the test (tests/limits/at_test_time.cmake). A test's own
+# waits grow by it, and so does Qt Test's limit of one function.
 factor=${KLARVIS_TEST_CONFIGURED_FACTOR:-1}
 if [ -n "${KLARVIS_TEST_TIMEOUT_FACTOR:-}" ]; then
   case $KLARVIS_TEST_TIMEOUT_FACTOR in
     0* | *[!0-9]*) echo "KLARVIS_TEST_TIMEOUT_FACTOR=$KLARVIS_TEST_TIMEOUT_FACTOR is no positive whole number: $factor holds" >&2 ;;
-    *) factor=$KLARVIS_TEST_TIMEOUT_FACTOR ;;
+    *) factor=$((factor * KLARVIS_TEST_TIMEOUT_FACTOR)) ;;
   esac
 fi
+cap=${KLARVIS_TEST_FACTOR_CAP:-10}
+[ "$factor" -le "$cap" ] || factor=$cap
+# A test this one starts through this script takes the factor as it is.
+unset KLARVIS_TEST_CONFIGURED_FACTOR
 export KLARVIS_TEST_TIMEOUT_FACTOR="$factor"
 export QTEST_FUNCTION_TIMEOUT=$((${KLARVIS_TEST_FUNCTION_SECONDS:-300} * 1000 * factor))
 # No proxy of the machine's environment stands between a test and its local servers.

@@ -258,7 +258,7 @@ private slots:
     // GUI thread is busy for a while after each START (as drawing the window on a loaded
     // machine keeps it): every START brings a moving picture within a few seconds, without the
     // stall watchdog's help (its limit lies beyond the wait). The stops fall at random moments
-    // of the first START's opening.
+    // of the first START's opening, spread over all of it.
     void quickStopStartGivesAMovingPicture_data()
     {
         QTest::addColumn<bool>("hardwareControls");
@@ -290,7 +290,11 @@ private slots:
         int frozen = 0;
         for (int cycle = 0; cycle < cycles; ++cycle) {
             controller.startCamera();
-            QTest::qWait(20 + int(random.bounded(781)));
+            // Each cycle stops within its own share of the opening's first 800 ms, at a random
+            // moment there: every run stops early, late and in between.
+            constexpr int kWindowMs = 780;
+            const int share = kWindowMs / cycles + 1;
+            QTest::qWait(20 + cycle * kWindowMs / cycles + int(random.bounded(share)));
             controller.stopCamera();
             controller.startCamera();
             QElapsedTimer sinceStart;

@@ -1,36 +1,81 @@
 # Read by ctest after every test of the build is defined (tests/limits/CMakeLists.txt writes what
-# it needs): sets each test's limit by the factor of this run, and defines the tests of the
-# programs run one function or data row at a time, as the built programs list them.
+# it needs): sets each test's limit by what it needs and the factor of this run, and defines the
+# tests of the programs run one function or data row at a time, as the built programs and the
+# Qt Quick Test files list them.
 
 # ctest reads its files under the oldest policies.
 cmake_policy(VERSION 3.25)
 
+# The factor of this run: the build's times the caller's, no more than the cap. tests/run_isolated.sh
+# holds the same rule, so the limit and the test's own waits agree.
 set(factor ${klarvis_configured_factor})
 set(given "$ENV{KLARVIS_TEST_TIMEOUT_FACTOR}")
 if(NOT given STREQUAL "")
-  # tests/run_isolated.sh holds the same rule, so the limit and the test's own waits agree.
   if(given MATCHES "^[1-9][0-9]*$")
-    set(factor ${given})
+    math(EXPR factor "${klarvis_configured_factor} * ${given}")
   else()
     message(WARNING "KLARVIS_TEST_TIMEOUT_FACTOR=${given} is no positive whole number: the limits grow by the build's ${factor}")
   endif()
 endif()
+if(factor GREATER klarvis_factor_cap)
+  set(factor ${klarvis_factor_cap})
+endif()
 
+# What each test needs: its measured seconds, "<seconds> <test>" a line.
+if(EXISTS "${klarvis_test_times}")
+  file(STRINGS "${klarvis_test_times}" lines)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^([0-9]+) (.+)$")
+      set("klarvis_need|${CMAKE_MATCH_2}" ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+endif()
+
+# The limit of the test `name`, registered with `seconds`, into `out`: ten times its measured
+# time, at least a minute, else `seconds`; by the factor; no more than the ceiling of its set.
+function(klarvis_limit out name seconds)
+  set(need "klarvis_need|${name}")
+  if(DEFINED "${need}")
+    math(EXPR limit "${${need}} * 10")
+    if(limit LESS 60)
+      set(limit 60)
+    endif()
+  else()
+    set(limit ${seconds})
+  endif()
+  math(EXPR limit "${limit} * ${factor}")
+  if(name IN_LIST klarvis_long_tests)
+    math(EXPR ceiling "${seconds} * ${klarvis_configured_factor}")
+  else()
+    math(EXPR ceiling "${klarvis_everyday_ceiling} * ${klarvis_configured_factor}")
+  endif()
+  if(limit GREATER ceiling)
+    set(limit ${ceiling})
+  endif()
+  set(${out} ${limit} PARENT_SCOPE)
+endfunction()
+
+set(klarvis_configured_tests "")
 foreach(entry IN LISTS klarvis_test_limits)
   if(entry MATCHES "^(.*)[|]([0-9]+)$")
-    math(EXPR limit "${CMAKE_MATCH_2} * ${factor}")
-    set_tests_properties("${CMAKE_MATCH_1}" PROPERTIES TIMEOUT ${limit})
+    set(name "${CMAKE_MATCH_1}")
+    klarvis_limit(limit "${name}" ${CMAKE_MATCH_2})
+    set_tests_properties("${name}" PROPERTIES TIMEOUT ${limit})
+    list(APPEND klarvis_configured_tests "${name}")
   endif()
 endforeach()
 
-# A test of one function or data row of `binary`.
+# A test of one function or data row of `binary`: more arguments go to the program after
+# `argument`, and the variables of the list `klarvis_environment` to its environment.
 function(klarvis_function_test name binary seconds argument)
-  math(EXPR limit "${seconds} * ${factor}")
+  klarvis_limit(limit "${name}" ${seconds})
   # In the program's folder, as CTest runs the other tests of that folder.
   get_filename_component(folder "${binary}" DIRECTORY)
-  add_test("${name}" "${klarvis_isolate}" "${binary}" "${argument}")
+  add_test("${name}" "${klarvis_isolate}" "${binary}" "${argument}" ${ARGN})
+  set(environment "KLARVIS_TEST_CONFIGURED_FACTOR=${klarvis_configured_factor}"
+    "KLARVIS_TEST_FUNCTION_SECONDS=${seconds}" "KLARVIS_TEST_FACTOR_CAP=${klarvis_factor_cap}" ${klarvis_environment})
   set_tests_properties("${name}" PROPERTIES TIMEOUT ${limit} WORKING_DIRECTORY "${folder}"
-    ENVIRONMENT "KLARVIS_TEST_CONFIGURED_FACTOR=${klarvis_configured_factor};KLARVIS_TEST_FUNCTION_SECONDS=${seconds}")
+    ENVIRONMENT "${environment}")
 endfunction()
 
 # A test that fails and says why, in place of the tests of a program that could not be listed.
@@ -103,5 +148,56 @@ foreach(entry IN LISTS klarvis_tests_per_function)
     if(row MATCHES "^([^:]*):" AND NOT CMAKE_MATCH_1 IN_LIST whole)
       klarvis_function_test("${name}_${row}" "${binary}" ${seconds} "${row}")
     endif()
+  endforeach()
+endforeach()
+
+# The Qt Quick Test files run one function at a time on each of their screens, as the files list
+# their functions now. A name already defined by the build is left to that test.
+foreach(entry IN LISTS klarvis_qml_tests_per_function)
+  string(REPLACE "|" ";" entry "${entry}")
+  list(GET entry 0 prefix)
+  list(GET entry 1 binary)
+  list(GET entry 2 file)
+  list(GET entry 3 seconds)
+  list(GET entry 4 screens)
+  string(REPLACE "," ";" screens "${screens}")
+  if(NOT EXISTS "${binary}")
+    klarvis_failing_test("${prefix}_NOT_BUILT" "${binary} is not built")
+    continue()
+  endif()
+  if(NOT EXISTS "${file}")
+    klarvis_failing_test("${prefix}_NOT_LISTED" "${file} is gone")
+    continue()
+  endif()
+  file(READ "${file}" source)
+  # A line commented out names no function. (A function left in a comment otherwise is a test
+  # that fails, as Qt Quick Test finds no such function: seen, not lost.)
+  string(REGEX REPLACE "(^|\n)[ \t]*//[^\n]*" "\\1" source "${source}")
+  # The test case's name, which Qt Quick Test wants before a function's.
+  string(FIND "${source}" "TestCase" at)
+  set(case "")
+  if(at GREATER -1)
+    string(SUBSTRING "${source}" ${at} -1 rest)
+    if(rest MATCHES "name:[ \t]*\"([A-Za-z0-9_]+)\"")
+      set(case ${CMAKE_MATCH_1})
+    endif()
+  endif()
+  string(REGEX MATCHALL "function[ \t\r\n]+(test|benchmark)_[A-Za-z0-9_]*[ \t\r\n]*[(]" functions "${source}")
+  list(TRANSFORM functions REPLACE "^function[ \t\r\n]+([A-Za-z0-9_]*)[ \t\r\n]*[(]$" "\\1")
+  list(FILTER functions EXCLUDE REGEX "_data$")
+  list(REMOVE_DUPLICATES functions)
+  if(case STREQUAL "" OR NOT functions)
+    klarvis_failing_test("${prefix}_NOT_LISTED" "${file} names no TestCase or no test function")
+    continue()
+  endif()
+  foreach(function IN LISTS functions)
+    foreach(screen IN LISTS screens)
+      set(name "${prefix}_${screen}_${function}")
+      if(NOT name IN_LIST klarvis_configured_tests)
+        set(klarvis_environment "KLARVIS_TEST_SCREEN=${screen}")
+        klarvis_function_test("${name}" "${binary}" ${seconds} -input "${file}" "${case}::${function}")
+        set(klarvis_environment "")
+      endif()
+    endforeach()
   endforeach()
 endforeach()

@@ -22,6 +22,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 #include <sched.h>
 
@@ -587,6 +588,9 @@ echo "$args" >>"$FAKE_DIR/ctest.calls"
             if (call.startsWith(QLatin1String("--show-only")))
                 continue;
             QVERIFY2(call.contains(QLatin1String("--no-tests=error")), qPrintable(call));
+            // Each set within its bound.
+            QVERIFY2(call.contains(QRegularExpression(QStringLiteral("--stop-time \\d\\d:\\d\\d:\\d\\d "))),
+                     qPrintable(call));
             ran << call.mid(call.indexOf(QLatin1String("--label-")));
         }
         QCOMPARE(ran, sets);
@@ -608,6 +612,8 @@ echo "$args" >>"$FAKE_DIR/ctest.calls"
         QTest::newRow("fewer jobs") << QStringList{QStringLiteral("KLARVIS_JOBS=3")} << false << 3 << 1 << 10 << true;
         QTest::newRow("factor given") << QStringList{QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=5")} << false << 0 << 5
                                       << 5 << true;
+        QTest::newRow("factor past the cap") << QStringList{QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=40")} << false << 0
+                                             << 10 << 10 << true;
         QTest::newRow("one core") << QStringList() << true << 1 << 4 << 10 << true;
         QTest::newRow("jobs no number") << QStringList{QStringLiteral("KLARVIS_JOBS=viele")} << false << 0 << 0 << 0
                                         << false;
@@ -663,17 +669,22 @@ echo "$args" >>"$FAKE_DIR/ctest.calls"
         QVERIFY2(output.contains(QStringLiteral("Zeitgrenzen der Tests mal %1").arg(factor)), qPrintable(output));
     }
 
-    // A test process takes the caller's factor over the build's, and Qt Test's limit of one
-    // function grows with it.
+    // A test process takes the build's factor times the caller's, no more than the cap, and Qt
+    // Test's limit of one function grows with it.
     void isolatedTestTakesTheCallersFactor_data()
     {
         QTest::addColumn<QStringList>("env");
         QTest::addColumn<QString>("seen"); // the factor, then Qt Test's limit in milliseconds
         QTest::newRow("none") << QStringList() << "1 300000";
         QTest::newRow("the build's") << QStringList{QStringLiteral("KLARVIS_TEST_CONFIGURED_FACTOR=4")} << "4 1200000";
-        QTest::newRow("the caller's") << QStringList{QStringLiteral("KLARVIS_TEST_CONFIGURED_FACTOR=4"),
-                                                     QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=2")}
-                                      << "2 600000";
+        QTest::newRow("the build's and the caller's")
+            << QStringList{QStringLiteral("KLARVIS_TEST_CONFIGURED_FACTOR=4"), QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=2")}
+            << "8 2400000";
+        QTest::newRow("past the cap") << QStringList{QStringLiteral("KLARVIS_TEST_CONFIGURED_FACTOR=4"),
+                                                     QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=5")}
+                                      << "10 3000000";
+        QTest::newRow("the caller's past the cap") << QStringList{QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=40")}
+                                                   << "10 3000000";
         QTest::newRow("a function held longer")
             << QStringList{QStringLiteral("KLARVIS_TEST_CONFIGURED_FACTOR=1"), QStringLiteral("KLARVIS_TEST_FUNCTION_SECONDS=1000"),
                            QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=3")}
@@ -695,10 +706,12 @@ echo "$args" >>"$FAKE_DIR/ctest.calls"
         QVERIFY2(output.contains(QStringLiteral("said ") + seen + '\n'), qPrintable(output));
     }
 
-    // When ctest reads the tests, each limit grows by the caller's factor, else the build's. A
-    // program registered per function is one test per function and data row, as the built program
-    // lists them, however its functions are written; a function with a tag that no test name
-    // carries whole runs whole.
+    // When ctest reads the tests, each limit follows what the test needs: ten times its measured
+    // time (at least a minute), else the seconds it is registered with; by the build's factor times
+    // the caller's, no more than the cap of ten; and no more than the everyday ceiling of 480 s, or
+    // a long test's own seconds, each by the build's factor. A program registered per function is
+    // one test per function and data row, as the built program lists them, however its functions
+    // are written; a function with a tag that no test name carries whole runs whole.
     void limitsFollowTheFactorWhenCtestReadsThem()
     {
         QTemporaryDir dir;
@@ -710,32 +723,47 @@ set_target_properties(odd_slots PROPERTIES IMPORTED_LOCATION %1/helper_odd_slots
 klarvis_add_tests_per_function(odd_slots 60)
 add_test(NAME plain COMMAND true)
 klarvis_test_timeout(plain 20)
+add_test(NAME measured COMMAND true)
+klarvis_test_timeout(measured 300)
+add_test(NAME quick COMMAND true)
+klarvis_test_timeout(quick 300)
+add_test(NAME slow COMMAND true)
+klarvis_test_timeout(slow 300)
 add_test(NAME minutes COMMAND true)
 klarvis_test_timeout(minutes 900 800)
 set_property(TEST minutes APPEND PROPERTY LABELS long)
 )")
                                                .arg(QStringLiteral(KLARVIS_TEST_BIN_DIR))));
+        const QString times = dir.filePath(QStringLiteral("times.txt"));
+        QVERIFY(writeText(times, QStringLiteral("# measured\n9 measured\n2 quick\n7 odd_slots_rows:first row\n")));
         QVERIFY(!runClean(source, QStringLiteral("cmake"),
                           {QStringLiteral("-S"), source, QStringLiteral("-B"), build,
-                           QStringLiteral("-DKLARVIS_TEST_TIMEOUT_FACTOR=2")})
+                           QStringLiteral("-DKLARVIS_TEST_TIMEOUT_FACTOR=2"), QStringLiteral("-DKLARVIS_TEST_TIMES=") + times})
                      .isNull());
 
         const QStringList perFunction{QStringLiteral("odd_slots_plain"), QStringLiteral("odd_slots_onOneLine"),
                                       QStringLiteral("odd_slots_returnTypeAbove"), QStringLiteral("odd_slots_spaced"),
-                                      QStringLiteral("odd_slots_rows:first row"),
                                       QStringLiteral("odd_slots_rows:second, with: a colon"),
                                       QStringLiteral("odd_slots_oddTag")};
-        for (const int given : {0, 3}) {
-            const int factor = given ? given : 2;
+        const QString measuredRow = QStringLiteral("odd_slots_rows:first row");
+        // The caller's factor, the one of the run (the build's 2 times the caller's, at most 10).
+        for (const auto& [given, factor] : {std::pair{0, 2}, std::pair{3, 6}, std::pair{40, 10}}) {
             const QMap<QString, double> limits = ctestLimits(
                 build, given ? QStringList{QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=%1").arg(given)} : QStringList());
             QStringList names = limits.keys();
             names.sort();
-            QStringList expected = perFunction + QStringList{QStringLiteral("plain"), QStringLiteral("minutes")};
+            QStringList expected = perFunction
+                + QStringList{measuredRow, QStringLiteral("plain"), QStringLiteral("measured"), QStringLiteral("quick"),
+                              QStringLiteral("slow"), QStringLiteral("minutes")};
             expected.sort();
             QCOMPARE(names, expected);
+            const double everydayCeiling = 480.0 * 2;
             QCOMPARE(limits.value(QStringLiteral("plain")), 20.0 * factor);
-            QCOMPARE(limits.value(QStringLiteral("minutes")), 900.0 * factor);
+            QCOMPARE(limits.value(QStringLiteral("measured")), 90.0 * factor);
+            QCOMPARE(limits.value(QStringLiteral("quick")), 60.0 * factor);
+            QCOMPARE(limits.value(QStringLiteral("slow")), std::min(300.0 * factor, everydayCeiling));
+            QCOMPARE(limits.value(measuredRow), std::min(70.0 * factor, everydayCeiling));
+            QCOMPARE(limits.value(QStringLiteral("minutes")), 900.0 * 2);
             for (const QString& name : perFunction)
                 QCOMPARE(limits.value(name), 60.0 * factor);
         }
@@ -747,6 +775,113 @@ set_property(TEST minutes APPEND PROPERTY LABELS long)
         for (const char* said : {"ran plain", "ran onOneLine", "ran returnTypeAbove", "ran spaced", "ran rows 1",
                                  "ran rows 2", "ran oddTag 1", "ran oddTag 2"})
             QVERIFY2(ran.count(QLatin1String(said)) == 1, qPrintable(QLatin1String(said) + '\n' + ran));
+    }
+
+    // A Qt Quick Test file registered one function at a time is one test per function and screen
+    // in the everyday set, as the file lists its functions when ctest reads the tests: a function
+    // added to it runs with no further edit, no build even. A name the build defines already (as
+    // a list kept by hand would) stays one test. Every other file, in folders at any depth, runs
+    // whole; a file added there runs after the next build.
+    void qmlFunctionsRunAsTheirFileListsThem()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString source = dir.filePath(QStringLiteral("source"));
+        const QString build = dir.filePath(QStringLiteral("build"));
+        const QString walk = source + QStringLiteral("/qml/window/tst_Walk.qml");
+        QVERIFY(QDir().mkpath(source + QStringLiteral("/qml/window")));
+        QVERIFY(QDir().mkpath(source + QStringLiteral("/qml/a/b/c")));
+        QVERIFY(writeText(walk, QStringLiteral(R"(import QtQuick
+import QtTest
+
+TestCase {
+    name: "Walk"
+
+    // function test_commentedOut() {
+    function test_one() {
+        verify(true)
+    }
+
+    function test_two_data() {
+        return [{ tag: "a" }, { tag: "b" }]
+    }
+
+    function test_two(data) {
+        compare(data.tag.length, 1)
+    }
+}
+)")));
+        QVERIFY(writeText(source + QStringLiteral("/qml/a/b/c/tst_Deep.qml"),
+                          QStringLiteral("import QtTest\nTestCase {\n    name: \"Deep\"\n"
+                                         "    function test_deep() { verify(true) }\n}\n")));
+        QVERIFY(writeLimitsProject(source, QStringLiteral(R"(add_executable(klarvis_qml_tests IMPORTED)
+set_target_properties(klarvis_qml_tests PROPERTIES IMPORTED_LOCATION %1/klarvis_qml_tests)
+set(walk ${CMAKE_CURRENT_SOURCE_DIR}/qml/window/tst_Walk.qml)
+add_test(NAME walk_800x600_test_one
+  COMMAND ${KLARVIS_TESTS_DIR}/run_isolated.sh $<TARGET_FILE:klarvis_qml_tests> -input ${walk} Walk::test_one)
+klarvis_test_timeout(walk_800x600_test_one 300)
+klarvis_add_qml_tests_per_function(walk klarvis_qml_tests ${walk} 60 800x600 1024x600)
+klarvis_add_qml_tests(klarvis_qml_tests ${CMAKE_CURRENT_SOURCE_DIR}/qml 60)
+)")
+                                               .arg(QStringLiteral(KLARVIS_TEST_BIN_DIR))));
+        QVERIFY(!runClean(source, QStringLiteral("cmake"), {QStringLiteral("-S"), source, QStringLiteral("-B"), build})
+                     .isNull());
+
+        // The names of the tests, a name as often as ctest has it.
+        const auto names = [&] {
+            const QString listed = runClean(build, QStringLiteral("ctest"), {QStringLiteral("--show-only=json-v1")});
+            QStringList found;
+            for (const QJsonValue& test : QJsonDocument::fromJson(listed.toUtf8()).object().value("tests").toArray())
+                found << test.toObject().value("name").toString();
+            found.sort();
+            return found;
+        };
+        // The everyday set: whether it passed, and what ctest said.
+        const auto everyday = [&](QString* said) {
+            QProcess ctest;
+            ctest.setProcessChannelMode(QProcess::MergedChannels);
+            ctest.setWorkingDirectory(build);
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.remove(QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR"));
+            ctest.setProcessEnvironment(environment);
+            ctest.start(QStringLiteral("ctest"), {QStringLiteral("--output-on-failure"), QStringLiteral("--parallel"),
+                                                  QStringLiteral("3"), QStringLiteral("--label-exclude"),
+                                                  QStringLiteral("^long$")});
+            const bool finished = ctest.waitForFinished(klarvis::test::scaledMs(240000));
+            *said = QString::fromUtf8(ctest.readAll());
+            return finished && ctest.exitStatus() == QProcess::NormalExit && ctest.exitCode() == 0;
+        };
+        QStringList expected{QStringLiteral("klarvis_qml_a_b_c_tst_Deep"), QStringLiteral("walk_1024x600_test_one"),
+                             QStringLiteral("walk_1024x600_test_two"), QStringLiteral("walk_800x600_test_one"),
+                             QStringLiteral("walk_800x600_test_two")};
+        QCOMPARE(names(), expected);
+        QString said;
+        QVERIFY2(everyday(&said), qPrintable(said));
+        QVERIFY2(said.contains(QLatin1String("100% tests passed, 0 tests failed out of 5")), qPrintable(said));
+
+        // A function added to the file, and nothing else.
+        QString text = readText(walk);
+        text.insert(text.lastIndexOf('}'), QStringLiteral("\n    function test_three() {\n"
+                                                          "        fail(\"added later and run\")\n    }\n"));
+        QVERIFY(writeText(walk, text));
+        expected << QStringLiteral("walk_1024x600_test_three") << QStringLiteral("walk_800x600_test_three");
+        expected.sort();
+        QCOMPARE(names(), expected);
+        QVERIFY(!everyday(&said));
+        QVERIFY2(said.contains(QLatin1String("2 tests failed out of 7")), qPrintable(said));
+        QVERIFY2(said.count(QLatin1String("Walk::test_three() added later and run")) == 2, qPrintable(said));
+        QVERIFY2(said.section(QLatin1String("The following tests FAILED:"), 1).count(QLatin1String("_test_three")) == 2,
+                 qPrintable(said));
+
+        // A file added deeper still, and a build.
+        QVERIFY(QDir().mkpath(source + QStringLiteral("/qml/x/y/z/w")));
+        QVERIFY(writeText(source + QStringLiteral("/qml/x/y/z/w/tst_Later.qml"),
+                          QStringLiteral("import QtTest\nTestCase {\n    name: \"Later\"\n"
+                                         "    function test_later() { verify(true) }\n}\n")));
+        QVERIFY(!runClean(build, QStringLiteral("cmake"), {QStringLiteral("--build"), build}).isNull());
+        expected << QStringLiteral("klarvis_qml_x_y_z_w_tst_Later");
+        expected.sort();
+        QCOMPARE(names(), expected);
     }
 
     // In the everyday set a test that runs to its limit fails the run and is named, with a word

@@ -9,11 +9,14 @@
 
 using namespace klarvis;
 using klarvis::test::randomBytes;
+using klarvis::test::readFile;
 using klarvis::test::TestSigningAuthority;
 
 namespace {
 
 const QString kSigner = QStringLiteral("Orvantis Code Signing");
+// Where a tampered package differs from what was signed.
+constexpr qsizetype kTamperedAt = 1234;
 
 } // namespace
 
@@ -32,8 +35,13 @@ private:
     QString makePackage(const QString& how)
     {
         const QString path = m_dir.filePath(QStringLiteral("klarVis-%1-linux-x64.deb").arg(++m_files));
+        QByteArray content = randomBytes(70000);
+        // The byte a tampering changes holds what a fixed overwrite would write, as one package in
+        // 256 draws it: the tampering below changes it all the same.
+        if (how == QLatin1String("tampered"))
+            content[kTamperedAt] = 'X';
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(randomBytes(70000)) != 70000)
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
             return {};
         file.close();
         if (how == QLatin1String("unsigned"))
@@ -51,9 +59,16 @@ private:
         if (!ca.sign(path, m_signers.value(signerKey)))
             return {};
         if (how == QLatin1String("tampered")) {
-            file.open(QIODevice::ReadWrite);
-            file.seek(1234);
-            file.write("X");
+            // Another value than the byte holds, so the package differs from the signed one in
+            // every run.
+            if (!file.open(QIODevice::ReadWrite) || !file.seek(kTamperedAt))
+                return {};
+            const QByteArray held = file.peek(1);
+            if (held.size() != 1 || file.write(QByteArray(1, char(~held[0]))) != 1)
+                return {};
+            file.close();
+            if (readFile(path) == content)
+                return {};
         }
         if (how == QLatin1String("missing package"))
             QFile::remove(path);
