@@ -42,9 +42,14 @@ WriteResult prepareSave(const QString& path)
     WriteResult result;
     const QString folder = QFileInfo(path).absolutePath();
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
+        int error = errno;
+        // A link in the path that leads in a circle is named as such, whatever the making said.
+        struct stat info = {};
+        if (::stat(QFile::encodeName(folder).constData(), &info) != 0 && errno == ELOOP)
+            error = ELOOP;
         result.status = WriteStatus::FolderFailed;
         result.error = folder;
-        result.systemError = writeProblem(folder, errno);
+        result.systemError = writeProblem(folder, error);
         return result;
     }
     struct stat info = {};
@@ -93,6 +98,60 @@ SetAside nameKept(const QString& entry, const QString& path, SaveStep step)
     return error != 0 ? failedAside(error) : setAsideEntry(entry, path, HeldVersions::kOtherVersionSuffix);
 }
 
+// Gives the new version at `temporary` the next free ".fremd" name of `path` as a second name, so
+// that its temporary name shows whose it is should the run end before the exchange (a start then
+// removes that kept name: the program's own version is no copy to keep); where the file system
+// makes no links, the temporary itself takes the kept name. `linked` tells which.
+SetAside nameNewVersion(const QByteArray& temporary, const QString& path, bool& linked)
+{
+    linked = false;
+    if (const int error = atStep(SaveStep::Name); error != 0)
+        return failedAside(error);
+    const QString entry = QFile::decodeName(temporary);
+    const SetAside named = linkAsideEntry(entry, path, HeldVersions::kOtherVersionSuffix);
+    if (named.ok || !isNoLinkError(named.systemError)) {
+        linked = named.ok;
+        return named;
+    }
+    return setAsideEntry(entry, path, HeldVersions::kOtherVersionSuffix);
+}
+
+// A second name of the program's own (a temporary name) for the file at `path` while it holds the
+// version the program holds, for as long as a save or a removal takes it from its place: a run
+// that ends before the compare leaves that version under a kept name beside a name that shows it
+// is the program's own, and the next start removes the kept copy (or, where the file's name was
+// left empty, puts it back) instead of saying it as another program's. Empty where the file holds
+// another version, or the file system makes no links.
+class HeldVersionMark
+{
+public:
+    explicit HeldVersionMark(const QString& path)
+    {
+        if (linkTemporary(QFile::encodeName(path), path, m_name) != 0)
+            return;
+        if (!HeldVersions::instance().isHeldVersion(path, QFile::decodeName(m_name)))
+            drop();
+    }
+    ~HeldVersionMark()
+    {
+        drop();
+    }
+    HeldVersionMark(const HeldVersionMark&) = delete;
+    HeldVersionMark& operator=(const HeldVersionMark&) = delete;
+
+private:
+    void drop()
+    {
+        if (m_name.isEmpty())
+            return;
+        ::unlink(m_name.constData());
+        releaseTemporary(m_name);
+        m_name.clear();
+    }
+
+    QByteArray m_name;
+};
+
 // Where the file system does not exchange: what lies at `path` is renamed away to a kept name,
 // then the new version at `source` takes the file's name by a link, which fails rather than
 // replace what another program renamed in meanwhile (that one goes the same way). A file system
@@ -131,7 +190,9 @@ int moveAwayAndLinkIn(const QString& path, const QByteArray& source, QStringList
 int replaceKeeping(const QString& path, const QByteArray& temporary, bool& keptFailed)
 {
     const QByteArray target = QFile::encodeName(path);
-    const SetAside named = nameKept(QFile::decodeName(temporary), path, SaveStep::Name);
+    const HeldVersionMark held(path);
+    bool linked = false;
+    const SetAside named = nameNewVersion(temporary, path, linked);
     keptFailed = !named.ok;
     if (!named.ok)
         return named.systemError != 0 ? named.systemError : EIO;
@@ -151,16 +212,24 @@ int replaceKeeping(const QString& path, const QByteArray& temporary, bool& keptF
     if (exchanged) {
         atStep(SaveStep::Compare);
         keepDisplaced(path, named.path);
+    }
+    if (exchanged || error == 0) {
+        // The new version is in place; its temporary name goes.
+        if (linked)
+            ::unlink(temporary.constData());
         return 0;
     }
     if (error != EINVAL && error != ENOSYS) {
-        if (error != 0)
-            ::unlink(kept.constData());
+        ::unlink(kept.constData());
         return error;
     }
     // A file system that does not exchange (network folders): the new version goes back to its
     // temporary name, which leaves the kept names to what is moved away.
-    const QByteArray source = renameNoReplace(kept, temporary) == 0 ? temporary : kept;
+    QByteArray source = temporary;
+    if (linked)
+        ::unlink(kept.constData());
+    else if (renameNoReplace(kept, temporary) != 0)
+        source = kept;
     QStringList moved;
     error = moveAwayAndLinkIn(path, source, moved, keptFailed);
     if (error != 0) {
@@ -209,8 +278,8 @@ WriteResult SaveFile::open()
     }
     const QByteArray native = QFile::encodeName(m_path);
     struct stat info = {};
-    bool exists = ::lstat(native.constData(), &info) == 0;
-    int error = 0;
+    int error = atStep(SaveStep::Look);
+    bool exists = error == 0 && ::lstat(native.constData(), &info) == 0;
     if (exists && S_ISDIR(info.st_mode)) {
         error = EISDIR;
     } else if (exists) {
@@ -225,10 +294,12 @@ WriteResult SaveFile::open()
         }
     }
     // A new file gets the permissions the user's mask leaves; a replacement those of the file it
-    // replaces, and no one else may read it before.
-    if (error == 0 && (m_fd = createTemporary(m_path, exists ? 0600 : 0666, m_temporary)) < 0)
+    // replaces, and no one else may read it before. Only a regular file hands its mode on: a link
+    // put at the name since the look before (whose mode says nothing) is replaced like nothing.
+    const bool replacesFile = exists && S_ISREG(info.st_mode);
+    if (error == 0 && (m_fd = createTemporary(m_path, replacesFile ? 0600 : 0666, m_temporary)) < 0)
         error = errno;
-    else if (error == 0 && exists && ::fchmod(m_fd, info.st_mode & 07777) != 0)
+    else if (error == 0 && replacesFile && ::fchmod(m_fd, info.st_mode & 07777) != 0)
         error = errno;
     if (error != 0) {
         cancel();
@@ -328,6 +399,7 @@ SetAside removeDataFile(const QString& path)
     }
     // Taken from its place to a kept name in one step and compared there, as a save does: a run
     // that ends between leaves it there, not under a name a sweep takes.
+    const HeldVersionMark held(path);
     const SetAside away = setAsideEntry(path, path, HeldVersions::kOtherVersionSuffix);
     if (!away.ok)
         return away;
