@@ -699,8 +699,9 @@ Main {
             QVERIFY2(AppLauncher::waitForOutput(*process, seen, "changed", test::scaledMs(60000)),
                      seen.right(3000).constData());
             QVERIFY2(AppLauncher::endWithSigterm(*process, seen), seen.right(3000).constData());
+        } else {
+            QVERIFY(process->waitForFinished(test::scaledMs(60000)));
         }
-        QVERIFY(process->waitForFinished(test::scaledMs(60000)));
         QFile::remove(go);
         QCOMPARE(process->exitCode(), 0);
         QCOMPARE(readBytes(file + QStringLiteral(".fremd")), other);
