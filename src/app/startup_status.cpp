@@ -122,7 +122,8 @@ void StartupStatus::addKeptCopies(const QList<DataNotice>& found)
 {
     const qsizetype before = m_saidCopies.size();
     m_saidCopies.removeIf([&found](const QString& key) {
-        return std::none_of(found.cbegin(), found.cend(), [&key](const DataNotice& copy) { return copy.copyKey == key; });
+        return std::none_of(found.cbegin(), found.cend(),
+                            [&key](const DataNotice& copy) { return copy.copyKey == key; });
     });
     if (m_saidCopies.size() != before)
         emit saidCopiesChanged(m_saidCopies);

@@ -12,10 +12,10 @@
 
 #include <algorithm>
 #include <map>
-#include <utility>
-#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace klarvis::datafile {
 

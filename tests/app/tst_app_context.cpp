@@ -134,8 +134,7 @@ private slots:
             QQmlEngine engine;
             AppContext context(&engine, nullptr, AppSettings::loadForStart());
             const QStringList said = kinds(context.startupStatus()->dataNotices());
-            QCOMPARE(said,
-                     start < 2 ? QStringList{"otherVersionKept " + file + " " + file + ".fremd"} : QStringList());
+            QCOMPARE(said, start < 2 ? QStringList{"otherVersionKept " + file + " " + file + ".fremd"} : QStringList());
             // The first start ends during its splash.
             if (start > 0)
                 context.startupStatus()->beginMinimumDisplay(0);
