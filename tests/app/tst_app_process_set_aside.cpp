@@ -1,6 +1,7 @@
 // What the start of the real program does with data files it cannot read whole, and with what
 // saves cut off half-way left behind.
 
+#include "core/data_notice.h"
 #include "core/held_versions.h"
 #include "core/json_data_file.h"
 #include "core/save_steps.h"
@@ -518,14 +519,18 @@ Main {
         QFETCH(bool, earlierCopy);
         const QString data = test::dataFolder();
         const QString path = data + QLatin1Char('/') + file;
-        test::writeFile(AppSettings::storagePath(), R"({"settingsVersion": 1})");
+        QJsonObject settings{{"settingsVersion", 1}};
+        if (earlierCopy) {
+            // A copy an earlier window said: it is not said again.
+            test::writeFile(path + QStringLiteral(".fremd"), "vom ersten Mal");
+            settings.insert("saidCopies", QJsonArray{DataNotice::copyKeyOf(path + QStringLiteral(".fremd"))});
+        }
+        test::writeFile(AppSettings::storagePath(), QJsonDocument(settings).toJson());
         test::writeFile(data + QStringLiteral("/correctors.json"),
                         R"({"formatVersion": 1, "entries": [{"name": "Eigener Reducer", "factor": 0.8}]})");
         test::writeFile(data + QStringLiteral("/telescope_types.json"),
                         R"({"formatVersion": 1, "entries": [{"name": "Eigenbau-Dobson"}]})");
         test::writeFile(TelescopeProfileStore::filePath(), profilesFile({scopeWithOwnEntries()}, kScope));
-        if (earlierCopy)
-            test::writeFile(path + QStringLiteral(".fremd"), "vom ersten Mal");
         const QString go = data + QStringLiteral("/../los.txt");
 
         QByteArray root = R"(
