@@ -1,5 +1,6 @@
 #include "core/data_file_steps.h"
 #include "core/held_versions.h"
+#include "core/held_version_keep.h"
 #include "core/json_data_file.h"
 #include "core/save_steps.h"
 
@@ -73,23 +74,6 @@ WriteResult prepareSave(const QString& path)
     return result;
 }
 
-// What a save or a removal took from `path`'s place, now under the kept name `kept`: gone when it
-// is the version the program holds, else left there and said.
-SetAside keepDisplaced(const QString& path, const QString& kept,
-                       HeldVersions::Occasion occasion = HeldVersions::Occasion::Save)
-{
-    HeldVersions& versions = HeldVersions::instance();
-    SetAside result;
-    result.ok = true;
-    if (versions.isHeldVersion(path, kept)) {
-        ::unlink(QFile::encodeName(kept).constData());
-        return result;
-    }
-    result.path = kept;
-    versions.reportKept(path, result, occasion);
-    return result;
-}
-
 // Gives `entry` the next free ".fremd" name of `path` (nothing there is replaced), unless the
 // test seam fails `step`.
 SetAside nameKept(const QString& entry, const QString& path, SaveStep step)
@@ -115,42 +99,6 @@ SetAside nameNewVersion(const QByteArray& temporary, const QString& path, bool& 
     }
     return setAsideEntry(entry, path, HeldVersions::kOtherVersionSuffix);
 }
-
-// A second name of the program's own (a temporary name) for the file at `path` while it holds the
-// version the program holds, for as long as a save or a removal takes it from its place: a run
-// that ends before the compare leaves that version under a kept name beside a name that shows it
-// is the program's own, and the next start removes the kept copy (or, where the file's name was
-// left empty, puts it back) instead of saying it as another program's. Empty where the file holds
-// another version, or the file system makes no links.
-class HeldVersionMark
-{
-public:
-    explicit HeldVersionMark(const QString& path)
-    {
-        if (linkTemporary(QFile::encodeName(path), path, m_name) != 0)
-            return;
-        if (!HeldVersions::instance().isHeldVersion(path, QFile::decodeName(m_name)))
-            drop();
-    }
-    ~HeldVersionMark()
-    {
-        drop();
-    }
-    HeldVersionMark(const HeldVersionMark&) = delete;
-    HeldVersionMark& operator=(const HeldVersionMark&) = delete;
-
-private:
-    void drop()
-    {
-        if (m_name.isEmpty())
-            return;
-        ::unlink(m_name.constData());
-        releaseTemporary(m_name);
-        m_name.clear();
-    }
-
-    QByteArray m_name;
-};
 
 // Where the file system does not exchange: what lies at `path` is renamed away to a kept name,
 // then the new version at `source` takes the file's name by a link, which fails rather than
@@ -387,26 +335,6 @@ WriteResult writeBytes(const QString& path, const QByteArray& text)
         return result;
     }
     return file.commit();
-}
-
-SetAside removeDataFile(const QString& path)
-{
-    const QByteArray native = QFile::encodeName(path);
-    if (!HeldVersions::instance().comparesBeforeReplacing(path)) {
-        SetAside result;
-        result.ok = ::unlink(native.constData()) == 0 || errno == ENOENT;
-        return result.ok ? result : failedAside(errno);
-    }
-    // Taken from its place to a kept name in one step and compared there, as a save does: a run
-    // that ends between leaves it there, not under a name a sweep takes.
-    const HeldVersionMark held(path);
-    const SetAside away = setAsideEntry(path, path, HeldVersions::kOtherVersionSuffix);
-    if (!away.ok)
-        return away;
-    const SetAside result =
-        away.path.isEmpty() ? away : keepDisplaced(path, away.path, HeldVersions::Occasion::Removal);
-    HeldVersions::instance().removed(path);
-    return result;
 }
 
 void setSaveStepForTest(std::function<int(SaveStep step)> step)
