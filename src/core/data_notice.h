@@ -75,8 +75,9 @@ struct DataNotice
     // what lies there), in the form of isKey.
     static QString copyKeyOf(const QString& copy);
 
-    // Something the program did now (a version kept, an entry or a report moved aside): said each
-    // time it happens, never counted as read at a later start, which finds it no more.
+    // Something the program did now (a version kept, an entry or a report moved aside, a list put
+    // back): said each time it happens, never counted as read by a key. A kept copy, which lies
+    // there until the user removes it, is known by its copyKey once a window said it.
     bool isEvent() const
     {
         return isKeptCopy() || kind == Kind::ListTakenBack || (kind == Kind::CrashReportSetAside && !copies.isEmpty());
