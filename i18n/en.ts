@@ -991,6 +991,10 @@ E-mail addresses and your home folder are masked before sending.</translation>
         <source>Beim Abschalten von „Presets beim Start wiederherstellen“ lag an der Stelle der Datei deiner Fokus-Presets keine gewöhnliche Datei, sondern eine Verknüpfung oder ein anderer Eintrag. KlarVis hat ihn beiseitegelegt, ohne ihm zu folgen; worauf er zeigt, bleibt unberührt.</source>
         <translation>When “Restore presets on startup” was switched off, there was no ordinary file where your focus presets are kept, but a link or another entry. KlarVis moved it aside without following it; what it points to stays untouched.</translation>
     </message>
+    <message>
+        <source>KlarVis wurde beendet, während es %1 speicherte, und die Datei fehlte danach. KlarVis hat die Fassung davor wieder an ihren Platz gelegt: Was du zuletzt vor dem Beenden geändert hattest, fehlt darin.</source>
+        <translation>KlarVis was ended while it was saving %1, and the file was missing afterwards. KlarVis has put the version from before back in its place: what you changed last before the end is not in it.</translation>
+    </message>
 </context>
 <context>
     <name>DeleteTelescopeDialog</name>
@@ -1961,14 +1965,6 @@ disk when you switch this off.</translation>
         <translation>There is a folder in place of the file</translation>
     </message>
     <message>
-        <source>Es gibt keinen freien Namen mehr</source>
-        <translation>No free name is left</translation>
-    </message>
-    <message>
-        <source>Eine Verknüpfung führt im Kreis</source>
-        <translation>A link leads in a circle</translation>
-    </message>
-    <message>
         <source>Der Pfad ist zu lang</source>
         <translation>The path is too long</translation>
     </message>
@@ -1983,6 +1979,14 @@ disk when you switch this off.</translation>
     <message>
         <source>Systemfehler %1</source>
         <translation>System error %1</translation>
+    </message>
+    <message>
+        <source>Ein anderes Programm legt dort fortwährend Dateien ab. Beende es und versuche es noch einmal</source>
+        <translation>Another program keeps putting files there. Close it and try again</translation>
+    </message>
+    <message>
+        <source>Eine Verknüpfung im Pfad führt im Kreis. Ersetze sie durch den Ordner, auf den sie zeigen soll, und versuche es noch einmal</source>
+        <translation>A link in the path leads in a circle. Replace it with the folder it should point to and try again</translation>
     </message>
 </context>
 <context>

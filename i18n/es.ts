@@ -991,6 +991,10 @@ Las direcciones de correo y tu carpeta personal se ocultan antes del envío.</tr
         <source>Beim Abschalten von „Presets beim Start wiederherstellen“ lag an der Stelle der Datei deiner Fokus-Presets keine gewöhnliche Datei, sondern eine Verknüpfung oder ein anderer Eintrag. KlarVis hat ihn beiseitegelegt, ohne ihm zu folgen; worauf er zeigt, bleibt unberührt.</source>
         <translation>Al desactivar «Restaurar preajustes al iniciar», donde se guardan tus preajustes de enfoque no había un archivo normal, sino un enlace u otra entrada. KlarVis la apartó sin seguirla; aquello a lo que apunta queda intacto.</translation>
     </message>
+    <message>
+        <source>KlarVis wurde beendet, während es %1 speicherte, und die Datei fehlte danach. KlarVis hat die Fassung davor wieder an ihren Platz gelegt: Was du zuletzt vor dem Beenden geändert hattest, fehlt darin.</source>
+        <translation>KlarVis se cerró mientras guardaba %1, y después faltaba el archivo. KlarVis ha vuelto a poner en su sitio la versión anterior: lo último que cambiaste antes del cierre no está en ella.</translation>
+    </message>
 </context>
 <context>
     <name>DeleteTelescopeDialog</name>
@@ -1961,14 +1965,6 @@ del disco al desactivar la opción.</translation>
         <translation>En lugar del archivo hay una carpeta</translation>
     </message>
     <message>
-        <source>Es gibt keinen freien Namen mehr</source>
-        <translation>No queda ningún nombre libre</translation>
-    </message>
-    <message>
-        <source>Eine Verknüpfung führt im Kreis</source>
-        <translation>Un enlace lleva en círculo</translation>
-    </message>
-    <message>
         <source>Der Pfad ist zu lang</source>
         <translation>La ruta es demasiado larga</translation>
     </message>
@@ -1983,6 +1979,14 @@ del disco al desactivar la opción.</translation>
     <message>
         <source>Systemfehler %1</source>
         <translation>Error del sistema %1</translation>
+    </message>
+    <message>
+        <source>Ein anderes Programm legt dort fortwährend Dateien ab. Beende es und versuche es noch einmal</source>
+        <translation>Otro programa deja archivos allí sin cesar. Ciérralo e inténtalo de nuevo</translation>
+    </message>
+    <message>
+        <source>Eine Verknüpfung im Pfad führt im Kreis. Ersetze sie durch den Ordner, auf den sie zeigen soll, und versuche es noch einmal</source>
+        <translation>Un enlace de la ruta forma un círculo. Sustitúyelo por la carpeta a la que debe apuntar e inténtalo de nuevo</translation>
     </message>
 </context>
 <context>

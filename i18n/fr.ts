@@ -991,6 +991,10 @@ Les adresses e-mail et ton dossier personnel sont masqués avant l&apos;envoi.</
         <source>Beim Abschalten von „Presets beim Start wiederherstellen“ lag an der Stelle der Datei deiner Fokus-Presets keine gewöhnliche Datei, sondern eine Verknüpfung oder ein anderer Eintrag. KlarVis hat ihn beiseitegelegt, ohne ihm zu folgen; worauf er zeigt, bleibt unberührt.</source>
         <translation>En désactivant « Restaurer les préréglages au démarrage », il n’y avait pas de fichier ordinaire là où sont gardés tes préréglages de mise au point, mais un lien ou une autre entrée. KlarVis l’a mise de côté sans la suivre ; ce vers quoi elle pointe reste intact.</translation>
     </message>
+    <message>
+        <source>KlarVis wurde beendet, während es %1 speicherte, und die Datei fehlte danach. KlarVis hat die Fassung davor wieder an ihren Platz gelegt: Was du zuletzt vor dem Beenden geändert hattest, fehlt darin.</source>
+        <translation>KlarVis a été arrêté pendant qu’il enregistrait %1, et le fichier manquait ensuite. KlarVis a remis la version précédente à sa place : ce que tu avais modifié en dernier avant l’arrêt n’y figure pas.</translation>
+    </message>
 </context>
 <context>
     <name>DeleteTelescopeDialog</name>
@@ -1961,14 +1965,6 @@ du disque à la désactivation.</translation>
         <translation>Un dossier se trouve à la place du fichier</translation>
     </message>
     <message>
-        <source>Es gibt keinen freien Namen mehr</source>
-        <translation>Il ne reste aucun nom libre</translation>
-    </message>
-    <message>
-        <source>Eine Verknüpfung führt im Kreis</source>
-        <translation>Un lien tourne en rond</translation>
-    </message>
-    <message>
         <source>Der Pfad ist zu lang</source>
         <translation>Le chemin est trop long</translation>
     </message>
@@ -1983,6 +1979,14 @@ du disque à la désactivation.</translation>
     <message>
         <source>Systemfehler %1</source>
         <translation>Erreur système %1</translation>
+    </message>
+    <message>
+        <source>Ein anderes Programm legt dort fortwährend Dateien ab. Beende es und versuche es noch einmal</source>
+        <translation>Un autre programme y dépose sans cesse des fichiers. Ferme-le et réessaie</translation>
+    </message>
+    <message>
+        <source>Eine Verknüpfung im Pfad führt im Kreis. Ersetze sie durch den Ordner, auf den sie zeigen soll, und versuche es noch einmal</source>
+        <translation>Un lien du chemin tourne en rond. Remplace-le par le dossier vers lequel il doit pointer et réessaie</translation>
     </message>
 </context>
 <context>

@@ -991,6 +991,10 @@ Gli indirizzi e-mail e la tua cartella utente vengono mascherati prima dell&apos
         <source>Beim Abschalten von „Presets beim Start wiederherstellen“ lag an der Stelle der Datei deiner Fokus-Presets keine gewöhnliche Datei, sondern eine Verknüpfung oder ein anderer Eintrag. KlarVis hat ihn beiseitegelegt, ohne ihm zu folgen; worauf er zeigt, bleibt unberührt.</source>
         <translation>Disattivando «Ripristina i preset all’avvio», dove sono conservati i tuoi preset di messa a fuoco non c’era un file normale, ma un collegamento o un’altra voce. KlarVis l’ha messa da parte senza seguirla; ciò a cui punta resta intatto.</translation>
     </message>
+    <message>
+        <source>KlarVis wurde beendet, während es %1 speicherte, und die Datei fehlte danach. KlarVis hat die Fassung davor wieder an ihren Platz gelegt: Was du zuletzt vor dem Beenden geändert hattest, fehlt darin.</source>
+        <translation>KlarVis è stato chiuso mentre salvava %1, e poi il file mancava. KlarVis ha rimesso al suo posto la versione precedente: ciò che avevi modificato per ultimo prima della chiusura non c’è.</translation>
+    </message>
 </context>
 <context>
     <name>DeleteTelescopeDialog</name>
@@ -1961,14 +1965,6 @@ dal disco quando si disattiva l&apos;opzione.</translation>
         <translation>Al posto del file c&apos;è una cartella</translation>
     </message>
     <message>
-        <source>Es gibt keinen freien Namen mehr</source>
-        <translation>Non resta alcun nome libero</translation>
-    </message>
-    <message>
-        <source>Eine Verknüpfung führt im Kreis</source>
-        <translation>Un collegamento gira in tondo</translation>
-    </message>
-    <message>
         <source>Der Pfad ist zu lang</source>
         <translation>Il percorso è troppo lungo</translation>
     </message>
@@ -1983,6 +1979,14 @@ dal disco quando si disattiva l&apos;opzione.</translation>
     <message>
         <source>Systemfehler %1</source>
         <translation>Errore di sistema %1</translation>
+    </message>
+    <message>
+        <source>Ein anderes Programm legt dort fortwährend Dateien ab. Beende es und versuche es noch einmal</source>
+        <translation>Un altro programma continua a depositare file lì. Chiudilo e riprova</translation>
+    </message>
+    <message>
+        <source>Eine Verknüpfung im Pfad führt im Kreis. Ersetze sie durch den Ordner, auf den sie zeigen soll, und versuche es noch einmal</source>
+        <translation>Un collegamento nel percorso gira in tondo. Sostituiscilo con la cartella a cui deve puntare e riprova</translation>
     </message>
 </context>
 <context>

@@ -52,10 +52,21 @@ AppContext::AppContext(QQmlEngine* engine, QTranslator* translator, const AppSet
     // A save that kept another program's version of its file, or set a link in its place aside,
     // says so, from whatever thread it ran: what the end of the last run and this start's read of
     // the settings kept before anything listened, and whatever comes from now on.
-    m_startup->addDataNotices(settings.unsaidNotices);
-    if (!settings.unsaidNotices.isEmpty()) {
-        m_settingsStore->settings().unsaidNotices.clear();
+    m_startup->setSaidCopies(settings.saidCopies);
+    connect(m_startup, &StartupStatus::saidCopiesChanged, m_settingsStore, [this](const QStringList& keys) {
+        m_settingsStore->settings().saidCopies = keys;
         m_settingsStore->scheduleSave();
+    });
+    m_startup->addDataNotices(settings.unsaidNotices);
+    // The record goes once the window shows what it carried: a run that ends before leaves it
+    // for the next start.
+    if (!settings.unsaidNotices.isEmpty()) {
+        connect(m_startup, &StartupStatus::readyChanged, m_settingsStore, [this] {
+            if (!m_startup->ready() || m_settingsStore->settings().unsaidNotices.isEmpty())
+                return;
+            m_settingsStore->settings().unsaidNotices.clear();
+            m_settingsStore->scheduleSave();
+        });
     }
     m_startup->addDataNotices(held.takeUnsaid());
     m_unsaidRelay = connect(&held, &datafile::HeldVersions::unsaidAdded, m_startup,

@@ -680,7 +680,9 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
     if (!staleOwner.isEmpty())
         qWarning() << "[main] Verwaiste Sperrdatei uebernommen, kein laufendes Programm antwortete:" << staleOwner;
     CrashHandler::install();
-    // Before anything is saved, and while the lock keeps any other instance out.
+    // Before anything is read or saved, and while the lock keeps any other instance out; the kept
+    // copies before the sweep, which would take the temporary names that show a copy's owner.
+    const QList<DataNotice> keptCopies = keptCopiesAtStart();
     removeSaveLeftovers();
 
     auto* app = new QGuiApplication(argc, argv);
@@ -707,6 +709,7 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
 
     auto* context = new AppContext(engine, translatorInstalled ? translator : nullptr, settings, app);
     context->settingsStore()->takeStartWrite(settingsWritten);
+    context->startupStatus()->addKeptCopies(keptCopies);
     context->startupStatus()->addDataNotices(settingsNotices);
     context->startupStatus()->addDataNotices(CrashHandler::startNotices());
     context->registerQmlSingletons();

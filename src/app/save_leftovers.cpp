@@ -1,6 +1,7 @@
 #include "app/save_leftovers.h"
 
 #include "core/json_data_file.h"
+#include "core/kept_copies.h"
 #include "log/crash_handler.h"
 #include "profiles/focus_preset_store.h"
 #include "profiles/telescope_profile.h"
@@ -26,7 +27,41 @@ void removeBeside(const QString& filePath, QStringList& removed)
         removed.append(folder + QLatin1Char('/') + name);
 }
 
+// The lists whose saves keep what they displace: the settings, the telescopes, the user's own
+// catalogue entries and the focus presets, of the data folder and of each telescope.
+QStringList keepingDataFiles()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QStringList files{AppSettings::storagePath(), FocusPresetStore::filePathFor(QString()),
+                      data + QStringLiteral("/telescope_types.json"), data + QStringLiteral("/correctors.json"),
+                      TelescopeProfileStore::filePath()};
+    const QStringList profiles =
+        QDir(TelescopeProfileStore::directoryPath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QString& id : profiles) {
+        if (isCanonicalProfileId(id))
+            files.append(FocusPresetStore::filePathFor(id));
+    }
+    return files;
+}
+
 } // namespace
+
+QList<DataNotice> keptCopiesAtStart()
+{
+    QList<DataNotice> notices;
+    for (const QString& file : keepingDataFiles()) {
+        const datafile::KeptCopies kept = datafile::takeStockOfKeptCopies(file);
+        if (!kept.takenBack.isEmpty()) {
+            DataNotice takenBack;
+            takenBack.kind = DataNotice::Kind::ListTakenBack;
+            takenBack.file = file;
+            notices.append(takenBack);
+        }
+        for (const QString& copy : kept.copies)
+            notices.append(DataNotice::keptCopyFound(file, copy));
+    }
+    return notices;
+}
 
 QStringList removeSaveLeftovers()
 {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/data_notice.h"
+
+#include <QList>
 #include <QStringList>
 
 namespace klarvis {
@@ -12,5 +15,12 @@ namespace klarvis {
 // minutes). A user's copy beside a data file stays. Returns the paths removed.
 // (Screenshots and downloaded packages are swept where they are saved.)
 QStringList removeSaveLeftovers();
+
+// What lies under the kept names of the lists whose saves keep what they displace, found there at
+// start before anything reads or saves them, and before the sweep (datafile::takeStockOfKeptCopies):
+// the program's own versions that a save or a removal cut off left there go (back to the list's
+// name where that is empty, which is said), the copies kept for the user stay, one notice each;
+// the window says those that no earlier window said.
+QList<DataNotice> keptCopiesAtStart();
 
 } // namespace klarvis

@@ -95,6 +95,9 @@ void StartupStatus::addDataNotices(const QList<DataNotice>& notices)
             read = m_acknowledged.contains(keys.at(i))
                 || (ended != m_endedKeys.constEnd() && notice.wholeCounts.value(i) < ended.value());
         }
+        // A kept copy lies there until the user removes it: an earlier window said it.
+        if (!notice.copyKey.isEmpty() && m_saidCopies.contains(notice.copyKey))
+            continue;
         if (said || read)
             continue;
         m_saidNotices.append(notice);
@@ -104,8 +107,52 @@ void StartupStatus::addDataNotices(const QList<DataNotice>& notices)
             m_shownKeys.append({keys.at(i), notice.damageFiles.value(i), notice.wholeCounts.value(i)});
         added = true;
     }
-    if (added)
+    if (added) {
         emit dataNoticesChanged();
+        markCopiesSaid();
+    }
+}
+
+void StartupStatus::setSaidCopies(const QStringList& keys)
+{
+    m_saidCopies = keys;
+}
+
+void StartupStatus::addKeptCopies(const QList<DataNotice>& found)
+{
+    const qsizetype before = m_saidCopies.size();
+    m_saidCopies.removeIf([&found](const QString& key) {
+        return std::none_of(found.cbegin(), found.cend(),
+                            [&key](const DataNotice& copy) { return copy.copyKey == key; });
+    });
+    if (m_saidCopies.size() != before)
+        emit saidCopiesChanged(m_saidCopies);
+    addDataNotices(found);
+}
+
+void StartupStatus::windowClosing()
+{
+    m_windowClosing = true;
+}
+
+void StartupStatus::markCopiesSaid()
+{
+    // Before the window shows, or once it closes, nothing is said: a run that ends then leaves the
+    // copies to the next start, which finds them where they lie.
+    if (!m_ready || m_windowClosing)
+        return;
+    bool added = false;
+    for (const DataNotice& notice : std::as_const(m_shownNotices)) {
+        if (notice.copyKey.isEmpty() || m_saidCopies.contains(notice.copyKey))
+            continue;
+        m_saidCopies.append(notice.copyKey);
+        added = true;
+    }
+    if (!added)
+        return;
+    if (m_saidCopies.size() > AppSettings::kMaxSaidCopies)
+        m_saidCopies.remove(0, m_saidCopies.size() - AppSettings::kMaxSaidCopies);
+    emit saidCopiesChanged(m_saidCopies);
 }
 
 void StartupStatus::dismissDataNotices()
@@ -151,6 +198,7 @@ void StartupStatus::applyReadinessRule()
         return;
     m_ready = true;
     emit readyChanged();
+    markCopiesSaid();
 }
 
 } // namespace klarvis

@@ -51,8 +51,20 @@ public:
         return m_acknowledged;
     }
     // Adds what was not said in this run yet (one notice per kind and file) and was not read at
-    // an earlier start.
+    // an earlier start, nor, for a kept copy, said by an earlier window.
     void addDataNotices(const QList<DataNotice>& notices);
+    // The kept copies that earlier windows said (DataNotice::copyKey, newest last). Set before the
+    // first notices are added.
+    void setSaidCopies(const QStringList& keys);
+    QStringList saidCopies() const
+    {
+        return m_saidCopies;
+    }
+    // The copies the start found kept beside the data files, where they lie: what no window said
+    // is said now. Keys of copies that lie there no more are forgotten (saidCopiesChanged).
+    void addKeptCopies(const QList<DataNotice>& found);
+    // The window is closing: what comes from now on is left for the next start to say.
+    Q_INVOKABLE void windowClosing();
     // The user read them: they do not come back in this run, nor at a later start that finds the
     // same damage still lying there (acknowledgedNoticesChanged hands the keys on to be kept).
     Q_INVOKABLE void dismissDataNotices();
@@ -71,11 +83,15 @@ signals:
     void readyChanged();
     void dataNoticesChanged();
     void acknowledgedNoticesChanged(const QStringList& keys);
+    // A window said kept copies, or copies said earlier lie there no more: `keys` are to be kept.
+    void saidCopiesChanged(const QStringList& keys);
 
 private:
     void startMinimumDisplay(int ms);
     void minimumDisplayTimedOut();
     void applyReadinessRule();
+    // The kept copies among the notices shown count as said while the window is open to say them.
+    void markCopiesSaid();
 
     QString m_message;
     QList<DataNotice> m_shownNotices;
@@ -88,6 +104,8 @@ private:
     };
     QList<ShownKey> m_shownKeys;
     QStringList m_acknowledged;
+    QStringList m_saidCopies;
+    bool m_windowClosing = false;
     // Keys a whole read or save ended in this run, with the file's whole count then.
     QHash<QString, int> m_endedKeys;
     QTimer m_minimumDisplayTimer;

@@ -41,6 +41,17 @@ public:
             m_files[name] = {info.st_dev, info.st_ino};
         return fd;
     }
+    // Gives the file `from` the new name `name` (a hard link); 0 or the system's error.
+    int link(const QByteArray& from, const QByteArray& name)
+    {
+        const std::lock_guard lock(m_mutex);
+        if (::link(from.constData(), name.constData()) != 0)
+            return errno;
+        struct stat info = {};
+        if (::lstat(name.constData(), &info) == 0)
+            m_files[name] = {info.st_dev, info.st_ino};
+        return 0;
+    }
     void leave(const QByteArray& name)
     {
         const std::lock_guard lock(m_mutex);
@@ -66,6 +77,16 @@ private:
     std::mutex m_mutex;
     std::map<QByteArray, std::pair<dev_t, ino_t>> m_files;
 };
+
+// A new temporary name of the program's own beside `path`, of six random letters or digits.
+QByteArray temporaryName(const QString& path)
+{
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray name = QFile::encodeName(path) + QByteArray(kTemporaryMark.data(), kTemporaryMark.size());
+    for (int i = 0; i < kTemporaryLetters; ++i)
+        name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+    return name;
+}
 
 } // namespace
 
@@ -159,12 +180,8 @@ bool isLeftover(const struct stat& info, const struct timespec& fileSystemNow)
 // name. The file counts as in use until releaseTemporary.
 int createTemporary(const QString& path, mode_t mode, QByteArray& name)
 {
-    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    const QByteArray stem = QFile::encodeName(path) + QByteArray(kTemporaryMark.data(), kTemporaryMark.size());
     for (int attempt = 0; attempt < kAsideAttempts; ++attempt) {
-        name = stem;
-        for (int i = 0; i < kTemporaryLetters; ++i)
-            name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+        name = temporaryName(path);
         const int fd =
             TemporariesInUse::instance().create(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
                                                 mode);
@@ -177,6 +194,21 @@ int createTemporary(const QString& path, mode_t mode, QByteArray& name)
     name.clear();
     errno = error;
     return -1;
+}
+
+// Gives the file at `target` a second name, a temporary name of the program's own beside `path`
+// (nothing of that name is replaced): 0 with the name in `name`, or the system's error and no
+// name. The name counts as in use until releaseTemporary.
+int linkTemporary(const QByteArray& target, const QString& path, QByteArray& name)
+{
+    int error = EEXIST;
+    for (int attempt = 0; attempt < kAsideAttempts && error == EEXIST; ++attempt) {
+        name = temporaryName(path);
+        error = TemporariesInUse::instance().link(target, name);
+    }
+    if (error != 0)
+        name.clear();
+    return error;
 }
 
 // The temporary `name` has taken its final name or is gone (an empty name: nothing was made).

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cerrno>
 #include <sys/stat.h>
 #include <time.h>
 
@@ -49,8 +50,22 @@ SetAside failedAside(int error);
 // name is followed or replaced): its descriptor, with the name in `name`; -1 with errno and no
 // name. The file counts as in use until releaseTemporary.
 int createTemporary(const QString& path, mode_t mode, QByteArray& name);
+// Gives the file at `target` a second name, a temporary name of the program's own beside `path`
+// (nothing of that name is replaced): 0 with the name in `name`, or the system's error and no
+// name. The name counts as in use until releaseTemporary.
+int linkTemporary(const QByteArray& target, const QString& path, QByteArray& name);
 // The temporary `name` has taken its final name or is gone (an empty name: nothing was made).
 void releaseTemporary(const QByteArray& name);
+// Gives the file `entry` a second name, the next free set-aside name of `path` (of `suffix`):
+// nothing of that name is replaced. Fails with the system's error where the file system has no
+// links (isNoLinkError).
+SetAside linkAsideEntry(const QString& entry, const QString& path, QLatin1String suffix);
+// Whether `error` says that the file system makes no hard links.
+inline bool isNoLinkError(int error)
+{
+    return error == EPERM || error == EOPNOTSUPP || error == ENOTSUP || error == EMLINK || error == ENOSYS
+        || error == EXDEV;
+}
 
 // Whether a file under a temporary name of the program's own is one that a save of this account's
 // program left and no longer writes: a file of its own of one name, untouched for

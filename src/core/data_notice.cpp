@@ -32,6 +32,7 @@ QString kindWord(DataNotice::Kind kind)
     case DataNotice::Kind::EntrySetAside: return QStringLiteral("entrySetAside");
     case DataNotice::Kind::OtherVersionKeptAtRemoval: return QStringLiteral("otherVersionKeptAtRemoval");
     case DataNotice::Kind::EntrySetAsideAtRemoval: return QStringLiteral("entrySetAsideAtRemoval");
+    case DataNotice::Kind::ListTakenBack: return QStringLiteral("listTakenBack");
     }
     return QString();
 }
@@ -86,7 +87,7 @@ QVariantMap DataNotice::toMap() const
 
 DataNotice DataNotice::found(Kind kind, const QString& file, const QStringList& copies, const QDateTime& backupTime)
 {
-    DataNotice notice{kind, file, copies, backupTime, {}, {}, {}};
+    DataNotice notice{kind, file, copies, backupTime, {}, {}, {}, {}};
     // A copy holds the bytes its file held when the damage was found, and is never changed.
     for (const QString& path : copies.isEmpty() ? QStringList{file} : copies) {
         const QString original = datafile::setAsideOriginal(path);
@@ -99,17 +100,32 @@ DataNotice DataNotice::found(Kind kind, const QString& file, const QStringList& 
 
 DataNotice DataNotice::otherVersionKept(const QString& file, const QString& copy)
 {
-    return DataNotice{Kind::OtherVersionKept, file, {copy}, {}, {}, {}, {}};
+    return event(Kind::OtherVersionKept, file, copy);
 }
 
 DataNotice DataNotice::entrySetAside(const QString& file, const QString& where)
 {
-    return DataNotice{Kind::EntrySetAside, file, {where}, {}, {}, {}, {}};
+    return event(Kind::EntrySetAside, file, where);
 }
 
 DataNotice DataNotice::event(Kind kind, const QString& file, const QString& where)
 {
-    return DataNotice{kind, file, {where}, {}, {}, {}, {}};
+    DataNotice notice{kind, file, {where}, {}, {}, {}, {}, {}};
+    if (notice.isKeptCopy() && !where.isEmpty())
+        notice.copyKey = copyKeyOf(where);
+    return notice;
+}
+
+DataNotice DataNotice::keptCopyFound(const QString& file, const QString& copy)
+{
+    struct stat info = {};
+    const bool regular = ::lstat(QFile::encodeName(copy).constData(), &info) == 0 && S_ISREG(info.st_mode);
+    return event(regular ? Kind::OtherVersionKept : Kind::EntrySetAside, file, copy);
+}
+
+QString DataNotice::copyKeyOf(const QString& copy)
+{
+    return fileKeyPart(copy) + keyHalf(damageAt(copy));
 }
 
 QJsonObject DataNotice::toEventRecord() const

@@ -33,6 +33,9 @@ struct DataNotice
         // The same, where the file was removed (a list the user no longer wants kept) instead of saved.
         OtherVersionKeptAtRemoval,
         EntrySetAsideAtRemoval,
+        // A save or a removal was cut off after the file had left its name: the program's own
+        // version that it had moved away went back to the empty name.
+        ListTakenBack,
     };
 
     Kind kind = Kind::SettingsInPart;
@@ -50,6 +53,9 @@ struct DataNotice
     // that ends what the key says, whether it came before the user closed the notice or after.
     QStringList damageFiles;
     QList<int> wholeCounts;
+    // For a copy kept for the user (isKeptCopy): the copy's name and what lies there (the key of
+    // copyKeyOf), so that a later start that finds it where it lies knows it was said.
+    QString copyKey;
 
     // A notice about damage found now: names the damage by the bytes of the damaged files, before
     // anything saves them again.
@@ -62,13 +68,26 @@ struct DataNotice
     // Something the program did to `file` now (one of the kinds a save or a removal reports), with
     // where what it took from the file's place went.
     static DataNotice event(Kind kind, const QString& file, const QString& where);
+    // A copy a start found under a kept name of `file` (".fremd", ".fremd.N"): another program's
+    // version, or, where no regular file lies there, an entry that lay in the file's place.
+    static DataNotice keptCopyFound(const QString& file, const QString& copy);
+    // The key of what lies at `copy` now: its name and its bytes (or, where none can be read,
+    // what lies there), in the form of isKey.
+    static QString copyKeyOf(const QString& copy);
 
-    // Something the program did now (a version kept, an entry or a report moved aside): said each
-    // time it happens, never counted as read at a later start, which finds it no more.
+    // Something the program did now (a version kept, an entry or a report moved aside, a list put
+    // back): said each time it happens, never counted as read by a key. A kept copy, which lies
+    // there until the user removes it, is known by its copyKey once a window said it.
     bool isEvent() const
     {
+        return isKeptCopy() || kind == Kind::ListTakenBack || (kind == Kind::CrashReportSetAside && !copies.isEmpty());
+    }
+    // A copy that a save or a removal kept for the user under a name beside the file: it lies
+    // there until the user removes it, so a start finds it again and says it unless it was said.
+    bool isKeptCopy() const
+    {
         return kind == Kind::OtherVersionKept || kind == Kind::EntrySetAside || kind == Kind::OtherVersionKeptAtRemoval
-            || kind == Kind::EntrySetAsideAtRemoval || (kind == Kind::CrashReportSetAside && !copies.isEmpty());
+            || kind == Kind::EntrySetAsideAtRemoval;
     }
 
     // A kept version or an entry set aside while no window could say it, as the settings file
@@ -83,6 +102,8 @@ struct DataNotice
     // One notice per kind and file within a run; each event is one of its own.
     bool sameAs(const DataNotice& other) const
     {
+        if (isKeptCopy() && other.isKeptCopy())
+            return copies == other.copies && copyKey == other.copyKey;
         return kind == other.kind && file == other.file && (!isEvent() || copies == other.copies);
     }
     // Names what this notice is about, for remembering that the user has read it (64 hex digits

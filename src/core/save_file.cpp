@@ -1,5 +1,6 @@
 #include "core/data_file_steps.h"
 #include "core/held_versions.h"
+#include "core/held_version_keep.h"
 #include "core/json_data_file.h"
 #include "core/save_steps.h"
 
@@ -42,9 +43,14 @@ WriteResult prepareSave(const QString& path)
     WriteResult result;
     const QString folder = QFileInfo(path).absolutePath();
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
+        int error = errno;
+        // A link in the path that leads in a circle is named as such, whatever the making said.
+        struct stat info = {};
+        if (::stat(QFile::encodeName(folder).constData(), &info) != 0 && errno == ELOOP)
+            error = ELOOP;
         result.status = WriteStatus::FolderFailed;
         result.error = folder;
-        result.systemError = writeProblem(folder, errno);
+        result.systemError = writeProblem(folder, error);
         return result;
     }
     struct stat info = {};
@@ -68,29 +74,30 @@ WriteResult prepareSave(const QString& path)
     return result;
 }
 
-// What a save or a removal took from `path`'s place, now under the kept name `kept`: gone when it
-// is the version the program holds, else left there and said.
-SetAside keepDisplaced(const QString& path, const QString& kept,
-                       HeldVersions::Occasion occasion = HeldVersions::Occasion::Save)
-{
-    HeldVersions& versions = HeldVersions::instance();
-    SetAside result;
-    result.ok = true;
-    if (versions.isHeldVersion(path, kept)) {
-        ::unlink(QFile::encodeName(kept).constData());
-        return result;
-    }
-    result.path = kept;
-    versions.reportKept(path, result, occasion);
-    return result;
-}
-
 // Gives `entry` the next free ".fremd" name of `path` (nothing there is replaced), unless the
 // test seam fails `step`.
 SetAside nameKept(const QString& entry, const QString& path, SaveStep step)
 {
     const int error = atStep(step);
     return error != 0 ? failedAside(error) : setAsideEntry(entry, path, HeldVersions::kOtherVersionSuffix);
+}
+
+// Gives the new version at `temporary` the next free ".fremd" name of `path` as a second name, so
+// that its temporary name shows whose it is should the run end before the exchange (a start then
+// removes that kept name: the program's own version is no copy to keep); where the file system
+// makes no links, the temporary itself takes the kept name. `linked` tells which.
+SetAside nameNewVersion(const QByteArray& temporary, const QString& path, bool& linked)
+{
+    linked = false;
+    if (const int error = atStep(SaveStep::Name); error != 0)
+        return failedAside(error);
+    const QString entry = QFile::decodeName(temporary);
+    const SetAside named = linkAsideEntry(entry, path, HeldVersions::kOtherVersionSuffix);
+    if (named.ok || !isNoLinkError(named.systemError)) {
+        linked = named.ok;
+        return named;
+    }
+    return setAsideEntry(entry, path, HeldVersions::kOtherVersionSuffix);
 }
 
 // Where the file system does not exchange: what lies at `path` is renamed away to a kept name,
@@ -131,7 +138,9 @@ int moveAwayAndLinkIn(const QString& path, const QByteArray& source, QStringList
 int replaceKeeping(const QString& path, const QByteArray& temporary, bool& keptFailed)
 {
     const QByteArray target = QFile::encodeName(path);
-    const SetAside named = nameKept(QFile::decodeName(temporary), path, SaveStep::Name);
+    const HeldVersionMark held(path);
+    bool linked = false;
+    const SetAside named = nameNewVersion(temporary, path, linked);
     keptFailed = !named.ok;
     if (!named.ok)
         return named.systemError != 0 ? named.systemError : EIO;
@@ -151,16 +160,24 @@ int replaceKeeping(const QString& path, const QByteArray& temporary, bool& keptF
     if (exchanged) {
         atStep(SaveStep::Compare);
         keepDisplaced(path, named.path);
+    }
+    if (exchanged || error == 0) {
+        // The new version is in place; its temporary name goes.
+        if (linked)
+            ::unlink(temporary.constData());
         return 0;
     }
     if (error != EINVAL && error != ENOSYS) {
-        if (error != 0)
-            ::unlink(kept.constData());
+        ::unlink(kept.constData());
         return error;
     }
     // A file system that does not exchange (network folders): the new version goes back to its
     // temporary name, which leaves the kept names to what is moved away.
-    const QByteArray source = renameNoReplace(kept, temporary) == 0 ? temporary : kept;
+    QByteArray source = temporary;
+    if (linked)
+        ::unlink(kept.constData());
+    else if (renameNoReplace(kept, temporary) != 0)
+        source = kept;
     QStringList moved;
     error = moveAwayAndLinkIn(path, source, moved, keptFailed);
     if (error != 0) {
@@ -209,8 +226,8 @@ WriteResult SaveFile::open()
     }
     const QByteArray native = QFile::encodeName(m_path);
     struct stat info = {};
-    bool exists = ::lstat(native.constData(), &info) == 0;
-    int error = 0;
+    int error = atStep(SaveStep::Look);
+    bool exists = error == 0 && ::lstat(native.constData(), &info) == 0;
     if (exists && S_ISDIR(info.st_mode)) {
         error = EISDIR;
     } else if (exists) {
@@ -225,10 +242,12 @@ WriteResult SaveFile::open()
         }
     }
     // A new file gets the permissions the user's mask leaves; a replacement those of the file it
-    // replaces, and no one else may read it before.
-    if (error == 0 && (m_fd = createTemporary(m_path, exists ? 0600 : 0666, m_temporary)) < 0)
+    // replaces, and no one else may read it before. Only a regular file hands its mode on: a link
+    // put at the name since the look before (whose mode says nothing) is replaced like nothing.
+    const bool replacesFile = exists && S_ISREG(info.st_mode);
+    if (error == 0 && (m_fd = createTemporary(m_path, replacesFile ? 0600 : 0666, m_temporary)) < 0)
         error = errno;
-    else if (error == 0 && exists && ::fchmod(m_fd, info.st_mode & 07777) != 0)
+    else if (error == 0 && replacesFile && ::fchmod(m_fd, info.st_mode & 07777) != 0)
         error = errno;
     if (error != 0) {
         cancel();
@@ -316,25 +335,6 @@ WriteResult writeBytes(const QString& path, const QByteArray& text)
         return result;
     }
     return file.commit();
-}
-
-SetAside removeDataFile(const QString& path)
-{
-    const QByteArray native = QFile::encodeName(path);
-    if (!HeldVersions::instance().comparesBeforeReplacing(path)) {
-        SetAside result;
-        result.ok = ::unlink(native.constData()) == 0 || errno == ENOENT;
-        return result.ok ? result : failedAside(errno);
-    }
-    // Taken from its place to a kept name in one step and compared there, as a save does: a run
-    // that ends between leaves it there, not under a name a sweep takes.
-    const SetAside away = setAsideEntry(path, path, HeldVersions::kOtherVersionSuffix);
-    if (!away.ok)
-        return away;
-    const SetAside result =
-        away.path.isEmpty() ? away : keepDisplaced(path, away.path, HeldVersions::Occasion::Removal);
-    HeldVersions::instance().removed(path);
-    return result;
 }
 
 void setSaveStepForTest(std::function<int(SaveStep step)> step)

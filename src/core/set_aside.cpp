@@ -120,6 +120,25 @@ SetAside setAsideEntry(const QString& entry, const QString& path, QLatin1String 
     return failedAside(EEXIST);
 }
 
+SetAside linkAsideEntry(const QString& entry, const QString& path, QLatin1String suffix)
+{
+    const QByteArray from = QFile::encodeName(entry);
+    int number = firstFreeAside(path, suffix);
+    for (int attempt = 0; attempt < kAsideAttempts && number <= kHighestAsideNumber; ++attempt, ++number) {
+        const QString target = asideName(path, number, suffix);
+        // A link replaces nothing: a taken name fails.
+        if (::link(from.constData(), QFile::encodeName(target).constData()) == 0) {
+            SetAside result;
+            result.ok = true;
+            result.path = target;
+            return result;
+        }
+        if (errno != EEXIST)
+            return failedAside(errno);
+    }
+    return failedAside(EEXIST);
+}
+
 SetAside copyAside(const QString& path, const QByteArray& bytes, QLatin1String suffix, mode_t mode)
 {
     SetAside result;

@@ -29,8 +29,14 @@ constexpr std::array<ErrorText, 16> kTexts{{
     {ENOENT, QT_TRANSLATE_NOOP("SystemError", "Der Ordner fehlt")},
     {ENOTDIR, QT_TRANSLATE_NOOP("SystemError", "Im Pfad steht eine Datei, wo ein Ordner sein muss")},
     {EISDIR, QT_TRANSLATE_NOOP("SystemError", "An der Stelle der Datei liegt ein Ordner")},
-    {EEXIST, QT_TRANSLATE_NOOP("SystemError", "Es gibt keinen freien Namen mehr")},
-    {ELOOP, QT_TRANSLATE_NOOP("SystemError", "Eine Verknüpfung führt im Kreis")},
+    // Where every name a save tries is taken anew: another program at work in the folder.
+    {EEXIST,
+     QT_TRANSLATE_NOOP("SystemError",
+                       "Ein anderes Programm legt dort fortwährend Dateien ab. Beende es und versuche es noch einmal")},
+    {ELOOP,
+     QT_TRANSLATE_NOOP("SystemError",
+                       "Eine Verknüpfung im Pfad führt im Kreis. Ersetze sie durch den Ordner, auf den sie zeigen "
+                       "soll, und versuche es noch einmal")},
     {ENAMETOOLONG, QT_TRANSLATE_NOOP("SystemError", "Der Pfad ist zu lang")},
     {EMFILE, QT_TRANSLATE_NOOP("SystemError", "Zu viele offene Dateien")},
     {ENFILE, QT_TRANSLATE_NOOP("SystemError", "Zu viele offene Dateien")},

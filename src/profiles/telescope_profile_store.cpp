@@ -308,6 +308,26 @@ bool TelescopeProfileStore::removeProfile(const QString& id)
     return true;
 }
 
+// Whether the presets of `id` may go with the telescope as a list of the program's: presets read in
+// this run are held, and the removal keeps another program's version of them (".fremd"); presets
+// not read in this run are read now, as opening the telescope reads them, and only what reads as a
+// list goes, never a file unread. What does not read (another program's file, a damaged one) stays.
+bool TelescopeProfileStore::presetsReadForRemoval(const QString& id)
+{
+    const QString path = FocusPresetStore::filePathFor(id);
+    auto& versions = datafile::HeldVersions::instance();
+    if (versions.comparesBeforeReplacing(path))
+        return true;
+    const datafile::ReadResult read = datafile::readObject(path);
+    if (read.status != datafile::ReadStatus::Ok) {
+        qWarning().noquote() << "[Profile] Presets des entfernten Teleskops bleiben, sie lesen sich nicht als Liste:"
+                             << path;
+        return false;
+    }
+    versions.holdRead(path, read, false);
+    return true;
+}
+
 // The recursive delete only ever reaches a profile's own folder: its real path must lie
 // directly in the profiles folder and carry the profile's id as its name.
 bool TelescopeProfileStore::removeProfileFolder(const QString& id) const
@@ -330,7 +350,7 @@ bool TelescopeProfileStore::removeProfileFolder(const QString& id) const
         const qsizetype mark = name.indexOf(datafile::kTemporaryMark);
         const QString base = mark > 0 ? name.left(mark) : name;
         if (name == presets) {
-            if (datafile::notOwnFileReason(dir.filePath(name)).isEmpty())
+            if (datafile::notOwnFileReason(dir.filePath(name)).isEmpty() && presetsReadForRemoval(id))
                 datafile::removeDataFile(FocusPresetStore::filePathFor(id));
         } else if (isValidPhotoFileName(base) || base == presets) {
             datafile::removeOwnFile(dir.filePath(name));

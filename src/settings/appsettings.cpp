@@ -51,6 +51,7 @@ const QLatin1String kCameraProfiles("cameraProfiles");
 const QLatin1String kMarkersWithoutProfile("markersWithoutProfile");
 const QLatin1String kAcknowledgedNotices("acknowledgedNotices");
 const QLatin1String kUnsaidNotices("unsaidNotices");
+const QLatin1String kSaidCopies("saidCopies");
 
 constexpr int kCurrentVersion = 1;
 constexpr int kMinPositions = 3;
@@ -99,6 +100,7 @@ QJsonObject settingsFileShape()
     shape.cameraProfiles.insert(QStringLiteral("*"), profile);
     shape.acknowledgedNotices = QStringList{QString()};
     shape.unsaidNotices = {DataNotice::otherVersionKept(QString(), QString())};
+    shape.saidCopies = QStringList{QString()};
     return shape.toJson();
 }
 
@@ -115,10 +117,10 @@ bool namesNoSetting(const QJsonObject& object, const QJsonObject& shape)
 // Only keys of the program's own form, each once, the newest (the last) within the bound. Read
 // from the end and cut there: a list of any length costs at most one look at each entry, and no
 // more than the bound is ever held.
-QStringList readAcknowledged(const QJsonArray& list)
+QStringList readKeys(const QJsonArray& list, qsizetype bound)
 {
     QStringList kept;
-    for (qsizetype i = list.size() - 1; i >= 0 && kept.size() < AppSettings::kMaxAcknowledgedNotices; --i) {
+    for (qsizetype i = list.size() - 1; i >= 0 && kept.size() < bound; --i) {
         const QString key = list.at(i).toString();
         if (DataNotice::isKey(key) && !kept.contains(key))
             kept.append(key);
@@ -127,13 +129,14 @@ QStringList readAcknowledged(const QJsonArray& list)
     return kept;
 }
 
-// Only records of the program's own form, the oldest within the bound.
+// Only records of the program's own form, the newest within the bound, as the end of a run keeps
+// them when it writes them: the oldest are what is longest past.
 QList<DataNotice> readUnsaid(const QJsonArray& list)
 {
     QList<DataNotice> kept;
-    for (qsizetype i = 0; i < list.size() && kept.size() < AppSettings::kMaxUnsaidNotices; ++i) {
+    for (qsizetype i = list.size() - 1; i >= 0 && kept.size() < AppSettings::kMaxUnsaidNotices; --i) {
         if (const std::optional<DataNotice> notice = DataNotice::fromEventRecord(list.at(i).toObject()))
-            kept.append(*notice);
+            kept.prepend(*notice);
     }
     return kept;
 }
@@ -226,6 +229,8 @@ QJsonObject AppSettings::toJson() const
             unsaid.append(notice.toEventRecord());
         o.insert(kUnsaidNotices, unsaid);
     }
+    if (!saidCopies.isEmpty())
+        o.insert(kSaidCopies, QJsonArray::fromStringList(saidCopies));
     return o;
 }
 
@@ -266,7 +271,8 @@ AppSettings AppSettings::fromJson(const QJsonObject& o, const AppSettings& defau
     for (auto it = profiles.constBegin(); it != profiles.constEnd(); ++it)
         s.cameraProfiles.insert(it.key(), CameraProfile::fromJson(it.value().toObject(), {}));
 
-    s.acknowledgedNotices = readAcknowledged(o.value(kAcknowledgedNotices).toArray());
+    s.acknowledgedNotices = readKeys(o.value(kAcknowledgedNotices).toArray(), kMaxAcknowledgedNotices);
+    s.saidCopies = readKeys(o.value(kSaidCopies).toArray(), kMaxSaidCopies);
     s.unsaidNotices = readUnsaid(o.value(kUnsaidNotices).toArray());
 
     // Before version 1 these switches were written with values that no user chose.

@@ -55,9 +55,14 @@ struct AppSettings
     // file's place) after the window could no longer say it: the next start says it and clears
     // it. At most kMaxUnsaidNotices, written only while there are any.
     QList<DataNotice> unsaidNotices;
+    // The copies kept beside the data files that a window has said (DataNotice::copyKey), newest
+    // last, at most kMaxSaidCopies: a start says each copy it finds once, whatever ended the run
+    // that kept it, and not again.
+    QStringList saidCopies;
 
     static constexpr qsizetype kMaxAcknowledgedNotices = 32;
     static constexpr qsizetype kMaxUnsaidNotices = 32;
+    static constexpr qsizetype kMaxSaidCopies = 256;
 
     AppSettings() = default;
 

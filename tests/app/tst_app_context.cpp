@@ -103,7 +103,8 @@ private slots:
     }
 
     // A save at the end of a run that keeps another program's version is said by the next
-    // start, once: no window that is closing says it.
+    // start, once its window shows: no window that is closing says it, and a start that ends
+    // before its window shows leaves it to the next.
     void keptAtTheEndIsSaidAtTheNextStart()
     {
         test::resetDataFolder();
@@ -129,12 +130,14 @@ private slots:
             }
             return said;
         };
-        for (int start = 0; start < 2; ++start) {
+        for (int start = 0; start < 3; ++start) {
             QQmlEngine engine;
             AppContext context(&engine, nullptr, AppSettings::loadForStart());
             const QStringList said = kinds(context.startupStatus()->dataNotices());
-            QCOMPARE(said,
-                     start == 0 ? QStringList{"otherVersionKept " + file + " " + file + ".fremd"} : QStringList());
+            QCOMPARE(said, start < 2 ? QStringList{"otherVersionKept " + file + " " + file + ".fremd"} : QStringList());
+            // The first start ends during its splash.
+            if (start > 0)
+                context.startupStatus()->beginMinimumDisplay(0);
             context.finishRun();
         }
         QVERIFY(AppSettings::load().darkMode);

@@ -1,6 +1,10 @@
 // What the start of the real program does with data files it cannot read whole, and with what
 // saves cut off half-way left behind.
 
+#include "core/data_notice.h"
+#include "core/held_versions.h"
+#include "core/json_data_file.h"
+#include "core/save_steps.h"
 #include "fixtures/app_launcher.h"
 #include "fixtures/killed_save_folder.h"
 #include "fixtures/telescope_files.h"
@@ -12,6 +16,7 @@
 #include <algorithm>
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -21,6 +26,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <csignal>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace klarvis;
@@ -512,14 +519,18 @@ Main {
         QFETCH(bool, earlierCopy);
         const QString data = test::dataFolder();
         const QString path = data + QLatin1Char('/') + file;
-        test::writeFile(AppSettings::storagePath(), R"({"settingsVersion": 1})");
+        QJsonObject settings{{"settingsVersion", 1}};
+        if (earlierCopy) {
+            // A copy an earlier window said: it is not said again.
+            test::writeFile(path + QStringLiteral(".fremd"), "vom ersten Mal");
+            settings.insert("saidCopies", QJsonArray{DataNotice::copyKeyOf(path + QStringLiteral(".fremd"))});
+        }
+        test::writeFile(AppSettings::storagePath(), QJsonDocument(settings).toJson());
         test::writeFile(data + QStringLiteral("/correctors.json"),
                         R"({"formatVersion": 1, "entries": [{"name": "Eigener Reducer", "factor": 0.8}]})");
         test::writeFile(data + QStringLiteral("/telescope_types.json"),
                         R"({"formatVersion": 1, "entries": [{"name": "Eigenbau-Dobson"}]})");
         test::writeFile(TelescopeProfileStore::filePath(), profilesFile({scopeWithOwnEntries()}, kScope));
-        if (earlierCopy)
-            test::writeFile(path + QStringLiteral(".fremd"), "vom ersten Mal");
         const QString go = data + QStringLiteral("/../los.txt");
 
         QByteArray root = R"(
@@ -616,45 +627,56 @@ QtObject {
         QVERIFY2(readBytes(path).contains(saved.toUtf8()), readBytes(path).constData());
     }
 
-    // The save at quit finds the settings changed by another program and keeps that version:
-    // no window is left to say it, so the next start says it, and only that one.
-    void versionKeptAtQuitIsSaidAtTheNextStart()
+    // A save at the end of the run (the window's close, a quit, a termination signal) finds the
+    // settings changed by another program and keeps that version, after the window could say it:
+    // the next start finds it where it lies and says it once its window shows, and the start after
+    // says nothing of it.
+    void versionKeptAtTheEndIsSaidAtTheNextStart_data()
     {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("the window closed") << "close";
+        QTest::newRow("a change, then a quit") << "quit";
+        QTest::newRow("a change, then SIGTERM") << "sigterm";
+    }
+
+    void versionKeptAtTheEndIsSaidAtTheNextStart()
+    {
+        QFETCH(QString, end);
         const QString data = test::dataFolder();
         const QString file = AppSettings::storagePath();
         test::writeFile(file, R"({"settingsVersion": 1})");
         const QString go = data + QStringLiteral("/../los.txt");
         QFile::remove(go);
-        QByteArray quitting = R"(
+        QByteArray ending = R"(
 import QtQuick
 import KlarVis
 
-QtObject {
-    id: root
+Main {
+    id: main
     property bool asked: false
     property bool toldReady: false
-    // Once the test has put the other version in place: a change, and the quit before its save.
+    // Once the window shows and the test has put the other version in place: the end.
     property Timer poll: Timer {
-        running: true
+        running: Startup.ready
         interval: 50
         repeat: true
         onTriggered: {
-            if (root.asked)
+            if (main.asked)
                 return
-            root.asked = true
+            main.asked = true
             const request = new XMLHttpRequest()
             request.onreadystatechange = function() {
                 if (request.readyState !== XMLHttpRequest.DONE)
                     return
-                root.asked = false
+                main.asked = false
                 if (request.responseText !== "los") {
-                    if (!root.toldReady)
+                    if (!main.toldReady)
                         console.warn("ready")
-                    root.toldReady = true
+                    main.toldReady = true
                     return
                 }
-                Settings.darkMode = true
-                Qt.quit()
+                main.poll.stop()
+                END
             }
             request.open("GET", "GO")
             request.send()
@@ -662,28 +684,41 @@ QtObject {
     }
 }
 )";
-        quitting.replace("GO", QUrl::fromLocalFile(QFileInfo(go).absoluteFilePath()).toString().toUtf8());
+        const QMap<QString, QByteArray> ends{
+            {"close", "main.close()"},
+            {"quit", "Settings.darkMode = true; Qt.quit()"},
+            {"sigterm", "Settings.darkMode = true; console.warn(\"changed\")"},
+        };
+        ending.replace("END", ends.value(end));
+        ending.replace("GO", QUrl::fromLocalFile(QFileInfo(go).absoluteFilePath()).toString().toUtf8());
         QProcessEnvironment extra;
         extra.insert(QStringLiteral("QML_XHR_ALLOW_FILE_READ"), QStringLiteral("1"));
-        auto process = m_app.startWithRoot(QStringLiteral("quitting.qml"), quitting, {}, extra);
+        auto process = m_app.startWithRoot(QStringLiteral("ending.qml"), ending, {}, extra);
         QByteArray seen;
         QVERIFY2(AppLauncher::waitForOutput(*process, seen, "ready", test::scaledMs(60000)),
                  seen.right(3000).constData());
         const QByteArray other = R"({"settingsVersion": 1, "language": "fr"})";
         test::writeFile(file, other);
         test::writeFile(go, "los");
-        QVERIFY(process->waitForFinished(test::scaledMs(60000)));
+        if (end == QLatin1String("sigterm")) {
+            QVERIFY2(AppLauncher::waitForOutput(*process, seen, "changed", test::scaledMs(60000)),
+                     seen.right(3000).constData());
+            QVERIFY2(AppLauncher::endWithSigterm(*process, seen), seen.right(3000).constData());
+        } else {
+            QVERIFY(process->waitForFinished(test::scaledMs(60000)));
+        }
         QFile::remove(go);
         QCOMPARE(process->exitCode(), 0);
         QCOMPARE(readBytes(file + QStringLiteral(".fremd")), other);
 
+        // Told once the window shows, which is when a notice counts as said.
         const QByteArray telling = R"(
 import QtQuick
 import KlarVis
 
 QtObject {
     property Timer tell: Timer {
-        running: true
+        running: Startup.ready
         interval: 0
         onTriggered: {
             let said = []
@@ -702,6 +737,135 @@ QtObject {
             const QByteArray told = next->readAllStandardError();
             QVERIFY2(told.contains(wanted), told.right(3000).constData());
         }
+    }
+
+    // A save of a list killed at any of its steps, with the exchange or where the file system
+    // refuses it (a network folder), with or without another program's version renamed in before
+    // it: the next start shows the user's telescopes and catalogue entries, says each copy of
+    // another program's version kept beside the list, and says no version of the program's own as
+    // another's nor leaves one beside the list.
+    void startAfterAKilledSaveShowsTheList_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("exchangeRefused");
+        QTest::addColumn<bool>("otherWriter");
+        const QList<std::pair<QString, bool>> steps{{"name", false},     {"exchange", false},
+                                                    {"compare", false},  {"name", true},
+                                                    {"move away", true}, {"put in place", true}};
+        for (const auto& [step, refused] : steps) {
+            for (const bool other : {false, true}) {
+                const QString row = QStringLiteral("telescopes, %1, killed before \"%2\"%3")
+                                        .arg(refused ? "no exchange" : "exchange", step,
+                                             other ? ", another program's version renamed in" : "");
+                QTest::newRow(qPrintable(row)) << "profiles" << step << refused << other;
+            }
+        }
+        QTest::newRow("own correctors, no exchange, killed before \"put in place\"")
+            << "correctors" << "put in place" << true << false;
+        QTest::newRow("own correctors, exchange, killed before \"compare\"") << "correctors" << "compare" << false << false;
+    }
+
+    void startAfterAKilledSaveShowsTheList()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, step);
+        QFETCH(bool, exchangeRefused);
+        QFETCH(bool, otherWriter);
+        const QString data = test::dataFolder();
+        const bool scopes = file == QLatin1String("profiles");
+        const QString path = scopes ? TelescopeProfileStore::filePath() : data + QStringLiteral("/correctors.json");
+        test::writeFile(AppSettings::storagePath(), R"({"settingsVersion": 1})");
+        if (!scopes)
+            test::writeFile(TelescopeProfileStore::filePath(), profilesFile({}, QString()));
+        const auto list = [&](const QString& name) {
+            if (scopes) {
+                QJsonObject scope = scopeWithOwnEntries();
+                scope.insert("name", name);
+                return profilesFile({scope}, kScope);
+            }
+            return QJsonDocument(QJsonObject{{"formatVersion", 1},
+                                             {"entries", QJsonArray{QJsonObject{{"name", name}, {"factor", 0.8}}}}})
+                .toJson();
+        };
+        const QByteArray own = list("Eigen");
+        const QByteArray newer = list("Eigen neu");
+        const QByteArray other = list("Fremd");
+        test::writeFile(path, own);
+        auto& versions = datafile::HeldVersions::instance();
+        versions.clear();
+        versions.holdRead(path, datafile::readObject(path, datafile::kMaxProfilesFileBytes), true);
+        if (otherWriter) {
+            test::writeFile(data + QStringLiteral("/sicherung"), other);
+            QCOMPARE(::rename(QFile::encodeName(data + QStringLiteral("/sicherung")).constData(),
+                              QFile::encodeName(path).constData()),
+                     0);
+        }
+        const QMap<QString, datafile::SaveStep> steps{
+            {"name", datafile::SaveStep::Name},           {"exchange", datafile::SaveStep::Exchange},
+            {"compare", datafile::SaveStep::Compare},     {"move away", datafile::SaveStep::MoveAway},
+            {"put in place", datafile::SaveStep::PutInPlace}};
+        const datafile::SaveStep killAt = steps.value(step);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            datafile::setSaveStepForTest([&](datafile::SaveStep at) {
+                if (at == killAt)
+                    ::kill(::getpid(), SIGKILL);
+                return exchangeRefused && at == datafile::SaveStep::Exchange ? EINVAL : 0;
+            });
+            datafile::writeBytes(path, newer);
+            ::_exit(3);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "the save never reached the step");
+        versions.clear();
+
+        QByteArray root = R"(
+import QtQuick
+import KlarVis
+
+QtObject {
+    property Timer tell: Timer {
+        running: true
+        interval: 0
+        onTriggered: {
+            let kept = []
+            for (let i = 0; i < Startup.dataNotices.length; ++i) {
+                if (Startup.dataNotices[i].kind === "otherVersionKept")
+                    kept.push(Startup.dataNotices[i].copies.join("|"))
+            }
+            const names = LIST.map(entry => entry.name).filter(name => name.startsWith("Eigen") || name.startsWith("Fremd"))
+            console.warn("list=[" + names.join(",") + "] kept=[" + kept.sort().join(",") + "]")
+            Qt.quit()
+        }
+    }
+}
+)";
+        root.replace("LIST", scopes ? "Profiles.list" : "Correctors.list");
+        auto process = m_app.startWithRoot(QStringLiteral("list.qml"), root);
+        QVERIFY(process->waitForFinished(test::scaledMs(60000)));
+        const QByteArray told = process->readAllStandardError();
+        QCOMPARE(process->exitCode(), 0);
+
+        // What lies beside the list now: only copies of the other program's version, each said.
+        QStringList copies;
+        const QFileInfo listFile(path);
+        for (const QString& name :
+             QDir(listFile.absolutePath()).entryList({listFile.fileName() + ".fremd*"}, QDir::Files)) {
+            const QString copy = listFile.absolutePath() + QLatin1Char('/') + name;
+            QVERIFY2(readBytes(copy) == other, qPrintable(copy + " holds " + readBytes(copy)));
+            copies.append(copy);
+        }
+        copies.sort();
+        const QByteArray atName = readBytes(path);
+        QVERIFY2(atName == own || atName == newer || atName == other, atName.constData());
+        const QString shown = atName == own ? "Eigen" : atName == newer ? "Eigen neu" : "Fremd";
+        const QByteArray expected = QStringLiteral("list=[%1] kept=[%2]").arg(shown, copies.join(',')).toUtf8();
+        QVERIFY2(told.contains(expected), (expected + "\n" + told.right(3000)).constData());
+        if (otherWriter)
+            QVERIFY(atName == other || !copies.isEmpty());
     }
 };
 

@@ -308,6 +308,56 @@ private slots:
         QCOMPARE(status.dataNotices().size(), 1);
     }
 
+    // A copy kept beside a data file counts as said once the window shows it, not before and not
+    // from the window's close on: the next start finds it where it lies and says it unless it was
+    // said; a copy that lies there no more is forgotten.
+    void keptCopyIsSaidOnceTheWindowShowsIt_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<bool>("saidAgain");
+        QTest::newRow("while the window shows") << "shown" << false;
+        QTest::newRow("before the window shows") << "splash" << true;
+        QTest::newRow("while the window closes") << "closing" << true;
+    }
+
+    void keptCopyIsSaidOnceTheWindowShowsIt()
+    {
+        QFETCH(QString, when);
+        QFETCH(bool, saidAgain);
+        test::resetDataFolder();
+        const QString file = test::dataFolder() + QStringLiteral("/appsettings.json");
+        const QString copy = file + QStringLiteral(".fremd");
+        test::writeFile(copy, R"({"language": "fr"})");
+        QStringList said;
+        {
+            StartupStatus first;
+            QSignalSpy changed(&first, &StartupStatus::saidCopiesChanged);
+            first.markStartupFinished();
+            if (when != QLatin1String("splash"))
+                first.beginMinimumDisplay(0);
+            if (when == QLatin1String("closing"))
+                first.windowClosing();
+            first.addDataNotices({DataNotice::otherVersionKept(file, copy)});
+            QCOMPARE(first.dataNotices().size(), 1);
+            said = first.saidCopies();
+            QCOMPARE(changed.isEmpty(), saidAgain);
+        }
+        StartupStatus next;
+        next.setSaidCopies(said);
+        next.addKeptCopies({DataNotice::keptCopyFound(file, copy)});
+        QCOMPARE(next.dataNotices().size(), saidAgain ? 1 : 0);
+        // Changed bytes under the same name are another version to say.
+        test::writeFile(copy, R"({"language": "it"})");
+        StartupStatus changedCopy;
+        changedCopy.setSaidCopies(said);
+        changedCopy.addKeptCopies({DataNotice::keptCopyFound(file, copy)});
+        QCOMPARE(changedCopy.dataNotices().size(), 1);
+        StartupStatus gone;
+        gone.setSaidCopies(said);
+        gone.addKeptCopies({});
+        QCOMPARE(gone.saidCopies(), QStringList());
+    }
+
     // What is kept stays bounded: the oldest read notices go first.
     void readNoticesAreBounded()
     {

@@ -1,7 +1,9 @@
 #include "core/data_list_read.h"
 #include "core/held_versions.h"
 #include "core/json_data_file.h"
+#include "core/kept_copies.h"
 #include "core/save_steps.h"
+#include "core/system_error_text.h"
 #include "fixtures/file_size_limit.h"
 #include "fixtures/test_app.h"
 #include "fixtures/test_timeouts.h"
@@ -116,7 +118,8 @@ QMap<QString, QByteArray> filesOf(const QString& prefix)
 datafile::SaveStep stepNamed(const QString& name)
 {
     static const QMap<QString, datafile::SaveStep> steps{
-        {"check", datafile::SaveStep::Check},         {"name", datafile::SaveStep::Name},
+        {"look", datafile::SaveStep::Look},           {"check", datafile::SaveStep::Check},
+        {"name", datafile::SaveStep::Name},
         {"exchange", datafile::SaveStep::Exchange},   {"compare", datafile::SaveStep::Compare},
         {"move away", datafile::SaveStep::MoveAway}, {"put in place", datafile::SaveStep::PutInPlace},
     };
@@ -367,6 +370,96 @@ private slots:
             QCOMPARE(bytesOf(file), other);
     }
 
+    // A start after a save killed at any of its steps, with the exchange or where the file system
+    // refuses it, beside another program that had renamed its version in or without one, finds
+    // what was kept where it lies: the list is at its name (where the save had left the name
+    // empty, the version moved away goes back, and that is said), every copy left beside it holds
+    // the other program's version and is named to be said, no version of the program's own is said
+    // as another's or left beside the list once the sweep has run, and the user's own copies and
+    // an earlier kept copy stay as they are.
+    void startAfterAKilledSaveFindsWhatWasKept_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("exchangeRefused");
+        QTest::addColumn<bool>("otherWriter");
+        const QList<std::pair<QString, bool>> steps{{"name", false},     {"exchange", false},
+                                                    {"compare", false},  {"name", true},
+                                                    {"move away", true}, {"put in place", true}};
+        for (const auto& [step, refused] : steps) {
+            for (const bool other : {false, true}) {
+                const QString row = QStringLiteral("%1, before the step \"%2\"%3")
+                                        .arg(refused ? "no exchange" : "exchange", step,
+                                             other ? ", another program's version renamed in" : "");
+                QTest::newRow(qPrintable(row)) << step << refused << other;
+            }
+        }
+    }
+
+    void startAfterAKilledSaveFindsWhatWasKept()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, exchangeRefused);
+        QFETCH(bool, otherWriter);
+        auto& versions = datafile::HeldVersions::instance();
+        const QString file = path("correctors.json");
+        const QByteArray own = "{\"eigen\": 1}";
+        const QByteArray newer = "{\"eigen\": 2}";
+        const QByteArray other = "{\"anderes\": true}";
+        QVERIFY(datafile::writeBytes(file, own).ok());
+        versions.holdRead(file, datafile::readObject(file), true);
+        // The user's own copies, and a version kept at an earlier start.
+        const QStringList users{"correctors.json.backup", "correctors.json.fremd-alt", "correctors.json.fremd.x"};
+        for (const QString& name : users)
+            test::writeFile(path(name), "vom Nutzer");
+        test::writeFile(file + ".fremd", "vom ersten Mal");
+        if (otherWriter) {
+            test::writeFile(path("sicherung"), other);
+            QCOMPARE(::rename(QFile::encodeName(path("sicherung")).constData(), QFile::encodeName(file).constData()), 0);
+        }
+        const datafile::SaveStep killAt = stepNamed(step);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            datafile::setSaveStepForTest([&](datafile::SaveStep at) {
+                if (at == killAt)
+                    ::_exit(0);
+                return exchangeRefused && at == datafile::SaveStep::Exchange ? EINVAL : 0;
+            });
+            datafile::writeBytes(file, newer);
+            ::_exit(3);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the save never reached the step");
+
+        // The next start: nothing held yet.
+        versions.clear();
+        const datafile::KeptCopies found = datafile::takeStockOfKeptCopies(file);
+        QVERIFY2(isPlainFile(file), "the list's name is empty");
+        const QByteArray atName = bytesOf(file);
+        QVERIFY2(atName == (otherWriter ? other : own) || atName == newer, atName.constData());
+        // The name was left empty only where the save had moved the file away.
+        QCOMPARE(!found.takenBack.isEmpty(), step == "put in place");
+        sweepElevenMinutesOn("correctors.json");
+        const QMap<QString, QByteArray> files = filesOf("correctors.json");
+        QStringList said;
+        for (auto it = files.cbegin(); it != files.cend(); ++it) {
+            if (users.contains(it.key())) {
+                QCOMPARE(it.value(), QByteArray("vom Nutzer"));
+            } else if (it.key() == "correctors.json.fremd") {
+                QCOMPARE(it.value(), QByteArray("vom ersten Mal"));
+                said.append(path(it.key()));
+            } else if (it.key() != "correctors.json") {
+                QVERIFY2(it.value() == other, qPrintable(it.key() + " holds " + it.value()));
+                said.append(path(it.key()));
+            }
+        }
+        QCOMPARE(found.copies, said);
+        QCOMPARE(files.size(), users.size() + 1 + said.size());
+        if (otherWriter)
+            QVERIFY(files.values().contains(other));
+    }
+
     // Another program that renames its version into the file's place just before the save's own
     // step (before the exchange, or, where the file system refuses the exchange, before the old
     // file moves away or the new one takes the name) loses nothing: its version is kept under a
@@ -426,6 +519,86 @@ private slots:
         datafile::setSaveStepForTest({});
         QVERIFY(datafile::writeBytes(file, "{\"eigen\": 3}").ok());
         QCOMPARE(kept.count(), renames);
+    }
+
+    // A link that another program puts at the file's name just before the save looks at it (after
+    // the save set aside what lay there) hands the new file no mode: the file gets what the user's
+    // mask leaves, as a new file does, and the link's target stays as it was.
+    void linkAtTheNameHandsOnNoMode_data()
+    {
+        QTest::addColumn<bool>("fileBefore");
+        QTest::newRow("a file of mode 0640 before") << true;
+        QTest::newRow("nothing before") << false;
+    }
+
+    void linkAtTheNameHandsOnNoMode()
+    {
+        QFETCH(bool, fileBefore);
+        const QString file = path("profiles.json");
+        const QString outside = path("woanders.json");
+        test::writeFile(outside, "woanders");
+        if (fileBefore) {
+            test::writeFile(file, "{\"alt\": 1}");
+            QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0640), 0);
+        }
+        datafile::setSaveStepForTest([&](datafile::SaveStep at) {
+            if (at == datafile::SaveStep::Look) {
+                QFile::remove(file);
+                QFile::link(outside, file);
+            }
+            return 0;
+        });
+        const auto restore = qScopeGuard([] { datafile::setSaveStepForTest({}); });
+        QVERIFY(datafile::writeBytes(file, "{\"neu\": 1}").ok());
+        QVERIFY(isPlainFile(file));
+        QCOMPARE(bytesOf(file), QByteArray("{\"neu\": 1}"));
+        QCOMPARE(bytesOf(outside), QByteArray("woanders"));
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        struct stat info = {};
+        QCOMPARE(::lstat(QFile::encodeName(file).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, 0666u & ~mask);
+    }
+
+    // A save that gives up says what the user can do: against another program that renames a new
+    // version into the file's place at every try, and where a link in the path leads in a circle.
+    void failureSaysWhatToDo_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a rename at every try") << "storm" << "Beende es und versuche es noch einmal";
+        QTest::newRow("a link in a circle") << "circle" << "Ersetze sie durch den Ordner";
+    }
+
+    void failureSaysWhatToDo()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, said);
+        QString file = path("correctors.json");
+        int renamed = 0;
+        if (kind == "storm") {
+            QVERIFY(datafile::writeBytes(file, "{\"eigen\": 1}").ok());
+            datafile::HeldVersions::instance().holdRead(file, datafile::readObject(file), true);
+            datafile::setSaveStepForTest([&](datafile::SaveStep at) {
+                if (at == datafile::SaveStep::PutInPlace) {
+                    test::writeFile(path("anderes"), "{\"anderes\": " + QByteArray::number(renamed) + "}");
+                    if (::rename(QFile::encodeName(path("anderes")).constData(), QFile::encodeName(file).constData()) == 0)
+                        ++renamed;
+                }
+                return at == datafile::SaveStep::Exchange ? EINVAL : 0;
+            });
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Datei\\] Von anderer Seite geaenderte Datei"));
+        } else {
+            QVERIFY(QFile::link(path("kreis"), path("kreis")));
+            file = path("kreis/correctors.json");
+        }
+        const auto restore = qScopeGuard([] { datafile::setSaveStepForTest({}); });
+        const datafile::WriteResult written = datafile::writeBytes(file, "{\"eigen\": 2}");
+        QVERIFY(!written.ok());
+        QVERIFY2(writeFailureText(written).contains(said), qPrintable(writeFailureText(written)));
+        // Every version renamed in is kept.
+        if (kind == "storm")
+            QCOMPARE(filesOf("correctors.json.fremd").size(), renamed);
     }
 
     // A list that another program deletes between the save's look at it and its check whether it

@@ -176,6 +176,9 @@ private slots:
         QTest::newRow("nothing else") << QStringList();
         QTest::newRow("kept copies") << QStringList{"photo-0123abcd.jpg.fremd", "photo-0123abcd.jpg.kaputt.1"};
         QTest::newRow("a file of the user's") << QStringList{"notizen.txt"};
+        // Presets of a telescope not opened in the run are read before they go: what reads as no
+        // list (another program's file) stays unread by no removal.
+        QTest::newRow("presets that read as no list") << QStringList{"presets.json"};
     }
 
     void removedTelescopeKeepsTheCopiesOfItsFolder()
@@ -190,6 +193,8 @@ private slots:
             test::writeFile(folder + "/" + name, "kopie " + name.toUtf8());
         writeProfilesFile({entry(kIdA, "Refraktor", {{"photoFile", photo}}), entry(kIdB, "Zweiter")}, kIdA);
         TelescopeProfileStore store;
+        if (staying.contains("presets.json"))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Profile\\] Presets des entfernten Teleskops bleiben"));
         if (!staying.isEmpty())
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Profile\\] Ordner des entfernten Teleskops bleibt"));
         QVERIFY(store.removeProfile(kIdA));

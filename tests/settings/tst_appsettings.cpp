@@ -202,6 +202,19 @@ void TestAppSettings::fromJson_data()
                                             << with([&keys](AppSettings& s) {
                                                    s.acknowledgedNotices = keys.mid(3) + keys.mid(0, 1);
                                                });
+    // What the end of a run kept for the next start to say: the newest within the bound, as the
+    // end of the run keeps them when it writes them.
+    QByteArray unsaidRecords;
+    QList<DataNotice> unsaid;
+    for (int i = 1; i <= AppSettings::kMaxUnsaidNotices + 2; ++i) {
+        const QString copy = QStringLiteral("/daten/correctors.json.fremd.%1").arg(i);
+        unsaidRecords += (i > 1 ? "," : "") + QJsonDocument(DataNotice::otherVersionKept("/daten/correctors.json", copy)
+                                                                 .toEventRecord())
+                                                  .toJson(QJsonDocument::Compact);
+        unsaid.append(DataNotice::otherVersionKept("/daten/correctors.json", copy));
+    }
+    QTest::newRow("unsaid notices") << QByteArray(R"({"settingsVersion":1,"unsaidNotices":[)" + unsaidRecords + "]}")
+                                    << with([&unsaid](AppSettings& s) { s.unsaidNotices = unsaid.mid(2); });
     QTest::newRow("folded sections and profiles") << QByteArray(
         R"({"settingsVersion":1,"collapsedSections":{"a":true},"cameraProfiles":{"cam":{"contrast":10},"other":7}})")
                                                   << with([](AppSettings& s) {

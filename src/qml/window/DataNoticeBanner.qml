@@ -65,6 +65,9 @@ Popup {
         // Only switching preset keeping off removes a list.
         case "otherVersionKeptAtRemoval":
             return qsTr("Beim Abschalten von „Presets beim Start wiederherstellen“ hat KlarVis die Datei deiner Fokus-Presets entfernt. Ein anderes Programm hatte sie geändert; seine Fassung ist aufbewahrt. Solange das Wiederherstellen abgeschaltet ist, liest KlarVis keine Preset-Datei, auch keine zurückkopierte. Um ihre Presets zu übernehmen, kopiere die Fassung unter dem Namen der entfernten Datei zurück und schalte das Wiederherstellen wieder ein: KlarVis liest sie dann ein und behält die Presets, die es gerade zeigt.")
+        case "listTakenBack":
+            return qsTr("KlarVis wurde beendet, während es %1 speicherte, und die Datei fehlte danach. KlarVis hat die Fassung davor wieder an ihren Platz gelegt: Was du zuletzt vor dem Beenden geändert hattest, fehlt darin.")
+                    .arg(listName(notice.file))
         case "entrySetAsideAtRemoval":
             return qsTr("Beim Abschalten von „Presets beim Start wiederherstellen“ lag an der Stelle der Datei deiner Fokus-Presets keine gewöhnliche Datei, sondern eine Verknüpfung oder ein anderer Eintrag. KlarVis hat ihn beiseitegelegt, ohne ihm zu folgen; worauf er zeigt, bleibt unberührt.")
         }
@@ -94,7 +97,7 @@ Popup {
     // Where the copies lie; empty where nothing was set aside and nothing stays damaged (the
     // settings taken from their backup beside a missing file).
     function whereText(notice) {
-        if (notice.kind === "settingsMissing")
+        if (notice.kind === "settingsMissing" || notice.kind === "listTakenBack")
             return ""
         // Not a copy: the file itself went aside.
         if (notice.kind === "crashReportSetAside" && notice.copies.length === 1)

@@ -193,6 +193,8 @@ ApplicationWindow {
     onVisibilityChanged: normalGeometryCommit.restart()
 
     onClosing: {
+        // What the saves of the close keep is said by the next start, which finds it where it lies.
+        Startup.windowClosing()
         WindowGeometry.closeWindow(Collimation, Settings, () => Qt.quit(),
                                    visibility === Window.Maximized || visibility === Window.FullScreen,
                                    Qt.rect(_normalX, _normalY, _normalW, _normalH),

@@ -1,0 +1,33 @@
+#include "core/data_file_steps.h"
+#include "core/held_version_keep.h"
+#include "core/held_versions.h"
+#include "core/json_data_file.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace klarvis::datafile {
+
+SetAside removeDataFile(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (!HeldVersions::instance().comparesBeforeReplacing(path)) {
+        SetAside result;
+        result.ok = ::unlink(native.constData()) == 0 || errno == ENOENT;
+        return result.ok ? result : failedAside(errno);
+    }
+    // Taken from its place to a kept name in one step and compared there, as a save does: a run
+    // that ends between leaves it there, not under a name a sweep takes.
+    const HeldVersionMark held(path);
+    const SetAside away = setAsideEntry(path, path, HeldVersions::kOtherVersionSuffix);
+    if (!away.ok)
+        return away;
+    const SetAside result =
+        away.path.isEmpty() ? away : keepDisplaced(path, away.path, HeldVersions::Occasion::Removal);
+    HeldVersions::instance().removed(path);
+    return result;
+}
+
+} // namespace klarvis::datafile
