@@ -167,6 +167,9 @@ void CameraController::beginOpening(bool newFormat)
         std::lock_guard lock(m_sinkFrameMutex);
         m_sinkFrame = QVideoFrame();
     }
+    // Nor is a picture of the opening before, in the worker or waiting for the window, its first.
+    m_pipeline.discardQueued();
+    clearHandOver();
     m_staleFrameSize = QSize();
     changeCadence([this, newFormat] {
         if (newFormat)
@@ -430,7 +433,7 @@ void CameraController::onVideoFrame(const QVideoFrame& frame)
     if (!frame.isValid())
         return;
     // A late frame of the format before the change is not the new opening's first.
-    if (m_pictureAwaited && m_staleFrameSize.isValid() && frame.size() == m_staleFrameSize)
+    if (m_staleFrameSize.isValid() && frame.size() == m_staleFrameSize)
         return;
     m_lastFrameSize = frame.size();
     noteFrame();
@@ -566,8 +569,11 @@ void CameraController::deliverPublished()
     }
     if (hasInfo)
         emit frameInfoChanged(info);
-    if (hasPicture)
-        emit frameReady(picture);
+    if (!hasPicture)
+        return;
+    if (m_camera)
+        noteShown();
+    emit frameReady(picture);
 }
 
 void CameraController::checkFrameFlow()
@@ -659,12 +665,18 @@ void CameraController::noteFrame()
     // it stays unsteady, and says so, after the first frame of each new path.
     if (!m_cadence.unsteady())
         m_stallRebuilds = 0;
+    setFlag(m_framesDelayed, false, &CameraController::framesDelayedChanged);
+}
+
+void CameraController::noteShown()
+{
+    // The opening's first picture ends what was said while it was awaited, not before the
+    // window has it: a frame the worker has not turned into a picture yet is not seen.
     if (m_framesMissing || m_cameraLost)
         qInfo().noquote() << "[camera] Die Kamera liefert wieder Bilder";
     setFramesMissing(false);
     setFlag(m_cameraLost, false, &CameraController::cameraLostChanged);
     setFlag(m_pictureAwaited, false, &CameraController::pictureAwaitedChanged);
-    setFlag(m_framesDelayed, false, &CameraController::framesDelayedChanged);
 }
 
 void CameraController::setFramesMissing(bool missing)

@@ -230,6 +230,8 @@ private:
     qint64 stallLimitMs() const;
     void noteExposure();
     void noteFrame();
+    // A picture of the running camera reached the window.
+    void noteShown();
     void setFramesMissing(bool missing);
     void setFlag(bool& flag, bool value, void (CameraController::*changed)(bool));
     // Runs `change` on the cadence and reports what it changed.

@@ -42,9 +42,14 @@ Rectangle {
     readonly property int crumbGap: 12
     // The camera status's room: never narrower than this where the bar is short of room (a long
     // telescope name is cut first), and where it has plenty, as wide as the longest status of the
-    // language, so none is wrapped or cut there.
+    // language beside the widest blob pill, so none is wrapped or cut there, during a
+    // calibration too.
     readonly property int statusLeastWidth: 150
-    readonly property int statusMostWidth: Math.max(260, Math.ceil(Math.max(
+    readonly property int pillMostWidth: Math.ceil(Math.max(
+        pillMetrics.advanceWidth(qsTranslate("Main", "1 Blob ✓")),
+        pillMetrics.advanceWidth(qsTranslate("Main", "%1 Blobs").arg(88)),
+        pillMetrics.advanceWidth(qsTranslate("Main", "Kein Bild")))) + 16 + 10
+    readonly property int statusMostWidth: pillMostWidth + Math.max(260, Math.ceil(Math.max(
         statusMetrics.advanceWidth(qsTranslate("Main", "Kamera verbunden")),
         statusMetrics.advanceWidth(qsTranslate("Main", "Kamera nicht verbunden")),
         statusMetrics.advanceWidth(qsTranslate("Main", "Kamera liefert kein Bild – neuer Versuch läuft")),
@@ -113,10 +118,14 @@ Rectangle {
         onWheel: wheel => wheel.accepted = true
     }
 
-    // The status's font: the default one at its size.
+    // The status's and the blob pill's fonts: the default one at their sizes.
     FontMetrics {
         id: statusMetrics
         font.pixelSize: 12
+    }
+    FontMetrics {
+        id: pillMetrics
+        font.pixelSize: 11
     }
 
     Image {
