@@ -1,6 +1,8 @@
 // The live view of the real program with the test camera (1280 x 720 at 10 frames a second) in a
 // 1920 x 1080 window on Mesa's software OpenGL in an X server of the bench's own: frames shown per
-// second, CPU time and page faults per shown frame, and the resident memory over the run, for
+// second and per frame the camera gave, the camera's frames that never reached the window (lost on
+// the way to the camera controller or at its worker), CPU time and page faults per shown frame,
+// and the resident memory over the run, for
 // program variants side by side in one run, round after round in turn:
 //   new        the program as built here;
 //   mmap_1MiB  the same with glibc's mapping threshold held at 1 MiB (MALLOC_MMAP_THRESHOLD_), so
@@ -29,6 +31,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <map>
@@ -40,6 +43,9 @@
 using namespace klarvis;
 
 namespace {
+
+// The test camera's pace, set for the program: what a camera of this rate gives in the run.
+constexpr int kCameraFramesPerSecond = 10;
 
 const QByteArray kLiveRoot = R"(
 import QtQuick
@@ -104,6 +110,8 @@ struct Result
 {
     double shownPerSecond = 0;
     double receivedPerSecond = 0;
+    double shownPerCameraFrame = 0;
+    double lostPerSecond = 0;
     double cpuMsPerShown = 0;
     double faultsPerShown = 0;
     double residentStartMiB = 0;
@@ -188,6 +196,7 @@ void BM_LiveView(benchmark::State& state, const std::string& variant, const QStr
         environment.insert(QStringLiteral("LIBGL_ALWAYS_SOFTWARE"), QStringLiteral("1"));
         environment.remove(QStringLiteral("QT_QUICK_BACKEND"));
         environment.insert(QStringLiteral("GST_PLUGIN_PATH"), QStringLiteral(KLARVIS_TEST_CAMERA_DIR));
+        environment.insert(QStringLiteral("KLARVIS_TEST_CAMERA_RATE"), QString::number(kCameraFramesPerSecond));
         if (!mmapThreshold.isEmpty())
             environment.insert(QStringLiteral("MALLOC_MMAP_THRESHOLD_"), mmapThreshold);
         app.setProcessEnvironment(environment);
@@ -245,6 +254,10 @@ void BM_LiveView(benchmark::State& state, const std::string& variant, const QStr
         const double shown = double(now.shown - first.shown);
         result.shownPerSecond = shown / elapsed;
         result.receivedPerSecond = double(now.received - first.received) / elapsed;
+        // Judged against what the camera gave, not against what reached the window: frames lost
+        // before the window lower the figure as frames the window did not draw do.
+        result.shownPerCameraFrame = result.shownPerSecond / kCameraFramesPerSecond;
+        result.lostPerSecond = std::max(0.0, kCameraFramesPerSecond - result.receivedPerSecond);
         result.cpuMsPerShown = shown > 0 ? 1000 * (now.cpuSeconds - first.cpuSeconds) / shown : 0;
         result.faultsPerShown = shown > 0 ? (now.faults - first.faults) / shown : 0;
         result.residentStartMiB = first.residentMiB;
@@ -253,6 +266,8 @@ void BM_LiveView(benchmark::State& state, const std::string& variant, const QStr
         state.SetIterationTime(elapsed);
         state.counters["shown_per_s"] = result.shownPerSecond;
         state.counters["received_per_s"] = result.receivedPerSecond;
+        state.counters["shown_per_camera_frame"] = result.shownPerCameraFrame;
+        state.counters["lost_per_s"] = result.lostPerSecond;
         state.counters["cpu_ms_per_shown"] = result.cpuMsPerShown;
         state.counters["faults_per_shown"] = result.faultsPerShown;
         state.counters["rss_start_MiB"] = result.residentStartMiB;
@@ -276,10 +291,12 @@ void printSummary()
     const auto newOnes = g_results.find("new");
     for (const auto& [name, results] : g_results) {
         std::fprintf(stderr,
-                     "%s (%zu rounds, medians): shown %.2f/s of %.2f/s received, CPU %.1f ms and %.0f page faults "
+                     "%s (%zu rounds, medians): shown %.2f/s of the camera's %d/s (%.2f per camera frame), "
+                     "%.2f/s received, %.2f/s lost before the window, CPU %.1f ms and %.0f page faults "
                      "per shown frame, RSS %.1f -> %.1f MiB (highest %.1f), load %.1f\n",
-                     name.c_str(), results.size(), column(results, &Result::shownPerSecond),
-                     column(results, &Result::receivedPerSecond), column(results, &Result::cpuMsPerShown),
+                     name.c_str(), results.size(), column(results, &Result::shownPerSecond), kCameraFramesPerSecond,
+                     column(results, &Result::shownPerCameraFrame), column(results, &Result::receivedPerSecond),
+                     column(results, &Result::lostPerSecond), column(results, &Result::cpuMsPerShown),
                      column(results, &Result::faultsPerShown), column(results, &Result::residentStartMiB),
                      column(results, &Result::residentEndMiB), column(results, &Result::residentHighestMiB),
                      column(results, &Result::load));

@@ -1411,6 +1411,22 @@ Click here to deactivate.</translation>
         <source>Kamera liefert kein Bild – neuer Versuch läuft</source>
         <translation>Camera delivers no picture – retrying</translation>
     </message>
+    <message>
+        <source>Kamera hat sich abgeschaltet – neuer Versuch läuft</source>
+        <translation>Camera switched off – retrying</translation>
+    </message>
+    <message>
+        <source>Bild verzögert – Rechner ausgelastet</source>
+        <translation>Picture delayed – computer busy</translation>
+    </message>
+    <message>
+        <source>Warte auf das erste Bild der Kamera</source>
+        <translation>Waiting for the camera’s first picture</translation>
+    </message>
+    <message>
+        <source>Kein Bild</source>
+        <translation>No picture</translation>
+    </message>
 </context>
 <context>
     <name>MeasuredPointsSection</name>

@@ -1411,6 +1411,22 @@ Haz clic aquí para desactivarlo.</translation>
         <source>Kamera liefert kein Bild – neuer Versuch läuft</source>
         <translation>La cámara no entrega imagen – reintentando</translation>
     </message>
+    <message>
+        <source>Kamera hat sich abgeschaltet – neuer Versuch läuft</source>
+        <translation>La cámara se ha apagado – reintentando</translation>
+    </message>
+    <message>
+        <source>Bild verzögert – Rechner ausgelastet</source>
+        <translation>Imagen retrasada – equipo sobrecargado</translation>
+    </message>
+    <message>
+        <source>Warte auf das erste Bild der Kamera</source>
+        <translation>Esperando la primera imagen de la cámara</translation>
+    </message>
+    <message>
+        <source>Kein Bild</source>
+        <translation>Sin imagen</translation>
+    </message>
 </context>
 <context>
     <name>MeasuredPointsSection</name>

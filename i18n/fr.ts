@@ -1411,6 +1411,22 @@ Clique ici pour désactiver.</translation>
         <source>Kamera liefert kein Bild – neuer Versuch läuft</source>
         <translation>La caméra ne fournit aucune image – nouvelle tentative en cours</translation>
     </message>
+    <message>
+        <source>Kamera hat sich abgeschaltet – neuer Versuch läuft</source>
+        <translation>La caméra s’est arrêtée – nouvelle tentative en cours</translation>
+    </message>
+    <message>
+        <source>Bild verzögert – Rechner ausgelastet</source>
+        <translation>Image retardée – ordinateur surchargé</translation>
+    </message>
+    <message>
+        <source>Warte auf das erste Bild der Kamera</source>
+        <translation>En attente de la première image de la caméra</translation>
+    </message>
+    <message>
+        <source>Kein Bild</source>
+        <translation>Pas d’image</translation>
+    </message>
 </context>
 <context>
     <name>MeasuredPointsSection</name>

@@ -1411,6 +1411,22 @@ Fai clic qui per disattivarla.</translation>
         <source>Kamera liefert kein Bild – neuer Versuch läuft</source>
         <translation>La fotocamera non fornisce immagini – nuovo tentativo in corso</translation>
     </message>
+    <message>
+        <source>Kamera hat sich abgeschaltet – neuer Versuch läuft</source>
+        <translation>La fotocamera si è spenta – nuovo tentativo in corso</translation>
+    </message>
+    <message>
+        <source>Bild verzögert – Rechner ausgelastet</source>
+        <translation>Immagine in ritardo – computer sovraccarico</translation>
+    </message>
+    <message>
+        <source>Warte auf das erste Bild der Kamera</source>
+        <translation>In attesa della prima immagine della fotocamera</translation>
+    </message>
+    <message>
+        <source>Kein Bild</source>
+        <translation>Nessuna immagine</translation>
+    </message>
 </context>
 <context>
     <name>MeasuredPointsSection</name>

@@ -48,9 +48,9 @@ const char* const noFramesText = QT_TRANSLATE_NOOP(
 // that brought no steady flow of frames (4 times the limit).
 constexpr int kFrameWatchMs = 250;
 constexpr int kMaxStallDoublings = 2;
-// How long frames must keep coming after a stall before the camera counts as delivering again:
-// a camera that gives one frame per opening and then none is still a camera without pictures.
-constexpr int kFlowProofMs = 1000;
+// How many of the camera's expected intervals the stall limit grows by: a camera of a long
+// exposure is not set up again between two of its frames.
+constexpr int kStallIntervals = 2;
 
 } // namespace
 
@@ -151,12 +151,36 @@ void CameraController::startCamera()
         return;
     }
 
-    attachCamera(new QCamera(devices[index], this));
     m_stallRebuilds = 0;
-    m_flowSince.invalidate();
-    m_sinceFrame.start();
+    m_hardwareExposure = CameraPropertyRange();
+    beginOpening(true);
+    attachCamera(new QCamera(devices[index], this));
     m_sinkFramesSeen = previewSinkFrames();
     m_frameWatch.start();
+}
+
+void CameraController::beginOpening(bool newFormat)
+{
+    ++m_cameraGeneration;
+    m_reviveDue = false;
+    {
+        std::lock_guard lock(m_sinkFrameMutex);
+        m_sinkFrame = QVideoFrame();
+    }
+    // Nor is a picture of the opening before, in the worker or waiting for the window, its first.
+    m_pipeline.discardQueued();
+    clearHandOver();
+    m_staleFrameSize = QSize();
+    changeCadence([this, newFormat] {
+        if (newFormat)
+            m_cadence.restart();
+        else
+            m_cadence.reopen();
+        noteExposure();
+    });
+    setFlag(m_framesDelayed, false, &CameraController::framesDelayedChanged);
+    setFlag(m_pictureAwaited, true, &CameraController::pictureAwaitedChanged);
+    m_sinceFrame.start();
 }
 
 void CameraController::attachCamera(QCamera* camera)
@@ -178,7 +202,12 @@ void CameraController::stopCamera()
     cancelFocusSweep();
     m_pipeline.close();
     clearHandOver();
+    ++m_cameraGeneration;
+    m_reviveDue = false;
     setFramesMissing(false);
+    setFlag(m_pictureAwaited, false, &CameraController::pictureAwaitedChanged);
+    setFlag(m_framesDelayed, false, &CameraController::framesDelayedChanged);
+    setFlag(m_cameraLost, false, &CameraController::cameraLostChanged);
     changeCadence([this] { m_cadence.restart(); });
     // A late capability result belongs to this camera and must not reach the next one.
     ++m_cameraSession;
@@ -197,7 +226,8 @@ void CameraController::stopCamera()
 
 bool CameraController::isRunning() const
 {
-    return m_camera && m_camera->isActive();
+    // A camera the backend let go of runs on for the user while it is brought back.
+    return m_camera && (m_camera->isActive() || m_cameraLost);
 }
 
 void CameraController::dropCamera()
@@ -229,9 +259,14 @@ void CameraController::setSettings(const AppSettings& settings)
         // attachCamera); the one it replaces leaves the session in the same step.
         QCamera* replaced = m_camera;
         disconnect(replaced, nullptr, this, nullptr);
+        const QSize before = m_lastFrameSize;
+        beginOpening(true);
         attachCamera(new QCamera(replaced->cameraDevice(), this));
         replaced->deleteLater();
+        if (before != m_formatSize)
+            m_staleFrameSize = before;
     } else if (pictureChanged) {
+        changeCadence([this] { noteExposure(); });
         applyProperties();
     }
 }
@@ -253,7 +288,8 @@ void CameraController::applyFormat()
         chooseCameraFormat(candidates, m_settings.camera.cameraResolutionX, m_settings.camera.cameraResolutionY);
     if (best >= 0) {
         m_camera->setCameraFormat(formats[best]);
-        m_pipeline.prepare(formats[best].resolution());
+        m_formatSize = formats[best].resolution();
+        m_pipeline.prepare(m_formatSize);
     }
 }
 
@@ -298,9 +334,19 @@ void CameraController::applyQtProperties()
 
 void CameraController::handleCameraActive(bool active)
 {
-    emit runningChanged(active);
-    if (!active)
+    if (!active) {
+        // Only the current camera reaches this (a replaced or stopped one is disconnected
+        // first): the user has it running, so it is said and opened again at the frame watch's
+        // next look, not given up; an error reported meanwhile ends the camera instead.
+        qWarning().noquote() << "[camera] Die Kamera meldet sich inaktiv, obwohl sie laufen soll: Kamerapfad wird neu "
+                                "aufgebaut";
+        setFlag(m_cameraLost, true, &CameraController::cameraLostChanged);
+        m_reviveDue = true;
+        m_frameWatch.start();
         return;
+    }
+    emit runningChanged(active);
+    changeCadence([this] { noteExposure(); });
     checkLivePreviewTuned();
     applyProperties();
     if (!m_capabilityQueryStarted)
@@ -311,7 +357,12 @@ void CameraController::handleCameraError(QCamera::Error, const QString& errorStr
 {
     qWarning().noquote() << "[camera] QCamera error:" << QStringLiteral("\"%1\"").arg(errorString);
     emit errorOccurred(QString::fromUtf8(cameraErrorText));
+    ++m_cameraGeneration;
+    m_reviveDue = false;
     setFramesMissing(false);
+    setFlag(m_pictureAwaited, false, &CameraController::pictureAwaitedChanged);
+    setFlag(m_framesDelayed, false, &CameraController::framesDelayedChanged);
+    setFlag(m_cameraLost, false, &CameraController::cameraLostChanged);
     changeCadence([this] { m_cadence.restart(); });
     if (m_camera)
         dropCamera();
@@ -365,6 +416,8 @@ void CameraController::deliverCapabilities(const CameraCapabilities& caps, quint
     if (session != m_cameraSession)
         return;
     emit cameraCapabilitiesDetected(caps);
+    m_hardwareExposure = caps.exposure;
+    changeCadence([this] { noteExposure(); });
     m_focusCanAuto = caps.focus.supported && caps.focus.canAuto;
     if (caps.focus.supported && caps.focus.min < caps.focus.max) {
         m_settings.camera.focusRangeMin = caps.focus.min;
@@ -379,6 +432,10 @@ void CameraController::onVideoFrame(const QVideoFrame& frame)
 {
     if (!frame.isValid())
         return;
+    // A late frame of the format before the change is not the new opening's first.
+    if (m_staleFrameSize.isValid() && frame.size() == m_staleFrameSize)
+        return;
+    m_lastFrameSize = frame.size();
     noteFrame();
     const bool analysis = m_calibration.active();
     if (!m_pipeline.claim())
@@ -465,6 +522,7 @@ void CameraController::relaySinkFrame(const QVideoFrame& frame)
     {
         std::lock_guard lock(m_sinkFrameMutex);
         m_sinkFrame = frame;
+        m_sinkFrameGeneration = m_cameraGeneration.load();
         post = !std::exchange(m_sinkFramePosted, true);
     }
     if (post)
@@ -474,11 +532,16 @@ void CameraController::relaySinkFrame(const QVideoFrame& frame)
 void CameraController::takeSinkFrame()
 {
     QVideoFrame frame;
+    quint64 generation = 0;
     {
         std::lock_guard lock(m_sinkFrameMutex);
         m_sinkFramePosted = false;
         frame = std::exchange(m_sinkFrame, QVideoFrame());
+        generation = m_sinkFrameGeneration;
     }
+    // A frame that came before the camera was last opened belongs to the opening before.
+    if (generation != m_cameraGeneration.load())
+        return;
     onVideoFrame(frame);
 }
 
@@ -506,8 +569,11 @@ void CameraController::deliverPublished()
     }
     if (hasInfo)
         emit frameInfoChanged(info);
-    if (hasPicture)
-        emit frameReady(picture);
+    if (!hasPicture)
+        return;
+    if (m_camera)
+        noteShown();
+    emit frameReady(picture);
 }
 
 void CameraController::checkFrameFlow()
@@ -520,18 +586,23 @@ void CameraController::checkFrameFlow()
     }
     if (m_camera)
         changeCadence([this] { m_cadence.check(m_clock.elapsed()); });
+    if (m_camera && m_reviveDue) {
+        changeCadence([this] { m_cadence.noteStall(); });
+        ++m_stallRebuilds;
+        rebuildCameraPath();
+        return;
+    }
     if (!m_sinceFrame.isValid())
         return;
     const qint64 silentMs = m_sinceFrame.elapsed();
     // A measurement waits the limit itself, however long the wait between set-ups has grown.
-    if (measuring && silentMs >= m_frameStallLimitMs && m_calibration.abandonMeasurement()) {
+    if (measuring && silentMs >= stallLimitMs() && m_calibration.abandonMeasurement()) {
         qWarning().noquote() << QStringLiteral("[Calibration] Messung abgebrochen: seit %1 ms kein Bild").arg(silentMs);
         emit measurementFailed(QString::fromUtf8(noFramesText));
     }
-    const qint64 limit = qint64(m_frameStallLimitMs) << std::min(m_stallRebuilds, kMaxStallDoublings);
-    if (silentMs < limit)
+    const qint64 limit = stallLimitMs() << std::min(m_stallRebuilds, kMaxStallDoublings);
+    if (!m_camera || silentMs < limit)
         return;
-    m_flowSince.invalidate();
     const quint64 sinkFrames = previewSinkFrames();
     const quint64 atSink = sinkFrames - std::exchange(m_sinkFramesSeen, sinkFrames);
     if (active && atSink > 0) {
@@ -541,8 +612,9 @@ void CameraController::checkFrameFlow()
                                                "erreichten: die Kamera liefert, der Kamerapfad bleibt")
                                     .arg(silentMs)
                                     .arg(atSink);
-        setFramesMissing(true);
-    } else if (active) {
+        setFlag(m_framesDelayed, true, &CameraController::framesDelayedChanged);
+    } else {
+        // A camera that never became active again after a set-up is set up once more as well.
         qWarning().noquote()
             << QStringLiteral("[camera] Seit %1 ms kein Bild, obwohl die Kamera laeuft: Kamerapfad wird neu aufgebaut")
                    .arg(silentMs);
@@ -554,31 +626,70 @@ void CameraController::checkFrameFlow()
     m_sinceFrame.start();
 }
 
+qint64 CameraController::stallLimitMs() const
+{
+    return m_frameStallLimitMs + qint64(std::ceil(m_cadence.expectedIntervalMs() * kStallIntervals));
+}
+
+void CameraController::noteExposure()
+{
+    const bool qtManual =
+        m_camera && m_camera->supportedFeatures().testFlag(QCamera::Feature::ManualExposureTime);
+    m_cadence.setExposureMs(exposureTimeMs(m_settings.camera.captureTimeMs, m_hardwareExposure, qtManual));
+}
+
+double CameraController::exposureTimeMs(int captureTime, const CameraPropertyRange& hardwareExposure,
+                                        bool qtManualExposure)
+{
+    if (hardwareExposure.supported) {
+        // At the range's lowest value a camera that can choose its exposure chooses it itself.
+        if (hardwareExposure.canAuto && captureTime <= hardwareExposure.min)
+            return 0.0;
+        // The hardware control counts in units of 100 µs.
+        return std::max(0, captureTime) * 0.1;
+    }
+    if (!qtManualExposure)
+        return 0.0;
+    // As applyQtProperties sets it: 2^-8 s to 1 s over the steps -6 to 6.
+    const double e = std::clamp(captureTime, -6, 6);
+    return 1000.0 * std::pow(2.0, ((e + 6.0) / 12.0) * 8.0 - 8.0);
+}
+
 void CameraController::noteFrame()
 {
     m_sinceFrame.start();
     m_sinkFramesSeen = previewSinkFrames();
+    m_staleFrameSize = QSize();
     changeCadence([this] { m_cadence.noteFrame(m_clock.elapsed()); });
-    // A camera that delivers in bursts between stalls keeps the longer wait between set-ups.
+    // A camera that delivers in bursts between stalls keeps the longer wait between set-ups;
+    // it stays unsteady, and says so, after the first frame of each new path.
     if (!m_cadence.unsteady())
         m_stallRebuilds = 0;
-    if (!m_flowSince.isValid()) {
-        m_flowSince.start();
-        return;
-    }
-    if (m_flowSince.elapsed() < kFlowProofMs)
-        return;
-    if (m_framesMissing)
+    setFlag(m_framesDelayed, false, &CameraController::framesDelayedChanged);
+}
+
+void CameraController::noteShown()
+{
+    // The opening's first picture ends what was said while it was awaited, not before the
+    // window has it: a frame the worker has not turned into a picture yet is not seen.
+    if (m_framesMissing || m_cameraLost)
         qInfo().noquote() << "[camera] Die Kamera liefert wieder Bilder";
     setFramesMissing(false);
+    setFlag(m_cameraLost, false, &CameraController::cameraLostChanged);
+    setFlag(m_pictureAwaited, false, &CameraController::pictureAwaitedChanged);
 }
 
 void CameraController::setFramesMissing(bool missing)
 {
-    if (m_framesMissing == missing)
+    setFlag(m_framesMissing, missing, &CameraController::framesMissingChanged);
+}
+
+void CameraController::setFlag(bool& flag, bool value, void (CameraController::*changed)(bool))
+{
+    if (flag == value)
         return;
-    m_framesMissing = missing;
-    emit framesMissingChanged(missing);
+    flag = value;
+    emit(this->*changed)(value);
 }
 
 void CameraController::rebuildCameraPath()
@@ -590,6 +701,7 @@ void CameraController::rebuildCameraPath()
     // The preview's own elements are set up again too: their state may be what holds the frames.
     m_captureSession.setVideoSink(nullptr);
     m_captureSession.setVideoSink(m_videoSink);
+    beginOpening(false);
     attachCamera(new QCamera(replaced->cameraDevice(), this));
     replaced->deleteLater();
 }
@@ -614,7 +726,7 @@ void CameraController::measureCurrentPosition()
     if (!m_calibration.measuring())
         return;
     // The measurement waits for frames only as long as the camera path may go without them.
-    if (!m_sinceFrame.isValid() || m_sinceFrame.elapsed() >= m_frameStallLimitMs)
+    if (!m_sinceFrame.isValid() || m_sinceFrame.elapsed() >= stallLimitMs())
         m_sinceFrame.start();
     m_frameWatch.start();
 }

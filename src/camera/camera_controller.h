@@ -54,11 +54,29 @@ public:
     // a camera existed.
     void stopCamera();
     bool isRunning() const;
-    // True from the moment the running camera has gone the stall limit without a frame until
-    // frames come again for a while (a single frame after a set-up of the path is not enough).
+    // True from the moment the running camera has gone the stall limit without a frame, and its
+    // path is set up again, until the new path's first frame.
     bool framesMissing() const
     {
         return m_framesMissing;
+    }
+    // True from each opening of the camera (a start, a new format, a set-up of its path) until
+    // the opening's first frame: the camera has not shown a picture yet.
+    bool pictureAwaited() const
+    {
+        return m_pictureAwaited;
+    }
+    // True while frames reach the preview but wait there for this thread, which is too busy to
+    // take them, until the next frame it takes: the camera delivers, the machine lags.
+    bool framesDelayed() const
+    {
+        return m_framesDelayed;
+    }
+    // True from the moment the multimedia backend reported the running camera inactive, though
+    // the user did not stop it, until the camera opened again delivers its first frame.
+    bool cameraLost() const
+    {
+        return m_cameraLost;
     }
     // True while the running camera's picture has had no new frame for longer than the camera's
     // own rate explains (well before the stall limit), until the next frame.
@@ -87,6 +105,11 @@ public:
     }
 
     static void applyColorAdjustments(cv::Mat& bgr, const CameraSettings& camera);
+    // The exposure the settings ask of the camera, in ms, through its hardware control where
+    // that exists (its range as the capabilities reported it) or else Qt's manual exposure
+    // time; 0 where the camera chooses it itself or nothing sets it.
+    static double exposureTimeMs(int captureTime, const CameraPropertyRange& hardwareExposure,
+                                 bool qtManualExposure);
 
     // Calibration: the user turns the camera through the positions; the worker measures the blob.
     void startCalibration(int positions);
@@ -139,6 +162,9 @@ signals:
     // untranslated like errorOccurred's.
     void measurementFailed(const QString& reason);
     void framesMissingChanged(bool missing);
+    void pictureAwaitedChanged(bool awaited);
+    void framesDelayedChanged(bool delayed);
+    void cameraLostChanged(bool lost);
     void pictureStillChanged(bool still);
     void framesUnsteadyChanged(bool unsteady);
     void focusRangeDetected(int minValue, int maxValue);
@@ -197,8 +223,17 @@ private:
     void takeSinkFrame();
     void clearHandOver();
     void rebuildCameraPath();
+    // A new opening of the camera is a start: frames of the one before are no longer taken, and
+    // the picture is awaited. `newFormat`: the pace of the opening before tells nothing.
+    void beginOpening(bool newFormat);
+    // The stall limit as this camera's pace and exposure stretch it, before any doubling.
+    qint64 stallLimitMs() const;
+    void noteExposure();
     void noteFrame();
+    // A picture of the running camera reached the window.
+    void noteShown();
     void setFramesMissing(bool missing);
+    void setFlag(bool& flag, bool value, void (CameraController::*changed)(bool));
     // Runs `change` on the cadence and reports what it changed.
     template <typename Change>
     void changeCadence(Change change);
@@ -215,7 +250,17 @@ private:
     QVideoSink* m_videoSink = nullptr;
     std::mutex m_sinkFrameMutex;
     QVideoFrame m_sinkFrame;
+    quint64 m_sinkFrameGeneration = 0;
     bool m_sinkFramePosted = false;
+    // Counts the openings of the camera (GUI thread writes, the sink thread reads): a frame in
+    // the slot of an earlier opening is dropped, not shown as the new opening's first.
+    std::atomic<quint64> m_cameraGeneration{0};
+    // The size of the frames of the opening before a change of format: until the new format's
+    // first frame, a late frame of that size belongs to the opening before (invalid: none).
+    QSize m_staleFrameSize;
+    QSize m_lastFrameSize;
+    // The frame size of the format the current opening asked for.
+    QSize m_formatSize;
     std::unique_ptr<ICameraBackend> m_backend;
     // Writes the hardware controls off the GUI thread; declared after the backend, so it ends first.
     std::unique_ptr<CameraControlWriter> m_controlWriter;
@@ -254,9 +299,14 @@ private:
     // The preview sink's frame count when a frame last came (or the flow was last looked at):
     // frames that reach the sink while none comes here wait for this thread, not for the camera.
     quint64 m_sinkFramesSeen = 0;
-    // Since the first frame after the last stall (invalid: none came since).
-    QElapsedTimer m_flowSince;
     bool m_framesMissing = false;
+    bool m_pictureAwaited = false;
+    bool m_framesDelayed = false;
+    bool m_cameraLost = false;
+    // The camera was reported inactive and is opened again at the frame watch's next look.
+    bool m_reviveDue = false;
+    // The hardware exposure control as the running camera's capabilities reported it.
+    CameraPropertyRange m_hardwareExposure;
     // Whether the picture keeps moving, on the clock below.
     FrameCadence m_cadence;
     QElapsedTimer m_clock;

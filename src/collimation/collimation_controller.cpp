@@ -115,6 +115,9 @@ void CollimationController::connectCameraSignals()
     connect(c, &CameraController::framesMissingChanged, this, &CollimationController::framesMissingChanged);
     connect(c, &CameraController::pictureStillChanged, this, &CollimationController::pictureStillChanged);
     connect(c, &CameraController::framesUnsteadyChanged, this, &CollimationController::framesUnsteadyChanged);
+    connect(c, &CameraController::pictureAwaitedChanged, this, &CollimationController::pictureAwaitedChanged);
+    connect(c, &CameraController::framesDelayedChanged, this, &CollimationController::framesDelayedChanged);
+    connect(c, &CameraController::cameraLostChanged, this, &CollimationController::cameraLostChanged);
     connect(c, &CameraController::frameInfoChanged, this, [this](const QString& info) {
         m_frameInfo = info;
         emit frameInfoChanged();

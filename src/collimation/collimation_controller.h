@@ -49,6 +49,9 @@ class CollimationController : public QObject, public QmlSingleton<CollimationCon
     Q_PROPERTY(bool framesMissing READ framesMissing NOTIFY framesMissingChanged)
     Q_PROPERTY(bool pictureStill READ pictureStill NOTIFY pictureStillChanged)
     Q_PROPERTY(bool framesUnsteady READ framesUnsteady NOTIFY framesUnsteadyChanged)
+    Q_PROPERTY(bool pictureAwaited READ pictureAwaited NOTIFY pictureAwaitedChanged)
+    Q_PROPERTY(bool framesDelayed READ framesDelayed NOTIFY framesDelayedChanged)
+    Q_PROPERTY(bool cameraLost READ cameraLost NOTIFY cameraLostChanged)
     Q_PROPERTY(QString frameInfo READ frameInfo NOTIFY frameInfoChanged)
     Q_PROPERTY(int blobCount READ blobCount NOTIFY blobCountChanged)
     Q_PROPERTY(bool calibrationActive READ calibrationActive NOTIFY calibrationActiveChanged)
@@ -231,6 +234,21 @@ public:
     bool framesUnsteady() const
     {
         return m_camera.framesUnsteady();
+    }
+    // The running camera has not shown the picture of its latest opening yet; its frames wait
+    // for the busy machine; it was reported inactive and is being opened again (see
+    // CameraController).
+    bool pictureAwaited() const
+    {
+        return m_camera.pictureAwaited();
+    }
+    bool framesDelayed() const
+    {
+        return m_camera.framesDelayed();
+    }
+    bool cameraLost() const
+    {
+        return m_camera.cameraLost();
     }
     QString frameInfo() const
     {
@@ -818,6 +836,9 @@ signals:
     void framesMissingChanged();
     void pictureStillChanged();
     void framesUnsteadyChanged();
+    void pictureAwaitedChanged();
+    void framesDelayedChanged();
+    void cameraLostChanged();
     void measureFailureChanged();
     void frameInfoChanged();
     void blobCountChanged();

@@ -40,6 +40,7 @@ const QString kConnected = QStringLiteral("Kamera verbunden");
 const QString kNotConnected = QStringLiteral("Kamera nicht verbunden");
 const QString kStill = QStringLiteral("Bild steht still – Kamera liefert unregelmäßig");
 const QString kUnsteady = QStringLiteral("Kamera liefert unregelmäßig");
+const QString kAwaited = QStringLiteral("Warte auf das erste Bild der Kamera");
 const QString kNoPictureGuidance = QStringLiteral("⚠ Kein Bild von der Kamera");
 const QString kMeasureFailed =
     QStringLiteral("Messung abgebrochen: Die Kamera liefert keine Bilder. Bitte erneut messen.");
@@ -166,6 +167,7 @@ private slots:
             collimation()->cancelCalibration();
         collimation()->stopCamera();
         qunsetenv("KLARVIS_TEST_CAMERA_FRAMES");
+        qunsetenv("KLARVIS_TEST_CAMERA_FIRST_MS");
     }
 
     void cleanupTestCase()
@@ -175,9 +177,10 @@ private slots:
 
     // A running camera that sends nothing, or one frame at each opening, is not called
     // connected: the status says that no picture comes within the stall limit, and keeps saying
-    // it while the path is set up again and after the single frame of each new opening. Once
-    // frames come again it calls the camera unsteady, and "connected" only after they have come
-    // steadily for a while; a stop reads "not connected".
+    // it while the path is set up again; the single frame of a new opening ends that, but not
+    // the word that the camera delivers unsteadily. Once frames come again it calls the camera
+    // unsteady, and "connected" only after they have come steadily for a while; a stop reads
+    // "not connected".
     void topBarSaysThatNoPictureComes_data()
     {
         QTest::addColumn<QByteArray>("framesPerOpening");
@@ -197,8 +200,10 @@ private slots:
         const int starts = startsIn(running);
         QElapsedTimer clock;
         clock.start();
+        const QStringList sayable = framesPerOpening == "0" ? QStringList{kNoPicture}
+                                                           : QStringList{kNoPicture, kUnsteady, kStill};
         while (clock.elapsed() < 8 * kStallLimitMs || startsIn(running) < starts + 2) {
-            QVERIFY2(text("cameraStatus") == kNoPicture,
+            QVERIFY2(sayable.contains(text("cameraStatus")),
                      qPrintable(QStringLiteral("after %1 ms: %2").arg(clock.elapsed()).arg(text("cameraStatus"))));
             QVERIFY2(clock.elapsed() < test::scaledMs(60000), "the camera path was not set up again");
             QTest::qWait(20);
@@ -214,6 +219,38 @@ private slots:
 
         click("startStopButton");
         QTRY_COMPARE(text("cameraStatus"), kNotConnected);
+    }
+
+    // A camera that never gives a frame, with the program's own stall limit: from the moment it
+    // runs the status says that its picture is awaited (well within 3 s), never that it is
+    // connected, until no picture comes for the limit; the calibration tab does not offer a
+    // measurement, and the blob pill blames no blob.
+    void cameraWithoutFramesIsNotCalledConnected()
+    {
+        camera()->setFrameStallLimit(5000);
+        qputenv("KLARVIS_TEST_CAMERA_FIRST_MS", "-1");
+        QElapsedTimer clock;
+        clock.start();
+        startCamera("");
+        click("startButton");
+        QVERIFY(collimation()->calibrationActive());
+        QString failure;
+        bool awaited = false;
+        while (failure.isEmpty() && clock.elapsed() < 4500) {
+            QTest::qWait(20);
+            const QString status = text("cameraStatus");
+            awaited = awaited || status == kAwaited;
+            if (status == kConnected || (clock.elapsed() >= 3000 && status != kAwaited && status != kNoPicture))
+                failure = QStringLiteral("%1 ms after the start: \"%2\"").arg(clock.elapsed()).arg(status);
+            else if (text("blobLabel") != QStringLiteral("Kein Bild"))
+                failure = QStringLiteral("%1 ms after the start, the pill: \"%2\"").arg(clock.elapsed()).arg(text("blobLabel"));
+            else if (text("guidanceLine") != kNoPictureGuidance)
+                failure = QStringLiteral("%1 ms after the start, the tab: \"%2\"").arg(clock.elapsed()).arg(text("guidanceLine"));
+        }
+        qunsetenv("KLARVIS_TEST_CAMERA_FIRST_MS");
+        camera()->setFrameStallLimit(kStallLimitMs);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY(awaited);
     }
 
     // A camera that gives a burst of frames per opening, with the program's own stall limit:

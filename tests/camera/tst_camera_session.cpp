@@ -6,6 +6,7 @@
 #include "camera/camera_enumerator.h"
 #include "fixtures/test_timeouts.h"
 
+#include <QCamera>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMediaDevices>
@@ -102,6 +103,51 @@ AppSettings smallTestCamera()
     settings.camera.cameraResolutionX = 320;
     settings.camera.cameraResolutionY = 240;
     return settings;
+}
+
+// The test camera's behaviour for the openings made while it lives (see gst_test_camera.c).
+class TestCameraEnvironment
+{
+public:
+    TestCameraEnvironment(std::initializer_list<std::pair<const char*, QByteArray>> values)
+    {
+        for (const auto& [name, value] : values) {
+            m_names.append(name);
+            qputenv(name, value);
+        }
+    }
+    ~TestCameraEnvironment()
+    {
+        for (const char* name : std::as_const(m_names))
+            qunsetenv(name);
+    }
+    TestCameraEnvironment(const TestCameraEnvironment&) = delete;
+    TestCameraEnvironment& operator=(const TestCameraEnvironment&) = delete;
+
+private:
+    QList<const char*> m_names;
+};
+
+// Every word of the camera's state at one moment, for a failure's message.
+QString describe(const CameraController& c)
+{
+    return QStringLiteral("awaited %1, still %2, unsteady %3, missing %4, delayed %5, lost %6, running %7")
+        .arg(c.pictureAwaited())
+        .arg(c.pictureStill())
+        .arg(c.framesUnsteady())
+        .arg(c.framesMissing())
+        .arg(c.framesDelayed())
+        .arg(c.cameraLost())
+        .arg(c.isRunning());
+}
+
+// Lets the log through except the capability query's lines.
+void quietInfo(QtMsgType type, const QMessageLogContext& context, const QString& text);
+QtMessageHandler g_previousHandler = nullptr;
+void quietInfo(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtInfoMsg)
+        g_previousHandler(type, context, text);
 }
 
 } // namespace
@@ -278,8 +324,14 @@ private slots:
         settings.camera.focusValue = 40;
         controller.setSettings(settings);
         QSignalSpy frames(&controller, &CameraController::frameReady);
+        // The multimedia backend's word that its sink's thread did not answer at a START: the
+        // START lost its path, whether or not a later frame hides it.
+        static QStringList failedStarts;
+        failedStarts.clear();
         static QtMessageHandler previous = nullptr;
         previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (text.contains(QStringLiteral("Failed to start video surface")))
+                failedStarts.append(text);
             if (type != QtInfoMsg)
                 previous(type, context, text);
         });
@@ -300,6 +352,8 @@ private slots:
             QElapsedTimer sinceStart;
             sinceStart.start();
             frames.clear();
+            // The GUI thread is busy while the camera path starts: the backend's start of its
+            // sink waits for the sink's thread, and must not wait for this one.
             constexpr int kBusyMs = 1500;
             QThread::msleep(kBusyMs);
             // Moving: several frames, not the one that a paused path lets through.
@@ -312,19 +366,22 @@ private slots:
         controller.stopCamera();
         qInstallMessageHandler(previous);
         std::sort(delays.begin(), delays.end());
-        const QString figures = QStringLiteral("seed %1: %2 of %3 STARTs without a moving picture in 3 s; "
-                                               "time to the third frame: median %4 ms, max %5 ms")
+        const QString figures = QStringLiteral("seed %1: %2 of %3 STARTs without a moving picture in 3 s, %6 "
+                                               "failed starts of the sink; time to the third frame: median %4 ms, "
+                                               "max %5 ms")
                                     .arg(seed)
                                     .arg(frozen)
                                     .arg(cycles)
                                     .arg(delays.value(delays.size() / 2))
-                                    .arg(delays.value(delays.size() - 1));
+                                    .arg(delays.value(delays.size() - 1))
+                                    .arg(failedStarts.size());
         qDebug().noquote() << figures;
-        QVERIFY2(frozen == 0, qPrintable(figures));
+        QVERIFY2(frozen == 0 && failedStarts.isEmpty(), qPrintable(figures));
     }
 
     // Frames that stop while the camera stays open are noticed: the camera path is set up again,
-    // with a line in the log, and the frames come back.
+    // with a line in the log, and the frames come back; the first of them ends the report that
+    // none come (the camera stays unsteady a while).
     void stalledCameraPathIsSetUpAgain()
     {
         constexpr int kFramesPerOpening = 5;
@@ -334,6 +391,13 @@ private slots:
         controller.setSettings(settings);
         controller.setFrameStallLimit(1500);
         QSignalSpy frames(&controller, &CameraController::frameReady);
+        int framesSaidMissing = 0;
+        bool setUp = false;
+        connect(&controller, &CameraController::framesMissingChanged, this, [&](bool missing) { setUp |= missing; });
+        connect(&controller, &CameraController::frameReady, this, [&] {
+            framesSaidMissing += controller.framesMissing() ? 1 : 0;
+            QVERIFY(!setUp || controller.framesUnsteady());
+        });
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^\\[CameraCaps\\]"));
         QTest::ignoreMessage(
             QtWarningMsg,
@@ -344,6 +408,8 @@ private slots:
         // More frames than one opening of the camera gives: the path was set up again.
         QTRY_VERIFY_WITH_TIMEOUT(frames.size() > kFramesPerOpening + 1, test::scaledMs(60000));
         QVERIFY(controller.isRunning());
+        QVERIFY(setUp);
+        QCOMPARE(framesSaidMissing, 0);
         controller.stopCamera();
         qunsetenv("KLARVIS_TEST_CAMERA_FRAMES");
     }
@@ -375,18 +441,27 @@ private slots:
         // The watch looks at the flow before the held thread takes a waiting frame.
         QVERIFY(QMetaObject::invokeMethod(&controller, "checkFrameFlow", Qt::DirectConnection));
         const QStringList said = lines;
+        // What the window says is what happens: the frames wait for this thread, no new
+        // attempt of the camera is made.
+        const bool missing = controller.framesMissing();
+        const bool delayed = controller.framesDelayed();
         const qsizetype before = frames.size();
         QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= before + 3, test::scaledMs(10000));
+        const bool delayedAfter = controller.framesDelayed();
         qInstallMessageHandler(previous);
         controller.stopCamera();
         QCOMPARE(said.size(), 1);
         QVERIFY2(said.first().endsWith(QStringLiteral("der Kamerapfad bleibt")), qPrintable(said.first()));
+        QVERIFY(!missing);
+        QVERIFY(delayed);
+        QVERIFY(!delayedAfter);
     }
 
     // A camera that gives one frame at each opening and then none does not count as delivering
     // again: the wait before the next set-up of its path keeps doubling (to four times the
-    // limit) instead of starting afresh at every frame, and the controller keeps reporting that
-    // frames are missing, with a log line at each set-up.
+    // limit) instead of starting afresh at every frame, and the controller keeps calling it
+    // unsteady (each opening's frame ends the report that none come), with a log line at each
+    // set-up.
     void oneFramePerOpeningKeepsTheBackOff()
     {
         constexpr int kLimitMs = 1000;
@@ -412,11 +487,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(controller.isRunning(), test::scaledMs(30000));
         QTRY_VERIFY_WITH_TIMEOUT(setUps.size() >= 3, test::scaledMs(60000));
         qInstallMessageHandler(previous);
-        // The frame of each opening came and did not end the report.
+        // The frame of each opening came and ended the report, but not the unsteadiness.
         QVERIFY(frames.size() >= 2);
-        QVERIFY(controller.framesMissing());
-        QCOMPARE(missing.size(), 1);
+        QVERIFY(missing.size() >= 2);
         QCOMPARE(missing[0][0].toBool(), true);
+        QVERIFY(controller.framesUnsteady());
         const qint64 thirdWait = setUps[2] - setUps[1];
         QVERIFY2(thirdWait >= 3 * kLimitMs,
                  qPrintable(QStringLiteral("set-ups at %1 ms").arg([] {
@@ -489,6 +564,153 @@ private slots:
                  qPrintable(QStringLiteral("silences %1 and %2 ms").arg(silences[0]).arg(silences[1])));
         QVERIFY(!controller.pictureStill());
         QVERIFY(!controller.framesUnsteady());
+    }
+
+    // A camera of one frame in 3 s (as a long exposure gives them) is judged by its own pace:
+    // while its frames come, its picture is never said to stand still nor the camera to be
+    // unsteady or without pictures; once they stop, the still picture is said before the path
+    // is set up again.
+    void slowCameraKeepsItsOwnPace()
+    {
+        // 16 s of the source's frames, one in 3 s let through: six frames, then none.
+        const TestCameraEnvironment camera{{"KLARVIS_TEST_CAMERA_EVERY_MS", "3000"},
+                                           {"KLARVIS_TEST_CAMERA_FRAMES", "160"}};
+        g_previousHandler = qInstallMessageHandler(quietInfo);
+        CameraController controller(nullptr, nullptr);
+        controller.setSettings(smallTestCamera());
+        QElapsedTimer clock;
+        clock.start();
+        qint64 lastFrame = -1;
+        int framesSeen = 0;
+        connect(&controller, &CameraController::frameReady, this, [&] {
+            lastFrame = clock.elapsed();
+            ++framesSeen;
+        });
+        controller.startCamera();
+        QTRY_VERIFY_WITH_TIMEOUT(framesSeen >= 1, test::scaledMs(30000));
+        QString failure;
+        while (failure.isEmpty() && clock.elapsed() - lastFrame < 4000 && clock.elapsed() < test::scaledMs(60000)) {
+            QTest::qWait(20);
+            if (controller.pictureStill() || controller.framesUnsteady() || controller.framesMissing()
+                || controller.pictureAwaited())
+                failure = QStringLiteral("%1 ms after frame %2: %3")
+                              .arg(clock.elapsed() - lastFrame)
+                              .arg(framesSeen)
+                              .arg(describe(controller));
+        }
+        const int framesWhileWatched = framesSeen;
+        QTRY_VERIFY_WITH_TIMEOUT(controller.pictureStill() || !failure.isEmpty(), test::scaledMs(10000));
+        const bool missingAtStill = controller.framesMissing();
+        controller.stopCamera();
+        qInstallMessageHandler(g_previousHandler);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY2(framesWhileWatched >= 5, qPrintable(QString::number(framesWhileWatched)));
+        QVERIFY(!missingAtStill);
+    }
+
+    // A camera slow to give its first frame at a new format (2.5 s after each opening): the
+    // change of resolution is a start, not a stall. Its picture is awaited, never said to stand
+    // still, the camera neither unsteady nor without pictures; no frame of the old format comes
+    // after the change; and measuring would not be blocked for longer than the wait.
+    void slowReopenAtANewFormatIsAStart()
+    {
+        const TestCameraEnvironment camera{{"KLARVIS_TEST_CAMERA_FIRST_MS", "2500"}};
+        g_previousHandler = qInstallMessageHandler(quietInfo);
+        CameraController controller(nullptr, nullptr);
+        AppSettings settings = smallTestCamera();
+        controller.setSettings(settings);
+        QList<QSize> sizes;
+        connect(&controller, &CameraController::frameReady, this,
+                [&](const QImage& image) { sizes.append(image.size()); });
+        controller.startCamera();
+        QTRY_VERIFY_WITH_TIMEOUT(sizes.size() >= 15, test::scaledMs(60000));
+        QVERIFY2(!controller.pictureStill() && !controller.framesUnsteady(), qPrintable(describe(controller)));
+
+        settings.camera.cameraResolutionX = 640;
+        settings.camera.cameraResolutionY = 480;
+        controller.setSettings(settings);
+        sizes.clear();
+        QVERIFY(controller.pictureAwaited());
+        QElapsedTimer clock;
+        clock.start();
+        QString failure;
+        qint64 awaitedMs = -1;
+        while (failure.isEmpty() && clock.elapsed() < 15000) {
+            QTest::qWait(20);
+            if (awaitedMs < 0 && !controller.pictureAwaited())
+                awaitedMs = clock.elapsed();
+            if (controller.pictureStill() || controller.framesUnsteady() || controller.framesMissing())
+                failure = QStringLiteral("%1 ms after the change: %2").arg(clock.elapsed()).arg(describe(controller));
+        }
+        controller.stopCamera();
+        qInstallMessageHandler(g_previousHandler);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY(sizes.size() >= 10);
+        QVERIFY2(sizes.count(QSize(640, 480)) == sizes.size(),
+                 qPrintable(QStringLiteral("first size after the change %1x%2")
+                                .arg(sizes.first().width())
+                                .arg(sizes.first().height())));
+        QVERIFY2(awaitedMs >= 2000 && awaitedMs < 6000, qPrintable(QString::number(awaitedMs)));
+    }
+
+    // A camera that never gives a frame: its picture is awaited from the moment it runs, and
+    // after the stall limit its path is set up again; at no moment is it a camera with a picture.
+    void cameraWithoutFramesIsAwaited()
+    {
+        const TestCameraEnvironment camera{{"KLARVIS_TEST_CAMERA_FIRST_MS", "-1"}};
+        g_previousHandler = qInstallMessageHandler(quietInfo);
+        CameraController controller(nullptr, nullptr);
+        controller.setSettings(smallTestCamera());
+        controller.setFrameStallLimit(2000);
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression("^\\[camera\\] Seit \\d+ ms kein Bild, obwohl die Kamera laeuft: Kamerapfad wird neu "
+                               "aufgebaut$"));
+        controller.startCamera();
+        QVERIFY(controller.pictureAwaited());
+        QElapsedTimer clock;
+        clock.start();
+        QString failure;
+        bool wasMissing = false;
+        while (failure.isEmpty() && clock.elapsed() < 4000) {
+            QTest::qWait(20);
+            wasMissing = wasMissing || controller.framesMissing();
+            if (!controller.pictureAwaited() || controller.pictureStill())
+                failure = QStringLiteral("%1 ms after the start: %2").arg(clock.elapsed()).arg(describe(controller));
+        }
+        controller.stopCamera();
+        qInstallMessageHandler(g_previousHandler);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY(wasMissing);
+        QVERIFY(!controller.pictureAwaited());
+    }
+
+    // A camera that the multimedia backend reports inactive while the user has it running is
+    // said to have let go, stays running for the user, and is opened again: frames come back.
+    void cameraReportedInactiveIsBroughtBack()
+    {
+        g_previousHandler = qInstallMessageHandler(quietInfo);
+        CameraController controller(nullptr, nullptr);
+        controller.setSettings(smallTestCamera());
+        QSignalSpy frames(&controller, &CameraController::frameReady);
+        QSignalSpy running(&controller, &CameraController::runningChanged);
+        controller.startCamera();
+        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 3, test::scaledMs(60000));
+        QTest::ignoreMessage(QtWarningMsg, "[camera] Die Kamera meldet sich inaktiv, obwohl sie laufen soll: "
+                                           "Kamerapfad wird neu aufgebaut");
+        running.clear();
+        auto* camera = controller.findChild<QCamera*>();
+        QVERIFY(camera);
+        camera->setActive(false);
+        QTRY_VERIFY_WITH_TIMEOUT(controller.cameraLost(), test::scaledMs(5000));
+        QVERIFY2(controller.isRunning(), qPrintable(describe(controller)));
+        frames.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 3, test::scaledMs(20000));
+        QVERIFY2(!controller.cameraLost() && controller.isRunning(), qPrintable(describe(controller)));
+        for (const QList<QVariant>& change : std::as_const(running))
+            QVERIFY2(change.value(0).toBool(), "the camera was said to have stopped");
+        controller.stopCamera();
+        qInstallMessageHandler(g_previousHandler);
     }
 };
 

@@ -72,18 +72,20 @@ class TestFrameCadence : public QObject
     Q_OBJECT
 
 private slots:
-    // After the last frame the picture counts as still once several of the camera's own frame
-    // intervals have passed, never sooner than 1.5 s and never later than 2.5 s: a slow
-    // exposure's camera is not called still, a stopped fast one is said well before 3 s.
+    // After the last frame the picture counts as still once twice the camera's own frame
+    // interval and a second more have passed, never sooner than 1.5 s: a slow camera is judged
+    // by its own pace, a stopped fast one is said well before 3 s.
     void stillAfterTheCamerasOwnLimit_data()
     {
         QTest::addColumn<qint64>("intervalMs");
         QTest::addColumn<qint64>("limitMs");
         QTest::newRow("30 per second") << qint64(33) << qint64(1500);
         QTest::newRow("10 per second") << qint64(100) << qint64(1500);
-        QTest::newRow("2.5 per second") << qint64(400) << qint64(2000);
-        QTest::newRow("1 per second") << qint64(1000) << qint64(2500);
-        QTest::newRow("one frame every 2 s") << qint64(2000) << qint64(2500);
+        QTest::newRow("2.5 per second") << qint64(400) << qint64(1800);
+        QTest::newRow("1 per second") << qint64(1000) << qint64(3000);
+        QTest::newRow("one frame every 2 s") << qint64(2000) << qint64(5000);
+        QTest::newRow("one frame every 3 s") << qint64(3000) << qint64(7000);
+        QTest::newRow("0.3 per second") << qint64(3333) << qint64(7666);
     }
 
     void stillAfterTheCamerasOwnLimit()
@@ -93,7 +95,7 @@ private slots:
         FrameCadence cadence;
         const QList<qint64> frames = evenFrames(0, 20, intervalMs);
         const qint64 lastFrame = frames.last();
-        const QList<Moment> moments = play(cadence, frames, lastFrame + 4000);
+        const QList<Moment> moments = play(cadence, frames, lastFrame + limitMs + 1000);
         QCOMPARE(cadence.stillLimitMs(), limitMs);
         for (const Moment& m : moments) {
             if (m.nowMs < lastFrame)
@@ -112,6 +114,8 @@ private slots:
         QTest::newRow("10 per second, up to 300 ms late") << evenFrames(0, 600, 100, 300);
         QTest::newRow("30 per second, up to 500 ms late") << evenFrames(0, 1800, 33, 500);
         QTest::newRow("1 per second, up to 400 ms late") << evenFrames(0, 60, 1000, 400);
+        QTest::newRow("one every 3 s, up to 300 ms late") << evenFrames(0, 30, 3000, 300);
+        QTest::newRow("0.3 per second, up to 300 ms late") << evenFrames(0, 30, 3333, 300);
         QTest::newRow("no frame yet") << QList<qint64>();
     }
 
@@ -132,7 +136,6 @@ private slots:
         QTest::newRow("15 frames, 5.5 s apart") << 15 << qint64(5500);
         QTest::newRow("15 frames, 3.2 s apart") << 15 << qint64(3200);
         QTest::newRow("100 frames, 6 s apart") << 100 << qint64(6000);
-        QTest::newRow("1 frame, 4 s apart") << 1 << qint64(4000);
     }
 
     void burstsAreStillAndUnsteady()
@@ -209,7 +212,62 @@ private slots:
         cadence.restart();
         QVERIFY(!cadence.still());
         QVERIFY(!cadence.unsteady());
-        QCOMPARE(cadence.stillLimitMs(), FrameCadence::stillCeilingMs);
+        QCOMPARE(cadence.stillLimitMs(), FrameCadence::unknownPaceLimitMs);
+    }
+
+    // A camera slower than the limit of an unknown pace stands still in its first gap only
+    // (nothing told the pace before); the exposure the program set tells it beforehand, so that
+    // neither its first gap nor the first slow frames after a longer exposure are a still picture.
+    void slowPaceIsTheCamerasOwn_data()
+    {
+        QTest::addColumn<qint64>("intervalMs");
+        QTest::addColumn<double>("exposureMs");
+        QTest::addColumn<bool>("stillInFirstGap");
+        QTest::newRow("every 5 s, exposure unknown") << qint64(5000) << 0.0 << true;
+        QTest::newRow("every 8 s, exposure unknown") << qint64(8000) << 0.0 << true;
+        QTest::newRow("every 5 s, 4.8 s exposure") << qint64(5000) << 4800.0 << false;
+        QTest::newRow("every 3 s, 3 s exposure") << qint64(3000) << 3000.0 << false;
+    }
+
+    void slowPaceIsTheCamerasOwn()
+    {
+        QFETCH(qint64, intervalMs);
+        QFETCH(double, exposureMs);
+        QFETCH(bool, stillInFirstGap);
+        FrameCadence cadence;
+        cadence.setExposureMs(exposureMs);
+        const QList<qint64> frames = evenFrames(0, 12, intervalMs, 200);
+        bool stillEarly = false;
+        for (const Moment& m : play(cadence, frames, frames.last())) {
+            if (m.nowMs <= frames[1])
+                stillEarly = stillEarly || m.still;
+            else
+                QVERIFY2(!m.still, qPrintable(QStringLiteral("at %1 ms").arg(m.nowMs)));
+        }
+        QCOMPARE(stillEarly, stillInFirstGap);
+        QCOMPARE(cadence.unsteady(), stillInFirstGap && frames.last() - frames[1] < FrameCadence::steadyProofMs);
+        cadence.check(frames.last() + cadence.stillLimitMs());
+        QVERIFY(cadence.still());
+    }
+
+    // A fast camera whose exposure the program lengthens: its slower frames are its new pace.
+    void longerExposureIsNoStill()
+    {
+        FrameCadence cadence;
+        QList<qint64> frames = evenFrames(0, 50, 100);
+        cadence.setExposureMs(10.0);
+        for (const Moment& m : play(cadence, frames, frames.last()))
+            QVERIFY(!m.still);
+        cadence.setExposureMs(4000.0);
+        qint64 t = frames.last();
+        for (int i = 0; i < 5; ++i) {
+            for (const qint64 end = t + 4100; t < end; t += kStepMs) {
+                cadence.check(t);
+                QVERIFY2(!cadence.still(), qPrintable(QStringLiteral("at %1 ms").arg(t)));
+            }
+            cadence.noteFrame(t);
+        }
+        QVERIFY(!cadence.unsteady());
     }
 };
 

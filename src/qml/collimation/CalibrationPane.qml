@@ -12,8 +12,9 @@ Pane {
 
     // The holder leaves this to the controller; tests stand in for a camera with it.
     property bool cameraRunning: Collimation.running
-    // The running camera sends no picture, or its picture stands still.
-    property bool pictureMissing: Collimation.framesMissing || Collimation.pictureStill
+    // The running camera has no current picture: none yet, none any more, a still or a delayed one.
+    property bool pictureMissing: Collimation.framesMissing || Collimation.pictureStill || Collimation.pictureAwaited
+                                  || Collimation.cameraLost || Collimation.framesDelayed
     // Without frames there is nothing to analyse. The pane itself is never disabled, or the
     // section headers below would stop folding; the lock sits on the individual controls.
     readonly property bool controlsEnabled: cameraRunning

@@ -22,6 +22,14 @@ Rectangle {
     // camera that delivers in bursts.
     property bool pictureStill: Collimation.pictureStill
     property bool framesUnsteady: Collimation.framesUnsteady
+    // Follow the camera's openings and the machine's pace; a test sets them to show a camera
+    // before its first picture, frames that wait for a busy machine and a camera that let go.
+    property bool pictureAwaited: Collimation.pictureAwaited
+    property bool framesDelayed: Collimation.framesDelayed
+    property bool cameraLost: Collimation.cameraLost
+    // A running camera whose picture is not current: what the picture shows tells nothing now.
+    readonly property bool withoutPicture: running
+        && (cameraLost || framesMissing || framesDelayed || pictureAwaited || pictureStill)
 
     signal overviewTapped()
     signal nameTapped()
@@ -34,12 +42,20 @@ Rectangle {
     readonly property int crumbGap: 12
     // The camera status's room: never narrower than this where the bar is short of room (a long
     // telescope name is cut first), and where it has plenty, as wide as the longest status of the
-    // language, so none is wrapped or cut there.
+    // language beside the widest blob pill, so none is wrapped or cut there, during a
+    // calibration too.
     readonly property int statusLeastWidth: 150
-    readonly property int statusMostWidth: Math.max(260, Math.ceil(Math.max(
+    readonly property int pillMostWidth: Math.ceil(Math.max(
+        pillMetrics.advanceWidth(qsTranslate("Main", "1 Blob ✓")),
+        pillMetrics.advanceWidth(qsTranslate("Main", "%1 Blobs").arg(88)),
+        pillMetrics.advanceWidth(qsTranslate("Main", "Kein Bild")))) + 16 + 10
+    readonly property int statusMostWidth: pillMostWidth + Math.max(260, Math.ceil(Math.max(
         statusMetrics.advanceWidth(qsTranslate("Main", "Kamera verbunden")),
         statusMetrics.advanceWidth(qsTranslate("Main", "Kamera nicht verbunden")),
         statusMetrics.advanceWidth(qsTranslate("Main", "Kamera liefert kein Bild – neuer Versuch läuft")),
+        statusMetrics.advanceWidth(qsTranslate("Main", "Kamera hat sich abgeschaltet – neuer Versuch läuft")),
+        statusMetrics.advanceWidth(qsTranslate("Main", "Bild verzögert – Rechner ausgelastet")),
+        statusMetrics.advanceWidth(qsTranslate("Main", "Warte auf das erste Bild der Kamera")),
         statusMetrics.advanceWidth(qsTranslate("Main", "Bild steht still – Kamera liefert unregelmäßig")),
         statusMetrics.advanceWidth(qsTranslate("Main", "Kamera liefert unregelmäßig")),
         statusMetrics.advanceWidth(qsTranslate("klarvis::CameraController", "Keine passende Kamera gefunden.")),
@@ -102,10 +118,14 @@ Rectangle {
         onWheel: wheel => wheel.accepted = true
     }
 
-    // The status's font: the default one at its size.
+    // The status's and the blob pill's fonts: the default one at their sizes.
     FontMetrics {
         id: statusMetrics
         font.pixelSize: 12
+    }
+    FontMetrics {
+        id: pillMetrics
+        font.pixelSize: 11
     }
 
     Image {
@@ -246,14 +266,23 @@ Rectangle {
                 textFormat: Text.PlainText
                 font.pixelSize: 12
                 color: !topBar.running ? Theme.textMuted
-                       : topBar.framesMissing || topBar.pictureStill || topBar.framesUnsteady ? Theme.caution
+                       : topBar.cameraLost || topBar.framesMissing || topBar.framesDelayed || topBar.pictureStill
+                         || topBar.framesUnsteady ? Theme.caution
                        : Theme.text
                 text: {
                     // A camera that runs but sends no picture is not reported as connected: the
-                    // program keeps setting its path up again until frames come. Nor is a picture
-                    // that stopped moving, or a camera that delivers only now and then.
+                    // program keeps setting its path up again until frames come. Nor is one that
+                    // has not shown its first picture yet, a picture that stopped moving, or a
+                    // camera that delivers only now and then.
+                    if (topBar.running && topBar.cameraLost)
+                        return qsTranslate("Main", "Kamera hat sich abgeschaltet – neuer Versuch läuft")
                     if (topBar.running && topBar.framesMissing)
                         return qsTranslate("Main", "Kamera liefert kein Bild – neuer Versuch läuft")
+                    // The camera delivers, but its frames wait for the busy machine to take them.
+                    if (topBar.running && topBar.framesDelayed)
+                        return qsTranslate("Main", "Bild verzögert – Rechner ausgelastet")
+                    if (topBar.running && topBar.pictureAwaited)
+                        return qsTranslate("Main", "Warte auf das erste Bild der Kamera")
                     if (topBar.running && topBar.pictureStill)
                         return qsTranslate("Main", "Bild steht still – Kamera liefert unregelmäßig")
                     if (topBar.running && topBar.framesUnsteady)
@@ -283,7 +312,9 @@ Rectangle {
                 height: 26
                 width: blobLabel.implicitWidth + 16
                 radius: height / 2
-                color: topBar._blobCount === 1 ? Theme.blobFound : Theme.blobAmiss
+                // Without a current picture the count is of no blob the camera sees now.
+                color: topBar.withoutPicture ? Theme.neutralFill
+                       : topBar._blobCount === 1 ? Theme.blobFound : Theme.blobAmiss
 
                 Text {
                     id: blobLabel
@@ -291,8 +322,9 @@ Rectangle {
                     anchors.centerIn: parent
                     font.pixelSize: 11
                     color: "white"
-                    text: topBar._blobCount === 1 ? qsTranslate("Main", "1 Blob ✓")
-                                                  : qsTranslate("Main", "%1 Blobs").arg(topBar._blobCount)
+                    text: topBar.withoutPicture ? qsTranslate("Main", "Kein Bild")
+                          : topBar._blobCount === 1 ? qsTranslate("Main", "1 Blob ✓")
+                          : qsTranslate("Main", "%1 Blobs").arg(topBar._blobCount)
                 }
             }
         }

@@ -188,9 +188,20 @@ TestCase {
         const places = () => LayoutWalk.places(bar, windowRect(w))
             .map(c => LayoutWalk.describe(c.item).replace(/ "[^"]*"$/, "") + " " + LayoutWalk.text(c.rect)).join("\n  ")
         const steps = [
+            ["awaiting the first picture", () => { bar.pictureAwaited = true }],
             ["no picture", () => { bar.framesMissing = true }],
+            ["camera let go", () => { bar.cameraLost = true }],
+            ["camera back", () => { bar.cameraLost = false; bar.pictureAwaited = false }],
             ["picture again", () => { bar.framesMissing = false }],
+            ["picture still", () => { bar.pictureStill = true; bar.framesUnsteady = true }],
+            ["moving, unsteady", () => { bar.pictureStill = false }],
+            ["frames delayed", () => { bar.framesDelayed = true }],
+            ["frames taken", () => { bar.framesDelayed = false; bar.framesUnsteady = false }],
             ["calibrating, no blob", () => { Collimation.startCalibration(); Collimation.controller.blobsDetected(0) }],
+            ["calibrating, picture still", () => { bar.pictureStill = true; bar.framesUnsteady = true }],
+            ["calibrating, unsteady", () => { bar.pictureStill = false }],
+            ["calibrating, awaiting a picture", () => { bar.pictureAwaited = true }],
+            ["calibrating, steady", () => { bar.pictureAwaited = false; bar.framesUnsteady = false }],
             ["one blob", () => Collimation.controller.blobsDetected(1)],
             ["twelve blobs", () => Collimation.controller.blobsDetected(12)],
             ["calibration over", () => Collimation.cancelCalibration()],
@@ -209,6 +220,10 @@ TestCase {
             const now = places()
             verify(now === first, where + ", top bar after \"" + step + "\" (\"" + status.text + "\"):\n  "
                    + now + "\nbefore:\n  " + first)
+            // A wide bar gives every status its line.
+            if (bar.width >= 1920)
+                compare(status.lineCount, 1, where + ", \"" + status.text + "\" wraps in a room " + status.width
+                        + " px wide")
         }
     }
 

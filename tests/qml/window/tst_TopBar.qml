@@ -48,14 +48,54 @@ TestCase {
         host.bar.framesMissing = framesMissing === true
         host.bar.pictureStill = pictureStill === true
         host.bar.framesUnsteady = framesUnsteady === true
+        host.bar.pictureAwaited = false
+        host.bar.framesDelayed = false
+        host.bar.cameraLost = false
         return host.bar
     }
 
-    // The first rule that applies: a running camera that sends no pictures, one whose picture
-    // stands still, one that delivers unsteadily, a running camera, else its last report, else not
-    // connected.
+    // The first rule that applies: a running camera that let go and is opened again, one that
+    // sends no pictures, one whose frames wait for the busy machine, one before its first
+    // picture, one whose picture stands still, one that delivers unsteadily, a running camera,
+    // else its last report, else not connected.
     function test_statusPrecedence_data() {
         return [
+            { tag: "camera let go", running: true, lost: true, framesMissing: true, awaited: true, report: "",
+              text: "Kamera hat sich abgeschaltet – neuer Versuch läuft", colour: "#F57F17" },
+            { tag: "camera let go, in English", running: true, lost: true, report: "", language: "en",
+              text: "Camera switched off – retrying", colour: "#F57F17" },
+            { tag: "camera let go, in Spanish", running: true, lost: true, report: "", language: "es",
+              text: "La cámara se ha apagado – reintentando", colour: "#F57F17" },
+            { tag: "camera let go, in French", running: true, lost: true, report: "", language: "fr",
+              text: "La caméra s’est arrêtée – nouvelle tentative en cours", colour: "#F57F17" },
+            { tag: "camera let go, in Italian", running: true, lost: true, report: "", language: "it",
+              text: "La fotocamera si è spenta – nuovo tentativo in corso", colour: "#F57F17" },
+            { tag: "awaiting the first picture", running: true, awaited: true, report: "",
+              text: "Warte auf das erste Bild der Kamera", muted: false },
+            { tag: "awaiting the first picture, in English", running: true, awaited: true, report: "",
+              language: "en", text: "Waiting for the camera’s first picture", muted: false },
+            { tag: "awaiting the first picture, in Spanish", running: true, awaited: true, report: "",
+              language: "es", text: "Esperando la primera imagen de la cámara", muted: false },
+            { tag: "awaiting the first picture, in French", running: true, awaited: true, report: "",
+              language: "fr", text: "En attente de la première image de la caméra", muted: false },
+            { tag: "awaiting the first picture, in Italian", running: true, awaited: true, report: "",
+              language: "it", text: "In attesa della prima immagine della fotocamera", muted: false },
+            { tag: "awaiting after a set-up, no picture wins", running: true, awaited: true, framesMissing: true,
+              unsteady: true, report: "", text: "Kamera liefert kein Bild – neuer Versuch läuft", colour: "#F57F17" },
+            { tag: "stopped, awaiting before", running: false, awaited: true, report: "",
+              text: "Kamera nicht verbunden", muted: true },
+            { tag: "frames wait for the machine", running: true, delayed: true, report: "",
+              text: "Bild verzögert – Rechner ausgelastet", colour: "#F57F17" },
+            { tag: "frames wait for the machine, in English", running: true, delayed: true, report: "",
+              language: "en", text: "Picture delayed – computer busy", colour: "#F57F17" },
+            { tag: "frames wait for the machine, in Spanish", running: true, delayed: true, report: "",
+              language: "es", text: "Imagen retrasada – equipo sobrecargado", colour: "#F57F17" },
+            { tag: "frames wait for the machine, in French", running: true, delayed: true, report: "",
+              language: "fr", text: "Image retardée – ordinateur surchargé", colour: "#F57F17" },
+            { tag: "frames wait for the machine, in Italian", running: true, delayed: true, report: "",
+              language: "it", text: "Immagine in ritardo – computer sovraccarico", colour: "#F57F17" },
+            { tag: "frames wait, picture still", running: true, delayed: true, still: true, unsteady: true,
+              report: "", text: "Bild verzögert – Rechner ausgelastet", colour: "#F57F17" },
             { tag: "running without pictures", running: true, framesMissing: true, report: "",
               text: "Kamera liefert kein Bild – neuer Versuch läuft", colour: "#F57F17" },
             { tag: "running without pictures, in English", running: true, framesMissing: true, report: "",
@@ -117,6 +157,9 @@ TestCase {
         if (data.language)
             Settings.language = data.language
         const bar = makeBar(data.running, data.framesMissing, data.still, data.unsteady)
+        bar.pictureAwaited = data.awaited === true
+        bar.framesDelayed = data.delayed === true
+        bar.cameraLost = data.lost === true
         if (data.report !== "")
             Collimation.controller.errorOccurred(data.report)
         const status = Helpers.part(testCase, bar, "cameraStatus")
@@ -126,18 +169,38 @@ TestCase {
     }
 
     // The pill shows only during a calibration on the live view: one blob green with a check mark,
-    // any other count red.
+    // any other count red; without a current picture it blames no blob but says that there is
+    // no picture, in grey.
     function test_blobPill_data() {
         return [
             { tag: "no blob", count: 0, text: "0 Blobs", fill: "#B71C1C" },
             { tag: "one blob", count: 1, text: "1 Blob ✓", fill: "#388E3C" },
             { tag: "two blobs", count: 2, text: "2 Blobs", fill: "#B71C1C" },
             { tag: "twelve blobs", count: 12, text: "12 Blobs", fill: "#B71C1C" },
+            { tag: "no blob, no picture yet", count: 0, awaited: true, text: "Kein Bild", fill: "#757575" },
+            { tag: "no blob, no picture any more", count: 0, framesMissing: true, text: "Kein Bild", fill: "#757575" },
+            { tag: "one blob, picture still", count: 1, still: true, text: "Kein Bild", fill: "#757575" },
+            { tag: "no blob, camera let go", count: 0, lost: true, text: "Kein Bild", fill: "#757575" },
+            { tag: "no blob, frames delayed", count: 0, delayed: true, text: "Kein Bild", fill: "#757575" },
+            { tag: "no blob, moving but unsteady", count: 0, unsteady: true, text: "0 Blobs", fill: "#B71C1C" },
+            { tag: "no picture, in English", count: 0, awaited: true, language: "en", text: "No picture",
+              fill: "#757575" },
+            { tag: "no picture, in Spanish", count: 0, awaited: true, language: "es", text: "Sin imagen",
+              fill: "#757575" },
+            { tag: "no picture, in French", count: 0, awaited: true, language: "fr", text: "Pas d’image",
+              fill: "#757575" },
+            { tag: "no picture, in Italian", count: 0, awaited: true, language: "it", text: "Nessuna immagine",
+              fill: "#757575" },
         ]
     }
 
     function test_blobPill(data) {
-        const bar = makeBar(true)
+        if (data.language)
+            Settings.language = data.language
+        const bar = makeBar(true, data.framesMissing, data.still, data.unsteady)
+        bar.pictureAwaited = data.awaited === true
+        bar.framesDelayed = data.delayed === true
+        bar.cameraLost = data.lost === true
         const pill = Helpers.part(testCase, bar, "blobPill")
         const label = Helpers.part(testCase, bar, "blobLabel")
         verify(!pill.visible)
@@ -190,10 +253,21 @@ TestCase {
     // controller's reports.
     function statusSteps(bar) {
         return [
-            ["connected", () => { bar.running = true }],
+            ["connected, awaiting the first picture", () => { bar.running = true; bar.pictureAwaited = true }],
+            ["connected", () => { bar.pictureAwaited = false }],
             ["no picture", () => { bar.framesMissing = true }],
+            ["camera let go", () => { bar.cameraLost = true }],
+            ["camera back", () => { bar.cameraLost = false }],
             ["picture again", () => { bar.framesMissing = false }],
+            ["picture still", () => { bar.pictureStill = true; bar.framesUnsteady = true }],
+            ["moving, unsteady", () => { bar.pictureStill = false }],
+            ["frames delayed", () => { bar.framesDelayed = true }],
+            ["frames taken", () => { bar.framesDelayed = false; bar.framesUnsteady = false }],
             ["calibrating, no blob", () => { Collimation.startCalibration(); Collimation.controller.blobsDetected(0) }],
+            ["calibrating, picture still", () => { bar.pictureStill = true; bar.framesUnsteady = true }],
+            ["calibrating, unsteady", () => { bar.pictureStill = false }],
+            ["calibrating, awaiting a picture", () => { bar.pictureAwaited = true }],
+            ["calibrating, steady", () => { bar.pictureAwaited = false; bar.framesUnsteady = false }],
             ["one blob", () => Collimation.controller.blobsDetected(1) ],
             ["twelve blobs", () => Collimation.controller.blobsDetected(12) ],
             ["calibration over", () => Collimation.cancelCalibration() ],
