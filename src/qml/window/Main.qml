@@ -357,8 +357,11 @@ ApplicationWindow {
             // left, and its names are elided in the width left.
             maximumWidth: rightPanel.x - 12 - presetStripLoader.x
             maximumHeight: zoomControl.y - 12 - presetStripLoader.y
-            // Its tips show at its right, short of the screenshot button's plate.
+            // Its tips show at its right, short of the screenshot button's plate, and below that
+            // plate up to the picture's edge.
             tipRoomWidth: screenshotButton.x - 5 - 12 - presetStripLoader.x
+            tipWideRoomWidth: rightPanel.x - 12 - presetStripLoader.x
+            tipWideRoomTop: screenshotButton.y + screenshotButton.height + 5 + 8 - presetStripLoader.y
             visible: Collimation.running
         }
     }

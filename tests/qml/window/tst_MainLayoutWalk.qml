@@ -313,6 +313,7 @@ TestCase {
         const scene = root ?? sceneRoot(w)
         const faults = []
         let shown = 0
+        let cramped = 0
         for (const control of LayoutWalk.places(scene, windowRect(w))) {
             const item = control.item
             if (control.kind === "Flickable" || control.kind === "ScrollBar" || !mayShowTip(item))
@@ -334,12 +335,22 @@ TestCase {
             if (!tip)
                 continue
             ++shown
-            for (const fault of LayoutWalk.tipOverlaps(scene, windowRect(w), tip.contentItem.parent, item))
+            const tipItem = tip.contentItem.parent
+            // A placed tip its owner found no free room for may lie over a control, but never
+            // takes its click.
+            if (tip.hasRoom === false) {
+                ++cramped
+                if (tipItem.contains(Qt.point(tipItem.width / 2, tipItem.height / 2)))
+                    faults.push("the tip of " + LayoutWalk.describe(item) + " takes a click")
+                continue
+            }
+            for (const fault of LayoutWalk.tipOverlaps(scene, windowRect(w), tipItem, item))
                 faults.push(fault)
         }
         for (const fault of faults)
             console.info(where + ": " + fault)
         verify(shown > 0, where + ": no tip came up")
+        console.info(where + ": " + shown + " tips, " + cramped + " without free room")
         verify(faults.length === 0, where + " at " + w.width + " × " + w.height + ":\n  " + faults.join("\n  "))
     }
 
@@ -371,11 +382,6 @@ TestCase {
             if (panel.expanded !== data.right)
                 panel.toggle()
             settle(w)
-            const strip = Helpers.part(testCase, w, "focusPresetOverlay")
-            // Between two open panels of a small window the strip and the screenshot button fill
-            // the picture's width: the tips then lie over the panel beside, taking no click.
-            if (strip.tipRoomWidth - strip.width - 8 < 192)
-                skip("no room for a tip beside the strip at " + w.width + " × " + w.height)
             const owners = ["topBar", "screenshotButton", "presetStripLoader"].map(name => Helpers.part(testCase, w, name))
             expectTipsClear(w, "live view, " + data.tag, null, owners)
         } finally {
