@@ -242,9 +242,39 @@ ApplicationWindow {
     }
 
     // The window's attached tool tips are one shared instance: shaped once here, a long tip wraps
-    // at a readable width instead of running across the picture, and no tip takes a click.
+    // at a readable width instead of running across the picture, and no tip takes a click. A side
+    // panel's tip shows beside the panel, over the picture.
     Item {
-        Component.onCompleted: ToolTipShape.shape(ToolTip.toolTip)
+        Component.onCompleted: {
+            ToolTipShape.shape(ToolTip.toolTip)
+            ToolTipShape.placeBeside(ToolTip.toolTip, item => window.tipSide(item), () => window.tipRoom)
+        }
+    }
+
+    // The part of the live picture no control lies on: right of the preset strip, below the
+    // screenshot button, above the zoom bar, between the side panels. Empty off the live view.
+    readonly property rect tipRoom: {
+        if (page !== "collimation")
+            return Qt.rect(0, 0, 0, 0)
+        const strip = presetStripLoader.item
+        const left = strip && strip.visible ? presetStripLoader.x + strip.width
+                                            : leftPanel.x + leftPanel.width
+        const top = screenshotButton.visible ? screenshotButton.y + screenshotButton.height + 5
+                                             : topBar.y + topBar.height
+        const bottom = zoomControl.visible ? zoomControl.y : footerBar.y
+        return Qt.rect(left + 12, top + 12, Math.max(0, rightPanel.x - 12 - left - 12),
+                       Math.max(0, bottom - 12 - top - 12))
+    }
+
+    // The side of `tipRoom` where a tip of `item` shows: at the panel it lies in.
+    function tipSide(item) {
+        for (let at = item; at; at = at.parent) {
+            if (at === leftPanel)
+                return "start"
+            if (at === rightPanel)
+                return "end"
+        }
+        return ""
     }
 
     Component {

@@ -336,9 +336,10 @@ TestCase {
                 continue
             ++shown
             const tipItem = tip.contentItem.parent
-            // A placed tip its owner found no free room for may lie over a control, but never
+            // A tip for which the window has no free room may lie over a control, but never
             // takes its click.
-            if (tip.hasRoom === false) {
+            if (tip.hasRoom === false || (tip === ToolTip.toolTip && w.tipSide(item) !== ""
+                                          && w.tipRoom.width - tip.leftPadding - tip.rightPadding < 160)) {
                 ++cramped
                 if (tipItem.contains(Qt.point(tipItem.width / 2, tipItem.height / 2)))
                     faults.push("the tip of " + LayoutWalk.describe(item) + " takes a click")
@@ -387,5 +388,31 @@ TestCase {
         } finally {
             Settings.screenshotPath = folder
         }
+    }
+
+    // The side panels' help icons and sliders in both themes, on each tab of the left panel: their
+    // tips show beside the panel over the picture, not over the row above or below.
+    function test_panelTips_data() {
+        const rows = []
+        for (const [theme, dark] of themes) {
+            for (const tab of [0, 1])
+                rows.push({ tag: theme + ", left tab " + tab, dark: dark, tab: tab })
+        }
+        return rows
+    }
+
+    function test_panelTips(data) {
+        Settings.darkMode = data.dark
+        const id = addTelescope("Dobson 8 Zoll")
+        showNotices(data.tag)
+        const w = openMain("de")
+        w.openTelescope(id)
+        w.startCollimation()
+        addPresets()
+        showRunningCamera(w)
+        const left = Helpers.part(testCase, w, "leftPanel")
+        left.currentTab = data.tab
+        const owners = ["leftPanel", "rightPanel"].map(name => Helpers.part(testCase, w, name))
+        expectTipsClear(w, "side panels, " + data.tag, null, owners)
     }
 }
