@@ -247,7 +247,8 @@ ApplicationWindow {
     Item {
         Component.onCompleted: {
             ToolTipShape.shape(ToolTip.toolTip)
-            ToolTipShape.placeBeside(ToolTip.toolTip, item => window.tipSide(item), () => window.tipRoom)
+            ToolTipShape.placeBeside(ToolTip.toolTip, item => window.tipSide(item),
+                                     side => side === "below" ? window.drawerTipRoom : window.tipRoom)
         }
     }
 
@@ -266,13 +267,22 @@ ApplicationWindow {
                        Math.max(0, bottom - 12 - top - 12))
     }
 
-    // The side of `tipRoom` where a tip of `item` shows: at the panel it lies in.
+    // The window below the settings drawer, over which the drawer's tips show.
+    readonly property rect drawerTipRoom: {
+        const top = settingsPanel.y + settingsPanel.height + 12
+        return Qt.rect(12, top, Math.max(0, width - 24), Math.max(0, height - 12 - top))
+    }
+
+    // Where a tip of `item` shows: at the side of `tipRoom` of the panel it lies in, or below the
+    // drawer.
     function tipSide(item) {
         for (let at = item; at; at = at.parent) {
             if (at === leftPanel)
                 return "start"
             if (at === rightPanel)
                 return "end"
+            if (at === settingsPanel.contentItem)
+                return "below"
         }
         return ""
     }

@@ -338,8 +338,10 @@ TestCase {
             const tipItem = tip.contentItem.parent
             // A tip for which the window has no free room may lie over a control, but never
             // takes its click.
-            if (tip.hasRoom === false || (tip === ToolTip.toolTip && w.tipSide(item) !== ""
-                                          && w.tipRoom.width - tip.leftPadding - tip.rightPadding < 160)) {
+            const side = tip === ToolTip.toolTip ? w.tipSide(item) : ""
+            if (tip.hasRoom === false
+                    || ((side === "start" || side === "end") && w.tipRoom.width - tip.leftPadding - tip.rightPadding < 160)
+                    || (side === "below" && w.drawerTipRoom.height < tip.height)) {
                 ++cramped
                 if (tipItem.contains(Qt.point(tipItem.width / 2, tipItem.height / 2)))
                     faults.push("the tip of " + LayoutWalk.describe(item) + " takes a click")
@@ -414,5 +416,24 @@ TestCase {
         left.currentTab = data.tab
         const owners = ["leftPanel", "rightPanel"].map(name => Helpers.part(testCase, w, name))
         expectTipsClear(w, "side panels, " + data.tag, null, owners)
+    }
+
+    // The drawer's check boxes and buttons in both themes: their tips show below the drawer where
+    // the window leaves room there, not over the boxes and buttons around them.
+    function test_drawerTips_data() {
+        return themes.map(([theme, dark]) => ({ tag: theme, dark: dark }))
+    }
+
+    function test_drawerTips(data) {
+        Settings.darkMode = data.dark
+        const id = addTelescope("Dobson 8 Zoll")
+        showNotices(data.tag)
+        const w = openMain("de")
+        w.openTelescope(id)
+        w.startCollimation()
+        const drawer = Helpers.part(testCase, w, "settingsPanel")
+        drawer.open()
+        tryCompare(drawer, "opened", true)
+        expectTipsClear(w, "settings drawer, " + data.tag, drawer.contentItem.parent)
     }
 }
