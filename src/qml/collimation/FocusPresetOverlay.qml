@@ -27,8 +27,11 @@ Item {
     // The room the window leaves the strip to its right; a strip given less than it would take
     // is as narrow as that, its names elided, so that it never lies over what is beside it.
     property real maximumWidth: Infinity
-    // The room from the strip's left edge in which its tips show, at its right.
+    // The room from the strip's left edge in which its tips show, at its right: up to what lies
+    // beside its top (the screenshot button), and below `tipWideRoomTop` up to the picture's edge.
     property real tipRoomWidth: Infinity
+    property real tipWideRoomWidth: tipRoomWidth
+    property real tipWideRoomTop: 0
 
     // The chips follow this copy, after an open rename has been closed: a changed list may hold
     // another preset at the renamed index, and Enter must never rename that one.
@@ -145,22 +148,30 @@ Item {
     }
 
     // One tip for the whole strip, beside it over the picture, level with its control: over the
-    // strip it would cover the chips and buttons next to the one it explains.
+    // strip it would cover the chips and buttons next to the one it explains. Where the room
+    // beside the strip's top is too narrow for it, it moves down into the wider room below the
+    // screenshot button; a window without either room has it lie over the panel beside.
     PlacedToolTip {
         id: stripTip
         objectName: "stripTip"
 
         readonly property point _ownerAt: strip._tipOwner ? strip._tipOwner.mapToItem(strip, 0, 0) : Qt.point(0, 0)
+        readonly property real _left: strip.width + 8
+        readonly property real _pads: leftPadding + rightPadding
+        // The room beside the top is taken where the text fits it in its own or the least width.
+        readonly property bool _wide: strip.tipRoomWidth - _left - _pads < Math.min(implicitContentWidth, leastTextWidth)
+        readonly property real _top: _wide ? strip.tipWideRoomTop : 0
 
         parent: strip._tipOwner ?? strip
         visible: strip._tipOwner !== null
         text: strip._tipText
-        x: strip.width + 8 - _ownerAt.x
-        // Level with its control, but within the strip's height: below it lies the zoom bar.
-        y: strip._tipOwner ? Math.round(Math.max(-_ownerAt.y, Math.min(strip.height - height - _ownerAt.y,
-                                                                        (strip._tipOwner.height - height) / 2)))
+        x: _left - _ownerAt.x
+        // Level with its control, but within its room's height: below it lies the zoom bar.
+        y: strip._tipOwner ? Math.round(Math.max(_top, Math.min(strip.maximumHeight - height,
+                                                                _ownerAt.y + (strip._tipOwner.height - height) / 2))
+                                        - _ownerAt.y)
                            : 0
-        textRoom: strip.tipRoomWidth - strip.width - 8 - leftPadding - rightPadding
+        textRoom: (_wide ? strip.tipWideRoomWidth : strip.tipRoomWidth) - _left - _pads
     }
 
     // The fonts of a chip's name and value, for measuring chips that are not built.

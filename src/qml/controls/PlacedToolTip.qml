@@ -11,6 +11,9 @@ ToolTip {
     // The widest text the owner's room takes beside it. A room narrower than a few words is not
     // taken: the tip keeps that width and lies over what is beside the room, taking no click there.
     property real textRoom: ToolTipShape.readableWidth
+    // Whether its owner found it a place that covers no control; without one it lies over some,
+    // taking no click there.
+    readonly property bool hasRoom: textRoom >= Math.min(implicitContentWidth, leastTextWidth)
     readonly property real leastTextWidth: 160
 
     contentWidth: Math.min(implicitContentWidth, ToolTipShape.readableWidth, Math.max(leastTextWidth, textRoom))

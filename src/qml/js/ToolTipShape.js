@@ -37,3 +37,66 @@ function shape(tip) {
     bound(tip)
     passive(tip)
 }
+
+// The least text width a tip takes beside its control; a narrower room is not taken.
+var leastTextWidth = 160
+
+// The text width a tip takes in the free `room` at its `side`, or null where there is none.
+function textWidthIn(room, side, pads) {
+    if (!room || (side !== "start" && side !== "end" && side !== "below") || room.width - pads < leastTextWidth)
+        return null
+    return room.width - pads
+}
+
+// Where a tip `size` big shows in the free `room` (scene rect), at its `side` ("start" or "end")
+// and level with its owner at scene rect `owner`, or ("below") at the room's top under the owner: the scene's x and y, or null where the room is
+// narrower than the least text width (`pads` is the tip's horizontal padding) or lower than the
+// tip.
+function spotIn(room, side, owner, size, pads) {
+    if (textWidthIn(room, side, pads) === null || room.height < size.height)
+        return null
+    const width = Math.min(size.width, room.width)
+    if (side === "below") {
+        const under = owner.x + (owner.width - width) / 2
+        return { x: Math.round(Math.max(room.x, Math.min(room.x + room.width - width, under))), y: Math.round(room.y) }
+    }
+    const x = side === "start" ? room.x : room.x + room.width - width
+    const level = owner.y + (owner.height - size.height) / 2
+    const y = Math.max(room.y, Math.min(room.y + room.height - size.height, level))
+    return { x: Math.round(x), y: Math.round(y) }
+}
+
+// Lets the shared tip show, for an owner `sideOf(owner)` places in a side panel or the drawer,
+// in the free `roomOf(side)` beside that panel or below the drawer instead of above the owner,
+// where it would cover the row above.
+// Elsewhere it keeps the style's place, centred above its owner.
+function placeBeside(tip, sideOf, roomOf) {
+    if (!tip)
+        return
+    const spot = () => {
+        const owner = tip.parent
+        if (!owner || !tip.visible)
+            return null
+        const at = owner.mapToItem(null, 0, 0)
+        const side = sideOf(owner)
+        return spotIn(roomOf(side), side, Qt.rect(at.x, at.y, owner.width, owner.height),
+                      Qt.size(tip.implicitWidth, tip.implicitHeight), tip.leftPadding + tip.rightPadding)
+    }
+    // The width follows the room alone: the place follows the size.
+    tip.contentWidth = Qt.binding(() => {
+        const room = tip.parent && tip.visible
+            ? textWidthIn(roomOf(sideOf(tip.parent)), sideOf(tip.parent), tip.leftPadding + tip.rightPadding) : null
+        return Math.min(tip.implicitContentWidth, readableWidth, room ?? Infinity)
+    })
+    tip.x = Qt.binding(() => {
+        const s = spot()
+        if (s)
+            return s.x - tip.parent.mapToItem(null, 0, 0).x
+        return tip.parent ? (tip.parent.width - tip.implicitWidth) / 2 : 0
+    })
+    tip.y = Qt.binding(() => {
+        const s = spot()
+        // The style's own place: above the owner.
+        return s ? s.y - tip.parent.mapToItem(null, 0, 0).y : -tip.implicitHeight - 24
+    })
+}

@@ -244,9 +244,49 @@ ApplicationWindow {
     }
 
     // The window's attached tool tips are one shared instance: shaped once here, a long tip wraps
-    // at a readable width instead of running across the picture, and no tip takes a click.
+    // at a readable width instead of running across the picture, and no tip takes a click. A side
+    // panel's tip shows beside the panel, over the picture.
     Item {
-        Component.onCompleted: ToolTipShape.shape(ToolTip.toolTip)
+        Component.onCompleted: {
+            ToolTipShape.shape(ToolTip.toolTip)
+            ToolTipShape.placeBeside(ToolTip.toolTip, item => window.tipSide(item),
+                                     side => side === "below" ? window.drawerTipRoom : window.tipRoom)
+        }
+    }
+
+    // The part of the live picture no control lies on: right of the preset strip, below the
+    // screenshot button, above the zoom bar, between the side panels. Empty off the live view.
+    readonly property rect tipRoom: {
+        if (page !== "collimation")
+            return Qt.rect(0, 0, 0, 0)
+        const strip = presetStripLoader.item
+        const left = strip && strip.visible ? presetStripLoader.x + strip.width
+                                            : leftPanel.x + leftPanel.width
+        const top = screenshotButton.visible ? screenshotButton.y + screenshotButton.height + 5
+                                             : topBar.y + topBar.height
+        const bottom = zoomControl.visible ? zoomControl.y : footerBar.y
+        return Qt.rect(left + 12, top + 12, Math.max(0, rightPanel.x - 12 - left - 12),
+                       Math.max(0, bottom - 12 - top - 12))
+    }
+
+    // The window below the settings drawer, over which the drawer's tips show.
+    readonly property rect drawerTipRoom: {
+        const top = settingsPanel.y + settingsPanel.height + 12
+        return Qt.rect(12, top, Math.max(0, width - 24), Math.max(0, height - 12 - top))
+    }
+
+    // Where a tip of `item` shows: at the side of `tipRoom` of the panel it lies in, or below the
+    // drawer.
+    function tipSide(item) {
+        for (let at = item; at; at = at.parent) {
+            if (at === leftPanel)
+                return "start"
+            if (at === rightPanel)
+                return "end"
+            if (at === settingsPanel.contentItem)
+                return "below"
+        }
+        return ""
     }
 
     Component {
@@ -359,8 +399,11 @@ ApplicationWindow {
             // left, and its names are elided in the width left.
             maximumWidth: rightPanel.x - 12 - presetStripLoader.x
             maximumHeight: zoomControl.y - 12 - presetStripLoader.y
-            // Its tips show at its right, short of the screenshot button's plate.
+            // Its tips show at its right, short of the screenshot button's plate, and below that
+            // plate up to the picture's edge.
             tipRoomWidth: screenshotButton.x - 5 - 12 - presetStripLoader.x
+            tipWideRoomWidth: rightPanel.x - 12 - presetStripLoader.x
+            tipWideRoomTop: screenshotButton.y + screenshotButton.height + 5 + 8 - presetStripLoader.y
             visible: Collimation.running
         }
     }

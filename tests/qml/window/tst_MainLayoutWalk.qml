@@ -328,6 +328,7 @@ TestCase {
         const scene = root ?? sceneRoot(w)
         const faults = []
         let shown = 0
+        let cramped = 0
         for (const control of LayoutWalk.places(scene, windowRect(w))) {
             const item = control.item
             if (control.kind === "Flickable" || control.kind === "ScrollBar" || !mayShowTip(item))
@@ -349,12 +350,25 @@ TestCase {
             if (!tip)
                 continue
             ++shown
-            for (const fault of LayoutWalk.tipOverlaps(scene, windowRect(w), tip.contentItem.parent, item))
+            const tipItem = tip.contentItem.parent
+            // A tip for which the window has no free room may lie over a control, but never
+            // takes its click.
+            const side = tip === ToolTip.toolTip ? w.tipSide(item) : ""
+            if (tip.hasRoom === false
+                    || ((side === "start" || side === "end") && w.tipRoom.width - tip.leftPadding - tip.rightPadding < 160)
+                    || (side === "below" && w.drawerTipRoom.height < tip.height)) {
+                ++cramped
+                if (tipItem.contains(Qt.point(tipItem.width / 2, tipItem.height / 2)))
+                    faults.push("the tip of " + LayoutWalk.describe(item) + " takes a click")
+                continue
+            }
+            for (const fault of LayoutWalk.tipOverlaps(scene, windowRect(w), tipItem, item))
                 faults.push(fault)
         }
         for (const fault of faults)
             console.info(where + ": " + fault)
         verify(shown > 0, where + ": no tip came up")
+        console.info(where + ": " + shown + " tips, " + cramped + " without free room")
         verify(faults.length === 0, where + " at " + w.width + " × " + w.height + ":\n  " + faults.join("\n  "))
     }
 
@@ -386,15 +400,55 @@ TestCase {
             if (panel.expanded !== data.right)
                 panel.toggle()
             settle(w)
-            const strip = Helpers.part(testCase, w, "focusPresetOverlay")
-            // Between two open panels of a small window the strip and the screenshot button fill
-            // the picture's width: the tips then lie over the panel beside, taking no click.
-            if (strip.tipRoomWidth - strip.width - 8 < 192)
-                skip("no room for a tip beside the strip at " + w.width + " × " + w.height)
             const owners = ["topBar", "screenshotButton", "presetStripLoader"].map(name => Helpers.part(testCase, w, name))
             expectTipsClear(w, "live view, " + data.tag, null, owners)
         } finally {
             Settings.screenshotPath = folder
         }
+    }
+
+    // The side panels' help icons and sliders in both themes, on each tab of the left panel: their
+    // tips show beside the panel over the picture, not over the row above or below.
+    function test_panelTips_data() {
+        const rows = []
+        for (const [theme, dark] of themes) {
+            for (const tab of [0, 1])
+                rows.push({ tag: theme + ", left tab " + tab, dark: dark, tab: tab })
+        }
+        return rows
+    }
+
+    function test_panelTips(data) {
+        Settings.darkMode = data.dark
+        const id = addTelescope("Dobson 8 Zoll")
+        showNotices(data.tag)
+        const w = openMain("de")
+        w.openTelescope(id)
+        w.startCollimation()
+        addPresets()
+        showRunningCamera(w)
+        const left = Helpers.part(testCase, w, "leftPanel")
+        left.currentTab = data.tab
+        const owners = ["leftPanel", "rightPanel"].map(name => Helpers.part(testCase, w, name))
+        expectTipsClear(w, "side panels, " + data.tag, null, owners)
+    }
+
+    // The drawer's check boxes and buttons in both themes: their tips show below the drawer where
+    // the window leaves room there, not over the boxes and buttons around them.
+    function test_drawerTips_data() {
+        return themes.map(([theme, dark]) => ({ tag: theme, dark: dark }))
+    }
+
+    function test_drawerTips(data) {
+        Settings.darkMode = data.dark
+        const id = addTelescope("Dobson 8 Zoll")
+        showNotices(data.tag)
+        const w = openMain("de")
+        w.openTelescope(id)
+        w.startCollimation()
+        const drawer = Helpers.part(testCase, w, "settingsPanel")
+        drawer.open()
+        tryCompare(drawer, "opened", true)
+        expectTipsClear(w, "settings drawer, " + data.tag, drawer.contentItem.parent)
     }
 }
