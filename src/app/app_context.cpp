@@ -139,7 +139,9 @@ AppContext::~AppContext()
 
 void AppContext::finishRun()
 {
-    // The window goes: what the last saves keep or set aside is said by the next start.
+    // The window goes: what the last saves keep or set aside is said by the next start, and what
+    // it showed only a moment ago too.
+    m_startup->windowClosing();
     disconnect(m_unsaidRelay);
     m_collimation->stopCamera();
     m_collimation->flushPendingMarkers();

@@ -12,6 +12,9 @@ StartupStatus::StartupStatus(QObject* parent)
 {
     m_minimumDisplayTimer.setSingleShot(true);
     connect(&m_minimumDisplayTimer, &QTimer::timeout, this, &StartupStatus::minimumDisplayTimedOut);
+    m_saidTimer.setSingleShot(true);
+    m_saidTimer.setInterval(kSaidAfterMs);
+    connect(&m_saidTimer, &QTimer::timeout, this, &StartupStatus::markCopiesSaid);
 }
 
 void StartupStatus::setMessage(const QString& text)
@@ -109,7 +112,7 @@ void StartupStatus::addDataNotices(const QList<DataNotice>& notices)
     }
     if (added) {
         emit dataNoticesChanged();
-        markCopiesSaid();
+        scheduleCopiesSaid();
     }
 }
 
@@ -133,6 +136,13 @@ void StartupStatus::addKeptCopies(const QList<DataNotice>& found)
 void StartupStatus::windowClosing()
 {
     m_windowClosing = true;
+    m_saidTimer.stop();
+}
+
+void StartupStatus::scheduleCopiesSaid()
+{
+    if (m_ready && !m_windowClosing)
+        m_saidTimer.start();
 }
 
 void StartupStatus::markCopiesSaid()
@@ -159,6 +169,9 @@ void StartupStatus::dismissDataNotices()
 {
     if (m_shownNotices.isEmpty())
         return;
+    // The user closed them: read, however soon.
+    m_saidTimer.stop();
+    markCopiesSaid();
     const auto& versions = datafile::HeldVersions::instance();
     for (const ShownKey& shown : std::as_const(m_shownKeys)) {
         // A file read or saved whole since its damage was found has none of it left to keep
@@ -198,7 +211,7 @@ void StartupStatus::applyReadinessRule()
         return;
     m_ready = true;
     emit readyChanged();
-    markCopiesSaid();
+    scheduleCopiesSaid();
 }
 
 } // namespace klarvis

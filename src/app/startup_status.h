@@ -65,6 +65,9 @@ public:
     void addKeptCopies(const QList<DataNotice>& found);
     // The window is closing: what comes from now on is left for the next start to say.
     Q_INVOKABLE void windowClosing();
+    // How long the open window shows a kept copy's notice before it counts as said: a window
+    // that closes at once (a quit, a signal) said nothing anyone could read.
+    static constexpr int kSaidAfterMs = 3000;
     // The user read them: they do not come back in this run, nor at a later start that finds the
     // same damage still lying there (acknowledgedNoticesChanged hands the keys on to be kept).
     Q_INVOKABLE void dismissDataNotices();
@@ -92,6 +95,7 @@ private:
     void applyReadinessRule();
     // The kept copies among the notices shown count as said while the window is open to say them.
     void markCopiesSaid();
+    void scheduleCopiesSaid();
 
     QString m_message;
     QList<DataNotice> m_shownNotices;
@@ -106,6 +110,7 @@ private:
     QStringList m_acknowledged;
     QStringList m_saidCopies;
     bool m_windowClosing = false;
+    QTimer m_saidTimer;
     // Keys a whole read or save ended in this run, with the file's whole count then.
     QHash<QString, int> m_endedKeys;
     QTimer m_minimumDisplayTimer;

@@ -1,6 +1,7 @@
 // What the start of the real program does with data files it cannot read whole, and with what
 // saves cut off half-way left behind.
 
+#include "app/startup_status.h"
 #include "core/data_notice.h"
 #include "core/held_versions.h"
 #include "core/json_data_file.h"
@@ -711,8 +712,8 @@ Main {
         QCOMPARE(process->exitCode(), 0);
         QCOMPARE(readBytes(file + QStringLiteral(".fremd")), other);
 
-        // Told once the window shows, which is when a notice counts as said.
-        const QByteArray telling = R"(
+        // Told once the window shows; it counts as said once shown for a moment a person can read.
+        QByteArray telling = R"(
 import QtQuick
 import KlarVis
 
@@ -725,11 +726,16 @@ QtObject {
             for (let i = 0; i < Startup.dataNotices.length; ++i)
                 said.push(Startup.dataNotices[i].kind + " " + Startup.dataNotices[i].copies.join("|"))
             console.warn("said=[" + said.join(",") + "]")
-            Qt.quit()
         }
+    }
+    property Timer end: Timer {
+        running: Startup.ready
+        interval: SAID_AFTER
+        onTriggered: Qt.quit()
     }
 }
 )";
+        telling.replace("SAID_AFTER", QByteArray::number(StartupStatus::kSaidAfterMs + 1000));
         const QByteArray expected = "said=[otherVersionKept " + (file + QStringLiteral(".fremd")).toUtf8() + "]";
         for (const QByteArray& wanted : {expected, QByteArray("said=[]")}) {
             auto next = m_app.startWithRoot(QStringLiteral("telling.qml"), telling);

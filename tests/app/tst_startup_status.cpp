@@ -316,8 +316,10 @@ private slots:
         QTest::addColumn<QString>("when");
         QTest::addColumn<bool>("saidAgain");
         QTest::newRow("while the window shows") << "shown" << false;
+        QTest::newRow("closed by the user at once") << "read" << false;
         QTest::newRow("before the window shows") << "splash" << true;
         QTest::newRow("while the window closes") << "closing" << true;
+        QTest::newRow("window closed right after it showed") << "closed at once" << true;
     }
 
     void keptCopyIsSaidOnceTheWindowShowsIt()
@@ -339,6 +341,15 @@ private slots:
                 first.windowClosing();
             first.addDataNotices({DataNotice::otherVersionKept(file, copy)});
             QCOMPARE(first.dataNotices().size(), 1);
+            if (when == QLatin1String("read"))
+                first.dismissDataNotices();
+            if (when == QLatin1String("closed at once"))
+                first.windowClosing();
+            // Said only once the open window has shown it for a moment, or the user closed it.
+            if (saidAgain)
+                QTest::qWait(StartupStatus::kSaidAfterMs + 500);
+            else
+                QTRY_VERIFY_WITH_TIMEOUT(!changed.isEmpty(), StartupStatus::kSaidAfterMs * 3);
             said = first.saidCopies();
             QCOMPARE(changed.isEmpty(), saidAgain);
         }
