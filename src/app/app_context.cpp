@@ -57,6 +57,11 @@ AppContext::AppContext(QQmlEngine* engine, QTranslator* translator, const AppSet
         m_settingsStore->settings().saidCopies = keys;
         m_settingsStore->scheduleSave();
     });
+    m_startup->setUnguardedSaid(settings.unguardedFileSystemSaid);
+    connect(m_startup, &StartupStatus::unguardedSaidChanged, m_settingsStore, [this] {
+        m_settingsStore->settings().unguardedFileSystemSaid = true;
+        m_settingsStore->scheduleSave();
+    });
     m_startup->addDataNotices(settings.unsaidNotices);
     // The record goes once the window shows what it carried: a run that ends before leaves it
     // for the next start.
@@ -157,7 +162,10 @@ void AppContext::keepUnsaidForNextStart()
     QList<DataNotice>& record = m_settingsStore->settings().unsaidNotices;
     // The save that carries the record may itself keep another version: that one goes too.
     for (int round = 0; round < 2; ++round) {
-        const QList<DataNotice> unsaid = held.takeUnsaid();
+        QList<DataNotice> unsaid = held.takeUnsaid();
+        // Every run's first save finds the file system again: what a window said stays said.
+        if (m_startup->unguardedSaid())
+            unsaid.removeIf([](const DataNotice& notice) { return notice.kind == DataNotice::Kind::UnguardedFileSystem; });
         if (unsaid.isEmpty())
             return;
         record += unsaid;

@@ -101,6 +101,9 @@ void StartupStatus::addDataNotices(const QList<DataNotice>& notices)
         // A kept copy lies there until the user removes it: an earlier window said it.
         if (!notice.copyKey.isEmpty() && m_saidCopies.contains(notice.copyKey))
             continue;
+        // The file system stays what it is: once said is enough.
+        if (notice.kind == DataNotice::Kind::UnguardedFileSystem && m_unguardedSaid)
+            continue;
         if (said || read)
             continue;
         m_saidNotices.append(notice);
@@ -119,6 +122,11 @@ void StartupStatus::addDataNotices(const QList<DataNotice>& notices)
 void StartupStatus::setSaidCopies(const QStringList& keys)
 {
     m_saidCopies = keys;
+}
+
+void StartupStatus::setUnguardedSaid(bool said)
+{
+    m_unguardedSaid = said;
 }
 
 void StartupStatus::addKeptCopies(const QList<DataNotice>& found)
@@ -151,6 +159,13 @@ void StartupStatus::markCopiesSaid()
     // copies to the next start, which finds them where they lie.
     if (!m_ready || m_windowClosing)
         return;
+    const bool unguardedShown = std::any_of(m_shownNotices.cbegin(), m_shownNotices.cend(), [](const DataNotice& notice) {
+        return notice.kind == DataNotice::Kind::UnguardedFileSystem;
+    });
+    if (unguardedShown && !m_unguardedSaid) {
+        m_unguardedSaid = true;
+        emit unguardedSaidChanged();
+    }
     bool added = false;
     for (const DataNotice& notice : std::as_const(m_shownNotices)) {
         if (notice.copyKey.isEmpty() || m_saidCopies.contains(notice.copyKey))

@@ -60,6 +60,14 @@ public:
     {
         return m_saidCopies;
     }
+    // Whether a window said that the data folder's file system cannot guard the lists against
+    // another writer (DataNotice::Kind::UnguardedFileSystem): it is said once, not at every start.
+    // Set before the first notices are added.
+    void setUnguardedSaid(bool said);
+    bool unguardedSaid() const
+    {
+        return m_unguardedSaid;
+    }
     // The copies the start found kept beside the data files, where they lie: what no window said
     // is said now. Keys of copies that lie there no more are forgotten (saidCopiesChanged).
     void addKeptCopies(const QList<DataNotice>& found);
@@ -88,12 +96,15 @@ signals:
     void acknowledgedNoticesChanged(const QStringList& keys);
     // A window said kept copies, or copies said earlier lie there no more: `keys` are to be kept.
     void saidCopiesChanged(const QStringList& keys);
+    // A window said that the data folder cannot be guarded: to be kept.
+    void unguardedSaidChanged();
 
 private:
     void startMinimumDisplay(int ms);
     void minimumDisplayTimedOut();
     void applyReadinessRule();
-    // The kept copies among the notices shown count as said while the window is open to say them.
+    // The kept copies and the unguarded folder among the notices shown count as said while the
+    // window is open to say them.
     void markCopiesSaid();
     void scheduleCopiesSaid();
 
@@ -109,6 +120,7 @@ private:
     QList<ShownKey> m_shownKeys;
     QStringList m_acknowledged;
     QStringList m_saidCopies;
+    bool m_unguardedSaid = false;
     bool m_windowClosing = false;
     QTimer m_saidTimer;
     // Keys a whole read or save ended in this run, with the file's whole count then.

@@ -1,4 +1,4 @@
-#include "core/data_file_steps.h"
+#include "core/file_texts.h"
 #include "core/json_data_file.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "core/data_file_steps.h"
 #include "core/held_version_keep.h"
 #include "core/held_versions.h"
 #include "core/json_data_file.h"
+#include "core/set_aside_steps.h"
 
 #include <QFile>
 

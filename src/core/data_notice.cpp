@@ -33,6 +33,7 @@ QString kindWord(DataNotice::Kind kind)
     case DataNotice::Kind::OtherVersionKeptAtRemoval: return QStringLiteral("otherVersionKeptAtRemoval");
     case DataNotice::Kind::EntrySetAsideAtRemoval: return QStringLiteral("entrySetAsideAtRemoval");
     case DataNotice::Kind::ListTakenBack: return QStringLiteral("listTakenBack");
+    case DataNotice::Kind::UnguardedFileSystem: return QStringLiteral("unguardedFileSystem");
     }
     return QString();
 }
@@ -116,6 +117,11 @@ DataNotice DataNotice::event(Kind kind, const QString& file, const QString& wher
     return notice;
 }
 
+DataNotice DataNotice::unguardedFolder(const QString& folder)
+{
+    return DataNotice{Kind::UnguardedFileSystem, folder, {}, {}, {}, {}, {}, {}};
+}
+
 DataNotice DataNotice::keptCopyFound(const QString& file, const QString& copy)
 {
     struct stat info = {};
@@ -140,6 +146,8 @@ std::optional<DataNotice> DataNotice::fromEventRecord(const QJsonObject& record)
     const QString word = record.value(QStringLiteral("kind")).toString();
     const QString file = record.value(QStringLiteral("file")).toString();
     const QString copy = record.value(QStringLiteral("copy")).toString();
+    if (word == kindWord(Kind::UnguardedFileSystem) && !file.isEmpty() && copy.isEmpty())
+        return unguardedFolder(file);
     if (file.isEmpty() || !isSetAsideNameOf(copy, file))
         return std::nullopt;
     for (const Kind kind : kRecordedKinds) {

@@ -36,6 +36,9 @@ struct DataNotice
         // A save or a removal was cut off after the file had left its name: the program's own
         // version that it had moved away went back to the empty name.
         ListTakenBack,
+        // The data folder lies on a file system that cannot guard the lists against another
+        // writer (no exchange, no links, no rename that replaces nothing): `file` is the folder.
+        UnguardedFileSystem,
     };
 
     Kind kind = Kind::SettingsInPart;
@@ -68,6 +71,8 @@ struct DataNotice
     // Something the program did to `file` now (one of the kinds a save or a removal reports), with
     // where what it took from the file's place went.
     static DataNotice event(Kind kind, const QString& file, const QString& where);
+    // A save found that `folder`'s file system cannot guard the lists against another writer.
+    static DataNotice unguardedFolder(const QString& folder);
     // A copy a start found under a kept name of `file` (".fremd", ".fremd.N"): another program's
     // version, or, where no regular file lies there, an entry that lay in the file's place.
     static DataNotice keptCopyFound(const QString& file, const QString& copy);
@@ -90,11 +95,11 @@ struct DataNotice
             || kind == Kind::EntrySetAsideAtRemoval;
     }
 
-    // A kept version or an entry set aside while no window could say it, as the settings file
-    // carries it to the next start: {"kind", "file", "copy"}.
+    // A kept version or an entry set aside (or a folder found unguarded) while no window could say
+    // it, as the settings file carries it to the next start: {"kind", "file", "copy"}.
     QJsonObject toEventRecord() const;
     // Such a record as it was written: a kind of a save or a removal, and a copy that is one of
-    // the file's set-aside names; nothing for anything else.
+    // the file's set-aside names, or an unguarded folder without a copy; nothing for anything else.
     static std::optional<DataNotice> fromEventRecord(const QJsonObject& record);
 
     // For QML: {kind, file, copies, backupTime}, `kind` as a word ("settingsFromBackup", …).

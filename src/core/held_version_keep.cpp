@@ -1,6 +1,6 @@
 #include "core/held_version_keep.h"
 
-#include "core/data_file_steps.h"
+#include "core/temporaries.h"
 
 #include <QFile>
 

@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -101,6 +102,7 @@ void HeldVersions::clear()
     m_wholeSoFar.clear();
     m_wholeCount.clear();
     m_unsaid.clear();
+    m_unguardedFolders.clear();
 }
 
 bool HeldVersions::comparesBeforeReplacing(const QString& path) const
@@ -161,6 +163,22 @@ void HeldVersions::reportSetAside(const QString& path, const QString& where)
 {
     addUnsaid(DataNotice::entrySetAside(path, where));
     emit entrySetAside(path, where);
+}
+
+void HeldVersions::reportUnguarded(const QString& path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_unguardedFolders.contains(folder))
+            return;
+        m_unguardedFolders.append(folder);
+    }
+    qWarning().noquote() << "[Datei] Das Dateisystem von" << quoted(folder)
+                         << "kennt weder Austausch noch Verknuepfungen noch Umbenennen ohne Ersetzen: eine Fassung,"
+                         << "die ein anderes Programm waehrend des Speicherns an die Stelle einer Liste legt, kann"
+                         << "ungesagt ersetzt werden";
+    addUnsaid(DataNotice::unguardedFolder(folder));
 }
 
 QList<DataNotice> HeldVersions::takeUnsaid()

@@ -53,6 +53,10 @@ public:
     void reportKept(const QString& path, const SetAside& kept, Occasion occasion = Occasion::Save);
     // Says that a save moved the link, pipe or other entry in `path`'s place to `where`.
     void reportSetAside(const QString& path, const QString& where);
+    // A save of `path` had to put its version at the name with a look and then a rename: the file
+    // system has neither the exchange, nor links, nor a rename that replaces nothing, so it cannot
+    // guard the lists against another writer. Logged and said once a run for each folder.
+    void reportUnguarded(const QString& path);
     // What was kept or set aside and not yet taken to be said, oldest first (at most
     // kMaxUnsaid): a window takes them as it comes up and whenever unsaidAdded comes, and the
     // end of a run takes what no window could say any more, for the next start to say.
@@ -95,6 +99,8 @@ private:
     QStringList m_wholeSoFar;
     std::map<QString, int> m_wholeCount;
     QList<DataNotice> m_unsaid;
+    // The folders reportUnguarded said in this run.
+    QStringList m_unguardedFolders;
 };
 
 } // namespace klarvis::datafile

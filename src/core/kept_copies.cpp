@@ -1,8 +1,10 @@
 #include "core/kept_copies.h"
 
-#include "core/data_file_steps.h"
+#include "core/file_steps.h"
+#include "core/file_texts.h"
 #include "core/held_versions.h"
 #include "core/json_data_file.h"
+#include "core/temporaries.h"
 
 #include <QDebug>
 #include <QDir>

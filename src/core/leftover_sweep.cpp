@@ -1,5 +1,6 @@
-#include "core/data_file_steps.h"
+#include "core/file_texts.h"
 #include "core/json_data_file.h"
+#include "core/temporaries.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,4 +1,3 @@
-#include "core/data_file_steps.h"
 #include "core/json_data_file.h"
 
 #include <QFile>

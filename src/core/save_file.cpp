@@ -1,8 +1,11 @@
-#include "core/data_file_steps.h"
+#include "core/file_steps.h"
+#include "core/file_texts.h"
 #include "core/held_versions.h"
 #include "core/held_version_keep.h"
 #include "core/json_data_file.h"
 #include "core/save_steps.h"
+#include "core/set_aside_steps.h"
+#include "core/temporaries.h"
 
 #include <QDebug>
 #include <QDir>
@@ -27,11 +30,31 @@ std::function<int(SaveStep)>& saveStepHook()
     return step;
 }
 
-// 0, or the errno a test makes the step fail with.
-int atStep(SaveStep step)
+// Puts `from` at the name of the list `path` without replacing what lies there: by the rename made
+// for that, else by a link (and `from`'s name goes). A file system with neither (nor the exchange,
+// or the save would not be here) leaves only a look and then a rename, which replaces a version
+// another program renames in between without a word: that is said, once a run. 0, or the system's
+// error (EEXIST when the name is taken).
+int renameToListName(const QByteArray& from, const QString& path)
 {
-    const std::function<int(SaveStep)>& hook = saveStepHook();
-    return hook ? hook(step) : 0;
+    const QByteArray target = QFile::encodeName(path);
+    int error = renameWithFlag(from, target);
+    if (error != EINVAL && error != ENOSYS)
+        return error;
+    error = atSaveStep(SaveStep::Link);
+    if (error == 0)
+        error = ::link(from.constData(), target.constData()) == 0 ? 0 : errno;
+    if (error == 0) {
+        ::unlink(from.constData());
+        return 0;
+    }
+    if (!isNoLinkError(error) || error == EXDEV)
+        return error;
+    bool guarded = true;
+    error = renameNoReplace(from, target, &guarded);
+    if (!guarded)
+        HeldVersions::instance().reportUnguarded(path);
+    return error;
 }
 
 // Makes the folder of `path` and sets aside what a save must not replace: a save replaces only a
@@ -78,7 +101,7 @@ WriteResult prepareSave(const QString& path)
 // test seam fails `step`.
 SetAside nameKept(const QString& entry, const QString& path, SaveStep step)
 {
-    const int error = atStep(step);
+    const int error = atSaveStep(step);
     return error != 0 ? failedAside(error) : setAsideEntry(entry, path, HeldVersions::kOtherVersionSuffix);
 }
 
@@ -89,7 +112,7 @@ SetAside nameKept(const QString& entry, const QString& path, SaveStep step)
 SetAside nameNewVersion(const QByteArray& temporary, const QString& path, bool& linked)
 {
     linked = false;
-    if (const int error = atStep(SaveStep::Name); error != 0)
+    if (const int error = atSaveStep(SaveStep::Name); error != 0)
         return failedAside(error);
     const QString entry = QFile::decodeName(temporary);
     const SetAside named = linkAsideEntry(entry, path, HeldVersions::kOtherVersionSuffix);
@@ -116,13 +139,15 @@ int moveAwayAndLinkIn(const QString& path, const QByteArray& source, QStringList
             return away.systemError != 0 ? away.systemError : EIO;
         if (!away.path.isEmpty())
             moved.append(away.path);
-        error = atStep(SaveStep::PutInPlace);
+        error = atSaveStep(SaveStep::PutInPlace);
+        if (error == 0)
+            error = atSaveStep(SaveStep::Link);
         if (error == 0)
             error = ::link(source.constData(), target.constData()) == 0 ? 0 : errno;
         if (error == 0)
             ::unlink(source.constData());
         else if (error == EPERM || error == EOPNOTSUPP || error == ENOTSUP || error == EMLINK || error == ENOSYS)
-            error = renameNoReplace(source, target);
+            error = renameToListName(source, path);
     }
     return error;
 }
@@ -148,17 +173,17 @@ int replaceKeeping(const QString& path, const QByteArray& temporary, bool& keptF
     int error = EEXIST;
     bool exchanged = false;
     for (int attempt = 0; attempt < kAsideAttempts && error == EEXIST; ++attempt) {
-        error = atStep(SaveStep::Exchange);
+        error = atSaveStep(SaveStep::Exchange);
         if (error == 0
             && ::renameat2(AT_FDCWD, kept.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) != 0)
             error = errno;
         exchanged = error == 0;
         // Nothing there: the new version takes the name, unless another program's takes it first.
         if (error == ENOENT)
-            error = renameNoReplace(kept, target);
+            error = renameToListName(kept, path);
     }
     if (exchanged) {
-        atStep(SaveStep::Compare);
+        atSaveStep(SaveStep::Compare);
         keepDisplaced(path, named.path);
     }
     if (exchanged || error == 0) {
@@ -183,7 +208,7 @@ int replaceKeeping(const QString& path, const QByteArray& temporary, bool& keptF
     if (error != 0) {
         ::unlink(source.constData());
         // The file's place is not left empty: the last version moved away goes back.
-        if (!moved.isEmpty() && renameNoReplace(QFile::encodeName(moved.last()), target) == 0)
+        if (!moved.isEmpty() && renameToListName(QFile::encodeName(moved.last()), path) == 0)
             moved.removeLast();
     }
     for (const QString& away : std::as_const(moved)) {
@@ -226,14 +251,14 @@ WriteResult SaveFile::open()
     }
     const QByteArray native = QFile::encodeName(m_path);
     struct stat info = {};
-    int error = atStep(SaveStep::Look);
+    int error = atSaveStep(SaveStep::Look);
     bool exists = error == 0 && ::lstat(native.constData(), &info) == 0;
     if (exists && S_ISDIR(info.st_mode)) {
         error = EISDIR;
     } else if (exists) {
         // A file the user made read-only stays as it is, although its folder would let it be
         // replaced; one that another program removed meanwhile is written anew.
-        error = atStep(SaveStep::Check);
+        error = atSaveStep(SaveStep::Check);
         if (error == 0 && ::access(native.constData(), W_OK) != 0)
             error = errno;
         if (error == ENOENT) {
@@ -340,6 +365,12 @@ WriteResult writeBytes(const QString& path, const QByteArray& text)
 void setSaveStepForTest(std::function<int(SaveStep step)> step)
 {
     saveStepHook() = std::move(step);
+}
+
+int atSaveStep(SaveStep step)
+{
+    const std::function<int(SaveStep)>& hook = saveStepHook();
+    return hook ? hook(step) : 0;
 }
 
 } // namespace klarvis::datafile

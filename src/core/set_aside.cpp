@@ -1,6 +1,10 @@
-#include "core/data_file_steps.h"
+#include "core/file_steps.h"
+#include "core/file_texts.h"
 #include "core/held_versions.h"
 #include "core/json_data_file.h"
+#include "core/save_steps.h"
+#include "core/set_aside_steps.h"
+#include "core/temporaries.h"
 
 #include <QDebug>
 #include <QFile>
@@ -90,6 +94,14 @@ int firstFreeAside(const QString& path, QLatin1String suffix)
 
 } // namespace
 
+SetAside failedAside(int error)
+{
+    SetAside result;
+    result.systemError = error;
+    result.error = systemError(error);
+    return result;
+}
+
 SetAside setAside(const QString& path, QLatin1String suffix)
 {
     return setAsideEntry(path, path, suffix);
@@ -126,6 +138,8 @@ SetAside linkAsideEntry(const QString& entry, const QString& path, QLatin1String
     int number = firstFreeAside(path, suffix);
     for (int attempt = 0; attempt < kAsideAttempts && number <= kHighestAsideNumber; ++attempt, ++number) {
         const QString target = asideName(path, number, suffix);
+        if (const int refused = atSaveStep(SaveStep::Link); refused != 0)
+            return failedAside(refused);
         // A link replaces nothing: a taken name fails.
         if (::link(from.constData(), QFile::encodeName(target).constData()) == 0) {
             SetAside result;

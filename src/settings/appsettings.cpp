@@ -52,6 +52,7 @@ const QLatin1String kMarkersWithoutProfile("markersWithoutProfile");
 const QLatin1String kAcknowledgedNotices("acknowledgedNotices");
 const QLatin1String kUnsaidNotices("unsaidNotices");
 const QLatin1String kSaidCopies("saidCopies");
+const QLatin1String kUnguardedFileSystemSaid("unguardedFileSystemSaid");
 
 constexpr int kCurrentVersion = 1;
 constexpr int kMinPositions = 3;
@@ -101,6 +102,7 @@ QJsonObject settingsFileShape()
     shape.acknowledgedNotices = QStringList{QString()};
     shape.unsaidNotices = {DataNotice::otherVersionKept(QString(), QString())};
     shape.saidCopies = QStringList{QString()};
+    shape.unguardedFileSystemSaid = true;
     return shape.toJson();
 }
 
@@ -231,6 +233,8 @@ QJsonObject AppSettings::toJson() const
     }
     if (!saidCopies.isEmpty())
         o.insert(kSaidCopies, QJsonArray::fromStringList(saidCopies));
+    if (unguardedFileSystemSaid)
+        o.insert(kUnguardedFileSystemSaid, true);
     return o;
 }
 
@@ -274,6 +278,7 @@ AppSettings AppSettings::fromJson(const QJsonObject& o, const AppSettings& defau
     s.acknowledgedNotices = readKeys(o.value(kAcknowledgedNotices).toArray(), kMaxAcknowledgedNotices);
     s.saidCopies = readKeys(o.value(kSaidCopies).toArray(), kMaxSaidCopies);
     s.unsaidNotices = readUnsaid(o.value(kUnsaidNotices).toArray());
+    s.unguardedFileSystemSaid = json::readBool(o, kUnguardedFileSystemSaid, s.unguardedFileSystemSaid);
 
     // Before version 1 these switches were written with values that no user chose.
     if (fileVersion < 1) {

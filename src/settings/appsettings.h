@@ -59,6 +59,9 @@ struct AppSettings
     // last, at most kMaxSaidCopies: a start says each copy it finds once, whatever ended the run
     // that kept it, and not again.
     QStringList saidCopies;
+    // A window said that the data folder's file system cannot guard the lists against another
+    // writer: not said again. Written only once it is.
+    bool unguardedFileSystemSaid = false;
 
     static constexpr qsizetype kMaxAcknowledgedNotices = 32;
     static constexpr qsizetype kMaxUnsaidNotices = 32;

@@ -5,7 +5,6 @@
 #include "core/data_notice.h"
 #include "core/held_versions.h"
 #include "core/json_data_file.h"
-#include "core/save_steps.h"
 #include "fixtures/app_launcher.h"
 #include "fixtures/killed_save_folder.h"
 #include "fixtures/telescope_files.h"
@@ -27,8 +26,6 @@
 #include <QTest>
 #include <QUrl>
 
-#include <csignal>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace klarvis;
@@ -756,10 +753,7 @@ QtObject {
         QTest::addColumn<QString>("step");
         QTest::addColumn<bool>("exchangeRefused");
         QTest::addColumn<bool>("otherWriter");
-        const QList<std::pair<QString, bool>> steps{{"name", false},     {"exchange", false},
-                                                    {"compare", false},  {"name", true},
-                                                    {"move away", true}, {"put in place", true}};
-        for (const auto& [step, refused] : steps) {
+        for (const auto& [step, refused] : killedSaveSteps()) {
             for (const bool other : {false, true}) {
                 const QString row = QStringLiteral("telescopes, %1, killed before \"%2\"%3")
                                         .arg(refused ? "no exchange" : "exchange", step,
@@ -797,35 +791,13 @@ QtObject {
         const QByteArray own = list("Eigen");
         const QByteArray newer = list("Eigen neu");
         const QByteArray other = list("Fremd");
-        test::writeFile(path, own);
         auto& versions = datafile::HeldVersions::instance();
         versions.clear();
-        versions.holdRead(path, datafile::readObject(path, datafile::kMaxProfilesFileBytes), true);
-        if (otherWriter) {
-            test::writeFile(data + QStringLiteral("/sicherung"), other);
-            QCOMPARE(::rename(QFile::encodeName(data + QStringLiteral("/sicherung")).constData(),
-                              QFile::encodeName(path).constData()),
-                     0);
-        }
-        const QMap<QString, datafile::SaveStep> steps{
-            {"name", datafile::SaveStep::Name},           {"exchange", datafile::SaveStep::Exchange},
-            {"compare", datafile::SaveStep::Compare},     {"move away", datafile::SaveStep::MoveAway},
-            {"put in place", datafile::SaveStep::PutInPlace}};
-        const datafile::SaveStep killAt = steps.value(step);
-        const pid_t child = ::fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            datafile::setSaveStepForTest([&](datafile::SaveStep at) {
-                if (at == killAt)
-                    ::kill(::getpid(), SIGKILL);
-                return exchangeRefused && at == datafile::SaveStep::Exchange ? EINVAL : 0;
-            });
-            datafile::writeBytes(path, newer);
-            ::_exit(3);
-        }
-        int status = 0;
-        QCOMPARE(::waitpid(child, &status, 0), child);
-        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "the save never reached the step");
+        holdWritten(path, own);
+        if (otherWriter)
+            renameVersionIn(path, other);
+        QVERIFY(endSaveAt(path, newer, saveStepNamed(step),
+                          exchangeRefused ? SaveFileSystem::NoExchange : SaveFileSystem::Full, SaveEnd::Kill));
         versions.clear();
 
         QByteArray root = R"(

@@ -369,6 +369,48 @@ private slots:
         QCOMPARE(gone.saidCopies(), QStringList());
     }
 
+    // That the data folder's file system cannot guard the lists is said once: it counts as said
+    // once the open window has shown it for a moment (or the user closed it), and a later start
+    // that finds it again at its first save says nothing. Before the window shows, it is not said.
+    void unguardedFolderIsSaidOnce_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<bool>("saidAgain");
+        QTest::newRow("while the window shows") << "shown" << false;
+        QTest::newRow("closed by the user at once") << "read" << false;
+        QTest::newRow("before the window shows") << "splash" << true;
+    }
+
+    void unguardedFolderIsSaidOnce()
+    {
+        QFETCH(QString, when);
+        QFETCH(bool, saidAgain);
+        const DataNotice unguarded = DataNotice::unguardedFolder(test::dataFolder());
+        bool said = false;
+        {
+            StartupStatus first;
+            QSignalSpy changed(&first, &StartupStatus::unguardedSaidChanged);
+            first.markStartupFinished();
+            if (when != QLatin1String("splash"))
+                first.beginMinimumDisplay(0);
+            first.addDataNotices({unguarded});
+            first.addDataNotices({unguarded});
+            QCOMPARE(first.dataNotices().size(), 1);
+            if (when == QLatin1String("read"))
+                first.dismissDataNotices();
+            if (saidAgain)
+                QTest::qWait(StartupStatus::kSaidAfterMs + 500);
+            else
+                QTRY_VERIFY_WITH_TIMEOUT(!changed.isEmpty(), StartupStatus::kSaidAfterMs * 3);
+            QCOMPARE(changed.size(), saidAgain ? 0 : 1);
+            said = first.unguardedSaid();
+        }
+        StartupStatus next;
+        next.setUnguardedSaid(said);
+        next.addDataNotices({unguarded});
+        QCOMPARE(next.dataNotices().size(), saidAgain ? 1 : 0);
+    }
+
     // What is kept stays bounded: the oldest read notices go first.
     void readNoticesAreBounded()
     {

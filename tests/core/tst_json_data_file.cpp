@@ -5,6 +5,7 @@
 #include "core/save_steps.h"
 #include "core/system_error_text.h"
 #include "fixtures/file_size_limit.h"
+#include "fixtures/killed_save_folder.h"
 #include "fixtures/test_app.h"
 #include "fixtures/test_timeouts.h"
 
@@ -30,7 +31,6 @@
 #include <thread>
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/wait.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -114,16 +114,13 @@ QMap<QString, QByteArray> filesOf(const QString& prefix)
     return files;
 }
 
-// The steps a save passes, by name, for test tables.
-datafile::SaveStep stepNamed(const QString& name)
+// The file systems of test tables, by name: "full", "no exchange", "no flags" (neither the
+// exchange, links, nor the rename that replaces nothing).
+test::SaveFileSystem fileSystemNamed(const QString& name)
 {
-    static const QMap<QString, datafile::SaveStep> steps{
-        {"look", datafile::SaveStep::Look},           {"check", datafile::SaveStep::Check},
-        {"name", datafile::SaveStep::Name},
-        {"exchange", datafile::SaveStep::Exchange},   {"compare", datafile::SaveStep::Compare},
-        {"move away", datafile::SaveStep::MoveAway}, {"put in place", datafile::SaveStep::PutInPlace},
-    };
-    return steps.value(name);
+    if (name == QLatin1String("no flags"))
+        return test::SaveFileSystem::NoFlagsNoLinks;
+    return name == QLatin1String("no exchange") ? test::SaveFileSystem::NoExchange : test::SaveFileSystem::Full;
 }
 
 } // namespace
@@ -319,48 +316,33 @@ private slots:
     void killedSaveKeepsTheOtherVersion_data()
     {
         QTest::addColumn<QString>("step");
-        QTest::addColumn<bool>("exchangeRefused");
+        QTest::addColumn<QString>("fileSystem");
         QTest::addColumn<bool>("fileAsItWas");
-        QTest::newRow("before the check") << "check" << false << true;
-        QTest::newRow("before the new version takes a kept name") << "name" << false << true;
-        QTest::newRow("before the exchange") << "exchange" << false << true;
-        QTest::newRow("right after the exchange") << "compare" << false << false;
-        QTest::newRow("no exchange: before the new version takes a kept name") << "name" << true << true;
-        QTest::newRow("no exchange: before the old file moves away") << "move away" << true << true;
-        QTest::newRow("no exchange: before the new file takes the name") << "put in place" << true << false;
+        QTest::newRow("before the check") << "check" << "full" << true;
+        QTest::newRow("before the new version takes a kept name") << "name" << "full" << true;
+        QTest::newRow("before the exchange") << "exchange" << "full" << true;
+        QTest::newRow("right after the exchange") << "compare" << "full" << false;
+        QTest::newRow("no exchange: before the new version takes a kept name") << "name" << "no exchange" << true;
+        QTest::newRow("no exchange: before the old file moves away") << "move away" << "no exchange" << true;
+        QTest::newRow("no exchange: before the new file takes the name") << "put in place" << "no exchange" << false;
+        QTest::newRow("no flags, no links: before the new version takes a kept name") << "name" << "no flags" << true;
+        QTest::newRow("no flags, no links: before the old file moves away") << "move away" << "no flags" << true;
+        QTest::newRow("no flags, no links: before the new file takes the name") << "put in place" << "no flags" << false;
     }
 
     void killedSaveKeepsTheOtherVersion()
     {
         QFETCH(QString, step);
-        QFETCH(bool, exchangeRefused);
+        QFETCH(QString, fileSystem);
         QFETCH(bool, fileAsItWas);
-        auto& versions = datafile::HeldVersions::instance();
         const QString file = path("correctors.json");
-        QVERIFY(datafile::writeBytes(file, "{\"eigen\": 1}").ok());
-        versions.holdRead(file, datafile::readObject(file), true);
+        test::holdWritten(file, "{\"eigen\": 1}");
         // Another program's `mv` of an older backup: its time lies far back.
         const QByteArray other = "{\"anderes\": true}";
-        test::writeFile(path("sicherung"), other);
-        test::makeOld(path("sicherung"));
-        QCOMPARE(::rename(QFile::encodeName(path("sicherung")).constData(), QFile::encodeName(file).constData()), 0);
+        test::renameVersionIn(file, other, true);
 
-        const datafile::SaveStep killAt = stepNamed(step);
-        const pid_t child = ::fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            datafile::setSaveStepForTest([&](datafile::SaveStep at) {
-                if (at == killAt)
-                    ::_exit(0);
-                return exchangeRefused && at == datafile::SaveStep::Exchange ? EINVAL : 0;
-            });
-            datafile::writeBytes(file, "{\"eigen\": 2}");
-            ::_exit(3); // the step was never reached
-        }
-        int status = 0;
-        QCOMPARE(::waitpid(child, &status, 0), child);
-        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the save never reached the step");
-
+        QVERIFY(test::endSaveAt(file, "{\"eigen\": 2}", test::saveStepNamed(step), fileSystemNamed(fileSystem),
+                                test::SaveEnd::Exit));
         sweepElevenMinutesOn("correctors.json");
         const QMap<QString, QByteArray> files = filesOf("correctors.json");
         QVERIFY2(files.values().contains(other), qPrintable(QStringList(files.keys()).join(", ")));
@@ -382,10 +364,7 @@ private slots:
         QTest::addColumn<QString>("step");
         QTest::addColumn<bool>("exchangeRefused");
         QTest::addColumn<bool>("otherWriter");
-        const QList<std::pair<QString, bool>> steps{{"name", false},     {"exchange", false},
-                                                    {"compare", false},  {"name", true},
-                                                    {"move away", true}, {"put in place", true}};
-        for (const auto& [step, refused] : steps) {
+        for (const auto& [step, refused] : test::killedSaveSteps()) {
             for (const bool other : {false, true}) {
                 const QString row = QStringLiteral("%1, before the step \"%2\"%3")
                                         .arg(refused ? "no exchange" : "exchange", step,
@@ -405,32 +384,17 @@ private slots:
         const QByteArray own = "{\"eigen\": 1}";
         const QByteArray newer = "{\"eigen\": 2}";
         const QByteArray other = "{\"anderes\": true}";
-        QVERIFY(datafile::writeBytes(file, own).ok());
-        versions.holdRead(file, datafile::readObject(file), true);
+        test::holdWritten(file, own);
         // The user's own copies, and a version kept at an earlier start.
         const QStringList users{"correctors.json.backup", "correctors.json.fremd-alt", "correctors.json.fremd.x"};
         for (const QString& name : users)
             test::writeFile(path(name), "vom Nutzer");
         test::writeFile(file + ".fremd", "vom ersten Mal");
-        if (otherWriter) {
-            test::writeFile(path("sicherung"), other);
-            QCOMPARE(::rename(QFile::encodeName(path("sicherung")).constData(), QFile::encodeName(file).constData()), 0);
-        }
-        const datafile::SaveStep killAt = stepNamed(step);
-        const pid_t child = ::fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            datafile::setSaveStepForTest([&](datafile::SaveStep at) {
-                if (at == killAt)
-                    ::_exit(0);
-                return exchangeRefused && at == datafile::SaveStep::Exchange ? EINVAL : 0;
-            });
-            datafile::writeBytes(file, newer);
-            ::_exit(3);
-        }
-        int status = 0;
-        QCOMPARE(::waitpid(child, &status, 0), child);
-        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the save never reached the step");
+        if (otherWriter)
+            test::renameVersionIn(file, other);
+        QVERIFY(test::endSaveAt(file, newer, test::saveStepNamed(step),
+                                exchangeRefused ? test::SaveFileSystem::NoExchange : test::SaveFileSystem::Full,
+                                test::SaveEnd::Exit));
 
         // The next start: nothing held yet.
         versions.clear();
@@ -484,17 +448,14 @@ private slots:
         QFETCH(int, renames);
         auto& versions = datafile::HeldVersions::instance();
         const QString file = path("correctors.json");
-        QVERIFY(datafile::writeBytes(file, "{\"eigen\": 1}").ok());
-        versions.holdRead(file, datafile::readObject(file), true);
+        test::holdWritten(file, "{\"eigen\": 1}");
         QSignalSpy kept(&versions, &datafile::HeldVersions::otherVersionKept);
-        const datafile::SaveStep renameAt = stepNamed(step);
+        const datafile::SaveStep renameAt = test::saveStepNamed(step);
         int renamed = 0;
         datafile::setSaveStepForTest([&](datafile::SaveStep at) {
             if (at == renameAt && renamed < renames) {
-                const QString other = path(QStringLiteral("anderes-%1").arg(renamed));
-                test::writeFile(other, "{\"anderes\": " + QByteArray::number(renamed) + "}");
-                if (::rename(QFile::encodeName(other).constData(), QFile::encodeName(file).constData()) == 0)
-                    ++renamed;
+                test::renameVersionIn(file, "{\"anderes\": " + QByteArray::number(renamed) + "}");
+                ++renamed;
             }
             return exchangeRefused && at == datafile::SaveStep::Exchange ? EINVAL : 0;
         });
@@ -519,6 +480,70 @@ private slots:
         datafile::setSaveStepForTest({});
         QVERIFY(datafile::writeBytes(file, "{\"eigen\": 3}").ok());
         QCOMPARE(kept.count(), renames);
+    }
+
+    // A file system without the exchange, links and the rename that replaces nothing (some FUSE
+    // file systems) leaves the save a look and then a rename onto the list's name, which replaces
+    // a version another program renames in between: the first save that has to do so says it
+    // (logged too), once for the folder however many saves and lists follow, whether the list lay
+    // there or another program had removed it. Any one of the three guards the name, and nothing
+    // is said. Either way the saves work, and a version another program put there before the save
+    // is kept.
+    void unguardedFileSystemIsSaidOnce_data()
+    {
+        QTest::addColumn<QStringList>("refused");
+        QTest::addColumn<bool>("unguarded");
+        QTest::newRow("all of them") << QStringList() << false;
+        QTest::newRow("no exchange") << QStringList{"exchange"} << false;
+        QTest::newRow("no exchange, no links") << QStringList{"exchange", "links"} << false;
+        QTest::newRow("no exchange, no rename flag (a network folder)") << QStringList{"exchange", "rename flag"}
+                                                                       << false;
+        QTest::newRow("no exchange, no links, no rename flag") << QStringList{"exchange", "links", "rename flag"} << true;
+    }
+
+    void unguardedFileSystemIsSaidOnce()
+    {
+        QFETCH(QStringList, refused);
+        QFETCH(bool, unguarded);
+        auto& versions = datafile::HeldVersions::instance();
+        const QString file = path("correctors.json");
+        const QString types = path("telescope_types.json");
+        for (const QString& list : {file, types})
+            test::holdWritten(list, "{\"eigen\": 1}");
+        QString saving = file;
+        datafile::setSaveStepForTest([&](datafile::SaveStep at) {
+            // As the system says it: a missing file to exchange with is missing before anything else.
+            if (at == datafile::SaveStep::Exchange && refused.contains("exchange"))
+                return QFileInfo::exists(saving) ? EINVAL : ENOENT;
+            if (at == datafile::SaveStep::Link && refused.contains("links"))
+                return EPERM;
+            return at == datafile::SaveStep::NoReplace && refused.contains("rename flag") ? EINVAL : 0;
+        });
+        const auto restore = qScopeGuard([] { datafile::setSaveStepForTest({}); });
+        if (unguarded)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Datei\\] Das Dateisystem von \"" + test::dataFolder()));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Datei\\] Von anderer Seite geaenderte Datei"));
+
+        QVERIFY(datafile::writeBytes(file, "{\"eigen\": 2}").ok());
+        const QByteArray other = "{\"anderes\": true}";
+        test::renameVersionIn(file, other);
+        QVERIFY(datafile::writeBytes(file, "{\"eigen\": 3}").ok());
+        QVERIFY(QFile::remove(types));
+        saving = types;
+        QVERIFY(datafile::writeBytes(types, "{\"eigen\": 2}").ok());
+
+        QCOMPARE(bytesOf(file), QByteArray("{\"eigen\": 3}"));
+        QCOMPARE(bytesOf(types), QByteArray("{\"eigen\": 2}"));
+        QCOMPARE(filesOf("correctors.json").keys(), QStringList({"correctors.json", "correctors.json.fremd"}));
+        QCOMPARE(bytesOf(file + ".fremd"), other);
+        QCOMPARE(filesOf("telescope_types.json").keys(), QStringList("telescope_types.json"));
+        QStringList said;
+        for (const DataNotice& notice : versions.takeUnsaid())
+            said.append(notice.toMap().value("kind").toString() + " " + notice.file);
+        QStringList expected{"otherVersionKept " + file};
+        if (unguarded)
+            expected.prepend("unguardedFileSystem " + test::dataFolder());
+        QCOMPARE(said, expected);
     }
 
     // A link that another program puts at the file's name just before the save looks at it (after
@@ -577,13 +602,11 @@ private slots:
         QString file = path("correctors.json");
         int renamed = 0;
         if (kind == "storm") {
-            QVERIFY(datafile::writeBytes(file, "{\"eigen\": 1}").ok());
-            datafile::HeldVersions::instance().holdRead(file, datafile::readObject(file), true);
+            test::holdWritten(file, "{\"eigen\": 1}");
             datafile::setSaveStepForTest([&](datafile::SaveStep at) {
                 if (at == datafile::SaveStep::PutInPlace) {
-                    test::writeFile(path("anderes"), "{\"anderes\": " + QByteArray::number(renamed) + "}");
-                    if (::rename(QFile::encodeName(path("anderes")).constData(), QFile::encodeName(file).constData()) == 0)
-                        ++renamed;
+                    test::renameVersionIn(file, "{\"anderes\": " + QByteArray::number(renamed) + "}");
+                    ++renamed;
                 }
                 return at == datafile::SaveStep::Exchange ? EINVAL : 0;
             });
@@ -634,12 +657,9 @@ private slots:
         QFETCH(bool, exchangeRefused);
         auto& versions = datafile::HeldVersions::instance();
         const QString file = path("correctors.json");
-        QVERIFY(datafile::writeBytes(file, "{\"eigen\": 1}").ok());
-        versions.holdRead(file, datafile::readObject(file), true);
+        test::holdWritten(file, "{\"eigen\": 1}");
         const QByteArray other = "{\"anderes\": true}";
-        test::writeFile(path("sicherung"), other);
-        test::makeOld(path("sicherung"));
-        QCOMPARE(::rename(QFile::encodeName(path("sicherung")).constData(), QFile::encodeName(file).constData()), 0);
+        test::renameVersionIn(file, other, true);
         QSignalSpy kept(&versions, &datafile::HeldVersions::otherVersionKept);
         bool failing = true;
         datafile::setSaveStepForTest([&](datafile::SaveStep at) {

@@ -8,7 +8,8 @@ import "../js/PopupLayers.js" as PopupLayers
 // What the loads found wrong with the user's files (settings restored from their backup or reset,
 // a list read in part, a damaged catalogue, preset or backup file, something in the crash report's
 // place that is no report), and a save or a removal that found its file changed by another
-// program or a link in its place, said once: what happened and where the copy that was set aside lies. A band across the window's
+// program or a link in its place, said once: what happened and where the copy that was set aside lies;
+// and, once, a data folder whose file system cannot guard the lists against another program. A band across the window's
 // top edge, in the room the window leaves for it (WindowRoom), above the dialogs so it can be
 // closed while one is open.
 // It stays until the user closes it.
@@ -68,6 +69,10 @@ Popup {
         case "listTakenBack":
             return qsTr("KlarVis wurde beendet, während es %1 speicherte, und die Datei fehlte danach. KlarVis hat die Fassung davor wieder an ihren Platz gelegt: Was du zuletzt vor dem Beenden geändert hattest, fehlt darin.")
                     .arg(listName(notice.file))
+        // Said once: the file system stays what it is, and the user can only keep other
+        // programs away from the lists while KlarVis runs.
+        case "unguardedFileSystem":
+            return qsTr("Der Ordner deiner KlarVis-Daten liegt auf einem Dateisystem, auf dem KlarVis deine Listen nicht vor einem anderen Programm schützen kann: Legt ein anderes Programm eine eigene Fassung einer Liste ab, während KlarVis sie speichert, kann sie ohne Hinweis ersetzt werden. Ändere die Dateien in diesem Ordner nicht mit anderen Programmen, solange KlarVis läuft.")
         case "entrySetAsideAtRemoval":
             return qsTr("Beim Abschalten von „Presets beim Start wiederherstellen“ lag an der Stelle der Datei deiner Fokus-Presets keine gewöhnliche Datei, sondern eine Verknüpfung oder ein anderer Eintrag. KlarVis hat ihn beiseitegelegt, ohne ihm zu folgen; worauf er zeigt, bleibt unberührt.")
         }
@@ -106,6 +111,8 @@ Popup {
             return qsTr("Die andere Fassung liegt unter:")
         if (notice.kind === "entrySetAside" || notice.kind === "entrySetAsideAtRemoval")
             return qsTr("Der Eintrag liegt jetzt unter:")
+        if (notice.kind === "unguardedFileSystem")
+            return qsTr("Der Ordner:")
         if (notice.copies.length === 1)
             return qsTr("Eine Kopie der Datei liegt unter:")
         if (notice.copies.length > 1)

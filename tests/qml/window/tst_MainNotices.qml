@@ -178,6 +178,10 @@ TestCase {
               says: ["entfernt", "liest KlarVis keine Preset-Datei"], never: ["gespeichert"] },
             { tag: "link at a removal", kind: "entrySetAsideAtRemoval",
               says: ["Verknüpfung", "ohne ihm zu folgen"], never: ["gespeichert", "anderes Programm"] },
+            // Nothing was kept: the user can only keep other programs away while KlarVis runs.
+            { tag: "unguarded folder", kind: "unguardedFileSystem",
+              says: ["nicht vor einem anderen Programm schützen", "solange KlarVis läuft"],
+              never: ["aufbewahrt", "kopiere"] },
         ]
     }
 

@@ -1,18 +1,17 @@
-#include "core/data_file_steps.h"
+#include "core/temporaries.h"
+
+#include "core/file_steps.h"
+#include "core/json_data_file.h"
+#include "core/leftover_rule.h"
+#include "core/save_steps.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <chrono>
-#include <cstring>
 #include <map>
 #include <mutex>
 #include <fcntl.h>
-#include <stdio.h>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace klarvis::datafile {
@@ -45,6 +44,8 @@ public:
     int link(const QByteArray& from, const QByteArray& name)
     {
         const std::lock_guard lock(m_mutex);
+        if (const int refused = atSaveStep(SaveStep::Link); refused != 0)
+            return refused;
         if (::link(from.constData(), name.constData()) != 0)
             return errno;
         struct stat info = {};
@@ -90,91 +91,6 @@ QByteArray temporaryName(const QString& path)
 
 } // namespace
 
-QString systemError(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-QString notRegularText(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return QStringLiteral("Ordner statt Datei");
-    return QStringLiteral("keine gewoehnliche Datei");
-}
-
-QString linkText(const QString& path)
-{
-    return QStringLiteral("Verknuepfung auf \"%1\"").arg(QFileInfo(path).symLinkTarget());
-}
-
-QString namesText(nlink_t names)
-{
-    return QStringLiteral("Datei mit %1 Namen").arg(qulonglong(names));
-}
-
-// Renames without replacing whatever lies at `to`: 0, or the system's error (EEXIST when the
-// name is taken).
-int renameNoReplace(const QByteArray& from, const QByteArray& to)
-{
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS)
-        return errno;
-    // A file system without the flag; the data folder is the user's own, so the gap between the
-    // look and the rename is no one else's to use.
-    struct stat info = {};
-    if (::lstat(to.constData(), &info) == 0)
-        return EEXIST;
-    return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
-}
-
-// Writes all of `bytes` to `fd`: 0, or the system's error (a full disk names itself on the
-// write after a short one).
-int writeAllTo(int fd, const QByteArray& bytes)
-{
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t written = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return written < 0 ? errno : EIO;
-        done += written;
-    }
-    return 0;
-}
-
-// What kept a write in `folder` from succeeding: a read-only file system or a folder this user may
-// not write is said as such whatever the failing call reported (the save file reports a file it
-// may not replace); else `seen`, the errno of the call that failed, when it is one.
-int writeProblem(const QString& folder, int seen)
-{
-    // A folder still to be made is judged by the nearest one that exists.
-    QString existing = folder;
-    while (!QFileInfo(existing).isDir() && QFileInfo(existing).absolutePath() != existing)
-        existing = QFileInfo(existing).absolutePath();
-    const QByteArray native = QFile::encodeName(existing);
-    struct statvfs volume = {};
-    if (::statvfs(native.constData(), &volume) == 0 && (volume.f_flag & ST_RDONLY) != 0)
-        return EROFS;
-    if (::access(native.constData(), W_OK | X_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
-        return errno;
-    return seen > 0 ? seen : 0;
-}
-
-// Whether a file under a temporary name of the program's own is one that a save of this account's
-// program left and no longer writes: a file of its own of one name, untouched for
-// kLeftoverQuietTime (a running save keeps its time moving, whoever writes it). The time is
-// measured on the clock of the file system that stamped the file (`fileSystemNow`), not on the
-// machine's: a network folder's server may run minutes behind, and a file written there just now
-// would look long quiet.
-bool isLeftover(const struct stat& info, const struct timespec& fileSystemNow)
-{
-    if (!isOwnFileOfOneName(info))
-        return false;
-    const auto quiet = std::chrono::duration_cast<std::chrono::seconds>(kLeftoverQuietTime).count();
-    return info.st_mtim.tv_sec <= fileSystemNow.tv_sec - quiet;
-}
-
 // Makes a new file under a temporary name of the program's own beside `path` (nothing of that
 // name is followed or replaced): its descriptor, with the name in `name`; -1 with errno and no
 // name. The file counts as in use until releaseTemporary.
@@ -216,30 +132,6 @@ void releaseTemporary(const QByteArray& name)
 {
     if (!name.isEmpty())
         TemporariesInUse::instance().leave(name);
-}
-
-// A set-aside that failed with the system's `error`.
-SetAside failedAside(int error)
-{
-    SetAside result;
-    result.systemError = error;
-    result.error = systemError(error);
-    return result;
-}
-
-// Flushes a written file to disk and closes it: 0, or the first errno. A file system that keeps
-// nothing to flush says so, which is no failure.
-int syncAndClose(int fd)
-{
-    int error = ::fsync(fd) != 0 && errno != EINVAL ? errno : 0;
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
-    return error;
-}
-
-QString quotedPath(const QString& path)
-{
-    return QLatin1Char('"') + path + QLatin1Char('"');
 }
 
 bool removeIfLeftover(const QByteArray& path, const struct timespec& fileSystemNow)
