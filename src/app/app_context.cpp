@@ -162,10 +162,14 @@ void AppContext::keepUnsaidForNextStart()
     QList<DataNotice>& record = m_settingsStore->settings().unsaidNotices;
     // The save that carries the record may itself keep another version: that one goes too.
     for (int round = 0; round < 2; ++round) {
-        QList<DataNotice> unsaid = held.takeUnsaid();
-        // Every run's first save finds the file system again: what a window said stays said.
-        if (m_startup->unguardedSaid())
-            unsaid.removeIf([](const DataNotice& notice) { return notice.kind == DataNotice::Kind::UnguardedFileSystem; });
+        QList<DataNotice> unsaid = round == 0 ? m_startup->unguardedShownUnsaid() : QList<DataNotice>();
+        unsaid += held.takeUnsaid();
+        // Every run's first save finds the file system again: what a window said stays said, and
+        // the record carries the folder once.
+        unsaid.removeIf([this, &record](const DataNotice& notice) {
+            return notice.kind == DataNotice::Kind::UnguardedFileSystem
+                && (m_startup->unguardedSaid() || record.contains(notice));
+        });
         if (unsaid.isEmpty())
             return;
         record += unsaid;

@@ -129,6 +129,18 @@ void StartupStatus::setUnguardedSaid(bool said)
     m_unguardedSaid = said;
 }
 
+QList<DataNotice> StartupStatus::unguardedShownUnsaid() const
+{
+    QList<DataNotice> shown;
+    if (m_unguardedSaid)
+        return shown;
+    for (const DataNotice& notice : m_shownNotices) {
+        if (notice.kind == DataNotice::Kind::UnguardedFileSystem)
+            shown.append(notice);
+    }
+    return shown;
+}
+
 void StartupStatus::addKeptCopies(const QList<DataNotice>& found)
 {
     const qsizetype before = m_saidCopies.size();

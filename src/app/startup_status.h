@@ -68,6 +68,9 @@ public:
     {
         return m_unguardedSaid;
     }
+    // The unguarded folder's notice where the window showed it without saying it (the run ends
+    // first): the next start may save nothing that finds it again, so the end of the run keeps it.
+    QList<DataNotice> unguardedShownUnsaid() const;
     // The copies the start found kept beside the data files, where they lie: what no window said
     // is said now. Keys of copies that lie there no more are forgotten (saidCopiesChanged).
     void addKeptCopies(const QList<DataNotice>& found);

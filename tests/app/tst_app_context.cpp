@@ -2,6 +2,9 @@
 #include "app/startup_status.h"
 #include "collimation/collimation_controller.h"
 #include "core/app_info.h"
+#include "core/held_versions.h"
+#include "core/save_steps.h"
+#include "fixtures/killed_save_folder.h"
 #include "fixtures/test_app.h"
 #include "profiles/telescope_profile_store.h"
 #include "profiles/type_catalog.h"
@@ -15,6 +18,8 @@
 #include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTranslator>
 #include <QtQml/qqmlextensionplugin.h>
@@ -141,6 +146,68 @@ private slots:
             context.finishRun();
         }
         QVERIFY(AppSettings::load().darkMode);
+    }
+
+    // A folder whose file system cannot guard the lists (here as the save's seam makes one) is
+    // said once the window shows: once it has shown it for a moment, no later start says it,
+    // although every run's first save finds it again; a run that ends before its window showed
+    // it leaves it to the next start, which says it before it saves anything.
+    void unguardedFolderIsSaidOnce_data()
+    {
+        QTest::addColumn<bool>("windowShown");
+        QTest::newRow("said in the window") << true;
+        QTest::newRow("the run ended during its splash") << false;
+    }
+
+    void unguardedFolderIsSaidOnce()
+    {
+        QFETCH(bool, windowShown);
+        test::resetDataFolder();
+        auto& versions = datafile::HeldVersions::instance();
+        versions.clear();
+        const QString file = AppSettings::storagePath();
+        test::writeFile(file, R"({"settingsVersion": 1})");
+        datafile::setSaveStepForTest(
+            [](datafile::SaveStep at) { return test::refusedBy(test::SaveFileSystem::NoFlagsNoLinks, at); });
+        const auto restore = qScopeGuard([] { datafile::setSaveStepForTest({}); });
+        const auto kinds = [](const StartupStatus* startup) {
+            QStringList said;
+            for (const QVariant& notice : startup->dataNotices())
+                said << notice.toMap().value("kind").toString();
+            return said;
+        };
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Datei\\] Das Dateisystem von"));
+        {
+            QQmlEngine engine;
+            AppContext context(&engine, nullptr, AppSettings::loadForStart());
+            context.settingsStore()->setDarkMode(true);
+            context.settingsStore()->flushPendingSave();
+            QTRY_COMPARE(kinds(context.startupStatus()), QStringList("unguardedFileSystem"));
+            if (windowShown) {
+                context.startupStatus()->beginMinimumDisplay(0);
+                QTRY_VERIFY_WITH_TIMEOUT(context.startupStatus()->unguardedSaid(), StartupStatus::kSaidAfterMs * 3);
+            }
+            context.finishRun();
+        }
+        for (int start = 0; start < 2; ++start) {
+            // Each start a run of its own: the first save finds the file system again.
+            versions.clear();
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Datei\\] Das Dateisystem von"));
+            QQmlEngine engine;
+            AppContext context(&engine, nullptr, AppSettings::loadForStart());
+            QCOMPARE(kinds(context.startupStatus()), !windowShown && start == 0 ? QStringList("unguardedFileSystem")
+                                                                               : QStringList());
+            context.startupStatus()->beginMinimumDisplay(0);
+            context.settingsStore()->setDarkMode(start != 0);
+            context.settingsStore()->flushPendingSave();
+            if (!windowShown && start == 0)
+                QTRY_VERIFY_WITH_TIMEOUT(context.startupStatus()->unguardedSaid(), StartupStatus::kSaidAfterMs * 3);
+            QCoreApplication::processEvents();
+            QCOMPARE(kinds(context.startupStatus()).count("unguardedFileSystem"), !windowShown && start == 0 ? 1 : 0);
+            context.finishRun();
+        }
+        QVERIFY(AppSettings::load().unguardedFileSystemSaid);
+        QCOMPARE(AppSettings::load().unsaidNotices, QList<DataNotice>());
     }
 
     // The module's singletons are the context's own objects, never ones QML builds itself, and a
