@@ -996,8 +996,8 @@ E-mail addresses and your home folder are masked before sending.</translation>
         <translation>KlarVis was ended while it was saving %1, and the file was missing afterwards. KlarVis has put the version from before back in its place: what you changed last before the end is not in it.</translation>
     </message>
     <message>
-        <source>Der Ordner deiner KlarVis-Daten liegt auf einem Dateisystem, auf dem KlarVis deine Listen nicht vor einem anderen Programm schützen kann: Legt ein anderes Programm eine eigene Fassung einer Liste ab, während KlarVis sie speichert, kann sie ohne Hinweis ersetzt werden. Ändere die Dateien in diesem Ordner nicht mit anderen Programmen, solange KlarVis läuft.</source>
-        <translation>The folder of your KlarVis data lies on a file system on which KlarVis cannot protect your lists from another program: if another program puts its own version of a list there while KlarVis is saving it, that version can be replaced without a word. Do not change the files in this folder with other programs while KlarVis is running.</translation>
+        <source>Der Ordner deiner KlarVis-Daten liegt auf einem Dateisystem, auf dem KlarVis deine Listen nicht vor einem anderen Programm schützen kann: Legt ein anderes Programm eine eigene Fassung einer Liste ab, während KlarVis sie speichert, kann diese Fassung ohne Hinweis verloren gehen. Ändere die Dateien in diesem Ordner nicht mit anderen Programmen, solange KlarVis läuft.</source>
+        <translation>The folder of your KlarVis data lies on a file system on which KlarVis cannot protect your lists from another program: if another program puts its own version of a list there while KlarVis is saving it, that version can be lost without a word. Do not change the files in this folder with other programs while KlarVis is running.</translation>
     </message>
     <message>
         <source>Der Ordner:</source>

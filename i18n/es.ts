@@ -996,8 +996,8 @@ Las direcciones de correo y tu carpeta personal se ocultan antes del envío.</tr
         <translation>KlarVis se cerró mientras guardaba %1, y después faltaba el archivo. KlarVis ha vuelto a poner en su sitio la versión anterior: lo último que cambiaste antes del cierre no está en ella.</translation>
     </message>
     <message>
-        <source>Der Ordner deiner KlarVis-Daten liegt auf einem Dateisystem, auf dem KlarVis deine Listen nicht vor einem anderen Programm schützen kann: Legt ein anderes Programm eine eigene Fassung einer Liste ab, während KlarVis sie speichert, kann sie ohne Hinweis ersetzt werden. Ändere die Dateien in diesem Ordner nicht mit anderen Programmen, solange KlarVis läuft.</source>
-        <translation>La carpeta de tus datos de KlarVis está en un sistema de archivos en el que KlarVis no puede proteger tus listas frente a otro programa: si otro programa deja su propia versión de una lista mientras KlarVis la guarda, esa versión puede sustituirse sin aviso. No cambies los archivos de esta carpeta con otros programas mientras KlarVis esté abierto.</translation>
+        <source>Der Ordner deiner KlarVis-Daten liegt auf einem Dateisystem, auf dem KlarVis deine Listen nicht vor einem anderen Programm schützen kann: Legt ein anderes Programm eine eigene Fassung einer Liste ab, während KlarVis sie speichert, kann diese Fassung ohne Hinweis verloren gehen. Ändere die Dateien in diesem Ordner nicht mit anderen Programmen, solange KlarVis läuft.</source>
+        <translation>La carpeta de tus datos de KlarVis está en un sistema de archivos en el que KlarVis no puede proteger tus listas frente a otro programa: si otro programa deja su propia versión de una lista mientras KlarVis la guarda, esa versión puede perderse sin aviso. No cambies los archivos de esta carpeta con otros programas mientras KlarVis esté abierto.</translation>
     </message>
     <message>
         <source>Der Ordner:</source>

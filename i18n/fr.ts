@@ -996,8 +996,8 @@ Les adresses e-mail et ton dossier personnel sont masqués avant l&apos;envoi.</
         <translation>KlarVis a été arrêté pendant qu’il enregistrait %1, et le fichier manquait ensuite. KlarVis a remis la version précédente à sa place : ce que tu avais modifié en dernier avant l’arrêt n’y figure pas.</translation>
     </message>
     <message>
-        <source>Der Ordner deiner KlarVis-Daten liegt auf einem Dateisystem, auf dem KlarVis deine Listen nicht vor einem anderen Programm schützen kann: Legt ein anderes Programm eine eigene Fassung einer Liste ab, während KlarVis sie speichert, kann sie ohne Hinweis ersetzt werden. Ändere die Dateien in diesem Ordner nicht mit anderen Programmen, solange KlarVis läuft.</source>
-        <translation>Le dossier de tes données KlarVis se trouve sur un système de fichiers sur lequel KlarVis ne peut pas protéger tes listes d’un autre programme : si un autre programme y dépose sa propre version d’une liste pendant que KlarVis l’enregistre, cette version peut être remplacée sans avertissement. Ne modifie pas les fichiers de ce dossier avec d’autres programmes tant que KlarVis est ouvert.</translation>
+        <source>Der Ordner deiner KlarVis-Daten liegt auf einem Dateisystem, auf dem KlarVis deine Listen nicht vor einem anderen Programm schützen kann: Legt ein anderes Programm eine eigene Fassung einer Liste ab, während KlarVis sie speichert, kann diese Fassung ohne Hinweis verloren gehen. Ändere die Dateien in diesem Ordner nicht mit anderen Programmen, solange KlarVis läuft.</source>
+        <translation>Le dossier de tes données KlarVis se trouve sur un système de fichiers sur lequel KlarVis ne peut pas protéger tes listes d’un autre programme : si un autre programme y dépose sa propre version d’une liste pendant que KlarVis l’enregistre, cette version peut être perdue sans avertissement. Ne modifie pas les fichiers de ce dossier avec d’autres programmes tant que KlarVis est ouvert.</translation>
     </message>
     <message>
         <source>Der Ordner:</source>

@@ -996,8 +996,8 @@ Gli indirizzi e-mail e la tua cartella utente vengono mascherati prima dell&apos
         <translation>KlarVis è stato chiuso mentre salvava %1, e poi il file mancava. KlarVis ha rimesso al suo posto la versione precedente: ciò che avevi modificato per ultimo prima della chiusura non c’è.</translation>
     </message>
     <message>
-        <source>Der Ordner deiner KlarVis-Daten liegt auf einem Dateisystem, auf dem KlarVis deine Listen nicht vor einem anderen Programm schützen kann: Legt ein anderes Programm eine eigene Fassung einer Liste ab, während KlarVis sie speichert, kann sie ohne Hinweis ersetzt werden. Ändere die Dateien in diesem Ordner nicht mit anderen Programmen, solange KlarVis läuft.</source>
-        <translation>La cartella dei tuoi dati di KlarVis si trova su un file system sul quale KlarVis non può proteggere i tuoi elenchi da un altro programma: se un altro programma vi deposita una propria versione di un elenco mentre KlarVis lo salva, quella versione può essere sostituita senza avviso. Non modificare i file di questa cartella con altri programmi finché KlarVis è aperto.</translation>
+        <source>Der Ordner deiner KlarVis-Daten liegt auf einem Dateisystem, auf dem KlarVis deine Listen nicht vor einem anderen Programm schützen kann: Legt ein anderes Programm eine eigene Fassung einer Liste ab, während KlarVis sie speichert, kann diese Fassung ohne Hinweis verloren gehen. Ändere die Dateien in diesem Ordner nicht mit anderen Programmen, solange KlarVis läuft.</source>
+        <translation>La cartella dei tuoi dati di KlarVis si trova su un file system sul quale KlarVis non può proteggere i tuoi elenchi da un altro programma: se un altro programma vi deposita una propria versione di un elenco mentre KlarVis lo salva, quella versione può andare persa senza avviso. Non modificare i file di questa cartella con altri programmi finché KlarVis è aperto.</translation>
     </message>
     <message>
         <source>Der Ordner:</source>

@@ -72,7 +72,7 @@ Popup {
         // Said once: the file system stays what it is, and the user can only keep other
         // programs away from the lists while KlarVis runs.
         case "unguardedFileSystem":
-            return qsTr("Der Ordner deiner KlarVis-Daten liegt auf einem Dateisystem, auf dem KlarVis deine Listen nicht vor einem anderen Programm schützen kann: Legt ein anderes Programm eine eigene Fassung einer Liste ab, während KlarVis sie speichert, kann sie ohne Hinweis ersetzt werden. Ändere die Dateien in diesem Ordner nicht mit anderen Programmen, solange KlarVis läuft.")
+            return qsTr("Der Ordner deiner KlarVis-Daten liegt auf einem Dateisystem, auf dem KlarVis deine Listen nicht vor einem anderen Programm schützen kann: Legt ein anderes Programm eine eigene Fassung einer Liste ab, während KlarVis sie speichert, kann diese Fassung ohne Hinweis verloren gehen. Ändere die Dateien in diesem Ordner nicht mit anderen Programmen, solange KlarVis läuft.")
         case "entrySetAsideAtRemoval":
             return qsTr("Beim Abschalten von „Presets beim Start wiederherstellen“ lag an der Stelle der Datei deiner Fokus-Presets keine gewöhnliche Datei, sondern eine Verknüpfung oder ein anderer Eintrag. KlarVis hat ihn beiseitegelegt, ohne ihm zu folgen; worauf er zeigt, bleibt unberührt.")
         }
