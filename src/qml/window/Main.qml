@@ -261,6 +261,10 @@ ApplicationWindow {
         }
     }
 
+    // The preset strip while the live view has built it; its buttons and list keep tips away.
+    readonly property FocusPresetOverlay _presetStrip: presetStripLoader.item as FocusPresetOverlay
+    readonly property var _stripTipObstacles: _presetStrip ? _presetStrip.tipObstacles : []
+
     // The window's content below the start notice, less the tips' margins.
     function _tipBounds() {
         return Qt.rect(12, WindowRoom.top + 12, Math.max(0, width - 24), Math.max(0, height - WindowRoom.top - 24))
@@ -270,8 +274,7 @@ ApplicationWindow {
     // side panels, the preset strip's buttons and list and the controls over the picture, the
     // page itself off the live view. Between them lie the picture and the bars' empty parts.
     function pageTipObstacles() {
-        const strip = presetStripLoader.item
-        const rects = topBar.tipObstacles.concat(strip && strip.visible ? strip.tipObstacles : [])
+        const rects = topBar.tipObstacles.concat(_stripTipObstacles)
             .concat([leftPanel, rightPanel, updateBanner, zoomControl, dataNoticeBanner])
             .map(item => ToolTipShape.sceneRect(item, 0))
         // The screenshot button's plate reaches 5 px beyond it.
