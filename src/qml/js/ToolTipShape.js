@@ -171,7 +171,8 @@ function _takesPresses(item) {
         const fills = holder && item.x === 0 && item.y === 0 && item.width === holder.width && item.height === holder.height
         return item.acceptedButtons !== 0 && !(fills && holder.children.length > 1)
     }
-    if (item.pressed !== undefined && item.down !== undefined)
+    // Buttons, boxes and spin boxes go down, sliders and scroll bars have a position.
+    if (item.pressed !== undefined && (item.down !== undefined || item.position !== undefined))
         return true
     if (item.cursorPosition !== undefined && item.readOnly !== undefined)
         return !item.readOnly

@@ -244,9 +244,8 @@ ApplicationWindow {
     }
 
     // The window's attached tool tips are one shared instance: shaped once here, a long tip wraps
-    // at a readable width instead of running across the picture, and no tip takes a click. A tip
-    // of the side panels, the top bar or the drawer shows where it covers none of the controls
-    // around, its text as narrow as the room asks.
+    // at a readable width instead of running across the picture, and no tip takes a click. Each
+    // tip shows where it covers none of the controls around, its text as narrow as the room asks.
     Item {
         id: sharedTipHost
 
@@ -284,16 +283,28 @@ ApplicationWindow {
         return rects.filter(r => r !== null)
     }
 
-    // The room a tip of `owner` shows in: on the page, clear of its controls; from the modal
-    // drawer, clear of the drawer's controls, within it or beside it. Null for the style's place
-    // above the owner.
+    // The room a tip of `owner` shows in: on the live view, clear of its controls; on another
+    // page, clear of the page's and the top bar's controls; from the modal drawer or a modal
+    // dialog, clear of its controls, within it or beside it (nothing behind it takes a click).
     function tipRoomOf(owner) {
         const side = tipSide(owner)
-        if (side === "")
-            return null
-        if (side === "below")
-            return { bounds: _tipBounds(), obstacles: ToolTipShape.controlRects(settingsPanel.contentItem.parent) }
-        return { bounds: _tipBounds(), obstacles: pageTipObstacles() }
+        if (side === "start" || side === "end" || side === "bar")
+            return { bounds: _tipBounds(), obstacles: pageTipObstacles() }
+        const layer = _popupItemOf(owner)
+        if (layer)
+            return { bounds: _tipBounds(), obstacles: ToolTipShape.controlRects(layer) }
+        const rects = topBar.tipObstacles.map(item => ToolTipShape.sceneRect(item, 0))
+        return { bounds: _tipBounds(), obstacles: rects.filter(r => r !== null)
+                                                     .concat(ToolTipShape.controlRects(screenLoader)) }
+    }
+
+    // The item of the popup (drawer, dialog) `item` lies in, or null on the window's page.
+    function _popupItemOf(item) {
+        for (let at = item; at; at = at.parent) {
+            if (at.parent === Overlay.overlay)
+                return at
+        }
+        return null
     }
 
     // Where a tip of `item` shows: "start" or "end" for the side panel it lies in, "bar" in the
@@ -577,6 +588,7 @@ ApplicationWindow {
             objectName: "feedbackDialog"
             parent: window.contentItem
             z: 22
+            tipRoomOf: owner => window.tipRoomOf(owner)
         }
     }
 

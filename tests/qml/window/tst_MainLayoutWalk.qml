@@ -315,15 +315,22 @@ TestCase {
         }
     }
 
-    // The tips the window may show: the shared one of the attached tool tips and those placed
-    // by their owners.
-    function tips(w) {
-        return [ToolTip.toolTip].concat(["stripTip", "shotTip"].map(name => findChild(w, name)).filter(t => t))
+    // The tips the window may show over `item`: the shared one of the attached tool tips, those
+    // placed by their owners and one the item holds itself (a feedback star's).
+    function tips(w, item) {
+        const own = []
+        for (let i = 0; i < item.data.length; ++i) {
+            const o = item.data[i]
+            if (o && o.contentItem !== undefined && o.text !== undefined && o.timeout !== undefined)
+                own.push(o)
+        }
+        return [ToolTip.toolTip].concat(["stripTip", "shotTip"].map(name => findChild(w, name)).filter(t => t), own)
     }
 
     // Whether the pointer resting on `item` may bring up a tip.
     function mayShowTip(item) {
-        return typeof item.tip === "string" || item.objectName === "shotMouse" || item.ToolTip.text !== ""
+        return typeof item.tip === "string" || item.objectName === "shotMouse" || /^star\d$/.test(item.objectName)
+                || item.ToolTip.text !== ""
     }
 
     // Rests the pointer on every control under `root` (within `owners` where given) that has a
@@ -349,7 +356,7 @@ TestCase {
             // The help icons wait 350 ms; a control without a tip just now shows none.
             let tip = null
             for (let waited = 0; waited <= 600 && !tip; waited += 20) {
-                tip = tips(w).find(t => t.visible && t.parent === item && t.text !== "") ?? null
+                tip = tips(w, item).find(t => t.visible && t.parent === item && t.text !== "") ?? null
                 if (!tip)
                     wait(20)
             }
@@ -442,6 +449,48 @@ TestCase {
         left.currentTab = data.tab
         const owners = ["leftPanel", "rightPanel"].map(name => Helpers.part(testCase, w, name))
         expectTipsClear(w, "side panels, " + data.tag, null, owners)
+    }
+
+    // The telescope sheet being filled in, in both themes: the "+" beside the type and the
+    // corrector lists shows its tip clear of the fields around it.
+    function test_telescopePageTips_data() {
+        return themes.map(([theme, dark]) => ({ tag: theme, dark: dark }))
+    }
+
+    function test_telescopePageTips(data) {
+        Settings.darkMode = data.dark
+        showNotices(data.tag)
+        const w = openMain("de")
+        w.newTelescope()
+        compare(w.page, "telescope")
+        // The user scrolls the lists into view in a low window, once the sheet has come to rest.
+        settle(w)
+        const flick = Helpers.part(testCase, w, "flick")
+        const plus = Helpers.part(testCase, Helpers.part(testCase, w, "kindField"), "addButton")
+        const inView = () => {
+            const at = plus.mapToItem(flick, 0, 0)
+            return at.y >= 0 && at.y + plus.height <= flick.height
+        }
+        flick.contentY = Math.max(0, Math.min(flick.contentHeight - flick.height,
+                                              flick.contentY + plus.mapToItem(flick, 0, 0).y - flick.height / 2))
+        verify(inView(), "the type list's \"+\" scrolls into view")
+        expectTipsClear(w, "telescope page, " + data.tag, null, [Helpers.part(testCase, w, "screenLoader")])
+    }
+
+    // The feedback dialog's stars in both themes: each star's tip shows clear of the other stars
+    // and the dialog's fields.
+    function test_dialogTips_data() {
+        return themes.map(([theme, dark]) => ({ tag: theme, dark: dark }))
+    }
+
+    function test_dialogTips(data) {
+        Settings.darkMode = data.dark
+        showNotices(data.tag)
+        const w = openMain("de")
+        w.openFeedback()
+        const dialog = Helpers.part(testCase, w, "feedbackDialog")
+        tryCompare(dialog, "opened", true)
+        expectTipsClear(w, "feedback dialog, " + data.tag, dialog.contentItem.parent)
     }
 
     // The drawer's check boxes and buttons in both themes: their tips show below the drawer where
