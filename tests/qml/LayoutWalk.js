@@ -1,5 +1,5 @@
 .pragma library
-.import "../../src/qml/js/ToolTipShape.js" as ToolTipShape
+.import "qrc:/qt/qml/KlarVis/js/ToolTipShape.js" as ToolTipShape
 
 // Walks a window's item tree for what takes the pointer's presses, and finds where two such
 // controls lie over each other where the user sees both: a click aimed at the one beneath

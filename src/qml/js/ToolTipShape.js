@@ -84,12 +84,12 @@ function _distance(a, b) {
     return Math.hypot(dx, dy)
 }
 
-// Where a tip shows that lies over none of `obstacles` (scene rects of what takes clicks there),
-// within `bounds`, `gap` clear of each, as near to its `owner` (scene rect) as it can: for each
-// of `sizes` ({ textWidth, width, height }, preferred first) the places beside, above and below
-// the owner and along the obstacles' edges are tried; the nearest wins, and of equally near ones
-// the size preferred. The scene's x and y with the text width taken, or null where no size fits
-// anywhere.
+// Where a tip shows that lies over none of `obstacles` (scene rects of what takes clicks there)
+// nor over its `owner` (scene rect), within `bounds`, `gap` clear of each, as near to its owner
+// as it can: for each of `sizes` ({ textWidth, width, height }, preferred first) the places
+// beside, above and below the owner and along the obstacles' edges are tried; the nearest wins,
+// and of equally near ones the size preferred. The scene's x and y with the text width taken, or
+// null where no size fits anywhere.
 function freeSpot(bounds, obstacles, owner, sizes, gap) {
     const right = bounds.x + bounds.width
     const bottom = bounds.y + bounds.height
@@ -117,7 +117,8 @@ function freeSpot(bounds, obstacles, owner, sizes, gap) {
                 if (best && distance >= best.distance)
                     continue
                 const clear = { x: x - gap / 2, y: y - gap / 2, width: w + gap, height: h + gap }
-                if (obstacles.some(o => _meets(clear, o)))
+                // Nor over its owner: the tip explains what stays in sight.
+                if (_meets(clear, owner) || obstacles.some(o => _meets(clear, o)))
                     continue
                 best = { x: x, y: y, width: w, height: h, textWidth: size.textWidth, distance: distance }
             }

@@ -5,7 +5,7 @@ import QtTest
 import KlarVis
 import "../TestHelpers.js" as Helpers
 import "../LayoutWalk.js" as LayoutWalk
-import "../../../src/qml/js/ToolTipShape.js" as ToolTipShape
+import "qrc:/qt/qml/KlarVis/js/ToolTipShape.js" as ToolTipShape
 
 // The real main window as large as the screen leaves it (this file runs with an 800 x 600, a
 // 1024 x 600 and a 1920 x 1080 screen, see tests/CMakeLists.txt), in every language: no two
