@@ -14,9 +14,6 @@ ToolTip {
     // Where given, the room the window leaves the tip, as `ToolTipShape.placeFree` takes it: the
     // tip then finds its own place there, clear of every control, and the owner's place is unused.
     property var roomOf: null
-    // Whether its owner found it a place that covers no control; without one it lies over some,
-    // taking no click there.
-    readonly property bool hasRoom: textRoom >= Math.min(implicitContentWidth, leastTextWidth)
     readonly property real leastTextWidth: 160
 
     contentWidth: Math.min(implicitContentWidth, ToolTipShape.readableWidth, Math.max(leastTextWidth, textRoom))
