@@ -1,4 +1,5 @@
 .pragma library
+.import "qrc:/qt/qml/KlarVis/js/ToolTipShape.js" as ToolTipShape
 
 // Walks a window's item tree for what takes the pointer's presses, and finds where two such
 // controls lie over each other where the user sees both: a click aimed at the one beneath
@@ -258,15 +259,43 @@ function places(root, windowRect) {
     return collect(root, windowRect).controls
 }
 
+// A press catcher laid over the whole of the bar or panel holding it, beneath what that holds
+// (the top bar's, a side panel's): it keeps presses from the picture, and no one aims at it.
+function isGround(item) {
+    const holder = item.parent
+    if (!holder || !isMouseArea(item) || Math.abs(item.x) >= 0.5 || Math.abs(item.y) >= 0.5 || Math.abs(item.width - holder.width) >= 0.5
+            || Math.abs(item.height - holder.height) >= 0.5)
+        return false
+    const children = holder.children
+    for (let i = 0; i < children.length; ++i) {
+        if (children[i] !== item && children[i].visible)
+            return true
+    }
+    return false
+}
+
+// A place the window's controls under `root` leave a tip of `owner` within `bounds`, where it
+// lies over none of them, at any of the tip's `sizes` (ToolTipShape.sizesOf), or null: the
+// controls that hold others beneath them (the picture, a page, a bar) count as free.
+function roomFor(root, windowRect, owner, sizes, bounds) {
+    const controls = collect(root, windowRect).controls
+        .filter(c => c.item !== owner && !isAncestor(c.item, owner) && !isAncestor(owner, c.item) && !isGround(c.item))
+    const obstacles = controls.filter(c => !controls.some(d => d !== c && contains(c.rect, d.rect)))
+        .map(c => c.rect)
+    return ToolTipShape.freeSpot(bounds, obstacles, sceneRect(owner), sizes, 8)
+}
+
 // The controls a shown tip lies over where the user sees them: any but the one it belongs to
-// (with what holds it and what it holds) and those it lies wholly inside (the picture, a page
-// that scrolls beneath it). One text per control, empty where it covers none.
+// (with what holds it and what it holds), a bar's or panel's press catcher, a page that scrolls
+// (what it holds counts on its own), and those it lies wholly inside (the picture). One text per
+// control, empty where it covers none.
 function tipOverlaps(root, windowRect, tipItem, owner) {
     const tipRect = intersect(sceneRect(tipItem), windowRect)
     const found = collect(root, windowRect)
     const faults = []
     for (const c of found.controls) {
-        if (c.item === owner || isAncestor(c.item, owner) || isAncestor(owner, c.item))
+        if (c.item === owner || isAncestor(c.item, owner) || isAncestor(owner, c.item) || isGround(c.item)
+                || c.kind === "Flickable")
             continue
         const r = intersect(tipRect, c.rect)
         if (r.width < 1 || r.height < 1 || contains(c.rect, tipRect))

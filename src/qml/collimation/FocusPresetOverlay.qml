@@ -32,6 +32,12 @@ Item {
     property real tipRoomWidth: Infinity
     property real tipWideRoomWidth: tipRoomWidth
     property real tipWideRoomTop: 0
+    // Where given, the room its tips find their place in, clear of every control of the window
+    // (see PlacedToolTip.roomOf); the rooms above are then unused.
+    property var tipRoomOf: null
+    // What a tip keeps clear of: the buttons, the naming field and the list, not the picture
+    // beside the buttons.
+    readonly property var tipObstacles: [headerRow, namingField, presetBox]
 
     // The chips follow this copy, after an open rename has been closed: a changed list may hold
     // another preset at the renamed index, and Enter must never rename that one.
@@ -172,6 +178,7 @@ Item {
                                         - _ownerAt.y)
                            : 0
         textRoom: (_wide ? strip.tipWideRoomWidth : strip.tipRoomWidth) - _left - _pads
+        roomOf: strip.tipRoomOf
     }
 
     // The fonts of a chip's name and value, for measuring chips that are not built.

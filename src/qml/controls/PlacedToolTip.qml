@@ -11,12 +11,21 @@ ToolTip {
     // The widest text the owner's room takes beside it. A room narrower than a few words is not
     // taken: the tip keeps that width and lies over what is beside the room, taking no click there.
     property real textRoom: ToolTipShape.readableWidth
-    // Whether its owner found it a place that covers no control; without one it lies over some,
-    // taking no click there.
-    readonly property bool hasRoom: textRoom >= Math.min(implicitContentWidth, leastTextWidth)
+    // Where given, the room the window leaves the tip, as `ToolTipShape.placeFree` takes it: the
+    // tip then finds its own place there, clear of every control, and the owner's place is unused.
+    property var roomOf: null
     readonly property real leastTextWidth: 160
 
     contentWidth: Math.min(implicitContentWidth, ToolTipShape.readableWidth, Math.max(leastTextWidth, textRoom))
 
-    Component.onCompleted: ToolTipShape.passive(tip)
+    Component.onCompleted: {
+        ToolTipShape.passive(tip)
+        if (roomOf)
+            ToolTipShape.placeFree(tip, owner => tip.roomOf(owner), textMetrics)
+    }
+
+    FontMetrics {
+        id: textMetrics
+        font: tip.font
+    }
 }

@@ -11,6 +11,8 @@ FramedDialog {
     id: dialog
 
     property int rating: 0
+    // Where given, the room the stars' tips find their place in (see PlacedToolTip.roomOf).
+    property var tipRoomOf: null
     readonly property int commentMaxLen: 4000
     readonly property color accentColor: Theme.successDeep
     readonly property color errorColor: Theme.error
@@ -142,6 +144,7 @@ FramedDialog {
                         z: PopupLayers.transientZ
                         text: dialog.starName(star.index)
                         visible: star.hovered && Settings.showTooltips
+                        roomOf: dialog.tipRoomOf
                     }
                 }
             }

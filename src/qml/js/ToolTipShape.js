@@ -38,55 +38,187 @@ function shape(tip) {
     passive(tip)
 }
 
-// The least text width a tip takes beside its control; a narrower room is not taken.
-var leastTextWidth = 160
+// The text widths a tip tries, in this order of preference: the readable width, then narrower
+// ones (more lines, the narrowest still a few words a line), and last a long line or two for a
+// low room, such as the empty part of the top bar.
+var textWidths = [360, 300, 240, 200, 170, 150, 130, 480, 600, 720]
 
-// The text width a tip takes in the free `room` at its `side`, or null where there is none.
-function textWidthIn(room, side, pads) {
-    if (!room || (side !== "start" && side !== "end" && side !== "below") || room.width - pads < leastTextWidth)
-        return null
-    return room.width - pads
-}
-
-// Where a tip `size` big shows in the free `room` (scene rect), at its `side` ("start" or "end")
-// and level with its owner at scene rect `owner`, or ("below") at the room's top under the owner: the scene's x and y, or null where the room is
-// narrower than the least text width (`pads` is the tip's horizontal padding) or lower than the
-// tip.
-function spotIn(room, side, owner, size, pads) {
-    if (textWidthIn(room, side, pads) === null || room.height < size.height)
-        return null
-    const width = Math.min(size.width, room.width)
-    if (side === "below") {
-        const under = owner.x + (owner.width - width) / 2
-        return { x: Math.round(Math.max(room.x, Math.min(room.x + room.width - width, under))), y: Math.round(room.y) }
+// The lines `text` takes at `width` when wrapped at word boundaries (a word wider than the line
+// is broken anywhere), with `advance(string)` the text's width in the tip's font.
+function lineCount(text, width, advance) {
+    let lines = 0
+    for (const paragraph of String(text).split("\n")) {
+        ++lines
+        let line = ""
+        for (const word of paragraph.split(" ")) {
+            const next = line === "" ? word : line + " " + word
+            if (advance(next) <= width) {
+                line = next
+                continue
+            }
+            if (line !== "")
+                ++lines
+            // A word wider than the line fills lines of its own.
+            let rest = word
+            while (advance(rest) > width && rest.length > 1) {
+                let cut = rest.length - 1
+                while (cut > 1 && advance(rest.slice(0, cut)) > width)
+                    --cut
+                rest = rest.slice(cut)
+                ++lines
+            }
+            line = rest
+        }
     }
-    const x = side === "start" ? room.x : room.x + room.width - width
-    const level = owner.y + (owner.height - size.height) / 2
-    const y = Math.max(room.y, Math.min(room.y + room.height - size.height, level))
-    return { x: Math.round(x), y: Math.round(y) }
+    return lines
 }
 
-// Lets the shared tip show, for an owner `sideOf(owner)` places in a side panel or the drawer,
-// in the free `roomOf(side)` beside that panel or below the drawer instead of above the owner,
-// where it would cover the row above.
-// Elsewhere it keeps the style's place, centred above its owner.
-function placeBeside(tip, sideOf, roomOf) {
+function _meets(a, b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height
+}
+
+// How far rect `a` lies from rect `b` (0 where they touch or meet).
+function _distance(a, b) {
+    const dx = Math.max(0, b.x - (a.x + a.width), a.x - (b.x + b.width))
+    const dy = Math.max(0, b.y - (a.y + a.height), a.y - (b.y + b.height))
+    return Math.hypot(dx, dy)
+}
+
+// Where a tip shows that lies over none of `obstacles` (scene rects of what takes clicks there)
+// nor over its `owner` (scene rect), within `bounds`, `gap` clear of each, as near to its owner
+// as it can: for each of `sizes` ({ textWidth, width, height }, preferred first) the places
+// beside, above and below the owner and along the obstacles' edges are tried; the nearest wins,
+// and of equally near ones the size preferred. The scene's x and y with the text width taken, or
+// null where no size fits anywhere.
+function freeSpot(bounds, obstacles, owner, sizes, gap) {
+    const right = bounds.x + bounds.width
+    const bottom = bounds.y + bounds.height
+    let best = null
+    for (let index = 0; index < sizes.length; ++index) {
+        const size = sizes[index]
+        const w = size.width
+        const h = size.height
+        if (w > bounds.width || h > bounds.height)
+            continue
+        const xs = [owner.x + (owner.width - w) / 2, owner.x + owner.width + gap, owner.x - gap - w,
+                    owner.x, owner.x + owner.width - w, bounds.x, right - w]
+        const ys = [owner.y + (owner.height - h) / 2, owner.y + owner.height + gap, owner.y - gap - h,
+                    bounds.y, bottom - h]
+        for (const o of obstacles) {
+            xs.push(o.x + o.width + gap, o.x - gap - w)
+            ys.push(o.y + o.height + gap, o.y - gap - h)
+        }
+        for (const x0 of xs) {
+            const x = Math.round(Math.max(bounds.x, Math.min(right - w, x0)))
+            for (const y0 of ys) {
+                const y = Math.round(Math.max(bounds.y, Math.min(bottom - h, y0)))
+                const spot = { x: x, y: y, width: w, height: h }
+                const distance = _distance(spot, owner)
+                if (best && distance >= best.distance)
+                    continue
+                const clear = { x: x - gap / 2, y: y - gap / 2, width: w + gap, height: h + gap }
+                // Nor over its owner: the tip explains what stays in sight.
+                if (_meets(clear, owner) || obstacles.some(o => _meets(clear, o)))
+                    continue
+                best = { x: x, y: y, width: w, height: h, textWidth: size.textWidth, distance: distance }
+            }
+        }
+    }
+    return best
+}
+
+// The scene rect of `item` (an item or a popup), `grow` px larger on every side; null for one
+// not shown.
+function sceneRect(item, grow) {
+    if (item && typeof item.mapToItem !== "function")
+        item = item.contentItem ? item.contentItem.parent : null
+    if (!item || !item.visible || item.width <= 0 || item.height <= 0)
+        return null
+    const at = item.mapToItem(null, 0, 0)
+    const g = grow ?? 0
+    return Qt.rect(at.x - g, at.y - g, item.width + 2 * g, item.height + 2 * g)
+}
+
+// The sizes `tip` may take, at each of the text widths in turn ({ textWidth, width, height }),
+// its text measured with `metrics` (a FontMetrics in the tip's font).
+function sizesOf(tip, metrics) {
+    const pads = tip.leftPadding + tip.rightPadding
+    const least = tip.implicitBackgroundHeight + tip.topInset + tip.bottomInset
+    const whole = Math.ceil(Math.max(...String(tip.text).split("\n").map(t => metrics.advanceWidth(t))))
+    const sizes = []
+    for (const width of textWidths) {
+        // A short text keeps its own width.
+        const textWidth = Math.min(width, whole)
+        if (sizes.some(size => size.textWidth === textWidth))
+            continue
+        // A pixel to spare: the tip's text lays its lines out a shade wider than measured, and
+        // each line at whole pixels. A tip taller than its place would be turned to the other
+        // side of its owner by the popup's own placement.
+        const lines = lineCount(tip.text, textWidth - 1, t => metrics.advanceWidth(t))
+        const lineHeight = Math.ceil(Math.max(metrics.lineSpacing, metrics.height))
+        sizes.push({ textWidth: textWidth, width: textWidth + pads,
+                     height: Math.max(least, lines * lineHeight + tip.topPadding + tip.bottomPadding + 4) })
+    }
+    return sizes
+}
+
+// Whether `item` takes presses itself: a button, box, slider or field, an editable text or a
+// mouse area. A press catcher that fills the item holding it, beneath what that holds, is not
+// one: no one aims at it. (A handler's owner is not seen: its data is no property a binding may
+// follow, so a bar whose links are handlers names them itself.)
+function _takesPresses(item) {
+    if (item.preventStealing !== undefined && item.acceptedButtons !== undefined) {
+        const holder = item.parent
+        const fills = holder && item.x === 0 && item.y === 0 && item.width === holder.width && item.height === holder.height
+        return item.acceptedButtons !== 0 && !(fills && holder.children.length > 1)
+    }
+    // Buttons, boxes and spin boxes go down, sliders and scroll bars have a position.
+    if (item.pressed !== undefined && (item.down !== undefined || item.position !== undefined))
+        return true
+    if (item.cursorPosition !== undefined && item.readOnly !== undefined)
+        return !item.readOnly
+    return false
+}
+
+// The scene rects of the controls shown under `root` that take presses.
+function controlRects(root) {
+    const rects = []
+    const visit = item => {
+        if (!item.visible || !item.enabled || item.opacity <= 0.001)
+            return
+        if (item !== root && _takesPresses(item)) {
+            const r = sceneRect(item, 0)
+            if (r)
+                rects.push(r)
+            return
+        }
+        const children = item.children
+        for (let i = 0; i < children.length; ++i)
+            visit(children[i])
+    }
+    visit(root)
+    return rects
+}
+
+// Lets `tip` show where it covers none of the controls around its owner: `roomOf(owner)` gives
+// the free `bounds` and the `obstacles` (scene rects) there, or null where the tip keeps the
+// style's place above its owner. The text wraps as narrow as the room asks; `metrics` (a
+// FontMetrics in the tip's font) measures it.
+function placeFree(tip, roomOf, metrics) {
     if (!tip)
         return
     const spot = () => {
         const owner = tip.parent
-        if (!owner || !tip.visible)
+        if (!owner || !tip.visible || tip.text === "")
             return null
-        const at = owner.mapToItem(null, 0, 0)
-        const side = sideOf(owner)
-        return spotIn(roomOf(side), side, Qt.rect(at.x, at.y, owner.width, owner.height),
-                      Qt.size(tip.implicitWidth, tip.implicitHeight), tip.leftPadding + tip.rightPadding)
+        const room = roomOf(owner)
+        if (!room)
+            return null
+        return freeSpot(room.bounds, room.obstacles, sceneRect(owner, 0), sizesOf(tip, metrics), 8)
     }
-    // The width follows the room alone: the place follows the size.
     tip.contentWidth = Qt.binding(() => {
-        const room = tip.parent && tip.visible
-            ? textWidthIn(roomOf(sideOf(tip.parent)), sideOf(tip.parent), tip.leftPadding + tip.rightPadding) : null
-        return Math.min(tip.implicitContentWidth, readableWidth, room ?? Infinity)
+        const s = spot()
+        return Math.min(tip.implicitContentWidth, s ? s.textWidth : readableWidth)
     })
     tip.x = Qt.binding(() => {
         const s = spot()

@@ -182,6 +182,8 @@ Item {
             flat: true
             text: "+"
             font.pixelSize: 16
+            // Its tip follows the pointer, wherever the platform turns hover effects off.
+            hoverEnabled: true
             ToolTip.visible: hovered
             ToolTip.delay: 400
             ToolTip.text: root.addTitle

@@ -259,6 +259,8 @@ FramedDialog {
                 flat: true
                 text: "↺"
                 font.pixelSize: 15
+                // Its tip follows the pointer, wherever the platform turns hover effects off.
+                hoverEnabled: true
                 ToolTip.visible: hovered
                 ToolTip.delay: 400
                 ToolTip.text: qsTr("Nach links drehen")
@@ -271,6 +273,8 @@ FramedDialog {
                 flat: true
                 text: "↻"
                 font.pixelSize: 15
+                // Its tip follows the pointer, wherever the platform turns hover effects off.
+                hoverEnabled: true
                 ToolTip.visible: hovered
                 ToolTip.delay: 400
                 ToolTip.text: qsTr("Nach rechts drehen")

@@ -244,45 +244,79 @@ ApplicationWindow {
     }
 
     // The window's attached tool tips are one shared instance: shaped once here, a long tip wraps
-    // at a readable width instead of running across the picture, and no tip takes a click. A side
-    // panel's tip shows beside the panel, over the picture.
+    // at a readable width instead of running across the picture, and no tip takes a click. Each
+    // tip shows where it covers none of the controls around, its text as narrow as the room asks.
     Item {
+        id: sharedTipHost
+
         Component.onCompleted: {
             ToolTipShape.shape(ToolTip.toolTip)
-            ToolTipShape.placeBeside(ToolTip.toolTip, item => window.tipSide(item),
-                                     side => side === "below" ? window.drawerTipRoom : window.tipRoom)
+            ToolTipShape.placeFree(ToolTip.toolTip, owner => window.tipRoomOf(owner), sharedTipMetrics)
+        }
+
+        FontMetrics {
+            id: sharedTipMetrics
+            font: sharedTipHost.ToolTip.toolTip.font
         }
     }
 
-    // The part of the live picture no control lies on: right of the preset strip, below the
-    // screenshot button, above the zoom bar, between the side panels. Empty off the live view.
-    readonly property rect tipRoom: {
+    // The preset strip while the live view has built it; its buttons and list keep tips away.
+    readonly property FocusPresetOverlay _presetStrip: presetStripLoader.item as FocusPresetOverlay
+    readonly property var _stripTipObstacles: _presetStrip ? _presetStrip.tipObstacles : []
+
+    // The window's content below the start notice, less the tips' margins.
+    function _tipBounds() {
+        return Qt.rect(12, WindowRoom.top + 12, Math.max(0, width - 24), Math.max(0, height - WindowRoom.top - 24))
+    }
+
+    // What takes clicks on the page in front (scene rects): the top bar's links and button, the
+    // side panels, the preset strip's buttons and list and the controls over the picture, the
+    // page itself off the live view. Between them lie the picture and the bars' empty parts.
+    function pageTipObstacles() {
+        const rects = topBar.tipObstacles.concat(_stripTipObstacles)
+            .concat([leftPanel, rightPanel, updateBanner, zoomControl, dataNoticeBanner])
+            .map(item => ToolTipShape.sceneRect(item, 0))
+        // The screenshot button's plate reaches 5 px beyond it.
+        rects.push(ToolTipShape.sceneRect(screenshotButton, 5))
         if (page !== "collimation")
-            return Qt.rect(0, 0, 0, 0)
-        const strip = presetStripLoader.item
-        const left = strip && strip.visible ? presetStripLoader.x + strip.width
-                                            : leftPanel.x + leftPanel.width
-        const top = screenshotButton.visible ? screenshotButton.y + screenshotButton.height + 5
-                                             : topBar.y + topBar.height
-        const bottom = zoomControl.visible ? zoomControl.y : footerBar.y
-        return Qt.rect(left + 12, top + 12, Math.max(0, rightPanel.x - 12 - left - 12),
-                       Math.max(0, bottom - 12 - top - 12))
+            rects.push(ToolTipShape.sceneRect(screenLoader.item, 0))
+        return rects.filter(r => r !== null)
     }
 
-    // The window below the settings drawer, over which the drawer's tips show.
-    readonly property rect drawerTipRoom: {
-        const top = settingsPanel.y + settingsPanel.height + 12
-        return Qt.rect(12, top, Math.max(0, width - 24), Math.max(0, height - 12 - top))
+    // The room a tip of `owner` shows in: on the live view, clear of its controls; on another
+    // page, clear of the page's and the top bar's controls; from the modal drawer or a modal
+    // dialog, clear of its controls, within it or beside it (nothing behind it takes a click).
+    function tipRoomOf(owner) {
+        const side = tipSide(owner)
+        if (side === "start" || side === "end" || side === "bar")
+            return { bounds: _tipBounds(), obstacles: pageTipObstacles() }
+        const layer = _popupItemOf(owner)
+        if (layer)
+            return { bounds: _tipBounds(), obstacles: ToolTipShape.controlRects(layer) }
+        const rects = topBar.tipObstacles.map(item => ToolTipShape.sceneRect(item, 0))
+        return { bounds: _tipBounds(), obstacles: rects.filter(r => r !== null)
+                                                     .concat(ToolTipShape.controlRects(screenLoader)) }
     }
 
-    // Where a tip of `item` shows: at the side of `tipRoom` of the panel it lies in, or below the
-    // drawer.
+    // The item of the popup (drawer, dialog) `item` lies in, or null on the window's page.
+    function _popupItemOf(item) {
+        for (let at = item; at; at = at.parent) {
+            if (at.parent === Overlay.overlay)
+                return at
+        }
+        return null
+    }
+
+    // Where a tip of `item` shows: "start" or "end" for the side panel it lies in, "bar" in the
+    // top bar, "below" in the drawer, "" elsewhere.
     function tipSide(item) {
         for (let at = item; at; at = at.parent) {
             if (at === leftPanel)
                 return "start"
             if (at === rightPanel)
                 return "end"
+            if (at === topBar)
+                return "bar"
             if (at === settingsPanel.contentItem)
                 return "below"
         }
@@ -399,11 +433,8 @@ ApplicationWindow {
             // left, and its names are elided in the width left.
             maximumWidth: rightPanel.x - 12 - presetStripLoader.x
             maximumHeight: zoomControl.y - 12 - presetStripLoader.y
-            // Its tips show at its right, short of the screenshot button's plate, and below that
-            // plate up to the picture's edge.
-            tipRoomWidth: screenshotButton.x - 5 - 12 - presetStripLoader.x
-            tipWideRoomWidth: rightPanel.x - 12 - presetStripLoader.x
-            tipWideRoomTop: screenshotButton.y + screenshotButton.height + 5 + 8 - presetStripLoader.y
+            // Its tips show clear of every control of the page.
+            tipRoomOf: owner => ({ bounds: window._tipBounds(), obstacles: window.pageTipObstacles() })
             visible: Collimation.running
         }
     }
@@ -437,8 +468,7 @@ ApplicationWindow {
         anchors.rightMargin: 12
         running: collimationView.running
         captureArea: collimationView.captureArea
-        // Its tip ends short of the preset strip.
-        tipRoomWidth: x + width - 12 - presetStripLoader.x - presetStripLoader.width
+        tipRoomOf: owner => ({ bounds: window._tipBounds(), obstacles: window.pageTipObstacles() })
         onFailed: screenshotHintToast.show()
     }
 
@@ -558,6 +588,7 @@ ApplicationWindow {
             objectName: "feedbackDialog"
             parent: window.contentItem
             z: 22
+            tipRoomOf: owner => window.tipRoomOf(owner)
         }
     }
 

@@ -11,9 +11,8 @@ Item {
     // The item a screenshot with markings grabs.
     property Item captureArea: null
     property bool running: Collimation.running
-    // How wide its tip may be, leftwards from the button's right edge, without reaching what lies
-    // to its left.
-    property real tipRoomWidth: Infinity
+    // The room its tip shows in (see PlacedToolTip.roomOf); without one it shows below the button.
+    property var tipRoomOf: null
     readonly property bool flashing: screenshotFlash.running
 
     signal failed()
@@ -90,8 +89,8 @@ Item {
         onClicked: screenshotButton.takeScreenshot()
     }
 
-    // Below the button, ending at its right edge, over the picture: above it the tip would lie
-    // over the top bar's settings link and camera status, which its text sends the user to.
+    // Clear of every control around: above the button it would lie over the top bar's settings
+    // link and camera status, which its text sends the user to.
     PlacedToolTip {
         objectName: "shotTip"
         parent: shotMouse
@@ -99,6 +98,6 @@ Item {
         text: screenshotButton.tooltipText()
         x: shotMouse.width - width
         y: shotMouse.height + 5 + 8
-        textRoom: screenshotButton.tipRoomWidth - leftPadding - rightPadding
+        roomOf: screenshotButton.tipRoomOf
     }
 }

@@ -106,6 +106,9 @@ Rectangle {
         return Math.max(0, Math.min(statusMostWidth, Math.floor(width)))
     }
 
+    // What the user clicks in the bar, which a tip keeps clear of.
+    readonly property var tipObstacles: [breadcrumb, settingsLink, startStopButton]
+
     height: 90
     color: Theme.topBarBg
 

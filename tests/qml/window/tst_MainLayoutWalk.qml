@@ -5,6 +5,7 @@ import QtTest
 import KlarVis
 import "../TestHelpers.js" as Helpers
 import "../LayoutWalk.js" as LayoutWalk
+import "qrc:/qt/qml/KlarVis/js/ToolTipShape.js" as ToolTipShape
 
 // The real main window as large as the screen leaves it (this file runs with an 800 x 600, a
 // 1024 x 600 and a 1920 x 1080 screen, see tests/CMakeLists.txt), in every language: no two
@@ -26,6 +27,11 @@ TestCase {
 
     readonly property var languages: ["de", "en", "es", "fr", "it"]
     property var createdProfiles: []
+
+    // Measures a tip's text in its font, for the sizes it may take.
+    FontMetrics {
+        id: tipMetrics
+    }
 
     function initTestCase() {
         tryCompare(Startup, "ready", true, 15000 * testTimeoutFactor)
@@ -309,15 +315,22 @@ TestCase {
         }
     }
 
-    // The tips the window may show: the shared one of the attached tool tips and those placed
-    // by their owners.
-    function tips(w) {
-        return [ToolTip.toolTip].concat(["stripTip", "shotTip"].map(name => findChild(w, name)).filter(t => t))
+    // The tips the window may show over `item`: the shared one of the attached tool tips, those
+    // placed by their owners and one the item holds itself (a feedback star's).
+    function tips(w, item) {
+        const own = []
+        for (let i = 0; i < item.data.length; ++i) {
+            const o = item.data[i]
+            if (o && o.contentItem !== undefined && o.text !== undefined && o.timeout !== undefined)
+                own.push(o)
+        }
+        return [ToolTip.toolTip].concat(["stripTip", "shotTip"].map(name => findChild(w, name)).filter(t => t), own)
     }
 
     // Whether the pointer resting on `item` may bring up a tip.
     function mayShowTip(item) {
-        return typeof item.tip === "string" || item.objectName === "shotMouse" || item.ToolTip.text !== ""
+        return typeof item.tip === "string" || item.objectName === "shotMouse" || /^star\d$/.test(item.objectName)
+                || item.ToolTip.text !== ""
     }
 
     // Rests the pointer on every control under `root` (within `owners` where given) that has a
@@ -343,7 +356,7 @@ TestCase {
             // The help icons wait 350 ms; a control without a tip just now shows none.
             let tip = null
             for (let waited = 0; waited <= 600 && !tip; waited += 20) {
-                tip = tips(w).find(t => t.visible && t.parent === item && t.text !== "") ?? null
+                tip = tips(w, item).find(t => t.visible && t.parent === item && t.text !== "") ?? null
                 if (!tip)
                     wait(20)
             }
@@ -351,24 +364,29 @@ TestCase {
                 continue
             ++shown
             const tipItem = tip.contentItem.parent
-            // A tip for which the window has no free room may lie over a control, but never
-            // takes its click.
-            const side = tip === ToolTip.toolTip ? w.tipSide(item) : ""
-            if (tip.hasRoom === false
-                    || ((side === "start" || side === "end") && w.tipRoom.width - tip.leftPadding - tip.rightPadding < 160)
-                    || (side === "below" && w.drawerTipRoom.height < tip.height)) {
-                ++cramped
-                if (tipItem.contains(Qt.point(tipItem.width / 2, tipItem.height / 2)))
-                    faults.push("the tip of " + LayoutWalk.describe(item) + " takes a click")
+            // No tip takes a click, wherever it lies.
+            if (tipItem.contains(Qt.point(tipItem.width / 2, tipItem.height / 2)))
+                faults.push("the tip of " + LayoutWalk.describe(item) + " takes a click")
+            const covered = LayoutWalk.tipOverlaps(scene, windowRect(w), tipItem, item)
+            if (covered.length === 0)
                 continue
+            // Only where the window's controls leave no place for the tip at any of its sizes
+            // may it lie over some (a long help text in the smallest window).
+            tipMetrics.font = tip.font
+            const bounds = { x: 12, y: WindowRoom.top + 12, width: w.width - 24, height: w.height - WindowRoom.top - 24 }
+            const room = LayoutWalk.roomFor(scene, windowRect(w), item, ToolTipShape.sizesOf(tip, tipMetrics), bounds)
+            if (room) {
+                for (const fault of covered)
+                    faults.push(fault + ", though it has room at " + LayoutWalk.text(room))
+            } else {
+                ++cramped
+                console.info(where + ": no room anywhere for the tip of " + LayoutWalk.describe(item) + " (\"" + tip.text + "\")")
             }
-            for (const fault of LayoutWalk.tipOverlaps(scene, windowRect(w), tipItem, item))
-                faults.push(fault)
         }
         for (const fault of faults)
             console.info(where + ": " + fault)
         verify(shown > 0, where + ": no tip came up")
-        console.info(where + ": " + shown + " tips, " + cramped + " without free room")
+        console.info(where + ": " + shown + " tips, " + cramped + " without room anywhere")
         verify(faults.length === 0, where + " at " + w.width + " × " + w.height + ":\n  " + faults.join("\n  "))
     }
 
@@ -431,6 +449,48 @@ TestCase {
         left.currentTab = data.tab
         const owners = ["leftPanel", "rightPanel"].map(name => Helpers.part(testCase, w, name))
         expectTipsClear(w, "side panels, " + data.tag, null, owners)
+    }
+
+    // The telescope sheet being filled in, in both themes: the "+" beside the type and the
+    // corrector lists shows its tip clear of the fields around it.
+    function test_telescopePageTips_data() {
+        return themes.map(([theme, dark]) => ({ tag: theme, dark: dark }))
+    }
+
+    function test_telescopePageTips(data) {
+        Settings.darkMode = data.dark
+        showNotices(data.tag)
+        const w = openMain("de")
+        w.newTelescope()
+        compare(w.page, "telescope")
+        // The user scrolls the lists into view in a low window, once the sheet has come to rest.
+        settle(w)
+        const flick = Helpers.part(testCase, w, "flick")
+        const plus = Helpers.part(testCase, Helpers.part(testCase, w, "kindField"), "addButton")
+        const inView = () => {
+            const at = plus.mapToItem(flick, 0, 0)
+            return at.y >= 0 && at.y + plus.height <= flick.height
+        }
+        flick.contentY = Math.max(0, Math.min(flick.contentHeight - flick.height,
+                                              flick.contentY + plus.mapToItem(flick, 0, 0).y - flick.height / 2))
+        verify(inView(), "the type list's \"+\" scrolls into view")
+        expectTipsClear(w, "telescope page, " + data.tag, null, [Helpers.part(testCase, w, "screenLoader")])
+    }
+
+    // The feedback dialog's stars in both themes: each star's tip shows clear of the other stars
+    // and the dialog's fields.
+    function test_dialogTips_data() {
+        return themes.map(([theme, dark]) => ({ tag: theme, dark: dark }))
+    }
+
+    function test_dialogTips(data) {
+        Settings.darkMode = data.dark
+        showNotices(data.tag)
+        const w = openMain("de")
+        w.openFeedback()
+        const dialog = Helpers.part(testCase, w, "feedbackDialog")
+        tryCompare(dialog, "opened", true)
+        expectTipsClear(w, "feedback dialog, " + data.tag, dialog.contentItem.parent)
     }
 
     // The drawer's check boxes and buttons in both themes: their tips show below the drawer where
