@@ -13,6 +13,7 @@
 #include "app/pointer_rest.h"
 #include "app/popup_owner.h"
 #include "app/popup_wheel_relay.h"
+#include "app/preset_chip_widths.h"
 #include "app/startup_status.h"
 #include "camera/camera_controller.h"
 #include "camera/svg_item.h"
@@ -202,6 +203,13 @@ struct PointerRestType
     Q_GADGET
     QML_FOREIGN(klarvis::PointerRest)
     QML_NAMED_ELEMENT(PointerRest)
+};
+
+struct PresetChipWidthsType
+{
+    Q_GADGET
+    QML_FOREIGN(klarvis::PresetChipWidths)
+    QML_NAMED_ELEMENT(PresetChipWidths)
 };
 
 struct CameraControllerType

@@ -48,21 +48,16 @@ Item {
     // The list's height and its widest chip, worked out from the presets without a chip for each:
     // the plate keeps the size a column of all the chips would have.
     readonly property real _listHeight: presets.length > 0 ? presets.length * (chipHeight + 2) - 2 : 0
-    readonly property var _chipWidths: {
-        // Read here, so a change of either font measures again.
-        nameMetrics.font
-        valueMetrics.font
-        const showValue = Settings.focusPresetShowValue
-        return presets.map(preset => _chipWidth(preset, false, showValue))
-    }
+    // Measured in one pass over the backend's list; a change of either font measures again.
+    readonly property int _widestRow: chipWidths.widestRow(Collimation.focusPresets, nameMetrics.font,
+                                                           valueMetrics.font, Settings.focusPresetShowValue)
     readonly property real _widestChip: {
-        const widths = _chipWidths
-        let widest = 0
-        for (const w of widths)
-            widest = Math.max(widest, w)
+        const list = Collimation.focusPresets
+        const showValue = Settings.focusPresetShowValue
+        let widest = _widestRow >= 0 && _widestRow < list.length ? _chipWidth(list[_widestRow], false, showValue) : 0
         const active = Collimation.activeFocusPresetIndex
-        if (active >= 0 && active < widths.length && Rules.showsUpdate(active, active, Collimation.activeFocusPresetDirty))
-            widest = Math.max(widest, widths[active] + iconSize + Rules.chipSpacing)
+        if (active >= 0 && active < list.length && Rules.showsUpdate(active, active, Collimation.activeFocusPresetDirty))
+            widest = Math.max(widest, _chipWidth(list[active], true, showValue))
         return widest
     }
 
@@ -134,6 +129,10 @@ Item {
     height: Math.min(implicitHeight, Math.max(0, maximumHeight))
 
     Component.onCompleted: _takePresets()
+
+    PresetChipWidths {
+        id: chipWidths
+    }
 
     // The list the chips show; it changes row by row (see _takePresets).
     ListModel {
