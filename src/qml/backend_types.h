@@ -10,10 +10,10 @@
 // its own. The engine asks the wrapper's create() for it; without that, Qt 6.4 would build a fresh
 // object where the class has a default constructor, ahead of the class's own create().
 
+#include "app/focus_preset_rows.h"
 #include "app/pointer_rest.h"
 #include "app/popup_owner.h"
 #include "app/popup_wheel_relay.h"
-#include "app/preset_chip_widths.h"
 #include "app/startup_status.h"
 #include "camera/camera_controller.h"
 #include "camera/svg_item.h"
@@ -205,11 +205,11 @@ struct PointerRestType
     QML_NAMED_ELEMENT(PointerRest)
 };
 
-struct PresetChipWidthsType
+struct FocusPresetRowsType
 {
     Q_GADGET
-    QML_FOREIGN(klarvis::PresetChipWidths)
-    QML_NAMED_ELEMENT(PresetChipWidths)
+    QML_FOREIGN(klarvis::FocusPresetRows)
+    QML_NAMED_ELEMENT(FocusPresetRows)
 };
 
 struct CameraControllerType
