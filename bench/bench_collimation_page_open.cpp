@@ -1,9 +1,10 @@
 // What opening the collimation page costs with many focus presets, side by side with a few and
 // none: the time from the page's opening to its first frame, and the part of it the opening itself
 // holds the GUI thread (the page and its strip built). The strip builds only the chips in view and
-// measures the names in one pass that keeps what it measured, so a thousand presets should cost
-// about what none do. The first opening of a case, whose names were measured in none before, is
-// reported apart (first_open_ms).
+// takes its rows and its widest chip from the backend's list without script work per preset (each
+// name measured once a run), so a thousand presets should cost about what a few do, but for the
+// chips that fill the plate. The first opening of a case, whose names no opening measured before,
+// is reported apart (first_open_ms).
 //
 // The real main window with the real backend, loaded once per case; each round goes back to the
 // overview and opens the page again. By default software rendering on the offscreen platform;
