@@ -104,7 +104,8 @@ void FocusPresetRows::setSource(CollimationController* source)
     if (m_source)
         connect(m_source, &CollimationController::focusPresetsChanged, this, &FocusPresetRows::take);
     emit sourceChanged();
-    take();
+    if (m_complete)
+        take();
 }
 
 int FocusPresetRows::count() const
@@ -153,8 +154,8 @@ void FocusPresetRows::setWithValue(bool withValue)
 
 int FocusPresetRows::widestRow() const
 {
-    // Measured when asked: the fonts settle while the strip is built, and each would measure.
-    if (m_widestKnown)
+    // Measured when asked, once for any number of changed inputs.
+    if (m_widestKnown || !m_complete)
         return m_widestRow;
     MeasuredTexts names(m_nameFont);
     MeasuredTexts values(m_valueFont);
@@ -243,7 +244,19 @@ void FocusPresetRows::take()
 void FocusPresetRows::measureAgain()
 {
     m_widestKnown = false;
-    emit widestRowChanged();
+    if (m_complete)
+        emit widestRowChanged();
+}
+
+void FocusPresetRows::classBegin()
+{
+    m_complete = false;
+}
+
+void FocusPresetRows::componentComplete()
+{
+    m_complete = true;
+    take();
 }
 
 } // namespace klarvis

@@ -5,6 +5,7 @@
 #include <QAbstractListModel>
 #include <QFont>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QVariantList>
 
 namespace klarvis {
@@ -14,9 +15,10 @@ namespace klarvis {
 // the widest, for the strip's width, without a chip built for each. A change of the list changes
 // only the rows that changed, so the view keeps its place across a removal, a rename or an update;
 // another list altogether (another camera or telescope) replaces every row. GUI thread.
-class FocusPresetRows : public QAbstractListModel
+class FocusPresetRows : public QAbstractListModel, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     // The backend whose `focusPresets` the rows follow.
     Q_PROPERTY(klarvis::CollimationController* source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
@@ -60,6 +62,10 @@ public:
     // The entry of `row` ("name", "focusValue", "hasMarkers"); empty outside the list.
     Q_INVOKABLE QVariantMap entry(int row) const;
 
+    // Built in QML, the rows are taken and measured once all inputs are set, not at each of them.
+    void classBegin() override;
+    void componentComplete() override;
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
@@ -83,6 +89,7 @@ private:
     QFont m_nameFont;
     QFont m_valueFont;
     bool m_withValue = false;
+    bool m_complete = true;
     mutable int m_widestRow = -1;
     mutable bool m_widestKnown = false;
 };
