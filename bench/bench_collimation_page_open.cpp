@@ -1,66 +1,43 @@
-// What opening the collimation page costs with many focus presets, side by side with none: the
-// time from the page's opening to its first frame, and the part of it the opening itself holds
-// the GUI thread (the page and its strip built). The strip shows only the chips in view, so a thousand presets should cost
-// about what none do.
+// What opening the collimation page costs with many focus presets, side by side with a few and
+// none: the time from the page's opening to its first frame, and the part of it the opening itself
+// holds the GUI thread (the page and its strip built). The strip builds only the chips in view and
+// takes its rows and its widest chip from the backend's list without script work per preset (each
+// name measured once a run), so a thousand presets should cost about what a few do, but for the
+// chips that fill the plate. The first opening of a case, whose names no opening measured before,
+// is reported apart (first_open_ms).
 //
 // The real main window with the real backend, loaded once per case; each round goes back to the
 // overview and opens the page again. By default software rendering on the offscreen platform;
 // with QT_QPA_PLATFORM set (say xcb under xvfb-run) the platform's own renderer draws.
 
-#include "app/app_context.h"
-#include "app/startup_status.h"
-#include "collimation/collimation_controller.h"
-#include "fixtures/test_app.h"
 #include "median.h"
-#include "profiles/focus_preset_store.h"
-#include "settings/appsettings.h"
+#include "window_backend.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 #include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
 
-#include <functional>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(KlarVisPlugin)
 
 using namespace klarvis;
+using bench::timedToFrame;
 
 namespace {
 
 AppContext* g_context = nullptr;
 
-// Waits for the window's next frame after `step`; the time from the step's start to that frame.
-bool timedToFrame(QQuickWindow* window, const std::function<void()>& step, double& ms)
-{
-    bool swapped = false;
-    const QMetaObject::Connection seen =
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&swapped] { swapped = true; });
-    QElapsedTimer clock;
-    clock.start();
-    step();
-    const bool shown = QTest::qWaitFor([&swapped] { return swapped; }, 15000);
-    ms = clock.nsecsElapsed() / 1e6;
-    QObject::disconnect(seen);
-    return shown;
-}
-
 void BM_CollimationPageOpen(benchmark::State& state)
 {
-    CollimationController* collimation = g_context->collimationController();
-    // Presets belong to a camera; there is none here.
-    g_context->focusPresetStore()->setActiveCamera(QStringLiteral("bench-camera"));
-    for (int i = 0; i < state.range(0); ++i)
-        collimation->addFocusPreset(QStringLiteral("Fokuspunkt %1").arg(i + 1));
-    if (collimation->focusPresets().size() != state.range(0)) {
+    if (!bench::addFocusPresets(g_context, int(state.range(0)))) {
         state.SkipWithError("the presets were not taken");
         return;
     }
@@ -106,50 +83,30 @@ void BM_CollimationPageOpen(benchmark::State& state)
         if (!opens.empty()) {
             state.counters["open_to_frame_ms"] = bench::median(opens);
             state.counters["opening_call_ms"] = bench::median(calls);
+            state.counters["first_open_ms"] = opens.front();
         }
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    while (!collimation->focusPresets().isEmpty())
-        collimation->removeFocusPreset(0);
-    g_context->focusPresetStore()->setActiveCamera(QString());
+    bench::removeFocusPresets(g_context);
 }
 
 } // namespace
 
-BENCHMARK(BM_CollimationPageOpen)->Arg(0)->Arg(1000)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CollimationPageOpen)->Arg(0)->Arg(10)->Arg(1000)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // Settings and profiles of this run stay in a folder of its own, and the service lies at a
-    // closed port of this machine.
     QTemporaryDir home;
-    test::useFoldersBelow(home.path());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    }
+    bench::prepareWindowProcess(home.path());
     QGuiApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    test::setApplicationNames();
-    if (!test::writeHermeticServerConfig())
+    g_context = bench::startWindowBackend(app);
+    if (!g_context)
         return 1;
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    CollimationController::setDeviceEnumerator([] { return QList<CameraDeviceInfo>(); });
-
-    auto* context = new AppContext(nullptr, nullptr, AppSettings::load());
-    context->registerQmlSingletons();
-    context->startupStatus()->setSplashMinimumMs(0);
-    context->startupStatus()->markSplashShown();
-    if (!QTest::qWaitFor([context] { return context->startupStatus()->ready(); }, 15000)) {
-        qCritical("the backend did not get ready");
-        return 1;
-    }
-    g_context = context;
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    delete g_context;
     g_context = nullptr;
-    delete context;
     return 0;
 }

@@ -12,35 +12,28 @@
 // The real main window with the real backend. By default software rendering on the offscreen
 // platform; with QT_QPA_PLATFORM set (say xcb under xvfb-run) the platform's own renderer draws.
 
-#include "app/app_context.h"
-#include "app/startup_status.h"
-#include "collimation/collimation_controller.h"
-#include "profiles/focus_preset_store.h"
-#include "fixtures/test_app.h"
-#include "settings/appsettings.h"
+#include "median.h"
+#include "window_backend.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 #include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <malloc.h>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(KlarVisPlugin)
 
 using namespace klarvis;
+using bench::median;
 
 namespace {
 
@@ -96,12 +89,6 @@ double heapInUseMiB()
     return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
 }
 
-double median(std::vector<double> v)
-{
-    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-    return v[v.size() / 2];
-}
-
 Start g_first;
 double g_rssBeforeMiB = 0;
 double g_rssIdleMiB = 0;
@@ -136,12 +123,7 @@ void BM_MainWindowStart(benchmark::State& state)
 
 void BM_MainWindowStartWithPresets(benchmark::State& state)
 {
-    CollimationController* collimation = g_context->collimationController();
-    // Presets belong to a camera; there is none here.
-    g_context->focusPresetStore()->setActiveCamera(QStringLiteral("bench-camera"));
-    for (int i = 0; i < state.range(0); ++i)
-        collimation->addFocusPreset(QStringLiteral("Fokuspunkt %1").arg(i + 1));
-    if (collimation->focusPresets().size() != state.range(0)) {
+    if (!bench::addFocusPresets(g_context, int(state.range(0)))) {
         state.SkipWithError("the presets were not taken");
         return;
     }
@@ -164,9 +146,7 @@ void BM_MainWindowStartWithPresets(benchmark::State& state)
         frames.push_back(start.firstFrameMs);
         state.SetIterationTime(start.firstFrameMs / 1000.0);
     }
-    while (!collimation->focusPresets().isEmpty())
-        collimation->removeFocusPreset(0);
-    g_context->focusPresetStore()->setActiveCamera(QString());
+    bench::removeFocusPresets(g_context);
     state.counters["load_ms"] = median(loads);
     state.counters["first_frame_ms"] = median(frames);
     state.counters["heap_window_MiB"] = median(heaps);
@@ -180,34 +160,13 @@ BENCHMARK(BM_MainWindowStart)->Iterations(20)->UseManualTime()->Unit(benchmark::
 
 int main(int argc, char** argv)
 {
-    // Settings and profiles of this run stay in a folder of its own, and the service lies at a
-    // closed port of this machine.
     QTemporaryDir home;
-    test::useFoldersBelow(home.path());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    }
+    bench::prepareWindowProcess(home.path());
     QGuiApplication app(argc, argv);
-    // As in the application: the windows of one round closing must not end the next.
-    app.setQuitOnLastWindowClosed(false);
-    test::setApplicationNames();
-    if (!test::writeHermeticServerConfig())
+    g_context = bench::startWindowBackend(app);
+    if (!g_context)
         return 1;
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    CollimationController::setDeviceEnumerator([] { return QList<CameraDeviceInfo>(); });
 
-    auto* context = new AppContext(nullptr, nullptr, AppSettings::load());
-    context->registerQmlSingletons();
-    context->startupStatus()->setSplashMinimumMs(0);
-    context->startupStatus()->markSplashShown();
-    if (!QTest::qWaitFor([context] { return context->startupStatus()->ready(); }, 15000)) {
-        qCritical("the backend did not get ready");
-        return 1;
-    }
-    g_context = context;
-
-    int result = 0;
     {
         g_rssBeforeMiB = residentMiB();
         QQmlApplicationEngine engine;
@@ -224,7 +183,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    delete g_context;
     g_context = nullptr;
-    delete context;
-    return result;
+    return 0;
 }

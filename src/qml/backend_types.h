@@ -10,6 +10,7 @@
 // its own. The engine asks the wrapper's create() for it; without that, Qt 6.4 would build a fresh
 // object where the class has a default constructor, ahead of the class's own create().
 
+#include "app/focus_preset_rows.h"
 #include "app/pointer_rest.h"
 #include "app/popup_owner.h"
 #include "app/popup_wheel_relay.h"
@@ -202,6 +203,13 @@ struct PointerRestType
     Q_GADGET
     QML_FOREIGN(klarvis::PointerRest)
     QML_NAMED_ELEMENT(PointerRest)
+};
+
+struct FocusPresetRowsType
+{
+    Q_GADGET
+    QML_FOREIGN(klarvis::FocusPresetRows)
+    QML_NAMED_ELEMENT(FocusPresetRows)
 };
 
 struct CameraControllerType

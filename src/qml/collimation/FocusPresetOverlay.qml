@@ -39,9 +39,6 @@ Item {
     // beside the buttons.
     readonly property var tipObstacles: [headerRow, namingField, presetBox]
 
-    // The chips follow this copy, after an open rename has been closed: a changed list may hold
-    // another preset at the renamed index, and Enter must never rename that one.
-    property var presets: []
     // When the last "×" took its preset: the list closes up under the pointer, and the second
     // click of a double click must not take the preset that moved there.
     property real _removedAt: -Infinity
@@ -53,22 +50,15 @@ Item {
 
     // The list's height and its widest chip, worked out from the presets without a chip for each:
     // the plate keeps the size a column of all the chips would have.
-    readonly property real _listHeight: presets.length > 0 ? presets.length * (chipHeight + 2) - 2 : 0
-    readonly property var _chipWidths: {
-        // Read here, so a change of either font measures again.
-        nameMetrics.font
-        valueMetrics.font
-        const showValue = Settings.focusPresetShowValue
-        return presets.map(preset => _chipWidth(preset, false, showValue))
-    }
+    readonly property real _listHeight: presetRows.count > 0 ? presetRows.count * (chipHeight + 2) - 2 : 0
     readonly property real _widestChip: {
-        const widths = _chipWidths
-        let widest = 0
-        for (const w of widths)
-            widest = Math.max(widest, w)
+        const showValue = Settings.focusPresetShowValue
+        const row = presetRows.widestRow
+        let widest = row >= 0 ? _chipWidth(presetRows.entry(row), false, showValue) : 0
         const active = Collimation.activeFocusPresetIndex
-        if (active >= 0 && active < widths.length && Rules.showsUpdate(active, active, Collimation.activeFocusPresetDirty))
-            widest = Math.max(widest, widths[active] + iconSize + Rules.chipSpacing)
+        if (active >= 0 && active < presetRows.count
+                && Rules.showsUpdate(active, active, Collimation.activeFocusPresetDirty))
+            widest = Math.max(widest, _chipWidth(presetRows.entry(active), true, showValue))
         return widest
     }
 
@@ -83,35 +73,6 @@ Item {
         adding = true
         namingField.text = ""
         namingField.forceActiveFocus()
-    }
-
-    function _takePresets() {
-        renamingIndex = -1
-        const next = _entries(Collimation.focusPresets)
-        const edit = Rules.listEdit(presets, next)
-        presets = next
-        // Only the rows that changed change, so the list keeps its place across a removal, a
-        // rename or an update. Another list altogether (another camera or telescope) starts at
-        // its top.
-        if (presetModel.count === 0 || (edit.removed > 1 && edit.inserted.length > 1)) {
-            presetModel.clear()
-            if (next.length > 0)
-                presetModel.append(next)
-            presetCol.positionViewAtBeginning()
-            return
-        }
-        const changed = Math.min(edit.removed, edit.inserted.length)
-        for (let i = 0; i < changed; ++i)
-            presetModel.set(edit.at + i, edit.inserted[i])
-        if (edit.removed > changed)
-            presetModel.remove(edit.at + changed, edit.removed - changed)
-        for (let i = changed; i < edit.inserted.length; ++i)
-            presetModel.insert(edit.at + i, edit.inserted[i])
-    }
-
-    // The backend's list as plain objects of the model's roles.
-    function _entries(list) {
-        return list.map(p => ({ name: p.name, focusValue: p.focusValue, hasMarkers: p.hasMarkers }))
     }
 
     // `owner` wants its tip to read `text`; an empty text puts its tip away.
@@ -139,18 +100,17 @@ Item {
     implicitHeight: layoutCol.implicitHeight
     height: Math.min(implicitHeight, Math.max(0, maximumHeight))
 
-    Component.onCompleted: _takePresets()
-
-    // The list the chips show; it changes row by row (see _takePresets).
-    ListModel {
-        id: presetModel
-    }
-
-    Connections {
-        target: Collimation
-        function onFocusPresetsChanged() {
-            strip._takePresets()
-        }
+    // The chips' rows, following the backend's list; they change row by row, so the list keeps its
+    // place across a removal, a rename or an update, and another list altogether starts at its top.
+    FocusPresetRows {
+        id: presetRows
+        source: Collimation
+        nameFont: nameMetrics.font
+        valueFont: valueMetrics.font
+        withValue: Settings.focusPresetShowValue
+        // Another preset may hold the renamed index afterwards, and Enter must never rename that one.
+        onAboutToChange: strip.renamingIndex = -1
+        onReplaced: presetCol.positionViewAtBeginning()
     }
 
     // One tip for the whole strip, beside it over the picture, level with its control: over the
@@ -377,7 +337,7 @@ Item {
 
         Item {
             Layout.preferredHeight: 4
-            visible: strip.presets.length > 0
+            visible: presetRows.count > 0
         }
 
         Item {
@@ -393,7 +353,7 @@ Item {
             // The layout gives the plate its height. Until it has, the plate must not take its
             // implicit height, that of all the chips: the list would build every chip once.
             height: 0
-            visible: strip.presets.length > 0
+            visible: presetRows.count > 0
 
             ContrastPlate {
                 anchors.fill: parent
@@ -412,7 +372,7 @@ Item {
                 interactive: contentHeight > height
                 boundsBehavior: Flickable.StopAtBounds
                 cacheBuffer: 0
-                model: presetModel
+                model: presetRows
 
                 ScrollBar.vertical: ScrollBar {
                     id: presetScrollBar

@@ -15,25 +15,6 @@ function stripWidth(contentWidth, room) {
     return Math.min(limit, Math.max(minWidth, Math.min(maxWidth, contentWidth)))
 }
 
-// Whether two entries of the preset list show alike.
-function sameEntry(a, b) {
-    return a.name === b.name && a.focusValue === b.focusValue && a.hasMarkers === b.hasMarkers
-}
-
-// What turns the list `from` into the list `to`, so that a view of it changes only the rows that
-// changed and keeps its place: the entries both lists share at their start and at their end stay;
-// from `at` on, `removed` entries of `from` give way to the entries `inserted`.
-function listEdit(from, to) {
-    let head = 0
-    while (head < from.length && head < to.length && sameEntry(from[head], to[head]))
-        ++head
-    let tail = 0
-    while (tail < from.length - head && tail < to.length - head
-           && sameEntry(from[from.length - 1 - tail], to[to.length - 1 - tail]))
-        ++tail
-    return { at: head, removed: from.length - head - tail, inserted: to.slice(head, to.length - tail) }
-}
-
 // A chip is as wide as its visible elements with the spacing between them and its margins.
 function chipWidth(elementWidths) {
     let sum = 0
@@ -60,6 +41,7 @@ function showsUpdate(index, activeIndex, dirty) {
     return index === activeIndex && dirty
 }
 
+// The strip's rows (FocusPresetRows::valueText) measure the same text for the widest chip.
 function valueText(focusValue) {
     return "f=" + Math.round(focusValue).toFixed(0)
 }

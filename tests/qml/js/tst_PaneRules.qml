@@ -119,33 +119,6 @@ TestCase {
         compare(StripRules.stripWidth(data.w, data.room), data.expected)
     }
 
-    // What changes between two preset lists: only the entries that differ.
-    function test_listEdit_data() {
-        const p = (name, focus) => ({ name: name, focusValue: focus ?? 0, hasMarkers: false })
-        const abcd = [p("A"), p("B"), p("C"), p("D")]
-        return [
-            { tag: "the same", from: abcd, to: abcd, at: 4, removed: 0, inserted: [] },
-            { tag: "one removed", from: abcd, to: [p("A"), p("C"), p("D")], at: 1, removed: 1, inserted: [] },
-            { tag: "the first removed", from: abcd, to: [p("B"), p("C"), p("D")], at: 0, removed: 1, inserted: [] },
-            { tag: "one renamed", from: abcd, to: [p("A"), p("B"), p("X"), p("D")], at: 2, removed: 1, inserted: ["X"] },
-            { tag: "one updated", from: abcd, to: [p("A"), p("B", 5), p("C"), p("D")], at: 1, removed: 1, inserted: ["B"] },
-            { tag: "markers taken", from: abcd,
-              to: [p("A"), Object.assign(p("B"), { hasMarkers: true }), p("C"), p("D")], at: 1, removed: 1, inserted: ["B"] },
-            { tag: "one added", from: abcd, to: abcd.concat([p("E")]), at: 4, removed: 0, inserted: ["E"] },
-            { tag: "two alike, one removed", from: [p("A"), p("A"), p("B")], to: [p("A"), p("B")], at: 1, removed: 1,
-              inserted: [] },
-            { tag: "another list", from: abcd, to: [p("X"), p("Y")], at: 0, removed: 4, inserted: ["X", "Y"] },
-            { tag: "from none", from: [], to: abcd, at: 0, removed: 0, inserted: ["A", "B", "C", "D"] },
-        ]
-    }
-
-    function test_listEdit(data) {
-        const edit = StripRules.listEdit(data.from, data.to)
-        compare(edit.at, data.at)
-        compare(edit.removed, data.removed)
-        compare(edit.inserted.map(e => e.name), data.inserted)
-    }
-
     function test_chipWidth() {
         // Remove 18, icon 22, a 40 px name: 80 + 2 gaps + 8 margins.
         compare(StripRules.chipWidth([18, 22, 40]), 96)
