@@ -171,9 +171,9 @@ void StartupStatus::markCopiesSaid()
     // copies to the next start, which finds them where they lie.
     if (!m_ready || m_windowClosing)
         return;
-    const bool unguardedShown = std::any_of(m_shownNotices.cbegin(), m_shownNotices.cend(), [](const DataNotice& notice) {
-        return notice.kind == DataNotice::Kind::UnguardedFileSystem;
-    });
+    const bool unguardedShown =
+        std::any_of(m_shownNotices.cbegin(), m_shownNotices.cend(),
+                    [](const DataNotice& notice) { return notice.kind == DataNotice::Kind::UnguardedFileSystem; });
     if (unguardedShown && !m_unguardedSaid) {
         m_unguardedSaid = true;
         emit unguardedSaidChanged();

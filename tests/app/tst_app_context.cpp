@@ -195,8 +195,8 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Datei\\] Das Dateisystem von"));
             QQmlEngine engine;
             AppContext context(&engine, nullptr, AppSettings::loadForStart());
-            QCOMPARE(kinds(context.startupStatus()), !windowShown && start == 0 ? QStringList("unguardedFileSystem")
-                                                                               : QStringList());
+            QCOMPARE(kinds(context.startupStatus()),
+                     !windowShown && start == 0 ? QStringList("unguardedFileSystem") : QStringList());
             context.startupStatus()->beginMinimumDisplay(0);
             context.settingsStore()->setDarkMode(start != 0);
             context.settingsStore()->flushPendingSave();

@@ -325,9 +325,11 @@ private slots:
         QTest::newRow("no exchange: before the new version takes a kept name") << "name" << "no exchange" << true;
         QTest::newRow("no exchange: before the old file moves away") << "move away" << "no exchange" << true;
         QTest::newRow("no exchange: before the new file takes the name") << "put in place" << "no exchange" << false;
-        QTest::newRow("no flags, no links: before the new version takes a kept name") << "name" << "no flags" << true;
+        QTest::newRow("no flags, no links: before the new version takes a kept name")
+            << "name" << "no flags" << true;
         QTest::newRow("no flags, no links: before the old file moves away") << "move away" << "no flags" << true;
-        QTest::newRow("no flags, no links: before the new file takes the name") << "put in place" << "no flags" << false;
+        QTest::newRow("no flags, no links: before the new file takes the name")
+            << "put in place" << "no flags" << false;
     }
 
     void killedSaveKeepsTheOtherVersion()
@@ -496,9 +498,10 @@ private slots:
         QTest::newRow("all of them") << QStringList() << false;
         QTest::newRow("no exchange") << QStringList{"exchange"} << false;
         QTest::newRow("no exchange, no links") << QStringList{"exchange", "links"} << false;
-        QTest::newRow("no exchange, no rename flag (a network folder)") << QStringList{"exchange", "rename flag"}
-                                                                       << false;
-        QTest::newRow("no exchange, no links, no rename flag") << QStringList{"exchange", "links", "rename flag"} << true;
+        QTest::newRow("no exchange, no rename flag (a network folder)")
+            << QStringList{"exchange", "rename flag"} << false;
+        QTest::newRow("no exchange, no links, no rename flag")
+            << QStringList{"exchange", "links", "rename flag"} << true;
     }
 
     void unguardedFileSystemIsSaidOnce()
@@ -521,7 +524,8 @@ private slots:
         });
         const auto restore = qScopeGuard([] { datafile::setSaveStepForTest({}); });
         if (unguarded)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Datei\\] Das Dateisystem von \"" + test::dataFolder()));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^\\[Datei\\] Das Dateisystem von \"" + test::dataFolder()));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Datei\\] Von anderer Seite geaenderte Datei"));
 
         QVERIFY(datafile::writeBytes(file, "{\"eigen\": 2}").ok());

@@ -217,14 +217,14 @@ void TestAppSettings::fromJson_data()
                                     << with([&unsaid](AppSettings& s) { s.unsaidNotices = unsaid.mid(2); });
     // A folder whose file system cannot guard the lists: its record carries no copy, and once a
     // window said it, it stays said.
-    QTest::newRow("unguarded folder")
-        << QByteArray(R"({"settingsVersion":1,"unguardedFileSystemSaid":true,"unsaidNotices":[)"
-                      + QJsonDocument(DataNotice::unguardedFolder("/daten").toEventRecord()).toJson(QJsonDocument::Compact)
-                      + R"(,{"kind":"unguardedFileSystem","file":"/daten","copy":"/daten/x"}]})")
-        << with([](AppSettings& s) {
-               s.unguardedFileSystemSaid = true;
-               s.unsaidNotices = {DataNotice::unguardedFolder("/daten")};
-           });
+    QTest::newRow("unguarded folder") << QByteArray(
+        R"({"settingsVersion":1,"unguardedFileSystemSaid":true,"unsaidNotices":[)"
+        + QJsonDocument(DataNotice::unguardedFolder("/daten").toEventRecord()).toJson(QJsonDocument::Compact)
+        + R"(,{"kind":"unguardedFileSystem","file":"/daten","copy":"/daten/x"}]})")
+                                      << with([](AppSettings& s) {
+                                             s.unguardedFileSystemSaid = true;
+                                             s.unsaidNotices = {DataNotice::unguardedFolder("/daten")};
+                                         });
     QTest::newRow("folded sections and profiles") << QByteArray(
         R"({"settingsVersion":1,"collapsedSections":{"a":true},"cameraProfiles":{"cam":{"contrast":10},"other":7}})")
                                                   << with([](AppSettings& s) {
