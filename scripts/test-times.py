@@ -4,11 +4,13 @@ everyday set a test that ran to its limit is named as one that runs too long for
 that took more than half of it is warned of. When the set ran to its bound, the tests it did not
 start are named (ctest names those it ended there).
 
-    test-times.py SET JUNIT TESTS_JSON [BOUND_MINUTES]
+    test-times.py [--ctest-log=LOG] SET JUNIT TESTS_JSON [BOUND_MINUTES]
 
 JUNIT is ctest's --output-junit file, TESTS_JSON its --show-only=json-v1 list of the same set;
-BOUND_MINUTES is given when the set ran to its bound. Exits 1 when a test of the everyday set ran
-to its limit or a set ran to its bound.
+BOUND_MINUTES is given when the set ran to its bound. LOG is ctest's --output-log of the run:
+the tests it names as ended at their limit (Timeout) count as such whatever time the JUNIT file
+gives them, which on a busy machine can fall short of the limit. Exits 1 when a test of the
+everyday set ran to its limit or a set ran to its bound.
 
     test-times.py --record TIMES JUNIT...
 
@@ -17,6 +19,7 @@ limit's measure (tests/limits/limits.cmake); the other tests there keep theirs."
 
 import json
 import math
+import re
 import sys
 import xml.etree.ElementTree as ET
 
@@ -76,11 +79,26 @@ def record(times, junits):
     return 0
 
 
+def timed_out_in(log):
+    """The names ctest's summary in LOG gives as ended at their limit."""
+    if not log:
+        return set()
+    try:
+        with open(log, encoding="utf-8", errors="replace") as f:
+            text = f.read()
+    except OSError:
+        return set()
+    return set(re.findall(r"^\s*\d+ - (.+) \(Timeout\)$", text, re.MULTILINE))
+
+
 def main():
     if len(sys.argv) > 2 and sys.argv[1] == "--record":
         return record(sys.argv[2], sys.argv[3:])
-    set_name, junit, tests_json = sys.argv[1:4]
-    bound = sys.argv[4] if len(sys.argv) > 4 else ""
+    args = sys.argv[1:]
+    log = args.pop(0).partition("=")[2] if args and args[0].startswith("--ctest-log=") else ""
+    set_name, junit, tests_json = args[0:3]
+    bound = args[3] if len(args) > 3 else ""
+    timed_out = timed_out_in(log)
     ran = cases_of(junit)
     if ran is None:
         return 0  # no test ran, which ctest has said
@@ -108,9 +126,10 @@ def main():
     if set_name != "everyday":
         return status
     # CTest ends a test at its limit, which no test of the everyday set may exceed
-    # (tests/limits/limits.cmake); its time is then the limit's.
-    at_limit = [r for r in ran if r[2] and r[3] and r[0] >= 0.99 * r[3]]
-    near = [r for r in ran if r[3] and 0.5 * r[3] < r[0] < 0.99 * r[3]]
+    # (tests/limits/limits.cmake); its time is then about the limit's, or a little less where the
+    # machine was slow to start it, so ctest's own word counts first.
+    at_limit = [r for r in ran if r[2] and r[3] and (r[1] in timed_out or r[0] >= 0.99 * r[3])]
+    near = [r for r in ran if r[3] and 0.5 * r[3] < r[0] and r not in at_limit]
     for seconds, name, _, limit in near:
         print(f"WARNUNG: {name} lief {seconds:.0f} s, mehr als die Hälfte seiner Grenze von {limit:.0f} s "
               "(braucht er so lange, seine Zeit in tests/limits/times.txt neu messen: scripts/test-times.py --record)",

@@ -87,14 +87,15 @@ run_set() {
   shift 2
   factor=$(limit_factor)
   mkdir -p Testing
-  rm -f "Testing/$name.xml"
+  rm -f "Testing/$name.xml" "Testing/$name.log"
   stop=$(($(date +%s) + minutes * 60))
   echo "Die Auswahl $name endet spätestens nach $minutes Minuten, um $(date -d "@$stop" +%H:%M:%S)" >&2
   KLARVIS_TEST_TIMEOUT_FACTOR=$factor ctest --output-on-failure --no-tests=error --parallel "$jobs" \
-    --stop-time "$(date -d "@$stop" +%H:%M:%S)" --output-junit "$PWD/Testing/$name.xml" "$@" || status=$?
+    --stop-time "$(date -d "@$stop" +%H:%M:%S)" --output-junit "$PWD/Testing/$name.xml" \
+    --output-log "$PWD/Testing/$name.log" "$@" || status=$?
   [ "$(date +%s)" -lt "$stop" ] || reached="$minutes"
   KLARVIS_TEST_TIMEOUT_FACTOR=$factor ctest --show-only=json-v1 "$@" >"Testing/$name-tests.json" 2>/dev/null || true
-  python3 "$scripts/test-times.py" "$name" "Testing/$name.xml" "Testing/$name-tests.json" $reached || status=$?
+  python3 "$scripts/test-times.py" --ctest-log="Testing/$name.log" "$name" "Testing/$name.xml" "Testing/$name-tests.json" $reached || status=$?
   return "$status"
 }
 

@@ -948,6 +948,35 @@ klarvis_test_timeout(sleeper 2)
         QVERIFY2(output.contains(QLatin1String("Die langsamsten Tests (everyday)")), qPrintable(output));
     }
 
+    // A test that ctest ended at its limit is named as such even where the time it records falls
+    // a little short of the limit, as it does when a busy machine is slow to start the test.
+    void testEndedAtItsLimitIsNamedWhateverItsRecordedTime()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(writeText(dir.filePath(QStringLiteral("everyday.xml")),
+                          QStringLiteral("<testsuite><testcase name=\"sleeper\" time=\"1.9712\" status=\"fail\">"
+                                         "<failure message=\"\"/></testcase>"
+                                         "<testcase name=\"quick\" time=\"0.08\" status=\"run\"/></testsuite>\n")));
+        QVERIFY(writeText(dir.filePath(QStringLiteral("tests.json")),
+                          QStringLiteral(R"({"tests": [{"name": "sleeper", "properties": [{"name": "TIMEOUT", "value": 2.0}]},
+{"name": "quick", "properties": [{"name": "TIMEOUT", "value": 30.0}]}]})")));
+        QVERIFY(writeText(dir.filePath(QStringLiteral("everyday.log")),
+                          QStringLiteral("2/2 Test #2: sleeper ....***Timeout   1.97 sec\n\n"
+                                         "The following tests FAILED:\n\t  2 - sleeper (Timeout)\n")));
+        QProcess times;
+        times.setProcessChannelMode(QProcess::MergedChannels);
+        times.setWorkingDirectory(dir.path());
+        times.start(QStringLiteral("python3"),
+                    {sourceDir + QStringLiteral("/scripts/test-times.py"), QStringLiteral("--ctest-log=everyday.log"),
+                     QStringLiteral("everyday"), QStringLiteral("everyday.xml"), QStringLiteral("tests.json")});
+        QVERIFY(times.waitForFinished(klarvis::test::scaledMs(60000)));
+        const QString said = QString::fromUtf8(times.readAll());
+        QCOMPARE(times.exitCode(), 1);
+        QVERIFY2(said.contains(QLatin1String("FEHLER: sleeper lief bis an seine Grenze von 2 s")), qPrintable(said));
+        QVERIFY2(!said.contains(QLatin1String("WARNUNG: sleeper")), qPrintable(said));
+    }
+
     // Each test process gets a temporary folder of its own, open to every user as /tmp is, and
     // what is left there (a tool's caches, as lintian leaves) is gone when the test ends.
     void isolatedTestLeavesNoTemporaryFiles()
