@@ -30,6 +30,25 @@ std::function<int(SaveStep)>& saveStepHook()
     return step;
 }
 
+// Gives the file at `from` the name `target` by a link, which replaces nothing, and then takes
+// `from`'s name away, but only while it still names the file now at `target`: another program may
+// have put a file of its own there in between. 0, or the system's error.
+int linkIntoPlace(const QByteArray& from, const QByteArray& target)
+{
+    int error = atSaveStep(SaveStep::Link);
+    if (error == 0)
+        error = ::link(from.constData(), target.constData()) == 0 ? 0 : errno;
+    if (error != 0)
+        return error;
+    atSaveStep(SaveStep::Linked);
+    struct stat atFrom = {};
+    struct stat atTarget = {};
+    if (::lstat(from.constData(), &atFrom) == 0 && ::lstat(target.constData(), &atTarget) == 0
+        && atFrom.st_dev == atTarget.st_dev && atFrom.st_ino == atTarget.st_ino)
+        ::unlink(from.constData());
+    return 0;
+}
+
 // Puts `from` at the name of the list `path` without replacing what lies there: by the rename made
 // for that, else by a link (and `from`'s name goes). A file system with neither (nor the exchange,
 // or the save would not be here) leaves only a look and then a rename, which replaces a version
@@ -41,13 +60,9 @@ int renameToListName(const QByteArray& from, const QString& path)
     int error = renameWithFlag(from, target);
     if (error != EINVAL && error != ENOSYS)
         return error;
-    error = atSaveStep(SaveStep::Link);
+    error = linkIntoPlace(from, target);
     if (error == 0)
-        error = ::link(from.constData(), target.constData()) == 0 ? 0 : errno;
-    if (error == 0) {
-        ::unlink(from.constData());
         return 0;
-    }
     if (!isNoLinkError(error) || error == EXDEV)
         return error;
     bool guarded = true;
@@ -141,12 +156,8 @@ int moveAwayAndLinkIn(const QString& path, const QByteArray& source, QStringList
             moved.append(away.path);
         error = atSaveStep(SaveStep::PutInPlace);
         if (error == 0)
-            error = atSaveStep(SaveStep::Link);
-        if (error == 0)
-            error = ::link(source.constData(), target.constData()) == 0 ? 0 : errno;
-        if (error == 0)
-            ::unlink(source.constData());
-        else if (error == EPERM || error == EOPNOTSUPP || error == ENOTSUP || error == EMLINK || error == ENOSYS)
+            error = linkIntoPlace(source, target);
+        if (error == EPERM || error == EOPNOTSUPP || error == ENOTSUP || error == EMLINK || error == ENOSYS)
             error = renameToListName(source, path);
     }
     return error;

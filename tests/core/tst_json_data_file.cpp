@@ -550,6 +550,44 @@ private slots:
         QCOMPARE(said, expected);
     }
 
+    // Where the list takes its name by a link, the name the new version had goes only while it
+    // still names that file: a file another program put there just after the link stays.
+    void fileAtTheLinkedNameStays()
+    {
+        const QString file = path("correctors.json");
+        test::holdWritten(file, "{\"eigen\": 1}");
+        const QByteArray other = "{\"anderes\": true}";
+        QString replaced;
+        datafile::setSaveStepForTest([&](datafile::SaveStep at) {
+            if (at == datafile::SaveStep::Exchange)
+                return QFileInfo::exists(file) ? EINVAL : ENOENT;
+            if (at != datafile::SaveStep::Linked)
+                return 0;
+            // The new version's other name: the one beside the list of the same file.
+            const auto list = QFileInfo(file);
+            for (const QFileInfo& entry : QDir(test::dataFolder()).entryInfoList(QDir::Files | QDir::Hidden)) {
+                struct stat a = {}, b = {};
+                if (entry.fileName() != list.fileName()
+                    && ::lstat(QFile::encodeName(entry.filePath()).constData(), &a) == 0
+                    && ::lstat(QFile::encodeName(file).constData(), &b) == 0 && a.st_ino == b.st_ino) {
+                    replaced = entry.filePath();
+                    QFile made(replaced + ".anderes");
+                    if (made.open(QIODevice::WriteOnly) && made.write(other) == other.size()) {
+                        made.close();
+                        ::rename(QFile::encodeName(made.fileName()).constData(), QFile::encodeName(replaced).constData());
+                    }
+                }
+            }
+            return 0;
+        });
+        const auto restore = qScopeGuard([] { datafile::setSaveStepForTest({}); });
+
+        QVERIFY(datafile::writeBytes(file, "{\"eigen\": 2}").ok());
+        QCOMPARE(bytesOf(file), QByteArray("{\"eigen\": 2}"));
+        QVERIFY(!replaced.isEmpty());
+        QCOMPARE(bytesOf(replaced), other);
+    }
+
     // A link that another program puts at the file's name just before the save looks at it (after
     // the save set aside what lay there) hands the new file no mode: the file gets what the user's
     // mask leaves, as a new file does, and the link's target stays as it was.
