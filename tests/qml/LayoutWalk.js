@@ -274,17 +274,6 @@ function isGround(item) {
     return false
 }
 
-// A place the window's controls under `root` leave a tip of `owner` within `bounds`, where it
-// lies over none of them, at any of the tip's `sizes` (ToolTipShape.sizesOf), or null: the
-// controls that hold others beneath them (the picture, a page, a bar) count as free.
-function roomFor(root, windowRect, owner, sizes, bounds) {
-    const controls = collect(root, windowRect).controls
-        .filter(c => c.item !== owner && !isAncestor(c.item, owner) && !isAncestor(owner, c.item) && !isGround(c.item))
-    const obstacles = controls.filter(c => !controls.some(d => d !== c && contains(c.rect, d.rect)))
-        .map(c => c.rect)
-    return ToolTipShape.freeSpot(bounds, obstacles, sceneRect(owner), sizes, 8)
-}
-
 // The controls a shown tip lies over where the user sees them: any but the one it belongs to
 // (with what holds it and what it holds), a bar's or panel's press catcher, a page that scrolls
 // (what it holds counts on its own), and those it lies wholly inside (the picture). One text per

@@ -139,27 +139,71 @@ function sceneRect(item, grow) {
     return Qt.rect(at.x - g, at.y - g, item.width + 2 * g, item.height + 2 * g)
 }
 
-// The sizes `tip` may take, at each of the text widths in turn ({ textWidth, width, height }),
-// its text measured with `metrics` (a FontMetrics in the tip's font).
-function sizesOf(tip, metrics) {
-    const pads = tip.leftPadding + tip.rightPadding
-    const least = tip.implicitBackgroundHeight + tip.topInset + tip.bottomInset
-    const whole = Math.ceil(Math.max(...String(tip.text).split("\n").map(t => metrics.advanceWidth(t))))
+// The sizes a tip of `text` may take at each of `widths` ({ textWidth, width, height }), its
+// text measured with `metrics` (a FontMetrics in the tip's font), in a frame of `pads`
+// ({ left, right, top, bottom }) no lower than `least`, with `slack` px to spare in its height.
+function sizesAt(text, metrics, pads, least, widths, slack) {
+    const whole = Math.ceil(Math.max(...String(text).split("\n").map(t => metrics.advanceWidth(t))))
+    const lineHeight = Math.ceil(Math.max(metrics.lineSpacing, metrics.height))
     const sizes = []
-    for (const width of textWidths) {
+    for (const width of widths) {
         // A short text keeps its own width.
         const textWidth = Math.min(width, whole)
         if (sizes.some(size => size.textWidth === textWidth))
             continue
-        // A pixel to spare: the tip's text lays its lines out a shade wider than measured, and
-        // each line at whole pixels. A tip taller than its place would be turned to the other
-        // side of its owner by the popup's own placement.
-        const lines = lineCount(tip.text, textWidth - 1, t => metrics.advanceWidth(t))
-        const lineHeight = Math.ceil(Math.max(metrics.lineSpacing, metrics.height))
-        sizes.push({ textWidth: textWidth, width: textWidth + pads,
-                     height: Math.max(least, lines * lineHeight + tip.topPadding + tip.bottomPadding + 4) })
+        // A text that wraps, with a pixel to spare: the tip lays its lines out a shade wider
+        // than measured, and each line at whole pixels. A tip taller than its place would be
+        // turned to the other side of its owner by the popup's own placement.
+        const lines = width >= whole ? String(text).split("\n").length
+                                     : lineCount(text, textWidth - 1, t => metrics.advanceWidth(t))
+        sizes.push({ textWidth: textWidth, width: textWidth + pads.left + pads.right,
+                     height: Math.max(least, lines * lineHeight + pads.top + pads.bottom + slack) })
     }
     return sizes
+}
+
+// The frame of `tip` as its style draws it, taken before a place at the help line sets paddings
+// and margins of its own: `pads` ({ left, right, top, bottom }), `least`, its lowest height, and
+// `margins`.
+function _frameOf(tip) {
+    return { pads: { left: tip.leftPadding, right: tip.rightPadding, top: tip.topPadding, bottom: tip.bottomPadding },
+             least: tip.implicitBackgroundHeight + tip.topInset + tip.bottomInset, margins: tip.margins }
+}
+
+// The help line: a tip shows there where no place near its owner is free (a long help text in
+// the smallest window). It is a band across the whole window along its foot, over the status
+// line, which takes no click. Its text wraps at the band's width in the tip's font or, where that
+// is too tall, in the status line's and a size below; where even that is, its lines stand side by
+// side.
+var footPads = { left: 12, right: 12, top: 3, bottom: 3 }
+var footPixelSizes = [11, 10]
+var footJoin = "  ·  "
+
+// The forms the help line tries for `text`, in this order: its own lines in each of `fonts`
+// ({ metrics, font }, the largest first), then side by side in each ({ text, metrics, font }).
+function footForms(text, fonts) {
+    const forms = fonts.map(f => ({ text: text, metrics: f.metrics, font: f.font }))
+    const joined = String(text).split("\n").filter(line => line.trim() !== "").join(footJoin)
+    if (joined !== text)
+        forms.push(...fonts.map(f => ({ text: joined, metrics: f.metrics, font: f.font })))
+    return forms
+}
+
+// The help line's place in `area` (the window's content, a scene rect) for the first of `forms`
+// (see footForms) at which it lies `gap` clear of every one of `obstacles` and of `owner`: the
+// scene's x and y with its size, text width, text and font, and `foot` true; null where it meets
+// one in each.
+function footSpot(area, obstacles, owner, forms, gap) {
+    const textWidth = area.width - footPads.left - footPads.right
+    for (const form of forms) {
+        const size = sizesAt(form.text, form.metrics, footPads, 0, [textWidth], 0)[0]
+        const spot = { x: area.x, y: area.y + area.height - size.height, width: area.width, height: size.height }
+        const clear = { x: spot.x, y: spot.y - gap / 2, width: spot.width, height: spot.height + gap / 2 }
+        if (spot.y < area.y || _meets(clear, owner) || obstacles.some(o => _meets(clear, o)))
+            continue
+        return Object.assign(spot, { textWidth: textWidth, text: form.text, font: form.font, foot: true })
+    }
+    return null
 }
 
 // Whether `item` takes presses itself: a button, box, slider or field, an editable text or a
@@ -180,55 +224,138 @@ function _takesPresses(item) {
     return false
 }
 
-// The scene rects of the controls shown under `root` that take presses.
+// The part of rect `a` within rect `b`, or null where they do not meet.
+function _within(a, b) {
+    if (!b)
+        return a
+    const x = Math.max(a.x, b.x)
+    const y = Math.max(a.y, b.y)
+    const right = Math.min(a.x + a.width, b.x + b.width)
+    const bottom = Math.min(a.y + a.height, b.y + b.height)
+    return right > x && bottom > y ? Qt.rect(x, y, right - x, bottom - y) : null
+}
+
+// The part of `item` in sight (a scene rect): within every view that clips it; null where none.
+function shownRect(item) {
+    let shown = sceneRect(item, 0)
+    for (let at = item.parent; at && shown; at = at.parent) {
+        if (at.clip)
+            shown = _within(shown, sceneRect(at, 0))
+    }
+    return shown
+}
+
+// The scene rects of the controls shown under `root` that take presses: only their parts in
+// sight, so a control scrolled out of a clipping view leaves its place free.
 function controlRects(root) {
     const rects = []
-    const visit = item => {
+    const visit = (item, view) => {
         if (!item.visible || !item.enabled || item.opacity <= 0.001)
             return
         if (item !== root && _takesPresses(item)) {
             const r = sceneRect(item, 0)
-            if (r)
-                rects.push(r)
+            const shown = r ? _within(r, view) : null
+            if (shown)
+                rects.push(shown)
             return
+        }
+        let inner = view
+        if (item.clip) {
+            const r = sceneRect(item, 0)
+            inner = r ? _within(r, view) : null
+            if (!inner)
+                return
         }
         const children = item.children
         for (let i = 0; i < children.length; ++i)
-            visit(children[i])
+            visit(children[i], inner)
     }
-    visit(root)
+    visit(root, null)
     return rects
 }
 
+// Where each tip placed so far is worked out: once each time the tip or its room changes, and
+// read by each of the tip's bindings. A window that places the shared tip again takes over the
+// one of the window before, whose room is gone with it.
+var _places = []
+
+function _placeOf(tip) {
+    let entry = _places.find(e => e.tip === tip)
+    if (!entry) {
+        entry = { tip: tip, state: Qt.createQmlObject(`import QtQuick
+            QtObject {
+                property var spot: null
+                property var frame
+                property var footFonts: []
+            }`, tip) }
+        entry.state.frame = _frameOf(tip)
+        entry.state.footFonts = footPixelSizes.map(px => {
+            const metrics = Qt.createQmlObject("import QtQuick; FontMetrics {}", entry.state)
+            metrics.font = Qt.font({ family: tip.font.family, pixelSize: px })
+            return { metrics: metrics, font: metrics.font }
+        })
+        // Tips gone with their owners leave no entry behind.
+        _places = _places.filter(e => e.tip && e.state).concat([entry])
+    }
+    return entry.state
+}
+
 // Lets `tip` show where it covers none of the controls around its owner: `roomOf(owner)` gives
-// the free `bounds` and the `obstacles` (scene rects) there, or null where the tip keeps the
-// style's place above its owner. The text wraps as narrow as the room asks; `metrics` (a
-// FontMetrics in the tip's font) measures it.
+// the free `bounds` and the `obstacles` (scene rects) there, and the window's content `area`
+// whose foot holds the help line, or null where the tip keeps the style's place above its owner.
+// The text wraps as narrow as the room asks; `metrics` (a FontMetrics in the tip's font) measures
+// it.
 function placeFree(tip, roomOf, metrics) {
     if (!tip)
         return
-    const spot = () => {
+    const state = _placeOf(tip)
+    // Taken when the tip was first placed: the bindings below set the paddings in its stead.
+    const frame = state.frame
+    state.spot = Qt.binding(() => {
         const owner = tip.parent
         if (!owner || !tip.visible || tip.text === "")
             return null
         const room = roomOf(owner)
         if (!room)
             return null
-        return freeSpot(room.bounds, room.obstacles, sceneRect(owner, 0), sizesOf(tip, metrics), 8)
-    }
+        // The part of its owner in sight: one half scrolled out of its view leaves that room.
+        const ownerRect = shownRect(owner)
+        if (!ownerRect)
+            return null
+        const sizes = sizesAt(tip.text, metrics, frame.pads, frame.least, textWidths, 4)
+        const near = freeSpot(room.bounds, room.obstacles, ownerRect, sizes, 8)
+        if (near || !room.area)
+            return near
+        return footSpot(room.area, room.obstacles, ownerRect,
+                        footForms(tip.text, [{ metrics: metrics, font: tip.font }].concat(state.footFonts)), 8)
+    })
+    const foot = () => state.spot !== null && state.spot.foot === true
     tip.contentWidth = Qt.binding(() => {
-        const s = spot()
+        const s = state.spot
+        if (foot())
+            return s.textWidth
         return Math.min(tip.implicitContentWidth, s ? s.textWidth : readableWidth)
     })
     tip.x = Qt.binding(() => {
-        const s = spot()
+        const s = state.spot
         if (s)
             return s.x - tip.parent.mapToItem(null, 0, 0).x
         return tip.parent ? (tip.parent.width - tip.implicitWidth) / 2 : 0
     })
     tip.y = Qt.binding(() => {
-        const s = spot()
+        const s = state.spot
         // The style's own place: above the owner.
         return s ? s.y - tip.parent.mapToItem(null, 0, 0).y : -tip.implicitHeight - 24
     })
+    // On the help line the band reaches the window's edges, in its own frame and font.
+    tip.margins = Qt.binding(() => foot() ? 0 : frame.margins)
+    const pads = frame.pads
+    tip.leftPadding = Qt.binding(() => foot() ? footPads.left : pads.left)
+    tip.rightPadding = Qt.binding(() => foot() ? footPads.right : pads.right)
+    tip.topPadding = Qt.binding(() => foot() ? footPads.top : pads.top)
+    tip.bottomPadding = Qt.binding(() => foot() ? footPads.bottom : pads.bottom)
+    if (tip.contentItem) {
+        tip.contentItem.font = Qt.binding(() => foot() ? state.spot.font : tip.font)
+        tip.contentItem.text = Qt.binding(() => foot() ? state.spot.text : tip.text)
+    }
 }

@@ -269,6 +269,13 @@ ApplicationWindow {
         return Qt.rect(12, WindowRoom.top + 12, Math.max(0, width - 24), Math.max(0, height - WindowRoom.top - 24))
     }
 
+    // The room a tip shows in clear of `obstacles` (see ToolTipShape.placeFree): near its owner
+    // within the tips' margins, or on the help line along the foot of the window's content.
+    function _tipRoom(obstacles) {
+        return { bounds: _tipBounds(), obstacles: obstacles,
+                 area: Qt.rect(0, WindowRoom.top, width, Math.max(0, height - WindowRoom.top)) }
+    }
+
     // What takes clicks on the page in front (scene rects): the top bar's links and button, the
     // side panels, the preset strip's buttons and list and the controls over the picture, the
     // page itself off the live view. Between them lie the picture and the bars' empty parts.
@@ -289,13 +296,12 @@ ApplicationWindow {
     function tipRoomOf(owner) {
         const side = tipSide(owner)
         if (side === "start" || side === "end" || side === "bar")
-            return { bounds: _tipBounds(), obstacles: pageTipObstacles() }
+            return _tipRoom(pageTipObstacles())
         const layer = _popupItemOf(owner)
         if (layer)
-            return { bounds: _tipBounds(), obstacles: ToolTipShape.controlRects(layer) }
+            return _tipRoom(ToolTipShape.controlRects(layer))
         const rects = topBar.tipObstacles.map(item => ToolTipShape.sceneRect(item, 0))
-        return { bounds: _tipBounds(), obstacles: rects.filter(r => r !== null)
-                                                     .concat(ToolTipShape.controlRects(screenLoader)) }
+        return _tipRoom(rects.filter(r => r !== null).concat(ToolTipShape.controlRects(screenLoader)))
     }
 
     // The item of the popup (drawer, dialog) `item` lies in, or null on the window's page.
@@ -434,7 +440,7 @@ ApplicationWindow {
             maximumWidth: rightPanel.x - 12 - presetStripLoader.x
             maximumHeight: zoomControl.y - 12 - presetStripLoader.y
             // Its tips show clear of every control of the page.
-            tipRoomOf: owner => ({ bounds: window._tipBounds(), obstacles: window.pageTipObstacles() })
+            tipRoomOf: owner => window ? window._tipRoom(window.pageTipObstacles()) : null
             visible: Collimation.running
         }
     }
@@ -468,7 +474,7 @@ ApplicationWindow {
         anchors.rightMargin: 12
         running: collimationView.running
         captureArea: collimationView.captureArea
-        tipRoomOf: owner => ({ bounds: window._tipBounds(), obstacles: window.pageTipObstacles() })
+        tipRoomOf: owner => window ? window._tipRoom(window.pageTipObstacles()) : null
         onFailed: screenshotHintToast.show()
     }
 

@@ -67,4 +67,44 @@ TestCase {
             verify(!overlaps(rect, o), "clear of " + JSON.stringify(o))
         verify(!overlaps(rect, owner), "clear of its owner")
     }
+
+    // Where no place near its owner is free, the tip shows as the help line: a band across the
+    // whole window at its foot, in the largest font at which it clears every control, its lines
+    // side by side only where none fits them apart.
+    readonly property var area: ({ x: 0, y: 0, width: 424, height: 300 })
+    // Fonts of 10 and 5 px a character, in lines of 20 and 10 px.
+    readonly property var bigFont: ({ metrics: { advanceWidth: t => t.length * 10, lineSpacing: 20, height: 20 }, font: "big" })
+    readonly property var smallFont: ({ metrics: { advanceWidth: t => t.length * 5, lineSpacing: 10, height: 10 }, font: "small" })
+
+    function test_footSpot_data() {
+        // The band's text is 400 px wide: 40 big characters or 80 small ones a line.
+        const line = "x".repeat(39)
+        return [
+            { tag: "the tip's own font where the foot is clear", text: line, free: 100,
+              expected: { font: "big", height: 26, text: line } },
+            { tag: "a smaller font where the own one is too tall", text: line + " " + line, free: 30,
+              expected: { font: "small", height: 16, text: line + " " + line } },
+            { tag: "lines side by side where apart they are too tall", text: "ab\ncd", free: 20,
+              expected: { font: "small", height: 16, text: "ab" + ToolTipShape.footJoin + "cd" } },
+            { tag: "no form fits", text: line + " " + line + " " + line, free: 20, expected: null },
+        ]
+    }
+
+    function test_footSpot(data) {
+        // A control ends `free` px above the window's foot.
+        const obstacles = [{ x: 100, y: 0, width: 50, height: area.height - data.free }]
+        const forms = ToolTipShape.footForms(data.text, [bigFont, smallFont])
+        const spot = ToolTipShape.footSpot(area, obstacles, { x: 0, y: 0, width: 20, height: 20 }, forms, 8)
+        if (data.expected === null) {
+            compare(spot, null)
+            return
+        }
+        verify(spot !== null)
+        verify(spot.foot)
+        compare(spot.font, data.expected.font)
+        compare(spot.text, data.expected.text)
+        compare(spot.height, data.expected.height)
+        compare(Qt.rect(spot.x, spot.y, spot.width, spot.textWidth), Qt.rect(0, area.height - spot.height, area.width, 400))
+        verify(!overlaps({ x: spot.x, y: spot.y - 4, width: spot.width, height: spot.height + 4 }, obstacles[0]))
+    }
 }

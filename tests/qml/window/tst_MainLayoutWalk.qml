@@ -5,7 +5,6 @@ import QtTest
 import KlarVis
 import "../TestHelpers.js" as Helpers
 import "../LayoutWalk.js" as LayoutWalk
-import "qrc:/qt/qml/KlarVis/js/ToolTipShape.js" as ToolTipShape
 
 // The real main window as large as the screen leaves it (this file runs with an 800 x 600, a
 // 1024 x 600 and a 1920 x 1080 screen, see tests/CMakeLists.txt), in every language: no two
@@ -27,11 +26,6 @@ TestCase {
 
     readonly property var languages: ["de", "en", "es", "fr", "it"]
     property var createdProfiles: []
-
-    // Measures a tip's text in its font, for the sizes it may take.
-    FontMetrics {
-        id: tipMetrics
-    }
 
     function initTestCase() {
         tryCompare(Startup, "ready", true, 15000 * testTimeoutFactor)
@@ -341,7 +335,7 @@ TestCase {
         const scene = root ?? sceneRoot(w)
         const faults = []
         let shown = 0
-        let cramped = 0
+        let onFoot = 0
         for (const control of LayoutWalk.places(scene, windowRect(w))) {
             const item = control.item
             if (control.kind === "Flickable" || control.kind === "ScrollBar" || !mayShowTip(item))
@@ -367,26 +361,17 @@ TestCase {
             // No tip takes a click, wherever it lies.
             if (tipItem.contains(Qt.point(tipItem.width / 2, tipItem.height / 2)))
                 faults.push("the tip of " + LayoutWalk.describe(item) + " takes a click")
-            const covered = LayoutWalk.tipOverlaps(scene, windowRect(w), tipItem, item)
-            if (covered.length === 0)
-                continue
-            // Only where the window's controls leave no place for the tip at any of its sizes
-            // may it lie over some (a long help text in the smallest window).
-            tipMetrics.font = tip.font
-            const bounds = { x: 12, y: WindowRoom.top + 12, width: w.width - 24, height: w.height - WindowRoom.top - 24 }
-            const room = LayoutWalk.roomFor(scene, windowRect(w), item, ToolTipShape.sizesOf(tip, tipMetrics), bounds)
-            if (room) {
-                for (const fault of covered)
-                    faults.push(fault + ", though it has room at " + LayoutWalk.text(room))
-            } else {
-                ++cramped
-                console.info(where + ": no room anywhere for the tip of " + LayoutWalk.describe(item) + " (\"" + tip.text + "\")")
-            }
+            // Where no place near its control is free, the tip shows on the help line at the
+            // window's foot: either way it lies over no other control.
+            for (const fault of LayoutWalk.tipOverlaps(scene, windowRect(w), tipItem, item))
+                faults.push(fault)
+            if (tipItem.y + tipItem.height >= w.height - 0.5)
+                ++onFoot
         }
         for (const fault of faults)
             console.info(where + ": " + fault)
         verify(shown > 0, where + ": no tip came up")
-        console.info(where + ": " + shown + " tips, " + cramped + " without room anywhere")
+        console.info(where + ": " + shown + " tips, " + onFoot + " on the help line")
         verify(faults.length === 0, where + " at " + w.width + " × " + w.height + ":\n  " + faults.join("\n  "))
     }
 
