@@ -141,8 +141,8 @@ function sceneRect(item, grow) {
 
 // The sizes a tip of `text` may take at each of `widths` ({ textWidth, width, height }), its
 // text measured with `metrics` (a FontMetrics in the tip's font), in a frame of `pads`
-// ({ left, right, top, bottom }) no lower than `least`, with `slack` px to spare in its height.
-function sizesAt(text, metrics, pads, least, widths, slack) {
+// ({ left, right, top, bottom }) no lower than `least`.
+function sizesAt(text, metrics, pads, least, widths) {
     const whole = Math.ceil(Math.max(...String(text).split("\n").map(t => metrics.advanceWidth(t))))
     const lineHeight = Math.ceil(Math.max(metrics.lineSpacing, metrics.height))
     const sizes = []
@@ -151,13 +151,12 @@ function sizesAt(text, metrics, pads, least, widths, slack) {
         const textWidth = Math.min(width, whole)
         if (sizes.some(size => size.textWidth === textWidth))
             continue
-        // A text that wraps, with a pixel to spare: the tip lays its lines out a shade wider
-        // than measured, and each line at whole pixels. A tip taller than its place would be
-        // turned to the other side of its owner by the popup's own placement.
-        const lines = width >= whole ? String(text).split("\n").length
-                                     : lineCount(text, textWidth - 1, t => metrics.advanceWidth(t))
+        // A pixel to spare: the tip's text lays its lines out a shade wider than measured, and
+        // each line at whole pixels. A tip taller than its place would be turned to the other
+        // side of its owner by the popup's own placement.
+        const lines = lineCount(text, textWidth - 1, t => metrics.advanceWidth(t))
         sizes.push({ textWidth: textWidth, width: textWidth + pads.left + pads.right,
-                     height: Math.max(least, lines * lineHeight + pads.top + pads.bottom + slack) })
+                     height: Math.max(least, lines * lineHeight + pads.top + pads.bottom + 4) })
     }
     return sizes
 }
@@ -196,7 +195,10 @@ function footForms(text, fonts) {
 function footSpot(area, obstacles, owner, forms, gap) {
     const textWidth = area.width - footPads.left - footPads.right
     for (const form of forms) {
-        const size = sizesAt(form.text, form.metrics, footPads, 0, [textWidth], 0)[0]
+        // The band keeps its whole width, whatever the text's: its lines are counted there.
+        const lineHeight = Math.ceil(Math.max(form.metrics.lineSpacing, form.metrics.height))
+        const lines = lineCount(form.text, textWidth - 1, t => form.metrics.advanceWidth(t))
+        const size = { height: lines * lineHeight + footPads.top + footPads.bottom }
         const spot = { x: area.x, y: area.y + area.height - size.height, width: area.width, height: size.height }
         const clear = { x: spot.x, y: spot.y - gap / 2, width: spot.width, height: spot.height + gap / 2 }
         if (spot.y < area.y || _meets(clear, owner) || obstacles.some(o => _meets(clear, o)))
@@ -322,7 +324,7 @@ function placeFree(tip, roomOf, metrics) {
         const ownerRect = shownRect(owner)
         if (!ownerRect)
             return null
-        const sizes = sizesAt(tip.text, metrics, frame.pads, frame.least, textWidths, 4)
+        const sizes = sizesAt(tip.text, metrics, frame.pads, frame.least, textWidths)
         const near = freeSpot(room.bounds, room.obstacles, ownerRect, sizes, 8)
         if (near || !room.area)
             return near
@@ -347,8 +349,10 @@ function placeFree(tip, roomOf, metrics) {
         // The style's own place: above the owner.
         return s ? s.y - tip.parent.mapToItem(null, 0, 0).y : -tip.implicitHeight - 24
     })
-    // On the help line the band reaches the window's edges, in its own frame and font.
+    // On the help line the band reaches the window's edges, in its own frame and font, and no
+    // lower style's least height pushes it past the foot (the popup would turn it to the top).
     tip.margins = Qt.binding(() => foot() ? 0 : frame.margins)
+    tip.height = Qt.binding(() => foot() ? state.spot.height : tip.implicitHeight)
     const pads = frame.pads
     tip.leftPadding = Qt.binding(() => foot() ? footPads.left : pads.left)
     tip.rightPadding = Qt.binding(() => foot() ? footPads.right : pads.right)

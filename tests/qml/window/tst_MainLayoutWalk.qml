@@ -365,8 +365,14 @@ TestCase {
             // window's foot: either way it lies over no other control.
             for (const fault of LayoutWalk.tipOverlaps(scene, windowRect(w), tipItem, item))
                 faults.push(fault)
-            if (tipItem.y + tipItem.height >= w.height - 0.5)
+            // A band across the whole window is the help line, and stands at its foot.
+            const at = tipItem.mapToItem(null, 0, 0)
+            if (tipItem.width >= w.width - 0.5) {
                 ++onFoot
+                if (Math.abs(at.y + tipItem.height - w.height) > 0.5)
+                    faults.push("the help line of " + LayoutWalk.describe(item) + " stands at y " + at.y
+                                + " with a height of " + tipItem.height + ", not at the window's foot")
+            }
         }
         for (const fault of faults)
             console.info(where + ": " + fault)
