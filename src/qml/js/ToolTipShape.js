@@ -162,11 +162,12 @@ function sizesAt(text, metrics, pads, least, widths) {
 }
 
 // The frame of `tip` as its style draws it, taken before a place at the help line sets paddings
-// and margins of its own: `pads` ({ left, right, top, bottom }), `least`, its lowest height, and
-// `margins`.
+// and margins of its own: `pads` ({ left, right, top, bottom }), `least`, its lowest height,
+// `margins` and the `opacity` of its plate.
 function _frameOf(tip) {
     return { pads: { left: tip.leftPadding, right: tip.rightPadding, top: tip.topPadding, bottom: tip.bottomPadding },
-             least: tip.implicitBackgroundHeight + tip.topInset + tip.bottomInset, margins: tip.margins }
+             least: tip.implicitBackgroundHeight + tip.topInset + tip.bottomInset, margins: tip.margins,
+             opacity: tip.background ? tip.background.opacity : 1 }
 }
 
 // The help line: a tip shows there where no place near its owner is free (a long help text in
@@ -358,6 +359,9 @@ function placeFree(tip, roomOf, metrics) {
     tip.rightPadding = Qt.binding(() => foot() ? footPads.right : pads.right)
     tip.topPadding = Qt.binding(() => foot() ? footPads.top : pads.top)
     tip.bottomPadding = Qt.binding(() => foot() ? footPads.bottom : pads.bottom)
+    // Opaque there: the status line's own words would show through a see-through band.
+    if (tip.background)
+        tip.background.opacity = Qt.binding(() => foot() ? 1 : frame.opacity)
     if (tip.contentItem) {
         tip.contentItem.font = Qt.binding(() => foot() ? state.spot.font : tip.font)
         tip.contentItem.text = Qt.binding(() => foot() ? state.spot.text : tip.text)

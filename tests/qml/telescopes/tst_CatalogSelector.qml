@@ -55,14 +55,19 @@ TestCase {
         signalName: "factorChosen"
     }
 
+    // The theme a case found, put back after it.
+    property bool darkBefore: false
+
     function init() {
         failOnWarning(/.*/)
         added = []
+        darkBefore = Theme.dark
     }
 
     function cleanup() {
         for (const [catalog, name] of added)
             catalog.removeEntry(name)
+        Theme.dark = darkBefore
     }
 
     function addUser(catalog, name, factor) {
@@ -197,38 +202,33 @@ TestCase {
     // The factor is the figure a corrector is chosen by: it stays readable on the row under the
     // pointer as on the others, in both themes.
     function test_factorReadableOnTheRow(data) {
-        const before = Theme.dark
         Theme.dark = data.dark
-        try {
-            const host = createTemporaryObject(themedCorrectorsComponent, testCase)
-            const s = host.selector
-            const b = openList(s)
-            const r = row(s, indexIn(Correctors, "Riccardi Reducer 0.75x"))
-            const factor = findChild(r, "faktor")
-            compare(factor.text, "×0.75")
-            if (data.hovered) {
-                // As on a desktop with a mouse: the offscreen platform of the tests has no hover.
-                r.hoverEnabled = true
-                mouseMove(r, 4, r.height / 2)
-                tryVerify(() => r.hovered && b.highlightedIndex === r.index)
-            } else {
-                mouseMove(b, 4, b.height / 2)
-                tryVerify(() => !r.hovered && b.highlightedIndex !== r.index)
-            }
-            // The row's ground as the style lays it: the list's ground, the highlight of the row
-            // under the pointer and its hover shade. (The offscreen test platform draws no popup
-            // ground to measure.)
-            let ground = b.Material.dialogColor
-            if (r.highlighted)
-                ground = over(ground, r.Material.listHighlightColor)
-            if (r.hovered)
-                ground = over(ground, r.Material.rippleColor)
-            // The name stands at 3:1 on a row under the pointer in the dark theme; the factor not below it.
-            const ratio = contrast(factor.color, ground)
-            verify(ratio >= 3, "×0.75 in " + factor.color + " on " + ground + ": " + ratio.toFixed(2) + ":1")
-        } finally {
-            Theme.dark = before
+        const host = createTemporaryObject(themedCorrectorsComponent, testCase)
+        const s = host.selector
+        const b = openList(s)
+        const r = row(s, indexIn(Correctors, "Riccardi Reducer 0.75x"))
+        const factor = findChild(r, "faktor")
+        compare(factor.text, "×0.75")
+        if (data.hovered) {
+            // As on a desktop with a mouse: the offscreen platform of the tests has no hover.
+            r.hoverEnabled = true
+            mouseMove(r, 4, r.height / 2)
+            tryVerify(() => r.hovered && b.highlightedIndex === r.index)
+        } else {
+            mouseMove(b, 4, b.height / 2)
+            tryVerify(() => !r.hovered && b.highlightedIndex !== r.index)
         }
+        // The row's ground as the style lays it: the list's ground, the highlight of the row
+        // under the pointer and its hover shade. (The offscreen test platform draws no popup
+        // ground to measure.)
+        let ground = b.Material.dialogColor
+        if (r.highlighted)
+            ground = over(ground, r.Material.listHighlightColor)
+        if (r.hovered)
+            ground = over(ground, r.Material.rippleColor)
+        // The name stands at 3:1 on a row under the pointer in the dark theme; the factor not below it.
+        const ratio = contrast(factor.color, ground)
+        verify(ratio >= 3, "×0.75 in " + factor.color + " on " + ground + ": " + ratio.toFixed(2) + ":1")
     }
 
     // --- deleting ---
