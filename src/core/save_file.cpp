@@ -43,8 +43,11 @@ int linkIntoPlace(const QByteArray& from, const QByteArray& target)
     atSaveStep(SaveStep::Linked);
     struct stat atFrom = {};
     struct stat atTarget = {};
+    // Only while the name still holds this account's whole file just linked: what another
+    // program put there in between stays.
     if (::lstat(from.constData(), &atFrom) == 0 && ::lstat(target.constData(), &atTarget) == 0
-        && atFrom.st_dev == atTarget.st_dev && atFrom.st_ino == atTarget.st_ino)
+        && S_ISREG(atFrom.st_mode) && atFrom.st_uid == ::geteuid() && atFrom.st_dev == atTarget.st_dev
+        && atFrom.st_ino == atTarget.st_ino)
         ::unlink(from.constData());
     return 0;
 }

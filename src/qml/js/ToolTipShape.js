@@ -139,24 +139,28 @@ function sceneRect(item, grow) {
     return Qt.rect(at.x - g, at.y - g, item.width + 2 * g, item.height + 2 * g)
 }
 
+// The height of `text` wrapped at `width`, measured with `metrics`. A pixel to spare: the tip's
+// text lays its lines out a shade wider than measured, and each line at whole pixels.
+function _textHeight(text, metrics, width) {
+    const lineHeight = Math.ceil(Math.max(metrics.lineSpacing, metrics.height))
+    return lineCount(text, width - 1, t => metrics.advanceWidth(t)) * lineHeight
+}
+
 // The sizes a tip of `text` may take at each of `widths` ({ textWidth, width, height }), its
 // text measured with `metrics` (a FontMetrics in the tip's font), in a frame of `pads`
 // ({ left, right, top, bottom }) no lower than `least`.
 function sizesAt(text, metrics, pads, least, widths) {
     const whole = Math.ceil(Math.max(...String(text).split("\n").map(t => metrics.advanceWidth(t))))
-    const lineHeight = Math.ceil(Math.max(metrics.lineSpacing, metrics.height))
     const sizes = []
     for (const width of widths) {
         // A short text keeps its own width.
         const textWidth = Math.min(width, whole)
         if (sizes.some(size => size.textWidth === textWidth))
             continue
-        // A pixel to spare: the tip's text lays its lines out a shade wider than measured, and
-        // each line at whole pixels. A tip taller than its place would be turned to the other
-        // side of its owner by the popup's own placement.
-        const lines = lineCount(text, textWidth - 1, t => metrics.advanceWidth(t))
+        // A few pixels to spare: a tip taller than its place would be turned to the other side
+        // of its owner by the popup's own placement.
         sizes.push({ textWidth: textWidth, width: textWidth + pads.left + pads.right,
-                     height: Math.max(least, lines * lineHeight + pads.top + pads.bottom + 4) })
+                     height: Math.max(least, _textHeight(text, metrics, textWidth) + pads.top + pads.bottom + 4) })
     }
     return sizes
 }
@@ -197,9 +201,7 @@ function footSpot(area, obstacles, owner, forms, gap) {
     const textWidth = area.width - footPads.left - footPads.right
     for (const form of forms) {
         // The band keeps its whole width, whatever the text's: its lines are counted there.
-        const lineHeight = Math.ceil(Math.max(form.metrics.lineSpacing, form.metrics.height))
-        const lines = lineCount(form.text, textWidth - 1, t => form.metrics.advanceWidth(t))
-        const size = { height: lines * lineHeight + footPads.top + footPads.bottom }
+        const size = { height: _textHeight(form.text, form.metrics, textWidth) + footPads.top + footPads.bottom }
         const spot = { x: area.x, y: area.y + area.height - size.height, width: area.width, height: size.height }
         const clear = { x: spot.x, y: spot.y - gap / 2, width: spot.width, height: spot.height + gap / 2 }
         if (spot.y < area.y || _meets(clear, owner) || obstacles.some(o => _meets(clear, o)))
