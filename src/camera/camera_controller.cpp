@@ -59,11 +59,14 @@ void CameraController::changeCadence(Change change)
 {
     const bool wasStill = m_cadence.still();
     const bool wasUnsteady = m_cadence.unsteady();
+    const bool wasDelayed = m_cadence.delayed();
     change();
     if (m_cadence.still() != wasStill)
         emit pictureStillChanged(m_cadence.still());
     if (m_cadence.unsteady() != wasUnsteady)
         emit framesUnsteadyChanged(m_cadence.unsteady());
+    if (m_cadence.delayed() != wasDelayed)
+        emit framesDelayedChanged(m_cadence.delayed());
 }
 
 CameraController::CameraController(QObject* parent)
@@ -178,9 +181,10 @@ void CameraController::beginOpening(bool newFormat)
             m_cadence.reopen();
         noteExposure();
     });
-    setFlag(m_framesDelayed, false, &CameraController::framesDelayedChanged);
     setFlag(m_pictureAwaited, true, &CameraController::pictureAwaitedChanged);
-    m_sinceFrame.start();
+    m_sinkFramesTaken = previewSinkFrames();
+    m_lastLookMs = -1;
+    restartSilence();
 }
 
 void CameraController::attachCamera(QCamera* camera)
@@ -206,7 +210,6 @@ void CameraController::stopCamera()
     m_reviveDue = false;
     setFramesMissing(false);
     setFlag(m_pictureAwaited, false, &CameraController::pictureAwaitedChanged);
-    setFlag(m_framesDelayed, false, &CameraController::framesDelayedChanged);
     setFlag(m_cameraLost, false, &CameraController::cameraLostChanged);
     changeCadence([this] { m_cadence.restart(); });
     // A late capability result belongs to this camera and must not reach the next one.
@@ -361,7 +364,6 @@ void CameraController::handleCameraError(QCamera::Error, const QString& errorStr
     m_reviveDue = false;
     setFramesMissing(false);
     setFlag(m_pictureAwaited, false, &CameraController::pictureAwaitedChanged);
-    setFlag(m_framesDelayed, false, &CameraController::framesDelayedChanged);
     setFlag(m_cameraLost, false, &CameraController::cameraLostChanged);
     changeCadence([this] { m_cadence.restart(); });
     if (m_camera)
@@ -436,7 +438,7 @@ void CameraController::onVideoFrame(const QVideoFrame& frame)
     if (m_staleFrameSize.isValid() && frame.size() == m_staleFrameSize)
         return;
     m_lastFrameSize = frame.size();
-    noteFrame();
+    noteFrame(frame);
     const bool analysis = m_calibration.active();
     if (!m_pipeline.claim())
         return;
@@ -582,10 +584,21 @@ void CameraController::checkFrameFlow()
     const bool active = m_camera && m_camera->isActive();
     if (!m_camera && !measuring) {
         m_frameWatch.stop();
+        m_lastLookMs = -1;
         return;
     }
+    const qint64 now = m_clock.elapsed();
+    // A look that comes late shows that this thread was held: the frames it did not take in
+    // the meantime are no silence of the camera's.
+    const qint64 sinceLook = m_lastLookMs >= 0 ? now - m_lastLookMs : 0;
+    m_lastLookMs = now;
+    const qint64 lookMs = m_frameWatch.interval();
+    const bool lookLate = sinceLook >= std::max<qint64>(FrameCadence::stillFloorMs, 4 * lookMs);
+    m_watchedSilenceMs += std::min(sinceLook, 2 * lookMs);
+    // Frames that reached the preview's sink since the last one this thread took wait for it.
+    const bool framesWaiting = previewSinkFrames() != m_sinkFramesTaken;
     if (m_camera)
-        changeCadence([this] { m_cadence.check(m_clock.elapsed()); });
+        changeCadence([&] { m_cadence.check(now, framesWaiting || lookLate); });
     if (m_camera && m_reviveDue) {
         changeCadence([this] { m_cadence.noteStall(); });
         ++m_stallRebuilds;
@@ -595,8 +608,11 @@ void CameraController::checkFrameFlow()
     if (!m_sinceFrame.isValid())
         return;
     const qint64 silentMs = m_sinceFrame.elapsed();
-    // A measurement waits the limit itself, however long the wait between set-ups has grown.
-    if (measuring && silentMs >= stallLimitMs() && m_calibration.abandonMeasurement()) {
+    // Only a silence the watch saw in time, with no frame waiting, is a camera that gives nothing.
+    const bool cameraSilent = !framesWaiting && m_watchedSilenceMs >= stallLimitMs();
+    // A measurement waits the limit itself, however long the wait between set-ups has grown;
+    // frames that come late are measured as they come.
+    if (measuring && silentMs >= stallLimitMs() && cameraSilent && m_calibration.abandonMeasurement()) {
         qWarning().noquote() << QStringLiteral("[Calibration] Messung abgebrochen: seit %1 ms kein Bild").arg(silentMs);
         emit measurementFailed(QString::fromUtf8(noFramesText));
     }
@@ -612,7 +628,11 @@ void CameraController::checkFrameFlow()
                                                "erreichten: die Kamera liefert, der Kamerapfad bleibt")
                                     .arg(silentMs)
                                     .arg(atSink);
-        setFlag(m_framesDelayed, true, &CameraController::framesDelayedChanged);
+        changeCadence([this] { m_cadence.noteFramesWaiting(); });
+    } else if (m_watchedSilenceMs < limit) {
+        // This thread was held for part of the silence: the camera has not been watched for
+        // the limit yet, and a set-up of its path for the machine's delay would cost seconds.
+        return;
     } else {
         // A camera that never became active again after a set-up is set up once more as well.
         qWarning().noquote()
@@ -623,7 +643,7 @@ void CameraController::checkFrameFlow()
         ++m_stallRebuilds;
         rebuildCameraPath();
     }
-    m_sinceFrame.start();
+    restartSilence();
 }
 
 qint64 CameraController::stallLimitMs() const
@@ -655,17 +675,27 @@ double CameraController::exposureTimeMs(int captureTime, const CameraPropertyRan
     return 1000.0 * std::pow(2.0, ((e + 6.0) / 12.0) * 8.0 - 8.0);
 }
 
-void CameraController::noteFrame()
+void CameraController::restartSilence()
 {
     m_sinceFrame.start();
-    m_sinkFramesSeen = previewSinkFrames();
+    m_watchedSilenceMs = 0;
+}
+
+void CameraController::noteFrame(const QVideoFrame& frame)
+{
+    restartSilence();
+    const quint64 sinkFrames = previewSinkFrames();
+    m_sinkFramesSeen = sinkFrames;
+    // The frames the camera gave since the last one taken; the path kept only the newest.
+    const auto framesSince = int(std::min<quint64>(sinkFrames - std::exchange(m_sinkFramesTaken, sinkFrames), 1000));
     m_staleFrameSize = QSize();
-    changeCadence([this] { m_cadence.noteFrame(m_clock.elapsed()); });
+    // The frame's own time (µs on the camera path's clock), when the camera took it.
+    const qint64 cameraMs = frame.startTime() >= 0 ? frame.startTime() / 1000 : -1;
+    changeCadence([&] { m_cadence.noteFrame(m_clock.elapsed(), cameraMs, framesSince); });
     // A camera that delivers in bursts between stalls keeps the longer wait between set-ups;
     // it stays unsteady, and says so, after the first frame of each new path.
     if (!m_cadence.unsteady())
         m_stallRebuilds = 0;
-    setFlag(m_framesDelayed, false, &CameraController::framesDelayedChanged);
 }
 
 void CameraController::noteShown()
@@ -727,7 +757,7 @@ void CameraController::measureCurrentPosition()
         return;
     // The measurement waits for frames only as long as the camera path may go without them.
     if (!m_sinceFrame.isValid() || m_sinceFrame.elapsed() >= stallLimitMs())
-        m_sinceFrame.start();
+        restartSilence();
     m_frameWatch.start();
 }
 

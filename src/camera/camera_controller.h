@@ -66,11 +66,11 @@ public:
     {
         return m_pictureAwaited;
     }
-    // True while frames reach the preview but wait there for this thread, which is too busy to
-    // take them, until the next frame it takes: the camera delivers, the machine lags.
+    // True while the camera delivers but its frames reach this thread late: they wait in the
+    // path for it, or it was held itself, until a frame comes in time. The machine lags.
     bool framesDelayed() const
     {
-        return m_framesDelayed;
+        return m_cadence.delayed();
     }
     // True from the moment the multimedia backend reported the running camera inactive, though
     // the user did not stop it, until the camera opened again delivers its first frame.
@@ -229,7 +229,9 @@ private:
     // The stall limit as this camera's pace and exposure stretch it, before any doubling.
     qint64 stallLimitMs() const;
     void noteExposure();
-    void noteFrame();
+    void noteFrame(const QVideoFrame& frame);
+    // The time without a frame starts again, as the watch sees it too.
+    void restartSilence();
     // A picture of the running camera reached the window.
     void noteShown();
     void setFramesMissing(bool missing);
@@ -299,9 +301,14 @@ private:
     // The preview sink's frame count when a frame last came (or the flow was last looked at):
     // frames that reach the sink while none comes here wait for this thread, not for the camera.
     quint64 m_sinkFramesSeen = 0;
+    // The preview sink's frame count at the last frame this thread took.
+    quint64 m_sinkFramesTaken = 0;
+    // The silence as the watch saw it: a look that came late adds no more than two of its
+    // intervals, since the thread that missed the frames was held, not the camera.
+    qint64 m_watchedSilenceMs = 0;
+    qint64 m_lastLookMs = -1;
     bool m_framesMissing = false;
     bool m_pictureAwaited = false;
-    bool m_framesDelayed = false;
     bool m_cameraLost = false;
     // The camera was reported inactive and is opened again at the frame watch's next look.
     bool m_reviveDue = false;

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace klarvis;
 
@@ -267,6 +268,175 @@ private slots:
             }
             cadence.noteFrame(t);
         }
+        QVERIFY(!cadence.unsteady());
+    }
+
+    // A camera that slows while it runs (its own automatic exposure as the sky darkens, or an
+    // exposure set elsewhere): a few gaps of one new length are its pace from then on. Its
+    // picture stands still neither before each frame nor is the camera unsteady after each, so
+    // that measuring goes on; gaps of no one length are no pace and stay unsteady.
+    void slowingCameraTakesItsNewPace_data()
+    {
+        QTest::addColumn<qint64>("fastMs");
+        QTest::addColumn<qint64>("slowMs");
+        QTest::addColumn<qint64>("jitterMs");
+        QTest::newRow("10 per second to one in 3.3 s") << qint64(100) << qint64(3300) << qint64(0);
+        QTest::newRow("10 per second to one in 3.3 s, up to 300 ms late") << qint64(100) << qint64(3300) << qint64(300);
+        QTest::newRow("30 per second to one in 2 s") << qint64(33) << qint64(2000) << qint64(0);
+        QTest::newRow("10 per second to one in 1.6 s, up to 200 ms late") << qint64(100) << qint64(1600) << qint64(200);
+        QTest::newRow("one in 2 s to one in 5 s") << qint64(2000) << qint64(5000) << qint64(0);
+    }
+
+    void slowingCameraTakesItsNewPace()
+    {
+        QFETCH(qint64, fastMs);
+        QFETCH(qint64, slowMs);
+        QFETCH(qint64, jitterMs);
+        FrameCadence cadence;
+        QList<qint64> frames = evenFrames(0, 30, fastMs);
+        const QList<qint64> slow = evenFrames(frames.last() + slowMs, 20, slowMs, jitterMs);
+        frames += slow;
+        // From the frame that ends the last gap it needs to learn the pace on.
+        const qint64 learnt = slow[FrameCadence::paceChangeGaps - 1];
+        int stillAfter = 0;
+        int unsteadyAfter = 0;
+        for (const Moment& m : play(cadence, frames, frames.last())) {
+            if (m.nowMs >= learnt) {
+                stillAfter += m.still ? 1 : 0;
+                unsteadyAfter += m.unsteady ? 1 : 0;
+            }
+        }
+        QVERIFY2(stillAfter == 0 && unsteadyAfter == 0,
+                 qPrintable(QStringLiteral("after the new pace was learnt: %1 still, %2 unsteady moments")
+                                .arg(stillAfter)
+                                .arg(unsteadyAfter)));
+        QVERIFY2(std::abs(cadence.frameIntervalMs() - double(slowMs)) < double(slowMs) / 5,
+                 qPrintable(QString::number(cadence.frameIntervalMs())));
+        // A stop at the new pace is still said, after the new pace's own limit.
+        cadence.check(frames.last() + cadence.stillLimitMs());
+        QVERIFY(cadence.still());
+        QVERIFY(cadence.stillLimitMs() > 2 * slowMs);
+    }
+
+    void gapsOfNoOneLengthAreNoPace()
+    {
+        FrameCadence cadence;
+        QList<qint64> frames = evenFrames(0, 30, 100);
+        for (int i = 0; i < 12; ++i)
+            frames.append(frames.last() + (i % 2 ? 4800 : 1900));
+        const QList<Moment> moments = play(cadence, frames, frames.last());
+        QVERIFY(std::all_of(moments.cbegin(), moments.cend(),
+                            [&](const Moment& m) { return m.nowMs < frames[31] || m.unsteady; }));
+        QCOMPARE(cadence.stillLimitMs(), FrameCadence::stillFloorMs);
+    }
+
+    // A busy machine holds the program, not the camera: the frames keep their own times and
+    // wait in the path (which keeps the newest of them), or the program looks at the flow late.
+    // The picture is delayed then, never said to stand still for the camera's sake, and the
+    // camera stays steady; a camera that truly pauses is unsteady on its own times.
+    void busyMachineIsNoUnsteadyCamera_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("unsteadyAfter");
+        QTest::newRow("held 2.5 s, the newest frame taken first") << QStringLiteral("newest first") << false;
+        QTest::newRow("held 2.5 s, the late look first, frames counted waiting")
+            << QStringLiteral("look first, waiting") << false;
+        QTest::newRow("held 2.5 s, the late look first, nothing counted, frames kept in order")
+            << QStringLiteral("look first, in order") << false;
+        QTest::newRow("held 2.5 s, no times on the frames, frames counted")
+            << QStringLiteral("untimed, counted") << false;
+        QTest::newRow("the camera pauses 2.5 s, frames on its own times") << QStringLiteral("camera pause") << true;
+    }
+
+    void busyMachineIsNoUnsteadyCamera()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, unsteadyAfter);
+        constexpr qint64 kInterval = 100;
+        constexpr qint64 kHeldFrom = 3000;
+        constexpr qint64 kHeldTo = 5500;
+        // The camera's own clock runs 7 s ahead of the program's: only its differences count.
+        constexpr qint64 kCameraClock = 7000;
+        const bool timed = how != QLatin1String("untimed, counted");
+        const auto cameraTime = [&](qint64 t) { return timed ? t + kCameraClock : qint64(-1); };
+        FrameCadence cadence;
+        qint64 t = 0;
+        for (; t < kHeldFrom; t += kInterval) {
+            cadence.noteFrame(t, cameraTime(t), 1);
+            cadence.check(t);
+        }
+        const qint64 lastBefore = t - kInterval;
+        const int waited = int((kHeldTo - lastBefore) / kInterval);
+        // Whether the picture was said delayed at the first frame after the hold.
+        bool delayed = false;
+        if (how == QLatin1String("newest first") || how == QLatin1String("untimed, counted")) {
+            cadence.noteFrame(kHeldTo, cameraTime(kHeldTo), waited);
+            delayed = cadence.delayed();
+            cadence.check(kHeldTo, false);
+        } else if (how == QLatin1String("look first, waiting")) {
+            cadence.check(kHeldTo, true);
+            QVERIFY(!cadence.still());
+            QVERIFY(!cadence.unsteady());
+            QVERIFY(cadence.delayed());
+            cadence.noteFrame(kHeldTo, cameraTime(kHeldTo), waited);
+            delayed = cadence.delayed();
+        } else if (how == QLatin1String("look first, in order")) {
+            // Nothing told the look that frames wait: it says what the user sees, until the
+            // frames' own times show that the camera gave them in time.
+            cadence.check(kHeldTo, false);
+            QVERIFY(cadence.still());
+            for (qint64 taken = lastBefore + kInterval; taken <= kHeldTo; taken += kInterval) {
+                cadence.noteFrame(kHeldTo + (taken - lastBefore) / 100, cameraTime(taken), 1);
+                delayed = delayed || cadence.delayed();
+                QVERIFY(!cadence.unsteady());
+            }
+        } else {
+            cadence.check(kHeldTo, false);
+            QVERIFY(cadence.still());
+            cadence.noteFrame(kHeldTo, cameraTime(kHeldTo), 1);
+            delayed = cadence.delayed();
+        }
+        QVERIFY(!cadence.still());
+        QCOMPARE(cadence.unsteady(), unsteadyAfter);
+        QCOMPARE(delayed, !unsteadyAfter);
+        // Frames in time again end the delay; the camera's steadiness is as it was.
+        for (t = kHeldTo + 300; t < kHeldTo + 2000; t += kInterval) {
+            cadence.noteFrame(t, cameraTime(t), 1);
+            cadence.check(t);
+            QVERIFY2(!cadence.still(), qPrintable(QStringLiteral("at %1 ms").arg(t)));
+            QCOMPARE(cadence.unsteady(), unsteadyAfter);
+        }
+        QVERIFY(!cadence.delayed());
+    }
+
+    // Frames that reach the program with a lag that grows (a path that queues them for a busy
+    // machine) make the picture delayed, not still and not unsteady.
+    void lateFramesAreDelayed()
+    {
+        FrameCadence cadence;
+        qint64 t = 0;
+        for (; t < 3000; t += 100) {
+            cadence.noteFrame(t + 40, t, 1);
+            cadence.check(t + 40);
+        }
+        QVERIFY(!cadence.delayed());
+        // Each frame 10 ms later than the one before, up to 1.5 s late.
+        qint64 lag = 40;
+        for (; lag < 1540; t += 100, lag += 10) {
+            cadence.noteFrame(t + lag, t, 1);
+            cadence.check(t + lag);
+            QVERIFY(!cadence.still());
+            QVERIFY(!cadence.unsteady());
+            if (lag >= 40 + FrameCadence::delayedLatenessMs)
+                QVERIFY2(cadence.delayed(), qPrintable(QStringLiteral("%1 ms late").arg(lag)));
+        }
+        // The path drops what waits: the delay ends once the lag is below the prompt figure.
+        t += 1000;
+        cadence.noteFrame(t + 40 + FrameCadence::promptLatenessMs + 100, t, 10);
+        QVERIFY(cadence.delayed());
+        t += 700;
+        cadence.noteFrame(t + 40, t, 7);
+        QVERIFY(!cadence.delayed());
         QVERIFY(!cadence.unsteady());
     }
 };

@@ -12,9 +12,10 @@ Pane {
 
     // The holder leaves this to the controller; tests stand in for a camera with it.
     property bool cameraRunning: Collimation.running
-    // The running camera has no current picture: none yet, none any more, a still or a delayed one.
+    // The running camera gives no picture: none yet, none any more, or a still one. Frames that
+    // come late, for a busy machine, are pictures: they are measured as they come.
     property bool pictureMissing: Collimation.framesMissing || Collimation.pictureStill || Collimation.pictureAwaited
-                                  || Collimation.cameraLost || Collimation.framesDelayed
+                                  || Collimation.cameraLost
     // Without frames there is nothing to analyse. The pane itself is never disabled, or the
     // section headers below would stop folding; the lock sits on the individual controls.
     readonly property bool controlsEnabled: cameraRunning

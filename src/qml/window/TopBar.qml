@@ -27,9 +27,10 @@ Rectangle {
     property bool pictureAwaited: Collimation.pictureAwaited
     property bool framesDelayed: Collimation.framesDelayed
     property bool cameraLost: Collimation.cameraLost
-    // A running camera whose picture is not current: what the picture shows tells nothing now.
+    // A running camera that gives no picture: what the picture shows tells nothing now. Late
+    // frames of a busy machine are pictures, counted as they come.
     readonly property bool withoutPicture: running
-        && (cameraLost || framesMissing || framesDelayed || pictureAwaited || pictureStill)
+        && (cameraLost || framesMissing || pictureAwaited || pictureStill)
 
     signal overviewTapped()
     signal nameTapped()
