@@ -159,6 +159,7 @@ void CameraController::startCamera()
     beginOpening(true);
     attachCamera(new QCamera(devices[index], this));
     m_sinkFramesSeen = previewSinkFrames();
+    m_outputFramesSeen = previewOutputFrames();
     m_frameWatch.start();
 }
 
@@ -183,6 +184,7 @@ void CameraController::beginOpening(bool newFormat)
     });
     setFlag(m_pictureAwaited, true, &CameraController::pictureAwaitedChanged);
     m_sinkFramesTaken = previewSinkFrames();
+    m_outputFramesTaken = previewOutputFrames();
     m_lastLookMs = -1;
     restartSilence();
 }
@@ -595,8 +597,10 @@ void CameraController::checkFrameFlow()
     const qint64 lookMs = m_frameWatch.interval();
     const bool lookLate = sinceLook >= std::max<qint64>(FrameCadence::stillFloorMs, 4 * lookMs);
     m_watchedSilenceMs += std::min(sinceLook, 2 * lookMs);
-    // Frames that reached the preview's sink since the last one this thread took wait for it.
-    const bool framesWaiting = previewSinkFrames() != m_sinkFramesTaken;
+    // Frames that left the camera, or reached the preview's sink, since the last one this
+    // thread took wait for it in the path.
+    const bool framesWaiting =
+        previewSinkFrames() != m_sinkFramesTaken || previewOutputFrames() != m_outputFramesTaken;
     if (m_camera)
         changeCadence([&] { m_cadence.check(now, framesWaiting || lookLate); });
     if (m_camera && m_reviveDue) {
@@ -621,13 +625,15 @@ void CameraController::checkFrameFlow()
         return;
     const quint64 sinkFrames = previewSinkFrames();
     const quint64 atSink = sinkFrames - std::exchange(m_sinkFramesSeen, sinkFrames);
-    if (active && atSink > 0) {
-        // The camera delivers and its frames reach the preview's sink, where they wait for this
-        // thread to take them: a new path would bring them no sooner, and would cost seconds.
+    const quint64 outputFrames = previewOutputFrames();
+    const quint64 leftCamera = outputFrames - std::exchange(m_outputFramesSeen, outputFrames);
+    if (active && (atSink > 0 || leftCamera > 0)) {
+        // The camera delivers and its frames enter the preview's path, where they wait for the
+        // threads after it: a new path would bring them no sooner, and would cost seconds.
         qWarning().noquote() << QStringLiteral("[camera] Seit %1 ms kein Bild angekommen, obwohl %2 Bilder die Vorschau "
                                                "erreichten: die Kamera liefert, der Kamerapfad bleibt")
                                     .arg(silentMs)
-                                    .arg(atSink);
+                                    .arg(std::max(atSink, leftCamera));
         changeCadence([this] { m_cadence.noteFramesWaiting(); });
     } else if (m_watchedSilenceMs < limit) {
         // This thread was held for part of the silence: the camera has not been watched for
@@ -685,9 +691,13 @@ void CameraController::noteFrame(const QVideoFrame& frame)
 {
     restartSilence();
     const quint64 sinkFrames = previewSinkFrames();
+    const quint64 outputFrames = previewOutputFrames();
     m_sinkFramesSeen = sinkFrames;
+    m_outputFramesSeen = outputFrames;
     // The frames the camera gave since the last one taken; the path kept only the newest.
-    const auto framesSince = int(std::min<quint64>(sinkFrames - std::exchange(m_sinkFramesTaken, sinkFrames), 1000));
+    const quint64 given = std::max(sinkFrames - std::exchange(m_sinkFramesTaken, sinkFrames),
+                                   outputFrames - std::exchange(m_outputFramesTaken, outputFrames));
+    const auto framesSince = int(std::min<quint64>(given, 1000));
     m_staleFrameSize = QSize();
     // The frame's own time (µs on the camera path's clock), when the camera took it.
     const qint64 cameraMs = frame.startTime() >= 0 ? frame.startTime() / 1000 : -1;

@@ -24,26 +24,29 @@ std::atomic<bool> g_sinkTuned{false};
 std::atomic<bool> g_outputQueueTuned{false};
 std::atomic<bool> g_sinkQueueTuned{false};
 std::atomic<bool> g_missingWarned{false};
-// Frames that reached a preview sink, counted at its input, before the sink hands them on.
+// Frames that reached a preview sink, counted at its input, before the sink hands them on; and
+// frames that left the camera for the preview, counted where they enter the output's queue.
 std::atomic<quint64> g_sinkFrames{0};
+std::atomic<quint64> g_outputFrames{0};
 constexpr const char* kCountedKey = "klarvis-frames-counted";
 
-GstPadProbeReturn countSinkFrame(GstPad*, GstPadProbeInfo*, gpointer)
+GstPadProbeReturn countFrame(GstPad*, GstPadProbeInfo*, gpointer counter)
 {
-    g_sinkFrames.fetch_add(1, std::memory_order_relaxed);
+    static_cast<std::atomic<quint64>*>(counter)->fetch_add(1, std::memory_order_relaxed);
     return GST_PAD_PROBE_OK;
 }
 
-// Counts the frames that come to the sink; once per sink (the hook sees it at every addition).
-void countFramesAt(GstElement* sink)
+// Counts the frames that come to the element; once per element (the hook sees it at every
+// addition).
+void countFramesAt(GstElement* element, std::atomic<quint64>& counter)
 {
-    if (g_object_get_data(G_OBJECT(sink), kCountedKey))
+    if (g_object_get_data(G_OBJECT(element), kCountedKey))
         return;
-    GstPad* pad = gst_element_get_static_pad(sink, "sink");
+    GstPad* pad = gst_element_get_static_pad(element, "sink");
     if (!pad)
         return;
-    g_object_set_data(G_OBJECT(sink), kCountedKey, GINT_TO_POINTER(1));
-    gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, countSinkFrame, nullptr, nullptr);
+    g_object_set_data(G_OBJECT(element), kCountedKey, GINT_TO_POINTER(1));
+    gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, countFrame, &counter, nullptr);
     gst_object_unref(pad);
 }
 
@@ -96,7 +99,7 @@ void tuneElement(GstElement* element)
             qInfo().noquote() << "[camera] Vorschau abgestimmt:" << kPreviewSinkType
                               << "zeigt jedes Bild sofort (sync und qos aus)";
         tuneSinkQueues(element);
-        countFramesAt(element);
+        countFramesAt(element, g_sinkFrames);
         return;
     }
     if (!isQueue(element))
@@ -104,8 +107,10 @@ void tuneElement(GstElement* element)
     gchar* name = gst_element_get_name(element);
     const bool preview = name && std::strcmp(name, kPreviewQueueName) == 0;
     g_free(name);
-    if (preview)
+    if (preview) {
         holdNewestFrame(element, g_outputQueueTuned, kPreviewQueueName);
+        countFramesAt(element, g_outputFrames);
+    }
 }
 
 void tuneTree(GstElement* element)
@@ -164,6 +169,11 @@ void tuneLivePreviews()
 quint64 previewSinkFrames()
 {
     return g_sinkFrames.load(std::memory_order_relaxed);
+}
+
+quint64 previewOutputFrames()
+{
+    return g_outputFrames.load(std::memory_order_relaxed);
 }
 
 void checkLivePreviewTuned()

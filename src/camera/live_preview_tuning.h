@@ -20,6 +20,11 @@ void tuneLivePreviews();
 // the sink deliver, whether or not the window gets to the frames.
 quint64 previewSinkFrames();
 
+// The frames that left the camera for a preview of this process so far (any thread), counted
+// where they enter the output's queue, a stage before the sink: while this grows, the camera
+// delivers, however long the threads after it are held (0 where the queue was not found).
+quint64 previewOutputFrames();
+
 // Called once a camera shows in a preview (GUI thread): warns once when the preview's sink or
 // its queue was never found (another version of the backend names them otherwise), since the
 // preview then lags under load and nothing else would say why.
