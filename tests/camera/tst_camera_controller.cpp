@@ -222,6 +222,41 @@ private slots:
         QCOMPARE(progress.last(), started);
     }
 
+    // A thread held past the stall limit, as a busy machine holds it, is no camera without
+    // frames: the look that comes late counts only its own interval of the silence, so the
+    // measurement goes on and measures the frames that come after.
+    void heldThreadKeepsTheMeasurement()
+    {
+        constexpr int kLimitMs = 400;
+        Fixture f;
+        f.controller->setFrameStallLimit(kLimitMs);
+        f.startWithoutCamera();
+        QSignalSpy failures(f.controller.get(), &CameraController::measurementFailed);
+        QSignalSpy progress(f.controller.get(), &CameraController::measureProgressChanged);
+        f.controller->startCalibration(3);
+        f.controller->measureCurrentPosition();
+        const QVariantList started = progress.last();
+        QImage grey(64, 48, QImage::Format_RGB32);
+        grey.fill(qRgb(128, 128, 128));
+        const QVideoFrame frame = videoFrameFromImage(grey);
+        for (int i = 0; i < 6; ++i) {
+            f.controller->onVideoFrame(frame);
+            QTest::qWait(kLimitMs / 8);
+        }
+        QThread::msleep(3 * kLimitMs);
+        QVERIFY(QMetaObject::invokeMethod(f.controller.get(), "checkFrameFlow", Qt::DirectConnection));
+        QCOMPARE(failures.size(), 0);
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 2 * kLimitMs) {
+            f.controller->onVideoFrame(frame);
+            QTest::qWait(kLimitMs / 8);
+        }
+        QCOMPARE(failures.size(), 0);
+        QCOMPARE(progress.last(), started);
+        QVERIFY(f.controller->calibrationActive());
+    }
+
     // No picture taken before a camera start, a calibration's start or a stop is shown after it:
     // neither one the worker is still rendering nor one that waits for the window, whose event
     // loop has not run since.

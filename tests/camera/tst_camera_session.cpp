@@ -4,6 +4,7 @@
 #include "camera/camera_backend_factory.h"
 #include "camera/camera_controller.h"
 #include "camera/camera_enumerator.h"
+#include "camera/frame_cadence.h"
 #include "fixtures/test_timeouts.h"
 
 #include <QCamera>
@@ -606,6 +607,88 @@ private slots:
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QVERIFY2(framesWhileWatched >= 5, qPrintable(QString::number(framesWhileWatched)));
         QVERIFY(!missingAtStill);
+    }
+
+    // A camera that slows while it runs, from 10 frames a second to one in 3.3 s (as its own
+    // automatic exposure does when the sky darkens): a few slow frames on, its new pace is the
+    // one it is judged by; its picture is not said to stand still nor the camera unsteady.
+    void cameraThatSlowsTakesItsNewPace()
+    {
+        const TestCameraEnvironment camera{{"KLARVIS_TEST_CAMERA_EVERY_MS", "3300"},
+                                           {"KLARVIS_TEST_CAMERA_SLOW_AFTER_MS", "3000"}};
+        g_previousHandler = qInstallMessageHandler(quietInfo);
+        CameraController controller(nullptr, nullptr);
+        controller.setSettings(smallTestCamera());
+        QElapsedTimer clock;
+        clock.start();
+        qint64 lastFrame = -1;
+        int slowFrames = 0;
+        connect(&controller, &CameraController::frameReady, this, [&] {
+            const qint64 now = clock.elapsed();
+            if (lastFrame >= 0 && now - lastFrame >= 2000)
+                ++slowFrames;
+            lastFrame = now;
+        });
+        controller.startCamera();
+        QTRY_VERIFY_WITH_TIMEOUT(slowFrames >= FrameCadence::paceChangeGaps, test::scaledMs(60000));
+        QString failure;
+        while (failure.isEmpty() && slowFrames < FrameCadence::paceChangeGaps + 4
+               && clock.elapsed() < test::scaledMs(90000)) {
+            QTest::qWait(20);
+            if (controller.pictureStill() || controller.framesUnsteady() || controller.framesMissing())
+                failure = QStringLiteral("%1 ms after slow frame %2: %3")
+                              .arg(clock.elapsed() - lastFrame)
+                              .arg(slowFrames)
+                              .arg(describe(controller));
+        }
+        controller.stopCamera();
+        qInstallMessageHandler(g_previousHandler);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QCOMPARE(slowFrames, FrameCadence::paceChangeGaps + 4);
+    }
+
+    // A steady camera whose frames reach this thread late because it is held (as a busy machine
+    // holds it), shorter and longer than the stall limit: the picture is said delayed, never
+    // still for the camera's sake, the camera is not unsteady, and its path is not set up again.
+    void heldThreadIsNoUnsteadyCamera_data()
+    {
+        QTest::addColumn<int>("heldMs");
+        QTest::newRow("held 2.5 s") << 2500;
+        QTest::newRow("held 6.5 s, past the stall limit") << 6500;
+    }
+
+    void heldThreadIsNoUnsteadyCamera()
+    {
+        QFETCH(int, heldMs);
+        static QStringList rebuilds;
+        rebuilds.clear();
+        g_previousHandler = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context,
+                                                      const QString& text) {
+            if (text.contains(QStringLiteral("neu aufgebaut")))
+                rebuilds.append(text);
+            else if (type != QtInfoMsg && !text.endsWith(QStringLiteral("der Kamerapfad bleibt")))
+                g_previousHandler(type, context, text);
+        });
+        CameraController controller(nullptr, nullptr);
+        controller.setSettings(smallTestCamera());
+        QSignalSpy frames(&controller, &CameraController::frameReady);
+        controller.startCamera();
+        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 20, test::scaledMs(60000));
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.framesUnsteady() && !controller.framesDelayed(), test::scaledMs(20000));
+        QSignalSpy unsteady(&controller, &CameraController::framesUnsteadyChanged);
+        QSignalSpy still(&controller, &CameraController::pictureStillChanged);
+        QSignalSpy delayed(&controller, &CameraController::framesDelayedChanged);
+        QSignalSpy missing(&controller, &CameraController::framesMissingChanged);
+        QThread::msleep(heldMs);
+        const qsizetype before = frames.size();
+        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= before + 10, test::scaledMs(20000));
+        const QString after = describe(controller);
+        controller.stopCamera();
+        qInstallMessageHandler(g_previousHandler);
+        QVERIFY2(unsteady.isEmpty() && still.isEmpty() && missing.isEmpty(), qPrintable(after));
+        QVERIFY2(rebuilds.isEmpty(), qPrintable(rebuilds.join(QLatin1Char('\n'))));
+        QVERIFY(!delayed.isEmpty());
+        QCOMPARE(delayed.first().value(0).toBool(), true);
     }
 
     // A camera slow to give its first frame at a new format (2.5 s after each opening): the
