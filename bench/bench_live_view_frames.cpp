@@ -2,7 +2,9 @@
 // 1920 x 1080 window on Mesa's software OpenGL in an X server of the bench's own: frames shown per
 // second and per frame the camera gave, the camera's frames that never reached the window (lost on
 // the way to the camera controller or at its worker), CPU time and page faults per shown frame,
-// and the resident memory over the run, for
+// the resident memory over the run, and what the window said of the camera meanwhile (its share
+// of reports that called the camera unsteady, the picture still, delayed or missing, and the
+// set-ups of the camera path), for
 // program variants side by side in one run, round after round in turn:
 //   new        the program as built here;
 //   mmap_1MiB  the same with glibc's mapping threshold held at 1 MiB (MALLOC_MMAP_THRESHOLD_), so
@@ -78,7 +80,9 @@ Main {
         running: main.visible
         interval: 500
         repeat: true
-        onTriggered: console.warn("frames " + main.received + " " + main.shown + " running " + Collimation.running)
+        onTriggered: console.warn("frames " + main.received + " " + main.shown + " running " + Collimation.running
+                                  + " words " + (Collimation.framesUnsteady ? 1 : 0) + (Collimation.pictureStill ? 1 : 0)
+                                  + (Collimation.framesDelayed ? 1 : 0) + (Collimation.framesMissing ? 1 : 0))
     }
     property Timer go: Timer {
         running: main.visible
@@ -118,6 +122,14 @@ struct Result
     double residentEndMiB = 0;
     double residentHighestMiB = 0;
     double load = 0;
+    // Of the window's reports (two a second) in the measured time, the share that called the
+    // camera unsteady, its picture still, the picture delayed, and no picture coming; and the
+    // set-ups of the camera path the program logged.
+    double unsteadyShare = 0;
+    double stillShare = 0;
+    double delayedShare = 0;
+    double missingShare = 0;
+    double rebuilds = 0;
 };
 
 QString g_display;
@@ -209,17 +221,31 @@ void BM_LiveView(benchmark::State& state, const std::string& variant, const QStr
             return;
         }
         const qint64 pid = app.processId();
-        static const QRegularExpression framesLine(QStringLiteral("frames (\\d+) (\\d+) running"));
+        static const QRegularExpression framesLine(
+            QStringLiteral("frames (\\d+) (\\d+) running \\w+(?: words ([01])([01])([01])([01]))?"));
+        static const QRegularExpression rebuildLine(QStringLiteral("Kamerapfad wird neu aufgebaut"));
         Sample now;
         qsizetype readFrom = 0;
+        bool measuring = false;
+        double reports = 0;
+        double words[4] = {};
+        double rebuilds = 0;
         const auto update = [&] {
             seen += app.readAllStandardError();
-            auto lines = framesLine.globalMatch(QString::fromUtf8(seen.mid(readFrom)));
+            const QString fresh = QString::fromUtf8(seen.mid(readFrom));
+            auto lines = framesLine.globalMatch(fresh);
             while (lines.hasNext()) {
                 const QRegularExpressionMatch line = lines.next();
                 now.received = line.captured(1).toLongLong();
                 now.shown = line.captured(2).toLongLong();
+                if (!measuring || !line.hasCaptured(3))
+                    continue;
+                ++reports;
+                for (int i = 0; i < 4; ++i)
+                    words[i] += line.captured(3 + i).toDouble();
             }
+            if (measuring)
+                rebuilds += double(fresh.count(rebuildLine));
             readFrom = seen.size();
             readProcess(pid, now);
         };
@@ -228,6 +254,7 @@ void BM_LiveView(benchmark::State& state, const std::string& variant, const QStr
         while (clock.elapsed() < kWarmUpSeconds * 1000 && app.state() == QProcess::Running)
             app.waitForReadyRead(200);
         update();
+        measuring = true;
         const Sample first = now;
         Result result;
         result.residentHighestMiB = first.residentMiB;
@@ -263,6 +290,13 @@ void BM_LiveView(benchmark::State& state, const std::string& variant, const QStr
         result.residentStartMiB = first.residentMiB;
         result.residentEndMiB = now.residentMiB;
         result.load = loadAverage();
+        if (reports > 0) {
+            result.unsteadyShare = words[0] / reports;
+            result.stillShare = words[1] / reports;
+            result.delayedShare = words[2] / reports;
+            result.missingShare = words[3] / reports;
+        }
+        result.rebuilds = rebuilds;
         state.SetIterationTime(elapsed);
         state.counters["shown_per_s"] = result.shownPerSecond;
         state.counters["received_per_s"] = result.receivedPerSecond;
@@ -274,6 +308,11 @@ void BM_LiveView(benchmark::State& state, const std::string& variant, const QStr
         state.counters["rss_end_MiB"] = result.residentEndMiB;
         state.counters["rss_highest_MiB"] = result.residentHighestMiB;
         state.counters["load"] = result.load;
+        state.counters["said_unsteady"] = result.unsteadyShare;
+        state.counters["said_still"] = result.stillShare;
+        state.counters["said_delayed"] = result.delayedShare;
+        state.counters["said_no_picture"] = result.missingShare;
+        state.counters["rebuilds"] = result.rebuilds;
         g_results[variant].push_back(result);
     }
 }
@@ -300,6 +339,12 @@ void printSummary()
                      column(results, &Result::faultsPerShown), column(results, &Result::residentStartMiB),
                      column(results, &Result::residentEndMiB), column(results, &Result::residentHighestMiB),
                      column(results, &Result::load));
+        std::fprintf(stderr,
+                     "  the window said: unsteady %.0f%%, still %.0f%%, delayed %.0f%%, no picture %.0f%% of its "
+                     "reports; %.0f set-ups of the camera path\n",
+                     100 * column(results, &Result::unsteadyShare), 100 * column(results, &Result::stillShare),
+                     100 * column(results, &Result::delayedShare), 100 * column(results, &Result::missingShare),
+                     column(results, &Result::rebuilds));
         if (newOnes != g_results.end() && name != newOnes->first)
             std::fprintf(stderr, "  new / %s: shown %.2fx, CPU per shown frame %.2fx, faults per shown frame %.2fx, "
                                  "RSS at the end %.2fx\n",

@@ -94,7 +94,9 @@ void FrameCadence::noteFrame(qint64 nowMs, qint64 cameraMs, int framesSince)
         m_delayed = false;
     m_still = false;
     m_lastFrameMs = nowMs;
-    m_lastCameraMs = timed ? cameraMs : -1;
+    // A frame shown again keeps its time; one that runs backwards tells no gap.
+    if (timed || cameraMs < m_lastCameraMs)
+        m_lastCameraMs = timed ? cameraMs : -1;
     if (!m_unsteady)
         return;
     if (m_steadySinceMs < 0)

@@ -21,6 +21,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(KlarVisPlugin)
@@ -301,6 +302,36 @@ private slots:
         QVERIFY(stillMoments > 0);
         QVERIFY(unsteadyMoments > 0);
         QCOMPARE(item("cameraStatus")->property("color").value<QColor>(), QColor("#F57F17"));
+    }
+
+    // Frames that come late, because the machine holds the program past the stall limit, are
+    // pictures: the top bar says that the picture is delayed, while the calibration tab neither
+    // says that no picture comes nor blocks measuring, and the pill counts the blobs.
+    void lateFramesAreMeasured()
+    {
+        camera()->setFrameStallLimit(5000);
+        startCamera("");
+        QTRY_COMPARE_WITH_TIMEOUT(text("cameraStatus"), kConnected, test::scaledMs(30000));
+        click("startButton");
+        QVERIFY(collimation()->calibrationActive());
+        QQuickItem* pane = item("calibrationPane");
+        QVERIFY(pane);
+        // What the window says the moment the delay is noticed.
+        QStringList said;
+        const QMetaObject::Connection noticed =
+            connect(camera(), &CameraController::framesDelayedChanged, this, [&](bool delayed) {
+                if (delayed && said.isEmpty())
+                    said << text("cameraStatus") << pane->property("pictureMissing").toString()
+                         << text("guidanceLine") << text("blobLabel");
+            });
+        QThread::msleep(6000);
+        QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), test::scaledMs(10000));
+        disconnect(noticed);
+        camera()->setFrameStallLimit(kStallLimitMs);
+        QCOMPARE(said.value(0), QStringLiteral("Bild verzögert – Rechner ausgelastet"));
+        QCOMPARE(said.value(1), QStringLiteral("false"));
+        QVERIFY2(said.value(2) != kNoPictureGuidance, qPrintable(said.value(2)));
+        QVERIFY2(said.value(3) != QStringLiteral("Kein Bild"), qPrintable(said.value(3)));
     }
 
     // A measurement that ends because no frame comes says so under the measure button, and the
