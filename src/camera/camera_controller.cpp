@@ -159,7 +159,6 @@ void CameraController::startCamera()
     beginOpening(true);
     attachCamera(new QCamera(devices[index], this));
     m_sinkFramesSeen = previewSinkFrames();
-    m_outputFramesSeen = previewOutputFrames();
     m_frameWatch.start();
 }
 
@@ -625,15 +624,15 @@ void CameraController::checkFrameFlow()
         return;
     const quint64 sinkFrames = previewSinkFrames();
     const quint64 atSink = sinkFrames - std::exchange(m_sinkFramesSeen, sinkFrames);
-    const quint64 outputFrames = previewOutputFrames();
-    const quint64 leftCamera = outputFrames - std::exchange(m_outputFramesSeen, outputFrames);
-    if (active && (atSink > 0 || leftCamera > 0)) {
-        // The camera delivers and its frames enter the preview's path, where they wait for the
-        // threads after it: a new path would bring them no sooner, and would cost seconds.
+    // Frames that leave the camera but never reach the sink do not keep the path: a sink that
+    // takes nothing is what a new path mends.
+    if (active && atSink > 0) {
+        // The camera delivers and its frames reach the preview's sink, where they wait for this
+        // thread to take them: a new path would bring them no sooner, and would cost seconds.
         qWarning().noquote() << QStringLiteral("[camera] Seit %1 ms kein Bild angekommen, obwohl %2 Bilder die Vorschau "
                                                "erreichten: die Kamera liefert, der Kamerapfad bleibt")
                                     .arg(silentMs)
-                                    .arg(std::max(atSink, leftCamera));
+                                    .arg(atSink);
         changeCadence([this] { m_cadence.noteFramesWaiting(); });
     } else if (m_watchedSilenceMs < limit) {
         // This thread was held for part of the silence: the camera has not been watched for
@@ -693,7 +692,6 @@ void CameraController::noteFrame(const QVideoFrame& frame)
     const quint64 sinkFrames = previewSinkFrames();
     const quint64 outputFrames = previewOutputFrames();
     m_sinkFramesSeen = sinkFrames;
-    m_outputFramesSeen = outputFrames;
     // The frames the camera gave since the last one taken; the path kept only the newest.
     const quint64 given = std::max(sinkFrames - std::exchange(m_sinkFramesTaken, sinkFrames),
                                    outputFrames - std::exchange(m_outputFramesTaken, outputFrames));

@@ -301,8 +301,6 @@ private:
     // The preview sink's frame count when a frame last came (or the flow was last looked at):
     // frames that reach the sink while none comes here wait for this thread, not for the camera.
     quint64 m_sinkFramesSeen = 0;
-    // The same for the frames that left the camera for the preview.
-    quint64 m_outputFramesSeen = 0;
     // The preview's frame counts at the last frame this thread took.
     quint64 m_sinkFramesTaken = 0;
     quint64 m_outputFramesTaken = 0;

@@ -22,7 +22,9 @@ quint64 previewSinkFrames();
 
 // The frames that left the camera for a preview of this process so far (any thread), counted
 // where they enter the output's queue, a stage before the sink: while this grows, the camera
-// delivers, however long the threads after it are held (0 where the queue was not found).
+// delivers, however long the threads after it are held (0 where the queue was not found). A
+// sink that takes nothing leaves this growing too, so it tells the camera's pace, not that the
+// path works.
 quint64 previewOutputFrames();
 
 // Called once a camera shows in a preview (GUI thread): warns once when the preview's sink or
