@@ -598,8 +598,7 @@ void CameraController::checkFrameFlow()
     m_watchedSilenceMs += std::min(sinceLook, 2 * lookMs);
     // Frames that left the camera, or reached the preview's sink, since the last one this
     // thread took wait for it in the path.
-    const bool framesWaiting =
-        previewSinkFrames() != m_sinkFramesTaken || previewOutputFrames() != m_outputFramesTaken;
+    const bool framesWaiting = previewSinkFrames() != m_sinkFramesTaken || previewOutputFrames() != m_outputFramesTaken;
     if (m_camera)
         changeCadence([&] { m_cadence.check(now, framesWaiting || lookLate); });
     if (m_camera && m_reviveDue) {

@@ -321,8 +321,8 @@ private slots:
         const QMetaObject::Connection noticed =
             connect(camera(), &CameraController::framesDelayedChanged, this, [&](bool delayed) {
                 if (delayed && said.isEmpty())
-                    said << text("cameraStatus") << pane->property("pictureMissing").toString()
-                         << text("guidanceLine") << text("blobLabel");
+                    said << text("cameraStatus") << pane->property("pictureMissing").toString() << text("guidanceLine")
+                         << text("blobLabel");
             });
         QThread::msleep(6000);
         QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), test::scaledMs(10000));

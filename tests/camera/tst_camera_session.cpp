@@ -662,13 +662,13 @@ private slots:
         QFETCH(int, heldMs);
         static QStringList rebuilds;
         rebuilds.clear();
-        g_previousHandler = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context,
-                                                      const QString& text) {
-            if (text.contains(QStringLiteral("neu aufgebaut")))
-                rebuilds.append(text);
-            else if (type != QtInfoMsg && !text.endsWith(QStringLiteral("der Kamerapfad bleibt")))
-                g_previousHandler(type, context, text);
-        });
+        g_previousHandler =
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+                if (text.contains(QStringLiteral("neu aufgebaut")))
+                    rebuilds.append(text);
+                else if (type != QtInfoMsg && !text.endsWith(QStringLiteral("der Kamerapfad bleibt")))
+                    g_previousHandler(type, context, text);
+            });
         CameraController controller(nullptr, nullptr);
         controller.setSettings(smallTestCamera());
         QSignalSpy frames(&controller, &CameraController::frameReady);
