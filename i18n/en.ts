@@ -1435,6 +1435,10 @@ Click here to deactivate.</translation>
         <source>Kein Bild</source>
         <translation>No picture</translation>
     </message>
+    <message>
+        <source>Kamera schaltet sich immer wieder ab – bitte Kabel und Anschluss prüfen</source>
+        <translation>Camera keeps switching off – please check the cable and port</translation>
+    </message>
 </context>
 <context>
     <name>MeasuredPointsSection</name>

@@ -1435,6 +1435,10 @@ Haz clic aquí para desactivarlo.</translation>
         <source>Kein Bild</source>
         <translation>Sin imagen</translation>
     </message>
+    <message>
+        <source>Kamera schaltet sich immer wieder ab – bitte Kabel und Anschluss prüfen</source>
+        <translation>La cámara se apaga una y otra vez – comprueba el cable y el puerto</translation>
+    </message>
 </context>
 <context>
     <name>MeasuredPointsSection</name>

@@ -1435,6 +1435,10 @@ Clique ici pour désactiver.</translation>
         <source>Kein Bild</source>
         <translation>Pas d’image</translation>
     </message>
+    <message>
+        <source>Kamera schaltet sich immer wieder ab – bitte Kabel und Anschluss prüfen</source>
+        <translation>La caméra s’arrête sans cesse – vérifie le câble et le port</translation>
+    </message>
 </context>
 <context>
     <name>MeasuredPointsSection</name>

@@ -1435,6 +1435,10 @@ Fai clic qui per disattivarla.</translation>
         <source>Kein Bild</source>
         <translation>Nessuna immagine</translation>
     </message>
+    <message>
+        <source>Kamera schaltet sich immer wieder ab – bitte Kabel und Anschluss prüfen</source>
+        <translation>La fotocamera continua a spegnersi – controlla il cavo e la porta</translation>
+    </message>
 </context>
 <context>
     <name>MeasuredPointsSection</name>

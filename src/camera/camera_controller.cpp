@@ -51,6 +51,9 @@ constexpr int kMaxStallDoublings = 2;
 // How many of the camera's expected intervals the stall limit grows by: a camera of a long
 // exposure is not set up again between two of its frames.
 constexpr int kStallIntervals = 2;
+// After so many reports in a row that the camera let go, the window asks the user to look at
+// the camera's connection: opening it again alone did not help.
+constexpr int kLostReportsSaid = 3;
 
 } // namespace
 
@@ -174,6 +177,7 @@ void CameraController::beginOpening(bool newFormat)
     m_pipeline.discardQueued();
     clearHandOver();
     m_staleFrameSize = QSize();
+    m_sinceShown.invalidate();
     changeCadence([this, newFormat] {
         if (newFormat)
             m_cadence.restart();
@@ -212,6 +216,8 @@ void CameraController::stopCamera()
     setFramesMissing(false);
     setFlag(m_pictureAwaited, false, &CameraController::pictureAwaitedChanged);
     setFlag(m_cameraLost, false, &CameraController::cameraLostChanged);
+    m_lostReports = 0;
+    setFlag(m_cameraLostRepeatedly, false, &CameraController::cameraLostRepeatedlyChanged);
     changeCadence([this] { m_cadence.restart(); });
     // A late capability result belongs to this camera and must not reach the next one.
     ++m_cameraSession;
@@ -340,12 +346,30 @@ void CameraController::handleCameraActive(bool active)
 {
     if (!active) {
         // Only the current camera reaches this (a replaced or stopped one is disconnected
-        // first): the user has it running, so it is said and opened again at the frame watch's
-        // next look, not given up; an error reported meanwhile ends the camera instead.
-        qWarning().noquote() << "[camera] Die Kamera meldet sich inaktiv, obwohl sie laufen soll: Kamerapfad wird neu "
-                                "aufgebaut";
+        // first): the user has it running, so it is said and opened again, not given up; an
+        // error reported meanwhile ends the camera instead. A camera that lets go now and then
+        // is opened again at the frame watch's next look; one that lets go again soon after
+        // each opening waits longer each time, as a stalled one does, and after a few times
+        // the user is asked to look at it.
+        if (m_sinceShown.isValid() && m_sinceShown.elapsed() >= backOffMs(kMaxStallDoublings))
+            m_lostReports = 0;
+        // This opening is over: the wait for the next one does not count as its holding.
+        m_sinceShown.invalidate();
+        ++m_lostReports;
+        m_reviveWaitMs = m_lostReports < 2 ? 0 : backOffMs(m_lostReports - 2);
+        if (m_reviveWaitMs == 0)
+            qWarning().noquote() << "[camera] Die Kamera meldet sich inaktiv, obwohl sie laufen soll: Kamerapfad "
+                                    "wird neu aufgebaut";
+        else
+            qWarning().noquote() << QStringLiteral("[camera] Die Kamera meldet sich zum %1. Mal in Folge inaktiv: "
+                                                   "Kamerapfad wird in %2 ms neu aufgebaut")
+                                        .arg(m_lostReports)
+                                        .arg(m_reviveWaitMs);
         setFlag(m_cameraLost, true, &CameraController::cameraLostChanged);
+        setFlag(m_cameraLostRepeatedly, m_lostReports >= kLostReportsSaid,
+                &CameraController::cameraLostRepeatedlyChanged);
         m_reviveDue = true;
+        m_sinceLost.start();
         m_frameWatch.start();
         return;
     }
@@ -366,6 +390,8 @@ void CameraController::handleCameraError(QCamera::Error, const QString& errorStr
     setFramesMissing(false);
     setFlag(m_pictureAwaited, false, &CameraController::pictureAwaitedChanged);
     setFlag(m_cameraLost, false, &CameraController::cameraLostChanged);
+    m_lostReports = 0;
+    setFlag(m_cameraLostRepeatedly, false, &CameraController::cameraLostRepeatedlyChanged);
     changeCadence([this] { m_cadence.restart(); });
     if (m_camera)
         dropCamera();
@@ -601,11 +627,17 @@ void CameraController::checkFrameFlow()
     const bool framesWaiting = previewSinkFrames() != m_sinkFramesTaken || previewOutputFrames() != m_outputFramesTaken;
     if (m_camera)
         changeCadence([&] { m_cadence.check(now, framesWaiting || lookLate); });
-    if (m_camera && m_reviveDue) {
+    if (m_camera && m_reviveDue && m_sinceLost.elapsed() >= m_reviveWaitMs) {
         changeCadence([this] { m_cadence.noteStall(); });
         ++m_stallRebuilds;
         rebuildCameraPath();
         return;
+    }
+    // An opening that has shown its picture for as long as the longest wait holds: the camera
+    // no longer counts as one that keeps letting go.
+    if (m_lostReports > 0 && m_sinceShown.isValid() && m_sinceShown.elapsed() >= backOffMs(kMaxStallDoublings)) {
+        m_lostReports = 0;
+        setFlag(m_cameraLostRepeatedly, false, &CameraController::cameraLostRepeatedlyChanged);
     }
     if (!m_sinceFrame.isValid())
         return;
@@ -619,7 +651,8 @@ void CameraController::checkFrameFlow()
         emit measurementFailed(QString::fromUtf8(noFramesText));
     }
     const qint64 limit = stallLimitMs() << std::min(m_stallRebuilds, kMaxStallDoublings);
-    if (!m_camera || silentMs < limit)
+    // A camera that let go waits for its reopening above, not for a set-up of its path here.
+    if (!m_camera || m_reviveDue || silentMs < limit)
         return;
     const quint64 sinkFrames = previewSinkFrames();
     const quint64 atSink = sinkFrames - std::exchange(m_sinkFramesSeen, sinkFrames);
@@ -653,6 +686,11 @@ void CameraController::checkFrameFlow()
 qint64 CameraController::stallLimitMs() const
 {
     return m_frameStallLimitMs + qint64(std::ceil(m_cadence.expectedIntervalMs() * kStallIntervals));
+}
+
+qint64 CameraController::backOffMs(int doublings) const
+{
+    return stallLimitMs() << std::clamp(doublings, 0, kMaxStallDoublings);
 }
 
 void CameraController::noteExposure()
@@ -711,6 +749,8 @@ void CameraController::noteShown()
     // window has it: a frame the worker has not turned into a picture yet is not seen.
     if (m_framesMissing || m_cameraLost)
         qInfo().noquote() << "[camera] Die Kamera liefert wieder Bilder";
+    if (m_pictureAwaited)
+        m_sinceShown.start();
     setFramesMissing(false);
     setFlag(m_cameraLost, false, &CameraController::cameraLostChanged);
     setFlag(m_pictureAwaited, false, &CameraController::pictureAwaitedChanged);

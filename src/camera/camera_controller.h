@@ -78,6 +78,12 @@ public:
     {
         return m_cameraLost;
     }
+    // True once the camera has let go again and again, each time soon after it was opened
+    // again, until an opening of it holds, or the user stops or starts it.
+    bool cameraLostRepeatedly() const
+    {
+        return m_cameraLostRepeatedly;
+    }
     // True while the running camera's picture has had no new frame for longer than the camera's
     // own rate explains (well before the stall limit), until the next frame.
     bool pictureStill() const
@@ -165,6 +171,7 @@ signals:
     void pictureAwaitedChanged(bool awaited);
     void framesDelayedChanged(bool delayed);
     void cameraLostChanged(bool lost);
+    void cameraLostRepeatedlyChanged(bool repeatedly);
     void pictureStillChanged(bool still);
     void framesUnsteadyChanged(bool unsteady);
     void focusRangeDetected(int minValue, int maxValue);
@@ -228,6 +235,9 @@ private:
     void beginOpening(bool newFormat);
     // The stall limit as this camera's pace and exposure stretch it, before any doubling.
     qint64 stallLimitMs() const;
+    // The wait before a set-up of the camera path after `doublings` set-ups that did not hold:
+    // the stall limit, doubled up to four times it.
+    qint64 backOffMs(int doublings) const;
     void noteExposure();
     void noteFrame(const QVideoFrame& frame);
     // The time without a frame starts again, as the watch sees it too.
@@ -311,8 +321,17 @@ private:
     bool m_framesMissing = false;
     bool m_pictureAwaited = false;
     bool m_cameraLost = false;
-    // The camera was reported inactive and is opened again at the frame watch's next look.
+    // The camera was reported inactive and is opened again once `m_reviveWaitMs` have passed
+    // since the report (`m_sinceLost`).
     bool m_reviveDue = false;
+    QElapsedTimer m_sinceLost;
+    qint64 m_reviveWaitMs = 0;
+    // Reports in a row that the camera let go, none after an opening that held; from the
+    // second on, each waits longer before the camera is opened again, as after a stall.
+    int m_lostReports = 0;
+    bool m_cameraLostRepeatedly = false;
+    // Since the current opening's first picture reached the window (invalid before it).
+    QElapsedTimer m_sinceShown;
     // The hardware exposure control as the running camera's capabilities reported it.
     CameraPropertyRange m_hardwareExposure;
     // Whether the picture keeps moving, on the clock below.

@@ -118,6 +118,8 @@ void CollimationController::connectCameraSignals()
     connect(c, &CameraController::pictureAwaitedChanged, this, &CollimationController::pictureAwaitedChanged);
     connect(c, &CameraController::framesDelayedChanged, this, &CollimationController::framesDelayedChanged);
     connect(c, &CameraController::cameraLostChanged, this, &CollimationController::cameraLostChanged);
+    connect(c, &CameraController::cameraLostRepeatedlyChanged, this,
+            &CollimationController::cameraLostRepeatedlyChanged);
     connect(c, &CameraController::frameInfoChanged, this, [this](const QString& info) {
         m_frameInfo = info;
         emit frameInfoChanged();

@@ -52,6 +52,7 @@ class CollimationController : public QObject, public QmlSingleton<CollimationCon
     Q_PROPERTY(bool pictureAwaited READ pictureAwaited NOTIFY pictureAwaitedChanged)
     Q_PROPERTY(bool framesDelayed READ framesDelayed NOTIFY framesDelayedChanged)
     Q_PROPERTY(bool cameraLost READ cameraLost NOTIFY cameraLostChanged)
+    Q_PROPERTY(bool cameraLostRepeatedly READ cameraLostRepeatedly NOTIFY cameraLostRepeatedlyChanged)
     Q_PROPERTY(QString frameInfo READ frameInfo NOTIFY frameInfoChanged)
     Q_PROPERTY(int blobCount READ blobCount NOTIFY blobCountChanged)
     Q_PROPERTY(bool calibrationActive READ calibrationActive NOTIFY calibrationActiveChanged)
@@ -249,6 +250,11 @@ public:
     bool cameraLost() const
     {
         return m_camera.cameraLost();
+    }
+    // The camera keeps letting go soon after each opening (see CameraController).
+    bool cameraLostRepeatedly() const
+    {
+        return m_camera.cameraLostRepeatedly();
     }
     QString frameInfo() const
     {
@@ -839,6 +845,7 @@ signals:
     void pictureAwaitedChanged();
     void framesDelayedChanged();
     void cameraLostChanged();
+    void cameraLostRepeatedlyChanged();
     void measureFailureChanged();
     void frameInfoChanged();
     void blobCountChanged();

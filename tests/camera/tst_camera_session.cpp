@@ -14,9 +14,11 @@
 #include <QMutex>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <gst/base/gstbasesink.h>
 #include <gst/gst.h>
@@ -766,6 +768,105 @@ private slots:
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QVERIFY(wasMissing);
         QVERIFY(!controller.pictureAwaited());
+    }
+
+    // A camera that the multimedia backend reports inactive soon after each opening is opened
+    // again at once the first time, then after the stall limit, twice and four times it, not
+    // several times a second with a line in the log each time. From the third report in a row
+    // the user is asked to look at the camera; an opening that holds ends that, and the next
+    // report is opened again at once. STOP ends the reopening and the word.
+    void cameraLettingGoAgainAndAgainWaitsLonger()
+    {
+        constexpr int kLimitMs = 1000;
+        constexpr int kLetGoAfterMs = 300;
+        static QElapsedTimer clock;
+        static QList<qint64> reports;
+        clock.start();
+        reports.clear();
+        static QtMessageHandler previous = nullptr;
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (text.startsWith(QStringLiteral("[camera] Die Kamera meldet sich")))
+                reports.append(clock.elapsed());
+            else if (type != QtInfoMsg)
+                previous(type, context, text);
+        });
+        const auto restoreHandler = qScopeGuard([] { qInstallMessageHandler(previous); });
+        CameraController controller(nullptr, nullptr);
+        controller.setSettings(smallTestCamera());
+        controller.setFrameStallLimit(kLimitMs);
+        QSignalSpy frames(&controller, &CameraController::frameReady);
+        QSignalSpy running(&controller, &CameraController::runningChanged);
+        // The camera as the backend has it: each opening is reported inactive a moment after it
+        // became active, while `letGo` holds.
+        bool letGo = true;
+        int openings = 0;
+        QTimer backend;
+        backend.setInterval(20);
+        connect(&backend, &QTimer::timeout, this, [&] {
+            for (QCamera* camera : controller.findChildren<QCamera*>()) {
+                if (!camera->isActive() || camera->property("letGo").toBool())
+                    continue;
+                if (!camera->property("activeAt").isValid()) {
+                    camera->setProperty("activeAt", clock.elapsed());
+                    ++openings;
+                } else if (letGo && clock.elapsed() - camera->property("activeAt").toLongLong() >= kLetGoAfterMs) {
+                    camera->setProperty("letGo", true);
+                    camera->setActive(false);
+                }
+            }
+        });
+        // The word as it was after each report, read while the next one is awaited.
+        QList<bool> saidAtReport;
+        controller.startCamera();
+        backend.start();
+        QTRY_VERIFY_WITH_TIMEOUT(reports.size() >= 1, test::scaledMs(30000));
+        const qint64 firstReport = reports.first();
+        while (reports.size() < 5 && clock.elapsed() - firstReport < test::scaledMs(30000)) {
+            const qsizetype before = reports.size();
+            saidAtReport.append(controller.cameraLostRepeatedly());
+            QVERIFY(QTest::qWaitFor([&] { return reports.size() > before; }, test::scaledMs(30000)));
+        }
+        const bool saidAfterFifth = controller.cameraLostRepeatedly();
+        const QList<qint64> series = reports;
+        QStringList times;
+        for (qint64 t : series)
+            times.append(QString::number(t - firstReport));
+        const QByteArray at = QStringLiteral("reports at %1 ms").arg(times.join(QStringLiteral(", "))).toUtf8();
+        QCOMPARE(series.size(), 5);
+        // Between two reports: the wait before the reopening and the opening's moment of life.
+        QVERIFY2(series[1] - series[0] < kLimitMs + kLetGoAfterMs, at.constData());
+        QVERIFY2(series[2] - series[1] >= kLimitMs + kLetGoAfterMs, at.constData());
+        QVERIFY2(series[3] - series[2] >= 2 * kLimitMs + kLetGoAfterMs, at.constData());
+        QVERIFY2(series[4] - series[3] >= 4 * kLimitMs + kLetGoAfterMs, at.constData());
+        QCOMPARE(saidAtReport, (QList<bool>{false, false, true, true}));
+        QVERIFY(saidAfterFifth);
+        QVERIFY2(controller.isRunning(), qPrintable(describe(controller)));
+        for (const QList<QVariant>& change : std::as_const(running))
+            QVERIFY2(change.value(0).toBool(), "the camera was said to have stopped");
+
+        // The camera holds again: once its picture has shown for the longest wait, it no longer
+        // counts as one that keeps letting go, and a new report is opened again at once.
+        letGo = false;
+        frames.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 3, test::scaledMs(30000));
+        QVERIFY(controller.cameraLostRepeatedly());
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.cameraLostRepeatedly(), test::scaledMs(30000));
+        QVERIFY2(controller.isRunning() && !controller.cameraLost(), qPrintable(describe(controller)));
+        letGo = true;
+        QTRY_VERIFY_WITH_TIMEOUT(reports.size() >= 7, test::scaledMs(10000));
+        QVERIFY2(reports[6] - reports[5] < kLimitMs + kLetGoAfterMs, QByteArray::number(reports[6] - reports[5]));
+        QVERIFY(!controller.cameraLostRepeatedly());
+
+        // STOP ends it: no opening follows, nothing is said.
+        controller.stopCamera();
+        QVERIFY(!controller.cameraLost() && !controller.cameraLostRepeatedly() && !controller.isRunning());
+        const int openingsAtStop = openings;
+        const qsizetype reportsAtStop = reports.size();
+        QTest::qWait(3 * kLimitMs);
+        backend.stop();
+        QCOMPARE(openings, openingsAtStop);
+        QCOMPARE(reports.size(), reportsAtStop);
+        QVERIFY(controller.findChildren<QCamera*>().isEmpty());
     }
 
     // A camera that the multimedia backend reports inactive while the user has it running is

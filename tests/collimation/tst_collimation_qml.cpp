@@ -37,6 +37,7 @@ const PropertyRow kProperties[] = {
     {"pictureAwaited", "bool", false, "pictureAwaitedChanged"},
     {"framesDelayed", "bool", false, "framesDelayedChanged"},
     {"cameraLost", "bool", false, "cameraLostChanged"},
+    {"cameraLostRepeatedly", "bool", false, "cameraLostRepeatedlyChanged"},
     {"frameInfo", "QString", false, "frameInfoChanged"},
     {"blobCount", "int", false, "blobCountChanged"},
     {"calibrationActive", "bool", false, "calibrationActiveChanged"},

@@ -27,6 +27,8 @@ Rectangle {
     property bool pictureAwaited: Collimation.pictureAwaited
     property bool framesDelayed: Collimation.framesDelayed
     property bool cameraLost: Collimation.cameraLost
+    // Follows the camera's reopenings; a test sets it to show a camera that keeps letting go.
+    property bool cameraLostRepeatedly: Collimation.cameraLostRepeatedly
     // A running camera that gives no picture: what the picture shows tells nothing now. Late
     // frames of a busy machine are pictures, counted as they come.
     readonly property bool withoutPicture: running
@@ -55,6 +57,8 @@ Rectangle {
         statusMetrics.advanceWidth(qsTranslate("Main", "Kamera nicht verbunden")),
         statusMetrics.advanceWidth(qsTranslate("Main", "Kamera liefert kein Bild – neuer Versuch läuft")),
         statusMetrics.advanceWidth(qsTranslate("Main", "Kamera hat sich abgeschaltet – neuer Versuch läuft")),
+        statusMetrics.advanceWidth(qsTranslate("Main",
+                                               "Kamera schaltet sich immer wieder ab – bitte Kabel und Anschluss prüfen")),
         statusMetrics.advanceWidth(qsTranslate("Main", "Bild verzögert – Rechner ausgelastet")),
         statusMetrics.advanceWidth(qsTranslate("Main", "Warte auf das erste Bild der Kamera")),
         statusMetrics.advanceWidth(qsTranslate("Main", "Bild steht still – Kamera liefert unregelmäßig")),
@@ -270,14 +274,18 @@ Rectangle {
                 textFormat: Text.PlainText
                 font.pixelSize: 12
                 color: !topBar.running ? Theme.textMuted
-                       : topBar.cameraLost || topBar.framesMissing || topBar.framesDelayed || topBar.pictureStill
-                         || topBar.framesUnsteady ? Theme.caution
+                       : topBar.cameraLostRepeatedly || topBar.cameraLost || topBar.framesMissing
+                         || topBar.framesDelayed || topBar.pictureStill || topBar.framesUnsteady ? Theme.caution
                        : Theme.text
                 text: {
                     // A camera that runs but sends no picture is not reported as connected: the
                     // program keeps setting its path up again until frames come. Nor is one that
                     // has not shown its first picture yet, a picture that stopped moving, or a
-                    // camera that delivers only now and then.
+                    // camera that delivers only now and then. A camera that keeps letting go soon
+                    // after each opening is opened again after ever longer waits; what helps is
+                    // the user's look at its connection.
+                    if (topBar.running && topBar.cameraLostRepeatedly)
+                        return qsTranslate("Main", "Kamera schaltet sich immer wieder ab – bitte Kabel und Anschluss prüfen")
                     if (topBar.running && topBar.cameraLost)
                         return qsTranslate("Main", "Kamera hat sich abgeschaltet – neuer Versuch läuft")
                     if (topBar.running && topBar.framesMissing)

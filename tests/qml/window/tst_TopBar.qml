@@ -51,15 +51,36 @@ TestCase {
         host.bar.pictureAwaited = false
         host.bar.framesDelayed = false
         host.bar.cameraLost = false
+        host.bar.cameraLostRepeatedly = false
         return host.bar
     }
 
-    // The first rule that applies: a running camera that let go and is opened again, one that
+    // The first rule that applies: a running camera that keeps letting go soon after each
+    // opening, one that let go and is opened again, one that
     // sends no pictures, one whose frames wait for the busy machine, one before its first
     // picture, one whose picture stands still, one that delivers unsteadily, a running camera,
     // else its last report, else not connected.
     function test_statusPrecedence_data() {
         return [
+            { tag: "camera keeps letting go", running: true, lostAgain: true, lost: true, framesMissing: true,
+              awaited: true, report: "",
+              text: "Kamera schaltet sich immer wieder ab – bitte Kabel und Anschluss prüfen", colour: "#F57F17" },
+            { tag: "camera keeps letting go, showing its picture", running: true, lostAgain: true, report: "",
+              text: "Kamera schaltet sich immer wieder ab – bitte Kabel und Anschluss prüfen", colour: "#F57F17" },
+            { tag: "camera keeps letting go, in English", running: true, lostAgain: true, report: "",
+              language: "en", text: "Camera keeps switching off – please check the cable and port",
+              colour: "#F57F17" },
+            { tag: "camera keeps letting go, in Spanish", running: true, lostAgain: true, report: "",
+              language: "es", text: "La cámara se apaga una y otra vez – comprueba el cable y el puerto",
+              colour: "#F57F17" },
+            { tag: "camera keeps letting go, in French", running: true, lostAgain: true, report: "",
+              language: "fr", text: "La caméra s’arrête sans cesse – vérifie le câble et le port",
+              colour: "#F57F17" },
+            { tag: "camera keeps letting go, in Italian", running: true, lostAgain: true, report: "",
+              language: "it", text: "La fotocamera continua a spegnersi – controlla il cavo e la porta",
+              colour: "#F57F17" },
+            { tag: "camera kept letting go, stopped", running: false, lostAgain: true, report: "",
+              text: "Kamera nicht verbunden", muted: true },
             { tag: "camera let go", running: true, lost: true, framesMissing: true, awaited: true, report: "",
               text: "Kamera hat sich abgeschaltet – neuer Versuch läuft", colour: "#F57F17" },
             { tag: "camera let go, in English", running: true, lost: true, report: "", language: "en",
@@ -160,6 +181,7 @@ TestCase {
         bar.pictureAwaited = data.awaited === true
         bar.framesDelayed = data.delayed === true
         bar.cameraLost = data.lost === true
+        bar.cameraLostRepeatedly = data.lostAgain === true
         if (data.report !== "")
             Collimation.controller.errorOccurred(data.report)
         const status = Helpers.part(testCase, bar, "cameraStatus")
@@ -258,7 +280,9 @@ TestCase {
             ["connected", () => { bar.pictureAwaited = false }],
             ["no picture", () => { bar.framesMissing = true }],
             ["camera let go", () => { bar.cameraLost = true }],
+            ["camera keeps letting go", () => { bar.cameraLostRepeatedly = true }],
             ["camera back", () => { bar.cameraLost = false }],
+            ["camera held", () => { bar.cameraLostRepeatedly = false }],
             ["picture again", () => { bar.framesMissing = false }],
             ["picture still", () => { bar.pictureStill = true; bar.framesUnsteady = true }],
             ["moving, unsteady", () => { bar.pictureStill = false }],
