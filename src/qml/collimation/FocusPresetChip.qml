@@ -17,6 +17,9 @@ Item {
     // The strip's state: which chip has its rename field open, and its sizes.
     property int renamingIndex: -1
     property int iconSize: 22
+    // Whether the pointer rests on a mouse area of the chip where the user sees it (the strip's
+    // pointerOn); by default wherever the area says it holds the pointer.
+    property var pointerOn: area => area.containsMouse
     readonly property bool renaming: renamingIndex === index
     readonly property bool showsUpdate:
         Rules.showsUpdate(index, Collimation.activeFocusPresetIndex, Collimation.activeFocusPresetDirty)
@@ -55,7 +58,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 6
-        color: chipMouse.containsMouse ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
+        color: chip.pointerOn(chipMouse) ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
 
         Behavior on color {
             ColorAnimation { duration: 100 }
@@ -68,7 +71,7 @@ Item {
         objectName: "chipMouse"
 
         // The whole name first: a narrow strip elides it.
-        readonly property string tip: containsMouse && Settings.showTooltips && !chip.renaming
+        readonly property string tip: chip.pointerOn(chipMouse) && Settings.showTooltips && !chip.renaming
             ? chip.name + "\n" + (chip.hasMarkers ? qsTr("Klick: Fokus + Markierungen anfahren\nDoppelklick: umbenennen")
                                                   : qsTr("Klick: nur Fokus anfahren\nDoppelklick: umbenennen"))
             : ""
@@ -102,7 +105,7 @@ Item {
             Layout.preferredHeight: 18
             Layout.alignment: Qt.AlignVCenter
             radius: 9
-            color: removeMouse.containsMouse ? Theme.danger : "transparent"
+            color: chip.pointerOn(removeMouse) ? Theme.danger : "transparent"
 
             Behavior on color {
                 ColorAnimation { duration: 100 }
@@ -113,13 +116,13 @@ Item {
                 text: "\u00D7"
                 font.pixelSize: 15
                 font.bold: true
-                color: removeMouse.containsMouse ? "white" : Theme.errorSoft
+                color: chip.pointerOn(removeMouse) ? "white" : Theme.errorSoft
             }
 
             MouseArea {
                 id: removeMouse
                 objectName: "removeMouse"
-                readonly property string tip: containsMouse && Settings.showTooltips ? qsTr("Preset entfernen") : ""
+                readonly property string tip: chip.pointerOn(removeMouse) && Settings.showTooltips ? qsTr("Preset entfernen") : ""
                 anchors.fill: parent
                 hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
@@ -136,7 +139,7 @@ Item {
             Layout.alignment: Qt.AlignVCenter
             radius: width / 2
             visible: chip.showsUpdate
-            color: updateMouse.containsMouse ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.9)
+            color: chip.pointerOn(updateMouse) ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.9)
                                              : "transparent"
 
             Behavior on color {
@@ -148,13 +151,13 @@ Item {
                 text: "\u21BB"
                 font.pixelSize: 16
                 font.bold: true
-                color: updateMouse.containsMouse ? "white" : Theme.accent
+                color: chip.pointerOn(updateMouse) ? "white" : Theme.accent
             }
 
             MouseArea {
                 id: updateMouse
                 objectName: "updateMouse"
-                readonly property string tip: containsMouse && Settings.showTooltips
+                readonly property string tip: chip.pointerOn(updateMouse) && Settings.showTooltips
                                               ? qsTr("Preset mit aktuellem Stand aktualisieren") : ""
                 anchors.fill: parent
                 hoverEnabled: true
