@@ -178,12 +178,23 @@ void BM_LongWordPresetTip(benchmark::State& state)
     const QString name = QString(200, u'x');
     collimation->addFocusPreset(name);
     QQuickWindow* window = g_scene->window;
-    QObject* strip = window->findChild<QObject*>(QStringLiteral("focusPresetOverlay"));
+    // The strip shows while a camera runs; none does here.
+    QObject* loader = window->findChild<QObject*>(QStringLiteral("presetStripLoader"));
+    auto* strip = loader ? loader->property("item").value<QQuickItem*>() : nullptr;
     if (strip)
-        strip->setProperty("visible", true);
-    QQuickItem* chip = window->findChild<QQuickItem*>(QStringLiteral("chip0"));
+        strip->setVisible(true);
+    QQuickItem* chip = nullptr;
+    if (!QTest::qWaitFor(
+            [&] {
+                QObject* list = strip ? strip->findChild<QObject*>(QStringLiteral("presetCol")) : nullptr;
+                if (list)
+                    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, chip), Q_ARG(int, 0));
+                return chip && chip->isVisible();
+            },
+            5000))
+        qWarning("no chip: %d presets", int(collimation->focusPresets().size()));
     QQuickItem* body = chip ? chip->findChild<QQuickItem*>(QStringLiteral("chipMouse")) : nullptr;
-    QObject* tip = window->findChild<QObject*>(QStringLiteral("stripTip"));
+    QObject* tip = strip ? strip->findChild<QObject*>(QStringLiteral("stripTip")) : nullptr;
     if (!body || !tip) {
         state.SkipWithError("the preset's chip did not show");
         return;
