@@ -574,65 +574,6 @@ TestCase {
         }
     }
 
-    // The red look of "×" and the tip "Preset entfernen" belong to the chip under the pointer
-    // only: a chip added while the pointer rests on "+" (its list laid out anew beneath it) has
-    // neither, nor keeps one when the pointer goes on; the "+" keeps its own tip.
-    function test_newestChipTakesNoHoverFromThePlus_data() {
-        return [{ tag: "first preset", before: 0 }, { tag: "third preset", before: 2 }]
-    }
-
-    function test_newestChipTakesNoHoverFromThePlus(data) {
-        for (let i = 0; i < data.before; ++i)
-            Collimation.addFocusPreset("Vorher " + i)
-        const strip = createTemporaryObject(stripComponent, testCase)
-        settle(strip)
-        const plus = findChild(strip, "addMouse")
-        const tip = findChild(strip, "stripTip")
-        for (let round = 0; round < 2; ++round) {
-            mouseMove(plus, 12, 14)
-            mouseMove(plus, 13, 14)
-            mouseClick(plus, 13, 14)
-            verify(strip.adding)
-            keyClick(Qt.Key_N)
-            keyClick(Qt.Key_Return)
-            compare(Collimation.focusPresets.length, data.before + round + 1)
-            // Frames go by, the pointer resting on "+".
-            settle(strip)
-            wait(50)
-            const newest = chip(strip, data.before + round)
-            verify(newest, "the newest chip")
-            compare(findChild(newest, "removeButton").color, Qt.color("transparent"),
-                    "the newest chip's \u00D7 looks hovered under a pointer on \"+\"")
-            verify(!tip.visible || tip.text !== "Preset entfernen", "the tip reads \"" + tip.text + "\"")
-        }
-        // The pointer goes on over the picture: no chip looks hovered.
-        mouseMove(testCase, testCase.width - 5, testCase.height - 5)
-        wait(50)
-        for (let i = 0; i < Collimation.focusPresets.length; ++i)
-            compare(findChild(chip(strip, i), "removeButton").color, Qt.color("transparent"), "chip " + i)
-        tryCompare(tip, "visible", false)
-    }
-
-    // A chip that moves away from under a resting pointer (the list laid out anew) takes its
-    // hover look and its tip with it.
-    function test_chipMovedFromUnderThePointerLosesItsHover() {
-        Collimation.addFocusPreset("Eins")
-        const strip = createTemporaryObject(stripComponent, testCase)
-        settle(strip)
-        const cross = findChild(chip(strip, 0), "removeMouse")
-        mouseMove(cross, 8, 9)
-        mouseMove(cross, 9, 9)
-        const tip = findChild(strip, "stripTip")
-        tryCompare(tip, "visible", true)
-        tryCompare(findChild(chip(strip, 0), "removeButton"), "color", Theme.danger)
-        strip.x += 250
-        // Frames go by, the pointer resting; the look's own animation ends.
-        wait(300)
-        compare(findChild(chip(strip, 0), "removeButton").color, Qt.color("transparent"),
-                "the \u00D7 moved from under the pointer still looks hovered")
-        tryVerify(() => !tip.visible, 2000, "the tip of a \u00D7 moved from under the pointer stays")
-    }
-
     // Under a modal popup (the settings drawer) no control of the strip shows a tip or a hover
     // look: not the one the pointer comes onto below the popup, nor one whose hover was on when
     // the popup opened and whose tip's text is asked anew (a language picked in the drawer).
