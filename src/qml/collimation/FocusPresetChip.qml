@@ -17,9 +17,9 @@ Item {
     // The strip's state: which chip has its rename field open, and its sizes.
     property int renamingIndex: -1
     property int iconSize: 22
-    // Whether the pointer rests on a mouse area of the chip where the user sees it (the strip's
-    // pointerOn); by default wherever the area says it holds the pointer.
-    property var pointerOn: area => area.containsMouse
+    // Where the pointer is (the strip's): a hover look and a tip belong only to the part of the
+    // chip under the pointer. Without one, wherever a mouse area says it holds the pointer.
+    property PointerPlace pointer: null
     readonly property bool renaming: renamingIndex === index
     readonly property bool showsUpdate:
         Rules.showsUpdate(index, Collimation.activeFocusPresetIndex, Collimation.activeFocusPresetDirty)
@@ -34,6 +34,11 @@ Item {
     signal renameOpened()
     signal renameClosed()
     signal removeClicked()
+
+    // Whether the pointer rests on `area` where the user sees it.
+    function pointerOn(area) {
+        return area.containsMouse && (!pointer || (pointer.revision >= 0 && pointer.reaches(area)))
+    }
 
     function openRename() {
         renameOpened()

@@ -413,7 +413,7 @@ Item {
                     implicitHeight: strip.chipHeight
                     renamingIndex: strip.renamingIndex
                     iconSize: strip.iconSize
-                    pointerOn: area => strip.pointerOn(area)
+                    pointer: pointerPlace
                     onTipWanted: (owner, text) => strip._tipFor(owner, text)
                     onRenameOpened: strip.renamingIndex = index
                     onRenameClosed: strip.renamingIndex = -1

@@ -11,7 +11,7 @@ QtObject {
     required property Window window
     // The page in front ("home", "telescope", "collimation").
     required property string page
-    required property Item topBar
+    required property TopBar topBar
     required property Item leftPanel
     required property Item rightPanel
     required property Item updateBanner
@@ -19,7 +19,7 @@ QtObject {
     // The start notice's band and the settings drawer are popups.
     required property var dataNoticeBanner
     required property Item screenshotButton
-    required property Item screenLoader
+    required property Loader screenLoader
     required property var settingsPanel
     // The preset strip while the live view has built it; its buttons and list keep tips away.
     property FocusPresetOverlay presetStrip: null
