@@ -11,10 +11,12 @@
 // object where the class has a default constructor, ahead of the class's own create().
 
 #include "app/focus_preset_rows.h"
+#include "app/pointer_place.h"
 #include "app/pointer_rest.h"
 #include "app/popup_owner.h"
 #include "app/popup_wheel_relay.h"
 #include "app/startup_status.h"
+#include "app/tip_place.h"
 #include "camera/camera_controller.h"
 #include "camera/svg_item.h"
 #include "camera/video_frame_item.h"
@@ -198,11 +200,25 @@ struct PopupOwnerType
     QML_NAMED_ELEMENT(PopupOwner)
 };
 
+struct PointerPlaceType
+{
+    Q_GADGET
+    QML_FOREIGN(klarvis::PointerPlace)
+    QML_NAMED_ELEMENT(PointerPlace)
+};
+
 struct PointerRestType
 {
     Q_GADGET
     QML_FOREIGN(klarvis::PointerRest)
     QML_NAMED_ELEMENT(PointerRest)
+};
+
+struct TipPlaceType
+{
+    Q_GADGET
+    QML_FOREIGN(klarvis::TipPlace)
+    QML_NAMED_ELEMENT(TipPlace)
 };
 
 struct FocusPresetRowsType

@@ -17,6 +17,9 @@ Item {
     // The strip's state: which chip has its rename field open, and its sizes.
     property int renamingIndex: -1
     property int iconSize: 22
+    // Where the pointer is (the strip's): a hover look and a tip belong only to the part of the
+    // chip under the pointer. Without one, wherever a mouse area says it holds the pointer.
+    property PointerPlace pointer: null
     readonly property bool renaming: renamingIndex === index
     readonly property bool showsUpdate:
         Rules.showsUpdate(index, Collimation.activeFocusPresetIndex, Collimation.activeFocusPresetDirty)
@@ -31,6 +34,11 @@ Item {
     signal renameOpened()
     signal renameClosed()
     signal removeClicked()
+
+    // Whether the pointer rests on `area` where the user sees it.
+    function pointerOn(area) {
+        return area.containsMouse && (!pointer || (pointer.revision >= 0 && pointer.reaches(area)))
+    }
 
     function openRename() {
         renameOpened()
@@ -55,7 +63,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 6
-        color: chipMouse.containsMouse ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
+        color: chip.pointerOn(chipMouse) ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
 
         Behavior on color {
             ColorAnimation { duration: 100 }
@@ -68,7 +76,7 @@ Item {
         objectName: "chipMouse"
 
         // The whole name first: a narrow strip elides it.
-        readonly property string tip: containsMouse && Settings.showTooltips && !chip.renaming
+        readonly property string tip: chip.pointerOn(chipMouse) && Settings.showTooltips && !chip.renaming
             ? chip.name + "\n" + (chip.hasMarkers ? qsTr("Klick: Fokus + Markierungen anfahren\nDoppelklick: umbenennen")
                                                   : qsTr("Klick: nur Fokus anfahren\nDoppelklick: umbenennen"))
             : ""
@@ -102,7 +110,7 @@ Item {
             Layout.preferredHeight: 18
             Layout.alignment: Qt.AlignVCenter
             radius: 9
-            color: removeMouse.containsMouse ? Theme.danger : "transparent"
+            color: chip.pointerOn(removeMouse) ? Theme.danger : "transparent"
 
             Behavior on color {
                 ColorAnimation { duration: 100 }
@@ -113,13 +121,13 @@ Item {
                 text: "\u00D7"
                 font.pixelSize: 15
                 font.bold: true
-                color: removeMouse.containsMouse ? "white" : Theme.errorSoft
+                color: chip.pointerOn(removeMouse) ? "white" : Theme.errorSoft
             }
 
             MouseArea {
                 id: removeMouse
                 objectName: "removeMouse"
-                readonly property string tip: containsMouse && Settings.showTooltips ? qsTr("Preset entfernen") : ""
+                readonly property string tip: chip.pointerOn(removeMouse) && Settings.showTooltips ? qsTr("Preset entfernen") : ""
                 anchors.fill: parent
                 hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
@@ -136,7 +144,7 @@ Item {
             Layout.alignment: Qt.AlignVCenter
             radius: width / 2
             visible: chip.showsUpdate
-            color: updateMouse.containsMouse ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.9)
+            color: chip.pointerOn(updateMouse) ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.9)
                                              : "transparent"
 
             Behavior on color {
@@ -148,13 +156,13 @@ Item {
                 text: "\u21BB"
                 font.pixelSize: 16
                 font.bold: true
-                color: updateMouse.containsMouse ? "white" : Theme.accent
+                color: chip.pointerOn(updateMouse) ? "white" : Theme.accent
             }
 
             MouseArea {
                 id: updateMouse
                 objectName: "updateMouse"
-                readonly property string tip: containsMouse && Settings.showTooltips
+                readonly property string tip: chip.pointerOn(updateMouse) && Settings.showTooltips
                                               ? qsTr("Preset mit aktuellem Stand aktualisieren") : ""
                 anchors.fill: parent
                 hoverEnabled: true

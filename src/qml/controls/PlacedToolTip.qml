@@ -21,11 +21,6 @@ ToolTip {
     Component.onCompleted: {
         ToolTipShape.passive(tip)
         if (roomOf)
-            ToolTipShape.placeFree(tip, owner => tip.roomOf(owner), textMetrics)
-    }
-
-    FontMetrics {
-        id: textMetrics
-        font: tip.font
+            ToolTipShape.placeFree(tip, owner => tip.roomOf(owner))
     }
 }

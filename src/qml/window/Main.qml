@@ -247,86 +247,41 @@ ApplicationWindow {
     // at a readable width instead of running across the picture, and no tip takes a click. Each
     // tip shows where it covers none of the controls around, its text as narrow as the room asks.
     Item {
-        id: sharedTipHost
-
         Component.onCompleted: {
             ToolTipShape.shape(ToolTip.toolTip)
-            ToolTipShape.placeFree(ToolTip.toolTip, owner => window.tipRoomOf(owner), sharedTipMetrics)
-        }
-
-        FontMetrics {
-            id: sharedTipMetrics
-            font: sharedTipHost.ToolTip.toolTip.font
+            ToolTipShape.placeFree(ToolTip.toolTip, owner => window.tipRoomOf(owner))
         }
     }
 
-    // The preset strip while the live view has built it; its buttons and list keep tips away.
-    readonly property FocusPresetOverlay _presetStrip: presetStripLoader.item as FocusPresetOverlay
-    readonly property var _stripTipObstacles: _presetStrip ? _presetStrip.tipObstacles : []
-
-    // The window's content below the start notice, less the tips' margins.
-    function _tipBounds() {
-        return Qt.rect(12, WindowRoom.top + 12, Math.max(0, width - 24), Math.max(0, height - WindowRoom.top - 24))
+    TipRooms {
+        id: tipRooms
+        window: window
+        page: window.page
+        topBar: topBar
+        leftPanel: leftPanel
+        rightPanel: rightPanel
+        updateBanner: updateBanner
+        zoomControl: zoomControl
+        dataNoticeBanner: dataNoticeBanner
+        screenshotButton: screenshotButton
+        screenLoader: screenLoader
+        settingsPanel: settingsPanel
+        presetStrip: presetStripLoader.item as FocusPresetOverlay
     }
 
-    // The room a tip shows in clear of `obstacles` (see ToolTipShape.placeFree): near its owner
-    // within the tips' margins, or on the help line along the foot of the window's content.
-    function _tipRoom(obstacles) {
-        return { bounds: _tipBounds(), obstacles: obstacles,
-                 area: Qt.rect(0, WindowRoom.top, width, Math.max(0, height - WindowRoom.top)) }
-    }
-
-    // What takes clicks on the page in front (scene rects): the top bar's links and button, the
-    // side panels, the preset strip's buttons and list and the controls over the picture, the
-    // page itself off the live view. Between them lie the picture and the bars' empty parts.
+    // What takes clicks on the page in front, which its tips keep clear of (see TipRooms).
     function pageTipObstacles() {
-        const rects = topBar.tipObstacles.concat(_stripTipObstacles)
-            .concat([leftPanel, rightPanel, updateBanner, zoomControl, dataNoticeBanner])
-            .map(item => ToolTipShape.sceneRect(item, 0))
-        // The screenshot button's plate reaches 5 px beyond it.
-        rects.push(ToolTipShape.sceneRect(screenshotButton, 5))
-        if (page !== "collimation")
-            rects.push(ToolTipShape.sceneRect(screenLoader.item, 0))
-        return rects.filter(r => r !== null)
+        return tipRooms.pageObstacles()
     }
 
-    // The room a tip of `owner` shows in: on the live view, clear of its controls; on another
-    // page, clear of the page's and the top bar's controls; from the modal drawer or a modal
-    // dialog, clear of its controls, within it or beside it (nothing behind it takes a click).
+    // The room a tip of `owner` shows in (see TipRooms.roomOf).
     function tipRoomOf(owner) {
-        const side = tipSide(owner)
-        if (side === "start" || side === "end" || side === "bar")
-            return _tipRoom(pageTipObstacles())
-        const layer = _popupItemOf(owner)
-        if (layer)
-            return _tipRoom(ToolTipShape.controlRects(layer))
-        const rects = topBar.tipObstacles.map(item => ToolTipShape.sceneRect(item, 0))
-        return _tipRoom(rects.filter(r => r !== null).concat(ToolTipShape.controlRects(screenLoader)))
+        return tipRooms.roomOf(owner)
     }
 
-    // The item of the popup (drawer, dialog) `item` lies in, or null on the window's page.
-    function _popupItemOf(item) {
-        for (let at = item; at; at = at.parent) {
-            if (at.parent === Overlay.overlay)
-                return at
-        }
-        return null
-    }
-
-    // Where a tip of `item` shows: "start" or "end" for the side panel it lies in, "bar" in the
-    // top bar, "below" in the drawer, "" elsewhere.
+    // Where a tip of `item` shows (see TipRooms.sideOf).
     function tipSide(item) {
-        for (let at = item; at; at = at.parent) {
-            if (at === leftPanel)
-                return "start"
-            if (at === rightPanel)
-                return "end"
-            if (at === topBar)
-                return "bar"
-            if (at === settingsPanel.contentItem)
-                return "below"
-        }
-        return ""
+        return tipRooms.sideOf(item)
     }
 
     Component {
@@ -440,7 +395,7 @@ ApplicationWindow {
             maximumWidth: rightPanel.x - 12 - presetStripLoader.x
             maximumHeight: zoomControl.y - 12 - presetStripLoader.y
             // Its tips show clear of every control of the page.
-            tipRoomOf: owner => window ? window._tipRoom(window.pageTipObstacles()) : null
+            tipRoomOf: owner => window ? tipRooms.room(window.pageTipObstacles()) : null
             visible: Collimation.running
         }
     }
@@ -474,7 +429,7 @@ ApplicationWindow {
         anchors.rightMargin: 12
         running: collimationView.running
         captureArea: collimationView.captureArea
-        tipRoomOf: owner => window ? window._tipRoom(window.pageTipObstacles()) : null
+        tipRoomOf: owner => window ? tipRooms.room(window.pageTipObstacles()) : null
         onFailed: screenshotHintToast.show()
     }
 

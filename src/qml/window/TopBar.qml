@@ -111,8 +111,9 @@ Rectangle {
         return Math.max(0, Math.min(statusMostWidth, Math.floor(width)))
     }
 
-    // What the user clicks in the bar, which a tip keeps clear of.
-    readonly property var tipObstacles: [breadcrumb, settingsLink, startStopButton]
+    // What the user clicks in the bar, and the camera's status, which the user reads while aiming:
+    // a tip keeps clear of them.
+    readonly property var tipObstacles: [breadcrumb, settingsLink, startStopButton, cameraStatus, blobPill]
 
     height: 90
     color: Theme.topBarBg

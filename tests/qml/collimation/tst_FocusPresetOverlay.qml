@@ -561,4 +561,51 @@ TestCase {
         mouseMove(testCase, 5, testCase.height - 5)
         tryCompare(tip, "visible", false)
     }
+
+    // A modal popup over the strip, as the settings drawer is.
+    Component {
+        id: modalComponent
+        Popup {
+            modal: true
+            x: 0
+            y: 0
+            width: 500
+            height: 500
+        }
+    }
+
+    // Under a modal popup (the settings drawer) no control of the strip shows a tip or a hover
+    // look: not the one the pointer comes onto below the popup, nor one whose hover was on when
+    // the popup opened and whose tip's text is asked anew (a language picked in the drawer).
+    function test_noTipBelowAModalPopup_data() {
+        return [{ tag: "pointer on the strip before", before: true }, { tag: "pointer onto the strip below", before: false }]
+    }
+
+    function test_noTipBelowAModalPopup(data) {
+        Collimation.addFocusPreset("Eins")
+        const strip = createTemporaryObject(stripComponent, testCase)
+        settle(strip)
+        const cross = findChild(chip(strip, 0), "removeMouse")
+        const tip = findChild(strip, "stripTip")
+        if (data.before) {
+            mouseMove(cross, 8, 9)
+            mouseMove(cross, 9, 9)
+            tryCompare(tip, "visible", true)
+            compare(tip.text, "Preset entfernen")
+        }
+        const popup = createTemporaryObject(modalComponent, testCase)
+        popup.open()
+        tryCompare(popup, "opened", true)
+        mouseMove(cross, 8, 9)
+        mouseMove(cross, 9, 9)
+        // The tip's text is asked anew, as a language switch asks every text.
+        Settings.showTooltips = false
+        Settings.showTooltips = true
+        tryVerify(() => !tip.visible, 2000, "the strip's tip shows below the modal popup: \"" + tip.text + "\"")
+        wait(100)
+        verify(!tip.visible, "the strip's tip comes back below the modal popup: \"" + tip.text + "\"")
+        compare(findChild(chip(strip, 0), "removeButton").color, Qt.color("transparent"))
+        popup.close()
+        tryCompare(popup, "visible", false)
+    }
 }

@@ -241,6 +241,8 @@ TestCase {
     function cleanup() {
         supportServer.removeCrashReport()
         Support.clearBugReportState()
+        while (Collimation.focusPresets.length > 0)
+            Collimation.removeFocusPreset(0)
     }
 
     function test_dialogRoutes(data) {
@@ -492,5 +494,41 @@ TestCase {
         } finally {
             Settings.darkMode = dark
         }
+    }
+
+    // A preset added with "+" while the pointer rests on "+" in the live view: the new chip, laid
+    // out beneath the resting pointer, shows neither the red look of its "\u00D7" nor the tip
+    // "Preset entfernen", and keeps neither once the pointer goes on.
+    function test_newPresetTakesNoHoverFromThePlus() {
+        while (Collimation.focusPresets.length > 0)
+            Collimation.removeFocusPreset(0)
+        const w = openMain(false)
+        w.collimateDirectly()
+        compare(w.page, "collimation")
+        Helpers.part(testCase, w, "collimationView").running = true
+        const strip = Helpers.part(testCase, w, "focusPresetOverlay")
+        strip.visible = true
+        const plus = Helpers.part(testCase, strip, "addMouse")
+        const tip = Helpers.part(testCase, strip, "stripTip")
+        const list = Helpers.part(testCase, strip, "presetCol")
+        waitForRendering(plus)
+        for (let round = 0; round < 2; ++round) {
+            mouseMove(plus, 19, 20)
+            mouseMove(plus, 20, 20)
+            mouseClick(plus, 20, 20)
+            verify(strip.adding)
+            keyClick(Qt.Key_N)
+            keyClick(Qt.Key_Return)
+            compare(Collimation.focusPresets.length, round + 1)
+            wait(300)
+            const cross = Helpers.part(testCase, list.itemAtIndex(round), "removeButton")
+            compare(cross.color, Qt.color("transparent"), "preset " + round + ": its \u00D7 looks hovered")
+            verify(!tip.visible || tip.text !== "Preset entfernen", "preset " + round + ": the tip reads \"" + tip.text + "\"")
+        }
+        const view = Helpers.part(testCase, w, "collimationView")
+        mouseMove(view, view.width / 2, view.height / 2)
+        wait(300)
+        for (let i = 0; i < 2; ++i)
+            compare(Helpers.part(testCase, list.itemAtIndex(i), "removeButton").color, Qt.color("transparent"), "chip " + i)
     }
 }

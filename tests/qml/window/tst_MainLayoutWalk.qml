@@ -26,6 +26,8 @@ TestCase {
 
     readonly property var languages: ["de", "en", "es", "fr", "it"]
     property var createdProfiles: []
+    // The screenshot folder a test emptied, to put back after it; null where none did.
+    property var emptiedScreenshotPath: null
 
     function initTestCase() {
         tryCompare(Startup, "ready", true, 15000 * testTimeoutFactor)
@@ -45,6 +47,9 @@ TestCase {
         for (const id of createdProfiles)
             Profiles.removeProfile(id)
         createdProfiles = []
+        if (emptiedScreenshotPath !== null)
+            Settings.screenshotPath = emptiedScreenshotPath
+        emptiedScreenshotPath = null
         Settings.language = "de"
         Settings.darkMode = true
         Settings.cameraPanelExpandedAtStart = true
@@ -502,5 +507,48 @@ TestCase {
         drawer.open()
         tryCompare(drawer, "opened", true)
         expectTipsClear(w, "settings drawer, " + data.tag, drawer.contentItem.parent)
+    }
+
+    // The screenshot button's tip keeps off the camera's status, which the user reads while
+    // aiming, where the window leaves other room: at the screen's size and, where the screen
+    // holds it, at 1366 × 768; in both themes, with the long text that sends the user to the
+    // settings.
+    function test_shotTipKeepsOffTheStatus_data() {
+        return themes.map(([theme, dark]) => ({ tag: theme, dark: dark }))
+    }
+
+    function test_shotTipKeepsOffTheStatus(data) {
+        Settings.darkMode = data.dark
+        emptiedScreenshotPath = Settings.screenshotPath
+        Settings.screenshotPath = ""
+        const id = addTelescope("Refraktor 102/714 auf der Dachterrasse bei den Großeltern")
+        showNotices(data.tag)
+        const w = openMain("de")
+        w.openTelescope(id)
+        w.startCollimation()
+        addPresets()
+        showRunningCamera(w)
+        const sizes = [[w.width, w.height]]
+        if (Screen.width >= 1366 && Screen.height >= 768)
+            sizes.push([1366, 768])
+        const status = Helpers.part(testCase, w, "cameraStatus")
+        const shot = Helpers.part(testCase, w, "shotMouse")
+        const tip = findChild(w, "shotTip")
+        verify(tip, "the screenshot button's tip")
+        for (const [width, height] of sizes) {
+            w.width = width
+            w.height = height
+            settle(w)
+            mouseMove(w.contentItem, 2, w.height / 2)
+            tryCompare(tip, "visible", false)
+            mouseMove(shot, shot.width / 2 - 1, shot.height / 2)
+            mouseMove(shot, shot.width / 2, shot.height / 2)
+            tryCompare(tip, "visible", true)
+            const tipRect = LayoutWalk.sceneRect(tip.contentItem.parent)
+            const statusRect = LayoutWalk.intersect(LayoutWalk.sceneRect(status), windowRect(w))
+            const common = LayoutWalk.intersect(tipRect, statusRect)
+            verify(common.width < 1 || common.height < 1, "at " + w.width + " × " + w.height + " the tip "
+                   + LayoutWalk.text(tipRect) + " lies over the camera status " + LayoutWalk.text(statusRect))
+        }
     }
 }
