@@ -2,6 +2,8 @@
 # Runs one test process with its own temporary XDG folders and the offscreen platform, so no
 # test sees the user's data or another test's files.
 set -u
+# CTest's clock of the test's limit starts about now.
+started_ms=$(date +%s%3N)
 root=$(mktemp -d "${TMPDIR:-/tmp}/klarvis-test.XXXXXX")
 # A temporary folder of its own, too, removed with the rest: what a test or a tool it starts
 # leaves there (lintian's caches, say) goes with it. Open to every user as /tmp is, beside the
@@ -54,6 +56,27 @@ cap=${KLARVIS_TEST_FACTOR_CAP:-10}
 unset KLARVIS_TEST_CONFIGURED_FACTOR
 export KLARVIS_TEST_TIMEOUT_FACTOR="$factor"
 export QTEST_FUNCTION_TIMEOUT=$((${KLARVIS_TEST_FUNCTION_SECONDS:-300} * 1000 * factor))
+# The test's own limit, where CTest runs it (tests/limits/at_test_time.cmake hands it over): the
+# test's waits (test::scaledMs) end by seven eighths of it, and Qt Test's limit of one function
+# comes before CTest's, so a wait that fails under load says its own message, and a function
+# that hangs is named by Qt Test, rather than the whole test by CTest's kill. A test this one
+# starts keeps the earlier of its own end and this one's.
+if [ -n "${KLARVIS_TEST_LIMIT_SECONDS:-}" ]; then
+  case $KLARVIS_TEST_LIMIT_SECONDS in
+    0* | *[!0-9]*) echo "KLARVIS_TEST_LIMIT_SECONDS=$KLARVIS_TEST_LIMIT_SECONDS is no positive whole number: ignored" >&2 ;;
+    *)
+      limit_ms=$((KLARVIS_TEST_LIMIT_SECONDS * 1000))
+      waits_end=$((started_ms + limit_ms * 7 / 8))
+      case ${KLARVIS_TEST_WAITS_END_MS:-} in
+        '' | 0* | *[!0-9]*) ;;
+        *) [ "$KLARVIS_TEST_WAITS_END_MS" -ge "$waits_end" ] || waits_end=$KLARVIS_TEST_WAITS_END_MS ;;
+      esac
+      export KLARVIS_TEST_WAITS_END_MS=$waits_end
+      [ "$QTEST_FUNCTION_TIMEOUT" -le $((limit_ms * 15 / 16)) ] || export QTEST_FUNCTION_TIMEOUT=$((limit_ms * 15 / 16))
+      ;;
+  esac
+fi
+unset KLARVIS_TEST_LIMIT_SECONDS
 # No proxy of the machine's environment stands between a test and its local servers.
 unset http_proxy https_proxy HTTPS_PROXY all_proxy ALL_PROXY no_proxy NO_PROXY HTTP_PROXY
 "$@"

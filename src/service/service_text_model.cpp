@@ -815,6 +815,20 @@ RenderedServiceText ServiceTextModel::render(const QString& markdown)
     return std::move(builder.result);
 }
 
+void ServiceTextModel::setLinkColor(const QColor& color)
+{
+    if (color == m_linkColor)
+        return;
+    m_linkColor = color;
+    emit linkColorChanged();
+}
+
+QString ServiceTextModel::linkStyle() const
+{
+    const auto format = m_linkColor.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb;
+    return QStringLiteral("<style>a { color: %1; }</style>").arg(m_linkColor.name(format));
+}
+
 void ServiceTextModel::setMarkdown(const QString& markdown)
 {
     if (markdown == m_markdown)

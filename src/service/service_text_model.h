@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -52,6 +53,12 @@ class ServiceTextModel : public QAbstractListModel
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(QString plainText READ plainText NOTIFY rendered)
     Q_PROPERTY(int count READ count NOTIFY rendered)
+    // Rich text takes its link colour from a style sheet, not from a text item's linkColor: the
+    // style sheet for `linkColor`, to put before each block's markup. Made here rather than by
+    // joining the colour into a string in QML, where Qt 6.4's compiled bindings convert the
+    // colour through a script value that the script engine's collector may free meanwhile.
+    Q_PROPERTY(QColor linkColor READ linkColor WRITE setLinkColor NOTIFY linkColorChanged)
+    Q_PROPERTY(QString linkStyle READ linkStyle NOTIFY linkColorChanged)
 
 public:
     enum Role {
@@ -107,6 +114,13 @@ public:
         return static_cast<int>(m_blocks.size());
     }
 
+    QColor linkColor() const
+    {
+        return m_linkColor;
+    }
+    void setLinkColor(const QColor& color);
+    QString linkStyle() const;
+
     // Puts the whole text as shown, without marks, on the clipboard: a reader's "select all" takes
     // in blocks that no view has built.
     Q_INVOKABLE void copyAll() const;
@@ -119,6 +133,7 @@ signals:
     void markdownChanged();
     void busyChanged();
     void rendered();
+    void linkColorChanged();
 
 private:
     void take(RenderedServiceText result);
@@ -129,6 +144,7 @@ private:
     QString m_markup;
     QString m_plainText;
     bool m_busy = false;
+    QColor m_linkColor = Qt::blue;
     // Counts the texts set; a result for an older one is dropped.
     quint64 m_generation = 0;
 };

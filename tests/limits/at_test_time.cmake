@@ -55,12 +55,19 @@ function(klarvis_limit out name seconds)
   set(${out} ${limit} PARENT_SCOPE)
 endfunction()
 
+# The limit `seconds` of the test `name`, and the same in the test's environment
+# (KLARVIS_TEST_LIMIT_SECONDS): tests/run_isolated.sh ends the test's own waits before it.
+function(klarvis_set_limit name seconds)
+  set_tests_properties("${name}" PROPERTIES TIMEOUT ${seconds}
+    ENVIRONMENT_MODIFICATION "KLARVIS_TEST_LIMIT_SECONDS=set:${seconds}")
+endfunction()
+
 set(klarvis_configured_tests "")
 foreach(entry IN LISTS klarvis_test_limits)
   if(entry MATCHES "^(.*)[|]([0-9]+)$")
     set(name "${CMAKE_MATCH_1}")
     klarvis_limit(limit "${name}" ${CMAKE_MATCH_2})
-    set_tests_properties("${name}" PROPERTIES TIMEOUT ${limit})
+    klarvis_set_limit("${name}" ${limit})
     list(APPEND klarvis_configured_tests "${name}")
   endif()
 endforeach()
@@ -74,8 +81,8 @@ function(klarvis_function_test name binary seconds argument)
   add_test("${name}" "${klarvis_isolate}" "${binary}" "${argument}" ${ARGN})
   set(environment "KLARVIS_TEST_CONFIGURED_FACTOR=${klarvis_configured_factor}"
     "KLARVIS_TEST_FUNCTION_SECONDS=${seconds}" "KLARVIS_TEST_FACTOR_CAP=${klarvis_factor_cap}" ${klarvis_environment})
-  set_tests_properties("${name}" PROPERTIES TIMEOUT ${limit} WORKING_DIRECTORY "${folder}"
-    ENVIRONMENT "${environment}")
+  set_tests_properties("${name}" PROPERTIES WORKING_DIRECTORY "${folder}" ENVIRONMENT "${environment}")
+  klarvis_set_limit("${name}" ${limit})
 endfunction()
 
 # A test that fails and says why, in place of the tests of a program that could not be listed.

@@ -103,6 +103,46 @@ function(klarvis_add_qml_tests runner folder seconds)
   endforeach()
 endfunction()
 
+# The Qt Quick Test files `ARGN`, each run whole by the program `runner` under the script engine's
+# collector at every allocation (QV4_MM_AGGRESSIVE_GC), as the long test
+# klarvis_qml_collector_<folders below `folder`>_tst_<name> with the limit `seconds` (its functions
+# too): a value that the compiled QML leaves unguarded meets a collection there at once, where
+# a user meets it only at an unlucky moment.
+function(klarvis_add_qml_tests_under_collector runner folder seconds)
+  foreach(file IN LISTS ARGN)
+    file(RELATIVE_PATH relative ${folder} ${file})
+    get_filename_component(folders ${relative} DIRECTORY)
+    get_filename_component(name ${file} NAME_WE)
+    string(REGEX REPLACE "[^A-Za-z0-9_]" "_" folders "${folders}")
+    if(folders STREQUAL "")
+      set(test klarvis_qml_collector_${name})
+    else()
+      set(test klarvis_qml_collector_${folders}_${name})
+    endif()
+    add_test(NAME ${test} COMMAND ${CMAKE_COMMAND} -E env QV4_MM_AGGRESSIVE_GC=1
+      ${KLARVIS_TESTS_DIR}/run_isolated.sh $<TARGET_FILE:${runner}> -input ${file})
+    klarvis_test_timeout(${test} ${seconds} ${seconds})
+    set_property(TEST ${test} APPEND PROPERTY LABELS long)
+  endforeach()
+endfunction()
+
+# Every tst_*.sh in `folder` and the folders below it, at any depth, as the CTest test named after
+# its file without "tst_" ("tst_package.sh" is `package`), with the limit `seconds`: run by bash
+# through run_isolated.sh with the build folder as its one argument, and skipped where it exits 77
+# (a script that has nothing to check in this build says so and exits 77). A script added there
+# is a test after the next build, with no further edit.
+function(klarvis_add_script_tests folder seconds)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/tst_*.sh)
+  foreach(file IN LISTS files)
+    get_filename_component(name ${file} NAME_WE)
+    string(REGEX REPLACE "^tst_" "" name "${name}")
+    string(REGEX REPLACE "[^A-Za-z0-9_]" "_" name "${name}")
+    add_test(NAME ${name} COMMAND ${KLARVIS_TESTS_DIR}/run_isolated.sh bash ${file} ${CMAKE_BINARY_DIR})
+    klarvis_test_timeout(${name} ${seconds})
+    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
+  endforeach()
+endfunction()
+
 # At the end of a folder that defines tests: each has a limit, and one without the label `long`
 # stays within the everyday limit.
 function(klarvis_check_test_limits)

@@ -5,6 +5,7 @@
 
 #include "fixtures/test_timeouts.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +23,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include <sched.h>
@@ -136,8 +138,9 @@ QString runClean(const QString& dir, const QString& program, const QStringList& 
                  const QStringList& env = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"KLARVIS_TEST_TIMEOUT_FACTOR", "KLARVIS_TEST_CONFIGURED_FACTOR",
-                             "KLARVIS_TEST_FUNCTION_SECONDS", "QTEST_FUNCTION_TIMEOUT", "KLARVIS_JOBS"})
+    for (const char* name :
+         {"KLARVIS_TEST_TIMEOUT_FACTOR", "KLARVIS_TEST_CONFIGURED_FACTOR", "KLARVIS_TEST_FUNCTION_SECONDS",
+          "QTEST_FUNCTION_TIMEOUT", "KLARVIS_JOBS", "KLARVIS_TEST_WAITS_END_MS"})
         environment.remove(QString::fromLatin1(name));
     return runWith(dir, program, arguments, withEntries(environment, env));
 }
@@ -704,6 +707,127 @@ echo "$args" >>"$FAKE_DIR/ctest.calls"
                       QStringLiteral("echo \"said $KLARVIS_TEST_TIMEOUT_FACTOR $QTEST_FUNCTION_TIMEOUT\"")},
                      env);
         QVERIFY2(output.contains(QStringLiteral("said ") + seen + '\n'), qPrintable(output));
+    }
+
+    // Where CTest runs a test, its own waits end by seven eighths of its limit and Qt Test's limit
+    // of one function comes before CTest's, however large the factor: a wait that fails under
+    // load says its own message instead of running into the limit. A test started by another
+    // keeps the earlier end; without a limit a wait grows by the factor alone.
+    void isolatedTestEndsItsWaitsBeforeItsLimit_data()
+    {
+        QTest::addColumn<QStringList>("env");
+        QTest::addColumn<qint64>("leastWait"); // of a wait of 60 s, in ms
+        QTest::addColumn<qint64>("mostWait");
+        QTest::addColumn<QString>("function"); // Qt Test's limit of one function, in ms
+        const QString factorTen = QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=10");
+        QTest::newRow("no limit") << QStringList{factorTen} << 600000LL << 600000LL << "3000000";
+        QTest::newRow("the everyday ceiling")
+            << QStringList{factorTen, QStringLiteral("KLARVIS_TEST_LIMIT_SECONDS=480")} << 400000LL << 420000LL
+            << "450000";
+        QTest::newRow("a limit above the wait") << QStringList{QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=2"),
+                                                               QStringLiteral("KLARVIS_TEST_LIMIT_SECONDS=480")}
+                                                << 120000LL << 120000LL << "450000";
+        const qint64 soon = QDateTime::currentMSecsSinceEpoch() + 100000;
+        QTest::newRow("inside a test that ends sooner")
+            << QStringList{factorTen, QStringLiteral("KLARVIS_TEST_LIMIT_SECONDS=480"),
+                           QStringLiteral("KLARVIS_TEST_WAITS_END_MS=%1").arg(soon)}
+            << 60000LL << 100000LL << "450000";
+        QTest::newRow("the limit no number")
+            << QStringList{factorTen, QStringLiteral("KLARVIS_TEST_LIMIT_SECONDS=viel")} << 600000LL << 600000LL
+            << "3000000";
+    }
+
+    void isolatedTestEndsItsWaitsBeforeItsLimit()
+    {
+        QFETCH(QStringList, env);
+        QFETCH(qint64, leastWait);
+        QFETCH(qint64, mostWait);
+        QFETCH(QString, function);
+        const QString output = runClean(sourceDir, sourceDir + QStringLiteral("/tests/run_isolated.sh"),
+                                        {QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_scaled_wait"),
+                                         QStringLiteral("60000"), QStringLiteral("1000")},
+                                        env);
+        const QRegularExpressionMatch wait =
+            QRegularExpression(QStringLiteral("^wait 60000 (\\d+)$"), QRegularExpression::MultilineOption)
+                .match(output);
+        QVERIFY2(wait.hasMatch(), qPrintable(output));
+        const qint64 waited = wait.captured(1).toLongLong();
+        QVERIFY2(waited >= leastWait && waited <= mostWait, qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("\nfunction ") + function + '\n'), qPrintable(output));
+        // A short wait is left as the factor makes it.
+        const int factor = env.first().section('=', 1).toInt();
+        QVERIFY2(output.contains(QStringLiteral("wait 1000 %1\n").arg(1000 * factor)), qPrintable(output));
+    }
+
+    // What ctest hands a test: its limit, as the factor of the run and the everyday ceiling make
+    // it, so that the test's waits end before it.
+    void waitsEndBeforeTheLimitCtestSets()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString source = dir.filePath(QStringLiteral("source"));
+        const QString build = dir.filePath(QStringLiteral("build"));
+        QVERIFY(writeLimitsProject(source,
+                                   QStringLiteral(R"(add_test(NAME waits
+  COMMAND ${KLARVIS_TESTS_DIR}/run_isolated.sh %1/helper_scaled_wait 60000)
+klarvis_test_timeout(waits 300)
+)")
+                                       .arg(QStringLiteral(KLARVIS_TEST_BIN_DIR))));
+        QVERIFY(!runClean(source, QStringLiteral("cmake"), {QStringLiteral("-S"), source, QStringLiteral("-B"), build})
+                     .isNull());
+        // At factor 2 the wait is 120 s inside a limit of 600 s; at 10 the limit is the everyday
+        // ceiling of 480 s, and the wait ends by 420 s.
+        for (const auto& [given, least, most] : {std::tuple{2, 120000, 120000}, std::tuple{10, 400000, 420000}}) {
+            const QString ran = runClean(build, QStringLiteral("ctest"), {QStringLiteral("-V")},
+                                         {QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=%1").arg(given)});
+            const QRegularExpressionMatch wait = QRegularExpression(QStringLiteral("wait 60000 (\\d+)\n")).match(ran);
+            QVERIFY2(wait.hasMatch(), qPrintable(ran));
+            const int waited = wait.captured(1).toInt();
+            QVERIFY2(waited >= least && waited <= most, qPrintable(ran));
+        }
+    }
+
+    // Every shell-script test beside the others (tst_*.sh in a folder of the tests, at any depth)
+    // is a test named after its file, handed the build folder and skipped where it exits 77; a
+    // script added there runs after the next build, with no further edit.
+    void scriptTestsRunAsTheyLieBesideTheOthers()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString source = dir.filePath(QStringLiteral("source"));
+        const QString build = dir.filePath(QStringLiteral("build"));
+        QVERIFY(QDir().mkpath(source + QStringLiteral("/tests/scripts")));
+        QVERIFY(QDir().mkpath(source + QStringLiteral("/tests/packaging/deep")));
+        // Without the mark that lets a file run: bash runs it all the same.
+        QVERIFY(writeText(source + QStringLiteral("/tests/scripts/tst_said.sh"),
+                          QStringLiteral("#!/usr/bin/env bash\necho \"said $1 $KLARVIS_TEST_TIMEOUT_FACTOR\"\n")));
+        QVERIFY(writeText(source + QStringLiteral("/tests/packaging/deep/tst_nothing-here.sh"),
+                          QStringLiteral("#!/bin/sh\necho nothing to check\nexit 77\n"), true));
+        QVERIFY(writeLimitsProject(source,
+                                   QStringLiteral("klarvis_add_script_tests(${CMAKE_CURRENT_SOURCE_DIR}/tests 60)\n")));
+        QVERIFY(!runClean(source, QStringLiteral("cmake"), {QStringLiteral("-S"), source, QStringLiteral("-B"), build})
+                     .isNull());
+        QMap<QString, double> limits = ctestLimits(build, {});
+        QCOMPARE(limits.keys(), (QStringList{QStringLiteral("nothing_here"), QStringLiteral("said")}));
+        QCOMPARE(limits.value(QStringLiteral("said")), 60.0);
+        const QString ran = runClean(build, QStringLiteral("ctest"), {QStringLiteral("-V")},
+                                     {QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=3")});
+        QVERIFY2(ran.contains(QStringLiteral("said %1 3\n").arg(build)), qPrintable(ran));
+        QVERIFY2(ran.contains(QRegularExpression(QStringLiteral("nothing_here \\.+\\*\\*\\*Skipped"))),
+                 qPrintable(ran));
+        QVERIFY2(ran.contains(QLatin1String("100% tests passed, 0 tests failed out of 2")), qPrintable(ran));
+
+        // One added, and a build: it runs, and its failure fails the run.
+        QVERIFY(writeText(source + QStringLiteral("/tests/scripts/tst_later.sh"),
+                          QStringLiteral("#!/usr/bin/env bash\necho 'added later and run' >&2\nexit 1\n")));
+        QVERIFY(!runClean(build, QStringLiteral("cmake"), {QStringLiteral("--build"), build}).isNull());
+        limits = ctestLimits(build, {});
+        QCOMPARE(limits.keys(),
+                 (QStringList{QStringLiteral("later"), QStringLiteral("nothing_here"), QStringLiteral("said")}));
+        const QString failed = runIn(build, QStringLiteral("sh"),
+                                     {QStringLiteral("-c"), QStringLiteral("ctest --output-on-failure; true")});
+        QVERIFY2(failed.contains(QLatin1String("added later and run")), qPrintable(failed));
+        QVERIFY2(failed.contains(QLatin1String("1 tests failed out of 3")), qPrintable(failed));
     }
 
     // When ctest reads the tests, each limit follows what the test needs: ten times its measured

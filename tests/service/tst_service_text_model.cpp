@@ -367,6 +367,28 @@ private slots:
                  QStringLiteral("Absatz mit Text."));
         QVERIFY(model.plainText().startsWith(QStringLiteral("Neu.\nAbsatz mit Text.\n")));
     }
+
+    // The style sheet that gives a block's links their colour, as rich text reads it: the colour's
+    // name, with its opacity where it has one; a new colour is said once.
+    void linkStyleFollowsTheColour_data()
+    {
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<QString>("style");
+        QTest::newRow("opaque") << QColor(0x4A, 0x9E, 0xCA) << "<style>a { color: #4a9eca; }</style>";
+        QTest::newRow("translucent") << QColor(0x4A, 0x9E, 0xCA, 0x80) << "<style>a { color: #804a9eca; }</style>";
+    }
+
+    void linkStyleFollowsTheColour()
+    {
+        QFETCH(QColor, color);
+        QFETCH(QString, style);
+        ServiceTextModel model;
+        QSignalSpy changed(&model, &ServiceTextModel::linkColorChanged);
+        model.setLinkColor(color);
+        model.setLinkColor(color);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(model.linkStyle(), style);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestServiceTextModel)

@@ -29,7 +29,7 @@ ListView {
     signal _selectionAsked()
 
     // Rich text takes its link colour from a style sheet, not from linkColor.
-    readonly property string _linkStyle: "<style>a { color: " + Theme.accent + "; }</style>"
+    readonly property string _linkStyle: textModel.linkStyle
 
     function getText(start, end) {
         return textModel.plainText.substring(start, end)
@@ -107,6 +107,7 @@ ListView {
     model: ServiceTextModel {
         id: textModel
         markdown: view.markdown
+        linkColor: Theme.accent
     }
 
     ScrollBar.vertical: ScrollBar {

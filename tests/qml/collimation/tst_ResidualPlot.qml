@@ -33,6 +33,9 @@ TestCase {
         Collimation.discardPendingCenter()
         Collimation.resolutionX = saved.x
         Collimation.resolutionY = saved.y
+        // Here rather than in a finally block, which the compiled test function leaves the script
+        // engine's collector a dead frame for.
+        Settings.language = "de"
     }
 
     // A run of points at `radius` + devs[i] around (cx, cy), ending in that centre.
@@ -70,22 +73,18 @@ TestCase {
     // a clipping edge.
     function test_scaleStaysInItsColumn(data) {
         Settings.language = data.language
-        try {
-            finishRun(812, 604, 200, [0, 0.1, -0.1, 0.05, -0.05, 0, 0.1, -0.1], 0.3)
-            const p = makePlot(data.width)
-            const column = findChild(p, "roundnessPlot").parent
-            tryVerify(() => !isPolishScheduled(column) && column.width > 0)
-            const left = column.mapToItem(null, 0, 0).x
-            for (const name of ["scaleCaption", "autoScaleButton", "fixedScaleButton"]) {
-                const part = findChild(p, name)
-                verify(part && part.visible, name)
-                const x = part.mapToItem(null, 0, 0).x
-                verify(x >= left - 0.5 && x + part.width <= left + column.width + 0.5,
-                       name + " at " + (x - left).toFixed(1) + " to " + (x - left + part.width).toFixed(1)
-                       + " of a column " + column.width.toFixed(1) + " px wide")
-            }
-        } finally {
-            Settings.language = "de"
+        finishRun(812, 604, 200, [0, 0.1, -0.1, 0.05, -0.05, 0, 0.1, -0.1], 0.3)
+        const p = makePlot(data.width)
+        const column = findChild(p, "roundnessPlot").parent
+        tryVerify(() => !isPolishScheduled(column) && column.width > 0)
+        const left = column.mapToItem(null, 0, 0).x
+        for (const name of ["scaleCaption", "autoScaleButton", "fixedScaleButton"]) {
+            const part = findChild(p, name)
+            verify(part && part.visible, name)
+            const x = part.mapToItem(null, 0, 0).x
+            verify(x >= left - 0.5 && x + part.width <= left + column.width + 0.5,
+                   name + " at " + (x - left).toFixed(1) + " to " + (x - left + part.width).toFixed(1)
+                   + " of a column " + column.width.toFixed(1) + " px wide")
         }
     }
 

@@ -40,6 +40,12 @@ TestCase {
         failOnWarning(/.*/)
     }
 
+    // A test's own restores are here rather than in a finally block, which the compiled test
+    // function leaves the script engine's collector a dead frame for.
+    function cleanup() {
+        supportServer.detach()
+    }
+
     // With `fake` the viewer reads the scene's documents, else LegalDocs.
     function makeViewer(fake) {
         const scene = createTemporaryObject(sceneComponent, testCase)
@@ -179,29 +185,25 @@ TestCase {
 
     function test_serviceTextLoadsNothing(data) {
         verify(supportServer.attach(1000))
-        try {
-            const url = supportServer.url()
-            const viewer = makeViewer(true)
-            viewer.documents.eulaMarkdown = data.markdown.arg(url)
-            if (data.version !== undefined)
-                viewer.documents.eulaVersion = data.version.arg(url)
-            openViewer(viewer)
-            verify(body(viewer).indexOf(data.shown) >= 0, body(viewer))
-            if (data.version !== undefined)
-                compare(header(viewer), "Nutzungsbedingungen (v" + data.version.arg(url) + ")")
-            wait(500)
-            // Only what the text names counts: the application's own requests (its update check)
-            // may reach the service meanwhile.
-            const fetched = []
-            for (let i = 0; i < supportServer.requestCount; ++i) {
-                const path = supportServer.request(i).path
-                if (path.endsWith(".png"))
-                    fetched.push(path)
-            }
-            compare(fetched, [])
-        } finally {
-            supportServer.detach()
+        const url = supportServer.url()
+        const viewer = makeViewer(true)
+        viewer.documents.eulaMarkdown = data.markdown.arg(url)
+        if (data.version !== undefined)
+            viewer.documents.eulaVersion = data.version.arg(url)
+        openViewer(viewer)
+        verify(body(viewer).indexOf(data.shown) >= 0, body(viewer))
+        if (data.version !== undefined)
+            compare(header(viewer), "Nutzungsbedingungen (v" + data.version.arg(url) + ")")
+        wait(500)
+        // Only what the text names counts: the application's own requests (its update check)
+        // may reach the service meanwhile.
+        const fetched = []
+        for (let i = 0; i < supportServer.requestCount; ++i) {
+            const path = supportServer.request(i).path
+            if (path.endsWith(".png"))
+                fetched.push(path)
         }
+        compare(fetched, [])
     }
 
     function test_size_data() {

@@ -125,6 +125,14 @@ TestCase {
         compare(linkSpy.signalArguments[0][0], "https://example.org/agb")
     }
 
+    // A link is drawn in the theme's accent, as the document the block lays out says.
+    function test_linkInTheAccent() {
+        const view = makeView("Siehe [die Bedingungen](https://example.org/agb).")
+        const drawn = /<a href="https:\/\/example.org\/agb"><span style="[^"]*color:(#[0-9a-fA-F]{6})/.exec(blocks(view)[0].text)
+        verify(drawn, blocks(view)[0].text)
+        verify(Qt.colorEqual(drawn[1], Theme.accent), drawn[1])
+    }
+
     function test_taskItemsShowTheirBox() {
         const view = makeView("- [ ] offen\n- [x] erledigt")
         const shown = blocks(view)
