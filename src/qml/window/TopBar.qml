@@ -345,6 +345,8 @@ Rectangle {
         Button {
             id: startStopButton
             objectName: "startStopButton"
+            // Set by a double click's second press until its release.
+            property bool _doublePress: false
             visible: topBar._onCollimation
             flat: false
             // As wide as its wider label, so it keeps its place and size when the camera starts
@@ -358,7 +360,20 @@ Rectangle {
             // dark label in both.
             Material.theme: Material.Light
             Material.background: topBar.running ? Material.Red : Material.Green
-            onClicked: {
+            onClicked: _toggleCamera()
+            // A press soon after the one before is a double click to the window system, and for
+            // it the button gives no click: a start pressed soon after a stop would do nothing.
+            // Its release counts as the click it is.
+            onDoubleClicked: _doublePress = true
+            onReleased: {
+                if (_doublePress) {
+                    _doublePress = false
+                    _toggleCamera()
+                }
+            }
+            onCanceled: _doublePress = false
+
+            function _toggleCamera() {
                 if (topBar.running)
                     Collimation.stopCamera()
                 else

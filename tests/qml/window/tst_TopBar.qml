@@ -271,6 +271,29 @@ TestCase {
         compare(button.text, data.text)
     }
 
+    // Two presses in quick succession reach the button as a click and a double click; the
+    // second acts as the first does: a start pressed soon after a stop opens the camera.
+    function test_startStopButtonPressedTwiceQuickly_data() {
+        return [
+            { tag: "stop, then start", running: true },
+            { tag: "start, then start again", running: false },
+        ]
+    }
+
+    function test_startStopButtonPressedTwiceQuickly(data) {
+        const bar = makeBar(data.running)
+        const button = Helpers.part(testCase, bar, "startStopButton")
+        // After the first press the camera is stopped, and what a start there reported is gone:
+        // only a start by the second press reports that no camera answers.
+        button.clicked.connect(() => {
+            bar.running = false
+            Collimation.controller.statusChanged("")
+        })
+        mouseDoubleClickSequence(button)
+        compare(Collimation.status, "Keine passende Kamera gefunden.")
+        compare(button.text, "Start")
+    }
+
     // Every state the camera part can show, one after the other, as a camera that stalls now and
     // then runs through them: connected, no picture, a calibration's blob counts, stopped, the
     // controller's reports.
