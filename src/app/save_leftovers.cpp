@@ -2,6 +2,7 @@
 
 #include "core/json_data_file.h"
 #include "core/kept_copies.h"
+#include "core/own_version_record.h"
 #include "log/crash_handler.h"
 #include "profiles/focus_preset_store.h"
 #include "profiles/telescope_profile.h"
@@ -25,6 +26,14 @@ void removeBeside(const QString& filePath, QStringList& removed)
     const QString folder = file.absolutePath();
     for (const QString& name : datafile::removeSaveLeftovers(folder, file.fileName()))
         removed.append(folder + QLatin1Char('/') + name);
+}
+
+// A list whose saves keep what they displace, and the record of its own versions a save writes
+// beside it.
+void removeBesideList(const QString& filePath, QStringList& removed)
+{
+    removeBeside(filePath, removed);
+    removeBeside(datafile::ownVersionRecordPath(filePath), removed);
 }
 
 // The lists whose saves keep what they displace: the settings, the telescopes, the user's own
@@ -52,10 +61,9 @@ QList<DataNotice> keptCopiesAtStart()
     for (const QString& file : keepingDataFiles()) {
         const datafile::KeptCopies kept = datafile::takeStockOfKeptCopies(file);
         if (!kept.takenBack.isEmpty()) {
-            DataNotice takenBack;
-            takenBack.kind = DataNotice::Kind::ListTakenBack;
-            takenBack.file = file;
-            notices.append(takenBack);
+            notices.append(DataNotice::putBack(kept.takenBackWasList ? DataNotice::Kind::ListTakenBack
+                                                                     : DataNotice::Kind::SavedVersionPutInPlace,
+                                               file));
         }
         for (const QString& copy : kept.copies)
             notices.append(DataNotice::keptCopyFound(file, copy));
@@ -67,15 +75,15 @@ QStringList removeSaveLeftovers()
 {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QStringList removed;
-    removeBeside(AppSettings::storagePath(), removed);
+    removeBesideList(AppSettings::storagePath(), removed);
     removeBeside(AppSettings::storagePath() + QStringLiteral(".bak"), removed);
-    removeBeside(FocusPresetStore::filePathFor(QString()), removed);
+    removeBesideList(FocusPresetStore::filePathFor(QString()), removed);
     // The user's own catalogue entries.
-    removeBeside(data + QStringLiteral("/telescope_types.json"), removed);
-    removeBeside(data + QStringLiteral("/correctors.json"), removed);
+    removeBesideList(data + QStringLiteral("/telescope_types.json"), removed);
+    removeBesideList(data + QStringLiteral("/correctors.json"), removed);
     removeBeside(LegalDocumentCache::cachePath(), removed);
     removeBeside(UpdateController::updateStatePath(), removed);
-    removeBeside(TelescopeProfileStore::filePath(), removed);
+    removeBesideList(TelescopeProfileStore::filePath(), removed);
     removeBeside(data + QStringLiteral("/klarvis.instance"), removed);
     // What the crash handler's look at its report's place touched to read the file system's clock.
     removeBeside(CrashHandler::crashFilePath(), removed);
@@ -85,7 +93,7 @@ QStringList removeSaveLeftovers()
     for (const QString& id : profiles) {
         if (!isCanonicalProfileId(id))
             continue;
-        removeBeside(FocusPresetStore::filePathFor(id), removed);
+        removeBesideList(FocusPresetStore::filePathFor(id), removed);
         const QString folder = TelescopeProfileStore::profileDirectory(id);
         for (const QString& name : datafile::removeSaveLeftovers(folder, isValidPhotoFileName))
             removed.append(folder + QLatin1Char('/') + name);

@@ -34,6 +34,9 @@ QString kindWord(DataNotice::Kind kind)
     case DataNotice::Kind::EntrySetAsideAtRemoval: return QStringLiteral("entrySetAsideAtRemoval");
     case DataNotice::Kind::ListTakenBack: return QStringLiteral("listTakenBack");
     case DataNotice::Kind::UnguardedFileSystem: return QStringLiteral("unguardedFileSystem");
+    case DataNotice::Kind::KeptCopiesFound: return QStringLiteral("keptCopiesFound");
+    case DataNotice::Kind::KeptEntriesFound: return QStringLiteral("keptEntriesFound");
+    case DataNotice::Kind::SavedVersionPutInPlace: return QStringLiteral("savedVersionPutInPlace");
     }
     return QString();
 }
@@ -126,7 +129,12 @@ DataNotice DataNotice::keptCopyFound(const QString& file, const QString& copy)
 {
     struct stat info = {};
     const bool regular = ::lstat(QFile::encodeName(copy).constData(), &info) == 0 && S_ISREG(info.st_mode);
-    return event(regular ? Kind::OtherVersionKept : Kind::EntrySetAside, file, copy);
+    return event(regular ? Kind::KeptCopiesFound : Kind::KeptEntriesFound, file, copy);
+}
+
+DataNotice DataNotice::putBack(Kind kind, const QString& file)
+{
+    return DataNotice{kind, file, {}, {}, {}, {}, {}, {}};
 }
 
 QString DataNotice::copyKeyOf(const QString& copy)
@@ -148,6 +156,10 @@ std::optional<DataNotice> DataNotice::fromEventRecord(const QJsonObject& record)
     const QString copy = record.value(QStringLiteral("copy")).toString();
     if (word == kindWord(Kind::UnguardedFileSystem) && !file.isEmpty() && copy.isEmpty())
         return unguardedFolder(file);
+    for (const Kind kind : {Kind::ListTakenBack, Kind::SavedVersionPutInPlace}) {
+        if (word == kindWord(kind) && !file.isEmpty() && copy.isEmpty())
+            return putBack(kind, file);
+    }
     if (file.isEmpty() || !isSetAsideNameOf(copy, file))
         return std::nullopt;
     for (const Kind kind : kRecordedKinds) {

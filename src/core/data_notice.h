@@ -39,6 +39,15 @@ struct DataNotice
         // The data folder lies on a file system that cannot guard the lists against another
         // writer (no exchange, no links, no rename that replaces nothing): `file` is the folder.
         UnguardedFileSystem,
+        // A start found copies under the kept names of `file` that it cannot prove its own: no
+        // word on who made them or when (another program's version kept by an earlier run, the
+        // user's own copy). One notice per file, with every copy in `copies`.
+        KeptCopiesFound,
+        // The same for links, pipes or other entries (no regular file) under the kept names.
+        KeptEntriesFound,
+        // A save cut off after the file had left its name, where another program's version had
+        // taken the place of the program's: the version the save had written whole took the name.
+        SavedVersionPutInPlace,
     };
 
     Kind kind = Kind::SettingsInPart;
@@ -76,6 +85,8 @@ struct DataNotice
     // A copy a start found under a kept name of `file` (".fremd", ".fremd.N"): another program's
     // version, or, where no regular file lies there, an entry that lay in the file's place.
     static DataNotice keptCopyFound(const QString& file, const QString& copy);
+    // A list that a start put back at its empty name (ListTakenBack or SavedVersionPutInPlace).
+    static DataNotice putBack(Kind kind, const QString& file);
     // The key of what lies at `copy` now: its name and its bytes (or, where none can be read,
     // what lies there), in the form of isKey.
     static QString copyKeyOf(const QString& copy);
@@ -85,21 +96,33 @@ struct DataNotice
     // there until the user removes it, is known by its copyKey once a window said it.
     bool isEvent() const
     {
-        return isKeptCopy() || kind == Kind::ListTakenBack || (kind == Kind::CrashReportSetAside && !copies.isEmpty());
+        return isKeptCopy() || isPutBack() || (kind == Kind::CrashReportSetAside && !copies.isEmpty());
     }
     // A copy that a save or a removal kept for the user under a name beside the file: it lies
     // there until the user removes it, so a start finds it again and says it unless it was said.
     bool isKeptCopy() const
     {
         return kind == Kind::OtherVersionKept || kind == Kind::EntrySetAside || kind == Kind::OtherVersionKeptAtRemoval
-            || kind == Kind::EntrySetAsideAtRemoval;
+            || kind == Kind::EntrySetAsideAtRemoval || isFoundAtStart();
+    }
+    // A copy a start found where it lies, which no earlier act of this run made.
+    bool isFoundAtStart() const
+    {
+        return kind == Kind::KeptCopiesFound || kind == Kind::KeptEntriesFound;
+    }
+    // A list a start put back at its empty name: said once, however the run ends.
+    bool isPutBack() const
+    {
+        return kind == Kind::ListTakenBack || kind == Kind::SavedVersionPutInPlace;
     }
 
-    // A kept version or an entry set aside (or a folder found unguarded) while no window could say
-    // it, as the settings file carries it to the next start: {"kind", "file", "copy"}.
+    // A kept version or an entry set aside (or a folder found unguarded, or a list put back) while
+    // no window could say it, as the settings file carries it to the next start: {"kind", "file",
+    // "copy"}.
     QJsonObject toEventRecord() const;
     // Such a record as it was written: a kind of a save or a removal, and a copy that is one of
-    // the file's set-aside names, or an unguarded folder without a copy; nothing for anything else.
+    // the file's set-aside names, or an unguarded folder or a list put back without a copy;
+    // nothing for anything else.
     static std::optional<DataNotice> fromEventRecord(const QJsonObject& record);
 
     // For QML: {kind, file, copies, backupTime}, `kind` as a word ("settingsFromBackup", …).
@@ -107,6 +130,9 @@ struct DataNotice
     // One notice per kind and file within a run; each event is one of its own.
     bool sameAs(const DataNotice& other) const
     {
+        // One file system under the data folder and the telescopes' folders: one notice.
+        if (kind == Kind::UnguardedFileSystem)
+            return other.kind == kind;
         if (isKeptCopy() && other.isKeptCopy())
             return copies == other.copies && copyKey == other.copyKey;
         return kind == other.kind && file == other.file && (!isEvent() || copies == other.copies);

@@ -125,6 +125,17 @@ bool HeldVersions::isHeldVersion(const QString& path, const QString& entry) cons
     return held.known && held.present && holdsBytes(entry, held.size, held.digest);
 }
 
+bool HeldVersions::heldBytes(const QString& path, QByteArray& digest, qint64& size) const
+{
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_held.find(path);
+    if (found == m_held.end() || !found->second.known || !found->second.present)
+        return false;
+    digest = found->second.digest;
+    size = found->second.size;
+    return true;
+}
+
 void HeldVersions::reportKept(const QString& path, const SetAside& kept, Occasion occasion)
 {
     if (!kept.ok) {

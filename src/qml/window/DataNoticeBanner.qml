@@ -69,6 +69,22 @@ Popup {
         case "listTakenBack":
             return qsTr("KlarVis wurde beendet, während es %1 speicherte, und die Datei fehlte danach. KlarVis hat die Fassung davor wieder an ihren Platz gelegt: Was du zuletzt vor dem Beenden geändert hattest, fehlt darin.")
                     .arg(listName(notice.file))
+        case "savedVersionPutInPlace":
+            return qsTr("KlarVis wurde beendet, während es %1 speicherte, und die Datei fehlte danach. KlarVis hat die Fassung, die es schon vollständig geschrieben hatte, an ihren Platz gelegt.")
+                    .arg(listName(notice.file))
+        // Found at a start: nothing tells who made them or when, and this start changed nothing.
+        case "keptCopiesFound":
+            return notice.copies.length > 1
+                    ? qsTr("KlarVis hat beim Start neben der Datei %2 Fassungen für %1 gefunden, die es nicht selbst geschrieben hat, etwa von einem anderen Programm oder Kopien von dir. Sie bleiben, wo sie liegen.")
+                      .arg(listName(notice.file)).arg(notice.copies.length)
+                    : qsTr("KlarVis hat beim Start neben der Datei eine Fassung für %1 gefunden, die es nicht selbst geschrieben hat, etwa von einem anderen Programm oder eine Kopie von dir. Sie bleibt, wo sie liegt.")
+                      .arg(listName(notice.file))
+        case "keptEntriesFound":
+            return notice.copies.length > 1
+                    ? qsTr("KlarVis hat beim Start neben der Datei für %1 %2 Verknüpfungen oder andere Einträge unter Namen gefunden, unter denen es Fassungen aufbewahrt. KlarVis ist ihnen nicht gefolgt; sie bleiben, wo sie liegen.")
+                      .arg(listName(notice.file)).arg(notice.copies.length)
+                    : qsTr("KlarVis hat beim Start neben der Datei für %1 eine Verknüpfung oder einen anderen Eintrag unter einem Namen gefunden, unter dem es Fassungen aufbewahrt. KlarVis ist ihm nicht gefolgt; er bleibt, wo er liegt.")
+                      .arg(listName(notice.file))
         // Said once: the file system stays what it is, and the user can only keep other
         // programs away from the lists while KlarVis runs.
         case "unguardedFileSystem":
@@ -102,7 +118,8 @@ Popup {
     // Where the copies lie; empty where nothing was set aside and nothing stays damaged (the
     // settings taken from their backup beside a missing file).
     function whereText(notice) {
-        if (notice.kind === "settingsMissing" || notice.kind === "listTakenBack")
+        if (notice.kind === "settingsMissing" || notice.kind === "listTakenBack"
+                || notice.kind === "savedVersionPutInPlace")
             return ""
         // Not a copy: the file itself went aside.
         if (notice.kind === "crashReportSetAside" && notice.copies.length === 1)
@@ -113,6 +130,10 @@ Popup {
             return qsTr("Der Eintrag liegt jetzt unter:")
         if (notice.kind === "unguardedFileSystem")
             return qsTr("Der Ordner:")
+        if (notice.kind === "keptCopiesFound")
+            return notice.copies.length > 1 ? qsTr("Die Fassungen liegen unter:") : qsTr("Die Fassung liegt unter:")
+        if (notice.kind === "keptEntriesFound")
+            return notice.copies.length > 1 ? qsTr("Die Einträge liegen unter:") : qsTr("Der Eintrag liegt unter:")
         if (notice.copies.length === 1)
             return qsTr("Eine Kopie der Datei liegt unter:")
         if (notice.copies.length > 1)

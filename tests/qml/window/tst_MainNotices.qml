@@ -178,6 +178,12 @@ TestCase {
               says: ["entfernt", "liest KlarVis keine Preset-Datei"], never: ["gespeichert"] },
             { tag: "link at a removal", kind: "entrySetAsideAtRemoval",
               says: ["Verknüpfung", "ohne ihm zu folgen"], never: ["gespeichert", "anderes Programm"] },
+            // Found at a start, which saved nothing: no word of a save, nor of who made it.
+            { tag: "copy found at a start", kind: "keptCopiesFound",
+              says: ["beim Start", "nicht selbst geschrieben", "bleibt, wo sie liegt"],
+              never: ["während KlarVis lief", "gespeichert", "Ein anderes Programm hat"] },
+            { tag: "link found at a start", kind: "keptEntriesFound",
+              says: ["beim Start", "Verknüpfung", "nicht gefolgt"], never: ["gespeichert", "neu gespeichert"] },
             // Nothing was kept: the user can only keep other programs away while KlarVis runs.
             { tag: "unguarded folder", kind: "unguardedFileSystem",
               says: ["nicht vor einem anderen Programm schützen", "solange KlarVis läuft"],
