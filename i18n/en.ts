@@ -1003,6 +1003,42 @@ E-mail addresses and your home folder are masked before sending.</translation>
         <source>Der Ordner:</source>
         <translation>The folder:</translation>
     </message>
+    <message>
+        <source>KlarVis wurde beendet, während es %1 speicherte, und die Datei fehlte danach. KlarVis hat die Fassung, die es schon vollständig geschrieben hatte, an ihren Platz gelegt.</source>
+        <translation>KlarVis was ended while it was saving %1, and the file was missing afterwards. KlarVis has put the version it had already written in full in its place.</translation>
+    </message>
+    <message>
+        <source>KlarVis hat beim Start neben der Datei %2 Fassungen für %1 gefunden, die es nicht selbst geschrieben hat, etwa von einem anderen Programm oder Kopien von dir. Sie bleiben, wo sie liegen.</source>
+        <translation>At start, KlarVis found %2 versions for %1 beside the file that it did not write itself, for example from another program or copies of yours. They stay where they are.</translation>
+    </message>
+    <message>
+        <source>KlarVis hat beim Start neben der Datei eine Fassung für %1 gefunden, die es nicht selbst geschrieben hat, etwa von einem anderen Programm oder eine Kopie von dir. Sie bleibt, wo sie liegt.</source>
+        <translation>At start, KlarVis found a version for %1 beside the file that it did not write itself, for example from another program or a copy of yours. It stays where it is.</translation>
+    </message>
+    <message>
+        <source>KlarVis hat beim Start neben der Datei für %1 %2 Verknüpfungen oder andere Einträge unter Namen gefunden, unter denen es Fassungen aufbewahrt. KlarVis ist ihnen nicht gefolgt; sie bleiben, wo sie liegen.</source>
+        <translation>At start, KlarVis found %2 links or other entries beside the file for %1, under names under which it keeps versions. KlarVis did not follow them; they stay where they are.</translation>
+    </message>
+    <message>
+        <source>KlarVis hat beim Start neben der Datei für %1 eine Verknüpfung oder einen anderen Eintrag unter einem Namen gefunden, unter dem es Fassungen aufbewahrt. KlarVis ist ihm nicht gefolgt; er bleibt, wo er liegt.</source>
+        <translation>At start, KlarVis found a link or another entry beside the file for %1, under a name under which it keeps versions. KlarVis did not follow it; it stays where it is.</translation>
+    </message>
+    <message>
+        <source>Die Fassungen liegen unter:</source>
+        <translation>The versions are at:</translation>
+    </message>
+    <message>
+        <source>Die Fassung liegt unter:</source>
+        <translation>The version is at:</translation>
+    </message>
+    <message>
+        <source>Die Einträge liegen unter:</source>
+        <translation>The entries are at:</translation>
+    </message>
+    <message>
+        <source>Der Eintrag liegt unter:</source>
+        <translation>The entry is at:</translation>
+    </message>
 </context>
 <context>
     <name>DeleteTelescopeDialog</name>
@@ -2505,6 +2541,10 @@ disk when you switch this off.</translation>
     <message>
         <source>KlarVis läuft bereits (Prozess %1), sein Fenster ließ sich aber nicht nach vorn holen. Wechsle zum laufenden KlarVis.</source>
         <translation>KlarVis is already running (process %1), but its window could not be brought to the front. Switch to the running KlarVis.</translation>
+    </message>
+    <message>
+        <source>Die Verknüpfung „%1“ zeigt auf „%2“, das es nicht gibt, etwa ein Laufwerk, das nicht eingehängt ist</source>
+        <translation>The link “%1” points to “%2”, which does not exist, for example a drive that is not mounted</translation>
     </message>
 </context>
 <context>

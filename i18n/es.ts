@@ -1003,6 +1003,42 @@ Las direcciones de correo y tu carpeta personal se ocultan antes del envío.</tr
         <source>Der Ordner:</source>
         <translation>La carpeta:</translation>
     </message>
+    <message>
+        <source>KlarVis wurde beendet, während es %1 speicherte, und die Datei fehlte danach. KlarVis hat die Fassung, die es schon vollständig geschrieben hatte, an ihren Platz gelegt.</source>
+        <translation>KlarVis se cerró mientras guardaba %1, y después faltaba el archivo. KlarVis ha puesto en su sitio la versión que ya había escrito por completo.</translation>
+    </message>
+    <message>
+        <source>KlarVis hat beim Start neben der Datei %2 Fassungen für %1 gefunden, die es nicht selbst geschrieben hat, etwa von einem anderen Programm oder Kopien von dir. Sie bleiben, wo sie liegen.</source>
+        <translation>Al iniciar, KlarVis encontró junto al archivo %2 versiones para %1 que no escribió él mismo, por ejemplo de otro programa o copias tuyas. Se quedan donde están.</translation>
+    </message>
+    <message>
+        <source>KlarVis hat beim Start neben der Datei eine Fassung für %1 gefunden, die es nicht selbst geschrieben hat, etwa von einem anderen Programm oder eine Kopie von dir. Sie bleibt, wo sie liegt.</source>
+        <translation>Al iniciar, KlarVis encontró junto al archivo una versión para %1 que no escribió él mismo, por ejemplo de otro programa o una copia tuya. Se queda donde está.</translation>
+    </message>
+    <message>
+        <source>KlarVis hat beim Start neben der Datei für %1 %2 Verknüpfungen oder andere Einträge unter Namen gefunden, unter denen es Fassungen aufbewahrt. KlarVis ist ihnen nicht gefolgt; sie bleiben, wo sie liegen.</source>
+        <translation>Al iniciar, KlarVis encontró junto al archivo para %1 %2 enlaces u otras entradas con nombres bajo los que guarda versiones. KlarVis no los siguió; se quedan donde están.</translation>
+    </message>
+    <message>
+        <source>KlarVis hat beim Start neben der Datei für %1 eine Verknüpfung oder einen anderen Eintrag unter einem Namen gefunden, unter dem es Fassungen aufbewahrt. KlarVis ist ihm nicht gefolgt; er bleibt, wo er liegt.</source>
+        <translation>Al iniciar, KlarVis encontró junto al archivo para %1 un enlace u otra entrada con un nombre bajo el que guarda versiones. KlarVis no lo siguió; se queda donde está.</translation>
+    </message>
+    <message>
+        <source>Die Fassungen liegen unter:</source>
+        <translation>Las versiones están en:</translation>
+    </message>
+    <message>
+        <source>Die Fassung liegt unter:</source>
+        <translation>La versión está en:</translation>
+    </message>
+    <message>
+        <source>Die Einträge liegen unter:</source>
+        <translation>Las entradas están en:</translation>
+    </message>
+    <message>
+        <source>Der Eintrag liegt unter:</source>
+        <translation>La entrada está en:</translation>
+    </message>
 </context>
 <context>
     <name>DeleteTelescopeDialog</name>
@@ -2505,6 +2541,10 @@ del disco al desactivar la opción.</translation>
     <message>
         <source>KlarVis läuft bereits (Prozess %1), sein Fenster ließ sich aber nicht nach vorn holen. Wechsle zum laufenden KlarVis.</source>
         <translation>KlarVis ya se está ejecutando (proceso %1), pero no se pudo traer su ventana al frente. Cambia al KlarVis en ejecución.</translation>
+    </message>
+    <message>
+        <source>Die Verknüpfung „%1“ zeigt auf „%2“, das es nicht gibt, etwa ein Laufwerk, das nicht eingehängt ist</source>
+        <translation>El enlace «%1» apunta a «%2», que no existe, por ejemplo una unidad que no está montada</translation>
     </message>
 </context>
 <context>

@@ -1003,6 +1003,42 @@ Les adresses e-mail et ton dossier personnel sont masqués avant l&apos;envoi.</
         <source>Der Ordner:</source>
         <translation>Le dossier :</translation>
     </message>
+    <message>
+        <source>KlarVis wurde beendet, während es %1 speicherte, und die Datei fehlte danach. KlarVis hat die Fassung, die es schon vollständig geschrieben hatte, an ihren Platz gelegt.</source>
+        <translation>KlarVis a été arrêté pendant qu’il enregistrait %1, et le fichier manquait ensuite. KlarVis a mis à sa place la version qu’il avait déjà entièrement écrite.</translation>
+    </message>
+    <message>
+        <source>KlarVis hat beim Start neben der Datei %2 Fassungen für %1 gefunden, die es nicht selbst geschrieben hat, etwa von einem anderen Programm oder Kopien von dir. Sie bleiben, wo sie liegen.</source>
+        <translation>Au démarrage, KlarVis a trouvé à côté du fichier %2 versions pour %1 qu’il n’a pas écrites lui-même, par exemple d’un autre programme ou des copies de toi. Elles restent où elles sont.</translation>
+    </message>
+    <message>
+        <source>KlarVis hat beim Start neben der Datei eine Fassung für %1 gefunden, die es nicht selbst geschrieben hat, etwa von einem anderen Programm oder eine Kopie von dir. Sie bleibt, wo sie liegt.</source>
+        <translation>Au démarrage, KlarVis a trouvé à côté du fichier une version pour %1 qu’il n’a pas écrite lui-même, par exemple d’un autre programme ou une copie de toi. Elle reste où elle est.</translation>
+    </message>
+    <message>
+        <source>KlarVis hat beim Start neben der Datei für %1 %2 Verknüpfungen oder andere Einträge unter Namen gefunden, unter denen es Fassungen aufbewahrt. KlarVis ist ihnen nicht gefolgt; sie bleiben, wo sie liegen.</source>
+        <translation>Au démarrage, KlarVis a trouvé à côté du fichier pour %1 %2 liens ou autres entrées sous des noms sous lesquels il conserve des versions. KlarVis ne les a pas suivis ; ils restent où ils sont.</translation>
+    </message>
+    <message>
+        <source>KlarVis hat beim Start neben der Datei für %1 eine Verknüpfung oder einen anderen Eintrag unter einem Namen gefunden, unter dem es Fassungen aufbewahrt. KlarVis ist ihm nicht gefolgt; er bleibt, wo er liegt.</source>
+        <translation>Au démarrage, KlarVis a trouvé à côté du fichier pour %1 un lien ou une autre entrée sous un nom sous lequel il conserve des versions. KlarVis ne l’a pas suivi ; il reste où il est.</translation>
+    </message>
+    <message>
+        <source>Die Fassungen liegen unter:</source>
+        <translation>Les versions se trouvent sous :</translation>
+    </message>
+    <message>
+        <source>Die Fassung liegt unter:</source>
+        <translation>La version se trouve sous :</translation>
+    </message>
+    <message>
+        <source>Die Einträge liegen unter:</source>
+        <translation>Les entrées se trouvent sous :</translation>
+    </message>
+    <message>
+        <source>Der Eintrag liegt unter:</source>
+        <translation>L’entrée se trouve sous :</translation>
+    </message>
 </context>
 <context>
     <name>DeleteTelescopeDialog</name>
@@ -2505,6 +2541,10 @@ du disque à la désactivation.</translation>
     <message>
         <source>KlarVis läuft bereits (Prozess %1), sein Fenster ließ sich aber nicht nach vorn holen. Wechsle zum laufenden KlarVis.</source>
         <translation>KlarVis est déjà en cours d&apos;exécution (processus %1), mais sa fenêtre n&apos;a pas pu être mise au premier plan. Passe au KlarVis en cours d&apos;exécution.</translation>
+    </message>
+    <message>
+        <source>Die Verknüpfung „%1“ zeigt auf „%2“, das es nicht gibt, etwa ein Laufwerk, das nicht eingehängt ist</source>
+        <translation>Le lien « %1 » pointe vers « %2 », qui n’existe pas, par exemple un lecteur qui n’est pas monté</translation>
     </message>
 </context>
 <context>

@@ -1003,6 +1003,42 @@ Gli indirizzi e-mail e la tua cartella utente vengono mascherati prima dell&apos
         <source>Der Ordner:</source>
         <translation>La cartella:</translation>
     </message>
+    <message>
+        <source>KlarVis wurde beendet, während es %1 speicherte, und die Datei fehlte danach. KlarVis hat die Fassung, die es schon vollständig geschrieben hatte, an ihren Platz gelegt.</source>
+        <translation>KlarVis è stato chiuso mentre salvava %1, e poi il file mancava. KlarVis ha messo al suo posto la versione che aveva già scritto per intero.</translation>
+    </message>
+    <message>
+        <source>KlarVis hat beim Start neben der Datei %2 Fassungen für %1 gefunden, die es nicht selbst geschrieben hat, etwa von einem anderen Programm oder Kopien von dir. Sie bleiben, wo sie liegen.</source>
+        <translation>All’avvio KlarVis ha trovato accanto al file %2 versioni per %1 che non ha scritto lui stesso, per esempio di un altro programma o tue copie. Restano dove sono.</translation>
+    </message>
+    <message>
+        <source>KlarVis hat beim Start neben der Datei eine Fassung für %1 gefunden, die es nicht selbst geschrieben hat, etwa von einem anderen Programm oder eine Kopie von dir. Sie bleibt, wo sie liegt.</source>
+        <translation>All’avvio KlarVis ha trovato accanto al file una versione per %1 che non ha scritto lui stesso, per esempio di un altro programma o una tua copia. Resta dov’è.</translation>
+    </message>
+    <message>
+        <source>KlarVis hat beim Start neben der Datei für %1 %2 Verknüpfungen oder andere Einträge unter Namen gefunden, unter denen es Fassungen aufbewahrt. KlarVis ist ihnen nicht gefolgt; sie bleiben, wo sie liegen.</source>
+        <translation>All’avvio KlarVis ha trovato accanto al file per %1 %2 collegamenti o altre voci con nomi con cui conserva delle versioni. KlarVis non li ha seguiti; restano dove sono.</translation>
+    </message>
+    <message>
+        <source>KlarVis hat beim Start neben der Datei für %1 eine Verknüpfung oder einen anderen Eintrag unter einem Namen gefunden, unter dem es Fassungen aufbewahrt. KlarVis ist ihm nicht gefolgt; er bleibt, wo er liegt.</source>
+        <translation>All’avvio KlarVis ha trovato accanto al file per %1 un collegamento o un’altra voce con un nome con cui conserva delle versioni. KlarVis non l’ha seguito; resta dov’è.</translation>
+    </message>
+    <message>
+        <source>Die Fassungen liegen unter:</source>
+        <translation>Le versioni si trovano in:</translation>
+    </message>
+    <message>
+        <source>Die Fassung liegt unter:</source>
+        <translation>La versione si trova in:</translation>
+    </message>
+    <message>
+        <source>Die Einträge liegen unter:</source>
+        <translation>Le voci si trovano in:</translation>
+    </message>
+    <message>
+        <source>Der Eintrag liegt unter:</source>
+        <translation>La voce si trova in:</translation>
+    </message>
 </context>
 <context>
     <name>DeleteTelescopeDialog</name>
@@ -2505,6 +2541,10 @@ dal disco quando si disattiva l&apos;opzione.</translation>
     <message>
         <source>KlarVis läuft bereits (Prozess %1), sein Fenster ließ sich aber nicht nach vorn holen. Wechsle zum laufenden KlarVis.</source>
         <translation>KlarVis è già in esecuzione (processo %1), ma non è stato possibile portare la sua finestra in primo piano. Passa al KlarVis in esecuzione.</translation>
+    </message>
+    <message>
+        <source>Die Verknüpfung „%1“ zeigt auf „%2“, das es nicht gibt, etwa ein Laufwerk, das nicht eingehängt ist</source>
+        <translation>Il collegamento «%1» punta a «%2», che non esiste, per esempio un’unità non montata</translation>
     </message>
 </context>
 <context>

@@ -288,8 +288,8 @@ struct StartProblem
     // An errno value; 0 when `entry` says what is wrong.
     int error = 0;
     Entry entry = Entry::Any;
-    QString link;
-    QString target;
+    QString link{};
+    QString target{};
 
     bool known() const
     {
