@@ -168,7 +168,11 @@ inline constexpr QLatin1String kTemporaryMark(".klarvis-temp-");
 class SaveFile
 {
 public:
-    explicit SaveFile(const QString& path);
+    // What is written: a version of the user's data (a list, the settings, a copy), which a
+    // commit reports as saved whole (HeldVersions::saved); or a record of the program's own
+    // about a save (own_version_record.h), which is no version of anything the user keeps.
+    enum class Kind { Data, Record };
+    explicit SaveFile(const QString& path, Kind kind = Kind::Data);
     ~SaveFile();
     SaveFile(const SaveFile&) = delete;
     SaveFile& operator=(const SaveFile&) = delete;
@@ -199,6 +203,7 @@ private:
     void fail(int error);
 
     QString m_path;
+    Kind m_kind = Kind::Data;
     QByteArray m_temporary;
     // Of the bytes written, which the file holds after the commit.
     QCryptographicHash m_digest{QCryptographicHash::Sha256};

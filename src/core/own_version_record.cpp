@@ -47,8 +47,14 @@ bool recordOwnVersions(const QString& path, const QList<OwnVersion>& versions)
                                 {kInode, QString::number(quint64(version.inode))},
                                 {kWasList, version.wasList}});
     }
-    const WriteResult written =
-        writeBytes(ownVersionRecordPath(path), QJsonDocument(QJsonObject{{kVersions, list}}).toJson());
+    SaveFile record(ownVersionRecordPath(path), SaveFile::Kind::Record);
+    WriteResult written = record.open();
+    if (written.ok() && !record.write(QJsonDocument(QJsonObject{{kVersions, list}}).toJson(QJsonDocument::Compact))) {
+        written.status = WriteStatus::ShortWrite;
+        written.error = record.errorString();
+    }
+    if (written.ok())
+        written = record.commit();
     if (!written.ok())
         qWarning().noquote() << "[Datei] Nachweis der eigenen Fassungen nicht geschrieben:" << quotedPath(path)
                              << QStringLiteral("(%1)").arg(written.error);

@@ -243,8 +243,9 @@ WriteResult writeObject(const QString& path, const QJsonObject& object)
     return writeBytes(path, QJsonDocument(object).toJson(QJsonDocument::Indented));
 }
 
-SaveFile::SaveFile(const QString& path)
+SaveFile::SaveFile(const QString& path, Kind kind)
     : m_path(path)
+    , m_kind(kind)
 {
 }
 
@@ -337,7 +338,7 @@ WriteResult SaveFile::commit()
         result.status = WriteStatus::CommitFailed;
         result.error = m_error;
         result.systemError = m_systemError;
-    } else {
+    } else if (m_kind == Kind::Data) {
         versions.saved(m_path, m_digest.result(), m_written);
     }
     releaseTemporary(m_temporary);

@@ -438,7 +438,8 @@ private slots:
         QTest::addColumn<bool>("exchangeRefused");
         const QStringList steps{"look", "name", "exchange", "compare", "move away", "put in place"};
         for (const auto& [kill, refused] : test::killedSaveSteps()) {
-            for (const QString& write : steps) {
+            // Where the file's name is empty (before "put in place"), there is no file to write into.
+            for (const QString& write : steps.first(steps.size() - 1)) {
                 if (steps.indexOf(write) > steps.indexOf(kill)
                     || (refused && (write == "exchange" || write == "compare"))
                     || (!refused && (write == "move away" || write == "put in place")))
