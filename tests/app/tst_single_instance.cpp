@@ -449,12 +449,12 @@ private slots:
             << "eine symbolische Verknüpfung statt einer Datei";
         QTest::newRow("first start on a read-only place")
             << "read-only"
+            << "Datenordner „%1“" << klarvis::systemErrorText(EROFS);
         // A drive not mounted: the link to the folder on it points nowhere.
         QTest::newRow("data folder is a link to a missing folder")
             << "folder-link-nowhere"
             << "Datenordner „%1“"
             << "Die Verknüpfung „%1“ zeigt auf „%2“, das es nicht gibt, etwa ein Laufwerk, das nicht eingehängt ist";
-            << "Datenordner „%1“" << klarvis::systemErrorText(EROFS);
     }
 
     void unusableDataFolderIsReported()
