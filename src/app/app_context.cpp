@@ -167,14 +167,13 @@ void AppContext::keepUnsaidForNextStart()
         QList<DataNotice> unsaid = round == 0 ? m_startup->shownUnsaid() : QList<DataNotice>();
         unsaid += held.takeUnsaid();
         // Every run's first save finds the file system again: what a window said stays said, and
-        // the record carries the folder (and a list put back) once.
+        // the record carries the folder (and a list put back, a copy kept) once.
         unsaid.removeIf([this, &record](const DataNotice& notice) {
-            if (notice.isPutBack())
-                return record.contains(notice);
-            return notice.kind == DataNotice::Kind::UnguardedFileSystem
-                && (m_startup->unguardedSaid()
-                    || std::any_of(record.cbegin(), record.cend(),
-                                   [&notice](const DataNotice& kept) { return kept.sameAs(notice); }));
+            const bool recorded = std::any_of(record.cbegin(), record.cend(),
+                                              [&notice](const DataNotice& kept) { return kept.sameAs(notice); });
+            if (notice.kind == DataNotice::Kind::UnguardedFileSystem)
+                return m_startup->unguardedSaid() || recorded;
+            return recorded;
         });
         if (unsaid.isEmpty())
             return;

@@ -158,8 +158,10 @@ QList<DataNotice> StartupStatus::shownUnsaid() const
     for (const ShownNotice& shown : m_shownNotices) {
         if (shown.said)
             continue;
-        if ((shown.notice.kind == DataNotice::Kind::UnguardedFileSystem && !m_unguardedSaid)
-            || shown.notice.isPutBack())
+        // A copy kept in this run keeps its words (what happened while KlarVis ran); one found at
+        // the start is found again where it lies.
+        if ((shown.notice.kind == DataNotice::Kind::UnguardedFileSystem && !m_unguardedSaid) || shown.notice.isPutBack()
+            || (shown.notice.isKeptCopy() && !shown.notice.isFoundAtStart()))
             unsaid.append(shown.notice);
     }
     return unsaid;

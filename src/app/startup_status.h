@@ -70,8 +70,8 @@ public:
         return m_unguardedSaid;
     }
     // What the window showed without saying it (the run ends first) that no later start finds
-    // again where it lies: the unguarded folder's notice and a list put back. The end of the run
-    // keeps them for the next start.
+    // again as it happened: the unguarded folder's notice, a list put back, a copy a save of this
+    // run kept. The end of the run keeps them for the next start.
     QList<DataNotice> shownUnsaid() const;
     // The copies the start found kept beside the data files, where they lie: what no window said
     // is said now. Keys of copies that lie there no more are forgotten (saidCopiesChanged).

@@ -105,9 +105,13 @@ class TestAppProcessKilledSaves : public QObject
         return process;
     }
 
-    QProcessEnvironment killAt(int step, const QString& writer, const QString& version) const
+    // Another program acts before step `writeAt` and the program is killed before step `step`
+    // (never, past the last one).
+    QProcessEnvironment killAt(int step, const QString& writer, const QString& version, int writeAt = 0) const
     {
         QProcessEnvironment extra;
+        if (writeAt > 0)
+            extra.insert(QStringLiteral("KLARVIS_KILL_WRITE_AT"), QString::number(writeAt));
         extra.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KLARVIS_KILL_STEP_SHIM));
         extra.insert(QStringLiteral("KLARVIS_KILL_PREFIX"), TelescopeProfileStore::filePath());
         extra.insert(QStringLiteral("KLARVIS_KILL_AT"), QString::number(step));
@@ -116,11 +120,10 @@ class TestAppProcessKilledSaves : public QObject
         return extra;
     }
 
-    // The data folder as the run before left it: the settings and the list of one telescope.
-    QByteArray layOutOwnList()
+    // The list of one telescope as the program writes it.
+    QByteArray ownList()
     {
-        AppLauncher::startAfresh();
-        writeFile(AppSettings::storagePath(), R"({"settingsVersion": 1})");
+        layOutOwnList({});
         QByteArray output;
         QByteArray saving = kSavingRoot;
         saving.replace("NAME", "Eigen");
@@ -128,6 +131,15 @@ class TestAppProcessKilledSaves : public QObject
         if (process->exitCode() != 0)
             qWarning("%s", output.right(2000).constData());
         return readBytes(TelescopeProfileStore::filePath());
+    }
+
+    // The data folder as the run before left it: the settings and the list `own` (none: empty).
+    static void layOutOwnList(const QByteArray& own)
+    {
+        AppLauncher::startAfresh();
+        writeFile(AppSettings::storagePath(), R"({"settingsVersion": 1})");
+        if (!own.isEmpty())
+            writeFile(TelescopeProfileStore::filePath(), own);
     }
 
 private slots:
@@ -140,8 +152,9 @@ private slots:
     void countVersionsAtEveryStep()
     {
         const QString version = QDir::temp().filePath(QStringLiteral("klarvis-anderes-%1.json").arg(::getpid()));
-        const QByteArray own = layOutOwnList();
+        const QByteArray own = ownList();
         QVERIFY(own.contains("Eigen"));
+        layOutOwnList(own);
         QByteArray other = own;
         other.replace("Eigen", "Fremd");
         writeFile(version, other);
@@ -164,15 +177,26 @@ private slots:
             int written = 0, lost = 0, kept = 0, said = 0, inList = 0, saidTwice = 0, saidFalsely = 0, empty = 0;
         };
         QMap<QString, Count> counts;
+        // Another program acts before a step, and the program is killed before that step or any
+        // later one, or not at all (one past the last).
+        QList<std::pair<int, int>> rounds;
+        for (int writeAt = 1; writeAt <= steps; ++writeAt) {
+            for (int step = writeAt; step <= steps + 1; ++step)
+                rounds.append({writeAt, step});
+        }
         for (const QString& writer : {QStringLiteral("none"), QStringLiteral("rename"), QStringLiteral("inplace")}) {
             Count& count = counts[writer];
-            for (int step = 1; step <= steps; ++step) {
-                const QString row = QStringLiteral("%1 at step %2").arg(writer).arg(step);
-                QCOMPARE(layOutOwnList(), own);
+            for (const auto& [writeAt, step] : rounds) {
+                if (writer == QLatin1String("none") && writeAt != step)
+                    continue;
+                const QString row =
+                    QStringLiteral("%1 before step %2, killed before step %3").arg(writer).arg(writeAt).arg(step);
+                layOutOwnList(own);
                 QByteArray killed;
-                run(saving, killAt(step, writer, version), killed);
+                run(saving, killAt(step, writer, version, writeAt), killed);
                 const bool written = killed.contains("kill-step writer");
-                QVERIFY2(killed.contains("kill-step " + QByteArray::number(step) + ' '), qPrintable(row));
+                QVERIFY2(step > steps || killed.contains("kill-step " + QByteArray::number(step) + ' '),
+                         qPrintable(row));
                 QByteArray first;
                 run(tellingAfter, {}, first);
                 const Told after = tellOf(first);
