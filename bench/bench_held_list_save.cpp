@@ -45,7 +45,7 @@ void BM_HeldListSave(benchmark::State& state)
     datafile::writeBytes(held, listOf(0));
     versions.holdRead(held, datafile::readObject(held, datafile::kMaxProfilesFileBytes), true);
     const QList<datafile::OwnVersion> record{{QByteArray(32, 'a'), 4000, 1, 2, true},
-                                            {QByteArray(32, 'b'), 4100, 1, 3, false}};
+                                             {QByteArray(32, 'b'), 4100, 1, 3, false}};
     std::vector<double> heldUs;
     std::vector<double> recordUs;
     std::vector<double> plainUs;
