@@ -145,8 +145,9 @@ class TestAppProcessKilledSaves : public QObject
 private slots:
     void initTestCase()
     {
-        if (qEnvironmentVariableIsSet("ASAN_OPTIONS"))
-            QSKIP("A preloaded library does not go with the sanitizer's runtime");
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("A preloaded library does not go with the sanitizer's runtime");
+#endif
     }
 
     void countVersionsAtEveryStep()
