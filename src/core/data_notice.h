@@ -33,12 +33,22 @@ struct DataNotice
         // The same, where the file was removed (a list the user no longer wants kept) instead of saved.
         OtherVersionKeptAtRemoval,
         EntrySetAsideAtRemoval,
+        // The same, where the file went with the telescope the user removed.
+        OtherVersionKeptAtTelescopeRemoval,
+        EntrySetAsideAtTelescopeRemoval,
         // A save or a removal was cut off after the file had left its name: the program's own
         // version that it had moved away went back to the empty name.
         ListTakenBack,
         // The data folder lies on a file system that cannot guard the lists against another
         // writer (no exchange, no links, no rename that replaces nothing): `file` is the folder.
         UnguardedFileSystem,
+        // A telescope's removal was cut off after the list had lost it: the start removed what was
+        // left of the program's own in its folder (`file`), and `copies` names the folder where
+        // something not the program's own stays there.
+        TelescopeRemovalFinished,
+        // A telescope's removal was cut off before the list had lost it: the telescope stays, with
+        // its folder (`file`) untouched.
+        TelescopeRemovalUndone,
     };
 
     Kind kind = Kind::SettingsInPart;
@@ -59,6 +69,8 @@ struct DataNotice
     // For a copy kept for the user (isKeptCopy): the copy's name and what lies there (the key of
     // copyKeyOf), so that a later start that finds it where it lies knows it was said.
     QString copyKey;
+    // For a notice about a telescope: its name as the user gave it (empty when not known).
+    QString name;
 
     // A notice about damage found now: names the damage by the bytes of the damaged files, before
     // anything saves them again.
@@ -85,14 +97,16 @@ struct DataNotice
     // there until the user removes it, is known by its copyKey once a window said it.
     bool isEvent() const
     {
-        return isKeptCopy() || kind == Kind::ListTakenBack || (kind == Kind::CrashReportSetAside && !copies.isEmpty());
+        return isKeptCopy() || kind == Kind::ListTakenBack || kind == Kind::TelescopeRemovalFinished
+            || kind == Kind::TelescopeRemovalUndone || (kind == Kind::CrashReportSetAside && !copies.isEmpty());
     }
     // A copy that a save or a removal kept for the user under a name beside the file: it lies
     // there until the user removes it, so a start finds it again and says it unless it was said.
     bool isKeptCopy() const
     {
         return kind == Kind::OtherVersionKept || kind == Kind::EntrySetAside || kind == Kind::OtherVersionKeptAtRemoval
-            || kind == Kind::EntrySetAsideAtRemoval;
+            || kind == Kind::EntrySetAsideAtRemoval || kind == Kind::OtherVersionKeptAtTelescopeRemoval
+            || kind == Kind::EntrySetAsideAtTelescopeRemoval;
     }
 
     // A kept version or an entry set aside (or a folder found unguarded) while no window could say
@@ -102,7 +116,7 @@ struct DataNotice
     // the file's set-aside names, or an unguarded folder without a copy; nothing for anything else.
     static std::optional<DataNotice> fromEventRecord(const QJsonObject& record);
 
-    // For QML: {kind, file, copies, backupTime}, `kind` as a word ("settingsFromBackup", …).
+    // For QML: {kind, file, copies, backupTime, name}, `kind` as a word ("settingsFromBackup", …).
     QVariantMap toMap() const;
     // One notice per kind and file within a run; each event is one of its own.
     bool sameAs(const DataNotice& other) const
