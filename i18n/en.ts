@@ -1003,6 +1003,34 @@ E-mail addresses and your home folder are masked before sending.</translation>
         <source>Der Ordner:</source>
         <translation>The folder:</translation>
     </message>
+    <message>
+        <source>Beim Entfernen eines Teleskops hat KlarVis die Datei seiner Fokus-Presets gelöscht. Ein anderes Programm hatte sie geändert; seine Fassung ist im Ordner des entfernten Teleskops aufbewahrt. KlarVis liest sie nicht mehr, denn sie gehört zu keinem Teleskop in deiner Liste. Brauchst du sie nicht, kannst du sie mit dem Ordner löschen.</source>
+        <translation>When a telescope was removed, KlarVis deleted the file of its focus presets. Another program had changed it; its version is kept in the removed telescope’s folder. KlarVis no longer reads it, as it belongs to no telescope in your list. If you do not need it, you can delete it together with the folder.</translation>
+    </message>
+    <message>
+        <source>Beim Entfernen eines Teleskops lag an der Stelle der Datei seiner Fokus-Presets keine gewöhnliche Datei, sondern eine Verknüpfung oder ein anderer Eintrag. KlarVis hat ihn im Ordner des entfernten Teleskops beiseitegelegt, ohne ihm zu folgen; worauf er zeigt, bleibt unberührt.</source>
+        <translation>When a telescope was removed, the place of its focus presets file held no ordinary file but a link or another entry. KlarVis set it aside in the removed telescope’s folder without following it; what it points to stays untouched.</translation>
+    </message>
+    <message>
+        <source>KlarVis wurde beendet, während es das Teleskop „%1“ entfernte. Beim Start hat es das Entfernen abgeschlossen: Das Teleskop ist nicht mehr in der Liste, sein Bild und seine Fokus-Presets sind gelöscht.</source>
+        <translation>KlarVis was ended while it was removing the telescope “%1”. At this start it finished the removal: the telescope is no longer in the list, and its image and focus presets are deleted.</translation>
+    </message>
+    <message>
+        <source>KlarVis wurde beendet, während es ein Teleskop entfernte. Beim Start hat es das Entfernen abgeschlossen: Das Teleskop ist nicht mehr in der Liste, sein Bild und seine Fokus-Presets sind gelöscht.</source>
+        <translation>KlarVis was ended while it was removing a telescope. At this start it finished the removal: the telescope is no longer in the list, and its image and focus presets are deleted.</translation>
+    </message>
+    <message>
+        <source>KlarVis wurde beendet, während es das Teleskop „%1“ entfernte, bevor es aus der Liste genommen war. Das Teleskop ist mit Bild und Fokus-Presets noch da. Entferne es erneut, wenn du es nicht mehr brauchst.</source>
+        <translation>KlarVis was ended while it was removing the telescope “%1”, before it was taken out of the list. The telescope is still there, with its image and focus presets. Remove it again if you no longer need it.</translation>
+    </message>
+    <message>
+        <source>KlarVis wurde beendet, während es ein Teleskop entfernte, bevor es aus der Liste genommen war. Das Teleskop ist mit Bild und Fokus-Presets noch da. Entferne es erneut, wenn du es nicht mehr brauchst.</source>
+        <translation>KlarVis was ended while it was removing a telescope, before it was taken out of the list. The telescope is still there, with its image and focus presets. Remove it again if you no longer need it.</translation>
+    </message>
+    <message>
+        <source>Was nicht von KlarVis stammt, bleibt in seinem Ordner:</source>
+        <translation>What does not come from KlarVis stays in its folder:</translation>
+    </message>
 </context>
 <context>
     <name>DeleteTelescopeDialog</name>

@@ -1003,6 +1003,34 @@ Las direcciones de correo y tu carpeta personal se ocultan antes del envío.</tr
         <source>Der Ordner:</source>
         <translation>La carpeta:</translation>
     </message>
+    <message>
+        <source>Beim Entfernen eines Teleskops hat KlarVis die Datei seiner Fokus-Presets gelöscht. Ein anderes Programm hatte sie geändert; seine Fassung ist im Ordner des entfernten Teleskops aufbewahrt. KlarVis liest sie nicht mehr, denn sie gehört zu keinem Teleskop in deiner Liste. Brauchst du sie nicht, kannst du sie mit dem Ordner löschen.</source>
+        <translation>Al eliminar un telescopio, KlarVis borró el archivo de sus preajustes de enfoque. Otro programa lo había modificado; su versión se conserva en la carpeta del telescopio eliminado. KlarVis ya no la lee, porque no pertenece a ningún telescopio de tu lista. Si no la necesitas, puedes borrarla junto con la carpeta.</translation>
+    </message>
+    <message>
+        <source>Beim Entfernen eines Teleskops lag an der Stelle der Datei seiner Fokus-Presets keine gewöhnliche Datei, sondern eine Verknüpfung oder ein anderer Eintrag. KlarVis hat ihn im Ordner des entfernten Teleskops beiseitegelegt, ohne ihm zu folgen; worauf er zeigt, bleibt unberührt.</source>
+        <translation>Al eliminar un telescopio, en el lugar del archivo de sus preajustes de enfoque no había un archivo normal, sino un enlace u otra entrada. KlarVis la apartó en la carpeta del telescopio eliminado sin seguirla; aquello a lo que apunta queda intacto.</translation>
+    </message>
+    <message>
+        <source>KlarVis wurde beendet, während es das Teleskop „%1“ entfernte. Beim Start hat es das Entfernen abgeschlossen: Das Teleskop ist nicht mehr in der Liste, sein Bild und seine Fokus-Presets sind gelöscht.</source>
+        <translation>KlarVis se cerró mientras eliminaba el telescopio «%1». Al iniciar ha terminado de eliminarlo: el telescopio ya no está en la lista, y su imagen y sus preajustes de enfoque están borrados.</translation>
+    </message>
+    <message>
+        <source>KlarVis wurde beendet, während es ein Teleskop entfernte. Beim Start hat es das Entfernen abgeschlossen: Das Teleskop ist nicht mehr in der Liste, sein Bild und seine Fokus-Presets sind gelöscht.</source>
+        <translation>KlarVis se cerró mientras eliminaba un telescopio. Al iniciar ha terminado de eliminarlo: el telescopio ya no está en la lista, y su imagen y sus preajustes de enfoque están borrados.</translation>
+    </message>
+    <message>
+        <source>KlarVis wurde beendet, während es das Teleskop „%1“ entfernte, bevor es aus der Liste genommen war. Das Teleskop ist mit Bild und Fokus-Presets noch da. Entferne es erneut, wenn du es nicht mehr brauchst.</source>
+        <translation>KlarVis se cerró mientras eliminaba el telescopio «%1», antes de quitarlo de la lista. El telescopio sigue ahí, con su imagen y sus preajustes de enfoque. Vuelve a eliminarlo si ya no lo necesitas.</translation>
+    </message>
+    <message>
+        <source>KlarVis wurde beendet, während es ein Teleskop entfernte, bevor es aus der Liste genommen war. Das Teleskop ist mit Bild und Fokus-Presets noch da. Entferne es erneut, wenn du es nicht mehr brauchst.</source>
+        <translation>KlarVis se cerró mientras eliminaba un telescopio, antes de quitarlo de la lista. El telescopio sigue ahí, con su imagen y sus preajustes de enfoque. Vuelve a eliminarlo si ya no lo necesitas.</translation>
+    </message>
+    <message>
+        <source>Was nicht von KlarVis stammt, bleibt in seinem Ordner:</source>
+        <translation>Lo que no procede de KlarVis se queda en su carpeta:</translation>
+    </message>
 </context>
 <context>
     <name>DeleteTelescopeDialog</name>

@@ -1003,6 +1003,34 @@ Les adresses e-mail et ton dossier personnel sont masqués avant l&apos;envoi.</
         <source>Der Ordner:</source>
         <translation>Le dossier :</translation>
     </message>
+    <message>
+        <source>Beim Entfernen eines Teleskops hat KlarVis die Datei seiner Fokus-Presets gelöscht. Ein anderes Programm hatte sie geändert; seine Fassung ist im Ordner des entfernten Teleskops aufbewahrt. KlarVis liest sie nicht mehr, denn sie gehört zu keinem Teleskop in deiner Liste. Brauchst du sie nicht, kannst du sie mit dem Ordner löschen.</source>
+        <translation>En supprimant un télescope, KlarVis a effacé le fichier de ses préréglages de mise au point. Un autre programme l’avait modifié ; sa version est conservée dans le dossier du télescope supprimé. KlarVis ne la lit plus, car elle n’appartient à aucun télescope de ta liste. Si tu n’en as pas besoin, tu peux la supprimer avec le dossier.</translation>
+    </message>
+    <message>
+        <source>Beim Entfernen eines Teleskops lag an der Stelle der Datei seiner Fokus-Presets keine gewöhnliche Datei, sondern eine Verknüpfung oder ein anderer Eintrag. KlarVis hat ihn im Ordner des entfernten Teleskops beiseitegelegt, ohne ihm zu folgen; worauf er zeigt, bleibt unberührt.</source>
+        <translation>En supprimant un télescope, l’emplacement du fichier de ses préréglages de mise au point ne contenait pas un fichier ordinaire, mais un lien ou une autre entrée. KlarVis l’a mise de côté dans le dossier du télescope supprimé sans la suivre ; ce vers quoi elle pointe reste intact.</translation>
+    </message>
+    <message>
+        <source>KlarVis wurde beendet, während es das Teleskop „%1“ entfernte. Beim Start hat es das Entfernen abgeschlossen: Das Teleskop ist nicht mehr in der Liste, sein Bild und seine Fokus-Presets sind gelöscht.</source>
+        <translation>KlarVis a été arrêté pendant qu’il supprimait le télescope « %1 ». Au démarrage, il a terminé la suppression : le télescope ne figure plus dans la liste, et son image et ses préréglages de mise au point sont effacés.</translation>
+    </message>
+    <message>
+        <source>KlarVis wurde beendet, während es ein Teleskop entfernte. Beim Start hat es das Entfernen abgeschlossen: Das Teleskop ist nicht mehr in der Liste, sein Bild und seine Fokus-Presets sind gelöscht.</source>
+        <translation>KlarVis a été arrêté pendant qu’il supprimait un télescope. Au démarrage, il a terminé la suppression : le télescope ne figure plus dans la liste, et son image et ses préréglages de mise au point sont effacés.</translation>
+    </message>
+    <message>
+        <source>KlarVis wurde beendet, während es das Teleskop „%1“ entfernte, bevor es aus der Liste genommen war. Das Teleskop ist mit Bild und Fokus-Presets noch da. Entferne es erneut, wenn du es nicht mehr brauchst.</source>
+        <translation>KlarVis a été arrêté pendant qu’il supprimait le télescope « %1 », avant de le retirer de la liste. Le télescope est toujours là, avec son image et ses préréglages de mise au point. Supprime-le de nouveau si tu n’en as plus besoin.</translation>
+    </message>
+    <message>
+        <source>KlarVis wurde beendet, während es ein Teleskop entfernte, bevor es aus der Liste genommen war. Das Teleskop ist mit Bild und Fokus-Presets noch da. Entferne es erneut, wenn du es nicht mehr brauchst.</source>
+        <translation>KlarVis a été arrêté pendant qu’il supprimait un télescope, avant de le retirer de la liste. Le télescope est toujours là, avec son image et ses préréglages de mise au point. Supprime-le de nouveau si tu n’en as plus besoin.</translation>
+    </message>
+    <message>
+        <source>Was nicht von KlarVis stammt, bleibt in seinem Ordner:</source>
+        <translation>Ce qui ne vient pas de KlarVis reste dans son dossier :</translation>
+    </message>
 </context>
 <context>
     <name>DeleteTelescopeDialog</name>

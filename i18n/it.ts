@@ -1003,6 +1003,34 @@ Gli indirizzi e-mail e la tua cartella utente vengono mascherati prima dell&apos
         <source>Der Ordner:</source>
         <translation>La cartella:</translation>
     </message>
+    <message>
+        <source>Beim Entfernen eines Teleskops hat KlarVis die Datei seiner Fokus-Presets gelöscht. Ein anderes Programm hatte sie geändert; seine Fassung ist im Ordner des entfernten Teleskops aufbewahrt. KlarVis liest sie nicht mehr, denn sie gehört zu keinem Teleskop in deiner Liste. Brauchst du sie nicht, kannst du sie mit dem Ordner löschen.</source>
+        <translation>Rimuovendo un telescopio, KlarVis ha eliminato il file dei suoi preset di messa a fuoco. Un altro programma lo aveva modificato; la sua versione è conservata nella cartella del telescopio rimosso. KlarVis non la legge più, perché non appartiene a nessun telescopio del tuo elenco. Se non ti serve, puoi eliminarla insieme alla cartella.</translation>
+    </message>
+    <message>
+        <source>Beim Entfernen eines Teleskops lag an der Stelle der Datei seiner Fokus-Presets keine gewöhnliche Datei, sondern eine Verknüpfung oder ein anderer Eintrag. KlarVis hat ihn im Ordner des entfernten Teleskops beiseitegelegt, ohne ihm zu folgen; worauf er zeigt, bleibt unberührt.</source>
+        <translation>Rimuovendo un telescopio, al posto del file dei suoi preset di messa a fuoco non c’era un file normale, ma un collegamento o un’altra voce. KlarVis l’ha messa da parte nella cartella del telescopio rimosso senza seguirla; ciò a cui punta resta intatto.</translation>
+    </message>
+    <message>
+        <source>KlarVis wurde beendet, während es das Teleskop „%1“ entfernte. Beim Start hat es das Entfernen abgeschlossen: Das Teleskop ist nicht mehr in der Liste, sein Bild und seine Fokus-Presets sind gelöscht.</source>
+        <translation>KlarVis è stato chiuso mentre rimuoveva il telescopio «%1». All’avvio ha completato la rimozione: il telescopio non è più nell’elenco, e la sua immagine e i suoi preset di messa a fuoco sono eliminati.</translation>
+    </message>
+    <message>
+        <source>KlarVis wurde beendet, während es ein Teleskop entfernte. Beim Start hat es das Entfernen abgeschlossen: Das Teleskop ist nicht mehr in der Liste, sein Bild und seine Fokus-Presets sind gelöscht.</source>
+        <translation>KlarVis è stato chiuso mentre rimuoveva un telescopio. All’avvio ha completato la rimozione: il telescopio non è più nell’elenco, e la sua immagine e i suoi preset di messa a fuoco sono eliminati.</translation>
+    </message>
+    <message>
+        <source>KlarVis wurde beendet, während es das Teleskop „%1“ entfernte, bevor es aus der Liste genommen war. Das Teleskop ist mit Bild und Fokus-Presets noch da. Entferne es erneut, wenn du es nicht mehr brauchst.</source>
+        <translation>KlarVis è stato chiuso mentre rimuoveva il telescopio «%1», prima di toglierlo dall’elenco. Il telescopio è ancora lì, con la sua immagine e i suoi preset di messa a fuoco. Rimuovilo di nuovo se non ti serve più.</translation>
+    </message>
+    <message>
+        <source>KlarVis wurde beendet, während es ein Teleskop entfernte, bevor es aus der Liste genommen war. Das Teleskop ist mit Bild und Fokus-Presets noch da. Entferne es erneut, wenn du es nicht mehr brauchst.</source>
+        <translation>KlarVis è stato chiuso mentre rimuoveva un telescopio, prima di toglierlo dall’elenco. Il telescopio è ancora lì, con la sua immagine e i suoi preset di messa a fuoco. Rimuovilo di nuovo se non ti serve più.</translation>
+    </message>
+    <message>
+        <source>Was nicht von KlarVis stammt, bleibt in seinem Ordner:</source>
+        <translation>Ciò che non proviene da KlarVis resta nella sua cartella:</translation>
+    </message>
 </context>
 <context>
     <name>DeleteTelescopeDialog</name>
