@@ -172,7 +172,13 @@ private slots:
                                       .arg(step)
                                       .arg(list.join(','), said.join(';'), entriesOf(folder).join(','));
             const QByteArray changed = writer == QLatin1String("none") ? own : other;
-
+            // What a start did is said once: the start after it finds nothing of the removal.
+            const auto saysNothingOfIt = [this] {
+                auto again = m_app.startWithRoot(QStringLiteral("telling.qml"), kTellingRoot);
+                const QByteArray next =
+                    again->waitForFinished(test::scaledMs(60000)) ? again->readAllStandardError() : QByteArray();
+                return next.contains("said=[") && !next.contains("telescopeRemoval");
+            };
             QVERIFY2(list.contains(QStringLiteral("Refraktor")), qPrintable(where));
             QVERIFY2(said.filter(QStringLiteral("listTakenBack")).isEmpty(), qPrintable(where));
             QVERIFY2(entriesOf(TelescopeProfileStore::directoryPath()).filter(QStringLiteral(".entfernen")).isEmpty(),
@@ -185,9 +191,13 @@ private slots:
                 QVERIFY2(aboutIt.isEmpty() || aboutIt == QStringList{QStringLiteral("telescopeRemovalUndone:Newton:")},
                          qPrintable(where));
                 aboutIt.isEmpty() ? ++untouched : ++undone;
+                if (undone == 1 && !aboutIt.isEmpty())
+                    QVERIFY2(saysNothingOfIt(), qPrintable(where));
                 continue;
             }
             ++finished;
+            if (finished == 1)
+                QVERIFY2(saysNothingOfIt(), qPrintable(where));
             QVERIFY2(aboutIt.size() == 1
                          && aboutIt.first().startsWith(QStringLiteral("telescopeRemovalFinished:Newton:")),
                      qPrintable(where));
