@@ -9,6 +9,7 @@
 #include "core/system_error_text.h"
 #include "log/crash_handler.h"
 #include "log/log_manager.h"
+#include "profiles/telescope_removal.h"
 #include "settings/app_settings_store.h"
 #include "settings/appsettings.h"
 
@@ -705,7 +706,11 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
     CrashHandler::install();
     // Before anything is read or saved, and while the lock keeps any other instance out; the kept
     // copies before the sweep, which could take the new version a cut-off save left to put back.
-    const QList<DataNotice> keptCopies = keptCopiesAtStart();
+    QList<DataNotice> keptCopies = keptCopiesAtStart();
+    // A telescope's removal that a run left half done, once the list is back where a save of it
+    // was cut off, and before the sweep.
+    const telescoperemoval::CutOff cutOffRemovals = telescoperemoval::finishCutOff();
+    keptCopies += cutOffRemovals.keptCopies;
     removeSaveLeftovers();
 
     auto* app = new QGuiApplication(argc, argv);
@@ -733,6 +738,7 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
     auto* context = new AppContext(engine, translatorInstalled ? translator : nullptr, settings, app);
     context->settingsStore()->takeStartWrite(settingsWritten);
     context->startupStatus()->addKeptCopies(keptCopies);
+    context->startupStatus()->addDataNotices(cutOffRemovals.notices);
     context->startupStatus()->addDataNotices(settingsNotices);
     context->startupStatus()->addDataNotices(CrashHandler::startNotices());
     context->registerQmlSingletons();

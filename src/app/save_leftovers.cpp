@@ -7,6 +7,7 @@
 #include "profiles/focus_preset_store.h"
 #include "profiles/telescope_profile.h"
 #include "profiles/telescope_profile_store.h"
+#include "profiles/telescope_removal.h"
 #include "service/legal_document_cache.h"
 #include "service/update_controller.h"
 #include "settings/appsettings.h"
@@ -47,7 +48,8 @@ QStringList keepingDataFiles()
     const QStringList profiles =
         QDir(TelescopeProfileStore::directoryPath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     for (const QString& id : profiles) {
-        if (isCanonicalProfileId(id))
+        // The folder of a telescope whose removal was cut off is the removal's to finish.
+        if (isCanonicalProfileId(id) && !telescoperemoval::isUnderWay(id))
             files.append(FocusPresetStore::filePathFor(id));
     }
     return files;
@@ -84,6 +86,9 @@ QStringList removeSaveLeftovers()
     removeBeside(LegalDocumentCache::cachePath(), removed);
     removeBeside(UpdateController::updateStatePath(), removed);
     removeBesideList(TelescopeProfileStore::filePath(), removed);
+    for (const QString& name :
+         datafile::removeSaveLeftovers(TelescopeProfileStore::directoryPath(), telescoperemoval::isRecordName))
+        removed.append(TelescopeProfileStore::directoryPath() + QLatin1Char('/') + name);
     removeBeside(data + QStringLiteral("/klarvis.instance"), removed);
     // What the crash handler's look at its report's place touched to read the file system's clock.
     removeBeside(CrashHandler::crashFilePath(), removed);
@@ -91,7 +96,7 @@ QStringList removeSaveLeftovers()
     const QStringList profiles =
         QDir(TelescopeProfileStore::directoryPath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     for (const QString& id : profiles) {
-        if (!isCanonicalProfileId(id))
+        if (!isCanonicalProfileId(id) || telescoperemoval::isUnderWay(id))
             continue;
         removeBesideList(FocusPresetStore::filePathFor(id), removed);
         const QString folder = TelescopeProfileStore::profileDirectory(id);

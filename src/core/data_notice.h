@@ -33,6 +33,9 @@ struct DataNotice
         // The same, where the file was removed (a list the user no longer wants kept) instead of saved.
         OtherVersionKeptAtRemoval,
         EntrySetAsideAtRemoval,
+        // The same, where the file went with the telescope the user removed.
+        OtherVersionKeptAtTelescopeRemoval,
+        EntrySetAsideAtTelescopeRemoval,
         // A save or a removal was cut off after the file had left its name: the program's own
         // version that it had moved away went back to the empty name.
         ListTakenBack,
@@ -48,6 +51,13 @@ struct DataNotice
         // A save cut off after the file had left its name, where another program's version had
         // taken the place of the program's: the version the save had written whole took the name.
         SavedVersionPutInPlace,
+        // A telescope's removal was cut off after the list had lost it: the start removed what was
+        // left of the program's own in its folder (`file`), and `copies` names the folder where
+        // something not the program's own stays there.
+        TelescopeRemovalFinished,
+        // A telescope's removal was cut off before the list had lost it: the telescope stays, with
+        // its folder (`file`) untouched.
+        TelescopeRemovalUndone,
     };
 
     Kind kind = Kind::SettingsInPart;
@@ -68,6 +78,8 @@ struct DataNotice
     // For a copy kept for the user (isKeptCopy): the copy's name and what lies there (the key of
     // copyKeyOf), so that a later start that finds it where it lies knows it was said.
     QString copyKey;
+    // For a notice about a telescope: its name as the user gave it (empty when not known).
+    QString name;
 
     // A notice about damage found now: names the damage by the bytes of the damaged files, before
     // anything saves them again.
@@ -96,14 +108,16 @@ struct DataNotice
     // there until the user removes it, is known by its copyKey once a window said it.
     bool isEvent() const
     {
-        return isKeptCopy() || isPutBack() || (kind == Kind::CrashReportSetAside && !copies.isEmpty());
+        return isKeptCopy() || isPutBack() || kind == Kind::TelescopeRemovalFinished
+            || kind == Kind::TelescopeRemovalUndone || (kind == Kind::CrashReportSetAside && !copies.isEmpty());
     }
     // A copy that a save or a removal kept for the user under a name beside the file: it lies
     // there until the user removes it, so a start finds it again and says it unless it was said.
     bool isKeptCopy() const
     {
         return kind == Kind::OtherVersionKept || kind == Kind::EntrySetAside || kind == Kind::OtherVersionKeptAtRemoval
-            || kind == Kind::EntrySetAsideAtRemoval || isFoundAtStart();
+            || kind == Kind::EntrySetAsideAtRemoval || kind == Kind::OtherVersionKeptAtTelescopeRemoval
+            || kind == Kind::EntrySetAsideAtTelescopeRemoval || isFoundAtStart();
     }
     // A copy a start found where it lies, which no earlier act of this run made.
     bool isFoundAtStart() const
@@ -125,7 +139,7 @@ struct DataNotice
     // nothing for anything else.
     static std::optional<DataNotice> fromEventRecord(const QJsonObject& record);
 
-    // For QML: {kind, file, copies, backupTime}, `kind` as a word ("settingsFromBackup", …).
+    // For QML: {kind, file, copies, backupTime, name}, `kind` as a word ("settingsFromBackup", …).
     QVariantMap toMap() const;
     // One notice per kind and file within a run; each event is one of its own.
     bool sameAs(const DataNotice& other) const

@@ -246,7 +246,8 @@ bool isOwnFolder(const QString& path);
 // Removes the data file `path` (a list the user no longer wants kept): a version of it that the
 // program does not hold (another program wrote it) is kept under the next ".fremd" name and said,
 // as a save keeps it. `ok` when nothing is left in the way.
-SetAside removeDataFile(const QString& path);
+// `telescope`: the list goes with the telescope the user removed, which is what the notice says.
+SetAside removeDataFile(const QString& path, bool telescope = false);
 // Removes `path` when it is a regular file of one name owned by the account the program runs as,
 // for whole files of the program's own names that it no longer needs (an older package). True
 // when it was removed.

@@ -63,7 +63,7 @@ Popup {
         case "entrySetAside":
             return qsTr("Wo KlarVis %1 speichert, lag keine gewöhnliche Datei, sondern eine Verknüpfung oder ein anderer Eintrag. KlarVis hat ihn beiseitegelegt, ohne ihm zu folgen, und die Datei neu gespeichert.")
                     .arg(listName(notice.file))
-        // Only switching preset keeping off removes a list.
+        // Switching preset keeping off removes a list, and so does removing a telescope.
         case "otherVersionKeptAtRemoval":
             return qsTr("Beim Abschalten von „Presets beim Start wiederherstellen“ hat KlarVis die Datei deiner Fokus-Presets entfernt. Ein anderes Programm hatte sie geändert; seine Fassung ist aufbewahrt. Solange das Wiederherstellen abgeschaltet ist, liest KlarVis keine Preset-Datei, auch keine zurückkopierte. Um ihre Presets zu übernehmen, kopiere die Fassung unter dem Namen der entfernten Datei zurück und schalte das Wiederherstellen wieder ein: KlarVis liest sie dann ein und behält die Presets, die es gerade zeigt.")
         case "listTakenBack":
@@ -91,6 +91,21 @@ Popup {
             return qsTr("Der Ordner deiner KlarVis-Daten liegt auf einem Dateisystem, auf dem KlarVis deine Listen nicht vor einem anderen Programm schützen kann: Legt ein anderes Programm eine eigene Fassung einer Liste ab, während KlarVis sie speichert, kann diese Fassung ohne Hinweis verloren gehen. Ändere die Dateien in diesem Ordner nicht mit anderen Programmen, solange KlarVis läuft.")
         case "entrySetAsideAtRemoval":
             return qsTr("Beim Abschalten von „Presets beim Start wiederherstellen“ lag an der Stelle der Datei deiner Fokus-Presets keine gewöhnliche Datei, sondern eine Verknüpfung oder ein anderer Eintrag. KlarVis hat ihn beiseitegelegt, ohne ihm zu folgen; worauf er zeigt, bleibt unberührt.")
+        // The presets belong to no telescope any more: nothing the user switches brings them back.
+        case "otherVersionKeptAtTelescopeRemoval":
+            return qsTr("Beim Entfernen eines Teleskops hat KlarVis die Datei seiner Fokus-Presets gelöscht. Ein anderes Programm hatte sie geändert; seine Fassung ist im Ordner des entfernten Teleskops aufbewahrt. KlarVis liest sie nicht mehr, denn sie gehört zu keinem Teleskop in deiner Liste. Brauchst du sie nicht, kannst du sie mit dem Ordner löschen.")
+        case "entrySetAsideAtTelescopeRemoval":
+            return qsTr("Beim Entfernen eines Teleskops lag an der Stelle der Datei seiner Fokus-Presets keine gewöhnliche Datei, sondern eine Verknüpfung oder ein anderer Eintrag. KlarVis hat ihn im Ordner des entfernten Teleskops beiseitegelegt, ohne ihm zu folgen; worauf er zeigt, bleibt unberührt.")
+        case "telescopeRemovalFinished":
+            return notice.name
+                    ? qsTr("KlarVis wurde beendet, während es das Teleskop „%1“ entfernte. Beim Start hat es das Entfernen abgeschlossen: Das Teleskop ist nicht mehr in der Liste, sein Bild und seine Fokus-Presets sind gelöscht.")
+                      .arg(notice.name)
+                    : qsTr("KlarVis wurde beendet, während es ein Teleskop entfernte. Beim Start hat es das Entfernen abgeschlossen: Das Teleskop ist nicht mehr in der Liste, sein Bild und seine Fokus-Presets sind gelöscht.")
+        case "telescopeRemovalUndone":
+            return notice.name
+                    ? qsTr("KlarVis wurde beendet, während es das Teleskop „%1“ entfernte, bevor es aus der Liste genommen war. Das Teleskop ist mit Bild und Fokus-Presets noch da. Entferne es erneut, wenn du es nicht mehr brauchst.")
+                      .arg(notice.name)
+                    : qsTr("KlarVis wurde beendet, während es ein Teleskop entfernte, bevor es aus der Liste genommen war. Das Teleskop ist mit Bild und Fokus-Presets noch da. Entferne es erneut, wenn du es nicht mehr brauchst.")
         }
         return ""
     }
@@ -119,14 +134,19 @@ Popup {
     // settings taken from their backup beside a missing file).
     function whereText(notice) {
         if (notice.kind === "settingsMissing" || notice.kind === "listTakenBack"
-                || notice.kind === "savedVersionPutInPlace")
+                || notice.kind === "savedVersionPutInPlace" || notice.kind === "telescopeRemovalUndone")
             return ""
+        // What was not the program's own stays with its folder.
+        if (notice.kind === "telescopeRemovalFinished")
+            return notice.copies.length > 0 ? qsTr("Was nicht von KlarVis stammt, bleibt in seinem Ordner:") : ""
         // Not a copy: the file itself went aside.
         if (notice.kind === "crashReportSetAside" && notice.copies.length === 1)
             return qsTr("Die Datei liegt jetzt unter:")
-        if (notice.kind === "otherVersionKept" || notice.kind === "otherVersionKeptAtRemoval")
+        if (notice.kind === "otherVersionKept" || notice.kind === "otherVersionKeptAtRemoval"
+                || notice.kind === "otherVersionKeptAtTelescopeRemoval")
             return qsTr("Die andere Fassung liegt unter:")
-        if (notice.kind === "entrySetAside" || notice.kind === "entrySetAsideAtRemoval")
+        if (notice.kind === "entrySetAside" || notice.kind === "entrySetAsideAtRemoval"
+                || notice.kind === "entrySetAsideAtTelescopeRemoval")
             return qsTr("Der Eintrag liegt jetzt unter:")
         if (notice.kind === "unguardedFileSystem")
             return qsTr("Der Ordner:")
@@ -225,6 +245,8 @@ Popup {
                             objectName: "dataNoticeText"
                             Layout.fillWidth: true
                             text: dataNoticeBanner.noticeText(parent.modelData)
+                            // A telescope's name is the user's text, never markup.
+                            textFormat: Text.PlainText
                             wrapMode: Text.WordWrap
                             font.pixelSize: 13
                             font.bold: true
