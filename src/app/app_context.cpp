@@ -19,6 +19,8 @@
 #include <QQmlEngine>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace klarvis {
 
 AppContext::AppContext(QQmlEngine* engine, QTranslator* translator, const AppSettings& settings, QObject* parent)
@@ -145,7 +147,7 @@ AppContext::~AppContext()
 void AppContext::finishRun()
 {
     // The window goes: what the last saves keep or set aside is said by the next start, and what
-    // it showed only a moment ago too.
+    // it showed for less than its time too.
     m_startup->windowClosing();
     disconnect(m_unsaidRelay);
     m_collimation->stopCamera();
@@ -162,13 +164,16 @@ void AppContext::keepUnsaidForNextStart()
     QList<DataNotice>& record = m_settingsStore->settings().unsaidNotices;
     // The save that carries the record may itself keep another version: that one goes too.
     for (int round = 0; round < 2; ++round) {
-        QList<DataNotice> unsaid = round == 0 ? m_startup->unguardedShownUnsaid() : QList<DataNotice>();
+        QList<DataNotice> unsaid = round == 0 ? m_startup->shownUnsaid() : QList<DataNotice>();
         unsaid += held.takeUnsaid();
         // Every run's first save finds the file system again: what a window said stays said, and
-        // the record carries the folder once.
+        // the record carries the folder (and a list put back, a copy kept) once.
         unsaid.removeIf([this, &record](const DataNotice& notice) {
-            return notice.kind == DataNotice::Kind::UnguardedFileSystem
-                && (m_startup->unguardedSaid() || record.contains(notice));
+            const bool recorded = std::any_of(record.cbegin(), record.cend(),
+                                              [&notice](const DataNotice& kept) { return kept.sameAs(notice); });
+            if (notice.kind == DataNotice::Kind::UnguardedFileSystem)
+                return m_startup->unguardedSaid() || recorded;
+            return recorded;
         });
         if (unsaid.isEmpty())
             return;

@@ -9,6 +9,7 @@
 #include "core/system_error_text.h"
 #include "log/crash_handler.h"
 #include "log/log_manager.h"
+#include "profiles/telescope_removal.h"
 #include "settings/app_settings_store.h"
 #include "settings/appsettings.h"
 
@@ -279,12 +280,17 @@ struct StartProblem
         Link,   // a link that could not be moved aside: the system would call it a loop of
                 // links or an existing file
         NoFile, // a pipe, a device or a socket
+        // A link on the data folder's path that points nowhere (a drive not mounted): `link`
+        // and its `target`.
+        LinkToNothing,
     };
 
     bool inLockFile = false;
     // An errno value; 0 when `entry` says what is wrong.
     int error = 0;
     Entry entry = Entry::Any;
+    QString link{};
+    QString target{};
 
     bool known() const
     {
@@ -297,6 +303,18 @@ struct StartProblem
 // full disk names itself instead of passing for a permission problem.
 StartProblem findStartProblem(const QString& dataFolder, int folderError)
 {
+    // A link on the way that points nowhere: the folder cannot be made behind it, whatever the
+    // system called that.
+    QString current;
+    for (const QString& part : QDir::cleanPath(dataFolder).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        current += QLatin1Char('/') + part;
+        const QByteArray native = QFile::encodeName(current);
+        struct stat info = {};
+        if (::lstat(native.constData(), &info) != 0)
+            break;
+        if (S_ISLNK(info.st_mode) && ::stat(native.constData(), &info) != 0 && errno == ENOENT)
+            return {false, 0, StartProblem::Entry::LinkToNothing, current, QFile::symLinkTarget(current)};
+    }
     if (folderError != 0)
         return {false, folderError};
     const QByteArray folder = QFile::encodeName(dataFolder);
@@ -470,6 +488,12 @@ int reportStartProblem(int argc, char** argv, const QString& dataFolder, const S
         break;
     case StartProblem::Entry::NoFile:
         reason = QCoreApplication::translate("klarvis::AppMain", "keine gewöhnliche Datei");
+        break;
+    case StartProblem::Entry::LinkToNothing:
+        reason = QCoreApplication::translate("klarvis::AppMain",
+                                             "Die Verknüpfung „%1“ zeigt auf „%2“, das es nicht gibt, etwa ein "
+                                             "Laufwerk, das nicht eingehängt ist")
+                     .arg(QDir::toNativeSeparators(problem.link), QDir::toNativeSeparators(problem.target));
         break;
     case StartProblem::Entry::Any: reason = systemErrorText(problem.error); break;
     }
@@ -681,8 +705,12 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
         qWarning() << "[main] Verwaiste Sperrdatei uebernommen, kein laufendes Programm antwortete:" << staleOwner;
     CrashHandler::install();
     // Before anything is read or saved, and while the lock keeps any other instance out; the kept
-    // copies before the sweep, which would take the temporary names that show a copy's owner.
-    const QList<DataNotice> keptCopies = keptCopiesAtStart();
+    // copies before the sweep, which could take the new version a cut-off save left to put back.
+    QList<DataNotice> keptCopies = keptCopiesAtStart();
+    // A telescope's removal that a run left half done, once the list is back where a save of it
+    // was cut off, and before the sweep.
+    const telescoperemoval::CutOff cutOffRemovals = telescoperemoval::finishCutOff();
+    keptCopies += cutOffRemovals.keptCopies;
     removeSaveLeftovers();
 
     auto* app = new QGuiApplication(argc, argv);
@@ -710,6 +738,7 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
     auto* context = new AppContext(engine, translatorInstalled ? translator : nullptr, settings, app);
     context->settingsStore()->takeStartWrite(settingsWritten);
     context->startupStatus()->addKeptCopies(keptCopies);
+    context->startupStatus()->addDataNotices(cutOffRemovals.notices);
     context->startupStatus()->addDataNotices(settingsNotices);
     context->startupStatus()->addDataNotices(CrashHandler::startNotices());
     context->registerQmlSingletons();

@@ -2,10 +2,12 @@
 
 #include "core/json_data_file.h"
 #include "core/kept_copies.h"
+#include "core/own_version_record.h"
 #include "log/crash_handler.h"
 #include "profiles/focus_preset_store.h"
 #include "profiles/telescope_profile.h"
 #include "profiles/telescope_profile_store.h"
+#include "profiles/telescope_removal.h"
 #include "service/legal_document_cache.h"
 #include "service/update_controller.h"
 #include "settings/appsettings.h"
@@ -27,6 +29,14 @@ void removeBeside(const QString& filePath, QStringList& removed)
         removed.append(folder + QLatin1Char('/') + name);
 }
 
+// A list whose saves keep what they displace, and the record of its own versions a save writes
+// beside it.
+void removeBesideList(const QString& filePath, QStringList& removed)
+{
+    removeBeside(filePath, removed);
+    removeBeside(datafile::ownVersionRecordPath(filePath), removed);
+}
+
 // The lists whose saves keep what they displace: the settings, the telescopes, the user's own
 // catalogue entries and the focus presets, of the data folder and of each telescope.
 QStringList keepingDataFiles()
@@ -38,7 +48,8 @@ QStringList keepingDataFiles()
     const QStringList profiles =
         QDir(TelescopeProfileStore::directoryPath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     for (const QString& id : profiles) {
-        if (isCanonicalProfileId(id))
+        // The folder of a telescope whose removal was cut off is the removal's to finish.
+        if (isCanonicalProfileId(id) && !telescoperemoval::isUnderWay(id))
             files.append(FocusPresetStore::filePathFor(id));
     }
     return files;
@@ -52,10 +63,9 @@ QList<DataNotice> keptCopiesAtStart()
     for (const QString& file : keepingDataFiles()) {
         const datafile::KeptCopies kept = datafile::takeStockOfKeptCopies(file);
         if (!kept.takenBack.isEmpty()) {
-            DataNotice takenBack;
-            takenBack.kind = DataNotice::Kind::ListTakenBack;
-            takenBack.file = file;
-            notices.append(takenBack);
+            notices.append(DataNotice::putBack(kept.takenBackWasList ? DataNotice::Kind::ListTakenBack
+                                                                     : DataNotice::Kind::SavedVersionPutInPlace,
+                                               file));
         }
         for (const QString& copy : kept.copies)
             notices.append(DataNotice::keptCopyFound(file, copy));
@@ -67,15 +77,18 @@ QStringList removeSaveLeftovers()
 {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QStringList removed;
-    removeBeside(AppSettings::storagePath(), removed);
+    removeBesideList(AppSettings::storagePath(), removed);
     removeBeside(AppSettings::storagePath() + QStringLiteral(".bak"), removed);
-    removeBeside(FocusPresetStore::filePathFor(QString()), removed);
+    removeBesideList(FocusPresetStore::filePathFor(QString()), removed);
     // The user's own catalogue entries.
-    removeBeside(data + QStringLiteral("/telescope_types.json"), removed);
-    removeBeside(data + QStringLiteral("/correctors.json"), removed);
+    removeBesideList(data + QStringLiteral("/telescope_types.json"), removed);
+    removeBesideList(data + QStringLiteral("/correctors.json"), removed);
     removeBeside(LegalDocumentCache::cachePath(), removed);
     removeBeside(UpdateController::updateStatePath(), removed);
-    removeBeside(TelescopeProfileStore::filePath(), removed);
+    removeBesideList(TelescopeProfileStore::filePath(), removed);
+    for (const QString& name :
+         datafile::removeSaveLeftovers(TelescopeProfileStore::directoryPath(), telescoperemoval::isRecordName))
+        removed.append(TelescopeProfileStore::directoryPath() + QLatin1Char('/') + name);
     removeBeside(data + QStringLiteral("/klarvis.instance"), removed);
     // What the crash handler's look at its report's place touched to read the file system's clock.
     removeBeside(CrashHandler::crashFilePath(), removed);
@@ -83,9 +96,9 @@ QStringList removeSaveLeftovers()
     const QStringList profiles =
         QDir(TelescopeProfileStore::directoryPath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     for (const QString& id : profiles) {
-        if (!isCanonicalProfileId(id))
+        if (!isCanonicalProfileId(id) || telescoperemoval::isUnderWay(id))
             continue;
-        removeBeside(FocusPresetStore::filePathFor(id), removed);
+        removeBesideList(FocusPresetStore::filePathFor(id), removed);
         const QString folder = TelescopeProfileStore::profileDirectory(id);
         for (const QString& name : datafile::removeSaveLeftovers(folder, isValidPhotoFileName))
             removed.append(folder + QLatin1Char('/') + name);

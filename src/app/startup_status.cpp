@@ -13,8 +13,8 @@ StartupStatus::StartupStatus(QObject* parent)
     m_minimumDisplayTimer.setSingleShot(true);
     connect(&m_minimumDisplayTimer, &QTimer::timeout, this, &StartupStatus::minimumDisplayTimedOut);
     m_saidTimer.setSingleShot(true);
-    m_saidTimer.setInterval(kSaidAfterMs);
-    connect(&m_saidTimer, &QTimer::timeout, this, &StartupStatus::markCopiesSaid);
+    connect(&m_saidTimer, &QTimer::timeout, this, [this] { markCopiesSaid(); });
+    m_clock.start();
 }
 
 void StartupStatus::setMessage(const QString& text)
@@ -72,9 +72,26 @@ void StartupStatus::markStartupFinished()
 
 QVariantList StartupStatus::dataNotices() const
 {
+    // The copies a start found beside one list are said together, in one notice.
     QVariantList list;
-    for (const DataNotice& notice : m_shownNotices)
-        list.append(notice.toMap());
+    QHash<QString, qsizetype> groups;
+    for (const ShownNotice& shown : m_shownNotices) {
+        const DataNotice& notice = shown.notice;
+        if (!notice.isFoundAtStart()) {
+            list.append(notice.toMap());
+            continue;
+        }
+        const QString group = QString::number(int(notice.kind)) + QLatin1Char('/') + notice.file;
+        const auto found = groups.constFind(group);
+        if (found == groups.constEnd()) {
+            groups.insert(group, list.size());
+            list.append(notice.toMap());
+            continue;
+        }
+        QVariantMap map = list.at(found.value()).toMap();
+        map.insert(QStringLiteral("copies"), map.value(QStringLiteral("copies")).toStringList() + notice.copies);
+        list[found.value()] = map;
+    }
     return list;
 }
 
@@ -87,8 +104,11 @@ void StartupStatus::addDataNotices(const QList<DataNotice>& notices)
 {
     bool added = false;
     for (const DataNotice& notice : notices) {
-        const bool said = std::any_of(m_saidNotices.cbegin(), m_saidNotices.cend(),
-                                      [&notice](const DataNotice& earlier) { return earlier.sameAs(notice); });
+        // A kept copy is known by its key (its name and bytes), which sameAs compares.
+        const bool said = notice.isKeptCopy() && !notice.copyKey.isEmpty()
+            ? m_addedCopyKeys.contains(notice.copyKey)
+            : std::any_of(m_saidNotices.cbegin(), m_saidNotices.cend(),
+                          [&notice](const DataNotice& earlier) { return earlier.sameAs(notice); });
         const QStringList keys = notice.keys();
         // A key that a whole save of this run ended after this damage was found was still read
         // when it was found: the damage found before that save is not said again.
@@ -99,7 +119,7 @@ void StartupStatus::addDataNotices(const QList<DataNotice>& notices)
                 || (ended != m_endedKeys.constEnd() && notice.wholeCounts.value(i) < ended.value());
         }
         // A kept copy lies there until the user removes it: an earlier window said it.
-        if (!notice.copyKey.isEmpty() && m_saidCopies.contains(notice.copyKey))
+        if (!notice.copyKey.isEmpty() && m_saidCopySet.contains(notice.copyKey))
             continue;
         // The file system stays what it is: once said is enough.
         if (notice.kind == DataNotice::Kind::UnguardedFileSystem && m_unguardedSaid)
@@ -107,7 +127,9 @@ void StartupStatus::addDataNotices(const QList<DataNotice>& notices)
         if (said || read)
             continue;
         m_saidNotices.append(notice);
-        m_shownNotices.append(notice);
+        if (notice.isKeptCopy() && !notice.copyKey.isEmpty())
+            m_addedCopyKeys.insert(notice.copyKey);
+        m_shownNotices.append({notice});
         // As the files lay when the notice was made: a save later in the run may replace them.
         for (qsizetype i = 0; i < keys.size(); ++i)
             m_shownKeys.append({keys.at(i), notice.damageFiles.value(i), notice.wholeCounts.value(i)});
@@ -122,6 +144,7 @@ void StartupStatus::addDataNotices(const QList<DataNotice>& notices)
 void StartupStatus::setSaidCopies(const QStringList& keys)
 {
     m_saidCopies = keys;
+    m_saidCopySet = QSet<QString>(keys.cbegin(), keys.cend());
 }
 
 void StartupStatus::setUnguardedSaid(bool said)
@@ -129,27 +152,32 @@ void StartupStatus::setUnguardedSaid(bool said)
     m_unguardedSaid = said;
 }
 
-QList<DataNotice> StartupStatus::unguardedShownUnsaid() const
+QList<DataNotice> StartupStatus::shownUnsaid() const
 {
-    QList<DataNotice> shown;
-    if (m_unguardedSaid)
-        return shown;
-    for (const DataNotice& notice : m_shownNotices) {
-        if (notice.kind == DataNotice::Kind::UnguardedFileSystem)
-            shown.append(notice);
+    QList<DataNotice> unsaid;
+    for (const ShownNotice& shown : m_shownNotices) {
+        if (shown.said)
+            continue;
+        // A copy kept in this run keeps its words (what happened while KlarVis ran); one found at
+        // the start is found again where it lies.
+        if ((shown.notice.kind == DataNotice::Kind::UnguardedFileSystem && !m_unguardedSaid) || shown.notice.isPutBack()
+            || (shown.notice.isKeptCopy() && !shown.notice.isFoundAtStart()))
+            unsaid.append(shown.notice);
     }
-    return shown;
+    return unsaid;
 }
 
 void StartupStatus::addKeptCopies(const QList<DataNotice>& found)
 {
+    QSet<QString> lying;
+    for (const DataNotice& copy : found)
+        lying.insert(copy.copyKey);
     const qsizetype before = m_saidCopies.size();
-    m_saidCopies.removeIf([&found](const QString& key) {
-        return std::none_of(found.cbegin(), found.cend(),
-                            [&key](const DataNotice& copy) { return copy.copyKey == key; });
-    });
-    if (m_saidCopies.size() != before)
+    m_saidCopies.removeIf([&lying](const QString& key) { return !lying.contains(key); });
+    if (m_saidCopies.size() != before) {
+        m_saidCopySet = QSet<QString>(m_saidCopies.cbegin(), m_saidCopies.cend());
         emit saidCopiesChanged(m_saidCopies);
+    }
     addDataNotices(found);
 }
 
@@ -159,36 +187,69 @@ void StartupStatus::windowClosing()
     m_saidTimer.stop();
 }
 
-void StartupStatus::scheduleCopiesSaid()
+bool StartupStatus::isCountedAsSaid(const DataNotice& notice)
 {
-    if (m_ready && !m_windowClosing)
-        m_saidTimer.start();
+    return !notice.copyKey.isEmpty() || notice.kind == DataNotice::Kind::UnguardedFileSystem || notice.isPutBack();
 }
 
-void StartupStatus::markCopiesSaid()
+void StartupStatus::scheduleCopiesSaid()
+{
+    if (!m_ready || m_windowClosing)
+        return;
+    const qint64 now = m_clock.elapsed();
+    qint64 next = -1;
+    for (ShownNotice& shown : m_shownNotices) {
+        if (shown.said || !isCountedAsSaid(shown.notice))
+            continue;
+        // The window shows it from now on: its own count begins.
+        if (shown.shownSinceMs < 0)
+            shown.shownSinceMs = now;
+        const qint64 due = shown.shownSinceMs + kSaidAfterMs;
+        if (next < 0 || due < next)
+            next = due;
+    }
+    if (next < 0)
+        m_saidTimer.stop();
+    else
+        m_saidTimer.start(int(std::max<qint64>(0, next - now)));
+}
+
+void StartupStatus::markCopiesSaid(bool all)
 {
     // Before the window shows, or once it closes, nothing is said: a run that ends then leaves the
     // copies to the next start, which finds them where they lie.
     if (!m_ready || m_windowClosing)
         return;
-    const bool unguardedShown =
-        std::any_of(m_shownNotices.cbegin(), m_shownNotices.cend(),
-                    [](const DataNotice& notice) { return notice.kind == DataNotice::Kind::UnguardedFileSystem; });
-    if (unguardedShown && !m_unguardedSaid) {
-        m_unguardedSaid = true;
-        emit unguardedSaidChanged();
-    }
+    const qint64 now = m_clock.elapsed();
+    bool unguardedNow = false;
     bool added = false;
-    for (const DataNotice& notice : std::as_const(m_shownNotices)) {
-        if (notice.copyKey.isEmpty() || m_saidCopies.contains(notice.copyKey))
+    for (ShownNotice& shown : m_shownNotices) {
+        if (shown.said || !isCountedAsSaid(shown.notice))
             continue;
-        m_saidCopies.append(notice.copyKey);
+        if (!all && (shown.shownSinceMs < 0 || now - shown.shownSinceMs < kSaidAfterMs))
+            continue;
+        shown.said = true;
+        if (shown.notice.kind == DataNotice::Kind::UnguardedFileSystem && !m_unguardedSaid) {
+            m_unguardedSaid = true;
+            unguardedNow = true;
+        }
+        const QString& key = shown.notice.copyKey;
+        if (key.isEmpty() || m_saidCopySet.contains(key))
+            continue;
+        m_saidCopies.append(key);
+        m_saidCopySet.insert(key);
         added = true;
     }
+    if (unguardedNow)
+        emit unguardedSaidChanged();
+    if (!all)
+        scheduleCopiesSaid();
     if (!added)
         return;
-    if (m_saidCopies.size() > AppSettings::kMaxSaidCopies)
+    if (m_saidCopies.size() > AppSettings::kMaxSaidCopies) {
         m_saidCopies.remove(0, m_saidCopies.size() - AppSettings::kMaxSaidCopies);
+        m_saidCopySet = QSet<QString>(m_saidCopies.cbegin(), m_saidCopies.cend());
+    }
     emit saidCopiesChanged(m_saidCopies);
 }
 
@@ -198,7 +259,7 @@ void StartupStatus::dismissDataNotices()
         return;
     // The user closed them: read, however soon.
     m_saidTimer.stop();
-    markCopiesSaid();
+    markCopiesSaid(true);
     const auto& versions = datafile::HeldVersions::instance();
     for (const ShownKey& shown : std::as_const(m_shownKeys)) {
         // A file read or saved whole since its damage was found has none of it left to keep

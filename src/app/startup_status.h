@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -68,16 +69,18 @@ public:
     {
         return m_unguardedSaid;
     }
-    // The unguarded folder's notice where the window showed it without saying it (the run ends
-    // first): the next start may save nothing that finds it again, so the end of the run keeps it.
-    QList<DataNotice> unguardedShownUnsaid() const;
+    // What the window showed without saying it (the run ends first) that no later start finds
+    // again as it happened: the unguarded folder's notice, a list put back, a copy a save of this
+    // run kept. The end of the run keeps them for the next start.
+    QList<DataNotice> shownUnsaid() const;
     // The copies the start found kept beside the data files, where they lie: what no window said
     // is said now. Keys of copies that lie there no more are forgotten (saidCopiesChanged).
     void addKeptCopies(const QList<DataNotice>& found);
     // The window is closing: what comes from now on is left for the next start to say.
     Q_INVOKABLE void windowClosing();
     // How long the open window shows a kept copy's notice before it counts as said: a window
-    // that closes at once (a quit, a signal) said nothing anyone could read.
+    // that closes at once (a quit, a signal) said nothing anyone could read. Each notice counts
+    // its own time on screen; one joining the band restarts no other's.
     static constexpr int kSaidAfterMs = 3000;
     // The user read them: they do not come back in this run, nor at a later start that finds the
     // same damage still lying there (acknowledgedNoticesChanged hands the keys on to be kept).
@@ -106,14 +109,27 @@ private:
     void startMinimumDisplay(int ms);
     void minimumDisplayTimedOut();
     void applyReadinessRule();
-    // The kept copies and the unguarded folder among the notices shown count as said while the
-    // window is open to say them.
-    void markCopiesSaid();
+    // The kept copies, the unguarded folder and the lists put back among the notices shown count
+    // as said once each has been on screen for kSaidAfterMs while the window is open (`all`: the
+    // user closed them, whatever their time).
+    void markCopiesSaid(bool all = false);
     void scheduleCopiesSaid();
+    // Whether the window's saying of `notice` is kept beyond this run.
+    static bool isCountedAsSaid(const DataNotice& notice);
 
     QString m_message;
-    QList<DataNotice> m_shownNotices;
+    struct ShownNotice
+    {
+        DataNotice notice;
+        qint64 shownSinceMs = -1; // on m_clock, from when the open window showed it; -1: not yet
+        bool said = false;
+    };
+    QList<ShownNotice> m_shownNotices;
     QList<DataNotice> m_saidNotices;
+    // The copy keys among m_saidNotices, for a start that finds thousands.
+    QSet<QString> m_addedCopyKeys;
+    QSet<QString> m_saidCopySet;
+    QElapsedTimer m_clock;
     struct ShownKey
     {
         QString key;

@@ -1,6 +1,7 @@
 #include "core/held_version_keep.h"
 #include "core/held_versions.h"
 #include "core/json_data_file.h"
+#include "core/save_steps.h"
 #include "core/set_aside_steps.h"
 
 #include <QFile>
@@ -10,7 +11,7 @@
 
 namespace klarvis::datafile {
 
-SetAside removeDataFile(const QString& path)
+SetAside removeDataFile(const QString& path, bool telescope)
 {
     const QByteArray native = QFile::encodeName(path);
     if (!HeldVersions::instance().comparesBeforeReplacing(path)) {
@@ -24,8 +25,11 @@ SetAside removeDataFile(const QString& path)
     const SetAside away = setAsideEntry(path, path, HeldVersions::kOtherVersionSuffix);
     if (!away.ok)
         return away;
-    const SetAside result =
-        away.path.isEmpty() ? away : keepDisplaced(path, away.path, HeldVersions::Occasion::Removal);
+    atSaveStep(SaveStep::Remove);
+    const SetAside result = away.path.isEmpty()
+        ? away
+        : keepDisplaced(path, away.path,
+                        telescope ? HeldVersions::Occasion::TelescopeRemoval : HeldVersions::Occasion::Removal);
     HeldVersions::instance().removed(path);
     return result;
 }

@@ -32,8 +32,16 @@ QString kindWord(DataNotice::Kind kind)
     case DataNotice::Kind::EntrySetAside: return QStringLiteral("entrySetAside");
     case DataNotice::Kind::OtherVersionKeptAtRemoval: return QStringLiteral("otherVersionKeptAtRemoval");
     case DataNotice::Kind::EntrySetAsideAtRemoval: return QStringLiteral("entrySetAsideAtRemoval");
+    case DataNotice::Kind::OtherVersionKeptAtTelescopeRemoval:
+        return QStringLiteral("otherVersionKeptAtTelescopeRemoval");
+    case DataNotice::Kind::EntrySetAsideAtTelescopeRemoval: return QStringLiteral("entrySetAsideAtTelescopeRemoval");
     case DataNotice::Kind::ListTakenBack: return QStringLiteral("listTakenBack");
     case DataNotice::Kind::UnguardedFileSystem: return QStringLiteral("unguardedFileSystem");
+    case DataNotice::Kind::KeptCopiesFound: return QStringLiteral("keptCopiesFound");
+    case DataNotice::Kind::KeptEntriesFound: return QStringLiteral("keptEntriesFound");
+    case DataNotice::Kind::SavedVersionPutInPlace: return QStringLiteral("savedVersionPutInPlace");
+    case DataNotice::Kind::TelescopeRemovalFinished: return QStringLiteral("telescopeRemovalFinished");
+    case DataNotice::Kind::TelescopeRemovalUndone: return QStringLiteral("telescopeRemovalUndone");
     }
     return QString();
 }
@@ -44,6 +52,8 @@ constexpr DataNotice::Kind kRecordedKinds[] = {
     DataNotice::Kind::EntrySetAside,
     DataNotice::Kind::OtherVersionKeptAtRemoval,
     DataNotice::Kind::EntrySetAsideAtRemoval,
+    DataNotice::Kind::OtherVersionKeptAtTelescopeRemoval,
+    DataNotice::Kind::EntrySetAsideAtTelescopeRemoval,
 };
 
 constexpr qsizetype kKeyLength = 64;
@@ -83,12 +93,13 @@ QVariantMap DataNotice::toMap() const
     return {{QStringLiteral("kind"), kindWord(kind)},
             {QStringLiteral("file"), file},
             {QStringLiteral("copies"), copies},
-            {QStringLiteral("backupTime"), backupTime}};
+            {QStringLiteral("backupTime"), backupTime},
+            {QStringLiteral("name"), name}};
 }
 
 DataNotice DataNotice::found(Kind kind, const QString& file, const QStringList& copies, const QDateTime& backupTime)
 {
-    DataNotice notice{kind, file, copies, backupTime, {}, {}, {}, {}};
+    DataNotice notice{kind, file, copies, backupTime, {}, {}, {}, {}, {}};
     // A copy holds the bytes its file held when the damage was found, and is never changed.
     for (const QString& path : copies.isEmpty() ? QStringList{file} : copies) {
         const QString original = datafile::setAsideOriginal(path);
@@ -111,7 +122,7 @@ DataNotice DataNotice::entrySetAside(const QString& file, const QString& where)
 
 DataNotice DataNotice::event(Kind kind, const QString& file, const QString& where)
 {
-    DataNotice notice{kind, file, {where}, {}, {}, {}, {}, {}};
+    DataNotice notice{kind, file, {where}, {}, {}, {}, {}, {}, {}};
     if (notice.isKeptCopy() && !where.isEmpty())
         notice.copyKey = copyKeyOf(where);
     return notice;
@@ -119,14 +130,19 @@ DataNotice DataNotice::event(Kind kind, const QString& file, const QString& wher
 
 DataNotice DataNotice::unguardedFolder(const QString& folder)
 {
-    return DataNotice{Kind::UnguardedFileSystem, folder, {}, {}, {}, {}, {}, {}};
+    return DataNotice{Kind::UnguardedFileSystem, folder, {}, {}, {}, {}, {}, {}, {}};
 }
 
 DataNotice DataNotice::keptCopyFound(const QString& file, const QString& copy)
 {
     struct stat info = {};
     const bool regular = ::lstat(QFile::encodeName(copy).constData(), &info) == 0 && S_ISREG(info.st_mode);
-    return event(regular ? Kind::OtherVersionKept : Kind::EntrySetAside, file, copy);
+    return event(regular ? Kind::KeptCopiesFound : Kind::KeptEntriesFound, file, copy);
+}
+
+DataNotice DataNotice::putBack(Kind kind, const QString& file)
+{
+    return DataNotice{kind, file, {}, {}, {}, {}, {}, {}};
 }
 
 QString DataNotice::copyKeyOf(const QString& copy)
@@ -148,6 +164,10 @@ std::optional<DataNotice> DataNotice::fromEventRecord(const QJsonObject& record)
     const QString copy = record.value(QStringLiteral("copy")).toString();
     if (word == kindWord(Kind::UnguardedFileSystem) && !file.isEmpty() && copy.isEmpty())
         return unguardedFolder(file);
+    for (const Kind kind : {Kind::ListTakenBack, Kind::SavedVersionPutInPlace}) {
+        if (word == kindWord(kind) && !file.isEmpty() && copy.isEmpty())
+            return putBack(kind, file);
+    }
     if (file.isEmpty() || !isSetAsideNameOf(copy, file))
         return std::nullopt;
     for (const Kind kind : kRecordedKinds) {

@@ -33,12 +33,31 @@ struct DataNotice
         // The same, where the file was removed (a list the user no longer wants kept) instead of saved.
         OtherVersionKeptAtRemoval,
         EntrySetAsideAtRemoval,
+        // The same, where the file went with the telescope the user removed.
+        OtherVersionKeptAtTelescopeRemoval,
+        EntrySetAsideAtTelescopeRemoval,
         // A save or a removal was cut off after the file had left its name: the program's own
         // version that it had moved away went back to the empty name.
         ListTakenBack,
         // The data folder lies on a file system that cannot guard the lists against another
         // writer (no exchange, no links, no rename that replaces nothing): `file` is the folder.
         UnguardedFileSystem,
+        // A start found copies under the kept names of `file` that it cannot prove its own: no
+        // word on who made them or when (another program's version kept by an earlier run, the
+        // user's own copy). One notice per file, with every copy in `copies`.
+        KeptCopiesFound,
+        // The same for links, pipes or other entries (no regular file) under the kept names.
+        KeptEntriesFound,
+        // A save cut off after the file had left its name, where another program's version had
+        // taken the place of the program's: the version the save had written whole took the name.
+        SavedVersionPutInPlace,
+        // A telescope's removal was cut off after the list had lost it: the start removed what was
+        // left of the program's own in its folder (`file`), and `copies` names the folder where
+        // something not the program's own stays there.
+        TelescopeRemovalFinished,
+        // A telescope's removal was cut off before the list had lost it: the telescope stays, with
+        // its folder (`file`) untouched.
+        TelescopeRemovalUndone,
     };
 
     Kind kind = Kind::SettingsInPart;
@@ -59,6 +78,8 @@ struct DataNotice
     // For a copy kept for the user (isKeptCopy): the copy's name and what lies there (the key of
     // copyKeyOf), so that a later start that finds it where it lies knows it was said.
     QString copyKey;
+    // For a notice about a telescope: its name as the user gave it (empty when not known).
+    QString name;
 
     // A notice about damage found now: names the damage by the bytes of the damaged files, before
     // anything saves them again.
@@ -76,6 +97,8 @@ struct DataNotice
     // A copy a start found under a kept name of `file` (".fremd", ".fremd.N"): another program's
     // version, or, where no regular file lies there, an entry that lay in the file's place.
     static DataNotice keptCopyFound(const QString& file, const QString& copy);
+    // A list that a start put back at its empty name (ListTakenBack or SavedVersionPutInPlace).
+    static DataNotice putBack(Kind kind, const QString& file);
     // The key of what lies at `copy` now: its name and its bytes (or, where none can be read,
     // what lies there), in the form of isKey.
     static QString copyKeyOf(const QString& copy);
@@ -85,28 +108,45 @@ struct DataNotice
     // there until the user removes it, is known by its copyKey once a window said it.
     bool isEvent() const
     {
-        return isKeptCopy() || kind == Kind::ListTakenBack || (kind == Kind::CrashReportSetAside && !copies.isEmpty());
+        return isKeptCopy() || isPutBack() || kind == Kind::TelescopeRemovalFinished
+            || kind == Kind::TelescopeRemovalUndone || (kind == Kind::CrashReportSetAside && !copies.isEmpty());
     }
     // A copy that a save or a removal kept for the user under a name beside the file: it lies
     // there until the user removes it, so a start finds it again and says it unless it was said.
     bool isKeptCopy() const
     {
         return kind == Kind::OtherVersionKept || kind == Kind::EntrySetAside || kind == Kind::OtherVersionKeptAtRemoval
-            || kind == Kind::EntrySetAsideAtRemoval;
+            || kind == Kind::EntrySetAsideAtRemoval || kind == Kind::OtherVersionKeptAtTelescopeRemoval
+            || kind == Kind::EntrySetAsideAtTelescopeRemoval || isFoundAtStart();
+    }
+    // A copy a start found where it lies, which no earlier act of this run made.
+    bool isFoundAtStart() const
+    {
+        return kind == Kind::KeptCopiesFound || kind == Kind::KeptEntriesFound;
+    }
+    // A list a start put back at its empty name: said once, however the run ends.
+    bool isPutBack() const
+    {
+        return kind == Kind::ListTakenBack || kind == Kind::SavedVersionPutInPlace;
     }
 
-    // A kept version or an entry set aside (or a folder found unguarded) while no window could say
-    // it, as the settings file carries it to the next start: {"kind", "file", "copy"}.
+    // A kept version or an entry set aside (or a folder found unguarded, or a list put back) while
+    // no window could say it, as the settings file carries it to the next start: {"kind", "file",
+    // "copy"}.
     QJsonObject toEventRecord() const;
     // Such a record as it was written: a kind of a save or a removal, and a copy that is one of
-    // the file's set-aside names, or an unguarded folder without a copy; nothing for anything else.
+    // the file's set-aside names, or an unguarded folder or a list put back without a copy;
+    // nothing for anything else.
     static std::optional<DataNotice> fromEventRecord(const QJsonObject& record);
 
-    // For QML: {kind, file, copies, backupTime}, `kind` as a word ("settingsFromBackup", …).
+    // For QML: {kind, file, copies, backupTime, name}, `kind` as a word ("settingsFromBackup", …).
     QVariantMap toMap() const;
     // One notice per kind and file within a run; each event is one of its own.
     bool sameAs(const DataNotice& other) const
     {
+        // One file system under the data folder and the telescopes' folders: one notice.
+        if (kind == Kind::UnguardedFileSystem)
+            return other.kind == kind;
         if (isKeptCopy() && other.isKeptCopy())
             return copies == other.copies && copyKey == other.copyKey;
         return kind == other.kind && file == other.file && (!isEvent() || copies == other.copies);

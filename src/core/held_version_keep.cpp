@@ -1,9 +1,10 @@
 #include "core/held_version_keep.h"
 
-#include "core/temporaries.h"
+#include "core/own_version_record.h"
 
 #include <QFile>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace klarvis::datafile {
@@ -22,26 +23,28 @@ SetAside keepDisplaced(const QString& path, const QString& kept, HeldVersions::O
     return result;
 }
 
-HeldVersionMark::HeldVersionMark(const QString& path)
+HeldVersionMark::HeldVersionMark(const QString& path, const QByteArray& newVersion, const QByteArray& newDigest,
+                                 qint64 newSize)
+    : m_path(path)
 {
-    if (linkTemporary(QFile::encodeName(path), path, m_name) != 0)
-        return;
-    if (!HeldVersions::instance().isHeldVersion(path, QFile::decodeName(m_name)))
-        drop();
+    QList<OwnVersion> versions;
+    QByteArray digest;
+    qint64 size = 0;
+    struct stat info = {};
+    // Whatever lies there now: where it is no longer the version held, its bytes prove nothing.
+    if (HeldVersions::instance().heldBytes(path, digest, size)
+        && ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode))
+        versions.append({digest, size, info.st_dev, info.st_ino, true});
+    if (!newVersion.isEmpty() && ::lstat(newVersion.constData(), &info) == 0 && S_ISREG(info.st_mode))
+        versions.append({newDigest, newSize, info.st_dev, info.st_ino, false});
+    if (!versions.isEmpty())
+        m_recorded = recordOwnVersions(path, versions);
 }
 
 HeldVersionMark::~HeldVersionMark()
 {
-    drop();
-}
-
-void HeldVersionMark::drop()
-{
-    if (m_name.isEmpty())
-        return;
-    ::unlink(m_name.constData());
-    releaseTemporary(m_name);
-    m_name.clear();
+    if (m_recorded)
+        dropOwnVersions(m_path);
 }
 
 } // namespace klarvis::datafile

@@ -17,24 +17,25 @@ namespace klarvis::datafile {
 SetAside keepDisplaced(const QString& path, const QString& kept,
                        HeldVersions::Occasion occasion = HeldVersions::Occasion::Save);
 
-// A second name of the program's own (a temporary name) for the file at `path` while it holds the
-// version the program holds, for as long as a save or a removal takes it from its place: a run
-// that ends before the compare leaves that version under a kept name beside a name that shows it
-// is the program's own, and the next start removes the kept copy (or, where the file's name was
-// left empty, puts it back) instead of saying it as another program's. Nothing where the file
-// holds another version, or the file system makes no links.
+// The proof, for as long as a save or a removal takes the file at `path` from its place, of which
+// versions it may leave under a kept name are the program's own: the one it holds, as it lies at
+// `path`, and the new one a save wrote whole at `newVersion` (`newDigest`, `newSize`), each by its
+// bytes and the file that holds them (recordOwnVersions). A run that ends before the compare
+// leaves them under kept names that the next start can prove the program's own and remove (or,
+// where the file's name was left empty, put back) instead of saying them as another program's;
+// anything written into them meanwhile makes them copies to keep. The record goes at the end.
 class HeldVersionMark
 {
 public:
-    explicit HeldVersionMark(const QString& path);
+    explicit HeldVersionMark(const QString& path, const QByteArray& newVersion = {}, const QByteArray& newDigest = {},
+                             qint64 newSize = 0);
     ~HeldVersionMark();
     HeldVersionMark(const HeldVersionMark&) = delete;
     HeldVersionMark& operator=(const HeldVersionMark&) = delete;
 
 private:
-    void drop();
-
-    QByteArray m_name;
+    QString m_path;
+    bool m_recorded = false;
 };
 
 } // namespace klarvis::datafile

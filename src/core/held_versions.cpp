@@ -125,6 +125,17 @@ bool HeldVersions::isHeldVersion(const QString& path, const QString& entry) cons
     return held.known && held.present && holdsBytes(entry, held.size, held.digest);
 }
 
+bool HeldVersions::heldBytes(const QString& path, QByteArray& digest, qint64& size) const
+{
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_held.find(path);
+    if (found == m_held.end() || !found->second.known || !found->second.present)
+        return false;
+    digest = found->second.digest;
+    size = found->second.size;
+    return true;
+}
+
 void HeldVersions::reportKept(const QString& path, const SetAside& kept, Occasion occasion)
 {
     if (!kept.ok) {
@@ -134,14 +145,17 @@ void HeldVersions::reportKept(const QString& path, const SetAside& kept, Occasio
     }
     if (kept.path.isEmpty())
         return;
-    const bool removal = occasion == Occasion::Removal;
+    const bool removal = occasion != Occasion::Save;
+    const bool telescope = occasion == Occasion::TelescopeRemoval;
     // A link put in the file's place changed no list: it is said as the entry it is.
     struct stat info = {};
     if (::lstat(QFile::encodeName(kept.path).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
         qWarning().noquote() << "[Datei] Eintrag an Stelle der Datei beiseitegelegt (keine gewoehnliche Datei,"
                              << "ihm wurde nicht gefolgt):" << quoted(path) << "->" << quoted(kept.path);
         if (removal) {
-            addUnsaid(DataNotice::event(DataNotice::Kind::EntrySetAsideAtRemoval, path, kept.path));
+            addUnsaid(DataNotice::event(telescope ? DataNotice::Kind::EntrySetAsideAtTelescopeRemoval
+                                                  : DataNotice::Kind::EntrySetAsideAtRemoval,
+                                        path, kept.path));
             return;
         }
         addUnsaid(DataNotice::entrySetAside(path, kept.path));
@@ -152,7 +166,9 @@ void HeldVersions::reportKept(const QString& path, const SetAside& kept, Occasio
                                      : "[Datei] Von anderer Seite geaenderte Datei vor dem Speichern beiseitegelegt:")
                          << quoted(path) << "->" << quoted(kept.path);
     if (removal) {
-        addUnsaid(DataNotice::event(DataNotice::Kind::OtherVersionKeptAtRemoval, path, kept.path));
+        addUnsaid(DataNotice::event(telescope ? DataNotice::Kind::OtherVersionKeptAtTelescopeRemoval
+                                              : DataNotice::Kind::OtherVersionKeptAtRemoval,
+                                    path, kept.path));
         return;
     }
     addUnsaid(DataNotice::otherVersionKept(path, kept.path));
@@ -216,6 +232,23 @@ void HeldVersions::removed(const QString& path)
     const auto found = m_held.find(path);
     if (found != m_held.end())
         found->second = Held{true, false, {}, 0};
+}
+
+bool HeldVersions::heldVersion(const QString& path, QByteArray* digest, qint64* size) const
+{
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_held.find(path);
+    if (found == m_held.end() || !found->second.known || !found->second.present)
+        return false;
+    *digest = found->second.digest;
+    *size = found->second.size;
+    return true;
+}
+
+void HeldVersions::holdVersion(const QString& path, const QByteArray& digest, qint64 size)
+{
+    const std::lock_guard lock(m_mutex);
+    m_held[path] = Held{true, true, digest, size};
 }
 
 void HeldVersions::markWhole(const QString& path)

@@ -45,8 +45,11 @@ public:
     // `path`: the same size and digest, read in pieces, so that a list of any size compares
     // without being held in memory whole.
     bool isHeldVersion(const QString& path, const QString& entry) const;
-    // What took another program's version of a file from its place.
-    enum class Occasion { Save, Removal };
+    // The digest and size of the version held of `path`, where one lay there; false otherwise.
+    bool heldBytes(const QString& path, QByteArray& digest, qint64& size) const;
+    // What took another program's version of a file from its place: a save, the removal of a list
+    // the user no longer wants kept, or the removal of the telescope the list belonged to.
+    enum class Occasion { Save, Removal, TelescopeRemoval };
     // Logs where another program's version of `path` went (or that it could not be kept) and
     // says it (otherVersionKept); a link, pipe or other entry that lay there is said as what it
     // is (entrySetAside).
@@ -67,6 +70,12 @@ public:
     void saved(const QString& path, const QByteArray& digest, qint64 size);
     // `path` was removed by the program: no file is its version now.
     void removed(const QString& path);
+    // The version of `path` the program holds, as SHA-256 `digest` and `size`: false when it holds
+    // none it could compare with (the file was not read, or could not be).
+    bool heldVersion(const QString& path, QByteArray* digest, qint64* size) const;
+    // Holds the `size` bytes of `digest` as the version of `path`, known from a record of an earlier
+    // run (the version a removal that was cut off held).
+    void holdVersion(const QString& path, const QByteArray& digest, qint64 size);
 
     // The suffix of the copies of other versions, before their number.
     static constexpr QLatin1String kOtherVersionSuffix{".fremd"};

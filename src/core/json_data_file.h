@@ -168,7 +168,11 @@ inline constexpr QLatin1String kTemporaryMark(".klarvis-temp-");
 class SaveFile
 {
 public:
-    explicit SaveFile(const QString& path);
+    // What is written: a version of the user's data (a list, the settings, a copy), which a
+    // commit reports as saved whole (HeldVersions::saved); or a record of the program's own
+    // about a save (own_version_record.h), which is no version of anything the user keeps.
+    enum class Kind { Data, Record };
+    explicit SaveFile(const QString& path, Kind kind = Kind::Data);
     ~SaveFile();
     SaveFile(const SaveFile&) = delete;
     SaveFile& operator=(const SaveFile&) = delete;
@@ -199,6 +203,7 @@ private:
     void fail(int error);
 
     QString m_path;
+    Kind m_kind = Kind::Data;
     QByteArray m_temporary;
     // Of the bytes written, which the file holds after the commit.
     QCryptographicHash m_digest{QCryptographicHash::Sha256};
@@ -241,7 +246,8 @@ bool isOwnFolder(const QString& path);
 // Removes the data file `path` (a list the user no longer wants kept): a version of it that the
 // program does not hold (another program wrote it) is kept under the next ".fremd" name and said,
 // as a save keeps it. `ok` when nothing is left in the way.
-SetAside removeDataFile(const QString& path);
+// `telescope`: the list goes with the telescope the user removed, which is what the notice says.
+SetAside removeDataFile(const QString& path, bool telescope = false);
 // Removes `path` when it is a regular file of one name owned by the account the program runs as,
 // for whole files of the program's own names that it no longer needs (an older package). True
 // when it was removed.

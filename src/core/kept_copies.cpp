@@ -4,6 +4,7 @@
 #include "core/file_texts.h"
 #include "core/held_versions.h"
 #include "core/json_data_file.h"
+#include "core/own_version_record.h"
 #include "core/temporaries.h"
 
 #include <QDebug>
@@ -30,13 +31,6 @@ struct KeptName
     int number = 0; // 0 for "<file>.fremd"
     QString path;
 };
-
-// A regular file itself, no link to one.
-bool isPlainFile(const QString& path)
-{
-    struct stat info = {};
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
-}
 
 } // namespace
 
@@ -67,56 +61,89 @@ KeptCopies takeStockOfKeptCopies(const QString& path)
         if (::lstat(native.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
             temporaries[{info.st_dev, info.st_ino}] = native;
     }
-    if (kept.empty() && temporaries.empty())
+    const QList<OwnVersion> record = readOwnVersions(path);
+    const bool recordLies = QFileInfo::exists(ownVersionRecordPath(path));
+    if (kept.empty() && temporaries.empty() && !recordLies)
         return result;
     std::sort(kept.begin(), kept.end(), [](const KeptName& a, const KeptName& b) { return a.number < b.number; });
 
-    // The program's own: a file of this account that is one of its temporaries too.
-    std::vector<QString> own;
-    for (const KeptName& name : kept) {
+    // A temporary name that a file at the list's name or at a kept name has as well is a second
+    // name a save gave it: it goes, and the bytes stay under the other name.
+    const QByteArray target = QFile::encodeName(path);
+    std::vector<QString> withNames{path};
+    for (const KeptName& name : kept)
+        withNames.push_back(name.path);
+    for (const QString& named : withNames) {
         struct stat info = {};
-        const bool ours = ::lstat(QFile::encodeName(name.path).constData(), &info) == 0 && S_ISREG(info.st_mode)
-            && info.st_uid == ::geteuid() && info.st_nlink > 1 && temporaries.count({info.st_dev, info.st_ino}) > 0;
-        if (ours)
-            own.push_back(name.path);
+        if (::lstat(QFile::encodeName(named).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        const auto found = temporaries.find({info.st_dev, info.st_ino});
+        if (found == temporaries.end())
+            continue;
+        ::unlink(found->second.constData());
+        temporaries.erase(found);
+    }
+
+    // The program's own: this account's file of one name that is still the very file a save
+    // recorded and holds the bytes it recorded. Anything else is a copy for the user, whoever
+    // made it: a version another program wrote into the file, a second name the user gave it.
+    struct Own
+    {
+        QString path;
+        bool wasList = false;
+    };
+    std::vector<Own> own;
+    for (const KeptName& name : kept) {
+        if (const OwnVersion* version = provenOwnVersion(name.path, record))
+            own.push_back({name.path, version->wasList});
         else
             result.copies.append(name.path);
     }
-    const QByteArray target = QFile::encodeName(path);
     struct stat atName = {};
     if (::lstat(target.constData(), &atName) != 0 && errno == ENOENT) {
-        // The newest of the program's own is what lay at the name last. Where another program's
-        // version lay there, the save that moved it away had its new version waiting under a
-        // temporary name: the newest kept copy is then that version.
+        // Only what the program can prove was the list goes back: the version it held, which lay
+        // there. Where another version had taken its place, the save had written its own whole
+        // before the list's name was left empty: that one takes the name, as the save would have.
         QString back;
-        if (!own.empty())
-            back = own.back();
-        else if (!temporaries.empty() && !result.copies.isEmpty() && isPlainFile(result.copies.constLast()))
-            back = result.copies.constLast();
+        bool wasList = false;
+        for (auto it = own.crbegin(); it != own.crend() && back.isEmpty(); ++it) {
+            if (it->wasList) {
+                back = it->path;
+                wasList = true;
+            }
+        }
+        for (auto it = own.crbegin(); it != own.crend() && back.isEmpty(); ++it)
+            back = it->path;
+        for (auto it = temporaries.cbegin(); it != temporaries.cend() && back.isEmpty(); ++it) {
+            const QString temporary = QFile::decodeName(it->second);
+            const OwnVersion* version = provenOwnVersion(temporary, record);
+            if (version && !version->wasList)
+                back = temporary;
+        }
         if (!back.isEmpty() && renameNoReplace(QFile::encodeName(back), target) == 0) {
             result.takenBack = back;
-            if (!own.empty() && own.back() == back)
-                own.pop_back();
-            else
-                result.copies.removeLast();
-            qWarning().noquote() << "[Datei] Speichern war abgebrochen, die Datei fehlte: vorige Fassung"
-                                 << "zurueckgelegt:" << quotedPath(back) << "->" << quotedPath(path);
+            result.takenBackWasList = wasList;
+            own.erase(std::remove_if(own.begin(), own.end(), [&back](const Own& o) { return o.path == back; }),
+                      own.end());
+            qWarning().noquote() << "[Datei] Speichern war abgebrochen, die Datei fehlte:"
+                                 << (wasList ? "vorige Fassung zurueckgelegt:"
+                                             : "gespeicherte Fassung an ihren Platz gelegt:")
+                                 << quotedPath(back) << "->" << quotedPath(path);
         }
     }
-    for (const QString& name : own) {
-        if (::unlink(QFile::encodeName(name).constData()) != 0)
+    bool allGone = true;
+    for (const Own& name : own) {
+        if (!removeOwnFile(name.path)) {
+            allGone = false;
             continue;
-        result.removed.append(name);
+        }
+        result.removed.append(name.path);
         qInfo().noquote() << "[Datei] Fassung des Programms aus einem abgebrochenen Speichern entfernt:"
-                          << quotedPath(name);
+                          << quotedPath(name.path);
     }
-    // A temporary name the file itself still has (a save ended between its exchange and its end):
-    // the file keeps its name, and nothing is lost with the second one.
-    if (::lstat(target.constData(), &atName) == 0 && S_ISREG(atName.st_mode)) {
-        const auto found = temporaries.find({atName.st_dev, atName.st_ino});
-        if (found != temporaries.end())
-            ::unlink(found->second.constData());
-    }
+    // The record has done its work; where an own copy could not go, it stays to prove it next time.
+    if (allGone && recordLies)
+        dropOwnVersions(path);
     return result;
 }
 

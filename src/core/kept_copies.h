@@ -6,17 +6,19 @@
 namespace klarvis::datafile {
 
 // What a start finds under the kept names of a data file ("<file>.fremd", "<file>.fremd.N"), where
-// it lies, whatever ended the run that kept it: nothing of it depends on a record the run had to
-// write before it ended.
+// it lies, whatever ended the run that kept it, with the record a cut-off save left of the
+// versions it could prove its own (own_version_record.h).
 struct KeptCopies
 {
-    // Copies kept for the user: another program's version, or an entry that lay in the file's
-    // place. They stay where they are.
+    // Copies kept for the user: another program's version, the user's own copy, or an entry that
+    // lay in the file's place. They stay where they are.
     QStringList copies;
-    // The kept name under which the program's own version lay while the file's name was empty (a
-    // save or a removal cut off after the file had left its place): that version is back at the
-    // file's name. Empty when nothing went back.
+    // The name from which a version of the program's own went to the file's name, where a save or
+    // a removal cut off had left that empty. Empty when nothing went back.
     QString takenBack;
+    // Whether that was the version that lay at the file's name before (else the new version the
+    // save had written whole, where another program's version had taken the place of the held one).
+    bool takenBackWasList = false;
     // Kept names of the program's own versions (the new one a save had not yet put in place, or
     // the one it held that a save cut off had already taken from its place), which are removed:
     // no version of anyone's is lost with them.
@@ -24,13 +26,15 @@ struct KeptCopies
 };
 
 // Looks at the kept names of `path` once, as a start does before anything reads or saves the file.
-// A kept copy is the program's own only where it can prove it: a regular file of this account
-// that is also a file under the program's own temporary name of `path` (a save or a removal gives
-// the version it writes, and the one it holds, such a second name while it takes the file from its
-// place, and removes it at its end). Such a copy goes back to the file's name where that is empty
-// and is removed otherwise; every other one is left for the user, and named in `copies`. A second
-// name of the program's own that the file itself has (a save that ended after its exchange) goes
-// too. Anything else (the user's own copies beside the file, any other name) is not touched.
+// A kept copy is the program's own only where its bytes prove it: this account's regular file of
+// one name that is still the very file a save or a removal recorded before it took the list from
+// its place, holding the bytes recorded. Second names under the program's own temporary mark that
+// a save gave a file lying at the list's name or at a kept name go first (its bytes stay under
+// the other name). Where the list's name is empty, only the program's own version goes back: the
+// one that lay there, else the new one the save had written whole; nothing else ever takes the
+// list's place. The program's other own copies are removed; every other one is left for the user
+// and named in `copies`. Anything else (the user's copies under other names, any other name) is
+// not touched.
 KeptCopies takeStockOfKeptCopies(const QString& path);
 
 } // namespace klarvis::datafile

@@ -123,10 +123,10 @@ SetAside nameKept(const QString& entry, const QString& path, SaveStep step)
     return error != 0 ? failedAside(error) : setAsideEntry(entry, path, HeldVersions::kOtherVersionSuffix);
 }
 
-// Gives the new version at `temporary` the next free ".fremd" name of `path` as a second name, so
-// that its temporary name shows whose it is should the run end before the exchange (a start then
-// removes that kept name: the program's own version is no copy to keep); where the file system
-// makes no links, the temporary itself takes the kept name. `linked` tells which.
+// Gives the new version at `temporary` the next free ".fremd" name of `path` as a second name,
+// for the exchange (should the run end before it, a start proves that kept name the program's own
+// by the record of its bytes and removes it); where the file system makes no links, the temporary
+// itself takes the kept name. `linked` tells which.
 SetAside nameNewVersion(const QByteArray& temporary, const QString& path, bool& linked)
 {
     linked = false;
@@ -174,10 +174,11 @@ int moveAwayAndLinkIn(const QString& path, const QByteArray& source, QStringList
 // file itself can still land its bytes in the old file after the compare; nothing short of its
 // cooperation closes that. 0, or the system's error, with nothing changed at `path` but what was
 // said; `keptFailed` tells a failure to keep from a failure to write.
-int replaceKeeping(const QString& path, const QByteArray& temporary, bool& keptFailed)
+int replaceKeeping(const QString& path, const QByteArray& temporary, const QByteArray& digest, qint64 size,
+                   bool& keptFailed)
 {
     const QByteArray target = QFile::encodeName(path);
-    const HeldVersionMark held(path);
+    const HeldVersionMark held(path, temporary, digest, size);
     bool linked = false;
     const SetAside named = nameNewVersion(temporary, path, linked);
     keptFailed = !named.ok;
@@ -242,8 +243,9 @@ WriteResult writeObject(const QString& path, const QJsonObject& object)
     return writeBytes(path, QJsonDocument(object).toJson(QJsonDocument::Indented));
 }
 
-SaveFile::SaveFile(const QString& path)
+SaveFile::SaveFile(const QString& path, Kind kind)
     : m_path(path)
+    , m_kind(kind)
 {
 }
 
@@ -325,7 +327,7 @@ WriteResult SaveFile::commit()
     if (error == 0 && !versions.comparesBeforeReplacing(m_path))
         error = ::rename(m_temporary.constData(), target.constData()) == 0 ? 0 : errno;
     else if (error == 0)
-        error = replaceKeeping(m_path, m_temporary, keptFailed);
+        error = replaceKeeping(m_path, m_temporary, m_digest.result(), m_written, keptFailed);
     if (error != 0) {
         if (!m_temporary.isEmpty())
             ::unlink(m_temporary.constData());
@@ -336,7 +338,7 @@ WriteResult SaveFile::commit()
         result.status = WriteStatus::CommitFailed;
         result.error = m_error;
         result.systemError = m_systemError;
-    } else {
+    } else if (m_kind == Kind::Data) {
         versions.saved(m_path, m_digest.result(), m_written);
     }
     releaseTemporary(m_temporary);

@@ -1,10 +1,10 @@
 #include "profiles/telescope_profile_store.h"
 
 #include "core/data_list_read.h"
-#include "core/held_versions.h"
 #include "core/json_data_file.h"
 #include "profiles/focus_preset_store.h"
 #include "profiles/profile_photo.h"
+#include "profiles/telescope_removal.h"
 #include "settings/app_settings_store.h"
 
 #include <QBuffer>
@@ -283,6 +283,18 @@ bool TelescopeProfileStore::removeProfile(const QString& id)
     if (index < 0)
         return false;
 
+    // While the folder is emptied, a record beside it names the removal: a run that ends on the way
+    // leaves the next start to finish it, or to keep the telescope while the list still holds it.
+    const QString folder = profileDirectory(id);
+    const bool hasFolder = QFileInfo::exists(folder) || QFileInfo(folder).isSymLink();
+    if (hasFolder) {
+        const datafile::WriteResult recorded = telescoperemoval::begin(id, m_profiles.at(index).name);
+        if (!recorded.ok()) {
+            reportWrite(recorded);
+            return false;
+        }
+    }
+
     // The file goes first: if it keeps the entry, the folder with the photo and presets stays too.
     const TelescopeProfile removed = m_profiles.takeAt(index);
     const QString previousActive = m_activeId;
@@ -293,75 +305,21 @@ bool TelescopeProfileStore::removeProfile(const QString& id)
     if (!save()) {
         m_profiles.insert(index, removed);
         m_activeId = previousActive;
+        telescoperemoval::end(id);
         return false;
     }
 
-    const QString folder = profileDirectory(id);
-    if (QFileInfo::exists(folder) && !removeProfileFolder(id))
-        qWarning() << "[Profile] Ordner nicht entfernbar:" << folder;
+    if (hasFolder) {
+        if (!telescoperemoval::removeFolder(id))
+            qWarning() << "[Profile] Ordner nicht entfernbar:" << folder;
+        telescoperemoval::end(id);
+    }
 
     emit profilesChanged();
     if (wasActive)
         emit activeChanged();
     emit profileRemoved(removed.id);
     qInfo() << "[Profile] Entfernt:" << removed.name << removed.id;
-    return true;
-}
-
-// Whether the presets of `id` may go with the telescope as a list of the program's: presets read in
-// this run are held, and the removal keeps another program's version of them (".fremd"); presets
-// not read in this run are read now, as opening the telescope reads them, and only what reads as a
-// list goes, never a file unread. What does not read (another program's file, a damaged one) stays.
-bool TelescopeProfileStore::presetsReadForRemoval(const QString& id)
-{
-    const QString path = FocusPresetStore::filePathFor(id);
-    auto& versions = datafile::HeldVersions::instance();
-    if (versions.comparesBeforeReplacing(path))
-        return true;
-    const datafile::ReadResult read = datafile::readObject(path);
-    if (read.status != datafile::ReadStatus::Ok) {
-        qWarning().noquote() << "[Profile] Presets des entfernten Teleskops bleiben, sie lesen sich nicht als Liste:"
-                             << path;
-        return false;
-    }
-    versions.holdRead(path, read, false);
-    return true;
-}
-
-// The recursive delete only ever reaches a profile's own folder: its real path must lie
-// directly in the profiles folder and carry the profile's id as its name.
-bool TelescopeProfileStore::removeProfileFolder(const QString& id) const
-{
-    if (!isCanonicalProfileId(id))
-        return false;
-    const QFileInfo folder(profileDirectory(id));
-    const QString parent = QFileInfo(directoryPath()).canonicalFilePath();
-    const QString real = folder.canonicalFilePath();
-    if (parent.isEmpty() || real.isEmpty() || folder.isSymLink() || !folder.isDir())
-        return false;
-    if (QFileInfo(real).dir().canonicalPath() != parent || QFileInfo(real).fileName() != id)
-        return false;
-    // Only the program's own files go (its photos, its presets, what a save of them left); copies
-    // kept there for the user (".fremd", ".kaputt") and anything else stay, and so does the folder
-    // with them. The presets go as a data list does: another program's version of them is kept.
-    const QDir dir(real);
-    const QString presets = QFileInfo(FocusPresetStore::filePathFor(id)).fileName();
-    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-        const qsizetype mark = name.indexOf(datafile::kTemporaryMark);
-        const QString base = mark > 0 ? name.left(mark) : name;
-        if (name == presets) {
-            if (datafile::notOwnFileReason(dir.filePath(name)).isEmpty() && presetsReadForRemoval(id))
-                datafile::removeDataFile(FocusPresetStore::filePathFor(id));
-        } else if (isValidPhotoFileName(base) || base == presets) {
-            datafile::removeOwnFile(dir.filePath(name));
-        }
-    }
-    if (dir.rmdir(real))
-        return true;
-    qWarning().noquote() << "[Profile] Ordner des entfernten Teleskops bleibt mit dem, was nicht des Programms ist:"
-                         << real
-                         << dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
-                                .join(QStringLiteral(", "));
     return true;
 }
 

@@ -143,8 +143,6 @@ signals:
 
 private:
     void ensureActiveIsValid();
-    static bool presetsReadForRemoval(const QString& id);
-    bool removeProfileFolder(const QString& id) const;
     void adoptProfileFolder(const QString& writtenId, const QString& canonicalId);
     bool prepareSave();
     JsonFileWriter::Content fileContent() const;

@@ -585,12 +585,12 @@ void UpdateDownloader::adoptChecked(const QString& path, const QString& version,
         if (!result.readable) {
             // Unreadable now is not proof of a bad file: it stays for a later check.
         } else if (result.actualDigest.compare(sha256, Qt::CaseInsensitive) != 0) {
-            qWarning().noquote() << "[UpdateDownload] vorhandene Datei hatte die falsche Pruefsumme:" << result.actualDigest
-                                 << "- erwartet" << sha256;
-            updatefiles::removeInstaller(path, QStringLiteral("vorhandene Datei hatte die falsche Pruefsumme,"));
+            updatefiles::removeInstaller(path, QStringLiteral("vorhandene Datei hatte die falsche Pruefsumme,"),
+                                         {QStringLiteral("berechnet %1, erwartet %2").arg(result.actualDigest, sha256),
+                                          QtWarningMsg});
         } else if (!result.signatureOk) {
-            qWarning().noquote() << "[UpdateDownload] vorhandene Datei mit ungueltiger Signatur:" << result.reason;
-            updatefiles::removeInstaller(path, QStringLiteral("vorhandene Datei mit ungueltiger Signatur"));
+            updatefiles::removeInstaller(path, QStringLiteral("vorhandene Datei mit ungueltiger Signatur"),
+                                         {result.reason, QtWarningMsg});
         } else {
             qWarning().noquote() << "[UpdateDownload] vorhandene Datei ist nicht das angebotene Paket:"
                                  << result.identityReason << "- enthaelt" << result.fields.package

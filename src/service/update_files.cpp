@@ -15,23 +15,31 @@ QStringList installerFiles(const QDir& dir)
     return names;
 }
 
-bool removeUpdateFile(const QString& path, const QString& why)
+bool removeUpdateFile(const QString& path, const QString& why, const RemovalLine& line)
 {
     if (path.isEmpty() || (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()))
         return true;
+    const QString detail = line.detail.isEmpty() ? QString() : line.detail + QStringLiteral(" - ");
     if (datafile::removeOwnFile(path)) {
-        qInfo().noquote() << "[UpdateDownload]" << why << "geloescht:" << QFileInfo(path).fileName();
+        const QString text =
+            QStringLiteral("[UpdateDownload] %1 geloescht: %2%3").arg(why, detail, QFileInfo(path).fileName());
+        if (line.level == QtWarningMsg)
+            qWarning().noquote() << text;
+        else
+            qInfo().noquote() << text;
         return true;
     }
     const QString reason = datafile::notOwnFileReason(path);
-    qWarning().noquote() << "[UpdateDownload]" << why << "liess sich nicht loeschen:" << QDir::toNativeSeparators(path)
+    qWarning().noquote() << QStringLiteral("[UpdateDownload] %1 liess sich nicht loeschen: %2%3")
+                                .arg(why, detail, QDir::toNativeSeparators(path))
                          << QStringLiteral("(%1)").arg(reason.isEmpty() ? QStringLiteral("nicht entfernbar") : reason);
     return false;
 }
 
-bool removeInstaller(const QString& path, const QString& why)
+bool removeInstaller(const QString& path, const QString& why, const RemovalLine& line)
 {
-    const bool package = removeUpdateFile(path, why);
+    const bool package = removeUpdateFile(path, why, line);
+    // The package's line carries what was wrong; its signature goes as a matter of course.
     const bool signature = removeUpdateFile(signatureFileNameFor(path), why + QStringLiteral(" (Signatur)"));
     return package && signature;
 }

@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -122,10 +123,13 @@ bool namesNoSetting(const QJsonObject& object, const QJsonObject& shape)
 QStringList readKeys(const QJsonArray& list, qsizetype bound)
 {
     QStringList kept;
+    QSet<QString> seen;
     for (qsizetype i = list.size() - 1; i >= 0 && kept.size() < bound; --i) {
         const QString key = list.at(i).toString();
-        if (DataNotice::isKey(key) && !kept.contains(key))
+        if (DataNotice::isKey(key) && !seen.contains(key)) {
+            seen.insert(key);
             kept.append(key);
+        }
     }
     std::reverse(kept.begin(), kept.end());
     return kept;

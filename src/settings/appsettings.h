@@ -56,8 +56,9 @@ struct AppSettings
     // it. At most kMaxUnsaidNotices, written only while there are any.
     QList<DataNotice> unsaidNotices;
     // The copies kept beside the data files that a window has said (DataNotice::copyKey), newest
-    // last, at most kMaxSaidCopies: a start says each copy it finds once, whatever ended the run
-    // that kept it, and not again.
+    // last: a start says each copy it finds once, whatever ended the run that kept it, and not
+    // again; it forgets the keys of copies that lie there no more. At most kMaxSaidCopies, a bound
+    // far above what any folder holds, so that none that still lies there is forgotten.
     QStringList saidCopies;
     // A window said that the data folder's file system cannot guard the lists against another
     // writer: not said again. Written only once it is.
@@ -65,7 +66,7 @@ struct AppSettings
 
     static constexpr qsizetype kMaxAcknowledgedNotices = 32;
     static constexpr qsizetype kMaxUnsaidNotices = 32;
-    static constexpr qsizetype kMaxSaidCopies = 256;
+    static constexpr qsizetype kMaxSaidCopies = 16384;
 
     AppSettings() = default;
 

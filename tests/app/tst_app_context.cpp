@@ -108,8 +108,8 @@ private slots:
     }
 
     // A save at the end of a run that keeps another program's version is said by the next
-    // start, once its window shows: no window that is closing says it, and a start that ends
-    // before its window shows leaves it to the next.
+    // start, once its window has shown it for its time: no window that is closing says it, and a
+    // start that ends before its window shows it, or right after, leaves it to the next.
     void keptAtTheEndIsSaidAtTheNextStart()
     {
         test::resetDataFolder();
@@ -135,14 +135,17 @@ private slots:
             }
             return said;
         };
-        for (int start = 0; start < 3; ++start) {
+        for (int start = 0; start < 4; ++start) {
             QQmlEngine engine;
             AppContext context(&engine, nullptr, AppSettings::loadForStart());
             const QStringList said = kinds(context.startupStatus()->dataNotices());
-            QCOMPARE(said, start < 2 ? QStringList{"otherVersionKept " + file + " " + file + ".fremd"} : QStringList());
-            // The first start ends during its splash.
+            QCOMPARE(said, start < 3 ? QStringList{"otherVersionKept " + file + " " + file + ".fremd"} : QStringList());
+            // The first start ends during its splash, the second right after its window showed,
+            // the third once it has shown the notice for its time.
             if (start > 0)
                 context.startupStatus()->beginMinimumDisplay(0);
+            if (start == 2)
+                QTRY_VERIFY_WITH_TIMEOUT(!context.startupStatus()->saidCopies().isEmpty(), StartupStatus::kSaidAfterMs * 3);
             context.finishRun();
         }
         QVERIFY(AppSettings::load().darkMode);

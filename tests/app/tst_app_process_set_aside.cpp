@@ -810,9 +810,10 @@ QtObject {
         interval: 0
         onTriggered: {
             let kept = []
+            // Copies a start finds are said as found, those of one list in one notice.
             for (let i = 0; i < Startup.dataNotices.length; ++i) {
-                if (Startup.dataNotices[i].kind === "otherVersionKept")
-                    kept.push(Startup.dataNotices[i].copies.join("|"))
+                if (Startup.dataNotices[i].kind === "keptCopiesFound")
+                    kept.push(...Startup.dataNotices[i].copies)
             }
             const names = LIST.map(entry => entry.name).filter(name => name.startsWith("Eigen") || name.startsWith("Fremd"))
             console.warn("list=[" + names.join(",") + "] kept=[" + kept.sort().join(",") + "]")

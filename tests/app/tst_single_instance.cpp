@@ -450,6 +450,11 @@ private slots:
         QTest::newRow("first start on a read-only place")
             << "read-only"
             << "Datenordner „%1“" << klarvis::systemErrorText(EROFS);
+        // A drive not mounted: the link to the folder on it points nowhere.
+        QTest::newRow("data folder is a link to a missing folder")
+            << "folder-link-nowhere"
+            << "Datenordner „%1“"
+            << "Die Verknüpfung „%1“ zeigt auf „%2“, das es nicht gibt, etwa ein Laufwerk, das nicht eingehängt ist";
     }
 
     void unusableDataFolderIsReported()
@@ -462,6 +467,11 @@ private slots:
         if (setup == QLatin1String("folder-file")) {
             QDir(home.data).removeRecursively();
             klarvis::test::writeFile(home.data, "");
+        } else if (setup == QLatin1String("folder-link-nowhere")) {
+            QDir(home.data).removeRecursively();
+            const QString drive = home.root.filePath(QStringLiteral("laufwerk/KlarVis"));
+            QVERIFY(QFile::link(drive, home.data));
+            reason = reason.arg(home.data, drive);
         } else if (setup == QLatin1String("lock-unreadable")) {
             if (!home.handToOtherUser())
                 QSKIP("Only root can leave a file another user cannot read");

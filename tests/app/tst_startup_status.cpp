@@ -411,6 +411,118 @@ private slots:
         QCOMPARE(next.dataNotices().size(), saidAgain ? 1 : 0);
     }
 
+    // Each copy counts its own time on screen: one that joins the band later restarts no other's
+    // count, so a copy shown for its time is said even when another joins just before the run
+    // ends, and the one that joined is not said before its own time.
+    void eachCopyCountsItsOwnTimeOnScreen()
+    {
+        test::resetDataFolder();
+        const QString file = test::dataFolder() + QStringLiteral("/profiles.json");
+        const QString early = file + QStringLiteral(".fremd");
+        const QString late = file + QStringLiteral(".fremd.1");
+        test::writeFile(early, R"({"profiles": [1]})");
+        test::writeFile(late, R"({"profiles": [2]})");
+        StartupStatus status;
+        status.markStartupFinished();
+        status.beginMinimumDisplay(0);
+        status.addDataNotices({DataNotice::otherVersionKept(file, early)});
+        QTest::qWait(StartupStatus::kSaidAfterMs / 2);
+        status.addDataNotices({DataNotice::otherVersionKept(file, late)});
+        QTRY_COMPARE_WITH_TIMEOUT(status.saidCopies().size(), 1, StartupStatus::kSaidAfterMs);
+        QCOMPARE(status.saidCopies(), QStringList{DataNotice::copyKeyOf(early)});
+        status.windowClosing();
+        QTest::qWait(StartupStatus::kSaidAfterMs);
+        QCOMPARE(status.saidCopies(), QStringList{DataNotice::copyKeyOf(early)});
+    }
+
+    // Hundreds of copies of one list are said together, in one notice, and each is said once: the
+    // record keeps every copy that still lies there, through the settings file too.
+    void manyCopiesAreSaidTogetherOnce()
+    {
+        test::resetDataFolder();
+        const QString file = test::dataFolder() + QStringLiteral("/profiles.json");
+        constexpr int kCopies = 300;
+        QList<DataNotice> found;
+        for (int i = 0; i < kCopies; ++i) {
+            const QString copy = file + QStringLiteral(".fremd.%1").arg(i + 1);
+            test::writeFile(copy, QByteArray::number(i));
+            found.append(DataNotice::keptCopyFound(file, copy));
+        }
+        found.append(DataNotice::keptCopyFound(test::dataFolder() + QStringLiteral("/correctors.json"),
+                                               test::dataFolder() + QStringLiteral("/correctors.json.fremd")));
+        QStringList said;
+        {
+            StartupStatus first;
+            first.markStartupFinished();
+            first.beginMinimumDisplay(0);
+            first.addKeptCopies(found);
+            const QVariantList notices = first.dataNotices();
+            QCOMPARE(notices.size(), 2);
+            QCOMPARE(notices.first().toMap().value("copies").toStringList().size(), kCopies);
+            QCOMPARE(notices.first().toMap().value("kind").toString(), QStringLiteral("keptCopiesFound"));
+            QTRY_COMPARE_WITH_TIMEOUT(first.saidCopies().size(), kCopies + 1, StartupStatus::kSaidAfterMs * 3);
+            AppSettings settings;
+            settings.saidCopies = first.saidCopies();
+            said = AppSettings::fromJson(settings.toJson(), AppSettings()).saidCopies;
+        }
+        QCOMPARE(said.size(), kCopies + 1);
+        for (int start = 0; start < 2; ++start) {
+            StartupStatus next;
+            next.setSaidCopies(said);
+            next.addKeptCopies(found);
+            QCOMPARE(next.dataNotices().size(), 0);
+            QCOMPARE(next.saidCopies().size(), kCopies + 1);
+        }
+    }
+
+    // A list put back at a start is said however the run ends: shown too briefly or not at all (the
+    // run ends during the splash), the end of the run keeps it for the next start; shown for its
+    // time or closed by the user, it is said.
+    void listPutBackIsKeptUntilSaid_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("run ends during the splash") << "splash" << true;
+        QTest::newRow("window closed right after it showed") << "closed at once" << true;
+        QTest::newRow("while the window shows") << "shown" << false;
+        QTest::newRow("closed by the user at once") << "read" << false;
+    }
+
+    void listPutBackIsKeptUntilSaid()
+    {
+        QFETCH(QString, when);
+        QFETCH(bool, kept);
+        const QString file = test::dataFolder() + QStringLiteral("/profiles.json");
+        for (const DataNotice::Kind kind :
+             {DataNotice::Kind::ListTakenBack, DataNotice::Kind::SavedVersionPutInPlace}) {
+            const DataNotice putBack = DataNotice::putBack(kind, file);
+            StartupStatus status;
+            status.markStartupFinished();
+            status.addDataNotices({putBack});
+            if (when != QLatin1String("splash"))
+                status.beginMinimumDisplay(0);
+            if (when == QLatin1String("closed at once"))
+                status.windowClosing();
+            if (when == QLatin1String("read"))
+                status.dismissDataNotices();
+            if (when == QLatin1String("shown"))
+                QTest::qWait(StartupStatus::kSaidAfterMs + 500);
+            status.windowClosing();
+            QCOMPARE(status.shownUnsaid(), kept ? QList<DataNotice>{putBack} : QList<DataNotice>());
+            // As the settings file carries it to the next start.
+            QCOMPARE(DataNotice::fromEventRecord(putBack.toEventRecord()), std::optional<DataNotice>(putBack));
+        }
+    }
+
+    // Two folders of one file system (the data folder, a telescope's) make one notice.
+    void unguardedFileSystemIsOneNotice()
+    {
+        StartupStatus status;
+        status.addDataNotices({DataNotice::unguardedFolder(test::dataFolder())});
+        status.addDataNotices({DataNotice::unguardedFolder(test::dataFolder() + QStringLiteral("/profiles/x"))});
+        QCOMPARE(status.dataNotices().size(), 1);
+    }
+
     // What is kept stays bounded: the oldest read notices go first.
     void readNoticesAreBounded()
     {

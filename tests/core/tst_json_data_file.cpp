@@ -426,6 +426,145 @@ private slots:
             QVERIFY(files.values().contains(other));
     }
 
+    // Another program that writes its version INTO the list (truncates and writes, as an editor
+    // saving in place does) at any step of a save that is then killed at any later step, with the
+    // exchange or where the file system refuses it, loses nothing: after the next start and its
+    // sweep, its version lies at the list's name or under a kept name that the start names to be
+    // said, never removed as the program's own, never only under a temporary name.
+    void versionWrittenIntoTheListSurvivesAKill_data()
+    {
+        QTest::addColumn<QString>("writeAt");
+        QTest::addColumn<QString>("killAt");
+        QTest::addColumn<bool>("exchangeRefused");
+        const QStringList steps{"look", "name", "exchange", "compare", "move away", "put in place"};
+        for (const auto& [kill, refused] : test::killedSaveSteps()) {
+            // Where the file's name is empty (before "put in place"), there is no file to write into.
+            for (const QString& write : steps.first(steps.size() - 1)) {
+                if (steps.indexOf(write) > steps.indexOf(kill)
+                    || (refused && (write == "exchange" || write == "compare"))
+                    || (!refused && (write == "move away" || write == "put in place")))
+                    continue;
+                const QString row = QStringLiteral("%1, written in before \"%2\", killed before \"%3\"")
+                                        .arg(refused ? "no exchange" : "exchange", write, kill);
+                QTest::newRow(qPrintable(row)) << write << kill << refused;
+            }
+        }
+    }
+
+    void versionWrittenIntoTheListSurvivesAKill()
+    {
+        QFETCH(QString, writeAt);
+        QFETCH(QString, killAt);
+        QFETCH(bool, exchangeRefused);
+        const QString file = path("correctors.json");
+        const QByteArray other = "{\"anderes\": \"hineingeschrieben\"}";
+        test::holdWritten(file, "{\"eigen\": 1}");
+        const datafile::SaveStep writeStep = test::saveStepNamed(writeAt);
+        bool written = false;
+        QVERIFY(test::endSaveAt(file, "{\"eigen\": 2}", test::saveStepNamed(killAt),
+                                exchangeRefused ? test::SaveFileSystem::NoExchange : test::SaveFileSystem::Full,
+                                test::SaveEnd::Kill, [&](datafile::SaveStep at) {
+                                    // Into whatever file lies at the list's name then, once.
+                                    if (at == writeStep && !written && QFileInfo::exists(file)) {
+                                        test::writeVersionInto(file, other);
+                                        written = true;
+                                    }
+                                }));
+        datafile::HeldVersions::instance().clear();
+        const datafile::KeptCopies found = datafile::takeStockOfKeptCopies(file);
+        sweepElevenMinutesOn("correctors.json");
+        const QMap<QString, QByteArray> files = filesOf("correctors.json");
+        QVERIFY2(files.values().contains(other), qPrintable(QStringList(files.keys()).join(", ")));
+        for (auto it = files.cbegin(); it != files.cend(); ++it) {
+            QVERIFY2(!it.key().contains(datafile::kTemporaryMark), qPrintable(it.key()));
+            if (it.value() == other && it.key() != "correctors.json")
+                QVERIFY2(found.copies.contains(path(it.key())), qPrintable(it.key()));
+        }
+    }
+
+    // A second name the user gave the list at a kept name ("ln correctors.json
+    // correctors.json.fremd") survives a save killed at any of its steps, the next start and the
+    // sweep, holding its bytes: a file of two names is never the program's own to remove.
+    void usersHardLinkAtAKeptNameSurvives_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("exchangeRefused");
+        for (const auto& [step, refused] : test::killedSaveSteps()) {
+            const QString row =
+                QStringLiteral("%1, killed before \"%2\"").arg(refused ? "no exchange" : "exchange", step);
+            QTest::newRow(qPrintable(row)) << step << refused;
+        }
+    }
+
+    void usersHardLinkAtAKeptNameSurvives()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, exchangeRefused);
+        const QString file = path("correctors.json");
+        const QByteArray own = "{\"eigen\": 1}";
+        test::holdWritten(file, own);
+        QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(file + ".fremd").constData()), 0);
+        QVERIFY(test::endSaveAt(file, "{\"eigen\": 2}", test::saveStepNamed(step),
+                                exchangeRefused ? test::SaveFileSystem::NoExchange : test::SaveFileSystem::Full,
+                                test::SaveEnd::Kill));
+        datafile::HeldVersions::instance().clear();
+        const datafile::KeptCopies found = datafile::takeStockOfKeptCopies(file);
+        sweepElevenMinutesOn("correctors.json");
+        QCOMPARE(bytesOf(file + ".fremd"), own);
+        QVERIFY(found.copies.contains(file + ".fremd"));
+        QVERIFY(!found.removed.contains(file + ".fremd"));
+    }
+
+    // Where the list's name is empty, a start puts back only a version it can prove its own: never
+    // the user's copy under a kept name, a copy whose bytes changed since the save recorded them,
+    // or another account's file, whatever temporaries lie beside it. The list's name stays empty
+    // then, and each copy is named to be said.
+    void takeBackTakesOnlyTheProgramsOwn_data()
+    {
+        QTest::addColumn<QString>("copy");
+        QTest::newRow("the user's copy beside a leftover temporary") << "user";
+        QTest::newRow("the program's version written into after the save recorded it") << "changed";
+        QTest::newRow("another account's file beside a leftover temporary") << "other account";
+    }
+
+    void takeBackTakesOnlyTheProgramsOwn()
+    {
+        QFETCH(QString, copy);
+        const QString file = path("correctors.json");
+        const QString kept = file + ".fremd";
+        if (copy == "changed") {
+            // A removal killed once the list had gone to its kept name; then another program wrote
+            // into that file.
+            test::holdWritten(file, "{\"eigen\": 1}");
+            QVERIFY(test::endSaveAt(file, "{\"eigen\": 2}", test::saveStepNamed("put in place"),
+                                    test::SaveFileSystem::NoFlagsNoLinks, test::SaveEnd::Kill));
+            QVERIFY(!QFileInfo::exists(file));
+            const QStringList keptNames = QDir(test::dataFolder()).entryList({"correctors.json.fremd*"}, QDir::Files);
+            QCOMPARE(keptNames.size(), 1);
+            QCOMPARE(path(keptNames.first()), kept);
+            test::writeVersionInto(kept, "{\"anderes\": 1}");
+            // The save's new version stays aside too: only the copy is at stake here.
+            for (const QString& name : QDir(test::dataFolder()).entryList({"correctors.json.klarvis-temp-*"}))
+                QVERIFY(QFile::remove(path(name)));
+            test::writeFile(file + ".klarvis-temp-Ab3xYz", "{\"rest\": 1}");
+        } else {
+            test::writeFile(kept, "{\"kopie\": 1}");
+            test::writeFile(file + ".klarvis-temp-Ab3xYz", "{\"rest\": 1}");
+            if (copy == "other account") {
+                if (::geteuid() != 0)
+                    QSKIP("Only root can give a file to another account");
+                QVERIFY(test::giveToAnotherAccount(kept));
+            }
+        }
+        const QByteArray before = bytesOf(kept);
+        datafile::HeldVersions::instance().clear();
+        const datafile::KeptCopies found = datafile::takeStockOfKeptCopies(file);
+        QCOMPARE(found.takenBack, QString());
+        QVERIFY(!QFileInfo::exists(file));
+        QCOMPARE(bytesOf(kept), before);
+        QCOMPARE(found.copies, QStringList{kept});
+    }
+
     // Another program that renames its version into the file's place just before the save's own
     // step (before the exchange, or, where the file system refuses the exchange, before the old
     // file moves away or the new one takes the name) loses nothing: its version is kept under a

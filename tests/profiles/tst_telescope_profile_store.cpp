@@ -1,6 +1,9 @@
+#include "core/held_versions.h"
+#include "core/json_data_file.h"
 #include "fixtures/file_size_limit.h"
 #include "fixtures/test_app.h"
 #include "fixtures/test_timeouts.h"
+#include "profiles/focus_preset_store.h"
 #include "profiles/telescope_profile_store.h"
 
 #include <QDir>
@@ -204,6 +207,50 @@ private slots:
             for (const QString& name : staying)
                 QCOMPARE(test::readBytes(folder + "/" + name), "kopie " + name.toUtf8());
         }
+    }
+
+    // Presets another program changed while the telescope was open stay when the user removes the
+    // telescope (its version renamed in, or written into the file), and are said as what happened:
+    // a telescope's removal, whose presets belong to no telescope any more, which no switch the
+    // user could turn on again brings back.
+    void removedTelescopeKeepsAnotherProgramsPresets_data()
+    {
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("another program's version renamed in") << false;
+        QTest::newRow("another program's version written into the file") << true;
+    }
+
+    void removedTelescopeKeepsAnotherProgramsPresets()
+    {
+        QFETCH(bool, inPlace);
+        const QString presets = FocusPresetStore::filePathFor(kIdA);
+        auto& versions = datafile::HeldVersions::instance();
+        versions.clear();
+        test::writeFile(presets, R"({"formatVersion": 2, "presets": []})");
+        versions.holdRead(presets, datafile::readObject(presets), true);
+        const QByteArray other = R"({"formatVersion": 2, "presets": [{"name": "fremd", "cameraId": "cam"}]})";
+        if (inPlace) {
+            QFile file(presets);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(other), other.size());
+        } else {
+            QVERIFY(QFile::remove(presets));
+            test::writeFile(presets, other);
+        }
+        writeProfilesFile({entry(kIdA, "Refraktor"), entry(kIdB, "Zweiter")}, kIdA);
+        TelescopeProfileStore store;
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^\\[Datei\\] Von anderer Seite geaenderte Datei vor dem Entfernen"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Profile\\] Ordner des entfernten Teleskops bleibt"));
+        QVERIFY(store.removeProfile(kIdA));
+
+        QCOMPARE(test::readBytes(presets + ".fremd"), other);
+        QVERIFY(!QFileInfo::exists(presets));
+        const QList<DataNotice> unsaid = versions.takeUnsaid();
+        QCOMPARE(unsaid.size(), 1);
+        QCOMPARE(unsaid.first().toMap().value("kind").toString(), QStringLiteral("otherVersionKeptAtTelescopeRemoval"));
+        QCOMPARE(unsaid.first().copies, QStringList{presets + ".fremd"});
+        versions.clear();
     }
 
     // A UUID written in capitals or braces is the same telescope: it loads under its canonical

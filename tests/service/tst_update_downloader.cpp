@@ -54,6 +54,7 @@ public:
     LogLines()
     {
         s_lines.clear();
+        s_types.clear();
         s_previous = qInstallMessageHandler(&LogLines::take);
     }
     ~LogLines()
@@ -64,6 +65,16 @@ public:
     {
         return !s_lines.filter(QRegularExpression(pattern)).isEmpty();
     }
+    // A line of that pattern at that level.
+    bool has(const QString& pattern, QtMsgType type) const
+    {
+        const QRegularExpression expression(pattern);
+        for (qsizetype i = 0; i < s_lines.size(); ++i) {
+            if (s_types.at(i) == type && expression.match(s_lines.at(i)).hasMatch())
+                return true;
+        }
+        return false;
+    }
     QString all() const
     {
         return s_lines.join(QLatin1Char('\n'));
@@ -73,10 +84,12 @@ private:
     static void take(QtMsgType type, const QMessageLogContext& context, const QString& text)
     {
         s_lines << text;
+        s_types << type;
         if (s_previous)
             s_previous(type, context, text);
     }
     static inline QStringList s_lines;
+    static inline QList<QtMsgType> s_types;
     static inline QtMessageHandler s_previous = nullptr;
 };
 
@@ -599,17 +612,29 @@ private slots:
     {
         QTest::addColumn<QString>("earlier");
         QTest::addColumn<bool>("adopted");
-        // How the log says what went (the older package goes in every case).
+        // How the log says what went (the older package goes in every case): a package that
+        // failed its check is a warning that says what was wrong with it.
         QTest::addColumn<QString>("logLine");
-        QTest::newRow("verified package") << "good" << true << "altes Setup geloescht: klarVis-1\\.1\\.0-linux-x64\\.deb$";
-        QTest::newRow("tampered package")
-            << "tampered" << false << "vorhandene Datei hatte die falsche Pruefsumme, geloescht: klarVis-1\\.2\\.0";
-        QTest::newRow("signature missing")
-            << "unsigned" << false << "vorhandene Datei mit ungueltiger Signatur geloescht: klarVis-1\\.2\\.0";
-        QTest::newRow("wrong size")
-            << "short" << false << "vorhandene Datei hatte die falsche Groesse, geloescht: klarVis-1\\.2\\.0";
+        QTest::addColumn<bool>("warning");
+        QTest::newRow("verified package")
+            << "good" << true << "altes Setup geloescht: klarVis-1\\.1\\.0-linux-x64\\.deb$" << false;
+        QTest::newRow("tampered package") << "tampered" << false
+                                          << "vorhandene Datei hatte die falsche Pruefsumme, geloescht: berechnet "
+                                             "[0-9a-f]{64}, erwartet [0-9a-f]{64} - "
+                                             "klarVis-1\\.2\\.0-linux-x64\\.deb$"
+                                          << true;
+        QTest::newRow("signature missing") << "unsigned" << false
+                                           << "vorhandene Datei mit ungueltiger Signatur geloescht: Datei ist nicht "
+                                              "signiert - klarVis-1\\.2\\.0-linux-x64\\.deb$"
+                                           << true;
+        QTest::newRow("wrong size") << "short" << false
+                                    << "vorhandene Datei hatte die falsche Groesse, geloescht: klarVis-1\\.2\\.0"
+                                    << false;
         QTest::newRow("other signer")
-            << "other signer" << false << "vorhandene Datei mit ungueltiger Signatur geloescht: klarVis-1\\.2\\.0";
+            << "other signer" << false
+            << "vorhandene Datei mit ungueltiger Signatur geloescht: signiert von \"Fremde Firma\", erwartet wird "
+               "\"Orvantis Code Signing\" - klarVis-1\\.2\\.0-linux-x64\\.deb$"
+            << true;
     }
 
     void adoptsAndCleansUp()
@@ -617,6 +642,7 @@ private slots:
         QFETCH(QString, earlier);
         QFETCH(bool, adopted);
         QFETCH(QString, logLine);
+        QFETCH(bool, warning);
         QByteArray package = m_update.package;
         QByteArray signature = m_update.signature;
         if (earlier == QLatin1String("tampered"))
@@ -637,7 +663,8 @@ private slots:
         m_downloader->prepareFor(kVersion, sha256(m_update.package), m_update.package.size());
         waitUntilSettled();
         QCOMPARE(m_downloader->state(), adopted ? UpdateDownloader::Ready : UpdateDownloader::Idle);
-        QVERIFY2(log.has(QStringLiteral("^\\[UpdateDownload\\] ") + logLine), qPrintable(log.all()));
+        QVERIFY2(log.has(QStringLiteral("^\\[UpdateDownload\\] ") + logLine, warning ? QtWarningMsg : QtInfoMsg),
+                 qPrintable(log.all()));
         QStringList expected{QStringLiteral("notizen.txt")};
         if (adopted) {
             expected << kPackage << kPackage + QStringLiteral(".p7s");

@@ -63,18 +63,49 @@ Popup {
         case "entrySetAside":
             return qsTr("Wo KlarVis %1 speichert, lag keine gewöhnliche Datei, sondern eine Verknüpfung oder ein anderer Eintrag. KlarVis hat ihn beiseitegelegt, ohne ihm zu folgen, und die Datei neu gespeichert.")
                     .arg(listName(notice.file))
-        // Only switching preset keeping off removes a list.
+        // Switching preset keeping off removes a list, and so does removing a telescope.
         case "otherVersionKeptAtRemoval":
             return qsTr("Beim Abschalten von „Presets beim Start wiederherstellen“ hat KlarVis die Datei deiner Fokus-Presets entfernt. Ein anderes Programm hatte sie geändert; seine Fassung ist aufbewahrt. Solange das Wiederherstellen abgeschaltet ist, liest KlarVis keine Preset-Datei, auch keine zurückkopierte. Um ihre Presets zu übernehmen, kopiere die Fassung unter dem Namen der entfernten Datei zurück und schalte das Wiederherstellen wieder ein: KlarVis liest sie dann ein und behält die Presets, die es gerade zeigt.")
         case "listTakenBack":
             return qsTr("KlarVis wurde beendet, während es %1 speicherte, und die Datei fehlte danach. KlarVis hat die Fassung davor wieder an ihren Platz gelegt: Was du zuletzt vor dem Beenden geändert hattest, fehlt darin.")
                     .arg(listName(notice.file))
+        case "savedVersionPutInPlace":
+            return qsTr("KlarVis wurde beendet, während es %1 speicherte, und die Datei fehlte danach. KlarVis hat die Fassung, die es schon vollständig geschrieben hatte, an ihren Platz gelegt.")
+                    .arg(listName(notice.file))
+        // Found at a start: nothing tells who made them or when, and this start changed nothing.
+        case "keptCopiesFound":
+            return notice.copies.length > 1
+                    ? qsTr("KlarVis hat beim Start neben der Datei %2 Fassungen für %1 gefunden, die es nicht selbst geschrieben hat, etwa von einem anderen Programm oder Kopien von dir. Sie bleiben, wo sie liegen.")
+                      .arg(listName(notice.file)).arg(notice.copies.length)
+                    : qsTr("KlarVis hat beim Start neben der Datei eine Fassung für %1 gefunden, die es nicht selbst geschrieben hat, etwa von einem anderen Programm oder eine Kopie von dir. Sie bleibt, wo sie liegt.")
+                      .arg(listName(notice.file))
+        case "keptEntriesFound":
+            return notice.copies.length > 1
+                    ? qsTr("KlarVis hat beim Start neben der Datei für %1 %2 Verknüpfungen oder andere Einträge unter Namen gefunden, unter denen es Fassungen aufbewahrt. KlarVis ist ihnen nicht gefolgt; sie bleiben, wo sie liegen.")
+                      .arg(listName(notice.file)).arg(notice.copies.length)
+                    : qsTr("KlarVis hat beim Start neben der Datei für %1 eine Verknüpfung oder einen anderen Eintrag unter einem Namen gefunden, unter dem es Fassungen aufbewahrt. KlarVis ist ihm nicht gefolgt; er bleibt, wo er liegt.")
+                      .arg(listName(notice.file))
         // Said once: the file system stays what it is, and the user can only keep other
         // programs away from the lists while KlarVis runs.
         case "unguardedFileSystem":
             return qsTr("Der Ordner deiner KlarVis-Daten liegt auf einem Dateisystem, auf dem KlarVis deine Listen nicht vor einem anderen Programm schützen kann: Legt ein anderes Programm eine eigene Fassung einer Liste ab, während KlarVis sie speichert, kann diese Fassung ohne Hinweis verloren gehen. Ändere die Dateien in diesem Ordner nicht mit anderen Programmen, solange KlarVis läuft.")
         case "entrySetAsideAtRemoval":
             return qsTr("Beim Abschalten von „Presets beim Start wiederherstellen“ lag an der Stelle der Datei deiner Fokus-Presets keine gewöhnliche Datei, sondern eine Verknüpfung oder ein anderer Eintrag. KlarVis hat ihn beiseitegelegt, ohne ihm zu folgen; worauf er zeigt, bleibt unberührt.")
+        // The presets belong to no telescope any more: nothing the user switches brings them back.
+        case "otherVersionKeptAtTelescopeRemoval":
+            return qsTr("Beim Entfernen eines Teleskops hat KlarVis die Datei seiner Fokus-Presets gelöscht. Ein anderes Programm hatte sie geändert; seine Fassung ist im Ordner des entfernten Teleskops aufbewahrt. KlarVis liest sie nicht mehr, denn sie gehört zu keinem Teleskop in deiner Liste. Brauchst du sie nicht, kannst du sie mit dem Ordner löschen.")
+        case "entrySetAsideAtTelescopeRemoval":
+            return qsTr("Beim Entfernen eines Teleskops lag an der Stelle der Datei seiner Fokus-Presets keine gewöhnliche Datei, sondern eine Verknüpfung oder ein anderer Eintrag. KlarVis hat ihn im Ordner des entfernten Teleskops beiseitegelegt, ohne ihm zu folgen; worauf er zeigt, bleibt unberührt.")
+        case "telescopeRemovalFinished":
+            return notice.name
+                    ? qsTr("KlarVis wurde beendet, während es das Teleskop „%1“ entfernte. Beim Start hat es das Entfernen abgeschlossen: Das Teleskop ist nicht mehr in der Liste, sein Bild und seine Fokus-Presets sind gelöscht.")
+                      .arg(notice.name)
+                    : qsTr("KlarVis wurde beendet, während es ein Teleskop entfernte. Beim Start hat es das Entfernen abgeschlossen: Das Teleskop ist nicht mehr in der Liste, sein Bild und seine Fokus-Presets sind gelöscht.")
+        case "telescopeRemovalUndone":
+            return notice.name
+                    ? qsTr("KlarVis wurde beendet, während es das Teleskop „%1“ entfernte, bevor es aus der Liste genommen war. Das Teleskop ist mit Bild und Fokus-Presets noch da. Entferne es erneut, wenn du es nicht mehr brauchst.")
+                      .arg(notice.name)
+                    : qsTr("KlarVis wurde beendet, während es ein Teleskop entfernte, bevor es aus der Liste genommen war. Das Teleskop ist mit Bild und Fokus-Presets noch da. Entferne es erneut, wenn du es nicht mehr brauchst.")
         }
         return ""
     }
@@ -102,17 +133,27 @@ Popup {
     // Where the copies lie; empty where nothing was set aside and nothing stays damaged (the
     // settings taken from their backup beside a missing file).
     function whereText(notice) {
-        if (notice.kind === "settingsMissing" || notice.kind === "listTakenBack")
+        if (notice.kind === "settingsMissing" || notice.kind === "listTakenBack"
+                || notice.kind === "savedVersionPutInPlace" || notice.kind === "telescopeRemovalUndone")
             return ""
+        // What was not the program's own stays with its folder.
+        if (notice.kind === "telescopeRemovalFinished")
+            return notice.copies.length > 0 ? qsTr("Was nicht von KlarVis stammt, bleibt in seinem Ordner:") : ""
         // Not a copy: the file itself went aside.
         if (notice.kind === "crashReportSetAside" && notice.copies.length === 1)
             return qsTr("Die Datei liegt jetzt unter:")
-        if (notice.kind === "otherVersionKept" || notice.kind === "otherVersionKeptAtRemoval")
+        if (notice.kind === "otherVersionKept" || notice.kind === "otherVersionKeptAtRemoval"
+                || notice.kind === "otherVersionKeptAtTelescopeRemoval")
             return qsTr("Die andere Fassung liegt unter:")
-        if (notice.kind === "entrySetAside" || notice.kind === "entrySetAsideAtRemoval")
+        if (notice.kind === "entrySetAside" || notice.kind === "entrySetAsideAtRemoval"
+                || notice.kind === "entrySetAsideAtTelescopeRemoval")
             return qsTr("Der Eintrag liegt jetzt unter:")
         if (notice.kind === "unguardedFileSystem")
             return qsTr("Der Ordner:")
+        if (notice.kind === "keptCopiesFound")
+            return notice.copies.length > 1 ? qsTr("Die Fassungen liegen unter:") : qsTr("Die Fassung liegt unter:")
+        if (notice.kind === "keptEntriesFound")
+            return notice.copies.length > 1 ? qsTr("Die Einträge liegen unter:") : qsTr("Der Eintrag liegt unter:")
         if (notice.copies.length === 1)
             return qsTr("Eine Kopie der Datei liegt unter:")
         if (notice.copies.length > 1)
@@ -204,6 +245,8 @@ Popup {
                             objectName: "dataNoticeText"
                             Layout.fillWidth: true
                             text: dataNoticeBanner.noticeText(parent.modelData)
+                            // A telescope's name is the user's text, never markup.
+                            textFormat: Text.PlainText
                             wrapMode: Text.WordWrap
                             font.pixelSize: 13
                             font.bold: true

@@ -178,6 +178,26 @@ TestCase {
               says: ["entfernt", "liest KlarVis keine Preset-Datei"], never: ["gespeichert"] },
             { tag: "link at a removal", kind: "entrySetAsideAtRemoval",
               says: ["Verknüpfung", "ohne ihm zu folgen"], never: ["gespeichert", "anderes Programm"] },
+            // Found at a start, which saved nothing: no word of a save, nor of who made it.
+            { tag: "copy found at a start", kind: "keptCopiesFound",
+              says: ["beim Start", "nicht selbst geschrieben", "bleibt, wo sie liegt"],
+              never: ["während KlarVis lief", "gespeichert", "Ein anderes Programm hat"] },
+            { tag: "link found at a start", kind: "keptEntriesFound",
+              says: ["beim Start", "Verknüpfung", "nicht gefolgt"], never: ["gespeichert", "neu gespeichert"] },
+            // The presets of a removed telescope belong to no telescope: no switch brings them back.
+            { tag: "version kept at a telescope's removal", kind: "otherVersionKeptAtTelescopeRemoval",
+              says: ["Entfernen eines Teleskops", "aufbewahrt", "gehört zu keinem Teleskop"],
+              never: ["Abschalten", "Wiederherstellen", "gespeichert"] },
+            { tag: "link at a telescope's removal", kind: "entrySetAsideAtTelescopeRemoval",
+              says: ["Entfernen eines Teleskops", "Verknüpfung", "ohne ihm zu folgen"],
+              never: ["Abschalten", "anderes Programm"] },
+            // A removal cut off is said as finished, or as not done with the telescope still there.
+            { tag: "removal finished at the start", kind: "telescopeRemovalFinished", name: "Newton 200",
+              says: ["„Newton 200“", "abgeschlossen", "nicht mehr in der Liste"], never: ["noch da", "aufbewahrt"] },
+            { tag: "removal finished, name unknown", kind: "telescopeRemovalFinished",
+              says: ["ein Teleskop entfernte", "abgeschlossen"], never: ["„"] },
+            { tag: "removal undone at the start", kind: "telescopeRemovalUndone", name: "Newton 200",
+              says: ["„Newton 200“", "noch da", "erneut"], never: ["abgeschlossen", "gelöscht"] },
             // Nothing was kept: the user can only keep other programs away while KlarVis runs.
             { tag: "unguarded folder", kind: "unguardedFileSystem",
               says: ["nicht vor einem anderen Programm schützen", "solange KlarVis läuft"],
@@ -188,7 +208,7 @@ TestCase {
     function test_noticeAdvice(data) {
         raised += 1
         const file = testFiles.scratchFolder("rat-" + raised) + "/presets.json"
-        testFiles.addDataNotice(file, file + ".fremd", data.kind)
+        testFiles.addDataNotice(file, file + ".fremd", data.kind, data.name || "")
         const w = openMain()
         const band = shownBand(w)
         const text = Helpers.part(testCase, bandItem(band), "dataNoticeText").text
@@ -203,7 +223,9 @@ TestCase {
         const kinds = ["settingsFromBackup", "settingsMissing", "settingsDefaults", "settingsInPart",
                        "settingsBackupDamaged", "profilesInPart", "typesDamaged", "correctorsDamaged",
                        "presetsDamaged", "crashReportSetAside", "otherVersionKept", "entrySetAside",
-                       "otherVersionKeptAtRemoval", "entrySetAsideAtRemoval"]
+                       "otherVersionKeptAtRemoval", "entrySetAsideAtRemoval",
+                       "otherVersionKeptAtTelescopeRemoval", "entrySetAsideAtTelescopeRemoval",
+                       "telescopeRemovalFinished", "telescopeRemovalUndone"]
         const rows = kinds.map(kind => ({ tag: kind, kinds: [kind] }))
         rows.push({ tag: "several at once", kinds: kinds })
         return rows

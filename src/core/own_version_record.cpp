@@ -1,0 +1,134 @@
+#include "core/own_version_record.h"
+
+#include "core/file_texts.h"
+#include "core/json_data_file.h"
+
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace klarvis::datafile {
+
+namespace {
+
+// A record names two versions; anything larger is none the program wrote.
+constexpr qint64 kMaxRecordBytes = 16 * 1024;
+constexpr qsizetype kMaxRecordedVersions = 4;
+
+const QLatin1String kVersions("versions");
+const QLatin1String kSha256("sha256");
+const QLatin1String kSize("size");
+const QLatin1String kDevice("device");
+const QLatin1String kInode("inode");
+const QLatin1String kWasList("wasList");
+
+} // namespace
+
+QString ownVersionRecordPath(const QString& path)
+{
+    return path + QStringLiteral(".klarvis-fassungen");
+}
+
+bool recordOwnVersions(const QString& path, const QList<OwnVersion>& versions)
+{
+    QJsonArray list;
+    for (const OwnVersion& version : versions) {
+        list.append(QJsonObject{{kSha256, QString::fromLatin1(version.digest.toHex())},
+                                {kSize, QString::number(version.size)},
+                                {kDevice, QString::number(quint64(version.device))},
+                                {kInode, QString::number(quint64(version.inode))},
+                                {kWasList, version.wasList}});
+    }
+    SaveFile record(ownVersionRecordPath(path), SaveFile::Kind::Record);
+    WriteResult written = record.open();
+    if (written.ok() && !record.write(QJsonDocument(QJsonObject{{kVersions, list}}).toJson(QJsonDocument::Compact))) {
+        written.status = WriteStatus::ShortWrite;
+        written.error = record.errorString();
+    }
+    if (written.ok())
+        written = record.commit();
+    if (!written.ok())
+        qWarning().noquote() << "[Datei] Nachweis der eigenen Fassungen nicht geschrieben:" << quotedPath(path)
+                             << QStringLiteral("(%1)").arg(written.error);
+    return written.ok();
+}
+
+QList<OwnVersion> readOwnVersions(const QString& path)
+{
+    QList<OwnVersion> versions;
+    const QString recordPath = ownVersionRecordPath(path);
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(recordPath).constData(), &info) != 0 || !isOwnFileOfOneName(info))
+        return versions;
+    const FileBytes read = readOwnFile(recordPath, kMaxRecordBytes);
+    if (read.status != ReadStatus::Ok)
+        return versions;
+    const QJsonArray list = QJsonDocument::fromJson(read.bytes).object().value(kVersions).toArray();
+    for (const QJsonValue& value : list) {
+        if (versions.size() >= kMaxRecordedVersions)
+            break;
+        const QJsonObject entry = value.toObject();
+        bool sizeOk = false;
+        bool deviceOk = false;
+        bool inodeOk = false;
+        OwnVersion version;
+        version.digest = QByteArray::fromHex(entry.value(kSha256).toString().toLatin1());
+        version.size = entry.value(kSize).toString().toLongLong(&sizeOk);
+        version.device = dev_t(entry.value(kDevice).toString().toULongLong(&deviceOk));
+        version.inode = ino_t(entry.value(kInode).toString().toULongLong(&inodeOk));
+        version.wasList = entry.value(kWasList).toBool();
+        if (version.digest.size() == 32 && sizeOk && version.size >= 0 && deviceOk && inodeOk)
+            versions.append(version);
+    }
+    return versions;
+}
+
+void dropOwnVersions(const QString& path)
+{
+    removeOwnFile(ownVersionRecordPath(path));
+}
+
+const OwnVersion* provenOwnVersion(const QString& entry, const QList<OwnVersion>& versions)
+{
+    if (versions.isEmpty())
+        return nullptr;
+    const int fd =
+        ::open(QFile::encodeName(entry).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat info = {};
+    const OwnVersion* found = nullptr;
+    if (::fstat(fd, &info) == 0 && isOwnFileOfOneName(info)) {
+        for (const OwnVersion& version : versions) {
+            if (version.device == info.st_dev && version.inode == info.st_ino && version.size == info.st_size)
+                found = &version;
+        }
+    }
+    bool same = found != nullptr;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QByteArray piece(same ? 1 << 20 : 0, Qt::Uninitialized);
+    qint64 total = 0;
+    while (same) {
+        const ssize_t got = ::read(fd, piece.data(), size_t(piece.size()));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            same = got == 0;
+            break;
+        }
+        total += got;
+        hash.addData(QByteArrayView(piece.constData(), got));
+    }
+    ::close(fd);
+    return same && total == found->size && hash.result() == found->digest ? found : nullptr;
+}
+
+} // namespace klarvis::datafile

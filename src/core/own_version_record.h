@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <sys/types.h>
+
+namespace klarvis::datafile {
+
+// What proves a kept copy the program's own at the next start, whatever ended the run: before a
+// save or a removal takes a list from its place, the versions of the program's own it may leave
+// under a kept name (the one it holds, which lay at the list's name, and the new one a save
+// writes) are recorded beside the list ("<file>.klarvis-fassungen") by their bytes' digest and
+// the file that holds them, through the one save; the record goes when the save ends. A copy is
+// the program's own only where it is still that file and holds those bytes: another program that
+// wrote into the file in between, or a name the user gave it as well, makes it a copy to keep.
+// For the data-file sources.
+
+struct OwnVersion
+{
+    QByteArray digest; // SHA-256 of the bytes
+    qint64 size = 0;
+    dev_t device = 0;
+    ino_t inode = 0;
+    // The version that lay at the list's name (the one the program held), not the new one a save
+    // had written but not yet put there.
+    bool wasList = false;
+};
+
+// Where the record of `path` lies.
+QString ownVersionRecordPath(const QString& path);
+// Writes the record of `path` through the one save; false (logged) where it could not be written,
+// and the save goes on without it: a kill then leaves copies said as another's, none lost.
+bool recordOwnVersions(const QString& path, const QList<OwnVersion>& versions);
+// The record of `path` as the last save left it: only this account's regular file of one name,
+// read within a small bound; nothing where none lies there or it says nothing readable.
+QList<OwnVersion> readOwnVersions(const QString& path);
+// Removes the record of `path` (only this account's regular file of one name).
+void dropOwnVersions(const QString& path);
+// The version of `versions` that `entry` proves to be: this account's regular file of one name
+// (never followed through a link), the very file recorded, holding the bytes recorded. Null
+// otherwise.
+const OwnVersion* provenOwnVersion(const QString& entry, const QList<OwnVersion>& versions);
+
+} // namespace klarvis::datafile

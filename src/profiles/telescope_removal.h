@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/data_notice.h"
+#include "core/json_data_file.h"
+
+#include <QList>
+#include <QString>
+
+namespace klarvis::telescoperemoval {
+
+// A telescope's removal as the disk shows it, whatever ends the run on the way: before the list
+// loses the telescope, a record "<id>.entfernen" beside its folder names it and the version of its
+// presets the program holds; it goes once the folder is emptied. A start that finds a record
+// finishes the removal (the list no longer holds the telescope) or keeps the telescope (the list
+// still holds it), and says which. GUI thread, or the start before any window.
+
+// The record of the removal of the telescope `id`, in the profiles folder.
+QString recordPath(const QString& id);
+// Whether `fileName` is a record's name: a canonical profile id and ".entfernen".
+bool isRecordName(const QString& fileName);
+// Whether a record of the removal of `id` lies there: its folder is left to finishCutOff.
+bool isUnderWay(const QString& id);
+
+// Writes the record for the telescope `id` named `name`, before the list loses it. Presets of the
+// telescope that were not read in this run are read now, as opening it reads them: only what reads
+// as a list is held (and goes with the folder); anything else stays unread.
+datafile::WriteResult begin(const QString& id, const QString& name);
+// The removal is over (or was given up): the record goes.
+void end(const QString& id);
+
+// Removes the program's own files of the folder of the removed telescope `id` (its photos, its
+// presets as the version the program holds, what a save of them left) and the folder once it is
+// empty. Copies kept there for the user, another program's version of the presets and anything
+// else stay, and the folder with them. `cutOff`: a run ended within the removal, so copies of the
+// presets that hold the recorded version (the program's own, taken from their place) go too.
+// False when the folder is not the profile's own folder (a link, or somewhere else).
+bool removeFolder(const QString& id, bool cutOff = false);
+
+// What a start found of removals cut off: the notices of each (finished, or the telescope kept)
+// and the copies kept for the user that lie in those folders (for StartupStatus::addKeptCopies).
+struct CutOff
+{
+    QList<DataNotice> notices;
+    QList<DataNotice> keptCopies;
+};
+// Run once at the start, after the kept copies of the other lists were taken stock of (the
+// telescope list among them) and before anything reads the lists. A record whose list does not
+// read is left for a later start.
+CutOff finishCutOff();
+
+} // namespace klarvis::telescoperemoval

@@ -1,0 +1,233 @@
+// How the real program starts after a telescope's removal was ended by a kill at one of its steps.
+
+#include "core/held_versions.h"
+#include "core/json_data_file.h"
+#include "core/save_steps.h"
+#include "fixtures/app_launcher.h"
+#include "fixtures/telescope_files.h"
+#include "fixtures/test_app.h"
+#include "fixtures/test_timeouts.h"
+#include "profiles/focus_preset_store.h"
+#include "profiles/telescope_profile_store.h"
+#include "settings/appsettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace klarvis;
+using namespace klarvis::test;
+
+namespace {
+
+const QString kOther = QStringLiteral("22222222-3333-4444-8555-666666666666");
+const QString kPhoto = QStringLiteral("photo-0123abcd.jpg");
+
+// What the next start says and shows: the telescopes' names and each notice as
+// "kind:name:copies".
+const QByteArray kTellingRoot = R"(
+import QtQuick
+import KlarVis
+
+QtObject {
+    property Timer tell: Timer {
+        running: true
+        interval: 0
+        onTriggered: {
+            let said = []
+            for (let i = 0; i < Startup.dataNotices.length; ++i) {
+                const notice = Startup.dataNotices[i]
+                said.push(notice.kind + ":" + (notice.name || "") + ":" + notice.copies.join("|"))
+            }
+            console.warn("list=[" + Profiles.list.map(entry => entry.name).join(",") + "] said=[" + said.join(";") + "]")
+            Qt.quit()
+        }
+    }
+}
+)";
+
+// Removes the telescope kScope in a child process that holds its presets as read, and kills the
+// child at the `step`-th step of the saves and removals on the way (counting from 1). Before the
+// removal, another program may change the presets after the read: by renaming its version `other`
+// in ("rename") or by writing it into the file ("in place"). False when the removal ended before
+// that step: every step has been tried.
+bool removeKilledAt(int step, const QString& writer, const QByteArray& other)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        const QString presets = FocusPresetStore::filePathFor(kScope);
+        datafile::HeldVersions::instance().holdRead(presets, datafile::readObject(presets), true);
+        if (writer == QLatin1String("rename")) {
+            const QString beside = QFileInfo(presets).absolutePath() + QStringLiteral("/sicherung");
+            writeFile(beside, other);
+            if (::rename(QFile::encodeName(beside).constData(), QFile::encodeName(presets).constData()) != 0)
+                ::_exit(4);
+        } else if (writer == QLatin1String("in place")) {
+            QFile file(presets);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(other) != other.size())
+                ::_exit(4);
+            file.close();
+        }
+        int seen = 0;
+        datafile::setSaveStepForTest([&seen, step](datafile::SaveStep) {
+            if (++seen == step)
+                ::kill(::getpid(), SIGKILL);
+            return 0;
+        });
+        {
+            TelescopeProfileStore store;
+            store.removeProfile(kScope);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child)
+        return false;
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+class TestAppProcessRemoval : public QObject
+{
+    Q_OBJECT
+
+private:
+    AppLauncher m_app;
+
+private slots:
+    void initTestCase()
+    {
+        setApplicationNames();
+    }
+
+    void init()
+    {
+        AppLauncher::startAfresh();
+    }
+
+    // A removal killed at each of its steps, with its presets as the program read them, or changed
+    // by another program before the removal (its version renamed in, or written into the file):
+    // the next start shows the telescope whole where the list still holds it, and says so where
+    // the removal had begun; where the list no longer holds it, the folder holds nothing of the
+    // program's own (never the presets put back), the other program's version is kept and said, and
+    // the start says that it finished the removal. Nothing of the removal is left for a later start.
+    void killedRemovalIsFinishedOrUndone_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::newRow("presets as read") << "none";
+        QTest::newRow("another program renamed its presets in") << "rename";
+        QTest::newRow("another program wrote into the presets") << "in place";
+    }
+
+    void killedRemovalIsFinishedOrUndone()
+    {
+        QFETCH(QString, writer);
+        const QString folder = TelescopeProfileStore::profileDirectory(kScope);
+        const QString presets = FocusPresetStore::filePathFor(kScope);
+        const QByteArray own = R"({"formatVersion": 2, "presets": [{"name": "eigen", "cameraId": "cam"}]})";
+        const QByteArray other = R"({"formatVersion": 2, "presets": [{"name": "fremd", "cameraId": "cam"}]})";
+        int undone = 0;
+        int finished = 0;
+        int untouched = 0;
+        int step = 1;
+        for (;; ++step) {
+            AppLauncher::startAfresh();
+            writeFile(AppSettings::storagePath(), R"({"settingsVersion": 1})");
+            writeFile(TelescopeProfileStore::filePath(),
+                      profilesFile({QJsonObject{{"id", kScope}, {"name", "Newton"}, {"photoFile", kPhoto}},
+                                    QJsonObject{{"id", kOther}, {"name", "Refraktor"}}},
+                                   kScope));
+            writeFile(folder + QLatin1Char('/') + kPhoto, "jpeg");
+            writeFile(presets, own);
+            if (!removeKilledAt(step, writer, other))
+                break;
+            QVERIFY2(step < 100, "the removal never ends");
+
+            auto process = m_app.startWithRoot(QStringLiteral("telling.qml"), kTellingRoot);
+            QVERIFY(process->waitForFinished(test::scaledMs(60000)));
+            const QByteArray told = process->readAllStandardError();
+            QCOMPARE(process->exitCode(), 0);
+            const QRegularExpressionMatch match =
+                QRegularExpression(QStringLiteral("list=\\[([^\\]]*)\\] said=\\[([^\\]]*)\\]"))
+                    .match(QString::fromUtf8(told));
+            QVERIFY2(match.hasMatch(), told.right(3000).constData());
+            const QStringList list = match.captured(1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+            const QStringList said = match.captured(2).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+            const QString where = QStringLiteral("killed at step %1: list %2, said %3, folder %4")
+                                      .arg(step)
+                                      .arg(list.join(','), said.join(';'), entriesOf(folder).join(','));
+            const QByteArray changed = writer == QLatin1String("none") ? own : other;
+            // What a start did is said once: the start after it finds nothing of the removal.
+            const auto saysNothingOfIt = [this] {
+                auto again = m_app.startWithRoot(QStringLiteral("telling.qml"), kTellingRoot);
+                const QByteArray next =
+                    again->waitForFinished(test::scaledMs(60000)) ? again->readAllStandardError() : QByteArray();
+                return next.contains("said=[") && !next.contains("telescopeRemoval");
+            };
+            QVERIFY2(list.contains(QStringLiteral("Refraktor")), qPrintable(where));
+            QVERIFY2(said.filter(QStringLiteral("listTakenBack")).isEmpty(), qPrintable(where));
+            QVERIFY2(entriesOf(TelescopeProfileStore::directoryPath()).filter(QStringLiteral(".entfernen")).isEmpty(),
+                     qPrintable(where));
+            const QStringList aboutIt = said.filter(QRegularExpression(QStringLiteral("^telescopeRemoval")));
+            if (list.contains(QStringLiteral("Newton"))) {
+                // The telescope is whole: its photo and its presets as they were.
+                QCOMPARE(readBytes(folder + QLatin1Char('/') + kPhoto), QByteArray("jpeg"));
+                QVERIFY2(readBytes(presets) == changed, qPrintable(where));
+                QVERIFY2(aboutIt.isEmpty() || aboutIt == QStringList{QStringLiteral("telescopeRemovalUndone:Newton:")},
+                         qPrintable(where));
+                aboutIt.isEmpty() ? ++untouched : ++undone;
+                if (undone == 1 && !aboutIt.isEmpty())
+                    QVERIFY2(saysNothingOfIt(), qPrintable(where));
+                continue;
+            }
+            ++finished;
+            if (finished == 1)
+                QVERIFY2(saysNothingOfIt(), qPrintable(where));
+            QVERIFY2(aboutIt.size() == 1
+                         && aboutIt.first().startsWith(QStringLiteral("telescopeRemovalFinished:Newton:")),
+                     qPrintable(where));
+            // Nothing of the program's own is left, and another program's version lies in one kept
+            // copy, said.
+            QStringList left = entriesOf(folder);
+            if (writer == QLatin1String("none")) {
+                QVERIFY2(left.isEmpty(), qPrintable(where));
+                continue;
+            }
+            QVERIFY2(left.size() == 1 && left.first().startsWith(QStringLiteral("presets.json.fremd")),
+                     qPrintable(where));
+            const QString copy = folder + QLatin1Char('/') + left.first();
+            QVERIFY2(readBytes(copy) == other, qPrintable(where));
+            QVERIFY2(said.filter(QRegularExpression(QStringLiteral("^otherVersionKept[A-Za-z]*::")
+                                                    + QRegularExpression::escape(copy) + QLatin1Char('$')))
+                             .size()
+                         == 1,
+                     qPrintable(where));
+        }
+        qInfo().noquote() << QStringLiteral("%1: %2 steps; telescope kept untouched %3, kept and said %4, removal "
+                                            "finished and said %5")
+                                 .arg(writer)
+                                 .arg(step - 1)
+                                 .arg(untouched)
+                                 .arg(undone)
+                                 .arg(finished);
+        QVERIFY(finished > 0 && undone > 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAppProcessRemoval)
+#include "tst_app_process_removal.moc"
