@@ -142,7 +142,7 @@ DataNotice DataNotice::keptCopyFound(const QString& file, const QString& copy)
 
 DataNotice DataNotice::putBack(Kind kind, const QString& file)
 {
-    return DataNotice{kind, file, {}, {}, {}, {}, {}, {}};
+    return DataNotice{kind, file, {}, {}, {}, {}, {}, {}, {}};
 }
 
 QString DataNotice::copyKeyOf(const QString& copy)
