@@ -1,5 +1,7 @@
 #include "core/held_versions.h"
 
+#include "core/own_version_record.h"
+
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QFile>
@@ -29,27 +31,16 @@ QString quoted(const QString& path)
 // `digest`; a different size answers without a read.
 bool holdsBytes(const QString& entry, qint64 size, const QByteArray& digest)
 {
-    const int fd = ::open(QFile::encodeName(entry).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(entry).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat info = {};
-    bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size == size;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    QByteArray piece(1 << 20, Qt::Uninitialized);
-    qint64 total = 0;
-    while (same) {
-        const ssize_t got = ::read(fd, piece.data(), size_t(piece.size()));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0) {
-            same = got == 0;
-            break;
-        }
-        total += got;
-        hash.addData(QByteArrayView(piece.constData(), got));
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size != size) {
+        ::close(fd);
+        return false;
     }
-    ::close(fd);
-    return same && total == size && hash.result() == digest;
+    return datafile::readsAsBytes(fd, size, digest);
 }
 
 } // namespace

@@ -112,11 +112,20 @@ const OwnVersion* provenOwnVersion(const QString& entry, const QList<OwnVersion>
                 found = &version;
         }
     }
-    bool same = found != nullptr;
+    if (!found) {
+        ::close(fd);
+        return nullptr;
+    }
+    return readsAsBytes(fd, found->size, found->digest) ? found : nullptr;
+}
+
+bool readsAsBytes(int fd, qint64 size, const QByteArray& digest)
+{
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    QByteArray piece(same ? 1 << 20 : 0, Qt::Uninitialized);
+    QByteArray piece(1 << 20, Qt::Uninitialized);
     qint64 total = 0;
-    while (same) {
+    bool same = true;
+    while (true) {
         const ssize_t got = ::read(fd, piece.data(), size_t(piece.size()));
         if (got < 0 && errno == EINTR)
             continue;
@@ -128,7 +137,7 @@ const OwnVersion* provenOwnVersion(const QString& entry, const QList<OwnVersion>
         hash.addData(QByteArrayView(piece.constData(), got));
     }
     ::close(fd);
-    return same && total == found->size && hash.result() == found->digest ? found : nullptr;
+    return same && total == size && hash.result() == digest;
 }
 
 } // namespace klarvis::datafile

@@ -42,5 +42,8 @@ void dropOwnVersions(const QString& path);
 // (never followed through a link), the very file recorded, holding the bytes recorded. Null
 // otherwise.
 const OwnVersion* provenOwnVersion(const QString& entry, const QList<OwnVersion>& versions);
+// Whether what is left to read of `fd` is `size` bytes whose SHA-256 is `digest`, read in pieces so
+// that a list of any size compares without being held in memory whole. Closes `fd`.
+bool readsAsBytes(int fd, qint64 size, const QByteArray& digest);
 
 } // namespace klarvis::datafile
