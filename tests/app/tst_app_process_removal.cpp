@@ -212,7 +212,9 @@ private slots:
                      qPrintable(where));
             const QString copy = folder + QLatin1Char('/') + left.first();
             QVERIFY2(readBytes(copy) == other, qPrintable(where));
-            QVERIFY2(said.filter(QRegularExpression(QStringLiteral("^otherVersionKept[A-Za-z]*::")
+            // A copy the killed run made and never said is found by the next start, which says it
+            // as a copy it found; one the run said went with its own words.
+            QVERIFY2(said.filter(QRegularExpression(QStringLiteral("^(otherVersionKept[A-Za-z]*|keptCopiesFound)::")
                                                     + QRegularExpression::escape(copy) + QLatin1Char('$')))
                              .size()
                          == 1,
