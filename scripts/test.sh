@@ -99,13 +99,14 @@ run_set() {
   return "$status"
 }
 
-# The bounds: the everyday set took 25 minutes on two loaded cores, the long one 10.
+# The bounds: the everyday set took 25 minutes on two loaded cores; the long one took 10, and the
+# killed-save rounds now start only after the live view has held the machine alone for its 10.
 status=0
 if [ "$set_name" != long ]; then
   run_set everyday 45 --label-exclude '^long$' || status=$?
 fi
 # A set that finds no test fails too: a lost label would otherwise drop the long tests unseen.
 if [ "$set_name" != everyday ]; then
-  run_set long 30 --label-regex '^long$' || status=$?
+  run_set long 45 --label-regex '^long$' || status=$?
 fi
 exit "$status"
