@@ -2,6 +2,7 @@
 
 #include "core/held_versions.h"
 #include "core/kept_copies.h"
+#include "core/own_version_record.h"
 #include "core/save_steps.h"
 #include "profiles/focus_preset_store.h"
 #include "profiles/telescope_profile.h"
@@ -75,8 +76,8 @@ void holdPresetsForRemoval(const QString& id)
 
 // After a cut-off removal: the copies of the presets (at `heldPath`, named `presets` in `dir`) that
 // hold the version the program held were taken from their place by it; they go. So do the
-// program's temporaries of the presets (the second name the removal gave the file meanwhile): the
-// file keeps its bytes under its own name or a kept one.
+// program's temporaries of the presets that are a second name of a file that stays, and those of
+// one name that hold the program's own bytes.
 void removeOwnPresetCopies(const QDir& dir, const QString& presets, const QString& heldPath)
 {
     QByteArray digest;
@@ -110,6 +111,10 @@ void removeOwnPresetCopies(const QDir& dir, const QString& presets, const QStrin
         }
         staying[{info.st_dev, info.st_ino}] = path;
     }
+    // A temporary of one name is the file's only name: it goes only where its bytes are the
+    // program's (the version held, or one a save of the presets recorded); another program's
+    // bytes in it are kept under a kept name, where the start says them.
+    const QList<datafile::OwnVersion> recorded = datafile::readOwnVersions(heldPath);
     for (const QString& name : names) {
         if (!temporaryName.match(name).hasMatch())
             continue;
@@ -117,9 +122,20 @@ void removeOwnPresetCopies(const QDir& dir, const QString& presets, const QStrin
         struct stat info = {};
         if (!isOwnRegularFile(path, &info))
             continue;
-        const bool secondNameOfACopy = info.st_nlink == 2 && staying.count({info.st_dev, info.st_ino}) > 0;
-        if (info.st_nlink == 1 || secondNameOfACopy)
+        if (info.st_nlink == 2 && staying.count({info.st_dev, info.st_ino}) > 0) {
             ::unlink(QFile::encodeName(path).constData());
+        } else if (info.st_nlink == 1) {
+            const bool own = datafile::provenOwnVersion(path, recorded) != nullptr
+                || (known && info.st_size == size && digestOfFile(path, size) == digest);
+            if (own) {
+                ::unlink(QFile::encodeName(path).constData());
+            } else if (const datafile::SetAside kept =
+                           datafile::setAsideEntry(path, heldPath, datafile::HeldVersions::kOtherVersionSuffix);
+                       kept.ok && !kept.path.isEmpty()) {
+                qWarning().noquote() << "[Profile] Unbekannte Fassung der Presets aus dem abgebrochenen Entfernen bleibt:"
+                                     << quoted(kept.path);
+            }
+        }
     }
 }
 

@@ -1,10 +1,12 @@
 #include "core/held_versions.h"
 #include "core/json_data_file.h"
+#include "core/temporaries.h"
 #include "fixtures/file_size_limit.h"
 #include "fixtures/test_app.h"
 #include "fixtures/test_timeouts.h"
 #include "profiles/focus_preset_store.h"
 #include "profiles/telescope_profile_store.h"
+#include "profiles/telescope_removal.h"
 
 #include <QDir>
 #include <QFile>
@@ -250,6 +252,56 @@ private slots:
         QCOMPARE(unsaid.size(), 1);
         QCOMPARE(unsaid.first().toMap().value("kind").toString(), QStringLiteral("otherVersionKeptAtTelescopeRemoval"));
         QCOMPARE(unsaid.first().copies, QStringList{presets + ".fremd"});
+        versions.clear();
+    }
+
+    // A removal cut off by a kill can leave the presets under a temporary name alone; the next
+    // start finishes the removal and removes that file only when it holds the program's own
+    // bytes. Another program's bytes in it are kept under a kept name and said.
+    void cutOffRemovalRemovesOnlyItsOwnTemporary_data()
+    {
+        QTest::addColumn<bool>("written");
+        QTest::newRow("the version the program held") << false;
+        QTest::newRow("another program wrote into it") << true;
+    }
+
+    void cutOffRemovalRemovesOnlyItsOwnTemporary()
+    {
+        QFETCH(bool, written);
+        const QString presets = FocusPresetStore::filePathFor(kIdA);
+        auto& versions = datafile::HeldVersions::instance();
+        versions.clear();
+        test::writeFile(presets, R"({"formatVersion": 2, "presets": []})");
+        versions.holdRead(presets, datafile::readObject(presets), true);
+        QVERIFY(telescoperemoval::begin(kIdA, QStringLiteral("Refraktor")).ok());
+        const QString temporary = presets + datafile::kTemporaryMark + QStringLiteral("a1B2c3");
+        QVERIFY(QFile::rename(presets, temporary));
+        const QByteArray other = R"({"formatVersion": 2, "presets": [{"name": "fremd", "cameraId": "cam"}]})";
+        if (written) {
+            QFile file(temporary);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(other), other.size());
+        }
+        writeProfilesFile({entry(kIdB, "Zweiter")}, kIdB);
+        // The next start holds nothing of the run before.
+        versions.clear();
+
+        const telescoperemoval::CutOff found = telescoperemoval::finishCutOff();
+
+        QVERIFY(!QFileInfo::exists(temporary));
+        QVERIFY(!QFileInfo::exists(telescoperemoval::recordPath(kIdA)));
+        QCOMPARE(found.notices.size(), 1);
+        QCOMPARE(found.notices.first().toMap().value("kind").toString(), QStringLiteral("telescopeRemovalFinished"));
+        const QString folder = TelescopeProfileStore::profileDirectory(kIdA);
+        if (!written) {
+            QVERIFY(!QFileInfo::exists(folder));
+            QVERIFY(found.keptCopies.isEmpty());
+            return;
+        }
+        QCOMPARE(test::readBytes(presets + ".fremd"), other);
+        QCOMPARE(found.notices.first().copies, QStringList{folder});
+        QCOMPARE(found.keptCopies.size(), 1);
+        QCOMPARE(found.keptCopies.first().copies, QStringList{presets + ".fremd"});
         versions.clear();
     }
 
