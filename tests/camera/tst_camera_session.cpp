@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 using namespace klarvis;
 
@@ -380,6 +381,73 @@ private slots:
                                     .arg(failedStarts.size());
         qDebug().noquote() << figures;
         QVERIFY2(frozen == 0 && failedStarts.isEmpty(), qPrintable(figures));
+    }
+
+    // A START at any moment of a STOP's tear-down opens the camera: before each of the first
+    // events this thread handles after the STOP (the old camera's deletion, the backend's queued
+    // reports and frames, the capability query's result among them) and at moments up to half a
+    // second later. The camera runs at once and its picture moves.
+    void startAtAnyMomentOfAStopOpensTheCamera()
+    {
+        g_previousHandler = qInstallMessageHandler(quietInfo);
+        CameraController controller(makeCameraBackend(), nullptr);
+        controller.setSettings(smallTestCamera());
+        QSignalSpy frames(&controller, &CameraController::frameReady);
+        // Presses START before the `before`-th event the GUI thread handles from now on.
+        class StartBefore : public QObject
+        {
+        public:
+            StartBefore(int before, std::function<void()> start) : m_left(before), m_start(std::move(start)) {}
+            bool started = false;
+
+        protected:
+            bool eventFilter(QObject*, QEvent*) override
+            {
+                if (!started && m_left-- == 0) {
+                    started = true;
+                    m_start();
+                }
+                return false;
+            }
+
+        private:
+            int m_left;
+            std::function<void()> m_start;
+        };
+        QStringList moments;
+        for (int events = 0; events < 24; ++events)
+            moments.append(QStringLiteral("before event %1").arg(events + 1));
+        for (int ms = 25; ms <= 500; ms += 25)
+            moments.append(QStringLiteral("%1 ms").arg(ms));
+        QStringList lost;
+        for (int moment = 0; moment < moments.size(); ++moment) {
+            controller.startCamera();
+            frames.clear();
+            QVERIFY2(QTest::qWaitFor([&] { return frames.size() >= 2; }, test::scaledMs(10000)),
+                     qPrintable(moments[moment] + QStringLiteral(": no picture before the STOP")));
+            controller.stopCamera();
+            if (moment < 24) {
+                StartBefore start(moment, [&] { controller.startCamera(); });
+                qApp->installEventFilter(&start);
+                // A tear-down that gives fewer events meets the START after them.
+                (void)QTest::qWaitFor([&] { return start.started; }, 1000);
+                qApp->removeEventFilter(&start);
+                if (!start.started)
+                    controller.startCamera();
+            } else {
+                QTest::qWait(25 * (moment - 23));
+                controller.startCamera();
+            }
+            const bool running = controller.isRunning();
+            frames.clear();
+            const bool moving = QTest::qWaitFor([&] { return frames.size() >= 3; }, test::scaledMs(5000));
+            if (!running || !moving)
+                lost.append(QStringLiteral("%1 (%2)").arg(moments[moment], describe(controller)));
+            controller.stopCamera();
+        }
+        qInstallMessageHandler(g_previousHandler);
+        QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("STARTs without a running camera and a moving picture: ")
+                                            + lost.join(QStringLiteral("; "))));
     }
 
     // Frames that stop while the camera stays open are noticed: the camera path is set up again,
