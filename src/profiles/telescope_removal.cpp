@@ -129,11 +129,12 @@ void removeOwnPresetCopies(const QDir& dir, const QString& presets, const QStrin
                 || (known && info.st_size == size && digestOfFile(path, size) == digest);
             if (own) {
                 ::unlink(QFile::encodeName(path).constData());
-            } else if (const datafile::SetAside kept =
-                           datafile::setAsideEntry(path, heldPath, datafile::HeldVersions::kOtherVersionSuffix);
-                       kept.ok && !kept.path.isEmpty()) {
+            } else {
+                const datafile::SetAside kept =
+                    datafile::setAsideEntry(path, heldPath, datafile::HeldVersions::kOtherVersionSuffix);
+                // Where it cannot take a kept name it stays under its own, and the folder with it.
                 qWarning().noquote() << "[Profile] Unbekannte Fassung der Presets aus dem abgebrochenen Entfernen bleibt:"
-                                     << quoted(kept.path);
+                                     << quoted(kept.ok && !kept.path.isEmpty() ? kept.path : path);
             }
         }
     }
@@ -220,6 +221,8 @@ bool removeFolder(const QString& id, bool cutOff)
     const QDir dir(real);
     const QString presetsPath = FocusPresetStore::filePathFor(id);
     const QString presets = QFileInfo(presetsPath).fileName();
+    // After a cut-off removal the presets' temporaries are settled here, by their bytes, and the
+    // loop below leaves them alone.
     if (cutOff)
         removeOwnPresetCopies(dir, presets, presetsPath);
     for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
@@ -230,7 +233,7 @@ bool removeFolder(const QString& id, bool cutOff)
             if (datafile::notOwnFileReason(dir.filePath(name)).isEmpty()
                 && datafile::HeldVersions::instance().comparesBeforeReplacing(presetsPath))
                 datafile::removeDataFile(presetsPath, true);
-        } else if (isValidPhotoFileName(base) || base == presets) {
+        } else if (isValidPhotoFileName(base) || (base == presets && !cutOff)) {
             datafile::removeOwnFile(dir.filePath(name));
         }
     }
