@@ -133,8 +133,9 @@ void removeOwnPresetCopies(const QDir& dir, const QString& presets, const QStrin
                 const datafile::SetAside kept =
                     datafile::setAsideEntry(path, heldPath, datafile::HeldVersions::kOtherVersionSuffix);
                 // Where it cannot take a kept name it stays under its own, and the folder with it.
-                qWarning().noquote() << "[Profile] Unbekannte Fassung der Presets aus dem abgebrochenen Entfernen bleibt:"
-                                     << quoted(kept.ok && !kept.path.isEmpty() ? kept.path : path);
+                qWarning().noquote()
+                    << "[Profile] Unbekannte Fassung der Presets aus dem abgebrochenen Entfernen bleibt:"
+                    << quoted(kept.ok && !kept.path.isEmpty() ? kept.path : path);
             }
         }
     }
