@@ -745,6 +745,10 @@ void CameraController::noteFrame(const QVideoFrame& frame)
 
 void CameraController::noteShown()
 {
+    // A picture of the opening the camera let go of, still on its way when it went, is no sign
+    // that the camera delivers again: it stays let go until its new opening.
+    if (m_reviveDue)
+        return;
     // The opening's first picture ends what was said while it was awaited, not before the
     // window has it: a frame the worker has not turned into a picture yet is not seen.
     if (m_framesMissing || m_cameraLost)

@@ -46,6 +46,11 @@ qint64 FrameCadence::stillLimitMs() const
 
 void FrameCadence::noteFrame(qint64 nowMs, qint64 cameraMs, int framesSince)
 {
+    // The preview's sink can hand a frame on twice (an opening's first, a few ms apart): the same
+    // own time with no frame of the camera since is that picture again, no gap of milliseconds to
+    // take for the camera's pace, nor a sign that a still picture moves.
+    if (cameraMs >= 0 && cameraMs == m_lastCameraMs && framesSince == 0)
+        return;
     // A frame's own time counts only while it runs forward.
     const bool timed = cameraMs >= 0 && (m_lastCameraMs < 0 || cameraMs > m_lastCameraMs);
     qint64 latenessMs = 0;

@@ -42,7 +42,8 @@ public:
     // A frame came at `nowMs`; `cameraMs`: when the camera took it, on a clock of its own that
     // runs as fast as this one (-1: not known); `framesSince`: how many frames the camera gave
     // since the last one that came here, this one included (the path keeps only the newest of
-    // those that wait; 0: not known).
+    // those that wait; 0: not known, or none). A frame of the last one's own time with none given
+    // since is the same picture handed on again and counts for nothing.
     void noteFrame(qint64 nowMs, qint64 cameraMs = -1, int framesSince = 0);
     // Looks at the time since the last frame: the picture stands still from the limit on, unless
     // `machineHeld`: frames wait in the path for the program, or the look itself came late.

@@ -6,6 +6,7 @@
 #include "camera/camera_enumerator.h"
 #include "camera/frame_cadence.h"
 #include "fixtures/test_timeouts.h"
+#include "fixtures/video_frames.h"
 
 #include <QCamera>
 #include <QElapsedTimer>
@@ -957,8 +958,30 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(controller.cameraLost(), test::scaledMs(5000));
         QVERIFY2(controller.isRunning(), qPrintable(describe(controller)));
         frames.clear();
-        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 3, test::scaledMs(20000));
-        QVERIFY2(!controller.cameraLost() && controller.isRunning(), qPrintable(describe(controller)));
+        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 3 && !controller.cameraLost(), test::scaledMs(20000));
+        QVERIFY2(controller.isRunning(), qPrintable(describe(controller)));
+
+        // Let go again soon after: the reopening waits. A picture of the opening let go of, on
+        // its way when it went, is shown, but the camera stays let go and running for the user.
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(
+                                 QStringLiteral("^\\[camera\\] Die Kamera meldet sich zum 2\\. Mal in Folge inaktiv")));
+        camera = controller.findChild<QCamera*>();
+        QVERIFY(camera && camera->isActive());
+        camera->setActive(false);
+        QVERIFY(controller.cameraLost());
+        frames.clear();
+        const QVideoFrame lateFrame = test::videoFrameFromImage(test::fourColourImage(320, 240));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                controller.onVideoFrame(lateFrame);
+                return !frames.isEmpty();
+            },
+            test::scaledMs(5000)));
+        QVERIFY2(controller.cameraLost() && controller.isRunning(), qPrintable(describe(controller)));
+        frames.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 3 && !controller.cameraLost(), test::scaledMs(30000));
+        QVERIFY2(controller.isRunning(), qPrintable(describe(controller)));
         for (const QList<QVariant>& change : std::as_const(running))
             QVERIFY2(change.value(0).toBool(), "the camera was said to have stopped");
         controller.stopCamera();

@@ -251,6 +251,33 @@ private slots:
         QVERIFY(cadence.still());
     }
 
+    // The preview's sink hands a frame on again (an opening's first, a few ms later): for a camera of one frame in 3 s that picture again, 11 ms on, is no gap of its
+    // pace, and it does not make a still picture move.
+    void frameHandedOnAgainCountsForNothing()
+    {
+        constexpr qint64 kInterval = 3000;
+        constexpr qint64 kArrival = 5;
+        constexpr qint64 kAgain = 11;
+        FrameCadence cadence;
+        const qint64 last = 5 * kInterval;
+        for (qint64 now = 0; now <= last + kArrival + kAgain; now += 1) {
+            const qint64 taken = now - now % kInterval;
+            if (now % kInterval == kArrival)
+                cadence.noteFrame(now, taken, 1);
+            else if (now % kInterval == kArrival + kAgain)
+                cadence.noteFrame(now, taken, 0);
+            if (now % kStepMs == 0)
+                cadence.check(now);
+            QVERIFY2(!cadence.still() && !cadence.unsteady(), qPrintable(QStringLiteral("at %1 ms").arg(now)));
+        }
+        QCOMPARE(cadence.frameIntervalMs(), double(kInterval));
+        const qint64 stillAt = last + kArrival + cadence.stillLimitMs();
+        cadence.check(stillAt);
+        QVERIFY(cadence.still());
+        cadence.noteFrame(stillAt + 1, last, 0);
+        QVERIFY(cadence.still());
+    }
+
     // A fast camera whose exposure the program lengthens: its slower frames are its new pace.
     void longerExposureIsNoStill()
     {
