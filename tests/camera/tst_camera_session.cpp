@@ -966,8 +966,10 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(
                                  QStringLiteral("^\\[camera\\] Die Kamera meldet sich zum 2\\. Mal in Folge inaktiv")));
-        camera = controller.findChild<QCamera*>();
-        QVERIFY(camera && camera->isActive());
+        const QList<QCamera*> cameras = controller.findChildren<QCamera*>();
+        const auto open = std::find_if(cameras.begin(), cameras.end(), [](QCamera* c) { return c->isActive(); });
+        QVERIFY(open != cameras.end());
+        camera = *open;
         camera->setActive(false);
         QVERIFY(controller.cameraLost());
         frames.clear();
