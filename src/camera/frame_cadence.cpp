@@ -142,6 +142,9 @@ void FrameCadence::check(qint64 nowMs, bool machineHeld)
         m_delayed = true;
         return;
     }
+    // The look came in time and nothing waits: whatever held the machine before, the picture now
+    // stands because no frame comes.
+    m_delayed = false;
     if (m_still)
         return;
     m_still = true;

@@ -436,6 +436,44 @@ private slots:
         QVERIFY(!cadence.delayed());
     }
 
+    // One late look says the machine held the frames; once the looks come in time again and
+    // still nothing comes, the camera has stopped and the picture stands, whatever came first.
+    void cameraStoppingAfterALateLookIsStill_data()
+    {
+        QTest::addColumn<bool>("lateFrames");
+        QTest::newRow("after a late look") << false;
+        QTest::newRow("after frames that came late") << true;
+    }
+
+    void cameraStoppingAfterALateLookIsStill()
+    {
+        QFETCH(bool, lateFrames);
+        constexpr qint64 kInterval = 100;
+        FrameCadence cadence;
+        qint64 t = 0;
+        for (; t < 3000; t += kInterval) {
+            cadence.noteFrame(t, t, 1);
+            cadence.check(t);
+        }
+        const qint64 lastFrame = t - kInterval;
+        if (lateFrames) {
+            t = lastFrame + kInterval + FrameCadence::delayedLatenessMs + 50;
+            cadence.noteFrame(t, lastFrame + kInterval, 1);
+        } else {
+            // The GUI thread was held 2 s: the look after it comes late.
+            t = lastFrame + 2000;
+            cadence.check(t, true);
+            QVERIFY(!cadence.still());
+        }
+        QVERIFY(cadence.delayed());
+        // The camera gives nothing more; the watch looks every 250 ms, in time.
+        const qint64 limit = cadence.stillLimitMs();
+        for (t += 250; t <= lastFrame + limit + 2 * 250 + FrameCadence::delayedLatenessMs; t += 250)
+            cadence.check(t, false);
+        QVERIFY(cadence.still());
+        QVERIFY2(!cadence.delayed(), "a camera that stopped is not said as a busy machine");
+    }
+
     // Frames that reach the program with a lag that grows (a path that queues them for a busy
     // machine) make the picture delayed, not still and not unsteady.
     void lateFramesAreDelayed()
