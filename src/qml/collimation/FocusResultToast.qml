@@ -21,6 +21,8 @@ Rectangle {
     opacity: 0
     visible: opacity > 0
 
+    MessageShield {}
+
     Text {
         id: focusToastLabel
         objectName: "focusToastLabel"

@@ -108,6 +108,8 @@ Rectangle {
         }
     }
 
+    MessageShield {}
+
     Text {
         id: messageLabel
         objectName: "messageLabel"

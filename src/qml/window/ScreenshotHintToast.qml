@@ -16,6 +16,8 @@ Rectangle {
     opacity: 0
     visible: opacity > 0
 
+    MessageShield {}
+
     Text {
         id: hintLabel
         objectName: "hintLabel"
