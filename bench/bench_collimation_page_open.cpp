@@ -96,17 +96,10 @@ BENCHMARK(BM_CollimationPageOpen)->Arg(0)->Arg(10)->Arg(1000)->Iterations(10)->U
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    bench::prepareWindowProcess(home.path());
-    QGuiApplication app(argc, argv);
-    g_context = bench::startWindowBackend(app);
-    if (!g_context)
-        return 1;
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete g_context;
-    g_context = nullptr;
-    return 0;
+    return bench::runWithWindowBackend(argc, argv, [&](AppContext* context) {
+        g_context = context;
+        bench::runBenchmarks(argc, argv);
+        g_context = nullptr;
+        return 0;
+    });
 }

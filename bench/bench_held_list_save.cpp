@@ -8,6 +8,7 @@
 #include "core/json_data_file.h"
 #include "core/own_version_record.h"
 #include "fixtures/test_app.h"
+#include "run.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -82,13 +83,5 @@ BENCHMARK(BM_HeldListSave)->Iterations(60)->UseManualTime()->Unit(benchmark::kMi
 
 int main(int argc, char** argv)
 {
-    // A data folder of this run's own.
-    QTemporaryDir home;
-    test::useFoldersBelow(home.path());
-    QCoreApplication app(argc, argv);
-    test::setApplicationNames();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runInOwnDataFolder(argc, argv);
 }

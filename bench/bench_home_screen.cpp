@@ -9,7 +9,9 @@
 #include "event_clock.h"
 #include "fixtures/test_app.h"
 #include "profiles/telescope_profile_store.h"
+#include "run.h"
 #include "settings/appsettings.h"
+#include "window_backend.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -342,25 +344,13 @@ BENCHMARK(BM_HomeScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
-    klarvis::test::useFoldersBelow(home.path());
-    // The CPU path unless a platform is asked for (xcb under a virtual display draws through GL).
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    }
+    klarvis::bench::prepareWindowProcess(home.path());
     BenchApplication app(argc, argv);
-    klarvis::test::setApplicationNames();
-    // The service at a closed port of this machine: the context's own requests go nowhere.
-    if (!klarvis::test::writeHermeticServerConfig())
+    if (!klarvis::bench::prepareBackendProcess())
         return 1;
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    klarvis::AppContext context(&engine, nullptr, klarvis::AppSettings::load());
-    context.registerQmlSingletons();
-    bench().engine = &engine;
-    bench().context = &context;
+    klarvis::bench::EngineBackend backend;
+    bench().engine = &backend.engine;
+    bench().context = &backend.context;
     bench().photoDir = home.filePath(QStringLiteral("photos"));
     QDir().mkpath(bench().photoDir);
 
@@ -370,8 +360,6 @@ int main(int argc, char** argv)
         firstFrameMs(page);
     }
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    klarvis::bench::runBenchmarks(argc, argv);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "core/held_versions.h"
 #include "core/json_data_file.h"
 #include "fixtures/test_app.h"
+#include "run.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -107,13 +108,5 @@ BENCHMARK(BM_SaveKeepingAVersion)
 
 int main(int argc, char** argv)
 {
-    // A data folder of this run's own.
-    QTemporaryDir home;
-    test::useFoldersBelow(home.path());
-    QCoreApplication app(argc, argv);
-    test::setApplicationNames();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runInOwnDataFolder(argc, argv);
 }

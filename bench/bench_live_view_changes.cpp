@@ -14,6 +14,7 @@
 #include "fixtures/main_window.h"
 #include "fixtures/test_app.h"
 #include "fixtures/video_frames.h"
+#include "run.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -211,11 +212,7 @@ int main(int argc, char** argv)
 {
     // Settings and profiles of this run stay in a folder of its own.
     QTemporaryDir home;
-    test::useFoldersBelow(home.path());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    }
+    bench::prepareWindowProcess(home.path());
     QGuiApplication app(argc, argv);
     // The service at a closed port of this machine: the context's own requests go nowhere.
     test::setApplicationNames();
@@ -227,9 +224,7 @@ int main(int argc, char** argv)
         return 1;
     }
     g_scene = &scene;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::runBenchmarks(argc, argv);
     g_scene = nullptr;
     scene.context->collimationController()->controller()->stopCamera();
     scene.app.stop();

@@ -5,6 +5,7 @@
 
 #include "fixtures/test_app.h"
 #include "log/log_manager.h"
+#include "run.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -68,12 +69,5 @@ BENCHMARK(BM_CrashExcerptRotatedLogOf200MB)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    test::useFoldersBelow(home.path());
-    QCoreApplication app(argc, argv);
-    test::setApplicationNames();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runInOwnDataFolder(argc, argv);
 }

@@ -160,30 +160,23 @@ BENCHMARK(BM_MainWindowStart)->Iterations(20)->UseManualTime()->Unit(benchmark::
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    bench::prepareWindowProcess(home.path());
-    QGuiApplication app(argc, argv);
-    g_context = bench::startWindowBackend(app);
-    if (!g_context)
-        return 1;
-
-    {
-        g_rssBeforeMiB = residentMiB();
-        QQmlApplicationEngine engine;
-        if (!startWindow(engine, g_first)) {
-            qCritical("the main window did not show");
-            return 1;
+    return bench::runWithWindowBackend(argc, argv, [&](AppContext* context) {
+        g_context = context;
+        {
+            g_rssBeforeMiB = residentMiB();
+            QQmlApplicationEngine engine;
+            if (!startWindow(engine, g_first)) {
+                qCritical("the main window did not show");
+                return 1;
+            }
+            // Idle: the window drawn, timers of the first seconds run out.
+            QTest::qWait(3000);
+            g_rssIdleMiB = residentMiB();
         }
-        // Idle: the window drawn, timers of the first seconds run out.
-        QTest::qWait(3000);
-        g_rssIdleMiB = residentMiB();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete g_context;
-    g_context = nullptr;
-    return 0;
+        bench::runBenchmarks(argc, argv);
+        g_context = nullptr;
+        return 0;
+    });
 }

@@ -10,8 +10,10 @@
 #include "app/app_context.h"
 #include "event_clock.h"
 #include "fixtures/test_app.h"
+#include "run.h"
 #include "service/support_api_client.h"
 #include "settings/appsettings.h"
+#include "window_backend.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -236,24 +238,13 @@ BENCHMARK(BM_ServiceText)->Apply(shapes)->UseManualTime()->Unit(benchmark::kMill
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
-    klarvis::test::useFoldersBelow(home.path());
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    }
+    klarvis::bench::prepareWindowProcess(home.path());
     klarvis::bench::EventClockApplication<QGuiApplication> app(argc, argv);
     app.setClock(&holdClock);
-    klarvis::test::setApplicationNames();
-    // The service at a closed port of this machine: the context's own requests go nowhere.
-    if (!klarvis::test::writeHermeticServerConfig())
+    if (!klarvis::bench::prepareBackendProcess())
         return 1;
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    klarvis::AppContext context(&engine, nullptr, klarvis::AppSettings::load());
-    context.registerQmlSingletons();
-    benchEngine = &engine;
+    klarvis::bench::EngineBackend backend;
+    benchEngine = &backend.engine;
 
     // The first window of the process sets up the scene graph and the fonts.
     {
@@ -261,8 +252,6 @@ int main(int argc, char** argv)
         drawFrames(v.window.get(), 2);
     }
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    klarvis::bench::runBenchmarks(argc, argv);
     return 0;
 }

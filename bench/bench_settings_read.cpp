@@ -9,6 +9,7 @@
 #include "core/json_data_file.h"
 #include "fixtures/test_app.h"
 #include "median.h"
+#include "run.h"
 #include "settings/appsettings.h"
 
 #include <QCoreApplication>
@@ -84,13 +85,5 @@ BENCHMARK(BM_SettingsWithReadNotices)
 
 int main(int argc, char** argv)
 {
-    // A data folder of this run's own.
-    QTemporaryDir home;
-    test::useFoldersBelow(home.path());
-    QCoreApplication app(argc, argv);
-    test::setApplicationNames();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runInOwnDataFolder(argc, argv);
 }

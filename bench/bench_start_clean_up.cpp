@@ -8,6 +8,7 @@
 #include "app/save_leftovers.h"
 #include "core/json_data_file.h"
 #include "fixtures/test_app.h"
+#include "run.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -141,13 +142,5 @@ BENCHMARK(BM_StartCleanUp)->Iterations(200)->UseManualTime()->Unit(benchmark::kM
 
 int main(int argc, char** argv)
 {
-    // A data folder of this run's own.
-    QTemporaryDir home;
-    test::useFoldersBelow(home.path());
-    QCoreApplication app(argc, argv);
-    test::setApplicationNames();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runInOwnDataFolder(argc, argv);
 }

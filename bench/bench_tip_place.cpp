@@ -5,15 +5,21 @@
 // path), and five resize steps of the window with the drawer's tip shown against the same steps
 // without a tip ("x_plain" and "x_without" the ratios; the goal is about 1).
 //
+// Beside them the help line's own work in each frame while a tip shows there (BM_HelpLineFrame):
+// its text measured anew each frame, as before, against its heights measured once per text, font
+// and width ("x_measured_anew" the ratio, "measures_*" the text measurements a frame takes).
+//
 // The real main window with the real backend. By default software rendering on the offscreen
 // platform; with QT_QPA_PLATFORM set (say xcb under xvfb-run) the platform's own renderer draws.
 
 #include "median.h"
 #include "window_backend.h"
 
+#include "app/tip_place.h"
 #include "settings/app_settings_store.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -269,6 +275,89 @@ void BM_ResizeWithDrawerTip(benchmark::State& state)
     closeDrawer(drawer);
 }
 
+// `measure`, counting the measurements it takes in `count`.
+tipspots::Measure counted(const tipspots::Measure& measure, int& count)
+{
+    tipspots::Measure m = measure;
+    m.advance = [advance = measure.advance, &count](const QString& t) {
+        ++count;
+        return advance(t);
+    };
+    m.prefixes = [prefixes = measure.prefixes, &count](const QString& word) {
+        ++count;
+        return prefixes(word);
+    };
+    return m;
+}
+
+// The help line's place in a window 1280 px wide, for the drawer's longest tip; a control near
+// the foot keeps the taller forms off it, so that several forms are tried each frame.
+void BM_HelpLineFrame(benchmark::State& state)
+{
+    QObject* drawer = openDrawer();
+    const QString text = drawer && drawerBox() ? drawerBox()->property("tooltip").toString() : QString();
+    if (drawer)
+        closeDrawer(drawer);
+    if (text.isEmpty()) {
+        state.SkipWithError("the drawer's box has no tip");
+        return;
+    }
+    QFont font;
+    font.setPixelSize(14);
+    const QList<QFont> fonts = TipPlace::footFonts(font);
+    const QRectF area(0, 90, 1280, 680);
+    const QRectF owner(600, 300, 200, 30);
+    const QList<QRectF> obstacles = {QRectF(40, area.bottom() - 120, 120, 60)};
+    constexpr int frames = 200;
+    int anewCount = 0;
+    int onceCount = 0;
+    // As each frame did: the forms built and their texts measured anew.
+    const auto anew = [&] {
+        const QList<tipspots::FootForm> forms = tipspots::footForms(text, int(fonts.size()), [&](int i) {
+            return counted(TipPlace::measureOf(fonts[i]), anewCount);
+        });
+        return tipspots::footSpot(area, obstacles, owner, forms, 8);
+    };
+    // As TipPlace does now: the forms built once for the text, their heights measured once.
+    const QList<tipspots::FootForm> forms = tipspots::footForms(text, int(fonts.size()), [&](int i) {
+        return counted(TipPlace::measureOf(fonts[i]), onceCount);
+    });
+    tipspots::FootHeights heights;
+    const auto once = [&] {
+        return tipspots::footSpot(area, obstacles, owner, forms, 8, [&](const tipspots::FootForm& form, qreal width) {
+            return heights.at(form, fonts[form.font], width);
+        });
+    };
+    const std::optional<tipspots::FootSpot> a = anew();
+    const std::optional<tipspots::FootSpot> b = once();
+    if (!a || !b || a->rect != b->rect || a->text != b->text || a->font != b->font) {
+        state.SkipWithError("the two ways place the help line apart");
+        return;
+    }
+    const auto perFrameUs = [](const auto& frame) {
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < frames; ++i)
+            benchmark::DoNotOptimize(frame());
+        return clock.nsecsElapsed() / 1e3 / frames;
+    };
+    std::vector<double> anewUs;
+    std::vector<double> onceUs;
+    anewCount = 0;
+    onceCount = 0;
+    for (auto _ : state) {
+        anewUs.push_back(perFrameUs(anew));
+        onceUs.push_back(perFrameUs(once));
+        state.SetIterationTime(onceUs.back() / 1e6);
+    }
+    const double rounds = double(frames) * double(state.iterations());
+    state.counters["anew_us"] = bench::median(anewUs);
+    state.counters["once_us"] = bench::median(onceUs);
+    state.counters["x_measured_anew"] = bench::median(anewUs) / bench::median(onceUs);
+    state.counters["measures_anew"] = anewCount / rounds;
+    state.counters["measures_once"] = onceCount / rounds;
+}
+
 bool buildScene(Scene& s)
 {
     s.engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -301,30 +390,22 @@ bool buildScene(Scene& s)
 BENCHMARK(BM_DrawerTip)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongWordPresetTip)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResizeWithDrawerTip)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HelpLineFrame)->Iterations(20)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    bench::prepareWindowProcess(home.path());
-    QGuiApplication app(argc, argv);
-    g_context = bench::startWindowBackend(app);
-    if (!g_context)
-        return 1;
-    {
+    return bench::runWithWindowBackend(argc, argv, [&](AppContext* context) {
+        g_context = context;
         Scene scene;
         if (!buildScene(scene)) {
             qCritical("the main window could not be built");
             return 1;
         }
         g_scene = &scene;
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
+        bench::runBenchmarks(argc, argv);
         g_scene = nullptr;
         delete scene.plainTip;
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete g_context;
-    g_context = nullptr;
-    return 0;
+        g_context = nullptr;
+        return 0;
+    });
 }

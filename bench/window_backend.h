@@ -9,31 +9,49 @@
 #include "collimation/collimation_controller.h"
 #include "fixtures/test_app.h"
 #include "profiles/focus_preset_store.h"
+#include "run.h"
 #include "settings/appsettings.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QObject>
+#include <QQmlEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
-#include <QSGRendererInterface>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
 
 namespace klarvis::bench {
 
-// Settings and profiles of the run stay in folders below `home`. By default software rendering on
-// the offscreen platform; with QT_QPA_PLATFORM set (say xcb under xvfb-run) the platform's own
-// renderer draws. Before the application object is built.
-inline void prepareWindowProcess(const QString& home)
+// The application's names and style, the service at a closed port of this machine: the backend's
+// own requests go nowhere. After the application object; false, said, when it failed.
+inline bool prepareBackendProcess()
 {
-    test::useFoldersBelow(home);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    test::setApplicationNames();
+    if (!test::writeHermeticServerConfig()) {
+        qCritical("the server configuration could not be written");
+        return false;
     }
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    return true;
 }
+
+// The backend on an engine of the benchmark's own, for pages built without the main window.
+// After prepareBackendProcess.
+struct EngineBackend
+{
+    EngineBackend()
+        : context(&engine, nullptr, AppSettings::load())
+    {
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        context.registerQmlSingletons();
+    }
+
+    QQmlEngine engine;
+    AppContext context;
+};
 
 // The backend as the application builds it, its start-up work done and the splash's minimum time
 // waived, so that a window shows as soon as it is built; the service lies at a closed port of this
@@ -42,12 +60,8 @@ inline AppContext* startWindowBackend(QGuiApplication& app)
 {
     // As in the application: the windows of one round closing must not end the next.
     app.setQuitOnLastWindowClosed(false);
-    test::setApplicationNames();
-    if (!test::writeHermeticServerConfig()) {
-        qCritical("the server configuration could not be written");
+    if (!prepareBackendProcess())
         return nullptr;
-    }
-    QQuickStyle::setStyle(QStringLiteral("Material"));
     CollimationController::setDeviceEnumerator([] { return QList<CameraDeviceInfo>(); });
     auto* context = new AppContext(nullptr, nullptr, AppSettings::load());
     context->registerQmlSingletons();
@@ -59,6 +73,23 @@ inline AppContext* startWindowBackend(QGuiApplication& app)
         return nullptr;
     }
     return context;
+}
+
+// The whole run of a program of main-window benchmarks: the process prepared, the backend started
+// and handed to `run` (which runs the cases and says the exit code), then ended. 1 where the
+// backend did not start.
+inline int runWithWindowBackend(int& argc, char** argv, const std::function<int(AppContext*)>& run)
+{
+    QTemporaryDir home;
+    prepareWindowProcess(home.path());
+    QGuiApplication app(argc, argv);
+    AppContext* context = startWindowBackend(app);
+    if (!context)
+        return 1;
+    const int code = run(context);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete context;
+    return code;
 }
 
 // `count` focus presets of a camera of the run's own (there is none here); false when not all

@@ -87,6 +87,36 @@ QList<QRectF> rectsOf(const QVariantList& values)
     return rects;
 }
 
+// Sets `field` to `value`; whether it changed.
+template <class T>
+bool assign(T& field, const T& value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
+// A place as script reads it: its scene rect and its text's width.
+QVariantMap placeMap(const QRectF& rect, qreal textWidth)
+{
+    return {{QStringLiteral("x"), rect.x()},
+            {QStringLiteral("y"), rect.y()},
+            {QStringLiteral("width"), rect.width()},
+            {QStringLiteral("height"), rect.height()},
+            {QStringLiteral("textWidth"), textWidth}};
+}
+
+// The help line's place, its text in `font`.
+QVariantMap footMap(const FootSpot& foot, const QVariant& font)
+{
+    QVariantMap m = placeMap(foot.rect, foot.textWidth);
+    m.insert(QStringLiteral("foot"), true);
+    m.insert(QStringLiteral("text"), foot.text);
+    m.insert(QStringLiteral("font"), font);
+    return m;
+}
+
 // A text's measure in a font given from script: `advanceWidth(text)`, `lineSpacing`, `height`.
 Measure scriptMeasure(const QJSValue& metrics)
 {
@@ -118,13 +148,20 @@ QQuickItem* TipPlace::owner() const
     return m_owner;
 }
 
+void TipPlace::changed(void (TipPlace::*signal)(), bool remeasure)
+{
+    if (remeasure)
+        m_measured = false;
+    emit(this->*signal)();
+    update();
+}
+
 void TipPlace::setOwner(QQuickItem* owner)
 {
-    if (m_owner == owner)
-        return;
-    m_owner = owner;
-    emit ownerChanged();
-    update();
+    if (m_owner != owner) {
+        m_owner = owner;
+        changed(&TipPlace::ownerChanged, false);
+    }
 }
 
 QString TipPlace::text() const
@@ -134,12 +171,8 @@ QString TipPlace::text() const
 
 void TipPlace::setText(const QString& text)
 {
-    if (m_text == text)
-        return;
-    m_text = text;
-    m_sizesValid = false;
-    emit textChanged();
-    update();
+    if (assign(m_text, text))
+        changed(&TipPlace::textChanged, true);
 }
 
 QFont TipPlace::font() const
@@ -149,12 +182,8 @@ QFont TipPlace::font() const
 
 void TipPlace::setFont(const QFont& font)
 {
-    if (m_font == font)
-        return;
-    m_font = font;
-    m_sizesValid = false;
-    emit fontChanged();
-    update();
+    if (assign(m_font, font))
+        changed(&TipPlace::fontChanged, true);
 }
 
 bool TipPlace::active() const
@@ -164,11 +193,8 @@ bool TipPlace::active() const
 
 void TipPlace::setActive(bool active)
 {
-    if (m_active == active)
-        return;
-    m_active = active;
-    emit activeChanged();
-    update();
+    if (assign(m_active, active))
+        changed(&TipPlace::activeChanged, false);
 }
 
 QJSValue TipPlace::roomOf() const
@@ -179,8 +205,7 @@ QJSValue TipPlace::roomOf() const
 void TipPlace::setRoomOf(const QJSValue& roomOf)
 {
     m_roomOf = roomOf;
-    emit roomOfChanged();
-    update();
+    changed(&TipPlace::roomOfChanged, false);
 }
 
 void TipPlace::setFrame(qreal left, qreal top, qreal right, qreal bottom, qreal leastHeight)
@@ -190,7 +215,7 @@ void TipPlace::setFrame(qreal left, qreal top, qreal right, qreal bottom, qreal 
         return;
     m_pads = pads;
     m_leastHeight = leastHeight;
-    m_sizesValid = false;
+    m_measured = false;
     update();
 }
 
@@ -287,13 +312,26 @@ Measure TipPlace::measureOf(const QFont& font)
     return m;
 }
 
-const QList<Size>& TipPlace::sizes()
+QList<QFont> TipPlace::footFonts(const QFont& font)
 {
-    if (!m_sizesValid) {
-        m_sizes = sizesAt(m_text, measureOf(m_font), m_pads, m_leastHeight, textWidths);
-        m_sizesValid = true;
+    QList<QFont> fonts = {font};
+    for (const int px : footPixelSizes) {
+        QFont small;
+        small.setFamilies(font.families());
+        small.setPixelSize(px);
+        fonts.append(small);
     }
-    return m_sizes;
+    return fonts;
+}
+
+void TipPlace::measure()
+{
+    if (m_measured)
+        return;
+    m_sizes = sizesAt(m_text, measureOf(m_font), m_pads, m_leastHeight, textWidths);
+    m_footFonts = footFonts(m_font);
+    m_footForms = footForms(m_text, int(m_footFonts.size()), [this](int i) { return measureOf(m_footFonts[i]); });
+    m_measured = true;
 }
 
 QVariant TipPlace::place()
@@ -329,55 +367,35 @@ QVariant TipPlace::place()
     for (int i = 0; i < rootCount; ++i)
         obstacles.append(controlRects(itemOf(roots.property(i).toQObject())));
 
+    measure();
     const QPointF ownerAt = m_owner->mapToScene(QPointF(0, 0));
     const QRectF bounds = rectOf(room.property(QStringLiteral("bounds")).toVariant());
-    if (const std::optional<Spot> near = tipspots::freeSpot(bounds, obstacles, *ownerRect, sizes(), tipGap)) {
-        return QVariantMap{{QStringLiteral("x"), near->rect.x()},
-                           {QStringLiteral("y"), near->rect.y()},
-                           {QStringLiteral("width"), near->rect.width()},
-                           {QStringLiteral("height"), near->rect.height()},
-                           {QStringLiteral("textWidth"), near->textWidth},
-                           {QStringLiteral("foot"), false},
-                           {QStringLiteral("ownerX"), ownerAt.x()},
-                           {QStringLiteral("ownerY"), ownerAt.y()}};
+    QVariantMap spot;
+    if (const std::optional<Spot> near = tipspots::freeSpot(bounds, obstacles, *ownerRect, m_sizes, tipGap)) {
+        spot = placeMap(near->rect, near->textWidth);
+        spot.insert(QStringLiteral("foot"), false);
+    } else {
+        const QJSValue area = room.property(QStringLiteral("area"));
+        if (area.isUndefined() || area.isNull())
+            return none();
+        // The help line tries the tip's own font, then smaller ones; its lines apart, then side by
+        // side. Each text is measured once at the line's width, not each frame.
+        const std::optional<FootSpot> foot =
+            tipspots::footSpot(rectOf(area.toVariant()), obstacles, *ownerRect, m_footForms, tipGap,
+                               [this](const FootForm& form, qreal width) {
+                                   return m_footHeights.at(form, m_footFonts[form.font], width);
+                               });
+        if (!foot)
+            return none();
+        spot = footMap(*foot, QVariant::fromValue(m_footFonts[foot->font]));
+        spot.insert(QStringLiteral("leftPadding"), footPads.left());
+        spot.insert(QStringLiteral("rightPadding"), footPads.right());
+        spot.insert(QStringLiteral("topPadding"), footPads.top());
+        spot.insert(QStringLiteral("bottomPadding"), footPads.bottom());
     }
-    const QJSValue area = room.property(QStringLiteral("area"));
-    if (area.isUndefined() || area.isNull())
-        return none();
-    // The help line tries the tip's own font, then smaller ones; its lines apart, then side by side.
-    QList<QFont> fonts = {m_font};
-    for (const int px : footPixelSizes) {
-        QFont small;
-        small.setFamilies(m_font.families());
-        small.setPixelSize(px);
-        fonts.append(small);
-    }
-    QList<FootForm> forms;
-    for (int i = 0; i < fonts.size(); ++i)
-        forms.append({m_text, measureOf(fonts[i]), i});
-    const QString joined = tipspots::joinedLines(m_text);
-    if (joined != m_text) {
-        for (int i = 0; i < fonts.size(); ++i)
-            forms.append({joined, measureOf(fonts[i]), i});
-    }
-    const std::optional<FootSpot> foot =
-        tipspots::footSpot(rectOf(area.toVariant()), obstacles, *ownerRect, forms, tipGap);
-    if (!foot)
-        return none();
-    return QVariantMap{{QStringLiteral("x"), foot->rect.x()},
-                       {QStringLiteral("y"), foot->rect.y()},
-                       {QStringLiteral("width"), foot->rect.width()},
-                       {QStringLiteral("height"), foot->rect.height()},
-                       {QStringLiteral("textWidth"), foot->textWidth},
-                       {QStringLiteral("foot"), true},
-                       {QStringLiteral("text"), foot->text},
-                       {QStringLiteral("font"), QVariant::fromValue(fonts[foot->font])},
-                       {QStringLiteral("leftPadding"), footPads.left()},
-                       {QStringLiteral("rightPadding"), footPads.right()},
-                       {QStringLiteral("topPadding"), footPads.top()},
-                       {QStringLiteral("bottomPadding"), footPads.bottom()},
-                       {QStringLiteral("ownerX"), ownerAt.x()},
-                       {QStringLiteral("ownerY"), ownerAt.y()}};
+    spot.insert(QStringLiteral("ownerX"), ownerAt.x());
+    spot.insert(QStringLiteral("ownerY"), ownerAt.y());
+    return spot;
 }
 
 void TipPlace::update()
@@ -423,36 +441,22 @@ QVariant TipPlace::freeSpot(const QVariant& bounds, const QVariantList& obstacle
         tipspots::freeSpot(rectOf(bounds), rectsOf(obstacles), rectOf(owner), sizeList, gap);
     if (!spot)
         return none();
-    return QVariantMap{{QStringLiteral("x"), spot->rect.x()},          {QStringLiteral("y"), spot->rect.y()},
-                       {QStringLiteral("width"), spot->rect.width()},  {QStringLiteral("height"), spot->rect.height()},
-                       {QStringLiteral("textWidth"), spot->textWidth}, {QStringLiteral("distance"), spot->distance}};
+    QVariantMap m = placeMap(spot->rect, spot->textWidth);
+    m.insert(QStringLiteral("distance"), spot->distance);
+    return m;
 }
 
 QVariant TipPlace::footSpot(const QVariant& area, const QVariantList& obstacles, const QVariant& owner,
                             const QString& text, const QJSValue& fonts, qreal gap) const
 {
-    const int count = fonts.property(QStringLiteral("length")).toInt();
-    QList<FootForm> forms;
-    for (int i = 0; i < count; ++i)
-        forms.append({text, scriptMeasure(fonts.property(i).property(QStringLiteral("metrics"))), i});
-    const QString joined = joinedLines(text);
-    if (joined != text) {
-        for (int i = 0; i < count; ++i)
-            forms.append({joined, scriptMeasure(fonts.property(i).property(QStringLiteral("metrics"))), i});
-    }
+    const QList<FootForm> forms = footForms(text, fonts.property(QStringLiteral("length")).toInt(), [&fonts](int i) {
+        return scriptMeasure(fonts.property(i).property(QStringLiteral("metrics")));
+    });
     const std::optional<FootSpot> foot =
         tipspots::footSpot(rectOf(area), rectsOf(obstacles), rectOf(owner), forms, gap);
     if (!foot)
         return none();
-    return QVariantMap{{QStringLiteral("x"), foot->rect.x()},
-                       {QStringLiteral("y"), foot->rect.y()},
-                       {QStringLiteral("width"), foot->rect.width()},
-                       {QStringLiteral("height"), foot->rect.height()},
-                       {QStringLiteral("textWidth"), foot->textWidth},
-                       {QStringLiteral("foot"), true},
-                       {QStringLiteral("text"), foot->text},
-                       {QStringLiteral("font"),
-                        fonts.property(foot->font).property(QStringLiteral("font")).toVariant()}};
+    return footMap(*foot, fonts.property(foot->font).property(QStringLiteral("font")).toVariant());
 }
 
 QString TipPlace::joinedLines(const QString& text) const

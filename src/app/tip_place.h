@@ -18,8 +18,8 @@ namespace klarvis {
 // help line at the window's foot. The window's room is asked for once when the tip comes up or its
 // text changes and once per frame while it shows, after the frame's layout is done: a window whose
 // layout changes many times before a frame (a resize step, a drawer laid out anew) places the tip
-// once for it. The tip's sizes are measured once per text; the controls' places are read from the
-// items in C++. GUI thread.
+// once for it. The tip's sizes are measured once per text, the help line's once per text, font and
+// width; the controls' places are read from the items in C++. GUI thread.
 class TipPlace : public QObject
 {
     Q_OBJECT
@@ -76,6 +76,8 @@ public:
     static QList<QRectF> controlRects(QQuickItem* root);
     // How a text is measured in `font`.
     static tipspots::Measure measureOf(const QFont& font);
+    // The help line's fonts for a tip in `font`: that one, then the smaller footPixelSizes.
+    static QList<QFont> footFonts(const QFont& font);
 
     // The pure steps over plain values, for the tests: rects as Qt.rect or { x, y, width, height },
     // sizes as { textWidth, width, height }, `advance(text)` a text's width, `fonts` a list of
@@ -99,7 +101,10 @@ private:
     // Places the tip anew where it shows, and follows its window's frames while it does.
     void update();
     QVariant place();
-    const QList<tipspots::Size>& sizes();
+    // Says `signal` and places the tip anew; its text measured anew where `remeasure`.
+    void changed(void (TipPlace::*signal)(), bool remeasure);
+    // Measures the text for its sizes and its help line, once for it.
+    void measure();
     void followFrames(QQuickWindow* window);
 
     QPointer<QQuickItem> m_owner;
@@ -110,9 +115,13 @@ private:
     QMarginsF m_pads;
     qreal m_leastHeight = 0;
     QVariant m_spot;
-    // The sizes of the text, measured once for it.
+    // The text measured once for it: its sizes, its help line's fonts and forms, and the heights
+    // of those forms at the line's widths.
+    bool m_measured = false;
     QList<tipspots::Size> m_sizes;
-    bool m_sizesValid = false;
+    QList<QFont> m_footFonts;
+    QList<tipspots::FootForm> m_footForms;
+    tipspots::FootHeights m_footHeights;
     QPointer<QQuickWindow> m_window;
     QMetaObject::Connection m_frames;
 };

@@ -248,14 +248,26 @@ QString joinedLines(const QString& text)
     return joined;
 }
 
+QList<FootForm> footForms(const QString& text, int fontCount, const std::function<Measure(int)>& measure)
+{
+    const QString joined = joinedLines(text);
+    QList<FootForm> forms;
+    for (const QString& form : joined == text ? QStringList{text} : QStringList{text, joined}) {
+        for (int i = 0; i < fontCount; ++i)
+            forms.append({form, measure(i), i});
+    }
+    return forms;
+}
+
 std::optional<FootSpot> footSpot(const QRectF& area, const QList<QRectF>& obstacles, const QRectF& owner,
-                                 const QList<FootForm>& forms, qreal gap)
+                                 const QList<FootForm>& forms, qreal gap, const FootHeight& height)
 {
     const qreal textWidth = area.width() - footPads.left() - footPads.right();
     for (const FootForm& form : forms) {
         // The band keeps its whole width, whatever the text's: its lines are counted there.
-        const qreal height = textHeight(form.text, textWidth, form.measure) + footPads.top() + footPads.bottom();
-        const QRectF spot(area.x(), area.y() + area.height() - height, area.width(), height);
+        const qreal textH = height ? height(form, textWidth) : textHeight(form.text, textWidth, form.measure);
+        const qreal bandHeight = textH + footPads.top() + footPads.bottom();
+        const QRectF spot(area.x(), area.y() + area.height() - bandHeight, area.width(), bandHeight);
         const QRectF clear(spot.x(), spot.y() - gap / 2, spot.width(), spot.height() + gap / 2);
         if (spot.y() < area.y() || meets(clear, owner)
             || std::any_of(obstacles.begin(), obstacles.end(), [&clear](const QRectF& o) { return meets(clear, o); }))
@@ -263,6 +275,20 @@ std::optional<FootSpot> footSpot(const QRectF& area, const QList<QRectF>& obstac
         return FootSpot{spot, textWidth, form.text, form.font};
     }
     return std::nullopt;
+}
+
+qreal FootHeights::at(const FootForm& form, const QFont& font, qreal width)
+{
+    Key key{form.text, font, width};
+    const auto known = m_heights.constFind(key);
+    if (known != m_heights.constEnd())
+        return *known;
+    // A few texts at a few widths each: a long run of tips at ever new sizes starts afresh.
+    if (m_heights.size() >= 64)
+        m_heights.clear();
+    const qreal height = textHeight(form.text, width, form.measure);
+    m_heights.insert(std::move(key), height);
+    return height;
 }
 
 } // namespace klarvis::tipspots

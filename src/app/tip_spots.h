@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QList>
 #include <QMarginsF>
 #include <QRectF>
@@ -88,9 +90,42 @@ struct FootSpot
 
 extern const QMarginsF footPads;
 
+// The help line's forms of `text` in each of `fontCount` fonts (`measure(i)` measures in the i-th):
+// its lines apart in each font, then side by side in each.
+QList<FootForm> footForms(const QString& text, int fontCount, const std::function<Measure(int)>& measure);
+
+// The height of a form's text wrapped at a width.
+using FootHeight = std::function<qreal(const FootForm& form, qreal textWidth)>;
+
 // The help line's place for the first of `forms` at which it lies `gap` clear of every one of
-// `obstacles` and of `owner`; none where it meets one in each.
+// `obstacles` and of `owner`; none where it meets one in each. The texts' heights come from
+// `height`, or are measured where none is given.
 std::optional<FootSpot> footSpot(const QRectF& area, const QList<QRectF>& obstacles, const QRectF& owner,
-                                 const QList<FootForm>& forms, qreal gap);
+                                 const QList<FootForm>& forms, qreal gap, const FootHeight& height = {});
+
+// The heights of the help line's texts, each measured once for its text, font and width: the help
+// line is placed anew each frame while a tip shows on it, at the same width until the window's
+// changes. Keeps the last few dozen.
+class FootHeights
+{
+public:
+    // The height of `form`'s text, in `font` (the one its measure measures in), wrapped at `width`.
+    qreal at(const FootForm& form, const QFont& font, qreal width);
+
+private:
+    struct Key
+    {
+        QString text;
+        QFont font;
+        qreal width = 0;
+        bool operator==(const Key&) const = default;
+    };
+    friend size_t qHash(const Key& key, size_t seed = 0)
+    {
+        return qHashMulti(seed, key.text, key.font, key.width);
+    }
+
+    QHash<Key, qreal> m_heights;
+};
 
 } // namespace klarvis::tipspots

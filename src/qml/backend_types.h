@@ -11,7 +11,6 @@
 // object where the class has a default constructor, ahead of the class's own create().
 
 #include "app/focus_preset_rows.h"
-#include "app/pointer_place.h"
 #include "app/pointer_rest.h"
 #include "app/popup_owner.h"
 #include "app/popup_wheel_relay.h"
@@ -198,13 +197,6 @@ struct PopupOwnerType
     Q_GADGET
     QML_FOREIGN(klarvis::PopupOwner)
     QML_NAMED_ELEMENT(PopupOwner)
-};
-
-struct PointerPlaceType
-{
-    Q_GADGET
-    QML_FOREIGN(klarvis::PointerPlace)
-    QML_NAMED_ELEMENT(PointerPlace)
 };
 
 struct PointerRestType

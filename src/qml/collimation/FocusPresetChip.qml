@@ -17,9 +17,6 @@ Item {
     // The strip's state: which chip has its rename field open, and its sizes.
     property int renamingIndex: -1
     property int iconSize: 22
-    // Where the pointer is (the strip's): a hover look and a tip belong only to the part of the
-    // chip under the pointer. Without one, wherever a mouse area says it holds the pointer.
-    property PointerPlace pointer: null
     readonly property bool renaming: renamingIndex === index
     readonly property bool showsUpdate:
         Rules.showsUpdate(index, Collimation.activeFocusPresetIndex, Collimation.activeFocusPresetDirty)
@@ -34,11 +31,6 @@ Item {
     signal renameOpened()
     signal renameClosed()
     signal removeClicked()
-
-    // Whether the pointer rests on `area` where the user sees it.
-    function pointerOn(area) {
-        return area.containsMouse && (!pointer || (pointer.revision >= 0 && pointer.reaches(area)))
-    }
 
     function openRename() {
         renameOpened()
@@ -63,7 +55,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 6
-        color: chip.pointerOn(chipMouse) ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
+        color: chipMouse.containsMouse ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
 
         Behavior on color {
             ColorAnimation { duration: 100 }
@@ -76,7 +68,7 @@ Item {
         objectName: "chipMouse"
 
         // The whole name first: a narrow strip elides it.
-        readonly property string tip: chip.pointerOn(chipMouse) && Settings.showTooltips && !chip.renaming
+        readonly property string tip: chipMouse.containsMouse && Settings.showTooltips && !chip.renaming
             ? chip.name + "\n" + (chip.hasMarkers ? qsTr("Klick: Fokus + Markierungen anfahren\nDoppelklick: umbenennen")
                                                   : qsTr("Klick: nur Fokus anfahren\nDoppelklick: umbenennen"))
             : ""
@@ -110,7 +102,7 @@ Item {
             Layout.preferredHeight: 18
             Layout.alignment: Qt.AlignVCenter
             radius: 9
-            color: chip.pointerOn(removeMouse) ? Theme.danger : "transparent"
+            color: removeMouse.containsMouse ? Theme.danger : "transparent"
 
             Behavior on color {
                 ColorAnimation { duration: 100 }
@@ -121,13 +113,13 @@ Item {
                 text: "\u00D7"
                 font.pixelSize: 15
                 font.bold: true
-                color: chip.pointerOn(removeMouse) ? "white" : Theme.errorSoft
+                color: removeMouse.containsMouse ? "white" : Theme.errorSoft
             }
 
             MouseArea {
                 id: removeMouse
                 objectName: "removeMouse"
-                readonly property string tip: chip.pointerOn(removeMouse) && Settings.showTooltips ? qsTr("Preset entfernen") : ""
+                readonly property string tip: removeMouse.containsMouse && Settings.showTooltips ? qsTr("Preset entfernen") : ""
                 anchors.fill: parent
                 hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
@@ -144,7 +136,7 @@ Item {
             Layout.alignment: Qt.AlignVCenter
             radius: width / 2
             visible: chip.showsUpdate
-            color: chip.pointerOn(updateMouse) ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.9)
+            color: updateMouse.containsMouse ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.9)
                                              : "transparent"
 
             Behavior on color {
@@ -156,13 +148,13 @@ Item {
                 text: "\u21BB"
                 font.pixelSize: 16
                 font.bold: true
-                color: chip.pointerOn(updateMouse) ? "white" : Theme.accent
+                color: updateMouse.containsMouse ? "white" : Theme.accent
             }
 
             MouseArea {
                 id: updateMouse
                 objectName: "updateMouse"
-                readonly property string tip: chip.pointerOn(updateMouse) && Settings.showTooltips
+                readonly property string tip: updateMouse.containsMouse && Settings.showTooltips
                                               ? qsTr("Preset mit aktuellem Stand aktualisieren") : ""
                 anchors.fill: parent
                 hoverEnabled: true

@@ -75,13 +75,6 @@ Item {
         namingField.forceActiveFocus()
     }
 
-    // Whether the pointer rests on `area` (a mouse area of the strip) where the user sees it: a
-    // hover look and a tip belong only to the control under the pointer, and to none a drawer or
-    // dialog hides.
-    function pointerOn(area) {
-        return area.containsMouse && pointerPlace.revision >= 0 && pointerPlace.reaches(area)
-    }
-
     // `owner` wants its tip to read `text`; an empty text puts its tip away.
     function _tipFor(owner, text) {
         if (text !== "") {
@@ -106,11 +99,6 @@ Item {
     Material.theme: Material.Dark
     implicitHeight: layoutCol.implicitHeight
     height: Math.min(implicitHeight, Math.max(0, maximumHeight))
-
-    PointerPlace {
-        id: pointerPlace
-        item: strip
-    }
 
     // The chips' rows, following the backend's list; they change row by row, so the list keeps its
     // place across a removal, a rename or an update, and another list altogether starts at its top.
@@ -196,7 +184,7 @@ Item {
                 objectName: "addButton"
                 width: 40
                 height: 40
-                opacity: strip.adding || strip.pointerOn(addMouse) ? 1.0 : 0.8
+                opacity: strip.adding || addMouse.containsMouse ? 1.0 : 0.8
 
                 Behavior on opacity {
                     NumberAnimation { duration: 150 }
@@ -220,7 +208,7 @@ Item {
                 MouseArea {
                     id: addMouse
                     objectName: "addMouse"
-                    readonly property string tip: strip.pointerOn(addMouse) && Settings.showTooltips && !strip.adding
+                    readonly property string tip: addMouse.containsMouse && Settings.showTooltips && !strip.adding
                                                   ? qsTr("Fokus-Preset anlegen") : ""
                     anchors.fill: parent
                     hoverEnabled: true
@@ -237,7 +225,7 @@ Item {
                 height: 40
                 // Taps wait for the end of a calibration; a lit toggle stays lit, dimmed.
                 enabled: !Collimation.calibrationActive
-                opacity: !enabled ? 0.3 : (Collimation.focusTapModeActive || strip.pointerOn(focusMouse) ? 1.0 : 0.8)
+                opacity: !enabled ? 0.3 : (Collimation.focusTapModeActive || focusMouse.containsMouse ? 1.0 : 0.8)
 
                 Behavior on opacity {
                     NumberAnimation { duration: 150 }
@@ -293,7 +281,7 @@ Item {
                 MouseArea {
                     id: focusMouse
                     objectName: "focusMouse"
-                    readonly property string tip: !strip.pointerOn(focusMouse) || !Settings.showTooltips ? ""
+                    readonly property string tip: !focusMouse.containsMouse || !Settings.showTooltips ? ""
                         : Collimation.focusTapModeActive
                         ? qsTr("Fokus-Antippen aktiv – ins Bild auf eine Struktur klicken stellt dort scharf.\nKlick hier zum Deaktivieren.")
                         : qsTr("Fokus-Antippen aktivieren – danach ins Bild auf eine Struktur klicken, um dort scharfzustellen.")
@@ -413,7 +401,6 @@ Item {
                     implicitHeight: strip.chipHeight
                     renamingIndex: strip.renamingIndex
                     iconSize: strip.iconSize
-                    pointer: pointerPlace
                     onTipWanted: (owner, text) => strip._tipFor(owner, text)
                     onRenameOpened: strip.renamingIndex = index
                     onRenameClosed: strip.renamingIndex = -1

@@ -123,40 +123,25 @@ ApplicationWindow {
         splashWindow = null
     }
 
-    // Builds a dialog on its first use and hands it over.
-    function _dialog(loader) {
-        loader.active = true
-        return loader.item
-    }
-
+    // The dialogs (see WindowDialogs).
     function openBugReport(kind) {
-        const dialog = _dialog(bugReportLoader)
-        dialog.reportKind = kind
-        dialog.open()
-    }
-
-    function _reportCrash() {
-        const dialog = _dialog(bugReportLoader)
-        dialog.open()
-        dialog.prefillFromCrash()
+        dialogs.openBugReport(kind)
     }
 
     function openFeedback() {
-        _dialog(feedbackLoader).open()
+        dialogs.openFeedback()
     }
 
     function openAbout() {
-        _dialog(aboutLoader).open()
+        dialogs.openAbout()
     }
 
     function openWhatsNew(showInstalled) {
-        const dialog = _dialog(whatsNewLoader)
-        dialog.showInstalled = showInstalled
-        dialog.open()
+        dialogs.openWhatsNew(showInstalled)
     }
 
     function openUpdateInstall() {
-        _dialog(updateInstallLoader).open()
+        dialogs.openUpdateInstall()
     }
 
     function _takeScreenshotFolder(folderUrl) {
@@ -515,87 +500,10 @@ ApplicationWindow {
         }
     }
 
-    // The dialogs are built on first use and kept from then on: most sessions open none. Each
-    // is parented to the content item, where it stood when declared here, so that `parent`
-    // and the popup stacking by z stay as they were.
-
-    Loader {
-        id: centerDialogLoader
-        // Built once a calibration leaves a centre to accept; it opens itself then.
-        active: Collimation.hasPendingCenter
-        onLoaded: active = true
-        sourceComponent: CalibrationResultDialog {
-            objectName: "centerDialog"
-            parent: window.contentItem
-            z: 0
-            onCameraTabRequested: leftPanel.switchToCamera()
-        }
-    }
-
-    Loader {
-        id: bugReportLoader
-        active: false
-        sourceComponent: BugReportDialog {
-            objectName: "bugReportDialog"
-            parent: window.contentItem
-            z: 22
-        }
-    }
-
-    Loader {
-        id: feedbackLoader
-        active: false
-        sourceComponent: FeedbackDialog {
-            objectName: "feedbackDialog"
-            parent: window.contentItem
-            z: 22
-            tipRoomOf: owner => window.tipRoomOf(owner)
-        }
-    }
-
-    Loader {
-        id: aboutLoader
-        active: false
-        sourceComponent: AboutDialog {
-            objectName: "aboutDialog"
-            parent: window.contentItem
-            z: 23
-            onOpenWhatsNew: window.openWhatsNew(true)
-        }
-    }
-
-    Loader {
-        id: whatsNewLoader
-        active: false
-        sourceComponent: WhatsNewDialog {
-            objectName: "whatsNewDialog"
-            parent: window.contentItem
-            z: 30
-        }
-    }
-
-    Loader {
-        id: crashRecoveryLoader
-        // Built once a crash report waits; the dialog shows itself while it does.
-        active: Support.hasUnsentCrash
-        onLoaded: active = true
-        sourceComponent: CrashRecoveryDialog {
-            objectName: "crashRecoveryDialog"
-            parent: window.contentItem
-            z: 30
-            // The crash dialog would lie above the bug dialog it hands over to.
-            suppressed: bugReportLoader.item !== null && bugReportLoader.item.visible
-            onOpenBugReportWithCrashDetails: window._reportCrash()
-        }
-    }
-
-    Loader {
-        id: updateInstallLoader
-        active: false
-        sourceComponent: UpdateInstallDialog {
-            objectName: "updateInstallDialog"
-            parent: window.contentItem
-            z: 31
-        }
+    WindowDialogs {
+        id: dialogs
+        host: window.contentItem
+        tipRoomOf: owner => window.tipRoomOf(owner)
+        onCameraTabRequested: leftPanel.switchToCamera()
     }
 }

@@ -14,9 +14,6 @@ Item {
     // The room its tip shows in (see PlacedToolTip.roomOf); without one it shows below the button.
     property var tipRoomOf: null
     readonly property bool flashing: screenshotFlash.running
-    // The pointer rests on the button where the user sees it (not below a drawer or dialog).
-    readonly property bool pointerOn: shotMouse.containsMouse && pointerPlace.revision >= 0
-                                      && pointerPlace.reaches(shotMouse)
 
     signal failed()
 
@@ -57,15 +54,10 @@ Item {
     width: 32
     height: 32
     visible: running
-    opacity: screenshotFlash.running || pointerOn ? 1.0 : 0.8
+    opacity: screenshotFlash.running || shotMouse.containsMouse ? 1.0 : 0.8
 
     Behavior on opacity {
         NumberAnimation { duration: 150 }
-    }
-
-    PointerPlace {
-        id: pointerPlace
-        item: screenshotButton
     }
 
     Timer {
@@ -102,7 +94,7 @@ Item {
     PlacedToolTip {
         objectName: "shotTip"
         parent: shotMouse
-        visible: screenshotButton.pointerOn && Settings.showTooltips
+        visible: shotMouse.containsMouse && Settings.showTooltips
         text: screenshotButton.tooltipText()
         x: shotMouse.width - width
         y: shotMouse.height + 5 + 8

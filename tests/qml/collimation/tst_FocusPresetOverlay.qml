@@ -562,7 +562,7 @@ TestCase {
         tryCompare(tip, "visible", false)
     }
 
-    // A modal popup over the strip, as the settings drawer is.
+    // Modal popups over the strip: a plain one, a drawer as the settings are, a dialog as About is.
     Component {
         id: modalComponent
         Popup {
@@ -574,11 +574,39 @@ TestCase {
         }
     }
 
-    // Under a modal popup (the settings drawer) no control of the strip shows a tip or a hover
-    // look: not the one the pointer comes onto below the popup, nor one whose hover was on when
-    // the popup opened and whose tip's text is asked anew (a language picked in the drawer).
+    Component {
+        id: modalDrawerComponent
+        Drawer {
+            modal: true
+            edge: Qt.LeftEdge
+            width: 400
+            height: 500
+        }
+    }
+
+    Component {
+        id: modalDialogComponent
+        Dialog {
+            modal: true
+            title: "Über"
+            x: 0
+            y: 0
+            width: 400
+            height: 400
+        }
+    }
+
+    // Under a modal popup (the settings drawer, a dialog) no control of the strip shows a tip or a
+    // hover look: not the one the pointer comes onto below the popup, nor one whose hover was on
+    // when the popup opened over the resting pointer and whose tip's text is asked anew (a
+    // language picked in the drawer).
     function test_noTipBelowAModalPopup_data() {
-        return [{ tag: "pointer on the strip before", before: true }, { tag: "pointer onto the strip below", before: false }]
+        const rows = []
+        for (const popup of [["popup", modalComponent], ["drawer", modalDrawerComponent], ["dialog", modalDialogComponent]]) {
+            rows.push({ tag: popup[0] + ", pointer on the strip before", before: true, popup: popup[1] })
+            rows.push({ tag: popup[0] + ", pointer onto the strip below", before: false, popup: popup[1] })
+        }
+        return rows
     }
 
     function test_noTipBelowAModalPopup(data) {
@@ -592,10 +620,17 @@ TestCase {
             mouseMove(cross, 9, 9)
             tryCompare(tip, "visible", true)
             compare(tip.text, "Preset entfernen")
+            tryVerify(() => !Qt.colorEqual(findChild(chip(strip, 0), "removeButton").color, "transparent"), 2000,
+                      "no hover look on the cross under the pointer")
         }
-        const popup = createTemporaryObject(modalComponent, testCase)
+        const popup = createTemporaryObject(data.popup, testCase)
         popup.open()
         tryCompare(popup, "opened", true)
+        if (data.before) {
+            // Opened over the resting pointer: the look goes at once, with no move of the pointer.
+            tryCompare(findChild(chip(strip, 0), "removeButton"), "color", Qt.color("transparent"))
+            tryVerify(() => !tip.visible, 2000, "the strip's tip stays below the modal popup: \"" + tip.text + "\"")
+        }
         mouseMove(cross, 8, 9)
         mouseMove(cross, 9, 9)
         // The tip's text is asked anew, as a language switch asks every text.
@@ -607,5 +642,21 @@ TestCase {
         compare(findChild(chip(strip, 0), "removeButton").color, Qt.color("transparent"))
         popup.close()
         tryCompare(popup, "visible", false)
+    }
+
+    // The strip moves away from under a resting pointer (a narrower window moves it): the control
+    // it took away keeps neither its hover look nor its tip.
+    function test_noHoverLeftWhereTheStripMovedAway() {
+        Collimation.addFocusPreset("Eins")
+        const strip = createTemporaryObject(stripComponent, testCase)
+        settle(strip)
+        const cross = findChild(chip(strip, 0), "removeMouse")
+        const tip = findChild(strip, "stripTip")
+        mouseMove(cross, 8, 9)
+        mouseMove(cross, 9, 9)
+        tryCompare(tip, "visible", true)
+        strip.x = 300
+        tryCompare(findChild(chip(strip, 0), "removeButton"), "color", Qt.color("transparent"))
+        tryVerify(() => !tip.visible, 2000, "the strip's tip stays where the strip moved away from")
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import KlarVis
 import "qrc:/qt/qml/KlarVis/js/FileUrl.js" as FileUrl
@@ -172,6 +173,60 @@ TestCase {
         Settings.screenshotPath = "/tmp/x"
         Settings.screenshotIncludeOverlays = false
         compare(b.tooltipText(), "Screenshot ohne Markierungen speichern\n/tmp/x")
+    }
+
+    // Modal popups over the button: the settings drawer, a dialog such as About.
+    Component {
+        id: drawerComponent
+        Drawer {
+            modal: true
+            edge: Qt.RightEdge
+            width: 300
+            height: 300
+        }
+    }
+
+    Component {
+        id: dialogComponent
+        Dialog {
+            modal: true
+            x: 200
+            y: 0
+            width: 200
+            height: 200
+        }
+    }
+
+    // A modal popup opened over the pointer resting on the button takes the button's hover look
+    // and its tip at once, and the pointer moving on below the popup brings neither back.
+    function test_noHoverBelowAModalPopup_data() {
+        return [{ tag: "drawer", popup: drawerComponent }, { tag: "dialog", popup: dialogComponent }]
+    }
+
+    function test_noHoverBelowAModalPopup(data) {
+        Settings.showTooltips = true
+        const b = makeButton()
+        const shot = findChild(b, "shotMouse")
+        const tip = findChild(b, "shotTip")
+        mouseMove(shot, 10, 10)
+        mouseMove(shot, 11, 11)
+        tryCompare(tip, "visible", true)
+        tryCompare(b, "opacity", 1.0)
+        const popup = createTemporaryObject(data.popup, testCase)
+        popup.open()
+        tryCompare(popup, "opened", true)
+        tryCompare(b, "opacity", 0.8)
+        tryCompare(tip, "visible", false)
+        mouseMove(shot, 12, 12)
+        mouseMove(shot, 13, 13)
+        wait(100)
+        compare(b.opacity, 0.8)
+        verify(!tip.visible, "the tip came back below the modal popup")
+        popup.close()
+        tryCompare(popup, "visible", false)
+        // Off the button, so that its tip does not lie over the next test's pictures.
+        mouseMove(testCase, 5, testCase.height - 5)
+        tryCompare(tip, "visible", false)
     }
 
     function test_checkMarkIsLight() {
