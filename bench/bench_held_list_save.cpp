@@ -45,8 +45,11 @@ void BM_HeldListSave(benchmark::State& state)
     const QString plain = test::dataFolder() + QStringLiteral("/plain.json");
     datafile::writeBytes(held, listOf(0));
     versions.holdRead(held, datafile::readObject(held, datafile::kMaxProfilesFileBytes), true);
-    const QList<datafile::OwnVersion> record{{QByteArray(32, 'a'), 4000, 1, 2, true},
-                                             {QByteArray(32, 'b'), 4100, 1, 3, false}};
+    const QString born = QStringLiteral("1797532520.049274092");
+    const QStringList kept{QStringLiteral("profiles.json.fremd")};
+    const QStringList temporary{QStringLiteral("profiles.json.klarvis-temp-Ab3xYz"), kept.first()};
+    const QList<datafile::OwnVersion> record{{QByteArray(32, 'a'), 4000, 1, 2, true, born, kept},
+                                             {QByteArray(32, 'b'), 4100, 1, 3, false, born, temporary}};
     std::vector<double> heldUs;
     std::vector<double> recordUs;
     std::vector<double> plainUs;

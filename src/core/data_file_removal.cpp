@@ -21,10 +21,14 @@ SetAside removeDataFile(const QString& path, bool telescope)
     }
     // Taken from its place to a kept name in one step and compared there, as a save does: a run
     // that ends between leaves it there, not under a name a sweep takes.
-    const HeldVersionMark held(path);
+    OwnVersionRecord record(path);
+    record.recordFor(freeAsideName(path, HeldVersions::kOtherVersionSuffix));
     const SetAside away = setAsideEntry(path, path, HeldVersions::kOtherVersionSuffix);
     if (!away.ok)
         return away;
+    // Another program took the name meanwhile: the record names the one taken.
+    if (!away.path.isEmpty())
+        record.recordFor(away.path);
     atSaveStep(SaveStep::Remove);
     const SetAside result = away.path.isEmpty()
         ? away

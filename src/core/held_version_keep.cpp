@@ -1,8 +1,7 @@
 #include "core/held_version_keep.h"
 
-#include "core/own_version_record.h"
-
 #include <QFile>
+#include <QFileInfo>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,25 +22,37 @@ SetAside keepDisplaced(const QString& path, const QString& kept, HeldVersions::O
     return result;
 }
 
-HeldVersionMark::HeldVersionMark(const QString& path, const QByteArray& newVersion, const QByteArray& newDigest,
-                                 qint64 newSize)
+OwnVersionRecord::OwnVersionRecord(const QString& path, const QByteArray& newVersion, const QByteArray& newDigest,
+                                   qint64 newSize)
     : m_path(path)
 {
-    QList<OwnVersion> versions;
     QByteArray digest;
     qint64 size = 0;
     struct stat info = {};
+    const QByteArray native = QFile::encodeName(path);
     // Whatever lies there now: where it is no longer the version held, its bytes prove nothing.
-    if (HeldVersions::instance().heldBytes(path, digest, size)
-        && ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode))
-        versions.append({digest, size, info.st_dev, info.st_ino, true});
-    if (!newVersion.isEmpty() && ::lstat(newVersion.constData(), &info) == 0 && S_ISREG(info.st_mode))
-        versions.append({newDigest, newSize, info.st_dev, info.st_ino, false});
-    if (!versions.isEmpty())
-        m_recorded = recordOwnVersions(path, versions);
+    if (HeldVersions::instance().heldVersion(path, &digest, &size) && ::lstat(native.constData(), &info) == 0
+        && S_ISREG(info.st_mode))
+        m_versions.append({digest, size, info.st_dev, info.st_ino, true, birthTimeOf(native), {}});
+    if (!newVersion.isEmpty() && ::lstat(newVersion.constData(), &info) == 0 && S_ISREG(info.st_mode)) {
+        const QStringList temporary{QFileInfo(QFile::decodeName(newVersion)).fileName()};
+        m_versions.append({newDigest, newSize, info.st_dev, info.st_ino, false, birthTimeOf(newVersion), temporary});
+    }
 }
 
-HeldVersionMark::~HeldVersionMark()
+void OwnVersionRecord::recordFor(const QString& kept)
+{
+    if (m_versions.isEmpty() || (m_recorded && kept == m_kept))
+        return;
+    const QString name = QFileInfo(kept).fileName();
+    QList<OwnVersion> versions = m_versions;
+    for (OwnVersion& version : versions)
+        version.names.append(name);
+    m_kept = kept;
+    m_recorded = recordOwnVersions(m_path, versions) || m_recorded;
+}
+
+OwnVersionRecord::~OwnVersionRecord()
 {
     if (m_recorded)
         dropOwnVersions(m_path);

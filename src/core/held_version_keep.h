@@ -2,14 +2,16 @@
 
 #include "core/held_versions.h"
 #include "core/json_data_file.h"
+#include "core/own_version_record.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace klarvis::datafile {
 
 // What the save and the removal of a data list share when they take a file from its place: the
-// mark that proves the version the program holds its own, and the keep of what was taken. For the
+// record that proves the version the program holds its own, and the keep of what was taken. For the
 // data-file sources only.
 
 // What a save or a removal took from `path`'s place, now under the kept name `kept`: gone when it
@@ -17,24 +19,32 @@ namespace klarvis::datafile {
 SetAside keepDisplaced(const QString& path, const QString& kept,
                        HeldVersions::Occasion occasion = HeldVersions::Occasion::Save);
 
-// The proof, for as long as a save or a removal takes the file at `path` from its place, of which
+// The record, for as long as a save or a removal takes the file at `path` from its place, of which
 // versions it may leave under a kept name are the program's own: the one it holds, as it lies at
 // `path`, and the new one a save wrote whole at `newVersion` (`newDigest`, `newSize`), each by its
-// bytes and the file that holds them (recordOwnVersions). A run that ends before the compare
-// leaves them under kept names that the next start can prove the program's own and remove (or,
-// where the file's name was left empty, put back) instead of saying them as another program's;
-// anything written into them meanwhile makes them copies to keep. The record goes at the end.
-class HeldVersionMark
+// bytes, the file that holds them, its birth and the names the save gives it (recordOwnVersions).
+// A run that ends before the compare leaves them under kept names that the next start can prove
+// the program's own and remove (or, where the file's name was left empty, put back) instead of
+// saying them as another program's; anything written into them meanwhile, or a file put at their
+// name by another hand, makes them copies to keep. The record goes at the end.
+class OwnVersionRecord
 {
 public:
-    explicit HeldVersionMark(const QString& path, const QByteArray& newVersion = {}, const QByteArray& newDigest = {},
-                             qint64 newSize = 0);
-    ~HeldVersionMark();
-    HeldVersionMark(const HeldVersionMark&) = delete;
-    HeldVersionMark& operator=(const HeldVersionMark&) = delete;
+    // Takes the versions as they lie now; nothing is written before recordFor.
+    explicit OwnVersionRecord(const QString& path, const QByteArray& newVersion = {}, const QByteArray& newDigest = {},
+                              qint64 newSize = 0);
+    ~OwnVersionRecord();
+    OwnVersionRecord(const OwnVersionRecord&) = delete;
+    OwnVersionRecord& operator=(const OwnVersionRecord&) = delete;
+
+    // Writes the record with `kept` as the kept name the versions may take, before they take it;
+    // again only where the name is another than the one recorded.
+    void recordFor(const QString& kept);
 
 private:
     QString m_path;
+    QList<OwnVersion> m_versions;
+    QString m_kept;
     bool m_recorded = false;
 };
 

@@ -40,7 +40,7 @@ bool holdsBytes(const QString& entry, qint64 size, const QByteArray& digest)
         ::close(fd);
         return false;
     }
-    return datafile::readsAsBytes(fd, size, digest);
+    return datafile::matchesDigest(fd, size, digest);
 }
 
 } // namespace
@@ -114,17 +114,6 @@ bool HeldVersions::isHeldVersion(const QString& path, const QString& entry) cons
         held = found->second;
     }
     return held.known && held.present && holdsBytes(entry, held.size, held.digest);
-}
-
-bool HeldVersions::heldBytes(const QString& path, QByteArray& digest, qint64& size) const
-{
-    const std::lock_guard lock(m_mutex);
-    const auto found = m_held.find(path);
-    if (found == m_held.end() || !found->second.known || !found->second.present)
-        return false;
-    digest = found->second.digest;
-    size = found->second.size;
-    return true;
 }
 
 void HeldVersions::reportKept(const QString& path, const SetAside& kept, Occasion occasion)

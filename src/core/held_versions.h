@@ -45,8 +45,6 @@ public:
     // `path`: the same size and digest, read in pieces, so that a list of any size compares
     // without being held in memory whole.
     bool isHeldVersion(const QString& path, const QString& entry) const;
-    // The digest and size of the version held of `path`, where one lay there; false otherwise.
-    bool heldBytes(const QString& path, QByteArray& digest, qint64& size) const;
     // What took another program's version of a file from its place: a save, the removal of a list
     // the user no longer wants kept, or the removal of the telescope the list belonged to.
     enum class Occasion { Save, Removal, TelescopeRemoval };

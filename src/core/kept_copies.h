@@ -28,7 +28,7 @@ struct KeptCopies
 // Looks at the kept names of `path` once, as a start does before anything reads or saves the file.
 // A kept copy is the program's own only where its bytes prove it: this account's regular file of
 // one name that is still the very file a save or a removal recorded before it took the list from
-// its place, holding the bytes recorded. Second names under the program's own temporary mark that
+// its place, born when it was, under a name it recorded for it, holding the bytes recorded. Second names under the program's own temporary mark that
 // a save gave a file lying at the list's name or at a kept name go first (its bytes stay under
 // the other name). Where the list's name is empty, only the program's own version goes back: the
 // one that lay there, else the new one the save had written whole; nothing else ever takes the

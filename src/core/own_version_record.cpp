@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,6 +30,21 @@ const QLatin1String kSize("size");
 const QLatin1String kDevice("device");
 const QLatin1String kInode("inode");
 const QLatin1String kWasList("wasList");
+const QLatin1String kBorn("born");
+const QLatin1String kNames("names");
+// A file name of the list's folder; more names than a save gives a version are none of its own.
+constexpr qsizetype kMaxRecordedNames = 4;
+
+// When the entry `name` at `folder` was made ("seconds.nanoseconds"); empty where the file system
+// keeps no such time.
+QString birthTimeAt(int folder, const char* name, int flags)
+{
+    struct statx info = {};
+    if (::statx(folder, name, flags | AT_STATX_DONT_SYNC, STATX_BTIME, &info) != 0
+        || (info.stx_mask & STATX_BTIME) == 0)
+        return QString();
+    return QStringLiteral("%1.%2").arg(info.stx_btime.tv_sec).arg(info.stx_btime.tv_nsec, 9, 10, QLatin1Char('0'));
+}
 
 } // namespace
 
@@ -45,7 +61,9 @@ bool recordOwnVersions(const QString& path, const QList<OwnVersion>& versions)
                                 {kSize, QString::number(version.size)},
                                 {kDevice, QString::number(quint64(version.device))},
                                 {kInode, QString::number(quint64(version.inode))},
-                                {kWasList, version.wasList}});
+                                {kWasList, version.wasList},
+                                {kBorn, version.born},
+                                {kNames, QJsonArray::fromStringList(version.names)}});
     }
     SaveFile record(ownVersionRecordPath(path), SaveFile::Kind::Record);
     WriteResult written = record.open();
@@ -85,6 +103,12 @@ QList<OwnVersion> readOwnVersions(const QString& path)
         version.device = dev_t(entry.value(kDevice).toString().toULongLong(&deviceOk));
         version.inode = ino_t(entry.value(kInode).toString().toULongLong(&inodeOk));
         version.wasList = entry.value(kWasList).toBool();
+        // A record of an older version says neither: it proves no copy the program's own.
+        version.born = entry.value(kBorn).toString();
+        for (const QJsonValue& name : entry.value(kNames).toArray()) {
+            if (version.names.size() < kMaxRecordedNames && name.isString())
+                version.names.append(name.toString());
+        }
         if (version.digest.size() == 32 && sizeOk && version.size >= 0 && deviceOk && inodeOk)
             versions.append(version);
     }
@@ -106,9 +130,15 @@ const OwnVersion* provenOwnVersion(const QString& entry, const QList<OwnVersion>
         return nullptr;
     struct stat info = {};
     const OwnVersion* found = nullptr;
+    // A file restored there may get the number back with the bytes, and a list the user moved to
+    // a kept name keeps number, birth and bytes: only all of them under a name the save gave it
+    // prove it.
+    const QString name = QFileInfo(entry).fileName();
     if (::fstat(fd, &info) == 0 && isOwnFileOfOneName(info)) {
+        const QString born = birthTimeOf(fd);
         for (const OwnVersion& version : versions) {
-            if (version.device == info.st_dev && version.inode == info.st_ino && version.size == info.st_size)
+            if (version.device == info.st_dev && version.inode == info.st_ino && version.size == info.st_size
+                && !born.isEmpty() && version.born == born && version.names.contains(name))
                 found = &version;
         }
     }
@@ -116,10 +146,20 @@ const OwnVersion* provenOwnVersion(const QString& entry, const QList<OwnVersion>
         ::close(fd);
         return nullptr;
     }
-    return readsAsBytes(fd, found->size, found->digest) ? found : nullptr;
+    return matchesDigest(fd, found->size, found->digest) ? found : nullptr;
 }
 
-bool readsAsBytes(int fd, qint64 size, const QByteArray& digest)
+QString birthTimeOf(int fd)
+{
+    return birthTimeAt(fd, "", AT_EMPTY_PATH);
+}
+
+QString birthTimeOf(const QByteArray& path)
+{
+    return birthTimeAt(AT_FDCWD, path.constData(), AT_SYMLINK_NOFOLLOW);
+}
+
+bool matchesDigest(int fd, qint64 size, const QByteArray& digest)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     QByteArray piece(1 << 20, Qt::Uninitialized);

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <sys/types.h>
 
@@ -13,9 +14,11 @@ namespace klarvis::datafile {
 // under a kept name (the one it holds, which lay at the list's name, and the new one a save
 // writes) are recorded beside the list ("<file>.klarvis-fassungen") by their bytes' digest and
 // the file that holds them, through the one save; the record goes when the save ends. A copy is
-// the program's own only where it is still that file and holds those bytes: another program that
-// wrote into the file in between, or a name the user gave it as well, makes it a copy to keep.
-// For the data-file sources.
+// the program's own only where it is still that file, born when it was (a file the user restores
+// there may get the same number back), under a name the save gave it (the user may move the list
+// itself to a kept name), and holds those bytes: another program that wrote into the file in
+// between, a name the user gave it as well, or a record that says no birth time (an older
+// version's, a file system that keeps none) makes it a copy to keep. For the data-file sources.
 
 struct OwnVersion
 {
@@ -26,7 +29,19 @@ struct OwnVersion
     // The version that lay at the list's name (the one the program held), not the new one a save
     // had written but not yet put there.
     bool wasList = false;
+    // When the file was made, as the file system says it ("seconds.nanoseconds"); empty where it
+    // says none.
+    QString born;
+    // The names in the list's folder the save may leave it under: the kept name it takes (by the
+    // exchange, or moved away), and, for the new version, its temporary.
+    QStringList names;
 };
+
+// When the file `fd` was made, as OwnVersion::born has it; empty where the file system keeps no
+// such time.
+QString birthTimeOf(int fd);
+// The same of the entry at `path` itself (never followed through a link).
+QString birthTimeOf(const QByteArray& path);
 
 // Where the record of `path` lies.
 QString ownVersionRecordPath(const QString& path);
@@ -39,11 +54,11 @@ QList<OwnVersion> readOwnVersions(const QString& path);
 // Removes the record of `path` (only this account's regular file of one name).
 void dropOwnVersions(const QString& path);
 // The version of `versions` that `entry` proves to be: this account's regular file of one name
-// (never followed through a link), the very file recorded, holding the bytes recorded. Null
-// otherwise.
+// (never followed through a link), the very file recorded, born when it was, under a name recorded
+// for it, holding the bytes recorded. Null otherwise.
 const OwnVersion* provenOwnVersion(const QString& entry, const QList<OwnVersion>& versions);
 // Whether what is left to read of `fd` is `size` bytes whose SHA-256 is `digest`, read in pieces so
 // that a list of any size compares without being held in memory whole. Closes `fd`.
-bool readsAsBytes(int fd, qint64 size, const QByteArray& digest);
+bool matchesDigest(int fd, qint64 size, const QByteArray& digest);
 
 } // namespace klarvis::datafile

@@ -125,28 +125,33 @@ SetAside nameKept(const QString& entry, const QString& path, SaveStep step)
 
 // Gives the new version at `temporary` the next free ".fremd" name of `path` as a second name,
 // for the exchange (should the run end before it, a start proves that kept name the program's own
-// by the record of its bytes and removes it); where the file system makes no links, the temporary
-// itself takes the kept name. `linked` tells which.
-SetAside nameNewVersion(const QByteArray& temporary, const QString& path, bool& linked)
+// by `record` and removes it); where the file system makes no links, the temporary itself takes
+// the kept name. `linked` tells which. The record names the kept name before it is taken.
+SetAside nameNewVersion(const QByteArray& temporary, const QString& path, OwnVersionRecord& record, bool& linked)
 {
     linked = false;
+    record.recordFor(freeAsideName(path, HeldVersions::kOtherVersionSuffix));
     if (const int error = atSaveStep(SaveStep::Name); error != 0)
         return failedAside(error);
     const QString entry = QFile::decodeName(temporary);
-    const SetAside named = linkAsideEntry(entry, path, HeldVersions::kOtherVersionSuffix);
-    if (named.ok || !isNoLinkError(named.systemError)) {
-        linked = named.ok;
-        return named;
-    }
-    return setAsideEntry(entry, path, HeldVersions::kOtherVersionSuffix);
+    SetAside named = linkAsideEntry(entry, path, HeldVersions::kOtherVersionSuffix);
+    linked = named.ok;
+    if (!named.ok && isNoLinkError(named.systemError))
+        named = setAsideEntry(entry, path, HeldVersions::kOtherVersionSuffix);
+    // Another program took the name meanwhile: the record names the one taken.
+    if (named.ok)
+        record.recordFor(named.path);
+    return named;
 }
 
 // Where the file system does not exchange: what lies at `path` is renamed away to a kept name,
 // then the new version at `source` takes the file's name by a link, which fails rather than
 // replace what another program renamed in meanwhile (that one goes the same way). A file system
 // without links takes a rename that replaces nothing. 0, or the system's error; what was moved
-// away is in `moved`; `keptFailed` when what lay there could not be moved away.
-int moveAwayAndLinkIn(const QString& path, const QByteArray& source, QStringList& moved, bool& keptFailed)
+// away is in `moved`; `keptFailed` when what lay there could not be moved away. `record` names the
+// kept name the held version goes to.
+int moveAwayAndLinkIn(const QString& path, const QByteArray& source, OwnVersionRecord& record, QStringList& moved,
+                      bool& keptFailed)
 {
     const QByteArray target = QFile::encodeName(path);
     int error = EEXIST;
@@ -155,6 +160,9 @@ int moveAwayAndLinkIn(const QString& path, const QByteArray& source, QStringList
         keptFailed = !away.ok;
         if (!away.ok)
             return away.systemError != 0 ? away.systemError : EIO;
+        // The version held goes to the name the record names, unless another program took it.
+        if (attempt == 0 && !away.path.isEmpty())
+            record.recordFor(away.path);
         if (!away.path.isEmpty())
             moved.append(away.path);
         error = atSaveStep(SaveStep::PutInPlace);
@@ -178,9 +186,9 @@ int replaceKeeping(const QString& path, const QByteArray& temporary, const QByte
                    bool& keptFailed)
 {
     const QByteArray target = QFile::encodeName(path);
-    const HeldVersionMark held(path, temporary, digest, size);
+    OwnVersionRecord record(path, temporary, digest, size);
     bool linked = false;
-    const SetAside named = nameNewVersion(temporary, path, linked);
+    const SetAside named = nameNewVersion(temporary, path, record, linked);
     keptFailed = !named.ok;
     if (!named.ok)
         return named.systemError != 0 ? named.systemError : EIO;
@@ -219,7 +227,7 @@ int replaceKeeping(const QString& path, const QByteArray& temporary, const QByte
     else if (renameNoReplace(kept, temporary) != 0)
         source = kept;
     QStringList moved;
-    error = moveAwayAndLinkIn(path, source, moved, keptFailed);
+    error = moveAwayAndLinkIn(path, source, record, moved, keptFailed);
     if (error != 0) {
         ::unlink(source.constData());
         // The file's place is not left empty: the last version moved away goes back.

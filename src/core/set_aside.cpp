@@ -94,6 +94,11 @@ int firstFreeAside(const QString& path, QLatin1String suffix)
 
 } // namespace
 
+QString freeAsideName(const QString& path, QLatin1String suffix)
+{
+    return asideName(path, firstFreeAside(path, suffix), suffix);
+}
+
 SetAside failedAside(int error)
 {
     SetAside result;

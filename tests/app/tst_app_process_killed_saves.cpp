@@ -1,6 +1,7 @@
 // The real program killed at every file-system step of a save of the telescope list, beside
-// another program that renames its version in or writes it into the list at that very step:
-// the versions lost, kept, said, said twice and said falsely, over the next two starts.
+// another program that renames its version in or writes it into the list at that very step, on a
+// file system with the exchange and links and on one with neither: the versions lost, kept, said,
+// said twice and said falsely, over the next two starts.
 #include "app/startup_status.h"
 #include "fixtures/app_launcher.h"
 #include "fixtures/test_app.h"
@@ -13,6 +14,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace klarvis;
@@ -87,6 +89,96 @@ Told tellOf(const QByteArray& output)
     return told;
 }
 
+// Rounds run side by side, each in folders of its own: most of a round is the wait for what the
+// start says to count as said, which leaves the processors to the others.
+constexpr int kLanes = 8;
+
+// Folders of the program's own for one round at a time (data, settings, cache, run time), as the
+// test's own are laid out.
+struct Lane
+{
+    QTemporaryDir root;
+    QString name;
+    QString data; // the program's data folder in it
+    QProcessEnvironment environment;
+
+    explicit Lane(int number)
+    {
+        const QString testData = qEnvironmentVariable("XDG_DATA_HOME");
+        data = root.filePath(QStringLiteral("data/") + QDir(testData).relativeFilePath(dataFolder()));
+        for (const char* kind : {"data", "config", "cache", "runtime"})
+            QDir().mkpath(root.filePath(QLatin1String(kind)));
+        QFile::setPermissions(root.filePath(QStringLiteral("runtime")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), root.filePath(QStringLiteral("cache")));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("runtime")));
+        environment.insert(QStringLiteral("HOME"), root.path());
+        name = QString::number(number);
+    }
+
+    // Where the program of this lane has the file the test's own has at `path`.
+    QString of(const QString& path) const
+    {
+        return data + QLatin1Char('/') + QDir(dataFolder()).relativeFilePath(path);
+    }
+
+    QString list() const
+    {
+        return of(TelescopeProfileStore::filePath());
+    }
+
+    // The data folder as the run before left it: the settings and the list `own` (none: empty).
+    void layOut(const QByteArray& own) const
+    {
+        QDir(data).removeRecursively();
+        QFile::remove(root.filePath(QStringLiteral("runtime/OV-KlarVis-SingleInstance")));
+        writeFile(data + QStringLiteral("/server.json"), hermeticServerConfig());
+        writeFile(of(AppSettings::storagePath()), R"({"settingsVersion": 1})");
+        if (!own.isEmpty())
+            writeFile(list(), own);
+    }
+};
+
+// Another program acts before step `writeAt` of a save on the file system `plain` says, and the
+// program is killed before step `step` (never, past the last one).
+struct Round
+{
+    QString writer;
+    bool plain = false;
+    int writeAt = 0;
+    int step = 0;
+    int steps = 0; // the steps of a save on that file system
+
+    QString row() const
+    {
+        return QStringLiteral("%1%2 before step %3, killed before step %4")
+            .arg(writer, plain ? QStringLiteral(" (no exchange, no links)") : QString())
+            .arg(writeAt)
+            .arg(step);
+    }
+};
+
+// The rounds of one file system of `steps` steps: killed before each step with no other program;
+// and for each writer, acting before each step, killed right there, at one later step (another
+// distance each time, so that the kills after a write spread over the steps) and never.
+QList<Round> roundsOf(int steps, bool plain)
+{
+    QList<Round> rounds;
+    for (int step = 1; step <= steps; ++step)
+        rounds.append({QStringLiteral("none"), plain, step, step, steps});
+    for (const QString& writer : {QStringLiteral("rename"), QStringLiteral("inplace")}) {
+        for (int writeAt = 1; writeAt <= steps; ++writeAt) {
+            rounds.append({writer, plain, writeAt, writeAt, steps});
+            if (writeAt < steps)
+                rounds.append({writer, plain, writeAt, writeAt + 1 + (writeAt * 5) % (steps - writeAt), steps});
+            rounds.append({writer, plain, writeAt, steps + 1, steps});
+        }
+    }
+    return rounds;
+}
+
 } // namespace
 
 class TestAppProcessKilledSaves : public QObject
@@ -95,51 +187,44 @@ class TestAppProcessKilledSaves : public QObject
 
     AppLauncher m_app;
 
-    std::unique_ptr<QProcess> run(const QByteArray& root, const QProcessEnvironment& extra, QByteArray& output)
+    std::unique_ptr<QProcess> start(const Lane& lane, const QString& kind, const QByteArray& root,
+                                    const QProcessEnvironment& extra = {})
     {
-        auto process = m_app.startWithRoot(QStringLiteral("root.qml"), root, {}, extra);
-        if (!process->waitForFinished(scaledMs(120000)))
-            process->kill();
-        process->waitForFinished(scaledMs(10000));
-        output = process->readAllStandardError();
-        return process;
+        QProcessEnvironment environment = lane.environment;
+        for (const QString& key : extra.keys())
+            environment.insert(key, extra.value(key));
+        return m_app.startWithRoot(kind + QLatin1Char('-') + lane.name + QStringLiteral(".qml"), root, {}, environment);
+    }
+
+    static QByteArray finish(QProcess& process)
+    {
+        if (!process.waitForFinished(scaledMs(120000)))
+            process.kill();
+        process.waitForFinished(scaledMs(10000));
+        return process.readAllStandardError();
     }
 
     // Another program acts before step `writeAt` and the program is killed before step `step`
     // (never, past the last one).
-    QProcessEnvironment killAt(int step, const QString& writer, const QString& version, int writeAt = 0) const
+    static QProcessEnvironment killAt(const Lane& lane, const Round& round, const QString& version)
     {
         QProcessEnvironment extra;
-        if (writeAt > 0)
-            extra.insert(QStringLiteral("KLARVIS_KILL_WRITE_AT"), QString::number(writeAt));
+        if (round.writeAt > 0)
+            extra.insert(QStringLiteral("KLARVIS_KILL_WRITE_AT"), QString::number(round.writeAt));
+        if (round.plain)
+            extra.insert(QStringLiteral("KLARVIS_KILL_PLAIN"), QStringLiteral("1"));
         extra.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KLARVIS_KILL_STEP_SHIM));
-        extra.insert(QStringLiteral("KLARVIS_KILL_PREFIX"), TelescopeProfileStore::filePath());
-        extra.insert(QStringLiteral("KLARVIS_KILL_AT"), QString::number(step));
-        extra.insert(QStringLiteral("KLARVIS_KILL_WRITER"), writer);
+        extra.insert(QStringLiteral("KLARVIS_KILL_PREFIX"), lane.list());
+        extra.insert(QStringLiteral("KLARVIS_KILL_AT"), QString::number(round.step));
+        extra.insert(QStringLiteral("KLARVIS_KILL_WRITER"), round.writer);
         extra.insert(QStringLiteral("KLARVIS_KILL_VERSION"), version);
         return extra;
     }
 
-    // The list of one telescope as the program writes it.
-    QByteArray ownList()
+    static QByteArray savingRoot(const QByteArray& name)
     {
-        layOutOwnList({});
-        QByteArray output;
         QByteArray saving = kSavingRoot;
-        saving.replace("NAME", "Eigen");
-        const auto process = run(saving, {}, output);
-        if (process->exitCode() != 0)
-            qWarning("%s", output.right(2000).constData());
-        return readBytes(TelescopeProfileStore::filePath());
-    }
-
-    // The data folder as the run before left it: the settings and the list `own` (none: empty).
-    static void layOutOwnList(const QByteArray& own)
-    {
-        AppLauncher::startAfresh();
-        writeFile(AppSettings::storagePath(), R"({"settingsVersion": 1})");
-        if (!own.isEmpty())
-            writeFile(TelescopeProfileStore::filePath(), own);
+        return saving.replace("NAME", name);
     }
 
 private slots:
@@ -152,68 +237,92 @@ private slots:
 
     void countVersionsAtEveryStep()
     {
+        std::vector<std::unique_ptr<Lane>> lanes;
+        for (int i = 0; i < kLanes; ++i) {
+            lanes.push_back(std::make_unique<Lane>(i));
+            QVERIFY(lanes.back()->root.isValid());
+        }
+        const Lane& first = *lanes.front();
         const QString version = QDir::temp().filePath(QStringLiteral("klarvis-anderes-%1.json").arg(::getpid()));
-        const QByteArray own = ownList();
-        QVERIFY(own.contains("Eigen"));
-        layOutOwnList(own);
+
+        // The list of one telescope as the program writes it.
+        first.layOut({});
+        QByteArray output = finish(*start(first, QStringLiteral("save"), savingRoot("Eigen")));
+        const QByteArray own = readBytes(first.list());
+        QVERIFY2(own.contains("Eigen"), output.right(2000).constData());
         QByteArray other = own;
         other.replace("Eigen", "Fremd");
         writeFile(version, other);
 
-        // How many steps a run takes that saves the list once.
-        QByteArray output;
-        QByteArray saving = kSavingRoot;
-        saving.replace("NAME", "Eigen neu");
-        run(saving, killAt(0, QString(), QString()), output);
-        const int steps = int(output.count("kill-step "));
-        QVERIFY2(steps > 4, output.right(3000).constData());
-        qInfo("%d file-system steps on the list's names in a run that saves it once", steps);
-
+        const QByteArray saving = savingRoot("Eigen neu");
         QByteArray tellingAfter = kTellingRoot;
         tellingAfter.replace("WAIT", QByteArray::number(StartupStatus::kSaidAfterMs + 1000));
         QByteArray tellingAgain = kTellingRoot;
         tellingAgain.replace("WAIT", "0");
+
+        QList<Round> rounds;
+        for (const bool plain : {false, true}) {
+            // How many steps a run takes that saves the list once.
+            first.layOut(own);
+            output = finish(*start(first, QStringLiteral("save"), saving, killAt(first, {{}, plain, 0, 0, 0}, {})));
+            const int steps = int(output.count("kill-step "));
+            QVERIFY2(steps > 4, output.right(3000).constData());
+            qInfo("%d file-system steps on the list's names in a run that saves it once%s", steps,
+                  plain ? " without the exchange and links" : "");
+            rounds += roundsOf(steps, plain);
+        }
+
         struct Count
         {
             int written = 0, lost = 0, kept = 0, said = 0, inList = 0, saidTwice = 0, saidFalsely = 0, empty = 0,
                 unreached = 0;
         };
         QMap<QString, Count> counts;
-        // Another program acts before a step, and the program is killed before that step or any
-        // later one, or not at all (one past the last).
-        QList<std::pair<int, int>> rounds;
-        for (int writeAt = 1; writeAt <= steps; ++writeAt) {
-            for (int step = writeAt; step <= steps + 1; ++step)
-                rounds.append({writeAt, step});
-        }
-        for (const QString& writer : {QStringLiteral("none"), QStringLiteral("rename"), QStringLiteral("inplace")}) {
-            Count& count = counts[writer];
-            for (const auto& [writeAt, step] : rounds) {
-                if (writer == QLatin1String("none") && writeAt != step)
-                    continue;
-                const QString row =
-                    QStringLiteral("%1 before step %2, killed before step %3").arg(writer).arg(writeAt).arg(step);
-                layOutOwnList(own);
-                QByteArray killed;
-                run(saving, killAt(step, writer, version, writeAt), killed);
-                const bool written = killed.contains("kill-step writer");
-                if (step <= steps && !killed.contains("kill-step " + QByteArray::number(step) + ' ')) {
-                    // A run that never came to the step (a save that went another way) kills nothing.
-                    qWarning().noquote() << row << "never came to the step:" << killed.right(1500);
-                    ++count.unreached;
-                    continue;
+        for (qsizetype next = 0; next < rounds.size(); next += kLanes) {
+            const size_t batch = size_t(std::min<qsizetype>(kLanes, rounds.size() - next));
+            const auto roundOf = [&](size_t i) -> const Round& { return rounds[next + qsizetype(i)]; };
+            // Each start of the batch's rounds beside the others: the killed save, then a start
+            // that lets what it says count as said, then one more.
+            std::vector<QByteArray> killed(batch), firstSeen(batch), secondSeen(batch);
+            std::vector<std::unique_ptr<QProcess>> running(batch);
+            for (size_t i = 0; i < batch; ++i) {
+                lanes[i]->layOut(own);
+                running[i] = start(*lanes[i], QStringLiteral("save"), saving, killAt(*lanes[i], roundOf(i), version));
+            }
+            std::vector<bool> reached(batch, true);
+            for (size_t i = 0; i < batch; ++i) {
+                killed[i] = finish(*running[i]);
+                const Round& round = roundOf(i);
+                // A run that never came to the step (a save that went another way) kills nothing.
+                if (round.step <= round.steps
+                    && !killed[i].contains("kill-step " + QByteArray::number(round.step) + ' ')) {
+                    qWarning().noquote() << round.row() << "never came to the step:" << killed[i].right(1500);
+                    ++counts[round.writer + (round.plain ? " plain" : "")].unreached;
+                    reached[i] = false;
                 }
-                QByteArray first;
-                run(tellingAfter, {}, first);
-                const Told after = tellOf(first);
-                QVERIFY2(after.ok, qPrintable(row + ": " + first.right(3000)));
-                QByteArray second;
-                run(tellingAgain, {}, second);
-                const Told again = tellOf(second);
-                QVERIFY2(again.ok, qPrintable(row + ": " + second.right(3000)));
+            }
+            for (const auto& [root, seen] :
+                 {std::pair{&tellingAfter, &firstSeen}, std::pair{&tellingAgain, &secondSeen}}) {
+                for (size_t i = 0; i < batch; ++i)
+                    running[i] = reached[i] ? start(*lanes[i], QStringLiteral("tell"), *root) : nullptr;
+                for (size_t i = 0; i < batch; ++i) {
+                    if (running[i])
+                        (*seen)[i] = finish(*running[i]);
+                }
+            }
+            for (size_t i = 0; i < batch; ++i) {
+                if (!reached[i])
+                    continue;
+                const Round& round = roundOf(i);
+                const QString row = round.row();
+                Count& count = counts[round.writer + (round.plain ? " plain" : "")];
+                const Told after = tellOf(firstSeen[i]);
+                QVERIFY2(after.ok, qPrintable(row + ": " + firstSeen[i].right(3000)));
+                const Told again = tellOf(secondSeen[i]);
+                QVERIFY2(again.ok, qPrintable(row + ": " + secondSeen[i].right(3000)));
 
                 // Where the other program's version lies now, and what was said of the copies.
-                const QFileInfo list(TelescopeProfileStore::filePath());
+                const QFileInfo list(lanes[i]->list());
                 QStringList holding;
                 for (const QString& name : QDir(list.absolutePath()).entryList({list.fileName() + "*"}, QDir::Files)) {
                     const QString path = list.absolutePath() + QLatin1Char('/') + name;
@@ -242,7 +351,7 @@ private slots:
                     ++count.empty;
                     qWarning().noquote() << row << "showed no telescope";
                 }
-                if (!written)
+                if (!killed[i].contains("kill-step writer"))
                     continue;
                 ++count.written;
                 count.kept += kept ? 1 : 0;
@@ -253,12 +362,15 @@ private slots:
                     qWarning().noquote() << row << "lost the other version; it lies under:" << holding;
                 }
             }
+        }
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            const Count& count = it.value();
             qInfo().noquote()
                 << QStringLiteral(
                        "writer %1: %2 versions written, %3 lost, %4 kept (%5 as the list), "
                        "%6 said, %7 said twice, %8 said falsely, %9 starts without a telescope, %10 rounds that never "
                        "came to their step")
-                       .arg(writer)
+                       .arg(it.key())
                        .arg(count.written)
                        .arg(count.lost)
                        .arg(count.kept)

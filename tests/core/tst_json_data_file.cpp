@@ -565,6 +565,103 @@ private slots:
         QCOMPARE(found.copies, QStringList{kept});
     }
 
+    // What the user does with the list after a killed save forges no proof: the list moved to a
+    // kept name keeps the number, birth and bytes the save recorded, but not a name the save gave
+    // it. It stays where the user put it and is said, whether a new list took the name or the
+    // name was left empty (where the program's own version goes back).
+    void usersMoveOfTheListToAKeptNameIsKept_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("newList");
+        for (const QString step : {"exchange", "compare"}) {
+            for (const bool newList : {true, false}) {
+                const QString row = QStringLiteral("killed before \"%1\", the list moved to a kept name%2")
+                                        .arg(step, newList ? ", a new list written" : "");
+                QTest::newRow(qPrintable(row)) << step << newList;
+            }
+        }
+    }
+
+    void usersMoveOfTheListToAKeptNameIsKept()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, newList);
+        const QString file = path("correctors.json");
+        test::holdWritten(file, "{\"eigen\": 1}");
+        QVERIFY(test::endSaveAt(file, "{\"eigen\": 2}", test::saveStepNamed(step), test::SaveFileSystem::Full,
+                                test::SaveEnd::Kill));
+        const QString moved = file + ".fremd.9";
+        QVERIFY(!QFileInfo::exists(moved));
+        const QByteArray list = bytesOf(file);
+        QCOMPARE(::rename(QFile::encodeName(file).constData(), QFile::encodeName(moved).constData()), 0);
+        if (newList)
+            test::writeFile(file, "{\"neu\": 1}");
+        datafile::HeldVersions::instance().clear();
+        const datafile::KeptCopies found = datafile::takeStockOfKeptCopies(file);
+        QCOMPARE(bytesOf(moved), list);
+        QVERIFY2(found.copies.contains(moved), qPrintable(found.copies.join(", ")));
+        QVERIFY(isPlainFile(file));
+        if (newList)
+            QCOMPARE(bytesOf(file), QByteArray("{\"neu\": 1}"));
+    }
+
+    // A copy that a killed save left is proven the program's own by its birth as well: the user's
+    // backup restored there after the copy was deleted (the file system may hand the same number
+    // back, as the record here says), or a record an older version wrote, which says no birth,
+    // proves nothing, and the copy stays and is said.
+    void copyNotProvenByItsBirthIsKept_data()
+    {
+        QTest::addColumn<QString>("act");
+        QTest::newRow("the copy deleted and restored with its number") << "restore";
+        QTest::newRow("a record of an older version") << "older record";
+    }
+
+    void copyNotProvenByItsBirthIsKept()
+    {
+        QFETCH(QString, act);
+        const QString file = path("correctors.json");
+        const QByteArray own = "{\"eigen\": 1}";
+        test::holdWritten(file, own);
+        // Killed after the exchange: the version held lies under its kept name.
+        QVERIFY(test::endSaveAt(file, "{\"eigen\": 2}", test::saveStepNamed("compare"), test::SaveFileSystem::Full,
+                                test::SaveEnd::Kill));
+        const QString kept = file + ".fremd";
+        QCOMPARE(bytesOf(kept), own);
+        const QString recordPath = file + ".klarvis-fassungen";
+        QJsonObject record = QJsonDocument::fromJson(bytesOf(recordPath)).object();
+        QJsonArray versions = record.value("versions").toArray();
+        QVERIFY(!versions.isEmpty());
+        if (act == "restore") {
+            QVERIFY(QFile::remove(kept));
+            test::writeFile(kept, own);
+            struct stat info = {};
+            QCOMPARE(::lstat(QFile::encodeName(kept).constData(), &info), 0);
+            for (qsizetype i = 0; i < versions.size(); ++i) {
+                QJsonObject version = versions.at(i).toObject();
+                if (version.value("wasList").toBool()) {
+                    version.insert("device", QString::number(quint64(info.st_dev)));
+                    version.insert("inode", QString::number(quint64(info.st_ino)));
+                }
+                versions.replace(i, version);
+            }
+        } else {
+            for (qsizetype i = 0; i < versions.size(); ++i) {
+                QJsonObject version = versions.at(i).toObject();
+                version.remove("born");
+                version.remove("names");
+                versions.replace(i, version);
+            }
+        }
+        record.insert("versions", versions);
+        QVERIFY(QFile::remove(recordPath));
+        test::writeFile(recordPath, QJsonDocument(record).toJson(QJsonDocument::Compact));
+        datafile::HeldVersions::instance().clear();
+        const datafile::KeptCopies found = datafile::takeStockOfKeptCopies(file);
+        QCOMPARE(bytesOf(kept), own);
+        QVERIFY2(found.copies.contains(kept), qPrintable(found.copies.join(", ")));
+        QVERIFY(!found.removed.contains(kept));
+    }
+
     // Another program that renames its version into the file's place just before the save's own
     // step (before the exchange, or, where the file system refuses the exchange, before the old
     // file moves away or the new one takes the name) loses nothing: its version is kept under a
