@@ -1008,12 +1008,12 @@ Les adresses e-mail et ton dossier personnel sont masqués avant l&apos;envoi.</
         <translation>KlarVis a été arrêté pendant qu’il enregistrait %1, et le fichier manquait ensuite. KlarVis a mis à sa place la version qu’il avait déjà entièrement écrite.</translation>
     </message>
     <message>
-        <source>KlarVis hat beim Start neben der Datei %2 Fassungen für %1 gefunden, die es nicht selbst geschrieben hat, etwa von einem anderen Programm oder Kopien von dir. Sie bleiben, wo sie liegen.</source>
-        <translation>Au démarrage, KlarVis a trouvé à côté du fichier %2 versions pour %1 qu’il n’a pas écrites lui-même, par exemple d’un autre programme ou des copies de toi. Elles restent où elles sont.</translation>
+        <source>KlarVis hat beim Start neben der Datei %2 Fassungen für %1 gefunden, die es nicht als seine eigenen erkennt, etwa von einem anderen Programm oder Kopien von dir. Sie bleiben, wo sie liegen.</source>
+        <translation>Au démarrage, KlarVis a trouvé à côté du fichier %2 versions pour %1 qu’il ne reconnaît pas comme les siennes, par exemple d’un autre programme ou des copies de toi. Elles restent où elles sont.</translation>
     </message>
     <message>
-        <source>KlarVis hat beim Start neben der Datei eine Fassung für %1 gefunden, die es nicht selbst geschrieben hat, etwa von einem anderen Programm oder eine Kopie von dir. Sie bleibt, wo sie liegt.</source>
-        <translation>Au démarrage, KlarVis a trouvé à côté du fichier une version pour %1 qu’il n’a pas écrite lui-même, par exemple d’un autre programme ou une copie de toi. Elle reste où elle est.</translation>
+        <source>KlarVis hat beim Start neben der Datei eine Fassung für %1 gefunden, die es nicht als seine eigene erkennt, etwa von einem anderen Programm oder eine Kopie von dir. Sie bleibt, wo sie liegt.</source>
+        <translation>Au démarrage, KlarVis a trouvé à côté du fichier une version pour %1 qu’il ne reconnaît pas comme la sienne, par exemple d’un autre programme ou une copie de toi. Elle reste où elle est.</translation>
     </message>
     <message>
         <source>KlarVis hat beim Start neben der Datei für %1 %2 Verknüpfungen oder andere Einträge unter Namen gefunden, unter denen es Fassungen aufbewahrt. KlarVis ist ihnen nicht gefolgt; sie bleiben, wo sie liegen.</source>
@@ -1064,8 +1064,8 @@ Les adresses e-mail et ton dossier personnel sont masqués avant l&apos;envoi.</
         <translation>KlarVis a été arrêté pendant qu’il supprimait un télescope, avant de le retirer de la liste. Le télescope est toujours là, avec son image et ses préréglages de mise au point. Supprime-le de nouveau si tu n’en as plus besoin.</translation>
     </message>
     <message>
-        <source>Was nicht von KlarVis stammt, bleibt in seinem Ordner:</source>
-        <translation>Ce qui ne vient pas de KlarVis reste dans son dossier :</translation>
+        <source>Was KlarVis nicht als sein eigenes erkennt, bleibt in seinem Ordner:</source>
+        <translation>Ce que KlarVis ne reconnaît pas comme sien reste dans son dossier :</translation>
     </message>
 </context>
 <context>

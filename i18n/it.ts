@@ -1008,12 +1008,12 @@ Gli indirizzi e-mail e la tua cartella utente vengono mascherati prima dell&apos
         <translation>KlarVis è stato chiuso mentre salvava %1, e poi il file mancava. KlarVis ha messo al suo posto la versione che aveva già scritto per intero.</translation>
     </message>
     <message>
-        <source>KlarVis hat beim Start neben der Datei %2 Fassungen für %1 gefunden, die es nicht selbst geschrieben hat, etwa von einem anderen Programm oder Kopien von dir. Sie bleiben, wo sie liegen.</source>
-        <translation>All’avvio KlarVis ha trovato accanto al file %2 versioni per %1 che non ha scritto lui stesso, per esempio di un altro programma o tue copie. Restano dove sono.</translation>
+        <source>KlarVis hat beim Start neben der Datei %2 Fassungen für %1 gefunden, die es nicht als seine eigenen erkennt, etwa von einem anderen Programm oder Kopien von dir. Sie bleiben, wo sie liegen.</source>
+        <translation>All’avvio KlarVis ha trovato accanto al file %2 versioni per %1 che non riconosce come sue, per esempio di un altro programma o tue copie. Restano dove sono.</translation>
     </message>
     <message>
-        <source>KlarVis hat beim Start neben der Datei eine Fassung für %1 gefunden, die es nicht selbst geschrieben hat, etwa von einem anderen Programm oder eine Kopie von dir. Sie bleibt, wo sie liegt.</source>
-        <translation>All’avvio KlarVis ha trovato accanto al file una versione per %1 che non ha scritto lui stesso, per esempio di un altro programma o una tua copia. Resta dov’è.</translation>
+        <source>KlarVis hat beim Start neben der Datei eine Fassung für %1 gefunden, die es nicht als seine eigene erkennt, etwa von einem anderen Programm oder eine Kopie von dir. Sie bleibt, wo sie liegt.</source>
+        <translation>All’avvio KlarVis ha trovato accanto al file una versione per %1 che non riconosce come sua, per esempio di un altro programma o una tua copia. Resta dov’è.</translation>
     </message>
     <message>
         <source>KlarVis hat beim Start neben der Datei für %1 %2 Verknüpfungen oder andere Einträge unter Namen gefunden, unter denen es Fassungen aufbewahrt. KlarVis ist ihnen nicht gefolgt; sie bleiben, wo sie liegen.</source>
@@ -1064,8 +1064,8 @@ Gli indirizzi e-mail e la tua cartella utente vengono mascherati prima dell&apos
         <translation>KlarVis è stato chiuso mentre rimuoveva un telescopio, prima di toglierlo dall’elenco. Il telescopio è ancora lì, con la sua immagine e i suoi preset di messa a fuoco. Rimuovilo di nuovo se non ti serve più.</translation>
     </message>
     <message>
-        <source>Was nicht von KlarVis stammt, bleibt in seinem Ordner:</source>
-        <translation>Ciò che non proviene da KlarVis resta nella sua cartella:</translation>
+        <source>Was KlarVis nicht als sein eigenes erkennt, bleibt in seinem Ordner:</source>
+        <translation>Ciò che KlarVis non riconosce come suo resta nella sua cartella:</translation>
     </message>
 </context>
 <context>

@@ -234,6 +234,22 @@ QString lockGuardPath(const QString& lockPath)
     return lockPath + QStringLiteral(".rmlock");
 }
 
+// Makes a file at `native` (where none lies) and writes it to disk as the lock writes its own, then
+// removes it: 0, or the system's reason it could not (a full disk names itself so).
+int probeWrite(const QByteArray& native)
+{
+    const int fd = ::open(native.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_CREAT | O_EXCL, 0644);
+    if (fd < 0)
+        return errno;
+    int error = 0;
+    const QByteArray probe = QByteArray::number(qint64(::getpid())) + '\n';
+    if (::write(fd, probe.constData(), size_t(probe.size())) != probe.size() || ::fsync(fd) != 0)
+        error = errno;
+    ::close(fd);
+    ::unlink(native.constData());
+    return error;
+}
+
 // Removes a stale lock file when it is still the one probed and still held by nobody, so two
 // starts that found it at the same time do not remove each other's fresh lock. Unlinking needs
 // only the rights on the data folder, so a lock left by another user (root) goes as well.
@@ -241,8 +257,14 @@ QString lockGuardPath(const QString& lockPath)
 int removeStaleLock(const QString& path, const LockProbe& stale)
 {
     QLockFile guard(lockGuardPath(path));
-    if (!guard.tryLock(1000))
-        return EBUSY;
+    if (!guard.tryLock(1000)) {
+        // Another start holds the guard. Where it could not even be made (a full disk), the
+        // system's reason is said, not another start at work.
+        if (guard.error() == QLockFile::LockFailedError)
+            return EBUSY;
+        const int error = probeWrite(QFile::encodeName(lockGuardPath(path)));
+        return error != 0 && error != EEXIST ? error : EBUSY;
+    }
     const QByteArray native = QFile::encodeName(path);
     const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
@@ -332,23 +354,18 @@ StartProblem findStartProblem(const QString& dataFolder, int folderError)
         return {true, EISDIR};
     if (existed && !S_ISREG(lockInfo.st_mode))
         return {true, 0, StartProblem::Entry::NoFile};
-    // Non-blocking and without following a link: only a file of our own is written to, and a file
-    // that was not there is made afresh.
-    const int fd = ::open(lock.constData(),
-                          O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (existed ? 0 : O_CREAT | O_EXCL), 0644);
-    if (fd < 0)
-        return {existed && errno != EROFS, errno};
-    int error = 0;
+    // A file that was not there is made afresh.
     if (!existed) {
-        const QByteArray probe = QByteArray::number(qint64(::getpid())) + '\n';
-        if (::write(fd, probe.constData(), size_t(probe.size())) != probe.size() || ::fsync(fd) != 0)
-            error = errno;
+        const int error = probeWrite(lock);
+        return {false, error != 0 ? error : EACCES};
     }
+    // Non-blocking and without following a link: only a file of our own is written to.
+    const int fd = ::open(lock.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {errno != EROFS, errno};
     ::close(fd);
-    if (!existed)
-        ::unlink(lock.constData());
     // An existing lock file that can be written but was refused: it cannot be read.
-    return {existed, error != 0 ? error : EACCES};
+    return {true, EACCES};
 }
 
 // Creates the data folder with its missing parents. 0, or the system's reason for the first
@@ -366,8 +383,10 @@ int makeDataFolder(const QString& path)
             continue;
         const int error = errno;
         struct stat info = {};
+        // Something lies there that does not lead to a folder: why it does not (a link that leads
+        // in a circle) says more than that the name is taken.
         if (::stat(native.constData(), &info) != 0)
-            return error;
+            return error == EEXIST ? errno : error;
         if (!S_ISDIR(info.st_mode))
             return ENOTDIR;
     }

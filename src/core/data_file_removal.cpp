@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace klarvis::datafile {
@@ -15,6 +16,9 @@ SetAside removeDataFile(const QString& path, bool telescope)
 {
     const QByteArray native = QFile::encodeName(path);
     if (!HeldVersions::instance().comparesBeforeReplacing(path)) {
+        // Another account's file stays where it is.
+        if (struct stat info = {}; ::lstat(native.constData(), &info) == 0 && info.st_uid != ::geteuid())
+            return failedAside(EACCES);
         SetAside result;
         result.ok = ::unlink(native.constData()) == 0 || errno == ENOENT;
         return result.ok ? result : failedAside(errno);

@@ -27,8 +27,9 @@ QString quoted(const QString& path)
     return QLatin1Char('"') + path + QLatin1Char('"');
 }
 
-// Whether `entry` is a regular file (never through a link) of `size` bytes whose SHA-256 is
-// `digest`; a different size answers without a read.
+// Whether `entry` is this account's regular file (never through a link) of `size` bytes whose
+// SHA-256 is `digest`; a different size answers without a read. Another account's file is never
+// the program's own, whatever it holds.
 bool holdsBytes(const QString& entry, qint64 size, const QByteArray& digest)
 {
     const int fd =
@@ -36,7 +37,7 @@ bool holdsBytes(const QString& entry, qint64 size, const QByteArray& digest)
     if (fd < 0)
         return false;
     struct stat info = {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size != size) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() || info.st_size != size) {
         ::close(fd);
         return false;
     }

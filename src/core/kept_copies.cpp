@@ -34,7 +34,7 @@ struct KeptName
 
 } // namespace
 
-KeptCopies takeStockOfKeptCopies(const QString& path)
+KeptCopies takeStockOfKeptCopies(const QString& path, bool listRemoved)
 {
     KeptCopies result;
     const QFileInfo file(path);
@@ -100,7 +100,7 @@ KeptCopies takeStockOfKeptCopies(const QString& path)
             result.copies.append(name.path);
     }
     struct stat atName = {};
-    if (::lstat(target.constData(), &atName) != 0 && errno == ENOENT) {
+    if (!listRemoved && ::lstat(target.constData(), &atName) != 0 && errno == ENOENT) {
         // Only what the program can prove was the list goes back: the version it held, which lay
         // there. Where another version had taken its place, the save had written its own whole
         // before the list's name was left empty: that one takes the name, as the save would have.

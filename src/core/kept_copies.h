@@ -34,7 +34,8 @@ struct KeptCopies
 // one that lay there, else the new one the save had written whole; nothing else ever takes the
 // list's place. The program's other own copies are removed; every other one is left for the user
 // and named in `copies`. Anything else (the user's copies under other names, any other name) is
-// not touched.
-KeptCopies takeStockOfKeptCopies(const QString& path);
+// not touched. `listRemoved`: the list's removal was cut off and is being finished, so nothing goes
+// back to its name and the program's own copies all go, by the same proof.
+KeptCopies takeStockOfKeptCopies(const QString& path, bool listRemoved = false);
 
 } // namespace klarvis::datafile

@@ -30,6 +30,13 @@ std::function<int(SaveStep)>& saveStepHook()
     return step;
 }
 
+// Whether a file of another account lies at `native`, which no save replaces.
+bool isOtherAccountsFile(const QByteArray& native)
+{
+    struct stat info = {};
+    return ::lstat(native.constData(), &info) == 0 && info.st_uid != ::geteuid();
+}
+
 // Gives the file at `from` the name `target` by a link, which replaces nothing, and then takes
 // `from`'s name away, but only while it still names the file now at `target`: another program may
 // have put a file of its own there in between. 0, or the system's error.
@@ -279,6 +286,9 @@ WriteResult SaveFile::open()
     bool exists = error == 0 && ::lstat(native.constData(), &info) == 0;
     if (exists && S_ISDIR(info.st_mode)) {
         error = EISDIR;
+    } else if (exists && info.st_uid != ::geteuid()) {
+        // Another account's file stays as it is, whatever its mode lets this one do.
+        error = EACCES;
     } else if (exists) {
         // A file the user made read-only stays as it is, although its folder would let it be
         // replaced; one that another program removed meanwhile is written anew.
@@ -332,7 +342,9 @@ WriteResult SaveFile::commit()
     HeldVersions& versions = HeldVersions::instance();
     const QByteArray target = QFile::encodeName(m_path);
     bool keptFailed = false;
-    if (error == 0 && !versions.comparesBeforeReplacing(m_path))
+    if (error == 0 && !versions.comparesBeforeReplacing(m_path) && isOtherAccountsFile(target))
+        error = EACCES;
+    else if (error == 0 && !versions.comparesBeforeReplacing(m_path))
         error = ::rename(m_temporary.constData(), target.constData()) == 0 ? 0 : errno;
     else if (error == 0)
         error = replaceKeeping(m_path, m_temporary, m_digest.result(), m_written, keptFailed);

@@ -74,15 +74,19 @@ void holdPresetsForRemoval(const QString& id)
     versions.holdRead(path, read, false);
 }
 
-// After a cut-off removal: the copies of the presets (at `heldPath`, named `presets` in `dir`) that
-// hold the version the program held were taken from their place by it; they go. So do the
-// program's temporaries of the presets that are a second name of a file that stays, and those of
-// one name that hold the program's own bytes.
+// After a cut-off removal: the copies of the presets under kept names go by the one rule of the
+// kept copies, as the record the removal wrote before it took them from their place proves them
+// the program's own (this account's file of one name, the file recorded, its bytes); the user's
+// copies and second names stay. So do the program's temporaries of the presets that are a second
+// name of a file that stays, and those of one name that hold the program's own bytes.
 void removeOwnPresetCopies(const QDir& dir, const QString& presets, const QString& heldPath)
 {
     QByteArray digest;
     qint64 size = 0;
     const bool known = datafile::HeldVersions::instance().heldVersion(heldPath, &digest, &size);
+    // Read before the kept copies are taken stock of, which drops the record once it has done its work.
+    const QList<datafile::OwnVersion> recorded = datafile::readOwnVersions(heldPath);
+    datafile::takeStockOfKeptCopies(heldPath, true);
     const QString escaped = QRegularExpression::escape(presets);
     const QRegularExpression keptName(
         QStringLiteral("^%1%2(\\.[1-9][0-9]{0,6})?$")
@@ -90,31 +94,17 @@ void removeOwnPresetCopies(const QDir& dir, const QString& presets, const QStrin
     const QRegularExpression temporaryName(
         QStringLiteral("^%1%2[A-Za-z0-9]+$").arg(escaped, QRegularExpression::escape(datafile::kTemporaryMark)));
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    // The files that stay (the presets at their name, the kept copies not the program's own), by
-    // what file they are: a temporary that is one of them goes, the file keeps its bytes.
+    // The files that stay (the presets at their name, the kept copies), by what file they are: a
+    // temporary that is one of them goes, the file keeps its bytes.
     std::map<std::pair<dev_t, ino_t>, QString> staying;
-    if (struct stat atName = {}; isOwnRegularFile(dir.filePath(presets), &atName))
-        staying[{atName.st_dev, atName.st_ino}] = dir.filePath(presets);
     for (const QString& name : names) {
-        if (!keptName.match(name).hasMatch())
-            continue;
-        const QString path = dir.filePath(name);
         struct stat info = {};
-        if (!isOwnRegularFile(path, &info))
-            continue;
-        if (known && info.st_size == size && digestOfFile(path, size) == digest) {
-            if (::unlink(QFile::encodeName(path).constData()) == 0) {
-                qInfo().noquote() << "[Profile] Fassung der Presets aus dem abgebrochenen Entfernen geloescht:"
-                                  << quoted(path);
-                continue;
-            }
-        }
-        staying[{info.st_dev, info.st_ino}] = path;
+        if ((name == presets || keptName.match(name).hasMatch()) && isOwnRegularFile(dir.filePath(name), &info))
+            staying[{info.st_dev, info.st_ino}] = dir.filePath(name);
     }
     // A temporary of one name is the file's only name: it goes only where its bytes are the
     // program's (the version held, or one a save of the presets recorded); another program's
     // bytes in it are kept under a kept name, where the start says them.
-    const QList<datafile::OwnVersion> recorded = datafile::readOwnVersions(heldPath);
     for (const QString& name : names) {
         if (!temporaryName.match(name).hasMatch())
             continue;
@@ -139,6 +129,40 @@ void removeOwnPresetCopies(const QDir& dir, const QString& presets, const QStrin
             }
         }
     }
+}
+
+// A removal's record as begin() writes it: the telescope's name and, where the program held its
+// presets, their digest and size.
+struct Record
+{
+    QString name;
+    QByteArray digest;
+    qint64 size = -1;
+};
+
+// The record of the removal of `id`: only this account's file of one name that reads as one
+// begin() wrote. Anything else (empty, damaged, of another shape) is no record: it acts on nothing.
+std::optional<Record> readRecord(const QString& id)
+{
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(recordPath(id)).constData(), &info) != 0 || !datafile::isOwnFileOfOneName(info))
+        return std::nullopt;
+    const datafile::ReadResult read = datafile::readObject(recordPath(id));
+    const QJsonValue name = read.object.value(QLatin1String("name"));
+    if (read.status != datafile::ReadStatus::Ok || !name.isString() || name.toString().isEmpty())
+        return std::nullopt;
+    Record record{name.toString(), {}, -1};
+    if (!read.object.contains(QLatin1String("presets")))
+        return record;
+    const QJsonObject presets = read.object.value(QLatin1String("presets")).toObject();
+    const QString hex = presets.value(QLatin1String("sha256")).toString();
+    const double size = presets.value(QLatin1String("size")).toDouble(-1);
+    static const QRegularExpression digestShape(QStringLiteral("^[0-9a-f]{64}$"));
+    if (!digestShape.match(hex).hasMatch() || size < 0 || size != double(qint64(size)))
+        return std::nullopt;
+    record.digest = QByteArray::fromHex(hex.toLatin1());
+    record.size = qint64(size);
+    return record;
 }
 
 QString nameInList(const QJsonObject& list, const QString& id)
@@ -179,8 +203,7 @@ bool isRecordName(const QString& fileName)
 
 bool isUnderWay(const QString& id)
 {
-    struct stat info = {};
-    return ::lstat(QFile::encodeName(recordPath(id)).constData(), &info) == 0 && datafile::isOwnFileOfOneName(info);
+    return readRecord(id).has_value();
 }
 
 datafile::WriteResult begin(const QString& id, const QString& name)
@@ -259,8 +282,12 @@ CutOff finishCutOff()
         if (!isRecordName(fileName))
             continue;
         const QString id = fileName.chopped(kRecordSuffix.size());
-        if (!isUnderWay(id))
+        const std::optional<Record> record = readRecord(id);
+        if (!record) {
+            qWarning().noquote() << "[Profile] Eintrag liest sich nicht als Entfernen eines Teleskops, er bleibt"
+                                 << "unbeachtet:" << quoted(recordPath(id));
             continue;
+        }
         if (!list)
             list = datafile::readObject(TelescopeProfileStore::filePath(), datafile::kMaxProfilesFileBytes);
         if (list->status != datafile::ReadStatus::Ok) {
@@ -268,9 +295,7 @@ CutOff finishCutOff()
                                  << "nicht, es bleibt fuer einen spaeteren Start:" << id;
             continue;
         }
-        const datafile::ReadResult read = datafile::readObject(recordPath(id));
-        const QJsonObject record = read.object;
-        QString name = record.value(QLatin1String("name")).toString();
+        QString name = record->name;
         const QString folder = TelescopeProfileStore::profileDirectory(id);
         DataNotice notice;
         notice.file = folder;
@@ -285,11 +310,9 @@ CutOff finishCutOff()
             qWarning().noquote() << "[Profile] Entfernen des Teleskops war abgebrochen, bevor die Liste es verlor;"
                                  << "es bleibt:" << quoted(name) << id;
         } else {
-            const QJsonObject presets = record.value(QLatin1String("presets")).toObject();
-            const QByteArray digest = QByteArray::fromHex(presets.value(QLatin1String("sha256")).toString().toLatin1());
-            const qint64 size = qint64(presets.value(QLatin1String("size")).toDouble(-1));
-            if (digest.size() == 32 && size >= 0)
-                datafile::HeldVersions::instance().holdVersion(FocusPresetStore::filePathFor(id), digest, size);
+            if (record->size >= 0)
+                datafile::HeldVersions::instance().holdVersion(FocusPresetStore::filePathFor(id), record->digest,
+                                                               record->size);
             removeFolder(id, true);
             end(id);
             notice.kind = DataNotice::Kind::TelescopeRemovalFinished;

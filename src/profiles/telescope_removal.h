@@ -18,7 +18,8 @@ namespace klarvis::telescoperemoval {
 QString recordPath(const QString& id);
 // Whether `fileName` is a record's name: a canonical profile id and ".entfernen".
 bool isRecordName(const QString& fileName);
-// Whether a record of the removal of `id` lies there: its folder is left to finishCutOff.
+// Whether a record of the removal of `id` lies there, this account's file of one name that reads as
+// one begin() wrote: its folder is left to finishCutOff. Anything else at that name acts on nothing.
 bool isUnderWay(const QString& id);
 
 // Writes the record for the telescope `id` named `name`, before the list loses it. Presets of the
@@ -45,7 +46,7 @@ struct CutOff
 };
 // Run once at the start, after the kept copies of the other lists were taken stock of (the
 // telescope list among them) and before anything reads the lists. A record whose list does not
-// read is left for a later start.
+// read is left for a later start; one that does not read itself is left alone and says nothing.
 CutOff finishCutOff();
 
 } // namespace klarvis::telescoperemoval

@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -132,6 +133,9 @@ private slots:
         QTest::newRow("presets as read") << "none";
         QTest::newRow("another program renamed its presets in") << "rename";
         QTest::newRow("another program wrote into the presets") << "in place";
+        // The user's copy of the presets ("cp") and a second name of a file of the user's, each at a
+        // kept name and holding the very bytes the program held.
+        QTest::newRow("the user's copy and hard link at kept names") << "user's copies";
     }
 
     void killedRemovalIsFinishedOrUndone()
@@ -141,6 +145,11 @@ private slots:
         const QString presets = FocusPresetStore::filePathFor(kScope);
         const QByteArray own = R"({"formatVersion": 2, "presets": [{"name": "eigen", "cameraId": "cam"}]})";
         const QByteArray other = R"({"formatVersion": 2, "presets": [{"name": "fremd", "cameraId": "cam"}]})";
+        const bool usersCopies = writer == QLatin1String("user's copies");
+        const QString copy = presets + QStringLiteral(".fremd");
+        const QString link = presets + QStringLiteral(".fremd.1");
+        const QString backup = QFileInfo(TelescopeProfileStore::directoryPath()).absolutePath()
+            + QStringLiteral("/presets-sicherung.json");
         int undone = 0;
         int finished = 0;
         int untouched = 0;
@@ -154,6 +163,11 @@ private slots:
                                    kScope));
             writeFile(folder + QLatin1Char('/') + kPhoto, "jpeg");
             writeFile(presets, own);
+            if (usersCopies) {
+                writeFile(copy, own);
+                writeFile(backup, own);
+                QCOMPARE(::link(QFile::encodeName(backup).constData(), QFile::encodeName(link).constData()), 0);
+            }
             if (!removeKilledAt(step, writer, other))
                 break;
             QVERIFY2(step < 100, "the removal never ends");
@@ -171,7 +185,14 @@ private slots:
             const QString where = QStringLiteral("killed at step %1: list %2, said %3, folder %4")
                                       .arg(step)
                                       .arg(list.join(','), said.join(';'), entriesOf(folder).join(','));
-            const QByteArray changed = writer == QLatin1String("none") ? own : other;
+            const QByteArray changed = writer == QLatin1String("none") || usersCopies ? own : other;
+            if (usersCopies) {
+                // The user's copies stay as they were, whatever became of the telescope.
+                QVERIFY2(readBytes(copy) == own && readBytes(link) == own, qPrintable(where));
+                struct stat info = {};
+                QVERIFY2(::lstat(QFile::encodeName(backup).constData(), &info) == 0 && info.st_nlink == 2,
+                         qPrintable(where));
+            }
             // What a start did is said once: the start after it finds nothing of the removal.
             const auto saysNothingOfIt = [this] {
                 auto again = m_app.startWithRoot(QStringLiteral("telling.qml"), kTellingRoot);
@@ -204,18 +225,29 @@ private slots:
             // Nothing of the program's own is left, and another program's version lies in one kept
             // copy, said.
             QStringList left = entriesOf(folder);
+            if (usersCopies) {
+                QVERIFY2(left
+                             == QStringList(
+                                 {QStringLiteral("presets.json.fremd"), QStringLiteral("presets.json.fremd.1")}),
+                         qPrintable(where));
+                QStringList copiesSaid;
+                for (const QString& notice : said.filter(QRegularExpression(QStringLiteral("^keptCopiesFound::"))))
+                    copiesSaid += notice.section(QLatin1Char(':'), 2).split(QLatin1Char('|'));
+                QVERIFY2(copiesSaid.contains(copy) && copiesSaid.contains(link), qPrintable(where));
+                continue;
+            }
             if (writer == QLatin1String("none")) {
                 QVERIFY2(left.isEmpty(), qPrintable(where));
                 continue;
             }
             QVERIFY2(left.size() == 1 && left.first().startsWith(QStringLiteral("presets.json.fremd")),
                      qPrintable(where));
-            const QString copy = folder + QLatin1Char('/') + left.first();
-            QVERIFY2(readBytes(copy) == other, qPrintable(where));
+            const QString kept = folder + QLatin1Char('/') + left.first();
+            QVERIFY2(readBytes(kept) == other, qPrintable(where));
             // A copy the killed run made and never said is found by the next start, which says it
             // as a copy it found; one the run said went with its own words.
             QVERIFY2(said.filter(QRegularExpression(QStringLiteral("^(otherVersionKept[A-Za-z]*|keptCopiesFound)::")
-                                                    + QRegularExpression::escape(copy) + QLatin1Char('$')))
+                                                    + QRegularExpression::escape(kept) + QLatin1Char('$')))
                              .size()
                          == 1,
                      qPrintable(where));

@@ -451,6 +451,9 @@ private slots:
             << "read-only"
             << "Datenordner „%1“" << klarvis::systemErrorText(EROFS);
         // A drive not mounted: the link to the folder on it points nowhere.
+        QTest::newRow("data folder is a link that leads in a circle")
+            << "folder-link-loop"
+            << "Datenordner „%1“" << klarvis::systemErrorText(ELOOP);
         QTest::newRow("data folder is a link to a missing folder")
             << "folder-link-nowhere"
             << "Datenordner „%1“"
@@ -467,6 +470,9 @@ private slots:
         if (setup == QLatin1String("folder-file")) {
             QDir(home.data).removeRecursively();
             klarvis::test::writeFile(home.data, "");
+        } else if (setup == QLatin1String("folder-link-loop")) {
+            QDir(home.data).removeRecursively();
+            QVERIFY(QFile::link(home.data, home.data));
         } else if (setup == QLatin1String("folder-link-nowhere")) {
             QDir(home.data).removeRecursively();
             const QString drive = home.root.filePath(QStringLiteral("laufwerk/KlarVis"));
@@ -528,19 +534,26 @@ private slots:
     }
 
     // A full disk names itself: the start says that there is no room (not that it lacks the
-    // right), and the backup of the settings stays as it was, whole.
+    // right, nor, where a killed run left its lock file, that the file is in use), and the backup
+    // of the settings stays as it was, whole.
     void fullDiskIsNamed_data()
     {
         QTest::addColumn<QString>("disk");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("files cannot grow") << "limit" << klarvis::systemErrorText(EFBIG);
-        QTest::newRow("file system full") << "tmpfs" << klarvis::systemErrorText(ENOSPC);
+        QTest::addColumn<bool>("staleLock");
+        QTest::newRow("files cannot grow") << "limit" << klarvis::systemErrorText(EFBIG) << false;
+        QTest::newRow("file system full") << "tmpfs" << klarvis::systemErrorText(ENOSPC) << false;
+        QTest::newRow("files cannot grow, the lock file of a killed run")
+            << "limit" << klarvis::systemErrorText(EFBIG) << true;
+        QTest::newRow("file system full, the lock file of a killed run")
+            << "tmpfs" << klarvis::systemErrorText(ENOSPC) << true;
     }
 
     void fullDiskIsNamed()
     {
         QFETCH(QString, disk);
         QFETCH(QString, reason);
+        QFETCH(bool, staleLock);
         QTemporaryDir home;
         const QString folder = home.filePath(QStringLiteral("Orvantis/KlarVis"));
         const QByteArray settings = "{\"settingsVersion\": 1, \"language\": \"de\", \"darkMode\": true}";
@@ -557,14 +570,27 @@ private slots:
         // Prepared here: between fork and exec only system calls may run.
         const QByteArray mountPoint = QFile::encodeName(folder);
         const QByteArray filler = mountPoint + "/filler";
+        const QByteArray lockPath = mountPoint + "/klarvis.lock";
+        const QByteArray lock = staleLock
+            ? QByteArray::number(endedProcessId()) + "\nklarvis\n" + QSysInfo::machineHostName().toUtf8() + "\n"
+            : QByteArray();
         if (disk == QLatin1String("limit")) {
+            if (staleLock)
+                klarvis::test::writeFile(QFile::decodeName(lockPath), lock);
             process.setChildProcessModifier([] { klarvis::test::limitFileSizeInChild(0); });
         } else {
             // A small file system of the child's own, filled up; it goes with the child.
-            process.setChildProcessModifier([mountPoint, filler] {
+            process.setChildProcessModifier([mountPoint, filler, lockPath, lock] {
                 if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
                     || ::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=16k") != 0)
                     ::_exit(kNoMountExit);
+                if (!lock.isEmpty()) {
+                    const int lockFd = ::open(lockPath.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+                    if (lockFd >= 0) {
+                        [[maybe_unused]] const ssize_t written = ::write(lockFd, lock.constData(), size_t(lock.size()));
+                        ::close(lockFd);
+                    }
+                }
                 const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
                 static const char block[4096] = {};
                 while (fd >= 0 && ::write(fd, block, sizeof block) > 0) { }
@@ -582,6 +608,7 @@ private slots:
         QVERIFY2(waitForOutput(process, output, ").", klarvis::test::scaledMs(30000)), output.constData());
         QVERIFY2(output.contains(QStringLiteral("(%1)").arg(reason).toUtf8()), output.constData());
         QVERIFY2(!output.contains(klarvis::systemErrorText(EACCES).toUtf8()), output.constData());
+        QVERIFY2(!output.contains(klarvis::systemErrorText(EBUSY).toUtf8()), output.constData());
         // In the interface's words, not the system's.
         QVERIFY2(!output.contains(std::strerror(disk == QLatin1String("limit") ? EFBIG : ENOSPC)), output.constData());
         // The window waits for the user.

@@ -436,6 +436,9 @@ private slots:
         QTest::addColumn<QString>("writeAt");
         QTest::addColumn<QString>("killAt");
         QTest::addColumn<bool>("exchangeRefused");
+        // Of another size, and of the very size of the program's versions, where only the bytes
+        // tell them apart.
+        QTest::addColumn<QByteArray>("other");
         const QStringList steps{"look", "name", "exchange", "compare", "move away", "put in place"};
         for (const auto& [kill, refused] : test::killedSaveSteps()) {
             // Where the file's name is empty (before "put in place"), there is no file to write into.
@@ -446,7 +449,10 @@ private slots:
                     continue;
                 const QString row = QStringLiteral("%1, written in before \"%2\", killed before \"%3\"")
                                         .arg(refused ? "no exchange" : "exchange", write, kill);
-                QTest::newRow(qPrintable(row)) << write << kill << refused;
+                QTest::newRow(qPrintable(row))
+                    << write << kill << refused << QByteArray("{\"anderes\": \"hineingeschrieben\"}");
+                QTest::newRow(qPrintable(row + ", of the same size"))
+                    << write << kill << refused << QByteArray("{\"fremd\": 1}");
             }
         }
     }
@@ -456,8 +462,8 @@ private slots:
         QFETCH(QString, writeAt);
         QFETCH(QString, killAt);
         QFETCH(bool, exchangeRefused);
+        QFETCH(QByteArray, other);
         const QString file = path("correctors.json");
-        const QByteArray other = "{\"anderes\": \"hineingeschrieben\"}";
         test::holdWritten(file, "{\"eigen\": 1}");
         const datafile::SaveStep writeStep = test::saveStepNamed(writeAt);
         bool written = false;
@@ -524,6 +530,7 @@ private slots:
         QTest::addColumn<QString>("copy");
         QTest::newRow("the user's copy beside a leftover temporary") << "user";
         QTest::newRow("the program's version written into after the save recorded it") << "changed";
+        QTest::newRow("the program's version written into with bytes of its size") << "changed, same size";
         QTest::newRow("another account's file beside a leftover temporary") << "other account";
     }
 
@@ -532,7 +539,7 @@ private slots:
         QFETCH(QString, copy);
         const QString file = path("correctors.json");
         const QString kept = file + ".fremd";
-        if (copy == "changed") {
+        if (copy.startsWith("changed")) {
             // A removal killed once the list had gone to its kept name; then another program wrote
             // into that file.
             test::holdWritten(file, "{\"eigen\": 1}");
@@ -542,7 +549,7 @@ private slots:
             const QStringList keptNames = QDir(test::dataFolder()).entryList({"correctors.json.fremd*"}, QDir::Files);
             QCOMPARE(keptNames.size(), 1);
             QCOMPARE(path(keptNames.first()), kept);
-            test::writeVersionInto(kept, "{\"anderes\": 1}");
+            test::writeVersionInto(kept, copy == "changed" ? "{\"anderes\": 1}" : "{\"fremd\": 1}");
             // The save's new version stays aside too: only the copy is at stake here.
             for (const QString& name : QDir(test::dataFolder()).entryList({"correctors.json.klarvis-temp-*"}))
                 QVERIFY(QFile::remove(path(name)));
@@ -1321,6 +1328,57 @@ private slots:
         } else {
             QCOMPARE(bytesOf(file + "/inhalt.txt"), QByteArray("alt"));
         }
+    }
+
+    // A file of another account at a name the program writes is left as it was, whatever its mode
+    // lets this account do: the record a save of a held list writes beside it, the list itself
+    // (held or not), and a list the user removes.
+    void anotherAccountsFileIsLeftAsItWas_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("the record of a save's own versions")
+            << "correctors.json.klarvis-fassungen" << true << "save" << true;
+        QTest::newRow("the list, not held") << "correctors.json" << false << "save" << false;
+        QTest::newRow("the list, held") << "correctors.json" << true << "save" << false;
+        QTest::newRow("the list removed, not held") << "correctors.json" << false << "remove" << false;
+    }
+
+    void anotherAccountsFileIsLeftAsItWas()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, held);
+        QFETCH(QString, action);
+        QFETCH(bool, saved);
+        const QString file = path("correctors.json");
+        const QString foreign = path(name);
+        const QByteArray own = "{\"eigen\": 1}";
+        const QByteArray theirs = "{\"konto\": \"anderes\"}";
+        if (held)
+            test::holdWritten(file, own);
+        test::writeFile(foreign, theirs);
+        if (!test::giveToAnotherAccount(foreign))
+            QSKIP("Only root can give a file to another account");
+        QVERIFY(QFile::setPermissions(foreign,
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                          | QFileDevice::WriteGroup | QFileDevice::ReadOther
+                                          | QFileDevice::WriteOther));
+        struct stat before = {};
+        QCOMPARE(::lstat(QFile::encodeName(foreign).constData(), &before), 0);
+        if (action == "save")
+            QCOMPARE(datafile::writeBytes(file, "{\"eigen\": 2}").ok(), saved);
+        else
+            QVERIFY(!datafile::removeDataFile(file).ok);
+        struct stat after = {};
+        QCOMPARE(::lstat(QFile::encodeName(foreign).constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(bytesOf(foreign), theirs);
+        if (saved)
+            QCOMPARE(bytesOf(file), QByteArray("{\"eigen\": 2}"));
+        datafile::HeldVersions::instance().clear();
     }
 
     // Where a file departs from the shape its writer gives it: a key of another type at any

@@ -1,5 +1,7 @@
+#include "core/held_version_keep.h"
 #include "core/held_versions.h"
 #include "core/json_data_file.h"
+#include "core/own_version_record.h"
 #include "core/temporaries.h"
 #include "fixtures/file_size_limit.h"
 #include "fixtures/test_app.h"
@@ -21,6 +23,8 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace klarvis;
 
@@ -303,6 +307,120 @@ private slots:
         QCOMPARE(found.keptCopies.size(), 1);
         QCOMPARE(found.keptCopies.first().copies, QStringList{presets + ".fremd"});
         versions.clear();
+    }
+
+    // A removal cut off and finished at the next start removes only what the record of the
+    // removal proves the program's own: the user's copy of the presets at a kept name ("cp", the
+    // very bytes) and a second name there of a file of the user's stay, and are said; the presets
+    // go, from their name or from the kept name the removal had taken them to.
+    void cutOffRemovalKeepsTheUsersCopies_data()
+    {
+        QTest::addColumn<bool>("takenAside");
+        QTest::newRow("the presets still at their name") << false;
+        QTest::newRow("the presets taken to a kept name") << true;
+    }
+
+    void cutOffRemovalKeepsTheUsersCopies()
+    {
+        QFETCH(bool, takenAside);
+        const QString folder = TelescopeProfileStore::profileDirectory(kIdA);
+        const QString presets = FocusPresetStore::filePathFor(kIdA);
+        const QByteArray own = R"({"formatVersion": 2, "presets": []})";
+        auto& versions = datafile::HeldVersions::instance();
+        versions.clear();
+        test::writeFile(presets, own);
+        versions.holdRead(presets, datafile::readObject(presets), true);
+        QVERIFY(telescoperemoval::begin(kIdA, QStringLiteral("Refraktor")).ok());
+        test::writeFile(presets + ".fremd", own);
+        const QString backup = test::dataFolder() + "/sicherung.json";
+        test::writeFile(backup, own);
+        QCOMPARE(::link(QFile::encodeName(backup).constData(), QFile::encodeName(presets + ".fremd.1").constData()), 0);
+        if (takenAside) {
+            // As the removal leaves it once the presets lie under a kept name: the record of its
+            // own versions written before it took them from their place.
+            QByteArray record;
+            {
+                const datafile::HeldVersionMark mark(presets);
+                record = test::readBytes(datafile::ownVersionRecordPath(presets));
+            }
+            QVERIFY(!record.isEmpty());
+            test::writeFile(datafile::ownVersionRecordPath(presets), record);
+            QVERIFY(QFile::rename(presets, presets + ".fremd.2"));
+        }
+        writeProfilesFile({entry(kIdB, "Zweiter")}, kIdB);
+        // The next start holds nothing of the run before.
+        versions.clear();
+
+        const telescoperemoval::CutOff found = telescoperemoval::finishCutOff();
+
+        QVERIFY(!QFileInfo::exists(presets));
+        QVERIFY(!QFileInfo::exists(presets + ".fremd.2"));
+        QCOMPARE(test::readBytes(presets + ".fremd"), own);
+        QCOMPARE(test::readBytes(presets + ".fremd.1"), own);
+        struct stat info = {};
+        QCOMPARE(::lstat(QFile::encodeName(backup).constData(), &info), 0);
+        QCOMPARE(info.st_nlink, nlink_t(2));
+        QCOMPARE(found.notices.size(), 1);
+        QCOMPARE(found.notices.first().toMap().value("kind").toString(), QStringLiteral("telescopeRemovalFinished"));
+        QCOMPARE(found.notices.first().name, QStringLiteral("Refraktor"));
+        QCOMPARE(found.notices.first().copies, QStringList{folder});
+        QStringList said;
+        for (const DataNotice& notice : found.keptCopies)
+            said += notice.copies;
+        said.sort();
+        QCOMPARE(said, QStringList({presets + ".fremd", presets + ".fremd.1"}));
+        versions.clear();
+    }
+
+    // What lies at a removal's record name but does not read as one (empty, cut, of another
+    // shape) is no record: the start acts on nothing, the photo and the presets stay whether the
+    // list holds the telescope or not, and it says nothing, neither a removal finished nor one cut
+    // off. The file stays for the user.
+    void recordThatDoesNotReadActsOnNothing_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<bool>("listed");
+        const QList<std::pair<QString, QByteArray>> records{
+            {"empty", ""},
+            {"cut", "{\"name\": \"Refr"},
+            {"without a name", R"({"presets": {}})"},
+            {"a list", "[]"},
+            {"a digest that is none", R"({"name": "Refraktor", "presets": {"sha256": "zz", "size": 3}})"},
+        };
+        for (const auto& [what, bytes] : records) {
+            QTest::newRow(qPrintable(what + ", the telescope not in the list")) << bytes << false;
+            QTest::newRow(qPrintable(what + ", the telescope in the list")) << bytes << true;
+        }
+    }
+
+    void recordThatDoesNotReadActsOnNothing()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(bool, listed);
+        const QString photoName = QStringLiteral("photo-0123abcd.jpg");
+        const QString photo = TelescopeProfileStore::profileDirectory(kIdA) + "/" + photoName;
+        const QString presets = FocusPresetStore::filePathFor(kIdA);
+        const QByteArray presetBytes = R"({"formatVersion": 2, "presets": []})";
+        test::writeFile(photo, "jpeg");
+        test::writeFile(presets, presetBytes);
+        test::writeFile(telescoperemoval::recordPath(kIdA), record);
+        writeProfilesFile(listed
+                              ? QJsonArray{entry(kIdA, "Refraktor", {{"photoFile", photoName}}), entry(kIdB, "Zweiter")}
+                              : QJsonArray{entry(kIdB, "Zweiter")},
+                          kIdB);
+        datafile::HeldVersions::instance().clear();
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(
+                                 "^\\[Profile\\] Eintrag liest sich nicht als Entfernen eines Teleskops"));
+
+        const telescoperemoval::CutOff found = telescoperemoval::finishCutOff();
+
+        QVERIFY(found.notices.isEmpty());
+        QVERIFY(found.keptCopies.isEmpty());
+        QVERIFY(!telescoperemoval::isUnderWay(kIdA));
+        QCOMPARE(test::readBytes(photo), QByteArray("jpeg"));
+        QCOMPARE(test::readBytes(presets), presetBytes);
+        QCOMPARE(test::readBytes(telescoperemoval::recordPath(kIdA)), record);
     }
 
     // A UUID written in capitals or braces is the same telescope: it loads under its canonical

@@ -72,12 +72,13 @@ Popup {
         case "savedVersionPutInPlace":
             return qsTr("KlarVis wurde beendet, während es %1 speicherte, und die Datei fehlte danach. KlarVis hat die Fassung, die es schon vollständig geschrieben hatte, an ihren Platz gelegt.")
                     .arg(listName(notice.file))
-        // Found at a start: nothing tells who made them or when, and this start changed nothing.
+        // Found at a start: nothing tells who made them or when (the program's own, where a full
+        // disk kept it from recording them, among them), and this start changed nothing.
         case "keptCopiesFound":
             return notice.copies.length > 1
-                    ? qsTr("KlarVis hat beim Start neben der Datei %2 Fassungen für %1 gefunden, die es nicht selbst geschrieben hat, etwa von einem anderen Programm oder Kopien von dir. Sie bleiben, wo sie liegen.")
+                    ? qsTr("KlarVis hat beim Start neben der Datei %2 Fassungen für %1 gefunden, die es nicht als seine eigenen erkennt, etwa von einem anderen Programm oder Kopien von dir. Sie bleiben, wo sie liegen.")
                       .arg(listName(notice.file)).arg(notice.copies.length)
-                    : qsTr("KlarVis hat beim Start neben der Datei eine Fassung für %1 gefunden, die es nicht selbst geschrieben hat, etwa von einem anderen Programm oder eine Kopie von dir. Sie bleibt, wo sie liegt.")
+                    : qsTr("KlarVis hat beim Start neben der Datei eine Fassung für %1 gefunden, die es nicht als seine eigene erkennt, etwa von einem anderen Programm oder eine Kopie von dir. Sie bleibt, wo sie liegt.")
                       .arg(listName(notice.file))
         case "keptEntriesFound":
             return notice.copies.length > 1
@@ -136,9 +137,9 @@ Popup {
         if (notice.kind === "settingsMissing" || notice.kind === "listTakenBack"
                 || notice.kind === "savedVersionPutInPlace" || notice.kind === "telescopeRemovalUndone")
             return ""
-        // What was not the program's own stays with its folder.
+        // What the program could not prove its own stays with its folder.
         if (notice.kind === "telescopeRemovalFinished")
-            return notice.copies.length > 0 ? qsTr("Was nicht von KlarVis stammt, bleibt in seinem Ordner:") : ""
+            return notice.copies.length > 0 ? qsTr("Was KlarVis nicht als sein eigenes erkennt, bleibt in seinem Ordner:") : ""
         // Not a copy: the file itself went aside.
         if (notice.kind === "crashReportSetAside" && notice.copies.length === 1)
             return qsTr("Die Datei liegt jetzt unter:")

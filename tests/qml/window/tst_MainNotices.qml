@@ -178,10 +178,11 @@ TestCase {
               says: ["entfernt", "liest KlarVis keine Preset-Datei"], never: ["gespeichert"] },
             { tag: "link at a removal", kind: "entrySetAsideAtRemoval",
               says: ["Verknüpfung", "ohne ihm zu folgen"], never: ["gespeichert", "anderes Programm"] },
-            // Found at a start, which saved nothing: no word of a save, nor of who made it.
+            // Found at a start, which saved nothing: no word of a save, nor of who made it (a
+            // version of its own that a full disk kept it from recording is found so as well).
             { tag: "copy found at a start", kind: "keptCopiesFound",
-              says: ["beim Start", "nicht selbst geschrieben", "bleibt, wo sie liegt"],
-              never: ["während KlarVis lief", "gespeichert", "Ein anderes Programm hat"] },
+              says: ["beim Start", "nicht als seine eigene erkennt", "bleibt, wo sie liegt"],
+              never: ["während KlarVis lief", "gespeichert", "Ein anderes Programm hat", "nicht selbst geschrieben"] },
             { tag: "link found at a start", kind: "keptEntriesFound",
               says: ["beim Start", "Verknüpfung", "nicht gefolgt"], never: ["gespeichert", "neu gespeichert"] },
             // The presets of a removed telescope belong to no telescope: no switch brings them back.
