@@ -340,7 +340,8 @@ private slots:
             // own versions written before it took them from their place.
             QByteArray record;
             {
-                const datafile::HeldVersionMark mark(presets);
+                datafile::OwnVersionRecord mark(presets);
+                mark.recordFor(presets + ".fremd.2");
                 record = test::readBytes(datafile::ownVersionRecordPath(presets));
             }
             QVERIFY(!record.isEmpty());
