@@ -830,11 +830,11 @@ echo "$args" >>"$FAKE_DIR/ctest.calls"
         QFETCH(qint64, leastMs);
         QFETCH(qint64, mostMs);
         const FailingRun run = runFailing({QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_planted_wait"), function}, env);
-        QVERIFY2(run.failed, qPrintable(run.said));
-        QVERIFY2(run.said.contains(QStringLiteral("FAIL!  : ") + message), qPrintable(run.said));
-        QVERIFY2(!run.said.contains(QLatin1String("timed out")), qPrintable(run.said));
+        QVERIFY2(run.failed, qPrintable(run.said.right(1000)));
+        QVERIFY2(run.said.contains(QStringLiteral("FAIL!  : ") + message), qPrintable(run.said.right(1000)));
+        QVERIFY2(!run.said.contains(QLatin1String("timed out")), qPrintable(run.said.right(1000)));
         QVERIFY2(run.tookMs >= leastMs && run.tookMs < mostMs,
-                 qPrintable(QString::number(run.tookMs) + '\n' + run.said));
+                 qPrintable(QString::number(run.tookMs) + '\n' + run.said.right(1000)));
     }
 
     // A Qt Quick Test function that hangs, whether its script holds the thread or it waits, is
@@ -846,7 +846,7 @@ echo "$args" >>"$FAKE_DIR/ctest.calls"
         QTest::addColumn<QStringList>("env");
         QTest::addColumn<qint64>("mostMs");
         QTest::newRow("busy, the test's limit")
-            << "test_busy" << QStringList{QStringLiteral("KLARVIS_TEST_LIMIT_SECONDS=12")} << 12000LL;
+            << "test_busy" << QStringList{QStringLiteral("KLARVIS_TEST_LIMIT_SECONDS=16")} << 16000LL;
         // Qt Test's limit of four seconds, from the function's start; the bound is a hang's.
         QTest::newRow("waiting, the function's limit")
             << "test_waits" << QStringList{QStringLiteral("KLARVIS_TEST_FUNCTION_SECONDS=4")} << 60000LL;
@@ -862,12 +862,12 @@ echo "$args" >>"$FAKE_DIR/ctest.calls"
                         sourceDir + QStringLiteral("/tests/fixtures/qml/tst_Hangs.qml"),
                         QStringLiteral("Hangs::") + function},
                        env);
-        QVERIFY2(run.said.contains(
-                     QRegularExpression(QStringLiteral("\\nFAIL!  : \\S*Hangs::%1\\(\\) ").arg(function))),
-                 qPrintable(run.said));
-        QVERIFY2(run.said.contains(QStringLiteral("Test function timed out: %1 ran to the end").arg(function)),
-                 qPrintable(run.said));
-        QVERIFY2(run.tookMs < mostMs, qPrintable(QString::number(run.tookMs) + '\n' + run.said));
+        QVERIFY2(run.failed, qPrintable(run.said.right(1000)));
+        QVERIFY2(run.said.contains(QRegularExpression(
+                     QStringLiteral("\\nFAIL!  : \\S*Hangs::%1\\(\\) Test function timed out: it ran to the end")
+                         .arg(function))),
+                 qPrintable(run.said.right(1000)));
+        QVERIFY2(run.tookMs < mostMs, qPrintable(QString::number(run.tookMs) + '\n' + run.said.right(1000)));
     }
 
     // What ctest hands a test: its limit, as the factor of the run and the everyday ceiling make
