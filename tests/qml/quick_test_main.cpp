@@ -35,6 +35,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
+#include <memory>
+
 Q_IMPORT_QML_PLUGIN(KlarVisPlugin)
 
 class Setup : public QObject
@@ -44,6 +46,7 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
+        m_watchdog = std::make_unique<klarvis::test::FunctionWatchdog>();
         klarvis::test::setApplicationNames();
         QQuickStyle::setStyle(QStringLiteral("Material"));
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -105,7 +108,7 @@ private:
     klarvis::test::QmlSupportServer* m_supportServer = nullptr;
     klarvis::test::UrlRecorder m_urls;
     klarvis::test::AnimationClock m_animationClock;
-    klarvis::test::FunctionWatchdog m_watchdog;
+    std::unique_ptr<klarvis::test::FunctionWatchdog> m_watchdog;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(klarvis_qml_tests, Setup)
