@@ -28,6 +28,8 @@
 #include <utility>
 
 #include <sched.h>
+#include <signal.h>
+#include <unistd.h>
 
 namespace {
 
@@ -166,6 +168,8 @@ FailingRun runFailing(const QStringList& arguments, const QStringList& env)
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setProcessEnvironment(cleanEnvironment(env));
+    // A group of its own, so that ending a hang ends the test program below the script too.
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
     QElapsedTimer clock;
     clock.start();
     process.start(sourceDir + QStringLiteral("/tests/run_isolated.sh"), arguments);
@@ -173,8 +177,10 @@ FailingRun runFailing(const QStringList& arguments, const QStringList& env)
     const bool finished = process.waitForFinished(klarvis::test::scaledMs(240000));
     FailingRun run;
     run.tookMs = clock.elapsed();
-    if (!finished)
-        process.kill();
+    if (!finished) {
+        ::kill(-static_cast<pid_t>(process.processId()), SIGKILL);
+        process.waitForFinished(klarvis::test::scaledMs(10000));
+    }
     run.said = QString::fromUtf8(process.readAll());
     run.failed = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 1;
     return run;
