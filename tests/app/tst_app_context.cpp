@@ -6,6 +6,7 @@
 #include "core/save_steps.h"
 #include "fixtures/killed_save_folder.h"
 #include "fixtures/test_app.h"
+#include "fixtures/test_timeouts.h"
 #include "profiles/telescope_profile_store.h"
 #include "profiles/type_catalog.h"
 #include "service/legal_document_holder.h"
@@ -145,7 +146,8 @@ private slots:
             if (start > 0)
                 context.startupStatus()->beginMinimumDisplay(0);
             if (start == 2)
-                QTRY_VERIFY_WITH_TIMEOUT(!context.startupStatus()->saidCopies().isEmpty(), StartupStatus::kSaidAfterMs * 3);
+                KLARVIS_TRY_VERIFY_WITH_TIMEOUT(!context.startupStatus()->saidCopies().isEmpty(),
+                                                StartupStatus::kSaidAfterMs * 3);
             context.finishRun();
         }
         QVERIFY(AppSettings::load().darkMode);
@@ -185,10 +187,11 @@ private slots:
             AppContext context(&engine, nullptr, AppSettings::loadForStart());
             context.settingsStore()->setDarkMode(true);
             context.settingsStore()->flushPendingSave();
-            QTRY_COMPARE(kinds(context.startupStatus()), QStringList("unguardedFileSystem"));
+            KLARVIS_TRY_COMPARE(kinds(context.startupStatus()), QStringList("unguardedFileSystem"));
             if (windowShown) {
                 context.startupStatus()->beginMinimumDisplay(0);
-                QTRY_VERIFY_WITH_TIMEOUT(context.startupStatus()->unguardedSaid(), StartupStatus::kSaidAfterMs * 3);
+                KLARVIS_TRY_VERIFY_WITH_TIMEOUT(context.startupStatus()->unguardedSaid(),
+                                                StartupStatus::kSaidAfterMs * 3);
             }
             context.finishRun();
         }
@@ -204,7 +207,8 @@ private slots:
             context.settingsStore()->setDarkMode(start != 0);
             context.settingsStore()->flushPendingSave();
             if (!windowShown && start == 0)
-                QTRY_VERIFY_WITH_TIMEOUT(context.startupStatus()->unguardedSaid(), StartupStatus::kSaidAfterMs * 3);
+                KLARVIS_TRY_VERIFY_WITH_TIMEOUT(context.startupStatus()->unguardedSaid(),
+                                                StartupStatus::kSaidAfterMs * 3);
             QCoreApplication::processEvents();
             QCOMPARE(kinds(context.startupStatus()).count("unguardedFileSystem"), !windowShown && start == 0 ? 1 : 0);
             context.finishRun();

@@ -157,14 +157,15 @@ QtObject {
             seen += process->readAllStandardError();
             return seen.contains(text);
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(said("report pending true"), seen.constData(), test::scaledMs(60000));
-        QTRY_VERIFY2_WITH_TIMEOUT(said("report ended: "), seen.constData(), test::scaledMs(30000));
+        KLARVIS_TRY_VERIFY2_WITH_TIMEOUT(said("report pending true"), seen.constData(), test::scaledMs(60000));
+        KLARVIS_TRY_VERIFY2_WITH_TIMEOUT(said("report ended: "), seen.constData(), test::scaledMs(30000));
         QVERIFY2(said("report ended: Der Proxy hat die Anmeldung abgelehnt."), seen.constData());
         QVERIFY(proxy.refusalsStarted() >= 1);
         QVERIFY(!proxy.refusalRanOut());
 
         ::kill(static_cast<pid_t>(process->processId()), SIGTERM);
-        QTRY_VERIFY2_WITH_TIMEOUT(process->state() == QProcess::NotRunning, seen.constData(), test::scaledMs(30000));
+        KLARVIS_TRY_VERIFY2_WITH_TIMEOUT(process->state() == QProcess::NotRunning, seen.constData(),
+                                         test::scaledMs(30000));
         QCOMPARE(process->exitStatus(), QProcess::NormalExit);
         QCOMPARE(process->exitCode(), 0);
         QFile log(test::dataFolder() + QStringLiteral("/logs/klarvis.log"));

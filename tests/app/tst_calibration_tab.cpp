@@ -247,7 +247,7 @@ private slots:
             QVERIFY(item("measuredSection")->isVisible());
         }
 
-        QTRY_VERIFY(c->hasPendingCenter());
+        KLARVIS_TRY_VERIFY(c->hasPendingCenter());
         QVERIFY(!c->calibrationActive());
         QCOMPARE(text("startButton"), QStringLiteral("Kalibrierung starten"));
         QVERIFY(!item("positionCounter")->isVisible());
@@ -256,7 +256,7 @@ private slots:
         // The fit and its verdict.
         QVERIFY(item("fitSection")->isVisible());
         QCOMPARE(item("fitSection")->property("title").toString(), QStringLiteral("Taubin-Fit (6 Punkte)"));
-        QTRY_COMPARE(item("pointsBox")->height(), 24.0 * kPositions + 36);
+        KLARVIS_TRY_COMPARE(item("pointsBox")->height(), 24.0 * kPositions + 36);
         QCOMPARE(text("centerValue"),
                  QStringLiteral("%1  /  %2").arg(c->pendingCenterX(), 0, 'f', 2).arg(c->pendingCenterY(), 0, 'f', 2));
         QVERIFY(qAbs(c->pendingCenterX() - kPivot.x) < 0.3 && qAbs(c->pendingCenterY() - kPivot.y) < 0.3);
@@ -270,7 +270,7 @@ private slots:
 
         // The plot: the offset from the sensor centre in numbers, both diagrams drawn.
         QQuickItem* centrePlot = item("centerPlot");
-        QTRY_VERIFY(centrePlot->property("haveOffset").toBool());
+        KLARVIS_TRY_VERIFY(centrePlot->property("haveOffset").toBool());
         QVERIFY(qAbs(centrePlot->property("offX").toDouble() - (kPivot.x - kFrameW / 2.0)) < 0.3);
         QVERIFY(qAbs(centrePlot->property("offY").toDouble() - (kPivot.y - kFrameH / 2.0)) < 0.3);
 
@@ -286,13 +286,13 @@ private slots:
 
         // The texts that come from the shared libraries follow a change of language too.
         c->applyLanguage(QStringLiteral("en"));
-        QTRY_COMPARE(text("coverageValue"), QStringLiteral("largest gap 60°"));
+        KLARVIS_TRY_COMPARE(text("coverageValue"), QStringLiteral("largest gap 60°"));
         QCOMPARE(item("fitSection")->property("title").toString(), QStringLiteral("Taubin fit (6 points)"));
         QVERIFY2(text("centerSigmaValue").endsWith(QStringLiteral("(excellent)"))
                      || text("centerSigmaValue").endsWith(QStringLiteral("(good)")),
                  qPrintable(text("centerSigmaValue")));
         c->applyLanguage(QStringLiteral("de"));
-        QTRY_COMPARE(text("coverageValue"), QStringLiteral("größte Lücke 60°"));
+        KLARVIS_TRY_COMPARE(text("coverageValue"), QStringLiteral("größte Lücke 60°"));
         c->discardPendingCenter();
     }
 };

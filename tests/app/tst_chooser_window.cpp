@@ -115,7 +115,7 @@ private:
     void clickOn(QQuickItem* item)
     {
         QVERIFY(item);
-        QTRY_VERIFY(item->isVisible() && item->isEnabled());
+        KLARVIS_TRY_VERIFY(item->isVisible() && item->isEnabled());
         QVERIFY(QQuickTest::qWaitForPolish(m_window));
         clickAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
     }
@@ -129,7 +129,7 @@ private:
     void setLanguage(const QString& language)
     {
         m_context->settingsStore()->setLanguage(language);
-        QTRY_COMPARE(m_context->settingsStore()->language(), language);
+        KLARVIS_TRY_COMPARE(m_context->settingsStore()->language(), language);
         QVERIFY(QQuickTest::qWaitForPolish(m_window));
     }
 
@@ -142,8 +142,8 @@ private slots:
         QVERIFY(m_main.start());
         m_context = m_main.context;
         m_window = m_main.window;
-        QTRY_VERIFY_WITH_TIMEOUT(m_context->startupStatus()->ready(), test::scaledMs(60000));
-        QTRY_VERIFY(m_window->isVisible());
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(m_context->startupStatus()->ready(), test::scaledMs(60000));
+        KLARVIS_TRY_VERIFY(m_window->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         // The window takes the room the screen leaves it, down to its least size.
         const QSize screen = m_window->screen()->size();
@@ -191,20 +191,21 @@ private slots:
         QObject* drawer = m_window->findChild<QObject*>(QStringLiteral("settingsPanel"));
         QVERIFY(drawer);
         QVERIFY(QMetaObject::invokeMethod(drawer, "open"));
-        QTRY_COMPARE(drawer->property("position").toDouble(), 1.0);
+        KLARVIS_TRY_COMPARE(drawer->property("position").toDouble(), 1.0);
         auto* drawerContent = drawer->property("contentItem").value<QQuickItem*>();
         clickOn(named(drawerContent, "screenshotFolderButton"));
 
         QQuickItem* list = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((list = chooserList("folderDialogListView")) && list->property("count").toInt() == 1,
-                                 test::scaledMs(5000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT((list = chooserList("folderDialogListView"))
+                                            && list->property("count").toInt() == 1,
+                                        test::scaledMs(5000));
         QQuickItem* bar = chooserBar(list);
         QVERIFY(bar);
         auto* chooser = bar->property("dialog").value<QObject*>();
-        QTRY_VERIFY(chooser->property("opened").toBool());
+        KLARVIS_TRY_VERIFY(chooser->property("opened").toBool());
         QTest::keyClick(m_window, Qt::Key_L, Qt::ControlModifier);
         auto* field = bar->property("textField").value<QQuickItem*>();
-        QTRY_VERIFY(field->isVisible() && field->hasActiveFocus());
+        KLARVIS_TRY_VERIFY(field->isVisible() && field->hasActiveFocus());
         const QString typed = stored + QStringLiteral("/ein/Ordner/den/es/auf/diesem/Rechner/nicht/gibt");
         field->setProperty("text", typed.chopped(1));
         QTest::keyClick(m_window, typed.back().toLatin1());
@@ -214,7 +215,7 @@ private slots:
         QQuickItem* frame = chooserFrame(list);
         QQuickItem* note = named(frame, "typedPathNote");
         QVERIFY(note);
-        QTRY_VERIFY(note->isVisible());
+        KLARVIS_TRY_VERIFY(note->isVisible());
         QVERIFY(QQuickTest::qWaitForPolish(m_window));
         const QRectF shown = sceneRect(note);
         const QRectF box = sceneRect(frame);
@@ -241,10 +242,10 @@ private slots:
 
         QTest::keyClick(m_window, Qt::Key_Escape);
         QTest::keyClick(m_window, Qt::Key_Escape);
-        QTRY_VERIFY(!chooser->property("visible").toBool());
+        KLARVIS_TRY_VERIFY(!chooser->property("visible").toBool());
         QCOMPARE(m_context->settingsStore()->screenshotPath(), stored);
         QVERIFY(QMetaObject::invokeMethod(drawer, "close"));
-        QTRY_VERIFY(!drawer->property("visible").toBool());
+        KLARVIS_TRY_VERIFY(!drawer->property("visible").toBool());
     }
 
     void chooserOverTheReportKeepsTheKeys_data()
@@ -263,7 +264,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(m_window, "openBugReport", Q_ARG(QVariant, QStringLiteral("bug"))));
         auto* report = m_window->findChild<QObject*>(QStringLiteral("bugReportDialog"));
         QVERIFY(report);
-        QTRY_VERIFY(report->property("opened").toBool());
+        KLARVIS_TRY_VERIFY(report->property("opened").toBool());
         auto* reportFrame = report->property("contentItem").value<QQuickItem*>();
         while (reportFrame->parentItem() && !reportFrame->parentItem()->inherits("QQuickOverlay"))
             reportFrame = reportFrame->parentItem();
@@ -277,11 +278,11 @@ private slots:
             QVERIFY(QMetaObject::invokeMethod(report, "chooseScreenshot"));
 
         QQuickItem* list = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((list = chooserList("fileDialogListView")) != nullptr, test::scaledMs(5000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT((list = chooserList("fileDialogListView")) != nullptr, test::scaledMs(5000));
         QQuickItem* bar = chooserBar(list);
         QVERIFY(bar);
         auto* chooser = bar->property("dialog").value<QObject*>();
-        QTRY_VERIFY(chooser->property("opened").toBool());
+        KLARVIS_TRY_VERIFY(chooser->property("opened").toBool());
         QQuickItem* frame = chooserFrame(list);
         QVERIFY(QQuickTest::qWaitForPolish(m_window));
         const QRectF box = sceneRect(frame);
@@ -297,22 +298,23 @@ private slots:
         QVERIFY2(chooser->property("visible").toBool(), "the chooser closed");
         QTest::keyClick(m_window, Qt::Key_L, Qt::ControlModifier);
         auto* field = bar->property("textField").value<QQuickItem*>();
-        QTRY_VERIFY2(field->isVisible() && field->hasActiveFocus(),
-                     qPrintable(QStringLiteral("the path field does not open; the keys go to %1")
-                                    .arg(m_window->activeFocusItem()
-                                             ? QString::fromLatin1(m_window->activeFocusItem()->metaObject()->className())
-                                                   + QLatin1Char(' ') + m_window->activeFocusItem()->objectName()
-                                             : QStringLiteral("nothing"))));
+        KLARVIS_TRY_VERIFY2(field->isVisible() && field->hasActiveFocus(),
+                            qPrintable(QStringLiteral("the path field does not open; the keys go to %1")
+                                           .arg(m_window->activeFocusItem()
+                                                    ? QString::fromLatin1(
+                                                          m_window->activeFocusItem()->metaObject()->className())
+                                                        + QLatin1Char(' ') + m_window->activeFocusItem()->objectName()
+                                                    : QStringLiteral("nothing"))));
         field->setProperty("text", QString());
         for (const char c : {'/', 't', 'm', 'p'})
             QTest::keyClick(m_window, c);
         QCOMPARE(field->property("text").toString(), QStringLiteral("/tmp"));
         QTest::keyClick(m_window, Qt::Key_Escape);
         QTest::keyClick(m_window, Qt::Key_Escape);
-        QTRY_VERIFY(!chooser->property("visible").toBool());
+        KLARVIS_TRY_VERIFY(!chooser->property("visible").toBool());
         QVERIFY2(report->property("opened").toBool(), "the report closed");
         QVERIFY(QMetaObject::invokeMethod(report, "close"));
-        QTRY_VERIFY(!report->property("visible").toBool());
+        KLARVIS_TRY_VERIFY(!report->property("visible").toBool());
     }
 };
 

@@ -189,8 +189,8 @@ private slots:
         m_context = m_main.context;
         m_window = m_main.window;
 
-        QTRY_VERIFY_WITH_TIMEOUT(m_context->startupStatus()->ready(), test::scaledMs(15000));
-        QTRY_VERIFY(m_window->isVisible());
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(m_context->startupStatus()->ready(), test::scaledMs(15000));
+        KLARVIS_TRY_VERIFY(m_window->isVisible());
         m_window->resize(1600, 950);
         m_window->setProperty("page", QStringLiteral("collimation"));
         for (const char* panel : {"leftPanel", "rightPanel"}) {
@@ -239,9 +239,9 @@ private slots:
         c->controller()->startCamera();
         QSignalSpy frames(c->controller(), &CameraController::frameReady);
         c->controller()->onVideoFrame(test::videoFrameFromImage(discAndGrid()));
-        QTRY_COMPARE(frames.size(), 1);
-        QTRY_VERIFY(m_liveView->property("hasFirstFrame").toBool());
-        QTRY_VERIFY(m_overlay->isVisible());
+        KLARVIS_TRY_COMPARE(frames.size(), 1);
+        KLARVIS_TRY_VERIFY(m_liveView->property("hasFirstFrame").toBool());
+        KLARVIS_TRY_VERIFY(m_overlay->isVisible());
     }
 
     void cleanupTestCase()
@@ -256,7 +256,7 @@ private slots:
         QVERIFY(collimation()->calibrationActive());
         QQuickItem* sector = m_window->findChild<QQuickItem*>(QStringLiteral("sectorClip"));
         QVERIFY(sector);
-        QTRY_VERIFY(sector->isVisible());
+        KLARVIS_TRY_VERIFY(sector->isVisible());
 
         const QImage image = grab(QStringLiteral("zoom1-calibrating"));
         QCOMPARE(dest().height(), double(m_window->height()));
@@ -319,14 +319,14 @@ private slots:
         QVERIFY(QQmlProperty::write(m_liveView, QStringLiteral("running"), false));
         QVERIFY(!m_liveView->property("hasFirstFrame").toBool());
         QVERIFY(!m_overlay->isVisible());
-        QTRY_COMPARE(m_overlay->property("ovlPxScale").toDouble(), 0.0);
+        KLARVIS_TRY_COMPARE(m_overlay->property("ovlPxScale").toDouble(), 0.0);
         const QImage image = grab(QStringLiteral("stopped"));
         // The picture is gone: no grid, no disc.
         QCOMPARE(findPixels(image, freeArea(image), isRed).count, 0);
         // A late frame does not bring it back.
         QSignalSpy frames(collimation()->controller(), &CameraController::frameReady);
         collimation()->controller()->onVideoFrame(test::videoFrameFromImage(discAndGrid()));
-        QTRY_COMPARE(frames.size(), 1);
+        KLARVIS_TRY_COMPARE(frames.size(), 1);
         QTest::qWait(50);
         QVERIFY(!m_liveView->property("hasFirstFrame").toBool());
     }

@@ -91,16 +91,16 @@ private:
         QVERIFY(item->isEnabled());
         // Aim once the drawer stands open and every layout a change scheduled has run: on a busy
         // machine a click aimed earlier lands where the button was before.
-        QTRY_COMPARE(m_drawer->property("position").toDouble(), 1.0);
+        KLARVIS_TRY_COMPARE(m_drawer->property("position").toDouble(), 1.0);
         QVERIFY(QQuickTest::qWaitForPolish(m_window));
         // A scrolling view that is still moving takes a press to stop itself; and until the row
         // is laid out for a change that came after the last layout, a neighbouring column can
         // lie over the button.
         for (QQuickItem* parent = item->parentItem(); parent; parent = parent->parentItem()) {
             if (parent->property("moving").isValid())
-                QTRY_VERIFY(!parent->property("moving").toBool());
+                KLARVIS_TRY_VERIFY(!parent->property("moving").toBool());
         }
-        QTRY_VERIFY(topRowLaidOut());
+        KLARVIS_TRY_VERIFY(topRowLaidOut());
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QSignalSpy pressed(item, SIGNAL(pressed()));
         QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
@@ -115,7 +115,7 @@ private:
     {
         if (!m_drawer->property("opened").toBool())
             QVERIFY(QMetaObject::invokeMethod(m_drawer, "open"));
-        QTRY_VERIFY(m_drawer->property("opened").toBool());
+        KLARVIS_TRY_VERIFY(m_drawer->property("opened").toBool());
     }
 
     // The way a user's pick reaches the chooser: the index moves, then `activated` is emitted.
@@ -191,7 +191,7 @@ private:
             if (dialog->property("visible").toBool())
                 QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
         }
-        QTRY_COMPARE(folderChooserButtons(), QStringList{QStringLiteral("0 folder choosers")});
+        KLARVIS_TRY_COMPARE(folderChooserButtons(), QStringList{QStringLiteral("0 folder choosers")});
     }
 
 private slots:
@@ -210,15 +210,15 @@ private slots:
         QVERIFY(m_main.start());
         m_context = m_main.context;
         m_window = m_main.window;
-        QTRY_VERIFY_WITH_TIMEOUT(m_context->startupStatus()->ready(), test::scaledMs(60000));
-        QTRY_VERIFY(m_window->isVisible());
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(m_context->startupStatus()->ready(), test::scaledMs(60000));
+        KLARVIS_TRY_VERIFY(m_window->isVisible());
         m_window->resize(1280, 800);
         m_window->setProperty("page", QStringLiteral("collimation"));
         m_drawer = m_window->findChild<QObject*>(QStringLiteral("settingsPanel"));
         QVERIFY(m_drawer);
         QVERIFY(m_drawer->property("profileContext").toBool());
         QVERIFY(QMetaObject::invokeMethod(m_drawer, "open"));
-        QTRY_COMPARE(m_drawer->property("position").toDouble(), 1.0);
+        KLARVIS_TRY_COMPARE(m_drawer->property("position").toDouble(), 1.0);
     }
 
     void cleanupTestCase()
@@ -242,13 +242,13 @@ private slots:
         QVERIFY(!drawerChild("deleteProfileButton")->isVisible());
 
         click(drawerChild("saveProfileButton"));
-        QTRY_VERIFY(c->profileExists());
+        KLARVIS_TRY_VERIFY(c->profileExists());
         QCOMPARE(textOf("saveProfileButton"), QStringLiteral("Profil aktualisieren"));
         // A point whatever the locale says: the German one would write a comma.
         QCOMPARE(textOf("savedCentreValue"), QStringLiteral("1296.50 / 972.25"));
 
         click(drawerChild("deleteProfileButton"));
-        QTRY_VERIFY(!c->profileExists());
+        KLARVIS_TRY_VERIFY(!c->profileExists());
         QCOMPARE(textOf("saveProfileButton"), QStringLiteral("Profil speichern"));
         QVERIFY(!drawerChild("savedCentreRow")->isVisible());
     }
@@ -324,7 +324,7 @@ private slots:
         ensureOpen();
         pickLanguage(index);
         QVERIFY(QMetaObject::invokeMethod(m_drawer, "openScreenshotPathDialog"));
-        QTRY_COMPARE(folderChooserButtons(), buttons);
+        KLARVIS_TRY_COMPARE(folderChooserButtons(), buttons);
         closeFolderChoosers();
     }
 
@@ -336,7 +336,7 @@ private slots:
     {
         ensureOpen();
         m_window->resize(1280, 800);
-        QTRY_COMPARE(m_window->size(), QSize(1280, 800));
+        KLARVIS_TRY_COMPARE(m_window->size(), QSize(1280, 800));
         auto* toast = m_window->findChild<QQuickItem*>(QStringLiteral("saveFailureToast"));
         QVERIFY(toast);
         // A folder where the settings file goes.
@@ -345,7 +345,7 @@ private slots:
         QQuickItem* darkBox = drawerChild("darkModeBox");
         const bool darkBefore = m_context->settingsStore()->darkMode();
         click(darkBox);
-        QTRY_COMPARE(toast->opacity(), 1.0);
+        KLARVIS_TRY_COMPARE(toast->opacity(), 1.0);
         QVERIFY(toast->property("message").toString().startsWith(
             QStringLiteral("Die Einstellungen konnten nicht gespeichert werden: ")));
         QVERIFY(m_drawer->property("opened").toBool());
@@ -356,13 +356,13 @@ private slots:
         QVERIFY(m_context->settingsStore()->property("saveFailing").toBool());
 
         // Once a passing notice would have gone, this one is still there.
-        QTRY_VERIFY_WITH_TIMEOUT(toast->property("_passing").toString().isEmpty(), test::scaledMs(15000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(toast->property("_passing").toString().isEmpty(), test::scaledMs(15000));
         QCOMPARE(toast->opacity(), 1.0);
 
         QVERIFY(QDir(AppSettings::storagePath()).removeRecursively());
         click(darkBox);
-        QTRY_VERIFY(!m_context->settingsStore()->property("saveFailing").toBool());
-        QTRY_COMPARE(toast->opacity(), 0.0);
+        KLARVIS_TRY_VERIFY(!m_context->settingsStore()->property("saveFailing").toBool());
+        KLARVIS_TRY_COMPARE(toast->opacity(), 0.0);
         QCOMPARE(m_context->settingsStore()->darkMode(), darkBefore);
         QCOMPARE(AppSettings::load().darkMode, darkBefore);
     }
@@ -394,9 +394,9 @@ private slots:
         m_context->settingsStore()->setDarkMode(dark);
         pickLanguage(languageIndex);
         m_window->resize(size);
-        QTRY_COMPARE(m_window->size(), size);
+        KLARVIS_TRY_COMPARE(m_window->size(), size);
         // The drawer follows the new height once the window's content has taken it.
-        QTRY_VERIFY(m_drawer->property("height").toDouble() <= size.height() * 0.9 + 0.5);
+        KLARVIS_TRY_VERIFY(m_drawer->property("height").toDouble() <= size.height() * 0.9 + 0.5);
         QVERIFY(QQuickTest::qWaitForPolish(m_window));
         const QImage image = m_window->grabWindow();
         QCOMPARE(image.size(), size);

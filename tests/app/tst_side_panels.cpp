@@ -172,9 +172,9 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(pane, "toggleLock"));
         QVERIFY(collimation()->locked());
         QObject* dialog = find("mitteUebernehmen");
-        QTRY_VERIFY(dialog->property("opened").toBool());
+        KLARVIS_TRY_VERIFY(dialog->property("opened").toBool());
         QVERIFY(QMetaObject::invokeMethod(pane, "saveCentre"));
-        QTRY_VERIFY(!dialog->property("visible").toBool());
+        KLARVIS_TRY_VERIFY(!dialog->property("visible").toBool());
 
         const AppSettings saved = savedSettings();
         QVERIFY(saved.camera.locked);
@@ -221,10 +221,10 @@ private slots:
         engine.load(QUrl(QStringLiteral("qrc:/qt/qml/KlarVis/window/Main.qml")));
         QCOMPARE(engine.rootObjects().size(), 1);
         auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
-        QTRY_VERIFY_WITH_TIMEOUT(m_context->startupStatus()->ready(), test::scaledMs(60000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(m_context->startupStatus()->ready(), test::scaledMs(60000));
         // The window opens on the change to ready, which may lie before this window was made.
         QMetaObject::invokeMethod(window, "_checkReady");
-        QTRY_VERIFY(window->isVisible());
+        KLARVIS_TRY_VERIFY(window->isVisible());
         window->resize(1600, 950);
         window->setProperty("page", QStringLiteral("collimation"));
         QObject* left = window->findChild<QObject*>(QStringLiteral("leftPanel"));
@@ -238,7 +238,7 @@ private slots:
             return panel->property("width").toDouble() == target;
         };
         auto shoot = [&](const QString& name) {
-            QTRY_VERIFY(settled(left) && settled(right));
+            KLARVIS_TRY_VERIFY(settled(left) && settled(right));
             QVERIFY(QQuickTest::qWaitForPolish(window));
             window->grabWindow().save(QStringLiteral(KLARVIS_TEST_BIN_DIR)
                                       + QStringLiteral("/side-panels-%1.png").arg(name));
@@ -255,7 +255,7 @@ private slots:
         left->setProperty("expanded", false);
         right->setProperty("expanded", false);
         shoot(QStringLiteral("folded"));
-        QTRY_COMPARE(left->property("width").toInt(), 28);
+        KLARVIS_TRY_COMPARE(left->property("width").toInt(), 28);
         while (!collimation()->focusPresets().isEmpty())
             collimation()->removeFocusPreset(0);
     }

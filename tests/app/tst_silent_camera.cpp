@@ -106,7 +106,7 @@ private:
         qputenv("KLARVIS_TEST_CAMERA_FRAMES", framesPerOpening);
         click("startStopButton");
         // Otherwise the test camera's plugin did not load, and there is no camera to start.
-        QTRY_VERIFY_WITH_TIMEOUT(collimation()->running(), test::scaledMs(30000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(collimation()->running(), test::scaledMs(30000));
     }
 
     // Generated frames while `done` does not hold, as a camera that delivers again sends them;
@@ -140,8 +140,8 @@ private slots:
     {
         QVERIFY(m_main.start());
         m_window = m_main.window;
-        QTRY_VERIFY_WITH_TIMEOUT(m_main.context->startupStatus()->ready(), test::scaledMs(60000));
-        QTRY_VERIFY(m_window->isVisible());
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(m_main.context->startupStatus()->ready(), test::scaledMs(60000));
+        KLARVIS_TRY_VERIFY(m_window->isVisible());
         m_window->resize(1600, 1000);
         m_window->setProperty("page", QStringLiteral("collimation"));
         QObject* left = m_window->findChild<QObject*>(QStringLiteral("leftPanel"));
@@ -159,7 +159,7 @@ private slots:
         c->setCalibrationMeasureFrames(3);
         c->resetBlobSettings();
         camera()->setFrameStallLimit(kStallLimitMs);
-        QTRY_COMPARE(text("cameraStatus"), kNotConnected);
+        KLARVIS_TRY_COMPARE(text("cameraStatus"), kNotConnected);
     }
 
     void cleanup()
@@ -194,7 +194,7 @@ private slots:
         QFETCH(QByteArray, framesPerOpening);
         QSignalSpy running(camera(), &CameraController::runningChanged);
         startCamera(framesPerOpening);
-        QTRY_COMPARE_WITH_TIMEOUT(text("cameraStatus"), kNoPicture, test::scaledMs(20000));
+        KLARVIS_TRY_COMPARE_WITH_TIMEOUT(text("cameraStatus"), kNoPicture, test::scaledMs(20000));
         QCOMPARE(item("cameraStatus")->property("color").value<QColor>(), QColor("#F57F17"));
 
         // Two set-ups of the path at least: after 2 and 4 times the limit.
@@ -219,7 +219,7 @@ private slots:
         QVERIFY(item("cameraStatus")->property("color").value<QColor>() != QColor("#F57F17"));
 
         click("startStopButton");
-        QTRY_COMPARE(text("cameraStatus"), kNotConnected);
+        KLARVIS_TRY_COMPARE(text("cameraStatus"), kNotConnected);
     }
 
     // A camera that never gives a frame, with the program's own stall limit: from the moment it
@@ -311,7 +311,7 @@ private slots:
     {
         camera()->setFrameStallLimit(5000);
         startCamera("");
-        QTRY_COMPARE_WITH_TIMEOUT(text("cameraStatus"), kConnected, test::scaledMs(30000));
+        KLARVIS_TRY_COMPARE_WITH_TIMEOUT(text("cameraStatus"), kConnected, test::scaledMs(30000));
         click("startButton");
         QVERIFY(collimation()->calibrationActive());
         QQuickItem* pane = item("calibrationPane");
@@ -325,7 +325,7 @@ private slots:
                          << text("blobLabel");
             });
         QThread::msleep(6000);
-        QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), test::scaledMs(10000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), test::scaledMs(10000));
         disconnect(noticed);
         camera()->setFrameStallLimit(kStallLimitMs);
         QCOMPARE(said.value(0), QStringLiteral("Bild verzögert – Rechner ausgelastet"));
@@ -360,11 +360,11 @@ private slots:
         QVERIFY(c->measureInProgress());
 
         // No frame comes any more.
-        QTRY_VERIFY_WITH_TIMEOUT(shown("measureFailureLine"), test::scaledMs(20000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(shown("measureFailureLine"), test::scaledMs(20000));
         QCOMPARE(text("measureFailureLine"), kMeasureFailed);
         QCOMPARE(item("measureFailureLine")->property("color").value<QColor>(), QColor("#E53935"));
         const int starts = startsIn(running);
-        QTRY_VERIFY_WITH_TIMEOUT(startsIn(running) > starts, test::scaledMs(20000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(startsIn(running) > starts, test::scaledMs(20000));
         QTest::qWait(200);
         QVERIFY(c->running());
         QVERIFY(shown("measureFailureLine"));
@@ -372,10 +372,11 @@ private slots:
 
         // In the language of the moment.
         c->applyLanguage(QStringLiteral("en"));
-        QTRY_COMPARE(text("measureFailureLine"),
-                     QStringLiteral("Measurement stopped: the camera delivers no pictures. Please measure again."));
+        KLARVIS_TRY_COMPARE(text("measureFailureLine"),
+                            QStringLiteral(
+                                "Measurement stopped: the camera delivers no pictures. Please measure again."));
         c->applyLanguage(QStringLiteral("de"));
-        QTRY_COMPARE(text("measureFailureLine"), kMeasureFailed);
+        KLARVIS_TRY_COMPARE(text("measureFailureLine"), kMeasureFailed);
 
         if (then == QLatin1String("measure")) {
             QVERIFY(pushUntil(frame, [&] { return item("measureButton")->property("canMeasure").toBool(); }));
@@ -389,7 +390,7 @@ private slots:
             click("startButton");
         } else {
             click("startStopButton");
-            QTRY_VERIFY(!c->running());
+            KLARVIS_TRY_VERIFY(!c->running());
             startCamera("0");
             click("startButton");
         }

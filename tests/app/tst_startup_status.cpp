@@ -59,7 +59,7 @@ private slots:
         QTest::qWait(expectedReadyMs - 120);
         QVERIFY(!status.ready());
         QCOMPARE(ready.count(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(status.ready(), test::scaledMs(400));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(status.ready(), test::scaledMs(400));
 
         // Later triggers change nothing: readyChanged is emitted exactly once.
         status.markSplashShown();
@@ -105,7 +105,7 @@ private slots:
                     status->beginMinimumDisplay(kMinimumMs);
             });
         }
-        QTRY_COMPARE_WITH_TIMEOUT(readyCount, kCount, test::scaledMs(20000));
+        KLARVIS_TRY_COMPARE_WITH_TIMEOUT(readyCount, kCount, test::scaledMs(20000));
         for (int i = 0; i < kCount; ++i)
             QVERIFY2(shownNs[i] >= qint64(kMinimumMs) * 1000000,
                      qPrintable(QStringLiteral("count %1 ended after %2 ms").arg(i).arg(shownNs[i] / 1e6)));
@@ -349,7 +349,7 @@ private slots:
             if (saidAgain)
                 QTest::qWait(StartupStatus::kSaidAfterMs + 500);
             else
-                QTRY_VERIFY_WITH_TIMEOUT(!changed.isEmpty(), StartupStatus::kSaidAfterMs * 3);
+                KLARVIS_TRY_VERIFY_WITH_TIMEOUT(!changed.isEmpty(), StartupStatus::kSaidAfterMs * 3);
             said = first.saidCopies();
             QCOMPARE(changed.isEmpty(), saidAgain);
         }
@@ -401,7 +401,7 @@ private slots:
             if (saidAgain)
                 QTest::qWait(StartupStatus::kSaidAfterMs + 500);
             else
-                QTRY_VERIFY_WITH_TIMEOUT(!changed.isEmpty(), StartupStatus::kSaidAfterMs * 3);
+                KLARVIS_TRY_VERIFY_WITH_TIMEOUT(!changed.isEmpty(), StartupStatus::kSaidAfterMs * 3);
             QCOMPARE(changed.size(), saidAgain ? 0 : 1);
             said = first.unguardedSaid();
         }
@@ -428,7 +428,7 @@ private slots:
         status.addDataNotices({DataNotice::otherVersionKept(file, early)});
         QTest::qWait(StartupStatus::kSaidAfterMs / 2);
         status.addDataNotices({DataNotice::otherVersionKept(file, late)});
-        QTRY_COMPARE_WITH_TIMEOUT(status.saidCopies().size(), 1, StartupStatus::kSaidAfterMs);
+        KLARVIS_TRY_COMPARE_WITH_TIMEOUT(status.saidCopies().size(), 1, StartupStatus::kSaidAfterMs);
         QCOMPARE(status.saidCopies(), QStringList{DataNotice::copyKeyOf(early)});
         status.windowClosing();
         QTest::qWait(StartupStatus::kSaidAfterMs);
@@ -460,7 +460,7 @@ private slots:
             QCOMPARE(notices.size(), 2);
             QCOMPARE(notices.first().toMap().value("copies").toStringList().size(), kCopies);
             QCOMPARE(notices.first().toMap().value("kind").toString(), QStringLiteral("keptCopiesFound"));
-            QTRY_COMPARE_WITH_TIMEOUT(first.saidCopies().size(), kCopies + 1, StartupStatus::kSaidAfterMs * 3);
+            KLARVIS_TRY_COMPARE_WITH_TIMEOUT(first.saidCopies().size(), kCopies + 1, StartupStatus::kSaidAfterMs * 3);
             AppSettings settings;
             settings.saidCopies = first.saidCopies();
             said = AppSettings::fromJson(settings.toJson(), AppSettings()).saidCopies;

@@ -89,7 +89,7 @@ private slots:
             pushFrames(*f.controller, picture, 1); // guidance only
             f.controller->measureCurrentPosition();
             pushFrames(*f.controller, picture, 2);
-            QTRY_COMPARE(captured.count(), i + 1);
+            KLARVIS_TRY_COMPARE(captured.count(), i + 1);
             const QPointF point = captured.last().at(0).toPointF();
             QVERIFY2(std::hypot(point.x() - at.x, point.y() - at.y) < 0.15,
                      qPrintable(QStringLiteral("position %1 off by %2")
@@ -97,7 +97,7 @@ private slots:
                                     .arg(std::hypot(point.x() - at.x, point.y() - at.y))));
         }
 
-        QTRY_COMPARE(completed.count(), 1);
+        KLARVIS_TRY_COMPARE(completed.count(), 1);
         QCOMPARE(fit.count(), 1);
         QCOMPARE(errors.count(), 0);
         QVERIFY(!f.controller->calibrationActive());

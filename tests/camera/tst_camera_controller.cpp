@@ -110,10 +110,10 @@ private slots:
         f.startWithoutCamera();
         for (int i = 0; i < 2; ++i) {
             f.controller->onVideoFrame(videoFrameFromImage(fourColourImage(64, 48)));
-            QTRY_COMPARE(frames.size(), i + 1);
+            KLARVIS_TRY_COMPARE(frames.size(), i + 1);
         }
         f.controller->onVideoFrame(videoFrameFromImage(fourColourImage(32, 16)));
-        QTRY_COMPARE(frames.size(), 3);
+        KLARVIS_TRY_COMPARE(frames.size(), 3);
 
         QCOMPARE(info.size(), 3);
         QCOMPARE(info[0][0].toString(), "64 x 48");
@@ -164,7 +164,7 @@ private slots:
             }
         }
         QThread::msleep(50);
-        QTRY_VERIFY(delivered >= 1);
+        KLARVIS_TRY_VERIFY(delivered >= 1);
         QTest::qWait(50);
         QVERIFY2(delivered <= 2, qPrintable(QStringLiteral("%1 pictures waited for the window").arg(delivered)));
         QVERIFY2(infos <= 2, qPrintable(QStringLiteral("%1 frame texts waited for the window").arg(infos)));
@@ -200,7 +200,7 @@ private slots:
         QVERIFY(started.value(1).toInt() > 0);
         if (!framesCome) {
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Calibration\\] Messung abgebrochen: seit \\d+ ms kein Bild$"));
-            QTRY_COMPARE_WITH_TIMEOUT(failures.size(), 1, test::scaledMs(20 * kLimitMs));
+            KLARVIS_TRY_COMPARE_WITH_TIMEOUT(failures.size(), 1, test::scaledMs(20 * kLimitMs));
             QCOMPARE(failures[0][0].toString(),
                      "Messung abgebrochen: Die Kamera liefert keine Bilder. Bitte erneut messen.");
             QCOMPARE(errors.size(), 0);
@@ -314,7 +314,7 @@ private slots:
         QSignalSpy frames(f.controller.get(), &CameraController::frameReady);
         f.startWithoutCamera();
         f.controller->onVideoFrame(videoFrameFromImage(fourColourImage(8, 8)));
-        QTRY_COMPARE(frames.size(), 1);
+        KLARVIS_TRY_COMPARE(frames.size(), 1);
         QCOMPARE(frames[0][0].value<QImage>().pixel(7, 7), qRgb(200, 200, 200));
         QCOMPARE(f.backend->applyCalls.load(), 0);
     }
@@ -339,7 +339,7 @@ private slots:
                 source.setPixel(x, y, qRgb(x % 256, (x * 7 + y * 13) % 256, y * 40));
         }
         f.controller->onVideoFrame(videoFrameFromImage(source));
-        QTRY_COMPARE(frames.size(), 1);
+        KLARVIS_TRY_COMPARE(frames.size(), 1);
         const QImage out = frames[0][0].value<QImage>();
         QCOMPARE(out.size(), size);
         QCOMPARE(out.convertToFormat(QImage::Format_RGB32), source);
@@ -361,14 +361,14 @@ private slots:
         for (int i = 0; i < 10; ++i)
             f.controller->onVideoFrame(videoFrameFromImage(fourColourImage(16, 16)));
         gate.open();
-        QTRY_COMPARE(frames.size(), 1);
+        KLARVIS_TRY_COMPARE(frames.size(), 1);
         QTest::qWait(100);
         QCOMPARE(frames.size(), 1);
         QCOMPARE(processed.load(), 1);
 
         // Once idle, the next frame goes through.
         f.controller->onVideoFrame(videoFrameFromImage(fourColourImage(16, 16)));
-        QTRY_COMPARE(frames.size(), 2);
+        KLARVIS_TRY_COMPARE(frames.size(), 2);
     }
 
     void stopDuringRenderingPublishesNothing()
@@ -444,7 +444,7 @@ private slots:
         f.startWithoutCamera();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
         f.controller->onVideoFrame(videoFrameFromImage(fourColourImage(16, 16)));
-        QTRY_COMPARE(processed.load(), 1);
+        KLARVIS_TRY_COMPARE(processed.load(), 1);
         QTest::qWait(50);
         QCOMPARE(frames.size(), 0);
         // The worker may still be logging the failure when the next frame comes, and a frame that
@@ -490,7 +490,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(f.controller.get(), "handleCameraActive", Q_ARG(bool, true)));
         QVERIFY(QMetaObject::invokeMethod(f.controller.get(), "handleCameraActive", Q_ARG(bool, false)));
         QVERIFY(QMetaObject::invokeMethod(f.controller.get(), "handleCameraActive", Q_ARG(bool, true)));
-        QTRY_COMPARE(caps.size(), 1);
+        KLARVIS_TRY_COMPARE(caps.size(), 1);
         QCOMPARE(caps[0][0].value<CameraCapabilities>(), focusCaps(0, 250));
         QCOMPARE(focus.size(), 1);
         QCOMPARE(focus[0], (QVariantList{0, 250}));
@@ -512,7 +512,7 @@ private slots:
         QCOMPARE(f.controller->settingsSnapshot().camera.focusRangeMax, 0);
         QVERIFY(!f.controller->sweepFocusRange().canAuto);
         QVERIFY(QMetaObject::invokeMethod(f.controller.get(), "handleCameraActive", Q_ARG(bool, true)));
-        QTRY_COMPARE(caps.size(), 2);
+        KLARVIS_TRY_COMPARE(caps.size(), 2);
         QCOMPARE(f.backend->queryCalls.load(), 2);
         QCOMPARE(focus.size(), 1);
         QCOMPARE(f.controller->settingsSnapshot().camera.focusRangeMax, 0);
@@ -557,7 +557,7 @@ private slots:
         QTest::ignoreMessage(
             QtInfoMsg, "[CameraCaps] queryCameraCapabilities returned false — UI fällt auf Default-Ranges zurück");
         QVERIFY(QMetaObject::invokeMethod(f.controller.get(), "handleCameraActive", Q_ARG(bool, true)));
-        QTRY_VERIFY(!f.controller->capabilitiesPending());
+        KLARVIS_TRY_VERIFY(!f.controller->capabilitiesPending());
         QTest::qWait(50);
         QCOMPARE(caps.size(), 0);
     }

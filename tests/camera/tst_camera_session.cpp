@@ -238,7 +238,7 @@ private slots:
             QMutexLocker lock(&times.mutex);
             return times.times.size();
         };
-        QTRY_VERIFY_WITH_TIMEOUT(count() >= 8, test::scaledMs(60000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(count() >= 8, test::scaledMs(60000));
         gst_element_set_state(pipeline, GST_STATE_NULL);
         gst_object_unref(pipeline);
         for (qsizetype i = 1; i < times.times.size(); ++i) {
@@ -262,7 +262,7 @@ private slots:
         QSignalSpy frames(&controller, &CameraController::frameReady);
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^\\[CameraCaps\\]"));
         controller.startCamera();
-        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 2, test::scaledMs(60000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(frames.size() >= 2, test::scaledMs(60000));
         g_signal_remove_emission_hook(g_signal_lookup("element-added", GST_TYPE_BIN), hook);
 
         int sinks = 0;
@@ -476,9 +476,9 @@ private slots:
             QRegularExpression("^\\[camera\\] Seit \\d+ ms kein Bild, obwohl die Kamera laeuft: Kamerapfad wird neu "
                                "aufgebaut$"));
         controller.startCamera();
-        QTRY_VERIFY_WITH_TIMEOUT(controller.isRunning(), test::scaledMs(30000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(controller.isRunning(), test::scaledMs(30000));
         // More frames than one opening of the camera gives: the path was set up again.
-        QTRY_VERIFY_WITH_TIMEOUT(frames.size() > kFramesPerOpening + 1, test::scaledMs(60000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(frames.size() > kFramesPerOpening + 1, test::scaledMs(60000));
         QVERIFY(controller.isRunning());
         QVERIFY(setUp);
         QCOMPARE(framesSaidMissing, 0);
@@ -507,7 +507,7 @@ private slots:
                 previous(type, context, text);
         });
         controller.startCamera();
-        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 3, test::scaledMs(60000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(frames.size() >= 3, test::scaledMs(60000));
         lines.clear();
         QThread::msleep(2 * kLimitMs);
         // The watch looks at the flow before the held thread takes a waiting frame.
@@ -518,7 +518,7 @@ private slots:
         const bool missing = controller.framesMissing();
         const bool delayed = controller.framesDelayed();
         const qsizetype before = frames.size();
-        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= before + 3, test::scaledMs(10000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(frames.size() >= before + 3, test::scaledMs(10000));
         const bool delayedAfter = controller.framesDelayed();
         qInstallMessageHandler(previous);
         controller.stopCamera();
@@ -556,8 +556,8 @@ private slots:
                 previous(type, context, text);
         });
         controller.startCamera();
-        QTRY_VERIFY_WITH_TIMEOUT(controller.isRunning(), test::scaledMs(30000));
-        QTRY_VERIFY_WITH_TIMEOUT(setUps.size() >= 3, test::scaledMs(60000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(controller.isRunning(), test::scaledMs(30000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(setUps.size() >= 3, test::scaledMs(60000));
         qInstallMessageHandler(previous);
         // The frame of each opening came and ended the report, but not the unsteadiness.
         QVERIFY(frames.size() >= 2);
@@ -608,7 +608,7 @@ private slots:
                 previous(type, context, text);
         });
         controller.startCamera();
-        QTRY_VERIFY_WITH_TIMEOUT(controller.isRunning(), test::scaledMs(30000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(controller.isRunning(), test::scaledMs(30000));
         int stillMoments = 0;
         bool wasStill = false;
         QString failure;
@@ -659,7 +659,7 @@ private slots:
             ++framesSeen;
         });
         controller.startCamera();
-        QTRY_VERIFY_WITH_TIMEOUT(framesSeen >= 1, test::scaledMs(30000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(framesSeen >= 1, test::scaledMs(30000));
         QString failure;
         while (failure.isEmpty() && clock.elapsed() - lastFrame < 4000 && clock.elapsed() < test::scaledMs(60000)) {
             QTest::qWait(20);
@@ -671,7 +671,7 @@ private slots:
                               .arg(describe(controller));
         }
         const int framesWhileWatched = framesSeen;
-        QTRY_VERIFY_WITH_TIMEOUT(controller.pictureStill() || !failure.isEmpty(), test::scaledMs(10000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(controller.pictureStill() || !failure.isEmpty(), test::scaledMs(10000));
         const bool missingAtStill = controller.framesMissing();
         controller.stopCamera();
         qInstallMessageHandler(g_previousHandler);
@@ -701,7 +701,7 @@ private slots:
             lastFrame = now;
         });
         controller.startCamera();
-        QTRY_VERIFY_WITH_TIMEOUT(slowFrames >= FrameCadence::paceChangeGaps, test::scaledMs(60000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(slowFrames >= FrameCadence::paceChangeGaps, test::scaledMs(60000));
         QString failure;
         while (failure.isEmpty() && slowFrames < FrameCadence::paceChangeGaps + 4
                && clock.elapsed() < test::scaledMs(90000)) {
@@ -744,15 +744,16 @@ private slots:
         controller.setSettings(smallTestCamera());
         QSignalSpy frames(&controller, &CameraController::frameReady);
         controller.startCamera();
-        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 20, test::scaledMs(60000));
-        QTRY_VERIFY_WITH_TIMEOUT(!controller.framesUnsteady() && !controller.framesDelayed(), test::scaledMs(20000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(frames.size() >= 20, test::scaledMs(60000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(!controller.framesUnsteady() && !controller.framesDelayed(),
+                                        test::scaledMs(20000));
         QSignalSpy unsteady(&controller, &CameraController::framesUnsteadyChanged);
         QSignalSpy still(&controller, &CameraController::pictureStillChanged);
         QSignalSpy delayed(&controller, &CameraController::framesDelayedChanged);
         QSignalSpy missing(&controller, &CameraController::framesMissingChanged);
         QThread::msleep(heldMs);
         const qsizetype before = frames.size();
-        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= before + 10, test::scaledMs(20000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(frames.size() >= before + 10, test::scaledMs(20000));
         const QString after = describe(controller);
         controller.stopCamera();
         qInstallMessageHandler(g_previousHandler);
@@ -777,7 +778,7 @@ private slots:
         connect(&controller, &CameraController::frameReady, this,
                 [&](const QImage& image) { sizes.append(image.size()); });
         controller.startCamera();
-        QTRY_VERIFY_WITH_TIMEOUT(sizes.size() >= 15, test::scaledMs(60000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(sizes.size() >= 15, test::scaledMs(60000));
         QVERIFY2(!controller.pictureStill() && !controller.framesUnsteady(), qPrintable(describe(controller)));
 
         settings.camera.cameraResolutionX = 640;
@@ -888,7 +889,7 @@ private slots:
         QList<bool> saidAtReport;
         controller.startCamera();
         backend.start();
-        QTRY_VERIFY_WITH_TIMEOUT(reports.size() >= 1, test::scaledMs(30000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(reports.size() >= 1, test::scaledMs(30000));
         const qint64 firstReport = reports.first();
         while (reports.size() < 5 && clock.elapsed() - firstReport < test::scaledMs(30000)) {
             const qsizetype before = reports.size();
@@ -917,12 +918,12 @@ private slots:
         // counts as one that keeps letting go, and a new report is opened again at once.
         letGo = false;
         frames.clear();
-        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 3, test::scaledMs(30000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(frames.size() >= 3, test::scaledMs(30000));
         QVERIFY(controller.cameraLostRepeatedly());
-        QTRY_VERIFY_WITH_TIMEOUT(!controller.cameraLostRepeatedly(), test::scaledMs(30000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(!controller.cameraLostRepeatedly(), test::scaledMs(30000));
         QVERIFY2(controller.isRunning() && !controller.cameraLost(), qPrintable(describe(controller)));
         letGo = true;
-        QTRY_VERIFY_WITH_TIMEOUT(reports.size() >= 7, test::scaledMs(10000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(reports.size() >= 7, test::scaledMs(10000));
         QVERIFY2(reports[6] - reports[5] < kLimitMs + kLetGoAfterMs, QByteArray::number(reports[6] - reports[5]));
         QVERIFY(!controller.cameraLostRepeatedly());
 
@@ -948,17 +949,17 @@ private slots:
         QSignalSpy frames(&controller, &CameraController::frameReady);
         QSignalSpy running(&controller, &CameraController::runningChanged);
         controller.startCamera();
-        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 3, test::scaledMs(60000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(frames.size() >= 3, test::scaledMs(60000));
         QTest::ignoreMessage(QtWarningMsg, "[camera] Die Kamera meldet sich inaktiv, obwohl sie laufen soll: "
                                            "Kamerapfad wird neu aufgebaut");
         running.clear();
         auto* camera = controller.findChild<QCamera*>();
         QVERIFY(camera);
         camera->setActive(false);
-        QTRY_VERIFY_WITH_TIMEOUT(controller.cameraLost(), test::scaledMs(5000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(controller.cameraLost(), test::scaledMs(5000));
         QVERIFY2(controller.isRunning(), qPrintable(describe(controller)));
         frames.clear();
-        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 3 && !controller.cameraLost(), test::scaledMs(20000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(frames.size() >= 3 && !controller.cameraLost(), test::scaledMs(20000));
         QVERIFY2(controller.isRunning(), qPrintable(describe(controller)));
 
         // Let go again soon after: the reopening waits. A picture of the opening let go of, on
@@ -982,7 +983,7 @@ private slots:
             test::scaledMs(5000)));
         QVERIFY2(controller.cameraLost() && controller.isRunning(), qPrintable(describe(controller)));
         frames.clear();
-        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 3 && !controller.cameraLost(), test::scaledMs(30000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(frames.size() >= 3 && !controller.cameraLost(), test::scaledMs(30000));
         QVERIFY2(controller.isRunning(), qPrintable(describe(controller)));
         for (const QList<QVariant>& change : std::as_const(running))
             QVERIFY2(change.value(0).toBool(), "the camera was said to have stopped");

@@ -157,7 +157,7 @@ private slots:
         const QList<std::pair<QSize, QRgb>> sent{{QSize(64, 48), red}, {QSize(64, 48), green}, {QSize(32, 16), blue}};
         for (qsizetype i = 0; i < sent.size(); ++i) {
             QVERIFY(offer(pipeline, solid(sent[i].first, sent[i].second)));
-            QTRY_COMPARE(recorder.frames(), i + 1);
+            KLARVIS_TRY_COMPARE(recorder.frames(), i + 1);
             QCOMPARE(recorder.frame(i).size, sent[i].first);
             QCOMPARE(recorder.frame(i).topLeft, sent[i].second);
             QCOMPARE(recorder.frame(i).bottomRight, sent[i].second);
@@ -171,7 +171,7 @@ private slots:
         pipeline.close();
         pipeline.open();
         QVERIFY(offer(pipeline, solid(QSize(32, 16), red)));
-        QTRY_COMPARE(recorder.frames(), 4);
+        KLARVIS_TRY_COMPARE(recorder.frames(), 4);
         QCOMPARE(recorder.sizes().size(), 3);
     }
 
@@ -190,13 +190,13 @@ private slots:
         QVERIFY(gate.waitEntered());
         QVERIFY(!offer(pipeline, solid(QSize(16, 16), green)));
         gate.open();
-        QTRY_COMPARE(recorder.frames(), 1);
+        KLARVIS_TRY_COMPARE(recorder.frames(), 1);
         QCOMPARE(recorder.frame(0).topLeft, red);
 
         // Idle again: the next frame goes through.
         QVERIFY(claimWhenIdle(pipeline));
         pipeline.enqueue(videoFrameFromImage(solid(QSize(16, 16), blue)), AppSettings(), false, 0);
-        QTRY_COMPARE(recorder.frames(), 2);
+        KLARVIS_TRY_COMPARE(recorder.frames(), 2);
         QCOMPARE(recorder.frame(1).topLeft, blue);
         QCOMPARE(processed.load(), 2);
     }
@@ -244,7 +244,7 @@ private slots:
         discard();
         QVERIFY(offer(pipeline, solid(QSize(16, 16), blue)));
         gate.open();
-        QTRY_COMPARE(recorder.frames(), 1);
+        KLARVIS_TRY_COMPARE(recorder.frames(), 1);
         QTest::qWait(50);
         QCOMPARE(recorder.frames(), 1);
         QCOMPARE(recorder.frame(0).topLeft, blue);
@@ -316,7 +316,7 @@ private slots:
         const bool returnedWhileHeld = QTest::qWaitFor([&] { return callReturned.load(); }, test::scaledMs(500));
         gate.open();
         gui.join();
-        QTRY_COMPARE(recorder.frames(), 1);
+        KLARVIS_TRY_COMPARE(recorder.frames(), 1);
         QCOMPARE(handedAfterReturn.load(), 0);
         QVERIFY(!returnedWhileHeld);
     }
@@ -331,7 +331,7 @@ private slots:
         const QList<QRgb> colours{red, green, blue, red, green, blue};
         const auto send = [&](qsizetype i) {
             QVERIFY(offer(pipeline, solid(QSize(48, 32), colours[i])));
-            QTRY_COMPARE(recorder.frames(), i + 1);
+            KLARVIS_TRY_COMPARE(recorder.frames(), i + 1);
             QVERIFY(waitIdle(pipeline));
             QCOMPARE(recorder.frame(i).topLeft, colours[i]);
             QCOMPARE(recorder.frame(i).bottomRight, colours[i]);
@@ -377,12 +377,12 @@ private slots:
         // before and are not shown; its size is still said.
         pipeline.discardQueued();
         gate.open();
-        QTRY_COMPARE(recorder.infos(), QStringList{"16 x 8"});
+        KLARVIS_TRY_COMPARE(recorder.infos(), QStringList{"16 x 8"});
         QTest::qWait(100);
         QCOMPARE(recorder.frames(), 0);
         // A frame of the new run is shown.
         QVERIFY(offer(pipeline, solid(QSize(16, 8), qRgb(255, 255, 255)), true, settings));
-        QTRY_COMPARE(recorder.frames(), 1);
+        KLARVIS_TRY_COMPARE(recorder.frames(), 1);
         QCOMPARE(recorder.frame(0).topLeft, blue);
         QCOMPARE(recorder.frame(0).bottomRight, qRgb(200, 200, 200));
         QCOMPARE(recorder.infos(), (QStringList{"16 x 8", "16 x 8"}));
@@ -417,7 +417,7 @@ private slots:
         settings.camera.brightness = -55;
         pipeline.open();
         QVERIFY(offer(pipeline, solid(QSize(8, 8), qRgb(255, 255, 255)), false, settings, 17));
-        QTRY_COMPARE(recorder.frames(), 1);
+        KLARVIS_TRY_COMPARE(recorder.frames(), 1);
         QCOMPARE(recorder.frame(0).topLeft, qRgb(200, 200, 200));
         std::lock_guard lock(mutex);
         if (!sweeping) {
@@ -468,11 +468,11 @@ private slots:
         pipeline.open();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
         QVERIFY(offer(pipeline, solid(QSize(16, 16), red), analysis));
-        QTRY_COMPARE(worked.load(), 1);
+        KLARVIS_TRY_COMPARE(worked.load(), 1);
         // The worker is free again for the next frame, which goes through.
         QVERIFY(claimWhenIdle(pipeline));
         pipeline.enqueue(videoFrameFromImage(solid(QSize(16, 16), green)), AppSettings(), analysis, 0);
-        QTRY_COMPARE(recorder.frames(), 1);
+        KLARVIS_TRY_COMPARE(recorder.frames(), 1);
         QCOMPARE(recorder.frame(0).topLeft, green);
     }
 

@@ -1,5 +1,6 @@
 #include "camera/video_frame_item.h"
 
+#include "fixtures/test_timeouts.h"
 #include "fixtures/video_frames.h"
 
 #include <QQuickWindow>
@@ -83,7 +84,7 @@ private slots:
         item.clearFrame();
         item.setFrame(QImage(40, 20, QImage::Format_RGB32));
         QCOMPARE(rects.size(), 0); // posted, not emitted in the call
-        QTRY_COMPARE(rects.size(), 1);
+        KLARVIS_TRY_COMPARE(rects.size(), 1);
         item.setFrame(QImage(40, 20, QImage::Format_RGB32));
         QTest::qWait(10);
         QCOMPARE(rects.size(), 1);
@@ -100,7 +101,7 @@ private slots:
         QCOMPARE(rects.size(), 3);
 
         item.setFrame(QImage());
-        QTRY_COMPARE(rects.size(), 4);
+        KLARVIS_TRY_COMPARE(rects.size(), 4);
         QCOMPARE(item.viewSourceRect(), QRectF(0, 0, 0, 0));
         item.clearFrame();
         QTest::qWait(10);
@@ -127,7 +128,7 @@ private slots:
             item.setFrame(picture);
         });
         worker.join();
-        QTRY_COMPARE(window.grabWindow().convertToFormat(QImage::Format_RGB32).pixel(20, 20), qRgb(255, 0, 0));
+        KLARVIS_TRY_COMPARE(window.grabWindow().convertToFormat(QImage::Format_RGB32).pixel(20, 20), qRgb(255, 0, 0));
     }
 
     void grab_data()

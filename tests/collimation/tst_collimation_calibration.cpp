@@ -4,6 +4,7 @@
 #include "collimation_rig.h"
 #include "fixtures/disc_generator.h"
 #include "fixtures/test_app.h"
+#include "fixtures/test_timeouts.h"
 #include "fixtures/video_frames.h"
 
 #include <QTest>
@@ -57,7 +58,7 @@ private slots:
             c.measurePosition();
             QVERIFY(pushUntil([&] { return c.measurements().size() == i + 1; }));
         }
-        QTRY_VERIFY(c.hasPendingCenter());
+        KLARVIS_TRY_VERIFY(c.hasPendingCenter());
         QVERIFY(!c.calibrationActive());
         QCOMPARE(c.fitPointCount(), positions);
         QVERIFY(qAbs(c.fitRadius() - 150.0) < 0.5);

@@ -4,6 +4,7 @@
 #include "fixtures/killed_save_folder.h"
 #include "fixtures/test_app.h"
 #include "fixtures/test_bytes.h"
+#include "fixtures/test_timeouts.h"
 #include "fixtures/video_frames.h"
 #include "profiles/telescope_profile_store.h"
 
@@ -911,7 +912,7 @@ private slots:
         c.startCamera();
         QSignalSpy published(c.controller(), &CameraController::frameReady);
         c.controller()->onVideoFrame(test::videoFrameFromImage(test::fourColourImage(64, 48)));
-        QTRY_COMPARE(published.count(), 1);
+        KLARVIS_TRY_COMPARE(published.count(), 1);
         const QString path = c.captureScreenshot();
         QVERIFY(!path.isEmpty());
         const QImage written(path);
@@ -1192,7 +1193,7 @@ private slots:
         c.setCrossType(0);
         c.setCircle1Radius(222.0);
         QCOMPARE(rig.markers.writes, writes);
-        QTRY_COMPARE(rig.markers.writes, writes + 1);
+        KLARVIS_TRY_COMPARE(rig.markers.writes, writes + 1);
         QCOMPARE(rig.markers.profiles["11111111-1111-4111-8111-111111111111"].markers.cross.type, 0);
         QCOMPARE(rig.markers.profiles["11111111-1111-4111-8111-111111111111"].markers.circle1.radius, 222.0);
         QCOMPARE(rig.settings().markersWithoutProfile.circle1.radius, 111.0);

@@ -1,6 +1,7 @@
 #include "collimation/overlay_markers.h"
 #include "collimation_rig.h"
 #include "fixtures/test_app.h"
+#include "fixtures/test_timeouts.h"
 #include "settings/app_settings_store.h"
 
 #include <QTest>
@@ -64,7 +65,7 @@ private slots:
         markers.store(kScope, withRadius(1));
         markers.store(kScope, withRadius(2));
         QCOMPARE(profiles.writes, 0);
-        QTRY_COMPARE(profiles.writes, 1);
+        KLARVIS_TRY_COMPARE(profiles.writes, 1);
         QCOMPARE(profiles.profiles[kScope].markers.circle1.radius, 2.0);
 
         markers.store(kScope, withRadius(3));

@@ -296,7 +296,7 @@ private slots:
             test::writeFile(path(QStringLiteral("anderes-%1").arg(round)), "{\"anderes\": " + QByteArray::number(round) + "}");
             armed = round;
             QVERIFY(datafile::writeBytes(file, own).ok());
-            QTRY_COMPARE(armed.load(), -1);
+            KLARVIS_TRY_COMPARE(armed.load(), -1);
             // A version that landed just after the exchange lies in the file: the next save keeps
             // it, before the writer replaces it with its next one.
             QVERIFY(datafile::writeBytes(file, own).ok());
@@ -1533,7 +1533,7 @@ private slots:
             writer->start(QStringLiteral("/bin/sh"),
                           {QStringLiteral("-c"), QStringLiteral("while :; do printf x; sleep 0.05; done >>\"$0\""), entry});
             QVERIFY(writer->waitForStarted(test::scaledMs(30000)));
-            QTRY_VERIFY(QFileInfo(entry).size() > qint64(std::strlen("{\"half\": ")));
+            KLARVIS_TRY_VERIFY(QFileInfo(entry).size() > qint64(std::strlen("{\"half\": ")));
         }
 
         const QStringList gone = datafile::removeSaveLeftovers(test::dataFolder(), "appsettings.json");

@@ -11,11 +11,13 @@
 // `supportServer` is a local support service the support dialogs' tests attach the client to.
 // `animationClock` holds the animations' time for a test that looks at an animation half-way.
 // `testTimeoutFactor` is the factor on every wait's limit (test::timeoutFactor).
+// A function that hangs is failed by name at the end of the test's waits (test::FunctionWatchdog).
 
 #include "app/app_context.h"
 #include "app/startup_status.h"
 #include "collimation/collimation_controller.h"
 #include "fixtures/animation_clock.h"
+#include "fixtures/function_watchdog.h"
 #include "fixtures/qml_support_server.h"
 #include "fixtures/qml_test_files.h"
 #include "fixtures/test_app.h"
@@ -33,6 +35,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
+#include <memory>
+
 Q_IMPORT_QML_PLUGIN(KlarVisPlugin)
 
 class Setup : public QObject
@@ -42,6 +46,7 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
+        m_watchdog = std::make_unique<klarvis::test::FunctionWatchdog>();
         klarvis::test::setApplicationNames();
         QQuickStyle::setStyle(QStringLiteral("Material"));
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -103,6 +108,7 @@ private:
     klarvis::test::QmlSupportServer* m_supportServer = nullptr;
     klarvis::test::UrlRecorder m_urls;
     klarvis::test::AnimationClock m_animationClock;
+    std::unique_ptr<klarvis::test::FunctionWatchdog> m_watchdog;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(klarvis_qml_tests, Setup)

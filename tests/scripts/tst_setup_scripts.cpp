@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -27,6 +28,8 @@
 #include <utility>
 
 #include <sched.h>
+#include <signal.h>
+#include <unistd.h>
 
 namespace {
 
@@ -132,17 +135,55 @@ QString runIn(const QString& dir, const QString& program, const QStringList& arg
     return runWith(dir, program, arguments, withEntries(QProcessEnvironment::systemEnvironment(), env));
 }
 
-// Runs `program` in `dir` with the test's environment less the suite's own factor and jobs, and
-// `env` set; its standard output and error, or a null string when it failed or hung.
-QString runClean(const QString& dir, const QString& program, const QStringList& arguments,
-                 const QStringList& env = {})
+// The test's environment less the suite's own factor, limits and jobs, and `env` set.
+QProcessEnvironment cleanEnvironment(const QStringList& env)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name :
          {"KLARVIS_TEST_TIMEOUT_FACTOR", "KLARVIS_TEST_CONFIGURED_FACTOR", "KLARVIS_TEST_FUNCTION_SECONDS",
           "QTEST_FUNCTION_TIMEOUT", "KLARVIS_JOBS", "KLARVIS_TEST_WAITS_END_MS"})
         environment.remove(QString::fromLatin1(name));
-    return runWith(dir, program, arguments, withEntries(environment, env));
+    return withEntries(environment, env);
+}
+
+// Runs `program` in `dir` with the clean environment and `env` set; its standard output and
+// error, or a null string when it failed or hung.
+QString runClean(const QString& dir, const QString& program, const QStringList& arguments, const QStringList& env = {})
+{
+    return runWith(dir, program, arguments, cleanEnvironment(env));
+}
+
+// A test program that is to fail, run through tests/run_isolated.sh with the clean environment
+// and `env` set: what it said, whether it ended by itself with a failure (neither a crash nor Qt
+// Test's abort at a function's limit), and how long it took in ms.
+struct FailingRun
+{
+    QString said;
+    bool failed = false;
+    qint64 tookMs = 0;
+};
+
+FailingRun runFailing(const QStringList& arguments, const QStringList& env)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setProcessEnvironment(cleanEnvironment(env));
+    // A group of its own, so that ending a hang ends the test program below the script too.
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    QElapsedTimer clock;
+    clock.start();
+    process.start(sourceDir + QStringLiteral("/tests/run_isolated.sh"), arguments);
+    // Bounds a hang only.
+    const bool finished = process.waitForFinished(klarvis::test::scaledMs(240000));
+    FailingRun run;
+    run.tookMs = clock.elapsed();
+    if (!finished) {
+        ::kill(-static_cast<pid_t>(process.processId()), SIGKILL);
+        process.waitForFinished(klarvis::test::scaledMs(10000));
+    }
+    run.said = QString::fromUtf8(process.readAll());
+    run.failed = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 1;
+    return run;
 }
 
 // The first processor this process may run on.
@@ -759,6 +800,82 @@ echo "$args" >>"$FAKE_DIR/ctest.calls"
         QVERIFY2(output.contains(QStringLiteral("wait 1000 %1\n").arg(1000 * factor)), qPrintable(output));
     }
 
+    // A wait of the suite's try-waits for what never comes ends at the end of the test's waits
+    // with its own message, before Qt Test's limit of the function and CTest's of the test (the
+    // child runs as CTest would run it, given its limit), whichever form it takes and however
+    // large the factor; the function's limit counts from its start, over its data rows. Qt's QTRY_*
+    // waited up to twice as long again and ran into Qt Test's limit ("Test function timed out").
+    void plantedWaitEndsWithItsOwnMessage_data()
+    {
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<QStringList>("env");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<qint64>("leastMs"); // how long the child takes at least, and at most
+        QTest::addColumn<qint64>("mostMs");
+        const QStringList testLimit{QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=10"),
+                                    QStringLiteral("KLARVIS_TEST_LIMIT_SECONDS=8")};
+        const QStringList functionLimit{QStringLiteral("KLARVIS_TEST_FUNCTION_SECONDS=4")};
+        QTest::newRow("verify, the test's limit")
+            << "verify" << testLimit << "PlantedWait::verify() 'comes()' returned FALSE" << 6000LL << 8000LL;
+        QTest::newRow("verify2, the test's limit")
+            << "verify2" << testLimit << "PlantedWait::verify2() 'comes()' returned FALSE. (it never comes)" << 6000LL
+            << 8000LL;
+        QTest::newRow("compare, the test's limit")
+            << "compare" << testLimit << "PlantedWait::compare() Compared values are not the same" << 6000LL << 8000LL;
+        QTest::newRow("without a timeout, the function's limit")
+            << "plain" << functionLimit << "PlantedWait::plain() 'comes()' returned FALSE" << 3000LL << 5000LL;
+        QTest::newRow("a later data row, the function's limit")
+            << "rows" << functionLimit << "PlantedWait::rows(second) 'comes()' returned FALSE" << 3000LL << 5000LL;
+    }
+
+    void plantedWaitEndsWithItsOwnMessage()
+    {
+        QFETCH(QString, function);
+        QFETCH(QStringList, env);
+        QFETCH(QString, message);
+        QFETCH(qint64, leastMs);
+        QFETCH(qint64, mostMs);
+        const FailingRun run = runFailing({QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_planted_wait"), function}, env);
+        QVERIFY2(run.failed, qPrintable(run.said.right(1000)));
+        QVERIFY2(run.said.contains(QStringLiteral("FAIL!  : ") + message), qPrintable(run.said.right(1000)));
+        QVERIFY2(!run.said.contains(QLatin1String("timed out")), qPrintable(run.said.right(1000)));
+        QVERIFY2(run.tookMs >= leastMs && run.tookMs < mostMs,
+                 qPrintable(QString::number(run.tookMs) + '\n' + run.said.right(1000)));
+    }
+
+    // A Qt Quick Test function that hangs, whether its script holds the thread or it waits, is
+    // failed by name before CTest's limit of the test (the child runs as CTest would run it,
+    // given its limit) and Qt Test's of the function.
+    void hangingQmlFunctionIsNamed_data()
+    {
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<QStringList>("env");
+        QTest::addColumn<qint64>("mostMs");
+        QTest::newRow("busy, the test's limit")
+            << "test_busy" << QStringList{QStringLiteral("KLARVIS_TEST_LIMIT_SECONDS=16")} << 16000LL;
+        // Qt Test's limit of four seconds, from the function's start; the bound is a hang's.
+        QTest::newRow("waiting, the function's limit")
+            << "test_waits" << QStringList{QStringLiteral("KLARVIS_TEST_FUNCTION_SECONDS=4")} << 60000LL;
+    }
+
+    void hangingQmlFunctionIsNamed()
+    {
+        QFETCH(QString, function);
+        QFETCH(QStringList, env);
+        QFETCH(qint64, mostMs);
+        const FailingRun run =
+            runFailing({QStringLiteral(KLARVIS_TEST_BIN_DIR "/klarvis_qml_tests"), QStringLiteral("-input"),
+                        sourceDir + QStringLiteral("/tests/fixtures/qml/tst_Hangs.qml"),
+                        QStringLiteral("Hangs::") + function},
+                       env);
+        QVERIFY2(run.failed, qPrintable(run.said.right(1000)));
+        QVERIFY2(run.said.contains(QRegularExpression(
+                     QStringLiteral("\\nFAIL!  : \\S*Hangs::%1\\(\\) Test function timed out: it ran to the end")
+                         .arg(function))),
+                 qPrintable(run.said.right(1000)));
+        QVERIFY2(run.tookMs < mostMs, qPrintable(QString::number(run.tookMs) + '\n' + run.said.right(1000)));
+    }
+
     // What ctest hands a test: its limit, as the factor of the run and the everyday ceiling make
     // it, so that the test's waits end before it.
     void waitsEndBeforeTheLimitCtestSets()
@@ -789,7 +906,9 @@ klarvis_test_timeout(waits 300)
 
     // Every shell-script test beside the others (tst_*.sh in a folder of the tests, at any depth)
     // is a test named after its file, handed the build folder and skipped where it exits 77; a
-    // script added there runs after the next build, with no further edit.
+    // script added there runs after the next build, with no further edit. One that shares its
+    // file's name with another in another folder is named with its folders too, and so is that
+    // other: the configuration goes on.
     void scriptTestsRunAsTheyLieBesideTheOthers()
     {
         QTemporaryDir dir;
@@ -828,6 +947,19 @@ klarvis_test_timeout(waits 300)
                                      {QStringLiteral("-c"), QStringLiteral("ctest --output-on-failure; true")});
         QVERIFY2(failed.contains(QLatin1String("added later and run")), qPrintable(failed));
         QVERIFY2(failed.contains(QLatin1String("1 tests failed out of 3")), qPrintable(failed));
+
+        // A second script of one name, in another folder: both run, each named by its folders.
+        QVERIFY(writeText(source + QStringLiteral("/tests/packaging/deep/tst_said.sh"),
+                          QStringLiteral("#!/usr/bin/env bash\necho 'said deeper'\n")));
+        QVERIFY(!runClean(build, QStringLiteral("cmake"), {QStringLiteral("--build"), build}).isNull());
+        limits = ctestLimits(build, {});
+        QCOMPARE(limits.keys(),
+                 (QStringList{QStringLiteral("later"), QStringLiteral("nothing_here"),
+                              QStringLiteral("packaging_deep_said"), QStringLiteral("scripts_said")}));
+        const QString both = runClean(build, QStringLiteral("ctest"),
+                                      {QStringLiteral("-V"), QStringLiteral("-R"), QStringLiteral("_said$")});
+        QVERIFY2(both.contains(QLatin1String("said deeper\n")) && both.contains(QStringLiteral("said %1").arg(build)),
+                 qPrintable(both));
     }
 
     // When ctest reads the tests, each limit follows what the test needs: ten times its measured

@@ -351,7 +351,7 @@ private slots:
         QSignalSpy finished(pending.data(), &QNetworkReply::finished);
         QVERIFY(m_server->waitForRequests(1));
         // Well into the body, when that is where it is given up.
-        QTRY_VERIFY(inHead || how == QLatin1String("time-out") || pending->bytesAvailable() > 0);
+        KLARVIS_TRY_VERIFY(inHead || how == QLatin1String("time-out") || pending->bytesAvailable() > 0);
         if (how == QLatin1String("abort"))
             pending->abort();
         else if (how == QLatin1String("close"))
@@ -361,12 +361,12 @@ private slots:
         else if (how == QLatin1String("delete transport"))
             transport.reset();
         if (how == QLatin1String("abort") || how == QLatin1String("close") || how == QLatin1String("time-out")) {
-            QTRY_COMPARE(finished.size(), 1);
+            KLARVIS_TRY_COMPARE(finished.size(), 1);
             QCOMPARE(pending->error(), QNetworkReply::OperationCanceledError);
             // Given up by the caller: nothing more to read, as with Qt's own replies.
             QCOMPARE(pending->isOpen(), how == QLatin1String("time-out"));
         }
-        QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 0, test::scaledMs(10000));
+        KLARVIS_TRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 0, test::scaledMs(10000));
     }
     // Trust is the default TLS configuration's, and every failure of it ends before a byte of the
     // request is sent.
@@ -399,7 +399,7 @@ private slots:
         const Outcome outcome = finish(transport.post(request, "secret"));
         QTEST(outcome.error, "error");
         QCOMPARE(server.requests().size(), outcome.error == QNetworkReply::NoError ? 1 : 0);
-        QTRY_COMPARE(server.openConnections(), 0);
+        KLARVIS_TRY_COMPARE(server.openConnections(), 0);
     }
 
     // libcurl looks names up itself: the tests' lookup guard still answers for it. This machine's

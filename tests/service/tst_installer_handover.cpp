@@ -44,7 +44,7 @@ private slots:
         // The installer gets a moment to take the file before the application goes.
         QTest::qWait(50);
         QCOMPARE(quit.size(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(quit.size(), 1, test::scaledMs(InstallerHandover::kQuitDelayMs * 4));
+        KLARVIS_TRY_COMPARE_WITH_TIMEOUT(quit.size(), 1, test::scaledMs(InstallerHandover::kQuitDelayMs * 4));
         QVERIFY(!handover.handedOver());
     }
 };

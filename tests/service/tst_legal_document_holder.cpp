@@ -75,7 +75,7 @@ private:
     {
         holder.fetchLegalDocuments();
         QVERIFY(holder.legalDocsLoading());
-        QTRY_VERIFY_WITH_TIMEOUT(!holder.legalDocsLoading(), test::scaledMs(5000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(!holder.legalDocsLoading(), test::scaledMs(5000));
     }
 
 private slots:
@@ -295,7 +295,7 @@ private slots:
         auto holder = makeHolder();
         holder->fetchLegalDocuments();
         holder->fetchLegalDocuments();
-        QTRY_VERIFY_WITH_TIMEOUT(!holder->legalDocsLoading(), test::scaledMs(5000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(!holder->legalDocsLoading(), test::scaledMs(5000));
         QTest::qWait(100);
         QCOMPARE(m_server->requests().size(), 2);
     }

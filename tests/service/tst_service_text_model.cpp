@@ -360,7 +360,7 @@ private slots:
         model.setMarkdown(longText);
         QVERIFY(model.busy());
         model.setMarkdown(QStringLiteral("Neu.\n\n") + longText);
-        QTRY_VERIFY_WITH_TIMEOUT(!model.busy(), test::scaledMs(20000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(!model.busy(), test::scaledMs(20000));
         QCOMPARE(model.count(), 5001);
         QCOMPARE(model.data(model.index(0), ServiceTextModel::HtmlRole).toString(), QStringLiteral("Neu."));
         QCOMPARE(model.data(model.index(5000), ServiceTextModel::HtmlRole).toString(),

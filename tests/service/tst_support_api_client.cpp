@@ -813,7 +813,7 @@ private slots:
             QCOMPARE(spy.first().at(3).toString(), QString());
         }
         QCOMPARE(m_server->requests().size(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 0, test::scaledMs(10000));
+        KLARVIS_TRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 0, test::scaledMs(10000));
     }
 
     // A check is answered in seconds; a report with a screenshot may need minutes on a slow line.
@@ -903,7 +903,7 @@ private slots:
         const quint64 slowId = client->reportBug(slow);
         const quint64 fastId = client->reportBug(fast);
         QVERIFY(slowId != fastId);
-        QTRY_COMPARE(spy.size(), 2);
+        KLARVIS_TRY_COMPARE(spy.size(), 2);
         QCOMPARE(spy.at(0).at(1).toString(), QStringLiteral("fast"));
         QCOMPARE(spy.at(0).at(4).toULongLong(), fastId);
         QCOMPARE(spy.at(1).at(4).toULongLong(), slowId);

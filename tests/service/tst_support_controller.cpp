@@ -69,7 +69,7 @@ private:
     // Waits for the result of the request in flight.
     void waitUntilSettled()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!m_support->bugReportPending(), test::scaledMs(5000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(!m_support->bugReportPending(), test::scaledMs(5000));
     }
 
 private slots:

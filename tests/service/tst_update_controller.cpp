@@ -563,7 +563,8 @@ private slots:
         answerWith(updateReply(true, "1.2.0", m_packageUrl));
         check();
         m_updates->startUpdateDownload();
-        QTRY_COMPARE_WITH_TIMEOUT(m_updates->download()->state(), UpdateDownloader::Failed, test::scaledMs(10000));
+        KLARVIS_TRY_COMPARE_WITH_TIMEOUT(m_updates->download()->state(), UpdateDownloader::Failed,
+                                         test::scaledMs(10000));
         const QString error = m_updates->download()->errorText();
         QVERIFY2(error.contains(QLatin1String("'http://127.0.0.1:9'")), qPrintable(error));
         for (const char* secret : {"alice", "Pr0x", "yS3cret"})

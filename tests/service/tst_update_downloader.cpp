@@ -148,7 +148,7 @@ private:
 
     void waitUntilSettled()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!m_downloader->active(), test::scaledMs(15000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(!m_downloader->active(), test::scaledMs(15000));
     }
 
 private slots:
@@ -210,7 +210,7 @@ private slots:
         m_downloader->installAndQuit();
         QVERIFY(m_downloader->installing());
         m_downloader->installAndQuit(); // handing over already: refused
-        QTRY_COMPARE(m_recorder.opened.size(), 1);
+        KLARVIS_TRY_COMPARE(m_recorder.opened.size(), 1);
         QTest::qWait(50);
         QCOMPARE(m_recorder.opened.size(), 1);
         QCOMPARE(m_recorder.opened.first(), QUrl::fromLocalFile(path));
@@ -493,7 +493,7 @@ private slots:
         if (reason.isEmpty()) {
             QCOMPARE(m_downloader->state(), UpdateDownloader::Ready);
             m_downloader->installAndQuit();
-            QTRY_COMPARE_WITH_TIMEOUT(m_recorder.opened.size(), 1, test::scaledMs(10000));
+            KLARVIS_TRY_COMPARE_WITH_TIMEOUT(m_recorder.opened.size(), 1, test::scaledMs(10000));
             QCOMPARE(m_recorder.opened.first(), QUrl::fromLocalFile(m_downloader->filePath()));
             return;
         }
@@ -596,7 +596,7 @@ private slots:
         slow.trickleBytes = 4096;
         m_server->setReply(QStringLiteral("/dl/") + kPackage, slow);
         m_downloader->start(packageUrl(), sha256(m_update.package), m_update.package.size(), kVersion);
-        QTRY_VERIFY_WITH_TIMEOUT(m_downloader->bytesReceived() > 20000, test::scaledMs(10000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(m_downloader->bytesReceived() > 20000, test::scaledMs(10000));
         QSignalSpy errors(m_downloader.get(), &UpdateDownloader::errorTextChanged);
         m_downloader->cancel();
         waitUntilSettled();
@@ -605,7 +605,7 @@ private slots:
         QCOMPARE(errors.size(), 0);
         QVERIFY(updatesFolder().isEmpty());
         // Nothing goes on reading for a download given up.
-        QTRY_COMPARE(m_server->openConnections(), 0);
+        KLARVIS_TRY_COMPARE(m_server->openConnections(), 0);
     }
 
     void adoptsAndCleansUp_data()
@@ -952,7 +952,7 @@ private slots:
         }
 
         m_downloader->installAndQuit();
-        QTRY_COMPARE_WITH_TIMEOUT(m_downloader->state(), UpdateDownloader::Failed, test::scaledMs(10000));
+        KLARVIS_TRY_COMPARE_WITH_TIMEOUT(m_downloader->state(), UpdateDownloader::Failed, test::scaledMs(10000));
         QCOMPARE(m_downloader->errorText(), errorText);
         QTEST(m_downloader->packageRefused(), "packageRefused");
         QVERIFY(!m_downloader->installing());
@@ -976,13 +976,13 @@ private slots:
         m_downloader->setSpeedFloor(1024, 2000);
         m_downloader->start(packageUrl(), sha256(m_update.package), m_update.package.size(), kVersion);
         QCOMPARE(m_downloader->state(), UpdateDownloader::Downloading);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_downloader->active(), test::scaledMs(15000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(!m_downloader->active(), test::scaledMs(15000));
         QCOMPARE(m_downloader->state(), UpdateDownloader::Failed);
         QVERIFY2(m_downloader->errorText().startsWith(QStringLiteral("Der Download ist fehlgeschlagen: weniger als ")),
                  qPrintable(m_downloader->errorText()));
         QVERIFY(!m_downloader->packageRefused());
         QVERIFY2(updatesFolder().isEmpty(), qPrintable(updatesFolder().join(QLatin1Char(' '))));
-        QTRY_COMPARE(m_server->openConnections(), 0);
+        KLARVIS_TRY_COMPARE(m_server->openConnections(), 0);
 
         serve(m_update.package, m_update.signature);
         m_downloader->reset();
@@ -1003,14 +1003,14 @@ private slots:
         m_downloader->setUnknownSizeTimeLimit(1500);
         m_downloader->start(packageUrl(), sha256(m_update.package), 0, kVersion);
         QCOMPARE(m_downloader->state(), UpdateDownloader::Downloading);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_downloader->active(), test::scaledMs(15000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(!m_downloader->active(), test::scaledMs(15000));
         QCOMPARE(m_downloader->state(), UpdateDownloader::Failed);
         QVERIFY2(m_downloader->errorText().startsWith(
                      QStringLiteral("Der Download ist fehlgeschlagen: ohne angekündigte Größe nach ")),
                  qPrintable(m_downloader->errorText()));
         QVERIFY(m_downloader->bytesReceived() > 0);
         QVERIFY2(updatesFolder().isEmpty(), qPrintable(updatesFolder().join(QLatin1Char(' '))));
-        QTRY_COMPARE(m_server->openConnections(), 0);
+        KLARVIS_TRY_COMPARE(m_server->openConnections(), 0);
     }
 
     // A link in the place of the package or of its signature is set aside, never written

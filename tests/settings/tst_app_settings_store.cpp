@@ -150,7 +150,7 @@ void TestAppSettingsStore::burstWritesOnce()
     const qint64 lastChange = clock.elapsed() - 30;
     QVERIFY(!fileExists());
 
-    QTRY_VERIFY_WITH_TIMEOUT(fileExists(), test::scaledMs(2000));
+    KLARVIS_TRY_VERIFY_WITH_TIMEOUT(fileExists(), test::scaledMs(2000));
     // Coarse timers may fire up to 5 % early.
     QVERIFY(clock.elapsed() - lastChange >= 370);
     QCOMPARE(fileObject().value("darkMode").toBool(), false);
@@ -248,7 +248,7 @@ void TestAppSettingsStore::foldedSections()
     QCOMPARE(store.sectionCollapsed("overlay", false), false);
     QCOMPARE(store.sectionCollapsed("camera", true), true);
     QVERIFY(store.savePending());
-    QTRY_VERIFY_WITH_TIMEOUT(!store.savePending(), test::scaledMs(1000));
+    KLARVIS_TRY_VERIFY_WITH_TIMEOUT(!store.savePending(), test::scaledMs(1000));
     QCOMPARE(fileObject().value("collapsedSections").toObject(), QJsonObject());
 }
 

@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(valueIn(a), 1);
         QCOMPARE(valueIn(b), 99);
         QCOMPARE(order, (QStringList{"a0", "b20", "a1", "b99"}));
-        QTRY_COMPARE(finished.count(), 3);
+        KLARVIS_TRY_COMPARE(finished.count(), 3);
     }
 
     void failureComesBackWithItsPath()

@@ -191,7 +191,7 @@ private:
         m_scene.reset(component.create());
         QVERIFY2(m_scene, qPrintable(component.errorString()));
         // An adopted installer of an earlier run is checked off the GUI thread.
-        QTRY_VERIFY_WITH_TIMEOUT(!m_updates->download()->active(), test::scaledMs(15000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(!m_updates->download()->active(), test::scaledMs(15000));
     }
 
     QQuickItem* banner() const
@@ -305,13 +305,13 @@ private slots:
         serve(m_update.package, 20);
         startRun(Offer());
         QVERIFY(banner()->isVisible());
-        QTRY_COMPARE(banner()->height(), item("content")->property("implicitHeight").toReal() + 16);
+        KLARVIS_TRY_COMPARE(banner()->height(), item("content")->property("implicitHeight").toReal() + 16);
         QCOMPARE(item("titleLabel")->property("text").toString(), QStringLiteral("Update verfügbar: 1.2.0"));
         QCOMPARE(item("notesLine")->property("text").toString(), QStringLiteral("Schnellere Kalibrierung"));
         QCOMPARE(look().visible, names("channelDot titleLabel notesLine whatsNewLink downloadButton closeCross"));
 
         click(item("downloadButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_updates->download()->ready(), test::scaledMs(20000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(m_updates->download()->ready(), test::scaledMs(20000));
         QCOMPARE(m_looks.size(), 3);
         QCOMPARE(m_looks[0].state, int(UpdateDownloader::Downloading));
         QCOMPARE(m_looks[0].visible, names("channelDot titleLabel progressBar progressText cancelButton"));
@@ -326,7 +326,7 @@ private slots:
         click(item("installButton"));
         QCOMPARE(m_scene->property("installRequests").toInt(), 1);
         QObject* dialog = installDialog();
-        QTRY_VERIFY(dialog->property("opened").toBool());
+        KLARVIS_TRY_VERIFY(dialog->property("opened").toBool());
         QCOMPARE(popupChild(dialog, "versionLine")->property("text").toString(), QStringLiteral("Version 1.2.0"));
         QVERIFY(popupChild(dialog, "mainText")
                     ->property("text")
@@ -340,7 +340,7 @@ private slots:
         QVERIFY(!item("installButton")->property("visible").toBool());
         QVERIFY(!popupChild(dialog, "confirmButton")->property("visible").toBool());
         click(popupChild(dialog, "confirmButton"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_recorder.opened.size(), 1, test::scaledMs(10000));
+        KLARVIS_TRY_COMPARE_WITH_TIMEOUT(m_recorder.opened.size(), 1, test::scaledMs(10000));
         QVERIFY(m_recorder.opened.first().isLocalFile());
         QTest::qWait(200);
         QCOMPARE(m_recorder.opened.size(), 1);
@@ -362,7 +362,7 @@ private slots:
         QFETCH(QString, how);
         startRun(Offer());
         click(item("downloadButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_updates->download()->ready(), test::scaledMs(20000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(m_updates->download()->ready(), test::scaledMs(20000));
         const QString package = m_updates->download()->filePath();
         QVERIFY(QFile::exists(package));
         auto* window = qobject_cast<QQuickWindow*>(m_scene.get());
@@ -372,7 +372,7 @@ private slots:
 
         QObject* dialog = installDialog();
         click(item("installButton"));
-        QTRY_VERIFY(dialog->property("opened").toBool());
+        KLARVIS_TRY_VERIFY(dialog->property("opened").toBool());
         if (how == QLatin1String("escape")) {
             QTest::keyClick(window, Qt::Key_Escape);
         } else {
@@ -383,7 +383,7 @@ private slots:
             }
             click(popupChild(dialog, "cancelButton"));
         }
-        QTRY_VERIFY(!dialog->property("visible").toBool());
+        KLARVIS_TRY_VERIFY(!dialog->property("visible").toBool());
         QVERIFY(m_updates->download()->ready());
         QVERIFY(!m_updates->download()->installing());
         QVERIFY(QFile::exists(package));
@@ -391,9 +391,9 @@ private slots:
         QVERIFY(item("installButton")->property("visible").toBool());
 
         click(item("installButton"));
-        QTRY_VERIFY(dialog->property("opened").toBool());
+        KLARVIS_TRY_VERIFY(dialog->property("opened").toBool());
         click(popupChild(dialog, "confirmButton"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_recorder.opened.size(), 1, test::scaledMs(10000));
+        KLARVIS_TRY_COMPARE_WITH_TIMEOUT(m_recorder.opened.size(), 1, test::scaledMs(10000));
         QCOMPARE(m_recorder.opened.first(), QUrl::fromLocalFile(package));
     }
 
@@ -402,10 +402,10 @@ private slots:
         serve(m_update.package, 200);
         startRun(Offer());
         click(item("downloadButton"));
-        QTRY_COMPARE(m_updates->download()->state(), UpdateDownloader::Downloading);
+        KLARVIS_TRY_COMPARE(m_updates->download()->state(), UpdateDownloader::Downloading);
         QVERIFY(!item("closeCross")->property("visible").toBool());
         click(item("cancelButton"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_updates->download()->state(), UpdateDownloader::Idle, test::scaledMs(5000));
+        KLARVIS_TRY_COMPARE_WITH_TIMEOUT(m_updates->download()->state(), UpdateDownloader::Idle, test::scaledMs(5000));
         QCOMPARE(look().visible, names("channelDot titleLabel notesLine whatsNewLink downloadButton closeCross"));
         QVERIFY(m_updates->download()->errorText().isEmpty());
     }
@@ -440,7 +440,7 @@ private slots:
         }
         startRun(Offer());
         click(item("downloadButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_updates->download()->failed(), test::scaledMs(20000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(m_updates->download()->failed(), test::scaledMs(20000));
         const QString error = m_updates->download()->errorText();
         QVERIFY(!error.isEmpty());
         QCOMPARE(item("errorText")->property("text").toString(), error);
@@ -463,7 +463,7 @@ private slots:
 
         serve(m_update.package);
         click(item("retryButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_updates->download()->ready(), test::scaledMs(20000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(m_updates->download()->ready(), test::scaledMs(20000));
         QCOMPARE(m_looks.last().visible, names("channelDot titleLabel readyText installButton closeCross"));
     }
 
@@ -503,7 +503,7 @@ private slots:
         startRun(offer);
         const QStringList refusedLook = names("channelDot titleLabel refusedLabel errorText retryButton closeCross");
         click(item("downloadButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_updates->download()->failed(), test::scaledMs(20000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(m_updates->download()->failed(), test::scaledMs(20000));
         QCOMPARE(look().visible, refusedLook);
         if (failure == QLatin1String("old release"))
             QCOMPARE(item("errorText")->property("text").toString(),
@@ -512,7 +512,7 @@ private slots:
 
         m_server->setReply(QStringLiteral("/dl/") + kPackage, ScriptedReply::json(500, "{}"));
         click(item("retryButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_updates->download()->failed(), test::scaledMs(20000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(m_updates->download()->failed(), test::scaledMs(20000));
         QVERIFY(m_updates->download()->errorText().contains(QStringLiteral("HTTP 500")));
         QCOMPARE(look().visible, refusedLook);
         QTest::ignoreMessage(QtWarningMsg, "[UpdateBanner] Paket wurde abgelehnt - Browser bleibt zu");
@@ -565,11 +565,11 @@ private slots:
         const auto backToGerman = qScopeGuard([&switcher] { switcher.apply(QStringLiteral("de")); });
         switcher.apply(language);
         m_scene->setProperty("width", width);
-        QTRY_COMPARE(banner()->width(), qreal(width));
+        KLARVIS_TRY_COMPARE(banner()->width(), qreal(width));
         auto* notice = qobject_cast<QQuickItem*>(item(QStringLiteral("browserNotice")));
         QVERIFY(notice->isVisible());
         QCOMPARE(notice->property("text").toString(), m_updates->downloadNotice());
-        QTRY_COMPARE(banner()->height(), item("content")->property("implicitHeight").toReal() + 16);
+        KLARVIS_TRY_COMPARE(banner()->height(), item("content")->property("implicitHeight").toReal() + 16);
         QVERIFY2(!notice->property("truncated").toBool(),
                  qPrintable(QStringLiteral("\"%1\" cut at %2 px").arg(notice->property("text").toString()).arg(notice->width())));
         QVERIFY(notice->property("contentWidth").toReal() <= notice->width() + 0.5);
@@ -587,7 +587,7 @@ private slots:
         m_server->setReply(QStringLiteral("/dl/") + kPackage, ScriptedReply::json(404, "{}"));
         startRun(Offer());
         click(item("downloadButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_updates->download()->failed(), test::scaledMs(20000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(m_updates->download()->failed(), test::scaledMs(20000));
         const QString german =
             QStringLiteral("Der Server hat die Datei nicht geliefert (HTTP 404). Bitte später erneut versuchen.");
         QCOMPARE(item("errorText")->property("text").toString(), german);
@@ -685,11 +685,11 @@ private slots:
         QCOMPARE(qRound(fill.alphaF() * 100), 12);
 
         click(item("downloadButton"));
-        QTRY_COMPARE(m_updates->download()->state(), UpdateDownloader::Downloading);
+        KLARVIS_TRY_COMPARE(m_updates->download()->state(), UpdateDownloader::Downloading);
         const auto* bar = item("progressBar")->property("contentItem").value<QQuickItem*>();
         QCOMPARE(bar->property("color").value<QColor>(), custom);
         click(item("cancelButton"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_updates->download()->state(), UpdateDownloader::Idle, test::scaledMs(5000));
+        KLARVIS_TRY_COMPARE_WITH_TIMEOUT(m_updates->download()->state(), UpdateDownloader::Idle, test::scaledMs(5000));
         QCOMPARE(banner()->property("color").value<QColor>(), fill);
     }
 
@@ -701,7 +701,7 @@ private slots:
         const QColor custom(QStringLiteral("#AD1457"));
         QVERIFY(banner()->setProperty("errorColor", custom));
         click(item("downloadButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_updates->download()->failed(), test::scaledMs(20000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(m_updates->download()->failed(), test::scaledMs(20000));
         for (const char* name : {"channelDot", "bottomLine", "errorText"})
             QCOMPARE(item(QString::fromLatin1(name))->property("color").value<QColor>(), custom);
         const QColor fill = banner()->property("color").value<QColor>();
@@ -714,7 +714,7 @@ private slots:
         QVERIFY(banner()->isVisible());
         click(item("closeCross"));
         QVERIFY(!banner()->isVisible());
-        QTRY_COMPARE(banner()->height(), 0.0);
+        KLARVIS_TRY_COMPARE(banner()->height(), 0.0);
 
         startRun(Offer());
         QVERIFY(!banner()->isVisible());
@@ -748,7 +748,7 @@ private slots:
         startRun(offer);
         QObject* dialog = whatsNew();
         QVERIFY(QMetaObject::invokeMethod(dialog, "open"));
-        QTRY_VERIFY(dialog->property("opened").toBool());
+        KLARVIS_TRY_VERIFY(dialog->property("opened").toBool());
         QCOMPARE(dialog->property("isBeta").toBool(), beta);
         QCOMPARE(dialog->property("accentColor").value<QColor>(), QColor(beta ? "#FFA726" : "#4A9ECA"));
         QCOMPARE(popupChild(dialog, "betaTag")->property("visible").toBool(), beta);
@@ -773,8 +773,8 @@ private slots:
         offer.channel = QStringLiteral("beta");
         startRun(offer);
         m_scene->setProperty("width", 1024);
-        QTRY_COMPARE(banner()->width(), 1024.0);
-        QTRY_COMPARE(banner()->height(), item("content")->property("implicitHeight").toReal() + 16);
+        KLARVIS_TRY_COMPARE(banner()->width(), 1024.0);
+        KLARVIS_TRY_COMPARE(banner()->height(), item("content")->property("implicitHeight").toReal() + 16);
         for (const char* name : {"downloadButton", "stableButton", "closeCross"}) {
             auto* button = qobject_cast<QQuickItem*>(item(QLatin1String(name)));
             QVERIFY(button->isVisible());
@@ -818,8 +818,8 @@ private slots:
         const auto backToGerman = qScopeGuard([&switcher] { switcher.apply(QStringLiteral("de")); });
         switcher.apply(language);
         m_scene->setProperty("width", width);
-        QTRY_COMPARE(banner()->width(), qreal(width));
-        QTRY_COMPARE(banner()->height(), item("content")->property("implicitHeight").toReal() + 16);
+        KLARVIS_TRY_COMPARE(banner()->width(), qreal(width));
+        KLARVIS_TRY_COMPARE(banner()->height(), item("content")->property("implicitHeight").toReal() + 16);
 
         // What the visible items need side by side; the items that share the free width need none.
         auto* content = qobject_cast<QQuickItem*>(item(QStringLiteral("content")));
@@ -869,18 +869,18 @@ private slots:
         for (const bool installed : {true, false, true}) {
             dialog->setProperty("showInstalled", installed);
             QVERIFY(QMetaObject::invokeMethod(dialog, "open"));
-            QTRY_VERIFY(dialog->property("opened").toBool());
+            KLARVIS_TRY_VERIFY(dialog->property("opened").toBool());
             auto* close = qobject_cast<QQuickItem*>(popupChild(dialog, "closeButton"));
             auto* download = qobject_cast<QQuickItem*>(popupChild(dialog, "downloadButton"));
             QCOMPARE(download->isVisible(), !installed);
             QQuickItem* last = installed ? close : download;
             QQuickItem* row = close->parentItem();
-            QTRY_COMPARE(last->mapRectToItem(row, last->boundingRect()).right(), row->width());
+            KLARVIS_TRY_COMPARE(last->mapRectToItem(row, last->boundingRect()).right(), row->width());
             if (!installed) {
                 QCOMPARE(download->x() - close->x() - close->width(), 8.0);
             }
             QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
-            QTRY_VERIFY(!dialog->property("visible").toBool());
+            KLARVIS_TRY_VERIFY(!dialog->property("visible").toBool());
         }
     }
 
@@ -891,14 +891,14 @@ private slots:
         QObject* dialog = whatsNew();
         dialog->setProperty("showInstalled", false);
         QVERIFY(QMetaObject::invokeMethod(dialog, "open"));
-        QTRY_VERIFY(dialog->property("opened").toBool());
+        KLARVIS_TRY_VERIFY(dialog->property("opened").toBool());
         QCOMPARE(popupChild(dialog, "titleLabel")->property("text").toString(),
                  QStringLiteral("Was ist neu in Version 1.2.0?"));
         QObject* download = popupChild(dialog, "downloadButton");
         QVERIFY(download->property("visible").toBool());
         QCOMPARE(download->property("text").toString(), QStringLiteral("Herunterladen"));
         click(download);
-        QTRY_VERIFY(!dialog->property("visible").toBool());
+        KLARVIS_TRY_VERIFY(!dialog->property("visible").toBool());
         QVERIFY(m_updates->download()->active());
         QCOMPARE(download->property("text").toString(), QStringLiteral("Wird geladen …"));
         QVERIFY(!download->property("enabled").toBool());
@@ -906,7 +906,7 @@ private slots:
         dialog->setProperty("showInstalled", true);
         QVERIFY(!download->property("visible").toBool());
         m_updates->download()->cancel();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_updates->download()->active(), test::scaledMs(5000));
+        KLARVIS_TRY_VERIFY_WITH_TIMEOUT(!m_updates->download()->active(), test::scaledMs(5000));
     }
 };
 
