@@ -235,8 +235,9 @@ private slots:
                     entriesOf(TelescopeProfileStore::directoryPath()).filter(QStringLiteral(".entfernen")).isEmpty());
                 auto next = m_app.startWithRoot(QStringLiteral("telling.qml"), kTellingRoot);
                 QVERIFY(next->waitForFinished(test::scaledMs(60000)));
-                const QByteArray told = next->readAllStandardError();
-                QVERIFY2(told.contains("telescopeRemovalFinished:Newton:"), told.right(3000).constData());
+                const QByteArray toldAfterKill = next->readAllStandardError();
+                QVERIFY2(toldAfterKill.contains("telescopeRemovalFinished:Newton:"),
+                         toldAfterKill.right(3000).constData());
             }
             QVERIFY2(aboutIt.size() == 1
                          && aboutIt.first().startsWith(QStringLiteral("telescopeRemovalFinished:Newton:")),
