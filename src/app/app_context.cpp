@@ -19,8 +19,6 @@
 #include <QQmlEngine>
 #include <QTimer>
 
-#include <algorithm>
-
 namespace klarvis {
 
 AppContext::AppContext(QQmlEngine* engine, QTranslator* translator, const AppSettings& settings, QObject* parent)
@@ -64,20 +62,16 @@ AppContext::AppContext(QQmlEngine* engine, QTranslator* translator, const AppSet
         m_settingsStore->settings().unguardedFileSystemSaid = true;
         m_settingsStore->scheduleSave();
     });
+    // What no window said yet is on disk from the moment it arises until a window said it: the
+    // record of earlier runs that no window said, and whatever this run adds.
+    connect(m_startup, &StartupStatus::unsaidChanged, m_settingsStore, [this] { keepUnsaid(); });
     m_startup->addDataNotices(settings.unsaidNotices);
-    // The record goes once the window shows what it carried: a run that ends before leaves it
-    // for the next start.
-    if (!settings.unsaidNotices.isEmpty()) {
-        connect(m_startup, &StartupStatus::readyChanged, m_settingsStore, [this] {
-            if (!m_startup->ready() || m_settingsStore->settings().unsaidNotices.isEmpty())
-                return;
-            m_settingsStore->settings().unsaidNotices.clear();
-            m_settingsStore->scheduleSave();
-        });
-    }
+    keepUnsaid();
     m_startup->addDataNotices(held.takeUnsaid());
-    m_unsaidRelay = connect(&held, &datafile::HeldVersions::unsaidAdded, m_startup,
-                            [this] { m_startup->addDataNotices(datafile::HeldVersions::instance().takeUnsaid()); });
+    // Queued: a save reports from inside its write, and what it reports is written at once.
+    connect(
+        &held, &datafile::HeldVersions::unsaidAdded, m_startup,
+        [this] { m_startup->addDataNotices(datafile::HeldVersions::instance().takeUnsaid()); }, Qt::QueuedConnection);
     m_presetStore = new FocusPresetStore(this);
 
     m_startup->setMessage(tr("Teleskop-Profile werden geladen …"));
@@ -149,41 +143,39 @@ void AppContext::finishRun()
     // The window goes: what the last saves keep or set aside is said by the next start, and what
     // it showed for less than its time too.
     m_startup->windowClosing();
-    disconnect(m_unsaidRelay);
     m_collimation->stopCamera();
     m_collimation->flushPendingMarkers();
     // Profile writes run in the background: on disk before the rest of the tear-down.
     m_profileStore->flushSaves();
     m_settingsStore->flushPendingSave();
-    keepUnsaidForNextStart();
+    // What those saves kept, whose relay no loop delivers any more; the write that keeps it may
+    // itself keep another version.
+    for (int round = 0; round < 2; ++round)
+        m_startup->keepForNextStart(datafile::HeldVersions::instance().takeUnsaid());
 }
 
-void AppContext::keepUnsaidForNextStart()
+void AppContext::keepUnsaid()
 {
-    auto& held = datafile::HeldVersions::instance();
+    if (m_keepingUnsaid) {
+        m_unsaidChangedAgain = true;
+        return;
+    }
+    m_keepingUnsaid = true;
     QList<DataNotice>& record = m_settingsStore->settings().unsaidNotices;
-    // The save that carries the record may itself keep another version: that one goes too.
-    for (int round = 0; round < 2; ++round) {
-        QList<DataNotice> unsaid = round == 0 ? m_startup->shownUnsaid() : QList<DataNotice>();
-        unsaid += held.takeUnsaid();
-        // Every run's first save finds the file system again: what a window said stays said, and
-        // the record carries the folder (and a list put back, a copy kept) once.
-        unsaid.removeIf([this, &record](const DataNotice& notice) {
-            const bool recorded = std::any_of(record.cbegin(), record.cend(),
-                                              [&notice](const DataNotice& kept) { return kept.sameAs(notice); });
-            if (notice.kind == DataNotice::Kind::UnguardedFileSystem)
-                return m_startup->unguardedSaid() || recorded;
-            return recorded;
-        });
-        if (unsaid.isEmpty())
-            return;
-        record += unsaid;
-        if (record.size() > AppSettings::kMaxUnsaidNotices)
-            record.remove(0, record.size() - AppSettings::kMaxUnsaidNotices);
-        qInfo() << "[Datei]" << unsaid.size() << "Hinweis(e) fuer den naechsten Start vorgemerkt";
+    do {
+        m_unsaidChangedAgain = false;
+        QList<DataNotice> unsaid = m_startup->shownUnsaid();
+        if (unsaid.size() > AppSettings::kMaxUnsaidNotices)
+            unsaid.remove(0, unsaid.size() - AppSettings::kMaxUnsaidNotices);
+        if (unsaid == record)
+            continue;
+        if (unsaid.size() > record.size())
+            qInfo() << "[Datei]" << unsaid.size() << "Hinweis(e) bis zu ihrer Anzeige vorgemerkt";
+        record = unsaid;
         m_settingsStore->scheduleSave();
         m_settingsStore->flushPendingSave();
-    }
+    } while (m_unsaidChangedAgain);
+    m_keepingUnsaid = false;
 }
 
 void AppContext::registerQmlSingletons()

@@ -93,7 +93,9 @@ public:
     }
 
 private:
-    void keepUnsaidForNextStart();
+    // Writes what no window has said yet into the settings at once (StartupStatus::shownUnsaid):
+    // a run killed at any moment leaves it to the next start.
+    void keepUnsaid();
 
     QQmlEngine* m_engine;
     AppInfo* m_appInfo = nullptr;
@@ -109,8 +111,10 @@ private:
     CollimationController* m_collimation = nullptr;
     SupportController* m_support = nullptr;
     UpdateController* m_updates = nullptr;
-    // Hands what saves keep or set aside to the window while there is one.
-    QMetaObject::Connection m_unsaidRelay;
+    // A write of the unsaid notices is under way; `m_unsaidChangedAgain`: what it writes changed
+    // meanwhile (the write itself may keep another version or find the file system unguarded).
+    bool m_keepingUnsaid = false;
+    bool m_unsaidChangedAgain = false;
 };
 
 } // namespace klarvis

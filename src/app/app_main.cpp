@@ -766,6 +766,9 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
         engine, &QQmlApplicationEngine::objectCreationFailed, app, [] { QCoreApplication::exit(-1); },
         Qt::QueuedConnection);
     engine->load(mainUrl);
+    // A notice counts as said only after its time in the main window on screen.
+    if (auto* window = qobject_cast<QQuickWindow*>(mainWindow(engine)))
+        context->startupStatus()->countTimeOnScreenIn(window);
 
     bool socketInDataFolder = false;
     const QString socketPath = serverPath(dataFolder, &socketInDataFolder);

@@ -3,6 +3,9 @@
 #include "core/held_versions.h"
 #include "settings/appsettings.h"
 
+#include <QEvent>
+#include <QQuickWindow>
+
 #include <algorithm>
 
 namespace klarvis {
@@ -77,6 +80,8 @@ QVariantList StartupStatus::dataNotices() const
     QHash<QString, qsizetype> groups;
     for (const ShownNotice& shown : m_shownNotices) {
         const DataNotice& notice = shown.notice;
+        if (shown.afterClose)
+            continue;
         if (!notice.isFoundAtStart()) {
             list.append(notice.toMap());
             continue;
@@ -102,7 +107,19 @@ void StartupStatus::setAcknowledgedNotices(const QStringList& keys)
 
 void StartupStatus::addDataNotices(const QList<DataNotice>& notices)
 {
+    addNotices(notices, false);
+}
+
+void StartupStatus::keepForNextStart(const QList<DataNotice>& notices)
+{
+    addNotices(notices, true);
+}
+
+void StartupStatus::addNotices(const QList<DataNotice>& notices, bool afterClose)
+{
     bool added = false;
+    bool shown = false;
+    bool unsaid = false;
     for (const DataNotice& notice : notices) {
         // A kept copy is known by its key (its name and bytes), which sameAs compares.
         const bool said = notice.isKeptCopy() && !notice.copyKey.isEmpty()
@@ -130,15 +147,26 @@ void StartupStatus::addDataNotices(const QList<DataNotice>& notices)
         if (notice.isKeptCopy() && !notice.copyKey.isEmpty())
             m_addedCopyKeys.insert(notice.copyKey);
         m_shownNotices.append({notice});
+        m_shownNotices.last().afterClose = afterClose;
+        if (isCountedAsSaid(notice) && !afterClose)
+            m_shownNotices.last().generation = ++m_generation;
+        shown = shown || !afterClose;
+        unsaid = unsaid || isKeptUntilSaid(notice);
         // As the files lay when the notice was made: a save later in the run may replace them.
         for (qsizetype i = 0; i < keys.size(); ++i)
             m_shownKeys.append({keys.at(i), notice.damageFiles.value(i), notice.wholeCounts.value(i)});
         added = true;
     }
-    if (added) {
-        emit dataNoticesChanged();
-        scheduleCopiesSaid();
-    }
+    if (!added)
+        return;
+    if (unsaid)
+        emit unsaidChanged();
+    if (!shown)
+        return;
+    emit dataNoticesChanged();
+    // The band changed: the next frame shows it.
+    if (m_window)
+        m_window->update();
 }
 
 void StartupStatus::setSaidCopies(const QStringList& keys)
@@ -156,15 +184,19 @@ QList<DataNotice> StartupStatus::shownUnsaid() const
 {
     QList<DataNotice> unsaid;
     for (const ShownNotice& shown : m_shownNotices) {
-        if (shown.said)
-            continue;
-        // A copy kept in this run keeps its words (what happened while KlarVis ran); one found at
-        // the start is found again where it lies.
-        if ((shown.notice.kind == DataNotice::Kind::UnguardedFileSystem && !m_unguardedSaid) || shown.notice.isPutBack()
-            || (shown.notice.isKeptCopy() && !shown.notice.isFoundAtStart()))
+        if (!shown.said && isKeptUntilSaid(shown.notice))
             unsaid.append(shown.notice);
     }
     return unsaid;
+}
+
+bool StartupStatus::isKeptUntilSaid(const DataNotice& notice) const
+{
+    // A copy kept in this run keeps its words (what happened while KlarVis ran); one found at the
+    // start is found again where it lies.
+    return (notice.kind == DataNotice::Kind::UnguardedFileSystem && !m_unguardedSaid) || notice.isPutBack()
+        || notice.kind == DataNotice::Kind::TelescopeRemovalFinished
+        || notice.kind == DataNotice::Kind::TelescopeRemovalUndone || (notice.isKeptCopy() && !notice.isFoundAtStart());
 }
 
 void StartupStatus::addKeptCopies(const QList<DataNotice>& found)
@@ -189,21 +221,71 @@ void StartupStatus::windowClosing()
 
 bool StartupStatus::isCountedAsSaid(const DataNotice& notice)
 {
-    return !notice.copyKey.isEmpty() || notice.kind == DataNotice::Kind::UnguardedFileSystem || notice.isPutBack();
+    return !notice.copyKey.isEmpty() || notice.kind == DataNotice::Kind::UnguardedFileSystem || notice.isPutBack()
+        || notice.kind == DataNotice::Kind::TelescopeRemovalFinished
+        || notice.kind == DataNotice::Kind::TelescopeRemovalUndone;
+}
+
+void StartupStatus::countTimeOnScreenIn(QQuickWindow* window)
+{
+    m_window = window;
+    window->installEventFilter(this);
+    // Both on the render thread (or the GUI thread, where the window renders there). The GUI
+    // thread waits while a frame synchronises, so the generation taken then is what it holds.
+    connect(
+        window, &QQuickWindow::afterSynchronizing, this, [this] { m_synced = m_generation.load(); },
+        Qt::DirectConnection);
+    connect(
+        window, &QQuickWindow::frameSwapped, this,
+        [this] {
+            if (m_drawn.exchange(m_synced) != m_synced)
+                QMetaObject::invokeMethod(this, &StartupStatus::frameShown, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+}
+
+bool StartupStatus::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window && event->type() == QEvent::Expose && !m_window->isExposed())
+        windowHidden();
+    return QObject::eventFilter(watched, event);
+}
+
+void StartupStatus::frameShown()
+{
+    if (m_windowClosing || !m_window || !m_window->isExposed())
+        return;
+    const quint64 drawn = m_drawn.load();
+    const qint64 now = m_clock.elapsed();
+    for (ShownNotice& shown : m_shownNotices) {
+        // The window shows it from now on: its own count begins.
+        if (!shown.said && shown.shownSinceMs < 0 && shown.generation != 0 && shown.generation <= drawn)
+            shown.shownSinceMs = now;
+    }
+    scheduleCopiesSaid();
+}
+
+void StartupStatus::windowHidden()
+{
+    // Counted anew from the frame that shows them again.
+    for (ShownNotice& shown : m_shownNotices) {
+        if (!shown.said && shown.generation != 0) {
+            shown.shownSinceMs = -1;
+            shown.generation = ++m_generation;
+        }
+    }
+    m_saidTimer.stop();
 }
 
 void StartupStatus::scheduleCopiesSaid()
 {
-    if (!m_ready || m_windowClosing)
+    if (m_windowClosing)
         return;
     const qint64 now = m_clock.elapsed();
     qint64 next = -1;
-    for (ShownNotice& shown : m_shownNotices) {
-        if (shown.said || !isCountedAsSaid(shown.notice))
+    for (const ShownNotice& shown : std::as_const(m_shownNotices)) {
+        if (shown.said || shown.shownSinceMs < 0)
             continue;
-        // The window shows it from now on: its own count begins.
-        if (shown.shownSinceMs < 0)
-            shown.shownSinceMs = now;
         const qint64 due = shown.shownSinceMs + kSaidAfterMs;
         if (next < 0 || due < next)
             next = due;
@@ -217,17 +299,19 @@ void StartupStatus::scheduleCopiesSaid()
 void StartupStatus::markCopiesSaid(bool all)
 {
     // Before the window shows, or once it closes, nothing is said: a run that ends then leaves the
-    // copies to the next start, which finds them where they lie.
-    if (!m_ready || m_windowClosing)
+    // notices to the next start.
+    if (m_windowClosing)
         return;
     const qint64 now = m_clock.elapsed();
     bool unguardedNow = false;
     bool added = false;
+    bool unsaid = false;
     for (ShownNotice& shown : m_shownNotices) {
         if (shown.said || !isCountedAsSaid(shown.notice))
             continue;
         if (!all && (shown.shownSinceMs < 0 || now - shown.shownSinceMs < kSaidAfterMs))
             continue;
+        unsaid = unsaid || isKeptUntilSaid(shown.notice);
         shown.said = true;
         if (shown.notice.kind == DataNotice::Kind::UnguardedFileSystem && !m_unguardedSaid) {
             m_unguardedSaid = true;
@@ -242,15 +326,18 @@ void StartupStatus::markCopiesSaid(bool all)
     }
     if (unguardedNow)
         emit unguardedSaidChanged();
+    if (added) {
+        if (m_saidCopies.size() > AppSettings::kMaxSaidCopies) {
+            m_saidCopies.remove(0, m_saidCopies.size() - AppSettings::kMaxSaidCopies);
+            m_saidCopySet = QSet<QString>(m_saidCopies.cbegin(), m_saidCopies.cend());
+        }
+        emit saidCopiesChanged(m_saidCopies);
+    }
+    // Last: the write it brings carries what was said above too.
+    if (unsaid)
+        emit unsaidChanged();
     if (!all)
         scheduleCopiesSaid();
-    if (!added)
-        return;
-    if (m_saidCopies.size() > AppSettings::kMaxSaidCopies) {
-        m_saidCopies.remove(0, m_saidCopies.size() - AppSettings::kMaxSaidCopies);
-        m_saidCopySet = QSet<QString>(m_saidCopies.cbegin(), m_saidCopies.cend());
-    }
-    emit saidCopiesChanged(m_saidCopies);
 }
 
 void StartupStatus::dismissDataNotices()
@@ -299,7 +386,6 @@ void StartupStatus::applyReadinessRule()
         return;
     m_ready = true;
     emit readyChanged();
-    scheduleCopiesSaid();
 }
 
 } // namespace klarvis

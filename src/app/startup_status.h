@@ -6,11 +6,16 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <QVariantList>
+
+#include <atomic>
+
+class QQuickWindow;
 
 namespace klarvis {
 
@@ -69,19 +74,29 @@ public:
     {
         return m_unguardedSaid;
     }
-    // What the window showed without saying it (the run ends first) that no later start finds
-    // again as it happened: the unguarded folder's notice, a list put back, a copy a save of this
-    // run kept. The end of the run keeps them for the next start.
+    // What no window has said yet that no later start finds again as it happened: the unguarded
+    // folder's notice, a list put back, a telescope's removal finished or undone, a copy a save of
+    // this run kept (whose words a later start, finding it where it lies, would not know). Kept on
+    // disk from the moment it arises (unsaidChanged) until a window said it, so that a run killed
+    // at any moment leaves it to the next start.
     QList<DataNotice> shownUnsaid() const;
     // The copies the start found kept beside the data files, where they lie: what no window said
     // is said now. Keys of copies that lie there no more are forgotten (saidCopiesChanged).
     void addKeptCopies(const QList<DataNotice>& found);
     // The window is closing: what comes from now on is left for the next start to say.
     Q_INVOKABLE void windowClosing();
-    // How long the open window shows a kept copy's notice before it counts as said: a window
-    // that closes at once (a quit, a signal) said nothing anyone could read. Each notice counts
-    // its own time on screen; one joining the band restarts no other's.
+    // What the saves at the run's end kept after the window closed: not shown, only kept for the
+    // next start (shownUnsaid).
+    void keepForNextStart(const QList<DataNotice>& notices);
+    // How long the window shows a notice that is said once (a kept copy, the unguarded folder, a
+    // list put back, a removal finished or undone) before it counts as said: a window that closes
+    // at once (a quit, a signal) said nothing anyone could read. Each notice counts its own time
+    // on screen, from the first frame of `window` that shows it while the window is exposed (a
+    // start whose window comes late says nothing before); one joining the band restarts no
+    // other's, and a window that stops being shown starts every count anew. Without a window,
+    // only the user's closing of the band says them.
     static constexpr int kSaidAfterMs = 3000;
+    void countTimeOnScreenIn(QQuickWindow* window);
     // The user read them: they do not come back in this run, nor at a later start that finds the
     // same damage still lying there (acknowledgedNoticesChanged hands the keys on to be kept).
     Q_INVOKABLE void dismissDataNotices();
@@ -104,8 +119,14 @@ signals:
     void saidCopiesChanged(const QStringList& keys);
     // A window said that the data folder cannot be guarded: to be kept.
     void unguardedSaidChanged();
+    // What shownUnsaid() gives changed: to be kept on disk at once.
+    void unsaidChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void addNotices(const QList<DataNotice>& notices, bool afterClose);
     void startMinimumDisplay(int ms);
     void minimumDisplayTimedOut();
     void applyReadinessRule();
@@ -114,15 +135,25 @@ private:
     // user closed them, whatever their time).
     void markCopiesSaid(bool all = false);
     void scheduleCopiesSaid();
+    // A frame of the window is on screen: the counts of the notices it shows begin.
+    void frameShown();
+    // The window is no longer shown: what it showed is to be shown again.
+    void windowHidden();
     // Whether the window's saying of `notice` is kept beyond this run.
     static bool isCountedAsSaid(const DataNotice& notice);
+    // Whether `notice`, until said, is kept for the next start (shownUnsaid).
+    bool isKeptUntilSaid(const DataNotice& notice) const;
 
     QString m_message;
     struct ShownNotice
     {
         DataNotice notice;
         qint64 shownSinceMs = -1; // on m_clock, from when the open window showed it; -1: not yet
+        // What the window has to have drawn to show it (m_drawn); 0: nothing to count.
+        quint64 generation = 0;
         bool said = false;
+        // Came after the window closed (keepForNextStart): kept for the next start, not shown.
+        bool afterClose = false;
     };
     QList<ShownNotice> m_shownNotices;
     QList<DataNotice> m_saidNotices;
@@ -142,6 +173,13 @@ private:
     bool m_unguardedSaid = false;
     bool m_windowClosing = false;
     QTimer m_saidTimer;
+    // The notices' time on screen: each notice to count takes the next generation; the render
+    // thread takes the generation at a frame's synchronisation (the GUI thread waits meanwhile)
+    // and makes it the one drawn once the frame is on screen.
+    QPointer<QQuickWindow> m_window;
+    std::atomic<quint64> m_generation{0};
+    quint64 m_synced = 0; // render thread
+    std::atomic<quint64> m_drawn{0};
     // Keys a whole read or save ended in this run, with the file's whole count then.
     QHash<QString, int> m_endedKeys;
     QTimer m_minimumDisplayTimer;

@@ -57,6 +57,8 @@ constexpr DataNotice::Kind kRecordedKinds[] = {
 };
 
 constexpr qsizetype kKeyLength = 64;
+// A telescope's name as a record carries it: far beyond any name the user gives.
+constexpr qsizetype kMaxRecordedNameLength = 1024;
 
 // Whether `copy` is one of the names a save or a removal sets what it took from `file` aside under.
 bool isSetAsideNameOf(const QString& copy, const QString& file)
@@ -152,9 +154,12 @@ QString DataNotice::copyKeyOf(const QString& copy)
 
 QJsonObject DataNotice::toEventRecord() const
 {
-    return {{QStringLiteral("kind"), kindWord(kind)},
-            {QStringLiteral("file"), file},
-            {QStringLiteral("copy"), copies.value(0)}};
+    QJsonObject record{{QStringLiteral("kind"), kindWord(kind)},
+                       {QStringLiteral("file"), file},
+                       {QStringLiteral("copy"), copies.value(0)}};
+    if (!name.isEmpty())
+        record.insert(QStringLiteral("name"), name);
+    return record;
 }
 
 std::optional<DataNotice> DataNotice::fromEventRecord(const QJsonObject& record)
@@ -167,6 +172,15 @@ std::optional<DataNotice> DataNotice::fromEventRecord(const QJsonObject& record)
     for (const Kind kind : {Kind::ListTakenBack, Kind::SavedVersionPutInPlace}) {
         if (word == kindWord(kind) && !file.isEmpty() && copy.isEmpty())
             return putBack(kind, file);
+    }
+    // A telescope's removal a start finished or undone: its folder, named again where something
+    // not the program's own stays in it, and the telescope's name as the user gave it.
+    for (const Kind kind : {Kind::TelescopeRemovalFinished, Kind::TelescopeRemovalUndone}) {
+        if (word != kindWord(kind) || file.isEmpty() || !(copy.isEmpty() || copy == file))
+            continue;
+        DataNotice notice{kind, file, copy.isEmpty() ? QStringList() : QStringList{file}, {}, {}, {}, {}, {}, {}};
+        notice.name = record.value(QStringLiteral("name")).toString().left(kMaxRecordedNameLength);
+        return notice;
     }
     if (file.isEmpty() || !isSetAsideNameOf(copy, file))
         return std::nullopt;

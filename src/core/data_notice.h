@@ -130,13 +130,13 @@ struct DataNotice
         return kind == Kind::ListTakenBack || kind == Kind::SavedVersionPutInPlace;
     }
 
-    // A kept version or an entry set aside (or a folder found unguarded, or a list put back) while
-    // no window could say it, as the settings file carries it to the next start: {"kind", "file",
-    // "copy"}.
+    // A kept version or an entry set aside (or a folder found unguarded, a list put back, a
+    // telescope's removal finished or undone) that no window has said yet, as the settings file
+    // carries it to the next start: {"kind", "file", "copy"}, and "name" where there is one.
     QJsonObject toEventRecord() const;
     // Such a record as it was written: a kind of a save or a removal, and a copy that is one of
-    // the file's set-aside names, or an unguarded folder or a list put back without a copy;
-    // nothing for anything else.
+    // the file's set-aside names, or an unguarded folder or a list put back without a copy, or a
+    // removal's folder (named again as its copy, or not); nothing for anything else.
     static std::optional<DataNotice> fromEventRecord(const QJsonObject& record);
 
     // For QML: {kind, file, copies, backupTime, name}, `kind` as a word ("settingsFromBackup", …).

@@ -51,9 +51,11 @@ struct AppSettings
     // The start notices about damaged files that the user has read (DataNotice::keys), newest
     // last, at most kMaxAcknowledgedNotices: the same damage is not said again at later starts.
     QStringList acknowledgedNotices;
-    // What the end of the last run kept or set aside (another program's version, a link in a
-    // file's place) after the window could no longer say it: the next start says it and clears
-    // it. At most kMaxUnsaidNotices, written only while there are any.
+    // What no window has said yet of what no later start finds again as it happened (another
+    // program's version kept, a link in a file's place set aside, a list put back, a telescope's
+    // removal finished or undone, an unguarded folder): written as it arises, each gone once a
+    // window said it, so that a run killed at any moment leaves it to the next start. At most
+    // kMaxUnsaidNotices, written only while there are any.
     QList<DataNotice> unsaidNotices;
     // The copies kept beside the data files that a window has said (DataNotice::copyKey), newest
     // last: a start says each copy it finds once, whatever ended the run that kept it, and not

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
@@ -30,6 +31,20 @@
 Q_IMPORT_QML_PLUGIN(KlarVisPlugin)
 
 using namespace klarvis;
+
+namespace {
+
+// The window opens and shows the start's notices, which count their time on screen from then on.
+bool showWindow(StartupStatus* startup, QQuickWindow& window)
+{
+    startup->countTimeOnScreenIn(&window);
+    startup->beginMinimumDisplay(0);
+    window.resize(200, 100);
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
+} // namespace
 
 class TestAppContext : public QObject
 {
@@ -143,8 +158,9 @@ private slots:
             QCOMPARE(said, start < 3 ? QStringList{"otherVersionKept " + file + " " + file + ".fremd"} : QStringList());
             // The first start ends during its splash, the second right after its window showed,
             // the third once it has shown the notice for its time.
+            QQuickWindow window;
             if (start > 0)
-                context.startupStatus()->beginMinimumDisplay(0);
+                QVERIFY(showWindow(context.startupStatus(), window));
             if (start == 2)
                 KLARVIS_TRY_VERIFY_WITH_TIMEOUT(!context.startupStatus()->saidCopies().isEmpty(),
                                                 StartupStatus::kSaidAfterMs * 3);
@@ -188,8 +204,9 @@ private slots:
             context.settingsStore()->setDarkMode(true);
             context.settingsStore()->flushPendingSave();
             KLARVIS_TRY_COMPARE(kinds(context.startupStatus()), QStringList("unguardedFileSystem"));
+            QQuickWindow window;
             if (windowShown) {
-                context.startupStatus()->beginMinimumDisplay(0);
+                QVERIFY(showWindow(context.startupStatus(), window));
                 KLARVIS_TRY_VERIFY_WITH_TIMEOUT(context.startupStatus()->unguardedSaid(),
                                                 StartupStatus::kSaidAfterMs * 3);
             }
@@ -203,7 +220,8 @@ private slots:
             AppContext context(&engine, nullptr, AppSettings::loadForStart());
             QCOMPARE(kinds(context.startupStatus()),
                      !windowShown && start == 0 ? QStringList("unguardedFileSystem") : QStringList());
-            context.startupStatus()->beginMinimumDisplay(0);
+            QQuickWindow window;
+            QVERIFY(showWindow(context.startupStatus(), window));
             context.settingsStore()->setDarkMode(start != 0);
             context.settingsStore()->flushPendingSave();
             if (!windowShown && start == 0)

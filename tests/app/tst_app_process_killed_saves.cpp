@@ -44,13 +44,13 @@ QtObject {
 }
 )";
 
-// Once the window could show, waits WAIT ms and tells what the start said and which telescopes
-// the list holds.
+// Once the window shows, waits WAIT ms (what it shows for its time counts as said) and tells what
+// the start said and which telescopes the list holds.
 constexpr const char* kTellingRoot = R"(
 import QtQuick
 import KlarVis
 
-QtObject {
+Main {
     property Timer tell: Timer {
         running: Startup.ready
         interval: WAIT

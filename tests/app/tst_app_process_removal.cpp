@@ -1,5 +1,6 @@
 // How the real program starts after a telescope's removal was ended by a kill at one of its steps.
 
+#include "app/startup_status.h"
 #include "core/held_versions.h"
 #include "core/json_data_file.h"
 #include "core/save_steps.h"
@@ -50,6 +51,21 @@ QtObject {
             console.warn("list=[" + Profiles.list.map(entry => entry.name).join(",") + "] said=[" + said.join(";") + "]")
             Qt.quit()
         }
+    }
+}
+)";
+
+// The window, shown until what it shows counts as said.
+const QByteArray kShowingRoot = QByteArray(R"(
+import QtQuick
+import KlarVis
+
+Main {
+    property Timer end: Timer {
+        running: Startup.ready
+        interval: )")
+    + QByteArray::number(StartupStatus::kSaidAfterMs + 1000) + R"(
+        onTriggered: Qt.quit()
     }
 }
 )";
@@ -154,7 +170,7 @@ private slots:
         int finished = 0;
         int untouched = 0;
         int step = 1;
-        for (;; ++step) {
+        const auto layOut = [&] {
             AppLauncher::startAfresh();
             writeFile(AppSettings::storagePath(), R"({"settingsVersion": 1})");
             writeFile(TelescopeProfileStore::filePath(),
@@ -168,6 +184,9 @@ private slots:
                 writeFile(backup, own);
                 QCOMPARE(::link(QFile::encodeName(backup).constData(), QFile::encodeName(link).constData()), 0);
             }
+        };
+        for (;; ++step) {
+            layOut();
             if (!removeKilledAt(step, writer, other))
                 break;
             QVERIFY2(step < 100, "the removal never ends");
@@ -193,8 +212,12 @@ private slots:
                 QVERIFY2(::lstat(QFile::encodeName(backup).constData(), &info) == 0 && info.st_nlink == 2,
                          qPrintable(where));
             }
-            // What a start did is said once: the start after it finds nothing of the removal.
+            // What a start did is said until a window showed it for its time (the telling start
+            // has no window), and not after that: the start after it finds nothing of the removal.
             const auto saysNothingOfIt = [this] {
+                auto shown = m_app.startWithRoot(QStringLiteral("shown.qml"), kShowingRoot);
+                if (!shown->waitForFinished(test::scaledMs(60000)) || shown->exitCode() != 0)
+                    return false;
                 auto again = m_app.startWithRoot(QStringLiteral("telling.qml"), kTellingRoot);
                 const QByteArray next =
                     again->waitForFinished(test::scaledMs(60000)) ? again->readAllStandardError() : QByteArray();
@@ -217,8 +240,26 @@ private slots:
                 continue;
             }
             ++finished;
-            if (finished == 1)
+            if (finished == 1) {
                 QVERIFY2(saysNothingOfIt(), qPrintable(where));
+                // A start that finishes the removal and is killed in its splash leaves it to the
+                // next start to say.
+                layOut();
+                QVERIFY(removeKilledAt(step, writer, other));
+                auto hanging = m_app.startWithRoot(QStringLiteral("hanging.qml"), kHangingRoot);
+                QByteArray seen;
+                QVERIFY2(AppLauncher::waitForOutput(*hanging, seen, "start hangs", test::scaledMs(60000)),
+                         seen.right(3000).constData());
+                ::kill(pid_t(hanging->processId()), SIGKILL);
+                QVERIFY(hanging->waitForFinished(test::scaledMs(10000)));
+                QVERIFY(
+                    entriesOf(TelescopeProfileStore::directoryPath()).filter(QStringLiteral(".entfernen")).isEmpty());
+                auto next = m_app.startWithRoot(QStringLiteral("telling.qml"), kTellingRoot);
+                QVERIFY(next->waitForFinished(test::scaledMs(60000)));
+                const QByteArray toldAfterKill = next->readAllStandardError();
+                QVERIFY2(toldAfterKill.contains("telescopeRemovalFinished:Newton:"),
+                         toldAfterKill.right(3000).constData());
+            }
             QVERIFY2(aboutIt.size() == 1
                          && aboutIt.first().startsWith(QStringLiteral("telescopeRemovalFinished:Newton:")),
                      qPrintable(where));

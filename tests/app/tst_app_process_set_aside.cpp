@@ -714,7 +714,7 @@ Main {
 import QtQuick
 import KlarVis
 
-QtObject {
+Main {
     property Timer tell: Timer {
         running: Startup.ready
         interval: 0

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +20,27 @@
 #include <memory>
 
 using namespace klarvis;
+
+namespace {
+
+// The main window, in which the status counts a notice's time on screen.
+struct NoticeWindow
+{
+    QQuickWindow window;
+
+    explicit NoticeWindow(StartupStatus& status)
+    {
+        window.resize(200, 100);
+        status.countTimeOnScreenIn(&window);
+    }
+    bool show()
+    {
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+};
+
+} // namespace
 
 // Times are scaled down: minimum splash 600 ms, fallback at 400 ms (the application uses 3000/2000).
 // Timers are coarse, so readiness is checked in a window around the expected moment.
@@ -333,10 +355,13 @@ private slots:
         QStringList said;
         {
             StartupStatus first;
+            NoticeWindow window(first);
             QSignalSpy changed(&first, &StartupStatus::saidCopiesChanged);
             first.markStartupFinished();
-            if (when != QLatin1String("splash"))
+            if (when != QLatin1String("splash")) {
                 first.beginMinimumDisplay(0);
+                QVERIFY(window.show());
+            }
             if (when == QLatin1String("closing"))
                 first.windowClosing();
             first.addDataNotices({DataNotice::otherVersionKept(file, copy)});
@@ -389,10 +414,13 @@ private slots:
         bool said = false;
         {
             StartupStatus first;
+            NoticeWindow window(first);
             QSignalSpy changed(&first, &StartupStatus::unguardedSaidChanged);
             first.markStartupFinished();
-            if (when != QLatin1String("splash"))
+            if (when != QLatin1String("splash")) {
                 first.beginMinimumDisplay(0);
+                QVERIFY(window.show());
+            }
             first.addDataNotices({unguarded});
             first.addDataNotices({unguarded});
             QCOMPARE(first.dataNotices().size(), 1);
@@ -423,8 +451,10 @@ private slots:
         test::writeFile(early, R"({"profiles": [1]})");
         test::writeFile(late, R"({"profiles": [2]})");
         StartupStatus status;
+        NoticeWindow window(status);
         status.markStartupFinished();
         status.beginMinimumDisplay(0);
+        QVERIFY(window.show());
         status.addDataNotices({DataNotice::otherVersionKept(file, early)});
         QTest::qWait(StartupStatus::kSaidAfterMs / 2);
         status.addDataNotices({DataNotice::otherVersionKept(file, late)});
@@ -453,8 +483,10 @@ private slots:
         QStringList said;
         {
             StartupStatus first;
+            NoticeWindow window(first);
             first.markStartupFinished();
             first.beginMinimumDisplay(0);
+            QVERIFY(window.show());
             first.addKeptCopies(found);
             const QVariantList notices = first.dataNotices();
             QCOMPARE(notices.size(), 2);
@@ -497,10 +529,13 @@ private slots:
              {DataNotice::Kind::ListTakenBack, DataNotice::Kind::SavedVersionPutInPlace}) {
             const DataNotice putBack = DataNotice::putBack(kind, file);
             StartupStatus status;
+            NoticeWindow window(status);
             status.markStartupFinished();
             status.addDataNotices({putBack});
-            if (when != QLatin1String("splash"))
+            if (when != QLatin1String("splash")) {
                 status.beginMinimumDisplay(0);
+                QVERIFY(window.show());
+            }
             if (when == QLatin1String("closed at once"))
                 status.windowClosing();
             if (when == QLatin1String("read"))
@@ -512,6 +547,65 @@ private slots:
             // As the settings file carries it to the next start.
             QCOMPARE(DataNotice::fromEventRecord(putBack.toEventRecord()), std::optional<DataNotice>(putBack));
         }
+    }
+
+    // A notice counts its time from the first frame of the window that shows it, not from when
+    // the window may open (at a busy start it comes seconds later), and a window that stops being
+    // shown before the time is up starts the count anew: what is said once (a kept copy, the
+    // unguarded folder, a list put back, a removal finished) is said only after the whole time on
+    // screen, and stays to be said until then.
+    void noticeCountsItsTimeOnScreen_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("the window shows late") << "late";
+        QTest::newRow("the window is hidden before the time is up") << "hidden";
+    }
+
+    void noticeCountsItsTimeOnScreen()
+    {
+        QFETCH(QString, window);
+        test::resetDataFolder();
+        const QString file = test::dataFolder() + QStringLiteral("/profiles.json");
+        test::writeFile(file + QStringLiteral(".fremd"), R"({"profiles": []})");
+        DataNotice removed;
+        removed.kind = DataNotice::Kind::TelescopeRemovalFinished;
+        removed.file = test::dataFolder() + QStringLiteral("/profiles/x");
+        removed.name = QStringLiteral("Newton");
+        const QList<DataNotice> notices{DataNotice::otherVersionKept(file, file + QStringLiteral(".fremd")),
+                                        DataNotice::unguardedFolder(test::dataFolder()),
+                                        DataNotice::putBack(DataNotice::Kind::ListTakenBack, file), removed};
+        StartupStatus status;
+        NoticeWindow shown(status);
+        QSignalSpy unsaid(&status, &StartupStatus::unsaidChanged);
+        status.markStartupFinished();
+        status.beginMinimumDisplay(0);
+        QVERIFY(status.ready());
+        status.addDataNotices(notices);
+        QCOMPARE(status.shownUnsaid(), notices);
+        QCOMPARE(unsaid.size(), 1);
+        if (window == QLatin1String("late")) {
+            QTest::qWait(StartupStatus::kSaidAfterMs + 500);
+            QCOMPARE(status.shownUnsaid(), notices);
+            QVERIFY(shown.show());
+        } else {
+            QVERIFY(shown.show());
+            QTest::qWait(StartupStatus::kSaidAfterMs / 2);
+            shown.window.hide();
+            KLARVIS_TRY_VERIFY(!shown.window.isExposed());
+            QTest::qWait(StartupStatus::kSaidAfterMs / 2);
+            QVERIFY(shown.show());
+        }
+        // Not said before its time on screen, and said once that has passed.
+        QTest::qWait(StartupStatus::kSaidAfterMs - 1000);
+        QCOMPARE(status.shownUnsaid(), notices);
+        QVERIFY(status.saidCopies().isEmpty());
+        QVERIFY(!status.unguardedSaid());
+        KLARVIS_TRY_COMPARE_WITH_TIMEOUT(status.shownUnsaid(), QList<DataNotice>(), test::scaledMs(3000));
+        QCOMPARE(status.saidCopies(), QStringList{DataNotice::copyKeyOf(file + QStringLiteral(".fremd"))});
+        QVERIFY(status.unguardedSaid());
+        QCOMPARE(unsaid.size(), 2);
+        // As the settings file carries it to the next start.
+        QCOMPARE(DataNotice::fromEventRecord(removed.toEventRecord()), std::optional<DataNotice>(removed));
     }
 
     // Two folders of one file system (the data folder, a telescope's) make one notice.
@@ -544,5 +638,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestStartupStatus)
+QTEST_MAIN(TestStartupStatus)
 #include "tst_startup_status.moc"

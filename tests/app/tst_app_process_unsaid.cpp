@@ -1,0 +1,197 @@
+// What the real program has to say once is on disk from the moment it arises: a run killed before
+// its window said it leaves it to the next start, which says it in its own words, and only the
+// window that showed it for its time ends it.
+
+#include "app/startup_status.h"
+#include "core/held_versions.h"
+#include "fixtures/app_launcher.h"
+#include "fixtures/killed_save_folder.h"
+#include "fixtures/telescope_files.h"
+#include "fixtures/test_app.h"
+#include "fixtures/test_timeouts.h"
+#include "profiles/telescope_profile_store.h"
+#include "settings/appsettings.h"
+
+#include <QFile>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+#include <csignal>
+
+using namespace klarvis;
+using namespace klarvis::test;
+
+namespace {
+
+// Changes a setting, so that the settings are saved, and says so once the start says `KIND`.
+constexpr const char* kChangingRoot = R"(
+import QtQuick
+import KlarVis
+
+QtObject {
+    property Timer change: Timer {
+        running: true
+        interval: 0
+        onTriggered: Settings.darkMode = true
+    }
+    property Connections notices: Connections {
+        target: Startup
+        function onDataNoticesChanged() {
+            for (let i = 0; i < Startup.dataNotices.length; ++i) {
+                if (Startup.dataNotices[i].kind === "KIND")
+                    console.warn("arisen")
+            }
+        }
+    }
+}
+)";
+
+// The real window: tells what the start says once it may show, and ends once the window has
+// shown it for its time (when SHOW).
+constexpr const char* kTellingRoot = R"(
+import QtQuick
+import KlarVis
+
+Main {
+    property Timer tell: Timer {
+        running: Startup.ready
+        interval: 0
+        onTriggered: {
+            let said = []
+            for (let i = 0; i < Startup.dataNotices.length; ++i)
+                said.push(Startup.dataNotices[i].kind)
+            console.warn("said=[" + said.join(",") + "]")
+            if (!SHOW)
+                Qt.quit()
+        }
+    }
+    property Timer end: Timer {
+        running: Startup.ready && SHOW
+        interval: SAID_AFTER
+        onTriggered: Qt.quit()
+    }
+}
+)";
+
+} // namespace
+
+class TestAppProcessUnsaid : public QObject
+{
+    Q_OBJECT
+
+    AppLauncher m_app;
+
+    // What the next start says, with the window shown for the notices' time (`show`) or not.
+    QByteArray tell(bool show)
+    {
+        QByteArray root = kTellingRoot;
+        root.replace("SHOW", show ? "true" : "false");
+        root.replace("SAID_AFTER", QByteArray::number(StartupStatus::kSaidAfterMs + 1000));
+        auto process = m_app.startWithRoot(QStringLiteral("telling.qml"), root);
+        if (!process->waitForFinished(scaledMs(60000)))
+            process->kill();
+        process->waitForFinished(scaledMs(10000));
+        const QByteArray told = process->readAllStandardError();
+        const qsizetype at = told.indexOf("said=[");
+        return at < 0 ? told.right(3000) : told.mid(at, told.indexOf(']', at) - at + 1);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        setApplicationNames();
+    }
+
+    void init()
+    {
+        AppLauncher::startAfresh();
+    }
+
+    // What the run has to say arises at its start (a list put back where a save cut off had left
+    // its name empty: killed in the splash) or while it runs (another program's version kept, a
+    // file system that cannot guard the lists: killed before any window said it). The next start
+    // says it in its own words, again while no window showed it for its time, and not once one did.
+    void killedRunLeavesItToTheNextStart_data()
+    {
+        QTest::addColumn<QString>("arises");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a list put back at the start, killed in the splash") << "start"
+                                                                            << "putBack";
+        QTest::newRow("another program's version kept, killed before it was said") << "inplace"
+                                                                                   << "otherVersionKept";
+        QTest::newRow("a file system that cannot guard the lists, killed before it was said") << "unguarded"
+                                                                                              << "unguardedFileSystem";
+    }
+
+    void killedRunLeavesItToTheNextStart()
+    {
+        QFETCH(QString, arises);
+        QFETCH(QString, kind);
+        writeFile(AppSettings::storagePath(), R"({"settingsVersion": 1})");
+        const QString list = TelescopeProfileStore::filePath();
+        const auto scopes = [](const QString& name) {
+            QJsonObject scope = scopeWithOwnEntries();
+            scope.insert("name", name);
+            return profilesFile({scope}, kScope);
+        };
+        std::unique_ptr<QProcess> process;
+        if (arises == QLatin1String("start")) {
+            // A save of the list killed once its old version had gone to a kept name.
+            auto& versions = datafile::HeldVersions::instance();
+            versions.clear();
+            holdWritten(list, scopes(QStringLiteral("Eigen")));
+            QVERIFY(endSaveAt(list, scopes(QStringLiteral("Eigen neu")), saveStepNamed(QStringLiteral("put in place")),
+                              SaveFileSystem::NoExchange, SaveEnd::Kill));
+            versions.clear();
+            QVERIFY(!QFile::exists(list));
+            process = m_app.startWithRoot(QStringLiteral("hanging.qml"), kHangingRoot);
+            QByteArray seen;
+            QVERIFY2(AppLauncher::waitForOutput(*process, seen, "start hangs", scaledMs(60000)),
+                     seen.right(3000).constData());
+            QVERIFY(QFile::exists(list));
+        } else {
+#ifdef __SANITIZE_ADDRESS__
+            QSKIP("A preloaded library does not go with the sanitizer's runtime");
+#endif
+            // The settings' save meets another program's version written into the file, or a
+            // file system without the exchange, links or the rename that replaces nothing.
+            QProcessEnvironment extra;
+            extra.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KLARVIS_KILL_STEP_SHIM));
+            extra.insert(QStringLiteral("KLARVIS_KILL_PREFIX"), AppSettings::storagePath());
+            if (arises == QLatin1String("unguarded")) {
+                extra.insert(QStringLiteral("KLARVIS_KILL_UNGUARDED"), QStringLiteral("1"));
+            } else {
+                const QString version = dataFolder() + QStringLiteral("/../anderes.json");
+                writeFile(version, R"({"settingsVersion": 1, "language": "fr"})");
+                extra.insert(QStringLiteral("KLARVIS_KILL_WRITE_AT"), QStringLiteral("1"));
+                extra.insert(QStringLiteral("KLARVIS_KILL_WRITER"), QStringLiteral("inplace"));
+                extra.insert(QStringLiteral("KLARVIS_KILL_VERSION"), version);
+            }
+            QByteArray root = kChangingRoot;
+            root.replace("KIND", kind.toUtf8());
+            process = m_app.startWithRoot(QStringLiteral("changing.qml"), root, {}, extra);
+            QByteArray seen;
+            QVERIFY2(AppLauncher::waitForOutput(*process, seen, "arisen", scaledMs(60000)),
+                     seen.right(3000).constData());
+        }
+        ::kill(pid_t(process->processId()), SIGKILL);
+        QVERIFY(process->waitForFinished(scaledMs(10000)));
+
+        const auto says = [&kind](const QByteArray& told) {
+            return kind == QLatin1String("putBack")
+                ? told.contains("listTakenBack") || told.contains("savedVersionPutInPlace")
+                : told.contains("said=[") && told.contains(kind.toUtf8());
+        };
+        const QByteArray unseen = tell(false);
+        QVERIFY2(says(unseen), unseen.constData());
+        QVERIFY2(!unseen.contains("keptCopiesFound"), unseen.constData());
+        const QByteArray shown = tell(true);
+        QVERIFY2(says(shown), shown.constData());
+        const QByteArray after = tell(false);
+        QVERIFY2(after.startsWith("said=[") && !says(after), after.constData());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAppProcessUnsaid)
+#include "tst_app_process_unsaid.moc"
