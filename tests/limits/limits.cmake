@@ -75,7 +75,7 @@ function(klarvis_add_qml_tests_per_function prefix runner file seconds)
       "of ${KLARVIS_EVERYDAY_TEST_LIMIT} s")
   endif()
   string(REPLACE ";" "," screens "${ARGN}")
-  set_property(GLOBAL APPEND PROPERTY KLARVIS_QML_TESTS_PER_FUNCTION "${prefix}|${runner}|${file}|${seconds}|${screens}")
+  set_property(GLOBAL APPEND PROPERTY KLARVIS_QML_TESTS_PER_FUNCTION "${prefix}|${runner}|${file}|${seconds}|${screens}||")
   set_property(GLOBAL APPEND PROPERTY KLARVIS_QML_FILES_PER_FUNCTION "${file}")
 endfunction()
 
@@ -103,13 +103,30 @@ function(klarvis_add_qml_tests runner folder seconds)
   endforeach()
 endfunction()
 
-# The Qt Quick Test files `ARGN`, each run whole by the program `runner` under the script engine's
-# collector at every allocation (QV4_MM_AGGRESSIVE_GC), as the long test
-# klarvis_qml_collector_<folders below `folder`>_tst_<name> with the limit `seconds` (its functions
-# too): a value that the compiled QML leaves unguarded meets a collection there at once, where
-# a user meets it only at an unlucky moment.
+# The Qt Quick Test files `ARGN`, each run by the program `runner` under the script engine's
+# collector at every allocation (QV4_MM_AGGRESSIVE_GC), as long tests with the limit `seconds`
+# (their functions too): a value that the compiled QML leaves unguarded meets a collection there
+# at once, where a user meets it only at an unlucky moment. A file before PER_FUNCTION runs whole,
+# as klarvis_qml_collector_<folders below `folder`>_tst_<name>; one after it, too slow whole under
+# the collector, one function at a time, as that name with _<function> (the file's functions as
+# klarvis_add_qml_tests_per_function reads them), on the screen SCREEN ("800x600", with the name
+# _<screen>_<function>) where one is given. Either way the file's everyday test stays as it is.
 function(klarvis_add_qml_tests_under_collector runner folder seconds)
-  foreach(file IN LISTS ARGN)
+  cmake_parse_arguments(PARSE_ARGV 3 arg "" "SCREEN" "PER_FUNCTION")
+  set(per_function "")
+  foreach(entry IN LISTS arg_PER_FUNCTION)
+    string(REGEX REPLACE "=.*$" "" path "${entry}")
+    list(APPEND per_function ${path})
+  endforeach()
+  foreach(entry IN LISTS arg_UNPARSED_ARGUMENTS arg_PER_FUNCTION)
+    # "<file>=<function>,<function>" chooses those functions of the file.
+    set(chosen "")
+    if(entry MATCHES "^([^=]*)=(.*)$")
+      set(file ${CMAKE_MATCH_1})
+      set(chosen ${CMAKE_MATCH_2})
+    else()
+      set(file ${entry})
+    endif()
     file(RELATIVE_PATH relative ${folder} ${file})
     get_filename_component(folders ${relative} DIRECTORY)
     get_filename_component(name ${file} NAME_WE)
@@ -118,6 +135,12 @@ function(klarvis_add_qml_tests_under_collector runner folder seconds)
       set(test klarvis_qml_collector_${name})
     else()
       set(test klarvis_qml_collector_${folders}_${name})
+    endif()
+    if(file IN_LIST per_function)
+      # Defined when ctest reads the tests (tests/limits/at_test_time.cmake), each a long one.
+      set_property(GLOBAL APPEND PROPERTY KLARVIS_QML_TESTS_PER_FUNCTION
+        "${test}|${runner}|${file}|${seconds}|${arg_SCREEN}|collector|${chosen}")
+      continue()
     endif()
     add_test(NAME ${test} COMMAND ${CMAKE_COMMAND} -E env QV4_MM_AGGRESSIVE_GC=1
       ${KLARVIS_TESTS_DIR}/run_isolated.sh $<TARGET_FILE:${runner}> -input ${file})

@@ -1078,6 +1078,11 @@ add_test(NAME walk_800x600_test_one
 klarvis_test_timeout(walk_800x600_test_one 300)
 klarvis_add_qml_tests_per_function(walk klarvis_qml_tests ${walk} 60 800x600 1024x600)
 klarvis_add_qml_tests(klarvis_qml_tests ${CMAKE_CURRENT_SOURCE_DIR}/qml 60)
+klarvis_add_qml_tests_under_collector(klarvis_qml_tests ${CMAKE_CURRENT_SOURCE_DIR}/qml 900 PER_FUNCTION ${walk})
+klarvis_add_qml_tests_under_collector(klarvis_qml_tests ${CMAKE_CURRENT_SOURCE_DIR}/qml 900 SCREEN 800x600
+  PER_FUNCTION ${walk})
+klarvis_add_qml_tests_under_collector(klarvis_qml_tests ${CMAKE_CURRENT_SOURCE_DIR}/qml 900 SCREEN 1024x600
+  PER_FUNCTION ${walk}=test_two)
 )")
                                                .arg(QStringLiteral(KLARVIS_TEST_BIN_DIR))));
         QVERIFY(!runClean(source, QStringLiteral("cmake"), {QStringLiteral("-S"), source, QStringLiteral("-B"), build})
@@ -1107,10 +1112,50 @@ klarvis_add_qml_tests(klarvis_qml_tests ${CMAKE_CURRENT_SOURCE_DIR}/qml 60)
             *said = QString::fromUtf8(ctest.readAll());
             return finished && ctest.exitStatus() == QProcess::NormalExit && ctest.exitCode() == 0;
         };
-        QStringList expected{QStringLiteral("klarvis_qml_a_b_c_tst_Deep"), QStringLiteral("walk_1024x600_test_one"),
-                             QStringLiteral("walk_1024x600_test_two"), QStringLiteral("walk_800x600_test_one"),
+        // Of the last registration only the function it chose, now and after one is added.
+        QStringList expected{QStringLiteral("klarvis_qml_a_b_c_tst_Deep"),
+                             QStringLiteral("klarvis_qml_collector_window_tst_Walk_1024x600_test_two"),
+                             QStringLiteral("klarvis_qml_collector_window_tst_Walk_800x600_test_one"),
+                             QStringLiteral("klarvis_qml_collector_window_tst_Walk_800x600_test_two"),
+                             QStringLiteral("klarvis_qml_collector_window_tst_Walk_test_one"),
+                             QStringLiteral("klarvis_qml_collector_window_tst_Walk_test_two"),
+                             QStringLiteral("walk_1024x600_test_one"),
+                             QStringLiteral("walk_1024x600_test_two"),
+                             QStringLiteral("walk_800x600_test_one"),
                              QStringLiteral("walk_800x600_test_two")};
         QCOMPARE(names(), expected);
+        // The functions under the collector: long tests, with the collector at every allocation,
+        // on their screen, each limited by its registered seconds rather than the everyday ceiling.
+        {
+            const QString listed = runClean(build, QStringLiteral("ctest"), {QStringLiteral("--show-only=json-v1")},
+                                            {QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=1")});
+            QStringList collected;
+            for (const QJsonValue& test : QJsonDocument::fromJson(listed.toUtf8()).object().value("tests").toArray()) {
+                const QString name = test.toObject().value("name").toString();
+                QStringList labels;
+                QStringList environment;
+                double limit = 0;
+                for (const QJsonValue& property : test.toObject().value("properties").toArray()) {
+                    const QJsonObject p = property.toObject();
+                    if (p.value("name").toString() == QLatin1String("LABELS"))
+                        labels = p.value("value").toVariant().toStringList();
+                    else if (p.value("name").toString() == QLatin1String("ENVIRONMENT"))
+                        environment = p.value("value").toVariant().toStringList();
+                    else if (p.value("name").toString() == QLatin1String("TIMEOUT"))
+                        limit = p.value("value").toDouble();
+                }
+                const bool collector = environment.contains(QLatin1String("QV4_MM_AGGRESSIVE_GC=1"));
+                QCOMPARE(labels.contains(QLatin1String("long")), collector);
+                if (!collector)
+                    continue;
+                collected << name;
+                QCOMPARE(limit, 900.0);
+                QCOMPARE(environment.contains(QLatin1String("KLARVIS_TEST_SCREEN=800x600")),
+                         name.contains(QLatin1String("_800x600_")));
+            }
+            collected.sort();
+            QCOMPARE(collected, expected.mid(1, 5));
+        }
         QString said;
         QVERIFY2(everyday(&said), qPrintable(said));
         QVERIFY2(said.contains(QLatin1String("100% tests passed, 0 tests failed out of 5")), qPrintable(said));
@@ -1120,7 +1165,9 @@ klarvis_add_qml_tests(klarvis_qml_tests ${CMAKE_CURRENT_SOURCE_DIR}/qml 60)
         text.insert(text.lastIndexOf('}'), QStringLiteral("\n    function test_three() {\n"
                                                           "        fail(\"added later and run\")\n    }\n"));
         QVERIFY(writeText(walk, text));
-        expected << QStringLiteral("walk_1024x600_test_three") << QStringLiteral("walk_800x600_test_three");
+        expected << QStringLiteral("walk_1024x600_test_three") << QStringLiteral("walk_800x600_test_three")
+                 << QStringLiteral("klarvis_qml_collector_window_tst_Walk_test_three")
+                 << QStringLiteral("klarvis_qml_collector_window_tst_Walk_800x600_test_three");
         expected.sort();
         QCOMPARE(names(), expected);
         QVERIFY(!everyday(&said));

@@ -25,8 +25,10 @@ Rectangle {
     readonly property color warnColor: Theme.warning
     readonly property color dangerColor: Theme.error
 
-    // Pending photo and framing, applied by `save`.
-    property url pendingPhoto: ""
+    // Pending photo and framing, applied by `save`. The photo is held as text, made once where it
+    // is chosen: the compiled QML of Qt 6.4 turns a url into text in a binding through a value
+    // that no root holds, which the script engine's collector may take meanwhile.
+    property string pendingPhoto: ""
     property bool photoCleared: false
     property bool framingChanged: false
     property real framingX: 0.5
@@ -38,12 +40,12 @@ Rectangle {
     // The name of the last chosen file when it was no picture; shown until the next choice.
     property string refusedPhotoName: ""
     // What the frame showed before the last choice, back in place when the file is no picture.
-    property url _photoBeforeChoice: ""
+    property string _photoBeforeChoice: ""
     property bool _clearedBeforeChoice: false
     readonly property bool _hasProfile: !!profile && Object.keys(profile).length > 0
 
     // A newly chosen photo is shown with the framing that saving gives it, not with the old one's.
-    readonly property bool _defaultFraming: !_hasProfile || String(pendingPhoto) !== ""
+    readonly property bool _defaultFraming: !_hasProfile || pendingPhoto !== ""
     readonly property real shownCropX: framingChanged ? framingX : _defaultFraming ? 0.5 : profile.cropX
     readonly property real shownCropY: framingChanged ? framingY : _defaultFraming ? 0.5 : profile.cropY
     readonly property real shownCropSize: framingChanged ? framingSize
@@ -51,7 +53,7 @@ Rectangle {
     readonly property int shownRotation: framingChanged ? framingRotation
                                                         : _defaultFraming ? 0 : profile.rotation
     readonly property string shownPhoto: photoCleared ? ""
-                                         : String(pendingPhoto) !== "" ? String(pendingPhoto)
+                                         : pendingPhoto !== "" ? pendingPhoto
                                          : _hasProfile && profile.photoUrl !== "" ? profile.photoUrl : ""
 
     // What the form and the head say while the user types.
@@ -78,14 +80,14 @@ Rectangle {
         refusedPhotoName = ""
         _photoBeforeChoice = pendingPhoto
         _clearedBeforeChoice = photoCleared
-        pendingPhoto = url
+        pendingPhoto = String(url)
         photoCleared = false
     }
 
     // The chosen file turned out to be no picture: said at once, by name, and the frame shows
     // again what it showed before, so nothing is offered for framing and saving keeps the photo.
     function refuseChosenPhoto() {
-        const text = String(pendingPhoto)
+        const text = pendingPhoto
         if (text === "" || head.shownPhoto !== text || !head.shownPhotoFailed)
             return
         const path = FileUrl.toLocalFile(text) || text
@@ -155,7 +157,7 @@ Rectangle {
             Profiles.clearProfilePhoto(id)
             return
         }
-        if (String(pendingPhoto) !== "" && !Profiles.setProfilePhoto(id, pendingPhoto))
+        if (pendingPhoto !== "" && !Profiles.setProfilePhoto(id, pendingPhoto))
             photoFailed = true
         if (framingChanged)
             Profiles.setProfileFraming(id, framingX, framingY, framingSize, framingRotation)
