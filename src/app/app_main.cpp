@@ -234,19 +234,29 @@ QString lockGuardPath(const QString& lockPath)
     return lockPath + QStringLiteral(".rmlock");
 }
 
-// Makes a file at `native` (where none lies) and writes it to disk as the lock writes its own, then
-// removes it: 0, or the system's reason it could not (a full disk names itself so).
+// Writes a file to disk beside `native` as the lock writes its own, and lets it go: 0, or the
+// system's reason it could not (a full disk names itself so). The file has no name, so nothing is
+// left to remove; where the file system makes no such file, one is made at `native` (where none
+// lies) and removed only while that name still holds it alone.
 int probeWrite(const QByteArray& native)
 {
-    const int fd = ::open(native.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_CREAT | O_EXCL, 0644);
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(native)).absolutePath());
+    int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    const bool named = fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL);
+    if (named)
+        fd = ::open(native.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_CREAT | O_EXCL, 0644);
     if (fd < 0)
         return errno;
-    int error = 0;
+    struct stat made = {};
+    int error = ::fstat(fd, &made) != 0 ? errno : 0;
     const QByteArray probe = QByteArray::number(qint64(::getpid())) + '\n';
-    if (::write(fd, probe.constData(), size_t(probe.size())) != probe.size() || ::fsync(fd) != 0)
+    if (error == 0 && (::write(fd, probe.constData(), size_t(probe.size())) != probe.size() || ::fsync(fd) != 0))
         error = errno;
     ::close(fd);
-    ::unlink(native.constData());
+    struct stat now = {};
+    if (named && ::lstat(native.constData(), &now) == 0 && now.st_dev == made.st_dev && now.st_ino == made.st_ino
+        && datafile::isOwnFileOfOneName(now))
+        ::unlink(native.constData());
     return error;
 }
 
