@@ -119,7 +119,8 @@ function(klarvis_add_qml_tests_under_collector runner folder seconds)
     list(APPEND per_function ${path})
   endforeach()
   foreach(entry IN LISTS arg_UNPARSED_ARGUMENTS arg_PER_FUNCTION)
-    # "<file>=<function>,<function>" chooses those functions of the file.
+    # "<file>=<function>,<function>:<data tag>" chooses those functions of the file, of the
+    # second only that row (a tag without "|", ";", "=", or a comma before "test_").
     set(chosen "")
     if(entry MATCHES "^([^=]*)=(.*)$")
       set(file ${CMAKE_MATCH_1})

@@ -1059,11 +1059,11 @@ TestCase {
     }
 
     function test_two_data() {
-        return [{ tag: "a" }, { tag: "b" }]
+        return [{ tag: "a" }, { tag: "b, c" }]
     }
 
     function test_two(data) {
-        compare(data.tag.length, 1)
+        verify(data.tag.length > 0)
     }
 }
 )")));
@@ -1082,7 +1082,7 @@ klarvis_add_qml_tests_under_collector(klarvis_qml_tests ${CMAKE_CURRENT_SOURCE_D
 klarvis_add_qml_tests_under_collector(klarvis_qml_tests ${CMAKE_CURRENT_SOURCE_DIR}/qml 900 SCREEN 800x600
   PER_FUNCTION ${walk})
 klarvis_add_qml_tests_under_collector(klarvis_qml_tests ${CMAKE_CURRENT_SOURCE_DIR}/qml 900 SCREEN 1024x600
-  PER_FUNCTION ${walk}=test_two)
+  PER_FUNCTION "${walk}=test_two:b, c")
 )")
                                                .arg(QStringLiteral(KLARVIS_TEST_BIN_DIR))));
         QVERIFY(!runClean(source, QStringLiteral("cmake"), {QStringLiteral("-S"), source, QStringLiteral("-B"), build})
@@ -1114,7 +1114,7 @@ klarvis_add_qml_tests_under_collector(klarvis_qml_tests ${CMAKE_CURRENT_SOURCE_D
         };
         // Of the last registration only the function it chose, now and after one is added.
         QStringList expected{QStringLiteral("klarvis_qml_a_b_c_tst_Deep"),
-                             QStringLiteral("klarvis_qml_collector_window_tst_Walk_1024x600_test_two"),
+                             QStringLiteral("klarvis_qml_collector_window_tst_Walk_1024x600_test_two_b_c"),
                              QStringLiteral("klarvis_qml_collector_window_tst_Walk_800x600_test_one"),
                              QStringLiteral("klarvis_qml_collector_window_tst_Walk_800x600_test_two"),
                              QStringLiteral("klarvis_qml_collector_window_tst_Walk_test_one"),
@@ -1159,6 +1159,15 @@ klarvis_add_qml_tests_under_collector(klarvis_qml_tests ${CMAKE_CURRENT_SOURCE_D
         QString said;
         QVERIFY2(everyday(&said), qPrintable(said));
         QVERIFY2(said.contains(QLatin1String("100% tests passed, 0 tests failed out of 5")), qPrintable(said));
+        // A row chosen runs alone, a comma in its tag too.
+        {
+            const QString row =
+                runClean(build, QStringLiteral("ctest"),
+                         {QStringLiteral("-V"), QStringLiteral("-R"), QStringLiteral("_1024x600_test_two_b_c$")});
+            QVERIFY2(row.contains(QLatin1String("PASS   : klarvis_qml_tests::Walk::test_two(b, c)")), qPrintable(row));
+            QVERIFY2(!row.contains(QLatin1String("test_two(a)")), qPrintable(row));
+            QVERIFY2(row.contains(QLatin1String("100% tests passed, 0 tests failed out of 1")), qPrintable(row));
+        }
 
         // A function added to the file, and nothing else.
         QString text = readText(walk);

@@ -21,6 +21,9 @@ FramedDialog {
                                                 + "geladen wird.")
     // Whatever carries the four properties of the legal-document holder; a test hands in its own.
     property var documents: LegalDocs
+    // Whether it has shown since it was built: its text is read from then on.
+    property bool _shown: false
+    onVisibleChanged: if (visible) _shown = true
 
     // A parent without its layout size yet would leave an empty dialog; the fixed sizes stand in.
     width: parent && parent.width > 0 ? Math.min(parent.width * 0.8, 720) : 720
@@ -91,8 +94,9 @@ FramedDialog {
         objectName: "legalText"
         Layout.fillWidth: true
         Layout.fillHeight: true
-        // Links are shown but lead nowhere from here. The text is read only while the dialog
-        // shows, not when its owner is built at start.
-        markdown: !root.visible ? "" : root.markdownText.length > 0 ? root.markdownText : root.fallbackText
+        // Links are shown but lead nowhere from here. The text is read once the dialog shows,
+        // not when its owner is built at start, and stays when it closes: emptied then, the list
+        // would lose its rows while the view may still be building one (which Qt warns of).
+        markdown: !root._shown ? "" : root.markdownText.length > 0 ? root.markdownText : root.fallbackText
     }
 }

@@ -122,15 +122,20 @@ TestCase {
     }
 
     // Nothing is laid out before the viewer opens: its owner builds it at start, and a text can
-    // be long.
-    function test_textLaidOutOnlyWhileOpen() {
+    // be long. Once shown, the text stays when the viewer closes (the window's test of a click
+    // beside the viewer, under the collector, warns where a close empties it), and a reopening
+    // shows it as the holder has it then.
+    function test_textLaidOutOnlyOnceOpened() {
         const viewer = makeViewer(true)
         compare(body(viewer), "")
         openViewer(viewer)
         verify(body(viewer).indexOf("Text der Bedingungen.") >= 0, body(viewer))
         viewer.close()
         tryCompare(viewer, "visible", false)
-        compare(body(viewer), "")
+        verify(body(viewer).indexOf("Text der Bedingungen.") >= 0, body(viewer))
+        viewer.documents.eulaMarkdown = "Neu gefasst."
+        openViewer(viewer)
+        compare(body(viewer), "Neu gefasst.")
     }
 
     // A reader pages through a long text with the keys, as with the wheel.
