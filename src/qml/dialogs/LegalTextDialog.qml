@@ -48,6 +48,11 @@ FramedDialog {
     // The reader pages at once: the body lies in focus scopes of its own, which the dialog's
     // focus on opening does not reach.
     onOpened: legalText.forceActiveFocus()
+    // Each opening shows the text from its start with nothing selected, as the first one does.
+    onAboutToShow: {
+        legalText.deselect()
+        legalText.toStart()
+    }
 
     headerContent: RowLayout {
         spacing: 10

@@ -45,6 +45,13 @@ ListView {
         _selectionAsked()
     }
 
+    // Shows the text from its start, the top margin included.
+    function toStart() {
+        // The first blocks are built first: the estimate of the heights above is then gone.
+        view.positionViewAtBeginning()
+        view.contentY = view.originY - view.topMargin
+    }
+
     // Copies the whole text while it is selected; a selection within a block is the block's to
     // copy, as long as it has the focus.
     function copy() {
@@ -79,9 +86,7 @@ ListView {
         else if (event.key === Qt.Key_Up)
             y -= 40
         else if (event.key === Qt.Key_Home && (control || event.modifiers === Qt.NoModifier)) {
-            // The first blocks are built first: the estimate of the heights above is then gone.
-            view.positionViewAtBeginning()
-            view.contentY = view.originY - view.topMargin
+            toStart()
             return true
         } else if (event.key === Qt.Key_End && (control || event.modifiers === Qt.NoModifier)) {
             // The last blocks are built first; with them the height is known, margin included.

@@ -123,16 +123,29 @@ TestCase {
 
     // Nothing is laid out before the viewer opens: its owner builds it at start, and a text can
     // be long. Once shown, the text stays when the viewer closes (the window's test of a click
-    // beside the viewer, under the collector, warns where a close empties it), and a reopening
-    // shows it as the holder has it then.
+    // beside the viewer, under the collector, warns where a close empties it); each opening shows
+    // it from its start with nothing selected, as the holder has it then.
     function test_textLaidOutOnlyOnceOpened() {
         const viewer = makeViewer(true)
+        let text = ""
+        for (let i = 0; i < 80; ++i)
+            text += "Absatz " + i + ".\n\n"
+        viewer.documents.eulaMarkdown = text
         compare(body(viewer), "")
         openViewer(viewer)
-        verify(body(viewer).indexOf("Text der Bedingungen.") >= 0, body(viewer))
+        verify(body(viewer).indexOf("Absatz 79.") >= 0, body(viewer))
+        const view = findChild(viewer.contentItem, "legalText")
+        view.positionViewAtEnd()
+        view.selectAll()
+        verify(!view.atYBeginning)
         viewer.close()
         tryCompare(viewer, "visible", false)
-        verify(body(viewer).indexOf("Text der Bedingungen.") >= 0, body(viewer))
+        verify(body(viewer).indexOf("Absatz 79.") >= 0, body(viewer))
+        openViewer(viewer)
+        verify(view.atYBeginning, "reopened at " + view.contentY)
+        verify(!view.allSelected)
+        viewer.close()
+        tryCompare(viewer, "visible", false)
         viewer.documents.eulaMarkdown = "Neu gefasst."
         openViewer(viewer)
         compare(body(viewer), "Neu gefasst.")
