@@ -236,27 +236,19 @@ QString lockGuardPath(const QString& lockPath)
 
 // Writes a file to disk beside `native` as the lock writes its own, and lets it go: 0, or the
 // system's reason it could not (a full disk names itself so). The file has no name, so nothing is
-// left to remove; where the file system makes no such file, one is made at `native` (where none
-// lies) and removed only while that name still holds it alone.
+// left to remove. Where the file system makes no such file, nothing is probed (0): a file made
+// under a name would be one more to prove its own before removing it.
 int probeWrite(const QByteArray& native)
 {
     const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(native)).absolutePath());
-    int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-    const bool named = fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL);
-    if (named)
-        fd = ::open(native.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_CREAT | O_EXCL, 0644);
+    const int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (fd < 0)
-        return errno;
-    struct stat made = {};
-    int error = ::fstat(fd, &made) != 0 ? errno : 0;
+        return errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ? 0 : errno;
     const QByteArray probe = QByteArray::number(qint64(::getpid())) + '\n';
-    if (error == 0 && (::write(fd, probe.constData(), size_t(probe.size())) != probe.size() || ::fsync(fd) != 0))
+    int error = 0;
+    if (::write(fd, probe.constData(), size_t(probe.size())) != probe.size() || ::fsync(fd) != 0)
         error = errno;
     ::close(fd);
-    struct stat now = {};
-    if (named && ::lstat(native.constData(), &now) == 0 && now.st_dev == made.st_dev && now.st_ino == made.st_ino
-        && datafile::isOwnFileOfOneName(now))
-        ::unlink(native.constData());
     return error;
 }
 
