@@ -61,7 +61,7 @@ void BM_HeldListSave(benchmark::State& state)
         const bool saved = datafile::writeBytes(held, listOf(round)).ok();
         heldUs.push_back(clock.nsecsElapsed() / 1e3);
         clock.start();
-        const bool recorded = datafile::recordOwnVersions(held + QStringLiteral(".bench"), record);
+        const bool recorded = datafile::recordOwnVersions(held + QStringLiteral(".bench"), record).ok();
         datafile::dropOwnVersions(held + QStringLiteral(".bench"));
         recordUs.push_back(clock.nsecsElapsed() / 1e3);
         clock.start();

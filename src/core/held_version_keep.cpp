@@ -22,18 +22,25 @@ SetAside keepDisplaced(const QString& path, const QString& kept, HeldVersions::O
     return result;
 }
 
-OwnVersionRecord::OwnVersionRecord(const QString& path, const QByteArray& newVersion, const QByteArray& newDigest,
-                                   qint64 newSize)
-    : m_path(path)
+std::optional<OwnVersion> heldVersionAsItLies(const QString& path)
 {
     QByteArray digest;
     qint64 size = 0;
     struct stat info = {};
     const QByteArray native = QFile::encodeName(path);
-    // Whatever lies there now: where it is no longer the version held, its bytes prove nothing.
-    if (HeldVersions::instance().heldVersion(path, &digest, &size) && ::lstat(native.constData(), &info) == 0
-        && S_ISREG(info.st_mode))
-        m_versions.append({digest, size, info.st_dev, info.st_ino, true, birthTimeOf(native), {}});
+    if (!HeldVersions::instance().heldVersion(path, &digest, &size) || ::lstat(native.constData(), &info) != 0
+        || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return OwnVersion{digest, size, info.st_dev, info.st_ino, true, birthTimeOf(native), {}};
+}
+
+OwnVersionRecord::OwnVersionRecord(const QString& path, const QByteArray& newVersion, const QByteArray& newDigest,
+                                   qint64 newSize)
+    : m_path(path)
+{
+    if (const std::optional<OwnVersion> held = heldVersionAsItLies(path))
+        m_versions.append(*held);
+    struct stat info = {};
     if (!newVersion.isEmpty() && ::lstat(newVersion.constData(), &info) == 0 && S_ISREG(info.st_mode)) {
         const QStringList temporary{QFileInfo(QFile::decodeName(newVersion)).fileName()};
         m_versions.append({newDigest, newSize, info.st_dev, info.st_ino, false, birthTimeOf(newVersion), temporary});
@@ -49,7 +56,7 @@ void OwnVersionRecord::recordFor(const QString& kept)
     for (OwnVersion& version : versions)
         version.names.append(name);
     m_kept = kept;
-    m_recorded = recordOwnVersions(m_path, versions) || m_recorded;
+    m_recorded = recordOwnVersions(m_path, versions).ok() || m_recorded;
 }
 
 OwnVersionRecord::~OwnVersionRecord()

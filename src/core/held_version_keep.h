@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace klarvis::datafile {
 
 // What the save and the removal of a data list share when they take a file from its place: the
@@ -18,6 +20,11 @@ namespace klarvis::datafile {
 // is the version the program holds, else left there and said.
 SetAside keepDisplaced(const QString& path, const QString& kept,
                        HeldVersions::Occasion occasion = HeldVersions::Occasion::Save);
+
+// The version the program holds of `path` as it lies there now: its bytes' digest and size, the
+// file that holds them and its birth. None where the program holds no version of `path` or no
+// regular file lies there; where it is no longer the version held, its bytes prove nothing.
+std::optional<OwnVersion> heldVersionAsItLies(const QString& path);
 
 // The record, for as long as a save or a removal takes the file at `path` from its place, of which
 // versions it may leave under a kept name are the program's own: the one it holds, as it lies at

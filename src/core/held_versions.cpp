@@ -226,12 +226,6 @@ bool HeldVersions::heldVersion(const QString& path, QByteArray* digest, qint64* 
     return true;
 }
 
-void HeldVersions::holdVersion(const QString& path, const QByteArray& digest, qint64 size)
-{
-    const std::lock_guard lock(m_mutex);
-    m_held[path] = Held{true, true, digest, size};
-}
-
 void HeldVersions::markWhole(const QString& path)
 {
     {

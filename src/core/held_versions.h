@@ -71,9 +71,6 @@ public:
     // The version of `path` the program holds, as SHA-256 `digest` and `size`: false when it holds
     // none it could compare with (the file was not read, or could not be).
     bool heldVersion(const QString& path, QByteArray* digest, qint64* size) const;
-    // Holds the `size` bytes of `digest` as the version of `path`, known from a record of an earlier
-    // run (the version a removal that was cut off held).
-    void holdVersion(const QString& path, const QByteArray& digest, qint64 size);
 
     // The suffix of the copies of other versions, before their number.
     static constexpr QLatin1String kOtherVersionSuffix{".fremd"};

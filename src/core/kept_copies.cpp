@@ -34,7 +34,7 @@ struct KeptName
 
 } // namespace
 
-KeptCopies takeStockOfKeptCopies(const QString& path, bool listRemoved)
+KeptCopies takeStockOfKeptCopies(const QString& path, const QList<OwnVersion>* removal)
 {
     KeptCopies result;
     const QFileInfo file(path);
@@ -61,9 +61,11 @@ KeptCopies takeStockOfKeptCopies(const QString& path, bool listRemoved)
         if (::lstat(native.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
             temporaries[{info.st_dev, info.st_ino}] = native;
     }
-    const QList<OwnVersion> record = readOwnVersions(path);
+    QList<OwnVersion> record = readOwnVersions(path);
     const bool recordLies = QFileInfo::exists(ownVersionRecordPath(path));
-    if (kept.empty() && temporaries.empty() && !recordLies)
+    if (removal)
+        record += *removal;
+    else if (kept.empty() && temporaries.empty() && !recordLies)
         return result;
     std::sort(kept.begin(), kept.end(), [](const KeptName& a, const KeptName& b) { return a.number < b.number; });
 
@@ -99,8 +101,33 @@ KeptCopies takeStockOfKeptCopies(const QString& path, bool listRemoved)
         else
             result.copies.append(name.path);
     }
+    if (removal) {
+        // The folder goes: the list at its name and under the program's temporary names goes where
+        // it is the program's own, and is kept under a kept name where it is not (another program
+        // wrote into it, the user put it there).
+        std::vector<QString> left;
+        struct stat atName = {};
+        if (::lstat(target.constData(), &atName) == 0)
+            left.push_back(path);
+        for (const auto& [id, temporary] : temporaries)
+            left.push_back(QFile::decodeName(temporary));
+        for (const QString& entry : left) {
+            if (provenOwnVersion(entry, record)) {
+                own.push_back({entry, false});
+                continue;
+            }
+            struct stat info = {};
+            if (::lstat(QFile::encodeName(entry).constData(), &info) != 0 || !isOwnFileOfOneName(info))
+                continue;
+            const SetAside aside = setAsideEntry(entry, path, HeldVersions::kOtherVersionSuffix);
+            qWarning().noquote() << "[Datei] Unbekannte Fassung aus einem abgebrochenen Entfernen bleibt:"
+                                 << quotedPath(aside.ok && !aside.path.isEmpty() ? aside.path : entry);
+            if (aside.ok && !aside.path.isEmpty())
+                result.copies.append(aside.path);
+        }
+    }
     struct stat atName = {};
-    if (!listRemoved && ::lstat(target.constData(), &atName) != 0 && errno == ENOENT) {
+    if (!removal && ::lstat(target.constData(), &atName) != 0 && errno == ENOENT) {
         // Only what the program can prove was the list goes back: the version it held, which lay
         // there. Where another version had taken its place, the save had written its own whole
         // before the list's name was left empty: that one takes the name, as the save would have.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/own_version_record.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -34,8 +37,11 @@ struct KeptCopies
 // one that lay there, else the new one the save had written whole; nothing else ever takes the
 // list's place. The program's other own copies are removed; every other one is left for the user
 // and named in `copies`. Anything else (the user's copies under other names, any other name) is
-// not touched. `listRemoved`: the list's removal was cut off and is being finished, so nothing goes
-// back to its name and the program's own copies all go, by the same proof.
-KeptCopies takeStockOfKeptCopies(const QString& path, bool listRemoved = false);
+// not touched. `removal`: the record of the removal of the folder that holds the list, which was
+// cut off and is being finished: nothing goes back to the list's name, and the program's own
+// versions all go by the same proof, with the versions that record names (the list as it lay at
+// its name) beside those of the list's own record; what another hand put at the list's name or
+// under the program's temporary names is kept under a kept name and named in `copies`.
+KeptCopies takeStockOfKeptCopies(const QString& path, const QList<OwnVersion>* removal = nullptr);
 
 } // namespace klarvis::datafile

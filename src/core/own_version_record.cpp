@@ -20,7 +20,7 @@ namespace klarvis::datafile {
 
 namespace {
 
-// A record names two versions; anything larger is none the program wrote.
+// A record names a few versions; anything larger is none the program wrote.
 constexpr qint64 kMaxRecordBytes = 16 * 1024;
 constexpr qsizetype kMaxRecordedVersions = 4;
 
@@ -32,6 +32,7 @@ const QLatin1String kInode("inode");
 const QLatin1String kWasList("wasList");
 const QLatin1String kBorn("born");
 const QLatin1String kNames("names");
+const QLatin1String kName("name");
 // A file name of the list's folder; more names than a save gives a version are none of its own.
 constexpr qsizetype kMaxRecordedNames = 4;
 
@@ -53,7 +54,7 @@ QString ownVersionRecordPath(const QString& path)
     return path + QStringLiteral(".klarvis-fassungen");
 }
 
-bool recordOwnVersions(const QString& path, const QList<OwnVersion>& versions)
+WriteResult recordOwnVersions(const QString& path, const QList<OwnVersion>& versions, const QString& name)
 {
     QJsonArray list;
     for (const OwnVersion& version : versions) {
@@ -65,9 +66,12 @@ bool recordOwnVersions(const QString& path, const QList<OwnVersion>& versions)
                                 {kBorn, version.born},
                                 {kNames, QJsonArray::fromStringList(version.names)}});
     }
+    QJsonObject object{{kVersions, list}};
+    if (!name.isEmpty())
+        object.insert(kName, name);
     SaveFile record(ownVersionRecordPath(path), SaveFile::Kind::Record);
     WriteResult written = record.open();
-    if (written.ok() && !record.write(QJsonDocument(QJsonObject{{kVersions, list}}).toJson(QJsonDocument::Compact))) {
+    if (written.ok() && !record.write(QJsonDocument(object).toJson(QJsonDocument::Compact))) {
         written.status = WriteStatus::ShortWrite;
         written.error = record.errorString();
     }
@@ -76,23 +80,30 @@ bool recordOwnVersions(const QString& path, const QList<OwnVersion>& versions)
     if (!written.ok())
         qWarning().noquote() << "[Datei] Nachweis der eigenen Fassungen nicht geschrieben:" << quotedPath(path)
                              << QStringLiteral("(%1)").arg(written.error);
-    return written.ok();
+    return written;
 }
 
-QList<OwnVersion> readOwnVersions(const QString& path)
+ChangeRecord readChangeRecord(const QString& path)
 {
-    QList<OwnVersion> versions;
+    ChangeRecord record;
     const QString recordPath = ownVersionRecordPath(path);
     struct stat info = {};
-    if (::lstat(QFile::encodeName(recordPath).constData(), &info) != 0 || !isOwnFileOfOneName(info))
-        return versions;
+    if (::lstat(QFile::encodeName(recordPath).constData(), &info) != 0)
+        return record;
+    record.lies = true;
+    if (!isOwnFileOfOneName(info))
+        return record;
     const FileBytes read = readOwnFile(recordPath, kMaxRecordBytes);
     if (read.status != ReadStatus::Ok)
-        return versions;
-    const QJsonArray list = QJsonDocument::fromJson(read.bytes).object().value(kVersions).toArray();
-    for (const QJsonValue& value : list) {
-        if (versions.size() >= kMaxRecordedVersions)
-            break;
+        return record;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(read.bytes, &error);
+    const QJsonValue list = document.object().value(kVersions);
+    const QJsonValue name = document.object().value(kName);
+    if (error.error != QJsonParseError::NoError || !list.isArray() || list.toArray().size() > kMaxRecordedVersions
+        || !(name.isUndefined() || (name.isString() && !name.toString().isEmpty())))
+        return record;
+    for (const QJsonValue& value : list.toArray()) {
         const QJsonObject entry = value.toObject();
         bool sizeOk = false;
         bool deviceOk = false;
@@ -105,14 +116,25 @@ QList<OwnVersion> readOwnVersions(const QString& path)
         version.wasList = entry.value(kWasList).toBool();
         // A record of an older version says neither: it proves no copy the program's own.
         version.born = entry.value(kBorn).toString();
-        for (const QJsonValue& name : entry.value(kNames).toArray()) {
-            if (version.names.size() < kMaxRecordedNames && name.isString())
-                version.names.append(name.toString());
+        const QJsonArray names = entry.value(kNames).toArray();
+        for (const QJsonValue& entryName : names) {
+            if (entryName.isString())
+                version.names.append(entryName.toString());
         }
-        if (version.digest.size() == 32 && sizeOk && version.size >= 0 && deviceOk && inodeOk)
-            versions.append(version);
+        if (version.digest.size() != 32 || !sizeOk || version.size < 0 || !deviceOk || !inodeOk
+            || names.size() > kMaxRecordedNames || version.names.size() != names.size())
+            return record;
+        record.versions.append(version);
     }
-    return versions;
+    record.name = name.toString();
+    record.read = true;
+    return record;
+}
+
+QList<OwnVersion> readOwnVersions(const QString& path)
+{
+    const ChangeRecord record = readChangeRecord(path);
+    return record.read ? record.versions : QList<OwnVersion>();
 }
 
 void dropOwnVersions(const QString& path)

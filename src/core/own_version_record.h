@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/json_data_file.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -43,13 +45,30 @@ QString birthTimeOf(int fd);
 // The same of the entry at `path` itself (never followed through a link).
 QString birthTimeOf(const QByteArray& path);
 
-// Where the record of `path` lies.
+// The one record of a change to the data folder, beside what is changed: a list a save or a
+// removal takes from its place, or a telescope's folder being removed. It names the versions of the
+// program's own the change may leave behind (for a folder, its lists as they lie at their names)
+// and, for a folder, what the window calls it.
+struct ChangeRecord
+{
+    // Something lies at the record's name.
+    bool lies = false;
+    // It is this account's regular file of one name that reads whole as a record: only then does
+    // it prove anything, or name a change to finish.
+    bool read = false;
+    QList<OwnVersion> versions;
+    QString name;
+};
+
+// Where the record of a change to `path` lies.
 QString ownVersionRecordPath(const QString& path);
-// Writes the record of `path` through the one save; false (logged) where it could not be written,
-// and the save goes on without it: a kill then leaves copies said as another's, none lost.
-bool recordOwnVersions(const QString& path, const QList<OwnVersion>& versions);
-// The record of `path` as the last save left it: only this account's regular file of one name,
-// read within a small bound; nothing where none lies there or it says nothing readable.
+// Writes the record of a change to `path` through the one save; a failure is logged. A save goes
+// on without it: a kill then leaves copies said as another's, none lost.
+WriteResult recordOwnVersions(const QString& path, const QList<OwnVersion>& versions, const QString& name = QString());
+// The record of a change to `path` as it was left, read within a small bound. A record of which
+// any part does not read (cut, damaged, of another shape, too many versions) proves nothing.
+ChangeRecord readChangeRecord(const QString& path);
+// The versions that record proves, if it reads.
 QList<OwnVersion> readOwnVersions(const QString& path);
 // Removes the record of `path` (only this account's regular file of one name).
 void dropOwnVersions(const QString& path);

@@ -2,6 +2,7 @@
 
 #include "core/data_notice.h"
 #include "core/json_data_file.h"
+#include "core/own_version_record.h"
 
 #include <QList>
 #include <QString>
@@ -9,14 +10,14 @@
 namespace klarvis::telescoperemoval {
 
 // A telescope's removal as the disk shows it, whatever ends the run on the way: before the list
-// loses the telescope, a record "<id>.entfernen" beside its folder names it and the version of its
-// presets the program holds; it goes once the folder is emptied. A start that finds a record
+// loses the telescope, the record of the folder's change beside it (own_version_record.h) names it
+// and the version of its presets the program holds; it goes once the folder is emptied. A start that finds a record
 // finishes the removal (the list no longer holds the telescope) or keeps the telescope (the list
 // still holds it), and says which. GUI thread, or the start before any window.
 
 // The record of the removal of the telescope `id`, in the profiles folder.
 QString recordPath(const QString& id);
-// Whether `fileName` is a record's name: a canonical profile id and ".entfernen".
+// Whether `fileName` is a record's name: a canonical profile id and the records' suffix.
 bool isRecordName(const QString& fileName);
 // Whether a record of the removal of `id` lies there, this account's file of one name that reads as
 // one begin() wrote: its folder is left to finishCutOff. Anything else at that name acts on nothing.
@@ -32,10 +33,11 @@ void end(const QString& id);
 // Removes the program's own files of the folder of the removed telescope `id` (its photos, its
 // presets as the version the program holds, what a save of them left) and the folder once it is
 // empty. Copies kept there for the user, another program's version of the presets and anything
-// else stay, and the folder with them. `cutOff`: a run ended within the removal, so copies of the
-// presets that hold the recorded version (the program's own, taken from their place) go too.
+// else stay, and the folder with them. `cutOff`: the versions the record of a removal that a run
+// ended within names. The presets, their copies and temporaries then go where the one rule of the
+// kept copies proves them the program's own, by these and by the presets' own record.
 // False when the folder is not the profile's own folder (a link, or somewhere else).
-bool removeFolder(const QString& id, bool cutOff = false);
+bool removeFolder(const QString& id, const QList<datafile::OwnVersion>* cutOff = nullptr);
 
 // What a start found of removals cut off: the notices of each (finished, or the telescope kept)
 // and the copies kept for the user that lie in those folders (for StartupStatus::addKeptCopies).

@@ -225,7 +225,9 @@ private slots:
             };
             QVERIFY2(list.contains(QStringLiteral("Refraktor")), qPrintable(where));
             QVERIFY2(said.filter(QStringLiteral("listTakenBack")).isEmpty(), qPrintable(where));
-            QVERIFY2(entriesOf(TelescopeProfileStore::directoryPath()).filter(QStringLiteral(".entfernen")).isEmpty(),
+            QVERIFY2(entriesOf(TelescopeProfileStore::directoryPath())
+                         .filter(QRegularExpression(QStringLiteral("^[0-9a-f-]{36}\\.klarvis-fassungen$")))
+                         .isEmpty(),
                      qPrintable(where));
             const QStringList aboutIt = said.filter(QRegularExpression(QStringLiteral("^telescopeRemoval")));
             if (list.contains(QStringLiteral("Newton"))) {
@@ -252,8 +254,9 @@ private slots:
                          seen.right(3000).constData());
                 ::kill(pid_t(hanging->processId()), SIGKILL);
                 QVERIFY(hanging->waitForFinished(test::scaledMs(10000)));
-                QVERIFY(
-                    entriesOf(TelescopeProfileStore::directoryPath()).filter(QStringLiteral(".entfernen")).isEmpty());
+                QVERIFY(entriesOf(TelescopeProfileStore::directoryPath())
+                            .filter(QRegularExpression(QStringLiteral("^[0-9a-f-]{36}\\.klarvis-fassungen$")))
+                            .isEmpty());
                 auto next = m_app.startWithRoot(QStringLiteral("telling.qml"), kTellingRoot);
                 QVERIFY(next->waitForFinished(test::scaledMs(60000)));
                 const QByteArray toldAfterKill = next->readAllStandardError();

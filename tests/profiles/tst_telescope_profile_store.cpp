@@ -10,6 +10,7 @@
 #include "profiles/telescope_profile_store.h"
 #include "profiles/telescope_removal.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -203,9 +204,11 @@ private slots:
         writeProfilesFile({entry(kIdA, "Refraktor", {{"photoFile", photo}}), entry(kIdB, "Zweiter")}, kIdA);
         TelescopeProfileStore store;
         if (staying.contains("presets.json"))
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Profile\\] Presets des entfernten Teleskops bleiben"));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^\\[Profile\\] Presets des entfernten Teleskops bleiben"));
         if (!staying.isEmpty())
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Profile\\] Ordner des entfernten Teleskops bleibt"));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^\\[Profile\\] Ordner des entfernten Teleskops bleibt"));
         QVERIFY(store.removeProfile(kIdA));
         QCOMPARE(QFileInfo::exists(folder), !staying.isEmpty());
         if (!staying.isEmpty()) {
@@ -259,13 +262,14 @@ private slots:
         versions.clear();
     }
 
-    // A removal cut off by a kill can leave the presets under a temporary name alone; the next
-    // start finishes the removal and removes that file only when it holds the program's own
-    // bytes. Another program's bytes in it are kept under a kept name and said.
+    // A save of the presets cut off with the removal can leave its new version under a temporary
+    // name; the next start finishes the removal and removes that file only where the save's record
+    // proves it the program's own. Another program's bytes in it are kept under a kept name and
+    // said.
     void cutOffRemovalRemovesOnlyItsOwnTemporary_data()
     {
         QTest::addColumn<bool>("written");
-        QTest::newRow("the version the program held") << false;
+        QTest::newRow("the version the save wrote") << false;
         QTest::newRow("another program wrote into it") << true;
     }
 
@@ -279,7 +283,18 @@ private slots:
         versions.holdRead(presets, datafile::readObject(presets), true);
         QVERIFY(telescoperemoval::begin(kIdA, QStringLiteral("Refraktor")).ok());
         const QString temporary = presets + datafile::kTemporaryMark + QStringLiteral("a1B2c3");
-        QVERIFY(QFile::rename(presets, temporary));
+        const QByteArray newer = R"({"formatVersion": 2, "presets": [{"name": "neu", "cameraId": "cam"}]})";
+        test::writeFile(temporary, newer);
+        // As the save leaves it before it puts its version in place.
+        QByteArray record;
+        {
+            datafile::OwnVersionRecord mark(presets, QFile::encodeName(temporary),
+                                            QCryptographicHash::hash(newer, QCryptographicHash::Sha256), newer.size());
+            mark.recordFor(presets + ".fremd");
+            record = test::readBytes(datafile::ownVersionRecordPath(presets));
+        }
+        QVERIFY(!record.isEmpty());
+        test::writeFile(datafile::ownVersionRecordPath(presets), record);
         const QByteArray other = R"({"formatVersion": 2, "presets": [{"name": "fremd", "cameraId": "cam"}]})";
         if (written) {
             QFile file(temporary);
@@ -316,13 +331,16 @@ private slots:
     void cutOffRemovalKeepsTheUsersCopies_data()
     {
         QTest::addColumn<bool>("takenAside");
-        QTest::newRow("the presets still at their name") << false;
-        QTest::newRow("the presets taken to a kept name") << true;
+        QTest::addColumn<bool>("replacedByTheUser");
+        QTest::newRow("the presets still at their name") << false << false;
+        QTest::newRow("the presets taken to a kept name") << true << false;
+        QTest::newRow("the user's copy of the same bytes put at their name") << false << true;
     }
 
     void cutOffRemovalKeepsTheUsersCopies()
     {
         QFETCH(bool, takenAside);
+        QFETCH(bool, replacedByTheUser);
         const QString folder = TelescopeProfileStore::profileDirectory(kIdA);
         const QString presets = FocusPresetStore::filePathFor(kIdA);
         const QByteArray own = R"({"formatVersion": 2, "presets": []})";
@@ -348,6 +366,11 @@ private slots:
             test::writeFile(datafile::ownVersionRecordPath(presets), record);
             QVERIFY(QFile::rename(presets, presets + ".fremd.2"));
         }
+        if (replacedByTheUser) {
+            // Another file with the very bytes: only the file the removal recorded is its own.
+            QVERIFY(QFile::remove(presets));
+            test::writeFile(presets, own);
+        }
         writeProfilesFile({entry(kIdB, "Zweiter")}, kIdB);
         // The next start holds nothing of the run before.
         versions.clear();
@@ -355,7 +378,7 @@ private slots:
         const telescoperemoval::CutOff found = telescoperemoval::finishCutOff();
 
         QVERIFY(!QFileInfo::exists(presets));
-        QVERIFY(!QFileInfo::exists(presets + ".fremd.2"));
+        QCOMPARE(QFileInfo::exists(presets + ".fremd.2"), replacedByTheUser);
         QCOMPARE(test::readBytes(presets + ".fremd"), own);
         QCOMPARE(test::readBytes(presets + ".fremd.1"), own);
         struct stat info = {};
@@ -369,7 +392,10 @@ private slots:
         for (const DataNotice& notice : found.keptCopies)
             said += notice.copies;
         said.sort();
-        QCOMPARE(said, QStringList({presets + ".fremd", presets + ".fremd.1"}));
+        QStringList expected{presets + ".fremd", presets + ".fremd.1"};
+        if (replacedByTheUser)
+            expected.append(presets + ".fremd.2");
+        QCOMPARE(said, expected);
         versions.clear();
     }
 
@@ -384,9 +410,11 @@ private slots:
         const QList<std::pair<QString, QByteArray>> records{
             {"empty", ""},
             {"cut", "{\"name\": \"Refr"},
-            {"without a name", R"({"presets": {}})"},
+            {"without a name", R"({"versions": []})"},
             {"a list", "[]"},
-            {"a digest that is none", R"({"name": "Refraktor", "presets": {"sha256": "zz", "size": 3}})"},
+            {"a digest that is none",
+             R"({"name": "Refraktor", "versions": [{"sha256": "zz", "size": "3", "device": "1", "inode": "2"}]})"},
+            {"an older build's record", R"({"name": "Refraktor", "presets": {}})"},
         };
         for (const auto& [what, bytes] : records) {
             QTest::newRow(qPrintable(what + ", the telescope not in the list")) << bytes << false;
