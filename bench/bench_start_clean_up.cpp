@@ -1,11 +1,11 @@
 // What the start's clean-up of interrupted saves costs when the user keeps copies of the data
-// files beside them: the real step of the start (removeSaveLeftovers) on a data folder with the
+// files beside them: the real step of the start (recoverAtStart) on a data folder with the
 // program's files and five telescopes, without and with 20 user copies, timed side by side in
 // each round, so the ratio holds on a busy machine too. A third time is that of a folder that also
 // holds 20 leftovers of the program's own saves, which the step removes (made anew and made old,
 // untimed, before each round).
 
-#include "app/save_leftovers.h"
+#include "app/data_folder_places.h"
 #include "core/json_data_file.h"
 #include "fixtures/test_app.h"
 #include "run.h"
@@ -90,7 +90,7 @@ double timedCleanUpUs()
 {
     QElapsedTimer clock;
     clock.start();
-    const QStringList removed = removeSaveLeftovers();
+    const QStringList removed = datafile::recoverAtStart(AppDataFolderPlaces()).removed;
     benchmark::DoNotOptimize(removed);
     return clock.nsecsElapsed() / 1e3;
 }

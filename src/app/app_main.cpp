@@ -2,14 +2,13 @@
 
 #include "app/app_context.h"
 #include "app/desktop_identity.h"
-#include "app/save_leftovers.h"
+#include "app/data_folder_places.h"
 #include "app/startup_status.h"
 #include "app/unix_signal_watcher.h"
 #include "core/json_data_file.h"
 #include "core/system_error_text.h"
 #include "log/crash_handler.h"
 #include "log/log_manager.h"
-#include "profiles/telescope_removal.h"
 #include "settings/app_settings_store.h"
 #include "settings/appsettings.h"
 
@@ -725,14 +724,8 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
     if (!staleOwner.isEmpty())
         qWarning() << "[main] Verwaiste Sperrdatei uebernommen, kein laufendes Programm antwortete:" << staleOwner;
     CrashHandler::install();
-    // Before anything is read or saved, and while the lock keeps any other instance out; the kept
-    // copies before the sweep, which could take the new version a cut-off save left to put back.
-    QList<DataNotice> keptCopies = keptCopiesAtStart();
-    // A telescope's removal that a run left half done, once the list is back where a save of it
-    // was cut off, and before the sweep.
-    const telescoperemoval::CutOff cutOffRemovals = telescoperemoval::finishCutOff();
-    keptCopies += cutOffRemovals.keptCopies;
-    removeSaveLeftovers();
+    // Before anything is read or saved, and while the lock keeps any other instance out.
+    const datafile::StartRecovery recovered = datafile::recoverAtStart(AppDataFolderPlaces());
 
     auto* app = new QGuiApplication(argc, argv);
     setNames();
@@ -758,8 +751,8 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
 
     auto* context = new AppContext(engine, translatorInstalled ? translator : nullptr, settings, app);
     context->settingsStore()->takeStartWrite(settingsWritten);
-    context->startupStatus()->addKeptCopies(keptCopies);
-    context->startupStatus()->addDataNotices(cutOffRemovals.notices);
+    context->startupStatus()->addKeptCopies(recovered.keptCopies);
+    context->startupStatus()->addDataNotices(recovered.notices);
     context->startupStatus()->addDataNotices(settingsNotices);
     context->startupStatus()->addDataNotices(CrashHandler::startNotices());
     context->registerQmlSingletons();
