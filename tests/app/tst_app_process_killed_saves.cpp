@@ -1,7 +1,8 @@
 // The real program killed at every file-system step of a save of the telescope list, beside
 // another program that renames its version in or writes it into the list at that very step, on a
 // file system with the exchange and links and on one with neither: the versions lost, kept, said,
-// said twice and said falsely, over the next two starts.
+// said twice and said falsely, over the next two starts; and beside the user's copy, second name
+// and move of the list to a kept name, whether the user's file stays as it was and is said.
 #include "app/startup_status.h"
 #include "fixtures/app_launcher.h"
 #include "fixtures/test_app.h"
@@ -129,6 +130,12 @@ struct Lane
         return of(TelescopeProfileStore::filePath());
     }
 
+    // Where the user's act puts its file (the shim's "cp", "ln" and "mv"): a kept name.
+    QString usersCopy() const
+    {
+        return list() + QStringLiteral(".fremd.7");
+    }
+
     // The data folder as the run before left it: the settings and the list `own` (none: empty).
     void layOut(const QByteArray& own) const
     {
@@ -161,8 +168,9 @@ struct Round
 };
 
 // The rounds of one file system of `steps` steps: killed before each step with no other program;
-// and for each writer, acting before each step, killed right there, at one later step (another
-// distance each time, so that the kills after a write spread over the steps) and never.
+// for each writer, acting before each step, killed right there, at one later step (another
+// distance each time, so that the kills after a write spread over the steps) and never; and for
+// each act of the user, made before each step and killed right there.
 QList<Round> roundsOf(int steps, bool plain)
 {
     QList<Round> rounds;
@@ -175,6 +183,14 @@ QList<Round> roundsOf(int steps, bool plain)
                 rounds.append({writer, plain, writeAt, writeAt + 1 + (writeAt * 5) % (steps - writeAt), steps});
             rounds.append({writer, plain, writeAt, steps + 1, steps});
         }
+    }
+    // The user's copy, second name (where the file system makes links) and move of the list to a
+    // kept name, each made before a step and killed right there.
+    for (const QString& user : {QStringLiteral("cp"), QStringLiteral("ln"), QStringLiteral("mv")}) {
+        if (plain && user == QStringLiteral("ln"))
+            continue;
+        for (int at = 1; at <= steps; ++at)
+            rounds.append({user, plain, at, at, steps});
     }
     return rounds;
 }
@@ -284,6 +300,9 @@ private slots:
             // Each start of the batch's rounds beside the others: the killed save, then a start
             // that lets what it says count as said, then one more.
             std::vector<QByteArray> killed(batch), firstSeen(batch), secondSeen(batch);
+            // The user's file at the kept name, as the killed run left it: its bytes and what file it is.
+            std::vector<QByteArray> usersBytes(batch);
+            std::vector<ino_t> usersFile(batch, 0);
             std::vector<std::unique_ptr<QProcess>> running(batch);
             for (size_t i = 0; i < batch; ++i) {
                 lanes[i]->layOut(own);
@@ -293,6 +312,11 @@ private slots:
             for (size_t i = 0; i < batch; ++i) {
                 killed[i] = finish(*running[i]);
                 const Round& round = roundOf(i);
+                if (struct stat info = {}; killed[i].contains("kill-step user")
+                    && ::lstat(QFile::encodeName(lanes[i]->usersCopy()).constData(), &info) == 0) {
+                    usersBytes[i] = readBytes(lanes[i]->usersCopy());
+                    usersFile[i] = info.st_ino;
+                }
                 // A run that never came to the step (a save that went another way) kills nothing.
                 if (round.step <= round.steps
                     && !killed[i].contains("kill-step " + QByteArray::number(round.step) + ' ')) {
@@ -337,8 +361,13 @@ private slots:
                 const bool said = atName || std::any_of(holding.cbegin(), holding.cend(), [&](const QString& path) {
                                       return after.copiesSaid.contains(path);
                                   });
+                const auto isUsers = [&](const QString& path) {
+                    struct stat info = {};
+                    return usersFile[i] != 0 && ::lstat(QFile::encodeName(path).constData(), &info) == 0
+                        && info.st_ino == usersFile[i];
+                };
                 for (const QString& copy : after.copiesSaid) {
-                    if (readBytes(copy) != other) {
+                    if (readBytes(copy) != other && !isUsers(copy)) {
                         ++count.saidFalsely;
                         qWarning().noquote() << row << "said as another's:" << copy;
                     }
@@ -347,9 +376,22 @@ private slots:
                         qWarning().noquote() << row << "said twice:" << copy;
                     }
                 }
-                if (after.list.isEmpty()) {
+                // Where the user moved the list away, a start may find none.
+                if (after.list.isEmpty() && round.writer != QStringLiteral("mv")) {
                     ++count.empty;
                     qWarning().noquote() << row << "showed no telescope";
+                }
+                if (usersFile[i] != 0) {
+                    ++count.written;
+                    const bool stays =
+                        isUsers(lanes[i]->usersCopy()) && readBytes(lanes[i]->usersCopy()) == usersBytes[i];
+                    count.kept += stays ? 1 : 0;
+                    count.said += after.copiesSaid.contains(lanes[i]->usersCopy()) ? 1 : 0;
+                    if (!stays) {
+                        ++count.lost;
+                        qWarning().noquote() << row << "removed or changed the user's file" << lanes[i]->usersCopy();
+                    }
+                    continue;
                 }
                 if (!killed[i].contains("kill-step writer"))
                     continue;
@@ -365,6 +407,22 @@ private slots:
         }
         for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
             const Count& count = it.value();
+            if (count.written > 0 && !it.key().startsWith(QStringLiteral("rename"))
+                && !it.key().startsWith(QStringLiteral("inplace"))) {
+                qInfo().noquote() << QStringLiteral("user's %1: %2 files made at a kept name, %3 removed or changed, "
+                                                    "%4 kept, %5 said, %6 said twice, %7 said falsely, %8 starts "
+                                                    "without a telescope, %9 rounds that never came to their step")
+                                         .arg(it.key())
+                                         .arg(count.written)
+                                         .arg(count.lost)
+                                         .arg(count.kept)
+                                         .arg(count.said)
+                                         .arg(count.saidTwice)
+                                         .arg(count.saidFalsely)
+                                         .arg(count.empty)
+                                         .arg(count.unreached);
+                continue;
+            }
             qInfo().noquote()
                 << QStringLiteral(
                        "writer %1: %2 versions written, %3 lost, %4 kept (%5 as the list), "

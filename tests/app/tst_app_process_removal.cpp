@@ -20,6 +20,8 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -74,7 +76,8 @@ Main {
 // child at the `step`-th step of the saves and removals on the way (counting from 1). Before the
 // removal, another program may change the presets after the read: by renaming its version `other`
 // in ("rename") or by writing it into the file ("in place"). False when the removal ended before
-// that step: every step has been tried.
+// that step: every step has been tried. With "user's mv", the user moves the presets to the kept
+// name ".fremd.3" right before the kill.
 bool removeKilledAt(int step, const QString& writer, const QByteArray& other)
 {
     const pid_t child = ::fork();
@@ -95,9 +98,15 @@ bool removeKilledAt(int step, const QString& writer, const QByteArray& other)
             file.close();
         }
         int seen = 0;
-        datafile::setSaveStepForTest([&seen, step](datafile::SaveStep) {
-            if (++seen == step)
-                ::kill(::getpid(), SIGKILL);
+        const bool usersMove = writer == QLatin1String("user's mv");
+        datafile::setSaveStepForTest([&seen, step, usersMove, &presets](datafile::SaveStep) {
+            if (++seen != step)
+                return 0;
+            // The user moves the presets to a kept name just then, where they still lie.
+            if (usersMove)
+                ::renameat2(AT_FDCWD, QFile::encodeName(presets).constData(), AT_FDCWD,
+                            QFile::encodeName(presets + QStringLiteral(".fremd.3")).constData(), RENAME_NOREPLACE);
+            ::kill(::getpid(), SIGKILL);
             return 0;
         });
         {
@@ -152,6 +161,9 @@ private slots:
         // The user's copy of the presets ("cp") and a second name of a file of the user's, each at a
         // kept name and holding the very bytes the program held.
         QTest::newRow("the user's copy and hard link at kept names") << "user's copies";
+        // The user's move of the presets to a kept name at the moment of the kill: the program's
+        // own file, bytes and birth under a name the program did not give it.
+        QTest::newRow("the user's move of the presets to a kept name") << "user's mv";
     }
 
     void killedRemovalIsFinishedOrUndone()
@@ -162,6 +174,8 @@ private slots:
         const QByteArray own = R"({"formatVersion": 2, "presets": [{"name": "eigen", "cameraId": "cam"}]})";
         const QByteArray other = R"({"formatVersion": 2, "presets": [{"name": "fremd", "cameraId": "cam"}]})";
         const bool usersCopies = writer == QLatin1String("user's copies");
+        const QString moved = presets + QStringLiteral(".fremd.3");
+        bool usersMove = false;
         const QString copy = presets + QStringLiteral(".fremd");
         const QString link = presets + QStringLiteral(".fremd.1");
         const QString backup = QFileInfo(TelescopeProfileStore::directoryPath()).absolutePath()
@@ -190,6 +204,7 @@ private slots:
             if (!removeKilledAt(step, writer, other))
                 break;
             QVERIFY2(step < 100, "the removal never ends");
+            usersMove = QFileInfo::exists(moved);
 
             auto process = m_app.startWithRoot(QStringLiteral("telling.qml"), kTellingRoot);
             QVERIFY(process->waitForFinished(test::scaledMs(60000)));
@@ -204,7 +219,12 @@ private slots:
             const QString where = QStringLiteral("killed at step %1: list %2, said %3, folder %4")
                                       .arg(step)
                                       .arg(list.join(','), said.join(';'), entriesOf(folder).join(','));
-            const QByteArray changed = writer == QLatin1String("none") || usersCopies ? own : other;
+            const QByteArray changed =
+                writer == QLatin1String("none") || usersCopies || writer == QLatin1String("user's mv") ? own : other;
+            if (usersMove) {
+                // The user's file stays as it was, whatever became of the telescope.
+                QVERIFY2(readBytes(moved) == own, qPrintable(where));
+            }
             if (usersCopies) {
                 // The user's copies stay as they were, whatever became of the telescope.
                 QVERIFY2(readBytes(copy) == own && readBytes(link) == own, qPrintable(where));
@@ -233,7 +253,7 @@ private slots:
             if (list.contains(QStringLiteral("Newton"))) {
                 // The telescope is whole: its photo and its presets as they were.
                 QCOMPARE(readBytes(folder + QLatin1Char('/') + kPhoto), QByteArray("jpeg"));
-                QVERIFY2(readBytes(presets) == changed, qPrintable(where));
+                QVERIFY2(readBytes(usersMove ? moved : presets) == changed, qPrintable(where));
                 QVERIFY2(aboutIt.isEmpty() || aboutIt == QStringList{QStringLiteral("telescopeRemovalUndone:Newton:")},
                          qPrintable(where));
                 aboutIt.isEmpty() ? ++untouched : ++undone;
@@ -280,7 +300,12 @@ private slots:
                 QVERIFY2(copiesSaid.contains(copy) && copiesSaid.contains(link), qPrintable(where));
                 continue;
             }
-            if (writer == QLatin1String("none")) {
+            if (usersMove) {
+                QVERIFY2(left == QStringList{QStringLiteral("presets.json.fremd.3")}, qPrintable(where));
+                QVERIFY2(said.filter(QStringLiteral("keptCopiesFound::") + moved).size() == 1, qPrintable(where));
+                continue;
+            }
+            if (writer == QLatin1String("none") || writer == QLatin1String("user's mv")) {
                 QVERIFY2(left.isEmpty(), qPrintable(where));
                 continue;
             }
