@@ -143,6 +143,7 @@ bool removeFolder(const QString& id, const QList<datafile::OwnVersion>* cutOff)
     const QDir dir(real);
     const QString presetsPath = FocusPresetStore::filePathFor(id);
     const QString presets = QFileInfo(presetsPath).fileName();
+    const QString record = QFileInfo(datafile::ownVersionRecordPath(presetsPath)).fileName();
     // After a cut-off removal the presets, their kept copies and temporaries are settled by the one
     // rule of the kept copies, with what the removal recorded; the loop below leaves them alone.
     if (cutOff)
@@ -155,7 +156,8 @@ bool removeFolder(const QString& id, const QList<datafile::OwnVersion>* cutOff)
             if (!cutOff && datafile::notOwnFileReason(dir.filePath(name)).isEmpty()
                 && datafile::HeldVersions::instance().comparesBeforeReplacing(presetsPath))
                 datafile::removeDataFile(presetsPath, true);
-        } else if (isValidPhotoFileName(base) || (base == presets && !cutOff)) {
+        } else if (isValidPhotoFileName(base) || (base == presets && !cutOff) || (mark > 0 && base == record)) {
+            // The temporaries of the presets' record hold no version of anything.
             datafile::removeOwnFile(dir.filePath(name));
         }
     }

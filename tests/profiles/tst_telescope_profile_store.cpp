@@ -265,7 +265,7 @@ private slots:
     // A save of the presets cut off with the removal can leave its new version under a temporary
     // name; the next start finishes the removal and removes that file only where the save's record
     // proves it the program's own. Another program's bytes in it are kept under a kept name and
-    // said.
+    // said. What a cut-off write of the record itself left goes: it holds no version of anything.
     void cutOffRemovalRemovesOnlyItsOwnTemporary_data()
     {
         QTest::addColumn<bool>("written");
@@ -301,12 +301,17 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             QCOMPARE(file.write(other), other.size());
         }
+        // And a write of the presets' record that the kill cut off, under its temporary name.
+        const QString recordTemporary =
+            datafile::ownVersionRecordPath(presets) + datafile::kTemporaryMark + QStringLiteral("Zz9Yy8");
+        test::writeFile(recordTemporary, record.left(20));
         writeProfilesFile({entry(kIdB, "Zweiter")}, kIdB);
         // The next start holds nothing of the run before.
         versions.clear();
 
         const telescoperemoval::CutOff found = telescoperemoval::finishCutOff();
 
+        QVERIFY(!QFileInfo::exists(recordTemporary));
         QVERIFY(!QFileInfo::exists(temporary));
         QVERIFY(!QFileInfo::exists(telescoperemoval::recordPath(kIdA)));
         QCOMPARE(found.notices.size(), 1);
