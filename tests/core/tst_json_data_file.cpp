@@ -94,14 +94,7 @@ void verifyEntriesKept(const QStringList& entries)
 // Runs a sweep of `fileName`'s leftovers in the data folder as a start would eleven minutes on.
 QStringList sweepElevenMinutesOn(const QString& fileName)
 {
-    datafile::setSweepTouchForTest([](int fd) {
-        struct timespec now = {};
-        ::clock_gettime(CLOCK_REALTIME, &now);
-        now.tv_sec += 11 * 60;
-        const struct timespec times[2] = {now, now};
-        return ::futimens(fd, times);
-    });
-    const auto restore = qScopeGuard([] { datafile::setSweepTouchForTest({}); });
+    const test::SweepElevenMinutesOn later;
     return datafile::removeSaveLeftovers(test::dataFolder(), fileName);
 }
 

@@ -6,11 +6,7 @@
 #include "fixtures/test_app.h"
 
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QTest>
-
-#include <ctime>
-#include <sys/stat.h>
 
 using namespace klarvis;
 
@@ -78,14 +74,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(list));
         // The next start holds nothing yet, and its sweep sees the temporary quiet for minutes.
         datafile::HeldVersions::instance().clear();
-        datafile::setSweepTouchForTest([](int fd) {
-            struct timespec now = {};
-            ::clock_gettime(CLOCK_REALTIME, &now);
-            now.tv_sec += 11 * 60;
-            const struct timespec times[2] = {now, now};
-            return ::futimens(fd, times);
-        });
-        const auto restore = qScopeGuard([] { datafile::setSweepTouchForTest({}); });
+        const test::SweepElevenMinutesOn later;
         const OneListPlaces places(list);
 
         const datafile::StartRecovery found = datafile::recoverAtStart(places);
