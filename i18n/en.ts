@@ -1008,12 +1008,12 @@ E-mail addresses and your home folder are masked before sending.</translation>
         <translation>KlarVis was ended while it was saving %1, and the file was missing afterwards. KlarVis has put the version it had already written in full in its place.</translation>
     </message>
     <message>
-        <source>KlarVis hat beim Start neben der Datei %2 Fassungen für %1 gefunden, die es nicht als seine eigenen erkennt, etwa von einem anderen Programm oder Kopien von dir. Sie bleiben, wo sie liegen.</source>
-        <translation>At start, KlarVis found %2 versions for %1 beside the file that it does not recognise as its own, for example from another program or copies of yours. They stay where they are.</translation>
+        <source>KlarVis hat beim Start neben der Datei %2 Fassungen für %1 gefunden, die es nicht als seine eigenen nachweisen kann: seine eigenen aus einem abgebrochenen Speichern, Kopien von dir oder Fassungen eines anderen Programms. Sie bleiben, wo sie liegen.</source>
+        <translation>At start, KlarVis found %2 versions for %1 beside the file that it could not prove to be its own: its own from an interrupted save, copies of yours or versions of another program. They stay where they are.</translation>
     </message>
     <message>
-        <source>KlarVis hat beim Start neben der Datei eine Fassung für %1 gefunden, die es nicht als seine eigene erkennt, etwa von einem anderen Programm oder eine Kopie von dir. Sie bleibt, wo sie liegt.</source>
-        <translation>At start, KlarVis found a version for %1 beside the file that it does not recognise as its own, for example from another program or a copy of yours. It stays where it is.</translation>
+        <source>KlarVis hat beim Start neben der Datei eine Fassung für %1 gefunden, die es nicht als seine eigene nachweisen kann: seine eigene aus einem abgebrochenen Speichern, eine Kopie von dir oder die Fassung eines anderen Programms. Sie bleibt, wo sie liegt.</source>
+        <translation>At start, KlarVis found a version for %1 beside the file that it could not prove to be its own: its own from an interrupted save, a copy of yours or another program’s version. It stays where it is.</translation>
     </message>
     <message>
         <source>KlarVis hat beim Start neben der Datei für %1 %2 Verknüpfungen oder andere Einträge unter Namen gefunden, unter denen es Fassungen aufbewahrt. KlarVis ist ihnen nicht gefolgt; sie bleiben, wo sie liegen.</source>

@@ -1008,12 +1008,12 @@ Las direcciones de correo y tu carpeta personal se ocultan antes del envío.</tr
         <translation>KlarVis se cerró mientras guardaba %1, y después faltaba el archivo. KlarVis ha puesto en su sitio la versión que ya había escrito por completo.</translation>
     </message>
     <message>
-        <source>KlarVis hat beim Start neben der Datei %2 Fassungen für %1 gefunden, die es nicht als seine eigenen erkennt, etwa von einem anderen Programm oder Kopien von dir. Sie bleiben, wo sie liegen.</source>
-        <translation>Al iniciar, KlarVis encontró junto al archivo %2 versiones para %1 que no reconoce como suyas, por ejemplo de otro programa o copias tuyas. Se quedan donde están.</translation>
+        <source>KlarVis hat beim Start neben der Datei %2 Fassungen für %1 gefunden, die es nicht als seine eigenen nachweisen kann: seine eigenen aus einem abgebrochenen Speichern, Kopien von dir oder Fassungen eines anderen Programms. Sie bleiben, wo sie liegen.</source>
+        <translation>Al iniciar, KlarVis encontró junto al archivo %2 versiones para %1 que no pudo demostrar como suyas: suyas de un guardado interrumpido, copias tuyas o versiones de otro programa. Se quedan donde están.</translation>
     </message>
     <message>
-        <source>KlarVis hat beim Start neben der Datei eine Fassung für %1 gefunden, die es nicht als seine eigene erkennt, etwa von einem anderen Programm oder eine Kopie von dir. Sie bleibt, wo sie liegt.</source>
-        <translation>Al iniciar, KlarVis encontró junto al archivo una versión para %1 que no reconoce como suya, por ejemplo de otro programa o una copia tuya. Se queda donde está.</translation>
+        <source>KlarVis hat beim Start neben der Datei eine Fassung für %1 gefunden, die es nicht als seine eigene nachweisen kann: seine eigene aus einem abgebrochenen Speichern, eine Kopie von dir oder die Fassung eines anderen Programms. Sie bleibt, wo sie liegt.</source>
+        <translation>Al iniciar, KlarVis encontró junto al archivo una versión para %1 que no pudo demostrar como suya: suya de un guardado interrumpido, una copia tuya o la versión de otro programa. Se queda donde está.</translation>
     </message>
     <message>
         <source>KlarVis hat beim Start neben der Datei für %1 %2 Verknüpfungen oder andere Einträge unter Namen gefunden, unter denen es Fassungen aufbewahrt. KlarVis ist ihnen nicht gefolgt; sie bleiben, wo sie liegen.</source>

@@ -1008,12 +1008,12 @@ Les adresses e-mail et ton dossier personnel sont masqués avant l&apos;envoi.</
         <translation>KlarVis a été arrêté pendant qu’il enregistrait %1, et le fichier manquait ensuite. KlarVis a mis à sa place la version qu’il avait déjà entièrement écrite.</translation>
     </message>
     <message>
-        <source>KlarVis hat beim Start neben der Datei %2 Fassungen für %1 gefunden, die es nicht als seine eigenen erkennt, etwa von einem anderen Programm oder Kopien von dir. Sie bleiben, wo sie liegen.</source>
-        <translation>Au démarrage, KlarVis a trouvé à côté du fichier %2 versions pour %1 qu’il ne reconnaît pas comme les siennes, par exemple d’un autre programme ou des copies de toi. Elles restent où elles sont.</translation>
+        <source>KlarVis hat beim Start neben der Datei %2 Fassungen für %1 gefunden, die es nicht als seine eigenen nachweisen kann: seine eigenen aus einem abgebrochenen Speichern, Kopien von dir oder Fassungen eines anderen Programms. Sie bleiben, wo sie liegen.</source>
+        <translation>Au démarrage, KlarVis a trouvé à côté du fichier %2 versions pour %1 dont il n’a pas pu prouver qu’elles sont les siennes : les siennes d’un enregistrement interrompu, des copies de toi ou des versions d’un autre programme. Elles restent où elles sont.</translation>
     </message>
     <message>
-        <source>KlarVis hat beim Start neben der Datei eine Fassung für %1 gefunden, die es nicht als seine eigene erkennt, etwa von einem anderen Programm oder eine Kopie von dir. Sie bleibt, wo sie liegt.</source>
-        <translation>Au démarrage, KlarVis a trouvé à côté du fichier une version pour %1 qu’il ne reconnaît pas comme la sienne, par exemple d’un autre programme ou une copie de toi. Elle reste où elle est.</translation>
+        <source>KlarVis hat beim Start neben der Datei eine Fassung für %1 gefunden, die es nicht als seine eigene nachweisen kann: seine eigene aus einem abgebrochenen Speichern, eine Kopie von dir oder die Fassung eines anderen Programms. Sie bleibt, wo sie liegt.</source>
+        <translation>Au démarrage, KlarVis a trouvé à côté du fichier une version pour %1 dont il n’a pas pu prouver qu’elle est la sienne : la sienne d’un enregistrement interrompu, une copie de toi ou la version d’un autre programme. Elle reste où elle est.</translation>
     </message>
     <message>
         <source>KlarVis hat beim Start neben der Datei für %1 %2 Verknüpfungen oder andere Einträge unter Namen gefunden, unter denen es Fassungen aufbewahrt. KlarVis ist ihnen nicht gefolgt; sie bleiben, wo sie liegen.</source>

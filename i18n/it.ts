@@ -1008,12 +1008,12 @@ Gli indirizzi e-mail e la tua cartella utente vengono mascherati prima dell&apos
         <translation>KlarVis è stato chiuso mentre salvava %1, e poi il file mancava. KlarVis ha messo al suo posto la versione che aveva già scritto per intero.</translation>
     </message>
     <message>
-        <source>KlarVis hat beim Start neben der Datei %2 Fassungen für %1 gefunden, die es nicht als seine eigenen erkennt, etwa von einem anderen Programm oder Kopien von dir. Sie bleiben, wo sie liegen.</source>
-        <translation>All’avvio KlarVis ha trovato accanto al file %2 versioni per %1 che non riconosce come sue, per esempio di un altro programma o tue copie. Restano dove sono.</translation>
+        <source>KlarVis hat beim Start neben der Datei %2 Fassungen für %1 gefunden, die es nicht als seine eigenen nachweisen kann: seine eigenen aus einem abgebrochenen Speichern, Kopien von dir oder Fassungen eines anderen Programms. Sie bleiben, wo sie liegen.</source>
+        <translation>All’avvio KlarVis ha trovato accanto al file %2 versioni per %1 che non ha potuto dimostrare come sue: sue di un salvataggio interrotto, tue copie o versioni di un altro programma. Restano dove sono.</translation>
     </message>
     <message>
-        <source>KlarVis hat beim Start neben der Datei eine Fassung für %1 gefunden, die es nicht als seine eigene erkennt, etwa von einem anderen Programm oder eine Kopie von dir. Sie bleibt, wo sie liegt.</source>
-        <translation>All’avvio KlarVis ha trovato accanto al file una versione per %1 che non riconosce come sua, per esempio di un altro programma o una tua copia. Resta dov’è.</translation>
+        <source>KlarVis hat beim Start neben der Datei eine Fassung für %1 gefunden, die es nicht als seine eigene nachweisen kann: seine eigene aus einem abgebrochenen Speichern, eine Kopie von dir oder die Fassung eines anderen Programms. Sie bleibt, wo sie liegt.</source>
+        <translation>All’avvio KlarVis ha trovato accanto al file una versione per %1 che non ha potuto dimostrare come sua: sua di un salvataggio interrotto, una tua copia o la versione di un altro programma. Resta dov’è.</translation>
     </message>
     <message>
         <source>KlarVis hat beim Start neben der Datei für %1 %2 Verknüpfungen oder andere Einträge unter Namen gefunden, unter denen es Fassungen aufbewahrt. KlarVis ist ihnen nicht gefolgt; sie bleiben, wo sie liegen.</source>

@@ -1,5 +1,6 @@
 #include "core/file_texts.h"
 #include "core/json_data_file.h"
+#include "core/own_version_record.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -80,6 +81,7 @@ FileBytes readFile(const QString& path, qint64 maxBytes, bool allowCut, bool own
             break;
         used += got;
     }
+    const FileIdentity read{info.st_dev, info.st_ino, birthTimeOf(fd)};
     ::close(fd);
     if (used > maxBytes) {
         if (!allowCut) {
@@ -92,6 +94,7 @@ FileBytes readFile(const QString& path, qint64 maxBytes, bool allowCut, bool own
     bytes.truncate(qsizetype(used));
     result.status = ReadStatus::Ok;
     result.bytes = bytes;
+    result.file = read;
     return result;
 }
 
@@ -130,11 +133,13 @@ ReadResult readObject(const QString& path, qint64 maxBytes)
         result.error = parseError.error != QJsonParseError::NoError ? parseError.errorString()
                                                                     : QStringLiteral("kein JSON-Objekt");
         result.offset = parseError.offset;
+        result.file = file.file;
         return result;
     }
     result.status = ReadStatus::Ok;
     result.object = doc.object();
     result.text = file.bytes;
+    result.file = file.file;
     return result;
 }
 

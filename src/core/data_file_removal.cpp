@@ -25,18 +25,17 @@ SetAside removeDataFile(const QString& path, bool telescope)
     }
     // Taken from its place to a kept name in one step and compared there, as a save does: a run
     // that ends between leaves it there, not under a name a sweep takes.
+    // The record names each kept name before the list tries it, so that it always lies at one
+    // recorded.
     OwnVersionRecord record(path);
-    record.recordFor(freeAsideName(path, HeldVersions::kOtherVersionSuffix));
-    const SetAside away = setAsideEntry(path, path, HeldVersions::kOtherVersionSuffix);
+    const SetAside away = setAsideEntry(path, path, HeldVersions::kOtherVersionSuffix,
+                                        [&record](const QString& name) { record.recordFor(name); });
     if (!away.ok)
         return away;
-    // Another program took the name meanwhile: the record names the one taken.
-    if (!away.path.isEmpty())
-        record.recordFor(away.path);
     atSaveStep(SaveStep::Remove);
     const SetAside result = away.path.isEmpty()
         ? away
-        : keepDisplaced(path, away.path,
+        : keepDisplaced(path, away.path, record,
                         telescope ? HeldVersions::Occasion::TelescopeRemoval : HeldVersions::Occasion::Removal);
     HeldVersions::instance().removed(path);
     return result;

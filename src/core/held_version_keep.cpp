@@ -3,22 +3,21 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace klarvis::datafile {
 
-SetAside keepDisplaced(const QString& path, const QString& kept, HeldVersions::Occasion occasion)
+SetAside keepDisplaced(const QString& path, const QString& kept, const OwnVersionRecord& record,
+                       HeldVersions::Occasion occasion)
 {
-    HeldVersions& versions = HeldVersions::instance();
     SetAside result;
     result.ok = true;
-    if (versions.isHeldVersion(path, kept)) {
-        ::unlink(QFile::encodeName(kept).constData());
+    if (record.isHeldFile(kept) && ::unlink(QFile::encodeName(kept).constData()) == 0)
         return result;
-    }
     result.path = kept;
-    versions.reportKept(path, result, occasion);
+    HeldVersions::instance().reportKept(path, result, occasion);
     return result;
 }
 
@@ -26,25 +25,54 @@ std::optional<OwnVersion> heldVersionAsItLies(const QString& path)
 {
     QByteArray digest;
     qint64 size = 0;
+    FileIdentity file;
     struct stat info = {};
     const QByteArray native = QFile::encodeName(path);
-    if (!HeldVersions::instance().heldVersion(path, &digest, &size) || ::lstat(native.constData(), &info) != 0
+    if (!HeldVersions::instance().heldVersion(path, &digest, &size, &file) || ::lstat(native.constData(), &info) != 0
         || !S_ISREG(info.st_mode))
         return std::nullopt;
-    return OwnVersion{digest, size, info.st_dev, info.st_ino, true, birthTimeOf(native), {}};
+    const QString born = birthTimeOf(native);
+    // Only the very file the program read or wrote: another one put at the name since (the user's
+    // copy of the same bytes among them) is no version of the program's.
+    if (file.known() && (file.device != info.st_dev || file.inode != info.st_ino || file.born != born))
+        return std::nullopt;
+    return OwnVersion{digest, size, info.st_dev, info.st_ino, true, born, {}};
 }
 
 OwnVersionRecord::OwnVersionRecord(const QString& path, const QByteArray& newVersion, const QByteArray& newDigest,
                                    qint64 newSize)
     : m_path(path)
 {
-    if (const std::optional<OwnVersion> held = heldVersionAsItLies(path))
+    if (const std::optional<OwnVersion> held = heldVersionAsItLies(path)) {
         m_versions.append(*held);
+        m_heldFd =
+            ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        struct stat opened = {};
+        // Only the file the version was taken of; what took the name since proves nothing.
+        if (m_heldFd >= 0
+            && (::fstat(m_heldFd, &opened) != 0 || opened.st_dev != held->device || opened.st_ino != held->inode)) {
+            ::close(m_heldFd);
+            m_heldFd = -1;
+        }
+    }
     struct stat info = {};
     if (!newVersion.isEmpty() && ::lstat(newVersion.constData(), &info) == 0 && S_ISREG(info.st_mode)) {
         const QStringList temporary{QFileInfo(QFile::decodeName(newVersion)).fileName()};
         m_versions.append({newDigest, newSize, info.st_dev, info.st_ino, false, birthTimeOf(newVersion), temporary});
     }
+}
+
+void OwnVersionRecord::newVersionAt(const QByteArray& newVersion)
+{
+    struct stat info = {};
+    if (m_versions.isEmpty() || m_versions.last().wasList || ::lstat(newVersion.constData(), &info) != 0)
+        return;
+    OwnVersion& version = m_versions.last();
+    version.device = info.st_dev;
+    version.inode = info.st_ino;
+    version.born = birthTimeOf(newVersion);
+    version.names = {QFileInfo(QFile::decodeName(newVersion)).fileName()};
+    m_kept.clear();
 }
 
 void OwnVersionRecord::recordFor(const QString& kept)
@@ -59,8 +87,29 @@ void OwnVersionRecord::recordFor(const QString& kept)
     m_recorded = recordOwnVersions(m_path, versions).ok() || m_recorded;
 }
 
+bool OwnVersionRecord::isHeldFile(const QString& entry) const
+{
+    struct stat held = {};
+    if (m_heldFd < 0 || m_versions.isEmpty() || !m_versions.first().wasList || ::fstat(m_heldFd, &held) != 0)
+        return false;
+    const int fd =
+        ::open(QFile::encodeName(entry).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0 || !isOwnFileOfOneName(info) || info.st_dev != held.st_dev
+        || info.st_ino != held.st_ino) {
+        ::close(fd);
+        return false;
+    }
+    const OwnVersion& version = m_versions.first();
+    return matchesDigest(fd, version.size, version.digest);
+}
+
 OwnVersionRecord::~OwnVersionRecord()
 {
+    if (m_heldFd >= 0)
+        ::close(m_heldFd);
     if (m_recorded)
         dropOwnVersions(m_path);
 }

@@ -16,9 +16,11 @@ namespace klarvis::datafile {
 // record that proves the version the program holds its own, and the keep of what was taken. For the
 // data-file sources only.
 
-// What a save or a removal took from `path`'s place, now under the kept name `kept`: gone when it
-// is the version the program holds, else left there and said.
-SetAside keepDisplaced(const QString& path, const QString& kept,
+class OwnVersionRecord;
+
+// What a save or a removal took from `path`'s place, now under the kept name `kept`: gone when
+// `record` proves it the very file the program holds (isHeldFile), else left there and said.
+SetAside keepDisplaced(const QString& path, const QString& kept, const OwnVersionRecord& record,
                        HeldVersions::Occasion occasion = HeldVersions::Occasion::Save);
 
 // The version the program holds of `path` as it lies there now: its bytes' digest and size, the
@@ -47,12 +49,23 @@ public:
     // Writes the record with `kept` as the kept name the versions may take, before they take it;
     // again only where the name is another than the one recorded.
     void recordFor(const QString& kept);
+    // The save wrote its new version again, as the file at `newVersion` (another program's file
+    // took the only name of the first): the next recordFor records that file instead.
+    void newVersionAt(const QByteArray& newVersion);
+    // Whether `entry` is the very file that held the program's version at `path` when the record
+    // was taken, still of one name, this account's and holding those bytes: the same proof a
+    // start makes, with the descriptor held since then standing for the birth time (while it is
+    // open, no other file can take that number). Another file of the same bytes (the user's
+    // copy put there) is no proof.
+    bool isHeldFile(const QString& entry) const;
 
 private:
     QString m_path;
     QList<OwnVersion> m_versions;
     QString m_kept;
     bool m_recorded = false;
+    // The held version as it lay at `m_path`, open from the record's taking to its end.
+    int m_heldFd = -1;
 };
 
 } // namespace klarvis::datafile

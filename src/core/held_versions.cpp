@@ -27,23 +27,6 @@ QString quoted(const QString& path)
     return QLatin1Char('"') + path + QLatin1Char('"');
 }
 
-// Whether `entry` is this account's regular file (never through a link) of `size` bytes whose
-// SHA-256 is `digest`; a different size answers without a read. Another account's file is never
-// the program's own, whatever it holds.
-bool holdsBytes(const QString& entry, qint64 size, const QByteArray& digest)
-{
-    const int fd =
-        ::open(QFile::encodeName(entry).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat info = {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() || info.st_size != size) {
-        ::close(fd);
-        return false;
-    }
-    return datafile::matchesDigest(fd, size, digest);
-}
-
 } // namespace
 
 HeldVersions& HeldVersions::instance()
@@ -64,6 +47,7 @@ void HeldVersions::holdRead(const QString& path, const ReadResult& read, bool wh
         held.present = true;
         held.digest = digestOf(read.text);
         held.size = read.text.size();
+        held.file = read.file;
         break;
     }
     {
@@ -102,19 +86,6 @@ bool HeldVersions::comparesBeforeReplacing(const QString& path) const
     const std::lock_guard lock(m_mutex);
     const auto found = m_held.find(path);
     return found != m_held.end() && found->second.known;
-}
-
-bool HeldVersions::isHeldVersion(const QString& path, const QString& entry) const
-{
-    Held held;
-    {
-        const std::lock_guard lock(m_mutex);
-        const auto found = m_held.find(path);
-        if (found == m_held.end())
-            return false;
-        held = found->second;
-    }
-    return held.known && held.present && holdsBytes(entry, held.size, held.digest);
 }
 
 void HeldVersions::reportKept(const QString& path, const SetAside& kept, Occasion occasion)
@@ -196,13 +167,13 @@ void HeldVersions::addUnsaid(const DataNotice& notice)
     emit unsaidAdded();
 }
 
-void HeldVersions::saved(const QString& path, const QByteArray& digest, qint64 size)
+void HeldVersions::saved(const QString& path, const QByteArray& digest, qint64 size, const FileIdentity& file)
 {
     {
         const std::lock_guard lock(m_mutex);
         const auto found = m_held.find(path);
         if (found != m_held.end())
-            found->second = Held{true, true, digest, size};
+            found->second = Held{true, true, digest, size, file};
     }
     markWhole(path);
 }
@@ -212,10 +183,10 @@ void HeldVersions::removed(const QString& path)
     const std::lock_guard lock(m_mutex);
     const auto found = m_held.find(path);
     if (found != m_held.end())
-        found->second = Held{true, false, {}, 0};
+        found->second = Held{true, false, {}, 0, {}};
 }
 
-bool HeldVersions::heldVersion(const QString& path, QByteArray* digest, qint64* size) const
+bool HeldVersions::heldVersion(const QString& path, QByteArray* digest, qint64* size, FileIdentity* file) const
 {
     const std::lock_guard lock(m_mutex);
     const auto found = m_held.find(path);
@@ -223,6 +194,8 @@ bool HeldVersions::heldVersion(const QString& path, QByteArray* digest, qint64* 
         return false;
     *digest = found->second.digest;
     *size = found->second.size;
+    if (file)
+        *file = found->second.file;
     return true;
 }
 

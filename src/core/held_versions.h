@@ -41,10 +41,6 @@ public:
     // For SaveFile: whether the program holds a version of `path` to compare what a save replaces
     // with.
     bool comparesBeforeReplacing(const QString& path) const;
-    // Whether the entry at `entry` (what a save took from `path`'s place) is the version held of
-    // `path`: the same size and digest, read in pieces, so that a list of any size compares
-    // without being held in memory whole.
-    bool isHeldVersion(const QString& path, const QString& entry) const;
     // What took another program's version of a file from its place: a save, the removal of a list
     // the user no longer wants kept, or the removal of the telescope the list belonged to.
     enum class Occasion { Save, Removal, TelescopeRemoval };
@@ -64,13 +60,15 @@ public:
     QList<DataNotice> takeUnsaid();
     static constexpr qsizetype kMaxUnsaid = 32;
     // For SaveFile: `path` now holds the `size` bytes of `digest` (SHA-256), written by the
-    // program. A file saved whole is whole, whether its version is held or not (a backup).
-    void saved(const QString& path, const QByteArray& digest, qint64 size);
+    // program as the file `file`. A file saved whole is whole, whether its version is held or not
+    // (a backup).
+    void saved(const QString& path, const QByteArray& digest, qint64 size, const FileIdentity& file = {});
     // `path` was removed by the program: no file is its version now.
     void removed(const QString& path);
-    // The version of `path` the program holds, as SHA-256 `digest` and `size`: false when it holds
-    // none it could compare with (the file was not read, or could not be).
-    bool heldVersion(const QString& path, QByteArray* digest, qint64* size) const;
+    // The version of `path` the program holds, as SHA-256 `digest` and `size`, and (when asked)
+    // the file that held it when it was read or written: false when it holds none it could
+    // compare with (the file was not read, or could not be).
+    bool heldVersion(const QString& path, QByteArray* digest, qint64* size, FileIdentity* file = nullptr) const;
 
     // The suffix of the copies of other versions, before their number.
     static constexpr QLatin1String kOtherVersionSuffix{".fremd"};
@@ -92,6 +90,7 @@ private:
         bool present = false; // a file lay there
         QByteArray digest;
         qint64 size = 0;
+        FileIdentity file;
     };
 
     HeldVersions() = default;

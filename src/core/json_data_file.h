@@ -29,6 +29,17 @@ enum class ReadStatus {
     Ok,
 };
 
+// Which file a name held when it was read or written: its device, number and birth time (empty
+// where the file system keeps none). Unknown (number 0) where nothing was read.
+struct FileIdentity
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    QString born;
+
+    bool known() const { return inode != 0; }
+};
+
 struct FileBytes
 {
     ReadStatus status = ReadStatus::Missing; // never Broken
@@ -36,6 +47,8 @@ struct FileBytes
     // The file holds more than the bound; `bytes` is its beginning.
     bool cut = false;
     QString error;
+    // The file read (Ok).
+    FileIdentity file;
 };
 
 // Reads at most `maxBytes` of a regular file (a symbolic link to one counts). Anything else in
@@ -58,6 +71,8 @@ struct ReadResult
     QString error;
     // Where parsing stopped, for a broken file.
     int offset = 0;
+    // The file read (Ok and Broken).
+    FileIdentity file;
 };
 
 ReadResult readObject(const QString& path, qint64 maxBytes = kMaxDataFileBytes);

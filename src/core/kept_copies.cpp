@@ -95,11 +95,17 @@ KeptCopies takeStockOfKeptCopies(const QString& path, const QList<OwnVersion>* r
         bool wasList = false;
     };
     std::vector<Own> own;
+    // Copies proven only as far as a version may go back at the list's empty name (the file
+    // system keeps no birth time): they stay unless one goes back.
+    std::vector<Own> ownToPutBack;
     for (const KeptName& name : kept) {
-        if (const OwnVersion* version = provenOwnVersion(name.path, record))
+        if (const OwnVersion* version = provenOwnVersion(name.path, record)) {
             own.push_back({name.path, version->wasList});
-        else
-            result.copies.append(name.path);
+            continue;
+        }
+        result.copies.append(name.path);
+        if (const OwnVersion* version = provenOwnVersion(name.path, record, Proof::ToPutBack))
+            ownToPutBack.push_back({name.path, version->wasList});
     }
     if (removal) {
         // The folder goes: the list at its name and under the program's temporary names goes where
@@ -133,17 +139,21 @@ KeptCopies takeStockOfKeptCopies(const QString& path, const QList<OwnVersion>* r
         // before the list's name was left empty: that one takes the name, as the save would have.
         QString back;
         bool wasList = false;
-        for (auto it = own.crbegin(); it != own.crend() && back.isEmpty(); ++it) {
-            if (it->wasList) {
-                back = it->path;
-                wasList = true;
+        for (const std::vector<Own>* candidates : {&own, &ownToPutBack}) {
+            for (auto it = candidates->crbegin(); it != candidates->crend() && back.isEmpty(); ++it) {
+                if (it->wasList) {
+                    back = it->path;
+                    wasList = true;
+                }
             }
         }
-        for (auto it = own.crbegin(); it != own.crend() && back.isEmpty(); ++it)
-            back = it->path;
+        for (const std::vector<Own>* candidates : {&own, &ownToPutBack}) {
+            for (auto it = candidates->crbegin(); it != candidates->crend() && back.isEmpty(); ++it)
+                back = it->path;
+        }
         for (auto it = temporaries.cbegin(); it != temporaries.cend() && back.isEmpty(); ++it) {
             const QString temporary = QFile::decodeName(it->second);
-            const OwnVersion* version = provenOwnVersion(temporary, record);
+            const OwnVersion* version = provenOwnVersion(temporary, record, Proof::ToPutBack);
             if (version && !version->wasList)
                 back = temporary;
         }
@@ -152,6 +162,7 @@ KeptCopies takeStockOfKeptCopies(const QString& path, const QList<OwnVersion>* r
             result.takenBackWasList = wasList;
             own.erase(std::remove_if(own.begin(), own.end(), [&back](const Own& o) { return o.path == back; }),
                       own.end());
+            result.copies.removeAll(back);
             qWarning().noquote() << "[Datei] Speichern war abgebrochen, die Datei fehlte:"
                                  << (wasList ? "vorige Fassung zurueckgelegt:"
                                              : "gespeicherte Fassung an ihren Platz gelegt:")

@@ -38,8 +38,16 @@ constexpr qsizetype kMaxRecordedNames = 4;
 
 // When the entry `name` at `folder` was made ("seconds.nanoseconds"); empty where the file system
 // keeps no such time.
+bool& noBirthTimes()
+{
+    static bool none = false;
+    return none;
+}
+
 QString birthTimeAt(int folder, const char* name, int flags)
 {
+    if (noBirthTimes())
+        return QString();
     struct statx info = {};
     if (::statx(folder, name, flags | AT_STATX_DONT_SYNC, STATX_BTIME, &info) != 0
         || (info.stx_mask & STATX_BTIME) == 0)
@@ -142,7 +150,7 @@ void dropOwnVersions(const QString& path)
     removeOwnFile(ownVersionRecordPath(path));
 }
 
-const OwnVersion* provenOwnVersion(const QString& entry, const QList<OwnVersion>& versions)
+const OwnVersion* provenOwnVersion(const QString& entry, const QList<OwnVersion>& versions, Proof proof)
 {
     if (versions.isEmpty())
         return nullptr;
@@ -159,8 +167,10 @@ const OwnVersion* provenOwnVersion(const QString& entry, const QList<OwnVersion>
     if (::fstat(fd, &info) == 0 && isOwnFileOfOneName(info)) {
         const QString born = birthTimeOf(fd);
         for (const OwnVersion& version : versions) {
+            const bool bornThen = born.isEmpty() ? proof == Proof::ToPutBack && version.born.isEmpty()
+                                                 : version.born == born;
             if (version.device == info.st_dev && version.inode == info.st_ino && version.size == info.st_size
-                && !born.isEmpty() && version.born == born && version.names.contains(name))
+                && bornThen && version.names.contains(name))
                 found = &version;
         }
     }
@@ -169,6 +179,11 @@ const OwnVersion* provenOwnVersion(const QString& entry, const QList<OwnVersion>
         return nullptr;
     }
     return matchesDigest(fd, found->size, found->digest) ? found : nullptr;
+}
+
+void setNoBirthTimesForTest(bool none)
+{
+    noBirthTimes() = none;
 }
 
 QString birthTimeOf(int fd)

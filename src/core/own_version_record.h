@@ -44,6 +44,8 @@ struct OwnVersion
 QString birthTimeOf(int fd);
 // The same of the entry at `path` itself (never followed through a link).
 QString birthTimeOf(const QByteArray& path);
+// Test seam: `none` makes every file's birth time unknown, as on a file system that keeps none.
+void setNoBirthTimesForTest(bool none);
 
 // The one record of a change to the data folder, beside what is changed: a list a save or a
 // removal takes from its place, or a telescope's folder being removed. It names the versions of the
@@ -72,10 +74,15 @@ ChangeRecord readChangeRecord(const QString& path);
 QList<OwnVersion> readOwnVersions(const QString& path);
 // Removes the record of `path` (only this account's regular file of one name).
 void dropOwnVersions(const QString& path);
+// What a proof is for: anything that removes asks for all of it; putting a version back at the
+// list's empty name removes nothing and loses nothing, so where the file system keeps no birth
+// time (and the record says none) it rests on the rest.
+enum class Proof { ToRemove, ToPutBack };
 // The version of `versions` that `entry` proves to be: this account's regular file of one name
 // (never followed through a link), the very file recorded, born when it was, under a name recorded
 // for it, holding the bytes recorded. Null otherwise.
-const OwnVersion* provenOwnVersion(const QString& entry, const QList<OwnVersion>& versions);
+const OwnVersion* provenOwnVersion(const QString& entry, const QList<OwnVersion>& versions,
+                                   Proof proof = Proof::ToRemove);
 // Whether what is left to read of `fd` is `size` bytes whose SHA-256 is `digest`, read in pieces so
 // that a list of any size compares without being held in memory whole. Closes `fd`.
 bool matchesDigest(int fd, qint64 size, const QByteArray& digest);

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -122,33 +123,61 @@ WriteResult prepareSave(const QString& path)
     return result;
 }
 
+// Whether the name `name` holds the very file `file` (never followed through a link).
+bool holdsFile(const QByteArray& name, const struct stat& file)
+{
+    struct stat info = {};
+    return ::lstat(name.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_dev == file.st_dev
+        && info.st_ino == file.st_ino;
+}
+
+// Takes the name `name` away only while it holds `file`, looked at right before: what another
+// program put there in between stays.
+bool unlinkIfHolds(const QByteArray& name, const struct stat& file)
+{
+    return holdsFile(name, file) && ::unlink(name.constData()) == 0;
+}
+
 // Gives `entry` the next free ".fremd" name of `path` (nothing there is replaced), unless the
-// test seam fails `step`.
-SetAside nameKept(const QString& entry, const QString& path, SaveStep step)
+// test seam fails `step`; `record` names each name before it is tried.
+SetAside nameKept(const QString& entry, const QString& path, SaveStep step, OwnVersionRecord& record)
 {
     const int error = atSaveStep(step);
-    return error != 0 ? failedAside(error) : setAsideEntry(entry, path, HeldVersions::kOtherVersionSuffix);
+    return error != 0 ? failedAside(error)
+                      : setAsideEntry(entry, path, HeldVersions::kOtherVersionSuffix,
+                                      [&record](const QString& name) { record.recordFor(name); });
 }
 
 // Gives the new version at `temporary` the next free ".fremd" name of `path` as a second name,
 // for the exchange (should the run end before it, a start proves that kept name the program's own
 // by `record` and removes it); where the file system makes no links, the temporary itself takes
-// the kept name. `linked` tells which. The record names the kept name before it is taken.
+// the kept name. `linked` tells which. The record names each kept name before it is tried, so the
+// name the version takes is always one recorded.
 SetAside nameNewVersion(const QByteArray& temporary, const QString& path, OwnVersionRecord& record, bool& linked)
 {
     linked = false;
-    record.recordFor(freeAsideName(path, HeldVersions::kOtherVersionSuffix));
+    const auto naming = [&record](const QString& name) { record.recordFor(name); };
     if (const int error = atSaveStep(SaveStep::Name); error != 0)
         return failedAside(error);
     const QString entry = QFile::decodeName(temporary);
-    SetAside named = linkAsideEntry(entry, path, HeldVersions::kOtherVersionSuffix);
+    SetAside named = linkAsideEntry(entry, path, HeldVersions::kOtherVersionSuffix, naming);
     linked = named.ok;
     if (!named.ok && isNoLinkError(named.systemError))
-        named = setAsideEntry(entry, path, HeldVersions::kOtherVersionSuffix);
-    // Another program took the name meanwhile: the record names the one taken.
-    if (named.ok)
-        record.recordFor(named.path);
+        named = setAsideEntry(entry, path, HeldVersions::kOtherVersionSuffix, naming);
     return named;
+}
+
+// What lies at the kept name `kept` where the save had put its new version: another program's
+// file renamed onto that name meanwhile. It stays there and is said.
+void keepTakenName(const QString& path, const QString& kept)
+{
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(kept).constData(), &info) != 0)
+        return;
+    SetAside taken;
+    taken.ok = true;
+    taken.path = kept;
+    HeldVersions::instance().reportKept(path, taken);
 }
 
 // Where the file system does not exchange: what lies at `path` is renamed away to a kept name,
@@ -163,13 +192,11 @@ int moveAwayAndLinkIn(const QString& path, const QByteArray& source, OwnVersionR
     const QByteArray target = QFile::encodeName(path);
     int error = EEXIST;
     for (int attempt = 0; attempt < kAsideAttempts && error == EEXIST; ++attempt) {
-        const SetAside away = nameKept(path, path, SaveStep::MoveAway);
+        // The version held goes to a name the record names, whoever took the names before.
+        const SetAside away = nameKept(path, path, SaveStep::MoveAway, record);
         keptFailed = !away.ok;
         if (!away.ok)
             return away.systemError != 0 ? away.systemError : EIO;
-        // The version held goes to the name the record names, unless another program took it.
-        if (attempt == 0 && !away.path.isEmpty())
-            record.recordFor(away.path);
         if (!away.path.isEmpty())
             moved.append(away.path);
         error = atSaveStep(SaveStep::PutInPlace);
@@ -181,70 +208,174 @@ int moveAwayAndLinkIn(const QString& path, const QByteArray& source, OwnVersionR
     return error;
 }
 
+// Without links the kept name was the new version's only name, and another program's file took
+// it: the version is written again from `newFd`, still open on it, as a new temporary of the
+// program's own (whose name and file replace `temporary` and `newFile`). 0, or the system's error.
+int writeAgain(const QString& path, int newFd, QByteArray& temporary, struct stat& newFile)
+{
+    QByteArray name;
+    const int fd = createTemporary(path, 0600, name);
+    if (fd < 0)
+        return errno;
+    int error = ::fchmod(fd, newFile.st_mode & 07777) == 0 ? 0 : errno;
+    QByteArray piece(1 << 16, Qt::Uninitialized);
+    for (off_t at = 0; error == 0;) {
+        const ssize_t got = ::pread(newFd, piece.data(), size_t(piece.size()), at);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            error = got == 0 ? 0 : errno;
+            break;
+        }
+        error = writeAllTo(fd, QByteArray::fromRawData(piece.constData(), got));
+        at += got;
+    }
+    struct stat written = {};
+    if (error == 0 && ::fstat(fd, &written) != 0)
+        error = errno;
+    const int closed = syncAndClose(fd);
+    if (error == 0)
+        error = closed;
+    if (error != 0) {
+        ::unlink(name.constData());
+        releaseTemporary(name);
+        return error;
+    }
+    releaseTemporary(temporary);
+    temporary = name;
+    newFile = written;
+    return 0;
+}
+
 // Puts the whole new version at `temporary` in the place of `path`, keeping what it displaces
 // when that is not the version the program holds. The new version first takes a kept name and is
 // then exchanged with the file, so that what another program renamed into the place up to the
 // very moment of the exchange lies under a kept name from that moment on: a run killed at any
-// step leaves it there, where no sweep of leftovers takes it. A program that writes into the
-// file itself can still land its bytes in the old file after the compare; nothing short of its
-// cooperation closes that. 0, or the system's error, with nothing changed at `path` but what was
-// said; `keptFailed` tells a failure to keep from a failure to write.
-int replaceKeeping(const QString& path, const QByteArray& temporary, const QByteArray& digest, qint64 size,
-                   bool& keptFailed)
+// step leaves it there, where no sweep of leftovers takes it. Each step acts on a name only while
+// it holds the file the save put there, looked at right before and after: another program's file
+// renamed onto the kept name is kept where it lies, never exchanged into the list's place, and
+// the new version's last name never goes unless the list's name holds it. A program that writes
+// into the file itself can still land its bytes in the old file after the compare; nothing short
+// of its cooperation closes that. 0, or the system's error, with nothing changed at `path` but
+// what was said; `keptFailed` tells a failure to keep from a failure to write; `newFile` is the
+// file of the new version.
+int replaceKeeping(const QString& path, QByteArray& temporary, const QByteArray& digest, qint64 size,
+                   bool& keptFailed, struct stat& newFile)
 {
     const QByteArray target = QFile::encodeName(path);
+    if (::lstat(temporary.constData(), &newFile) != 0 || !S_ISREG(newFile.st_mode))
+        return errno != 0 ? errno : EIO;
+    // Open on the new version for as long as the save runs: where its only name is taken from
+    // it, it is written again from here.
+    const int newFd = ::open(temporary.constData(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (newFd < 0)
+        return errno;
+    const auto closeNew = qScopeGuard([newFd] { ::close(newFd); });
     OwnVersionRecord record(path, temporary, digest, size);
+    // The new version lost its only name (no links): written again, it goes on as a new file.
+    const auto takeAgain = [&] {
+        const int error = writeAgain(path, newFd, temporary, newFile);
+        if (error == 0)
+            record.newVersionAt(temporary);
+        return error;
+    };
     bool linked = false;
-    const SetAside named = nameNewVersion(temporary, path, record, linked);
-    keptFailed = !named.ok;
-    if (!named.ok)
-        return named.systemError != 0 ? named.systemError : EIO;
-    const QByteArray kept = QFile::encodeName(named.path);
+    SetAside named;
     int error = EEXIST;
     bool exchanged = false;
     for (int attempt = 0; attempt < kAsideAttempts && error == EEXIST; ++attempt) {
+        if (named.path.isEmpty()) {
+            named = nameNewVersion(temporary, path, record, linked);
+            keptFailed = !named.ok;
+            if (!named.ok)
+                return named.systemError != 0 ? named.systemError : EIO;
+        }
+        const QByteArray kept = QFile::encodeName(named.path);
         error = atSaveStep(SaveStep::Exchange);
+        if (error == 0 && !holdsFile(kept, newFile)) {
+            // Another program renamed a file of its own onto the kept name: it stays there. Without
+            // links that name was the new version's only one: the version is written again.
+            keepTakenName(path, named.path);
+            named = SetAside();
+            if (!linked && (error = takeAgain()) != 0)
+                return error;
+            error = EEXIST;
+            continue;
+        }
         if (error == 0
             && ::renameat2(AT_FDCWD, kept.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) != 0)
             error = errno;
         exchanged = error == 0;
+        if (exchanged && !holdsFile(target, newFile)) {
+            // The kept name changed hands between the look and the exchange: the exchange goes
+            // back, which puts the list where it was and the other file at its kept name.
+            exchanged = false;
+            if (::renameat2(AT_FDCWD, kept.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) != 0)
+                return errno;
+            keepTakenName(path, named.path);
+            named = SetAside();
+            if (!linked && (error = takeAgain()) != 0)
+                return error;
+            error = EEXIST;
+            continue;
+        }
         // Nothing there: the new version takes the name, unless another program's takes it first.
-        if (error == ENOENT)
+        if (error == ENOENT && holdsFile(kept, newFile))
             error = renameToListName(kept, path);
     }
     if (exchanged) {
         atSaveStep(SaveStep::Compare);
-        keepDisplaced(path, named.path);
+        keepDisplaced(path, named.path, record);
     }
     if (exchanged || error == 0) {
-        // The new version is in place; its temporary name goes.
-        if (linked)
-            ::unlink(temporary.constData());
+        // The new version is in place; its temporary name goes, but only while the list's name
+        // holds it: where another program's file took the list's name at once, the new version
+        // stays under a kept name.
+        if (linked && holdsFile(target, newFile))
+            unlinkIfHolds(temporary, newFile);
+        else if (linked && holdsFile(temporary, newFile)) {
+            const QString entry = QFile::decodeName(temporary);
+            const SetAside aside = setAsideEntry(entry, path, HeldVersions::kOtherVersionSuffix);
+            qWarning().noquote() << "[Datei] Gespeicherte Fassung nicht mehr an ihrem Platz, sie bleibt unter"
+                                 << quotedPath(aside.ok && !aside.path.isEmpty() ? aside.path : entry);
+        }
         return 0;
     }
+    if (named.path.isEmpty())
+        return error;
+    const QByteArray kept = QFile::encodeName(named.path);
     if (error != EINVAL && error != ENOSYS) {
-        ::unlink(kept.constData());
+        if (!unlinkIfHolds(kept, newFile))
+            keepTakenName(path, named.path);
         return error;
     }
     // A file system that does not exchange (network folders): the new version goes back to its
-    // temporary name, which leaves the kept names to what is moved away.
-    QByteArray source = temporary;
-    if (linked)
-        ::unlink(kept.constData());
-    else if (renameNoReplace(kept, temporary) != 0)
-        source = kept;
+    // temporary name, which leaves the kept names to what is moved away. Only while the kept name
+    // holds it: another program's file there stays, and is said.
+    bool stillKept = false;
+    if (linked) {
+        if (!unlinkIfHolds(kept, newFile))
+            keepTakenName(path, named.path);
+    } else if (!holdsFile(kept, newFile)) {
+        keepTakenName(path, named.path);
+        if (const int again = takeAgain(); again != 0)
+            return again;
+    } else {
+        stillKept = renameNoReplace(kept, temporary) != 0;
+    }
+    const QByteArray source = stillKept ? kept : temporary;
     QStringList moved;
     error = moveAwayAndLinkIn(path, source, record, moved, keptFailed);
     if (error != 0) {
-        ::unlink(source.constData());
+        unlinkIfHolds(source, newFile);
         // The file's place is not left empty: the last version moved away goes back.
         if (!moved.isEmpty() && renameToListName(QFile::encodeName(moved.last()), path) == 0)
             moved.removeLast();
     }
     for (const QString& away : std::as_const(moved)) {
         // Without the new version in place, even the program's own old one stays.
-        if (error == 0 || !HeldVersions::instance().isHeldVersion(path, away))
-            keepDisplaced(path, away);
+        if (error == 0 || !record.isHeldFile(away))
+            keepDisplaced(path, away, record);
         else
             qWarning().noquote() << "[Datei] Fassung des Programms bleibt unter" << quotedPath(away);
     }
@@ -336,6 +467,10 @@ bool SaveFile::write(const QByteArray& bytes)
 WriteResult SaveFile::commit()
 {
     WriteResult result;
+    // The file that is to take the name, so that the version held is known by its file too.
+    struct stat written = {};
+    if (m_fd >= 0 && ::fstat(m_fd, &written) != 0)
+        written = {};
     // On disk before it takes the name, or a power cut could leave an empty file in its place.
     int error = m_fd < 0 ? EBADF : syncAndClose(m_fd);
     m_fd = -1;
@@ -347,7 +482,7 @@ WriteResult SaveFile::commit()
     else if (error == 0 && !versions.comparesBeforeReplacing(m_path))
         error = ::rename(m_temporary.constData(), target.constData()) == 0 ? 0 : errno;
     else if (error == 0)
-        error = replaceKeeping(m_path, m_temporary, m_digest.result(), m_written, keptFailed);
+        error = replaceKeeping(m_path, m_temporary, m_digest.result(), m_written, keptFailed, written);
     if (error != 0) {
         if (!m_temporary.isEmpty())
             ::unlink(m_temporary.constData());
@@ -359,7 +494,9 @@ WriteResult SaveFile::commit()
         result.error = m_error;
         result.systemError = m_systemError;
     } else if (m_kind == Kind::Data) {
-        versions.saved(m_path, m_digest.result(), m_written);
+        // Its birth as it lies at the name, where it still does.
+        const QString born = holdsFile(target, written) ? birthTimeOf(target) : QString();
+        versions.saved(m_path, m_digest.result(), m_written, FileIdentity{written.st_dev, written.st_ino, born});
     }
     releaseTemporary(m_temporary);
     m_temporary.clear();

@@ -94,11 +94,6 @@ int firstFreeAside(const QString& path, QLatin1String suffix)
 
 } // namespace
 
-QString freeAsideName(const QString& path, QLatin1String suffix)
-{
-    return asideName(path, firstFreeAside(path, suffix), suffix);
-}
-
 SetAside failedAside(int error)
 {
     SetAside result;
@@ -114,6 +109,11 @@ SetAside setAside(const QString& path, QLatin1String suffix)
 
 SetAside setAsideEntry(const QString& entry, const QString& path, QLatin1String suffix)
 {
+    return setAsideEntry(entry, path, suffix, NamingStep());
+}
+
+SetAside setAsideEntry(const QString& entry, const QString& path, QLatin1String suffix, const NamingStep& naming)
+{
     SetAside result;
     const QByteArray from = QFile::encodeName(entry);
     struct stat info = {};
@@ -125,6 +125,8 @@ SetAside setAsideEntry(const QString& entry, const QString& path, QLatin1String 
     int number = firstFreeAside(path, suffix);
     for (int attempt = 0; attempt < kAsideAttempts && number <= kHighestAsideNumber; ++attempt, ++number) {
         const QString target = asideName(path, number, suffix);
+        if (naming)
+            naming(target);
         const int error = renameNoReplace(from, QFile::encodeName(target));
         if (error == 0) {
             result.ok = true;
@@ -137,12 +139,14 @@ SetAside setAsideEntry(const QString& entry, const QString& path, QLatin1String 
     return failedAside(EEXIST);
 }
 
-SetAside linkAsideEntry(const QString& entry, const QString& path, QLatin1String suffix)
+SetAside linkAsideEntry(const QString& entry, const QString& path, QLatin1String suffix, const NamingStep& naming)
 {
     const QByteArray from = QFile::encodeName(entry);
     int number = firstFreeAside(path, suffix);
     for (int attempt = 0; attempt < kAsideAttempts && number <= kHighestAsideNumber; ++attempt, ++number) {
         const QString target = asideName(path, number, suffix);
+        if (naming)
+            naming(target);
         if (const int refused = atSaveStep(SaveStep::Link); refused != 0)
             return failedAside(refused);
         // A link replaces nothing: a taken name fails.

@@ -1,6 +1,7 @@
 // The real program killed at every file-system step of a save of the telescope list, beside
-// another program that renames its version in or writes it into the list at that very step, on a
-// file system with the exchange and links and on one with neither: the versions lost, kept, said,
+// another program that renames its version in, onto the kept name the save's new version takes,
+// or writes it into the list at that very step, on a file system with the exchange and links, on
+// one with neither, and on one with neither that keeps no birth times: the versions lost, kept, said,
 // said twice and said falsely, over the next two starts; and beside the user's copy, second name
 // and move of the list to a kept name, whether the user's file stays as it was and is said.
 #include "app/startup_status.h"
@@ -157,11 +158,19 @@ struct Round
     int writeAt = 0;
     int step = 0;
     int steps = 0; // the steps of a save on that file system
+    bool noBirth = false; // the file system keeps no birth times
+
+    QString fileSystem() const
+    {
+        return QString(plain ? QStringLiteral(" plain") : QString())
+            + (noBirth ? QStringLiteral(" no birth") : QString());
+    }
 
     QString row() const
     {
-        return QStringLiteral("%1%2 before step %3, killed before step %4")
-            .arg(writer, plain ? QStringLiteral(" (no exchange, no links)") : QString())
+        return QStringLiteral("%1%2%3 before step %4, killed before step %5")
+            .arg(writer, plain ? QStringLiteral(" (no exchange, no links)") : QString(),
+                 noBirth ? QStringLiteral(" (no birth times)") : QString())
             .arg(writeAt)
             .arg(step);
     }
@@ -169,20 +178,30 @@ struct Round
 
 // The rounds of one file system of `steps` steps: killed before each step with no other program;
 // for each writer, acting before each step, killed right there, at one later step (another
-// distance each time, so that the kills after a write spread over the steps) and never; and for
-// each act of the user, made before each step and killed right there.
-QList<Round> roundsOf(int steps, bool plain)
+// distance each time, so that the kills after a write spread over the steps) and never; for
+// another program that renames its version onto the kept name the save's new version takes,
+// acting before each step, killed right there and never; and for each act of the user, made
+// before each step and killed right there. Where the file system keeps no birth times (`noBirth`,
+// without the exchange and links), the writers act only before the step they are killed at.
+QList<Round> roundsOf(int steps, bool plain, bool noBirth)
 {
     QList<Round> rounds;
     for (int step = 1; step <= steps; ++step)
-        rounds.append({QStringLiteral("none"), plain, step, step, steps});
+        rounds.append({QStringLiteral("none"), plain, step, step, steps, noBirth});
     for (const QString& writer : {QStringLiteral("rename"), QStringLiteral("inplace")}) {
         for (int writeAt = 1; writeAt <= steps; ++writeAt) {
-            rounds.append({writer, plain, writeAt, writeAt, steps});
+            rounds.append({writer, plain, writeAt, writeAt, steps, noBirth});
+            if (noBirth)
+                continue;
             if (writeAt < steps)
-                rounds.append({writer, plain, writeAt, writeAt + 1 + (writeAt * 5) % (steps - writeAt), steps});
-            rounds.append({writer, plain, writeAt, steps + 1, steps});
+                rounds.append(
+                    {writer, plain, writeAt, writeAt + 1 + (writeAt * 5) % (steps - writeAt), steps, noBirth});
+            rounds.append({writer, plain, writeAt, steps + 1, steps, noBirth});
         }
+    }
+    for (int writeAt = 1; writeAt <= steps; ++writeAt) {
+        rounds.append({QStringLiteral("kept"), plain, writeAt, writeAt, steps, noBirth});
+        rounds.append({QStringLiteral("kept"), plain, writeAt, steps + 1, steps, noBirth});
     }
     // The user's copy, second name (where the file system makes links) and move of the list to a
     // kept name, each made before a step and killed right there.
@@ -190,7 +209,7 @@ QList<Round> roundsOf(int steps, bool plain)
         if (plain && user == QStringLiteral("ln"))
             continue;
         for (int at = 1; at <= steps; ++at)
-            rounds.append({user, plain, at, at, steps});
+            rounds.append({user, plain, at, at, steps, noBirth});
     }
     return rounds;
 }
@@ -229,6 +248,8 @@ class TestAppProcessKilledSaves : public QObject
             extra.insert(QStringLiteral("KLARVIS_KILL_WRITE_AT"), QString::number(round.writeAt));
         if (round.plain)
             extra.insert(QStringLiteral("KLARVIS_KILL_PLAIN"), QStringLiteral("1"));
+        if (round.noBirth)
+            extra.insert(QStringLiteral("KLARVIS_KILL_NO_BIRTH"), QStringLiteral("1"));
         extra.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KLARVIS_KILL_STEP_SHIM));
         extra.insert(QStringLiteral("KLARVIS_KILL_PREFIX"), lane.list());
         extra.insert(QStringLiteral("KLARVIS_KILL_AT"), QString::number(round.step));
@@ -277,15 +298,16 @@ private slots:
         tellingAgain.replace("WAIT", "0");
 
         QList<Round> rounds;
-        for (const bool plain : {false, true}) {
+        for (const auto& [plain, noBirth] : {std::pair{false, false}, std::pair{true, false}, std::pair{true, true}}) {
             // How many steps a run takes that saves the list once.
             first.layOut(own);
-            output = finish(*start(first, QStringLiteral("save"), saving, killAt(first, {{}, plain, 0, 0, 0}, {})));
+            output = finish(
+                *start(first, QStringLiteral("save"), saving, killAt(first, {{}, plain, 0, 0, 0, noBirth}, {})));
             const int steps = int(output.count("kill-step "));
             QVERIFY2(steps > 4, output.right(3000).constData());
-            qInfo("%d file-system steps on the list's names in a run that saves it once%s", steps,
-                  plain ? " without the exchange and links" : "");
-            rounds += roundsOf(steps, plain);
+            qInfo("%d file-system steps on the list's names in a run that saves it once%s%s", steps,
+                  plain ? " without the exchange and links" : "", noBirth ? " and without birth times" : "");
+            rounds += roundsOf(steps, plain, noBirth);
         }
 
         struct Count
@@ -321,7 +343,7 @@ private slots:
                 if (round.step <= round.steps
                     && !killed[i].contains("kill-step " + QByteArray::number(round.step) + ' ')) {
                     qWarning().noquote() << round.row() << "never came to the step:" << killed[i].right(1500);
-                    ++counts[round.writer + (round.plain ? " plain" : "")].unreached;
+                    ++counts[round.writer + round.fileSystem()].unreached;
                     reached[i] = false;
                 }
             }
@@ -339,7 +361,7 @@ private slots:
                     continue;
                 const Round& round = roundOf(i);
                 const QString row = round.row();
-                Count& count = counts[round.writer + (round.plain ? " plain" : "")];
+                Count& count = counts[round.writer + round.fileSystem()];
                 const Told after = tellOf(firstSeen[i]);
                 QVERIFY2(after.ok, qPrintable(row + ": " + firstSeen[i].right(3000)));
                 const Told again = tellOf(secondSeen[i]);
@@ -408,7 +430,7 @@ private slots:
         for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
             const Count& count = it.value();
             if (count.written > 0 && !it.key().startsWith(QStringLiteral("rename"))
-                && !it.key().startsWith(QStringLiteral("inplace"))) {
+                && !it.key().startsWith(QStringLiteral("inplace")) && !it.key().startsWith(QStringLiteral("kept"))) {
                 qInfo().noquote() << QStringLiteral("user's %1: %2 files made at a kept name, %3 removed or changed, "
                                                     "%4 kept, %5 said, %6 said twice, %7 said falsely, %8 starts "
                                                     "without a telescope, %9 rounds that never came to their step")

@@ -720,6 +720,134 @@ private slots:
         QCOMPARE(kept.count(), renames);
     }
 
+    // Another program's file renamed onto the kept name the save's new version took (or the user's
+    // `mv` of the list there), right before the exchange: each step acts on a name only while it
+    // holds the file the save put there. The other file stays at that kept name and is said, the
+    // list's name holds the save's new version, and no one's version is lost, with the exchange,
+    // without it, and without links (where that name was the new version's only one).
+    void fileRenamedOntoTheKeptNameStays_data()
+    {
+        QTest::addColumn<QString>("fileSystem");
+        QTest::addColumn<QString>("act");
+        for (const QString fileSystem : {"full", "no exchange", "no flags"}) {
+            for (const QString act : {"rename", "mv"})
+                QTest::newRow(qPrintable(fileSystem + ", " + act)) << fileSystem << act;
+        }
+    }
+
+    void fileRenamedOntoTheKeptNameStays()
+    {
+        QFETCH(QString, fileSystem);
+        QFETCH(QString, act);
+        auto& versions = datafile::HeldVersions::instance();
+        const QString file = path("correctors.json");
+        const QByteArray own = "{\"eigen\": 1}";
+        const QByteArray other = "{\"anderes\": 1}";
+        test::holdWritten(file, own);
+        QSignalSpy kept(&versions, &datafile::HeldVersions::otherVersionKept);
+        const test::SaveFileSystem system = fileSystemNamed(fileSystem);
+        const QString keptName = file + ".fremd";
+        bool acted = false;
+        datafile::setSaveStepForTest([&](datafile::SaveStep at) {
+            if (at == datafile::SaveStep::Exchange && !acted) {
+                acted = true;
+                // The new version lies at the first kept name now.
+                if (!QFileInfo::exists(keptName))
+                    qWarning("the new version took no kept name");
+                if (act == "rename") {
+                    test::writeFile(path("anderes"), other);
+                    ::rename(QFile::encodeName(path("anderes")).constData(), QFile::encodeName(keptName).constData());
+                } else {
+                    ::rename(QFile::encodeName(file).constData(), QFile::encodeName(keptName).constData());
+                }
+            }
+            return test::refusedBy(system, at);
+        });
+        const auto restore = qScopeGuard([] { datafile::setSaveStepForTest({}); });
+
+        const QByteArray mine = "{\"eigen\": 2}";
+        const datafile::WriteResult written = datafile::writeBytes(file, mine);
+        datafile::setSaveStepForTest({});
+        QVERIFY(acted);
+        QVERIFY2(written.ok(), qPrintable(written.error));
+        QCOMPARE(bytesOf(file), mine);
+        // What the other hand put at the kept name stays there, and is said there.
+        const QByteArray moved = act == "rename" ? other : own;
+        QCOMPARE(bytesOf(keptName), moved);
+        QCOMPARE(kept.count(), 1);
+        QCOMPARE(kept.first().at(1).toString(), keptName);
+        // Nothing else is left: the held version that lay at the list's name went, as its own.
+        QMap<QString, QByteArray> left = filesOf("correctors.json");
+        left.remove("correctors.json.klarvis-fassungen");
+        QCOMPARE(left.keys(), (QStringList{"correctors.json", "correctors.json.fremd"}));
+        if (act == "rename")
+            QVERIFY(!left.values().contains(own));
+    }
+
+    // A removal and a save prove the file they took from the list's place the program's own by
+    // the very file that held its version, not by its bytes alone: the user's copy of the same
+    // bytes put at the list's name is kept and said.
+    void usersCopyOfTheSameBytesAtTheListsNameIsKept_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("save") << "save";
+        QTest::newRow("removal") << "removal";
+    }
+
+    void usersCopyOfTheSameBytesAtTheListsNameIsKept()
+    {
+        QFETCH(QString, change);
+        auto& versions = datafile::HeldVersions::instance();
+        const QString file = path("correctors.json");
+        const QByteArray own = "{\"eigen\": 1}";
+        test::holdWritten(file, own);
+        // `cp -a` of a backup and `mv` into the place: a file of its own with the same bytes.
+        test::renameVersionIn(file, own);
+        versions.takeUnsaid();
+        if (change == "save") {
+            QVERIFY(datafile::writeBytes(file, "{\"eigen\": 2}").ok());
+            QCOMPARE(bytesOf(file), QByteArray("{\"eigen\": 2}"));
+        } else {
+            QVERIFY(datafile::removeDataFile(file).ok);
+            QVERIFY(!QFileInfo::exists(file));
+        }
+        QCOMPARE(bytesOf(file + ".fremd"), own);
+        const QList<DataNotice> said = versions.takeUnsaid();
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(said.first().copies, QStringList{file + ".fremd"});
+    }
+
+    // Where the file system keeps no birth time and refuses the exchange, a save killed between
+    // moving the list away and putting its new one in leaves the list's name empty: the next start
+    // puts the program's own version back there, proven by the file, its bytes and the name the
+    // record gives it (which removes nothing); nothing is removed on that proof alone.
+    void listGoesBackWithoutBirthTimes_data()
+    {
+        QTest::addColumn<QString>("fileSystem");
+        QTest::newRow("no exchange") << "no exchange";
+        QTest::newRow("no flags") << "no flags";
+    }
+
+    void listGoesBackWithoutBirthTimes()
+    {
+        QFETCH(QString, fileSystem);
+        datafile::setNoBirthTimesForTest(true);
+        const auto restore = qScopeGuard([] { datafile::setNoBirthTimesForTest(false); });
+        const QString file = path("profiles.json");
+        const QByteArray own = "{\"profiles\": [1]}";
+        test::holdWritten(file, own);
+        QVERIFY(test::endSaveAt(file, "{\"profiles\": [1, 2]}", test::saveStepNamed("put in place"),
+                                fileSystemNamed(fileSystem), test::SaveEnd::Kill));
+        QVERIFY(!QFileInfo::exists(file));
+        datafile::HeldVersions::instance().clear();
+        const datafile::KeptCopies found = datafile::takeStockOfKeptCopies(file);
+        QCOMPARE(bytesOf(file), own);
+        QCOMPARE(found.takenBack, file + ".fremd");
+        QVERIFY(found.takenBackWasList);
+        QVERIFY2(!found.copies.contains(found.takenBack), qPrintable(found.copies.join(", ")));
+        QCOMPARE(found.removed, QStringList());
+    }
+
     // A file system without the exchange, links and the rename that replaces nothing (some FUSE
     // file systems) leaves the save a look and then a rename onto the list's name, which replaces
     // a version another program renames in between: the first save that has to do so says it

@@ -76,9 +76,9 @@ Popup {
         // disk kept it from recording them, among them), and this start changed nothing.
         case "keptCopiesFound":
             return notice.copies.length > 1
-                    ? qsTr("KlarVis hat beim Start neben der Datei %2 Fassungen für %1 gefunden, die es nicht als seine eigenen erkennt, etwa von einem anderen Programm oder Kopien von dir. Sie bleiben, wo sie liegen.")
+                    ? qsTr("KlarVis hat beim Start neben der Datei %2 Fassungen für %1 gefunden, die es nicht als seine eigenen nachweisen kann: seine eigenen aus einem abgebrochenen Speichern, Kopien von dir oder Fassungen eines anderen Programms. Sie bleiben, wo sie liegen.")
                       .arg(listName(notice.file)).arg(notice.copies.length)
-                    : qsTr("KlarVis hat beim Start neben der Datei eine Fassung für %1 gefunden, die es nicht als seine eigene erkennt, etwa von einem anderen Programm oder eine Kopie von dir. Sie bleibt, wo sie liegt.")
+                    : qsTr("KlarVis hat beim Start neben der Datei eine Fassung für %1 gefunden, die es nicht als seine eigene nachweisen kann: seine eigene aus einem abgebrochenen Speichern, eine Kopie von dir oder die Fassung eines anderen Programms. Sie bleibt, wo sie liegt.")
                       .arg(listName(notice.file))
         case "keptEntriesFound":
             return notice.copies.length > 1

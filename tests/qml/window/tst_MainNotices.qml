@@ -181,7 +181,7 @@ TestCase {
             // Found at a start, which saved nothing: no word of a save, nor of who made it (a
             // version of its own that a full disk kept it from recording is found so as well).
             { tag: "copy found at a start", kind: "keptCopiesFound",
-              says: ["beim Start", "nicht als seine eigene erkennt", "bleibt, wo sie liegt"],
+              says: ["beim Start", "nicht als seine eigene nachweisen kann", "bleibt, wo sie liegt"],
               never: ["während KlarVis lief", "gespeichert", "Ein anderes Programm hat", "nicht selbst geschrieben"] },
             { tag: "link found at a start", kind: "keptEntriesFound",
               says: ["beim Start", "Verknüpfung", "nicht gefolgt"], never: ["gespeichert", "neu gespeichert"] },
