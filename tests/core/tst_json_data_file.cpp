@@ -30,6 +30,7 @@
 #include <optional>
 #include <thread>
 #include <fcntl.h>
+#include <signal.h>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -782,6 +783,32 @@ private slots:
         QCOMPARE(left.keys(), (QStringList{"correctors.json", "correctors.json.fremd"}));
         if (act == "rename")
             QVERIFY(!left.values().contains(own));
+    }
+
+    // The record names each kept name before the new version tries it: where another program's
+    // file takes the first free one, the version takes the next, and a kill right after its link
+    // leaves it under a name the record names, so the next start removes it as the program's own
+    // and says only the other file.
+    void newVersionLiesOnlyUnderARecordedName()
+    {
+        const QString file = path("correctors.json");
+        const QByteArray own = "{\"eigen\": 1}";
+        test::holdWritten(file, own);
+        int links = 0;
+        QVERIFY(test::endSaveAt(file, "{\"eigen\": 2}", datafile::SaveStep::Remove, test::SaveFileSystem::Full,
+                                test::SaveEnd::Kill, [&](datafile::SaveStep at) {
+                                    if (at == datafile::SaveStep::Link && ++links == 1)
+                                        test::writeFile(file + ".fremd", "{\"anderes\": 1}");
+                                    else if (links == 2 && at != datafile::SaveStep::Link)
+                                        ::kill(::getpid(), SIGKILL);
+                                }));
+        QVERIFY(QFileInfo::exists(file + ".fremd.1"));
+        datafile::HeldVersions::instance().clear();
+        const datafile::KeptCopies found = datafile::takeStockOfKeptCopies(file);
+        QCOMPARE(found.copies, QStringList{file + ".fremd"});
+        QCOMPARE(found.removed, QStringList{file + ".fremd.1"});
+        QCOMPARE(bytesOf(file), own);
+        QCOMPARE(bytesOf(file + ".fremd"), QByteArray("{\"anderes\": 1}"));
     }
 
     // A removal and a save prove the file they took from the list's place the program's own by
