@@ -2080,6 +2080,10 @@ disk when you switch this off.</translation>
         <source>Eine Verknüpfung im Pfad führt im Kreis. Ersetze sie durch den Ordner, auf den sie zeigen soll, und versuche es noch einmal</source>
         <translation>A link in the path leads in a circle. Replace it with the folder it should point to and try again</translation>
     </message>
+    <message>
+        <source>An der Stelle „%1“ liegt eine Datei eines anderen Kontos, die KlarVis nicht ersetzt</source>
+        <translation>A file of another account lies at “%1”; KlarVis does not replace it</translation>
+    </message>
 </context>
 <context>
     <name>TelescopeCard</name>

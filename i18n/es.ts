@@ -2080,6 +2080,10 @@ del disco al desactivar la opción.</translation>
         <source>Eine Verknüpfung im Pfad führt im Kreis. Ersetze sie durch den Ordner, auf den sie zeigen soll, und versuche es noch einmal</source>
         <translation>Un enlace de la ruta forma un círculo. Sustitúyelo por la carpeta a la que debe apuntar e inténtalo de nuevo</translation>
     </message>
+    <message>
+        <source>An der Stelle „%1“ liegt eine Datei eines anderen Kontos, die KlarVis nicht ersetzt</source>
+        <translation>En «%1» hay un archivo de otra cuenta, que KlarVis no reemplaza</translation>
+    </message>
 </context>
 <context>
     <name>TelescopeCard</name>

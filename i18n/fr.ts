@@ -2080,6 +2080,10 @@ du disque à la désactivation.</translation>
         <source>Eine Verknüpfung im Pfad führt im Kreis. Ersetze sie durch den Ordner, auf den sie zeigen soll, und versuche es noch einmal</source>
         <translation>Un lien du chemin tourne en rond. Remplace-le par le dossier vers lequel il doit pointer et réessaie</translation>
     </message>
+    <message>
+        <source>An der Stelle „%1“ liegt eine Datei eines anderen Kontos, die KlarVis nicht ersetzt</source>
+        <translation>À l’emplacement « %1 » se trouve un fichier d’un autre compte, que KlarVis ne remplace pas</translation>
+    </message>
 </context>
 <context>
     <name>TelescopeCard</name>

@@ -2080,6 +2080,10 @@ dal disco quando si disattiva l&apos;opzione.</translation>
         <source>Eine Verknüpfung im Pfad führt im Kreis. Ersetze sie durch den Ordner, auf den sie zeigen soll, und versuche es noch einmal</source>
         <translation>Un collegamento nel percorso gira in tondo. Sostituiscilo con la cartella a cui deve puntare e riprova</translation>
     </message>
+    <message>
+        <source>An der Stelle „%1“ liegt eine Datei eines anderen Kontos, die KlarVis nicht ersetzt</source>
+        <translation>In «%1» c’è un file di un altro account, che KlarVis non sostituisce</translation>
+    </message>
 </context>
 <context>
     <name>TelescopeCard</name>

@@ -627,6 +627,33 @@ private slots:
         QCOMPARE(removed.count(), 0);
     }
 
+    // Another account's file at the name of the removal's record keeps the telescope (nothing could
+    // record the removal), and the reason names that file: "no permission" alone leaves the user
+    // searching for what is in the way.
+    void removalRefusedByAnotherAccountsRecordNamesIt()
+    {
+        writeProfilesFile({entry(kIdA, "Refraktor"), entry(kIdB, "Zweiter")}, kIdA);
+        const QString presets = FocusPresetStore::filePathFor(kIdA);
+        test::writeFile(presets, R"({"formatVersion": 2, "presets": []})");
+        const QString record = telescoperemoval::recordPath(kIdA);
+        test::writeFile(record, "fremd");
+        if (!test::giveToAnotherAccount(record))
+            QSKIP("Only root can give a file to another account; this account has no other's file to show.");
+        TelescopeProfileStore store;
+        QSignalSpy failed(&store, &TelescopeProfileStore::saveFailed);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Datei\\] Nachweis der eigenen Fassungen"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Profile\\] Speichern fehlgeschlagen"));
+
+        QVERIFY(!store.removeProfile(kIdA));
+
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(store.hasProfile(kIdA));
+        QCOMPARE(test::readBytes(record), QByteArray("fremd"));
+        QVERIFY(QFileInfo::exists(presets));
+        QVERIFY2(store.saveFailureReason().contains(QDir::toNativeSeparators(record)),
+                 qPrintable(store.saveFailureReason()));
+    }
+
     void removeDeletesOnlyItsOwnFolder()
     {
         TelescopeProfileStore store;
