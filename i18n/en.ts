@@ -1067,6 +1067,26 @@ E-mail addresses and your home folder are masked before sending.</translation>
         <source>Was KlarVis nicht als sein eigenes erkennt, bleibt in seinem Ordner:</source>
         <translation>What KlarVis does not recognise as its own stays in its folder:</translation>
     </message>
+    <message>
+        <source>KlarVis wurde beendet, während es das Teleskop „%1“ entfernte. Beim Start hat es das Entfernen abgeschlossen: Das Teleskop ist nicht mehr in der Liste. Fokus-Presets, die KlarVis nicht als seine eigenen erkennt (etwa aus einem kopierten Datenordner oder von einem anderen Programm geändert), hat es nicht gelöscht: Sie bleiben im Ordner des Teleskops, bis du ihn löschst.</source>
+        <translation>KlarVis was ended while it was removing the telescope “%1”. At this start it finished the removal: the telescope is no longer in the list. Focus presets that KlarVis does not recognise as its own (from a copied data folder, say, or changed by another program) were not deleted: they stay in the telescope’s folder until you delete it.</translation>
+    </message>
+    <message>
+        <source>KlarVis wurde beendet, während es ein Teleskop entfernte. Beim Start hat es das Entfernen abgeschlossen: Das Teleskop ist nicht mehr in der Liste. Fokus-Presets, die KlarVis nicht als seine eigenen erkennt (etwa aus einem kopierten Datenordner oder von einem anderen Programm geändert), hat es nicht gelöscht: Sie bleiben im Ordner des Teleskops, bis du ihn löschst.</source>
+        <translation>KlarVis was ended while it was removing a telescope. At this start it finished the removal: the telescope is no longer in the list. Focus presets that KlarVis does not recognise as its own (from a copied data folder, say, or changed by another program) were not deleted: they stay in the telescope’s folder until you delete it.</translation>
+    </message>
+    <message>
+        <source>KlarVis hat das Teleskop „%1“ entfernt. Fokus-Presets, die KlarVis nicht als seine eigenen erkennt (etwa von einem anderen Programm geändert oder von dir kopiert), hat es nicht gelöscht: Sie bleiben im Ordner des Teleskops, bis du ihn löschst.</source>
+        <translation>KlarVis removed the telescope “%1”. Focus presets that KlarVis does not recognise as its own (changed by another program, say, or copied by you) were not deleted: they stay in the telescope’s folder until you delete it.</translation>
+    </message>
+    <message>
+        <source>KlarVis hat das Teleskop „%1“ entfernt, sein Bild und seine Fokus-Presets sind gelöscht. Sein Ordner bleibt, denn darin liegt, was KlarVis nicht als sein eigenes erkennt, etwa eine Kopie von dir. Brauchst du es nicht, kannst du den Ordner löschen.</source>
+        <translation>KlarVis removed the telescope “%1”, and its image and focus presets are deleted. Its folder stays, as it holds what KlarVis does not recognise as its own, such as a copy of yours. If you do not need it, you can delete the folder.</translation>
+    </message>
+    <message>
+        <source>Der Ordner des entfernten Teleskops:</source>
+        <translation>The removed telescope’s folder:</translation>
+    </message>
 </context>
 <context>
     <name>DeleteTelescopeDialog</name>
@@ -2079,6 +2099,10 @@ disk when you switch this off.</translation>
     <message>
         <source>Eine Verknüpfung im Pfad führt im Kreis. Ersetze sie durch den Ordner, auf den sie zeigen soll, und versuche es noch einmal</source>
         <translation>A link in the path leads in a circle. Replace it with the folder it should point to and try again</translation>
+    </message>
+    <message>
+        <source>An der Stelle „%1“ liegt eine Datei eines anderen Kontos, die KlarVis nicht ersetzt</source>
+        <translation>A file of another account lies at “%1”; KlarVis does not replace it</translation>
     </message>
 </context>
 <context>

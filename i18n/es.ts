@@ -1067,6 +1067,26 @@ Las direcciones de correo y tu carpeta personal se ocultan antes del envío.</tr
         <source>Was KlarVis nicht als sein eigenes erkennt, bleibt in seinem Ordner:</source>
         <translation>Lo que KlarVis no reconoce como suyo se queda en su carpeta:</translation>
     </message>
+    <message>
+        <source>KlarVis wurde beendet, während es das Teleskop „%1“ entfernte. Beim Start hat es das Entfernen abgeschlossen: Das Teleskop ist nicht mehr in der Liste. Fokus-Presets, die KlarVis nicht als seine eigenen erkennt (etwa aus einem kopierten Datenordner oder von einem anderen Programm geändert), hat es nicht gelöscht: Sie bleiben im Ordner des Teleskops, bis du ihn löschst.</source>
+        <translation>KlarVis se cerró mientras eliminaba el telescopio «%1». Al iniciar ha terminado de eliminarlo: el telescopio ya no está en la lista. Los preajustes de enfoque que KlarVis no reconoce como suyos (por ejemplo, de una carpeta de datos copiada o modificados por otro programa) no se han borrado: se quedan en la carpeta del telescopio hasta que la borres.</translation>
+    </message>
+    <message>
+        <source>KlarVis wurde beendet, während es ein Teleskop entfernte. Beim Start hat es das Entfernen abgeschlossen: Das Teleskop ist nicht mehr in der Liste. Fokus-Presets, die KlarVis nicht als seine eigenen erkennt (etwa aus einem kopierten Datenordner oder von einem anderen Programm geändert), hat es nicht gelöscht: Sie bleiben im Ordner des Teleskops, bis du ihn löschst.</source>
+        <translation>KlarVis se cerró mientras eliminaba un telescopio. Al iniciar ha terminado de eliminarlo: el telescopio ya no está en la lista. Los preajustes de enfoque que KlarVis no reconoce como suyos (por ejemplo, de una carpeta de datos copiada o modificados por otro programa) no se han borrado: se quedan en la carpeta del telescopio hasta que la borres.</translation>
+    </message>
+    <message>
+        <source>KlarVis hat das Teleskop „%1“ entfernt. Fokus-Presets, die KlarVis nicht als seine eigenen erkennt (etwa von einem anderen Programm geändert oder von dir kopiert), hat es nicht gelöscht: Sie bleiben im Ordner des Teleskops, bis du ihn löschst.</source>
+        <translation>KlarVis ha eliminado el telescopio «%1». Los preajustes de enfoque que KlarVis no reconoce como suyos (por ejemplo, modificados por otro programa o copiados por ti) no se han borrado: se quedan en la carpeta del telescopio hasta que la borres.</translation>
+    </message>
+    <message>
+        <source>KlarVis hat das Teleskop „%1“ entfernt, sein Bild und seine Fokus-Presets sind gelöscht. Sein Ordner bleibt, denn darin liegt, was KlarVis nicht als sein eigenes erkennt, etwa eine Kopie von dir. Brauchst du es nicht, kannst du den Ordner löschen.</source>
+        <translation>KlarVis ha eliminado el telescopio «%1», y su imagen y sus preajustes de enfoque están borrados. Su carpeta se queda, porque contiene lo que KlarVis no reconoce como suyo, por ejemplo una copia tuya. Si no lo necesitas, puedes borrar la carpeta.</translation>
+    </message>
+    <message>
+        <source>Der Ordner des entfernten Teleskops:</source>
+        <translation>La carpeta del telescopio eliminado:</translation>
+    </message>
 </context>
 <context>
     <name>DeleteTelescopeDialog</name>
@@ -2079,6 +2099,10 @@ del disco al desactivar la opción.</translation>
     <message>
         <source>Eine Verknüpfung im Pfad führt im Kreis. Ersetze sie durch den Ordner, auf den sie zeigen soll, und versuche es noch einmal</source>
         <translation>Un enlace de la ruta forma un círculo. Sustitúyelo por la carpeta a la que debe apuntar e inténtalo de nuevo</translation>
+    </message>
+    <message>
+        <source>An der Stelle „%1“ liegt eine Datei eines anderen Kontos, die KlarVis nicht ersetzt</source>
+        <translation>En «%1» hay un archivo de otra cuenta, que KlarVis no reemplaza</translation>
     </message>
 </context>
 <context>

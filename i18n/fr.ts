@@ -1067,6 +1067,26 @@ Les adresses e-mail et ton dossier personnel sont masqués avant l&apos;envoi.</
         <source>Was KlarVis nicht als sein eigenes erkennt, bleibt in seinem Ordner:</source>
         <translation>Ce que KlarVis ne reconnaît pas comme sien reste dans son dossier :</translation>
     </message>
+    <message>
+        <source>KlarVis wurde beendet, während es das Teleskop „%1“ entfernte. Beim Start hat es das Entfernen abgeschlossen: Das Teleskop ist nicht mehr in der Liste. Fokus-Presets, die KlarVis nicht als seine eigenen erkennt (etwa aus einem kopierten Datenordner oder von einem anderen Programm geändert), hat es nicht gelöscht: Sie bleiben im Ordner des Teleskops, bis du ihn löschst.</source>
+        <translation>KlarVis a été arrêté pendant qu’il supprimait le télescope « %1 ». Au démarrage, il a terminé la suppression : le télescope ne figure plus dans la liste. Les préréglages de mise au point que KlarVis ne reconnaît pas comme les siens (par exemple d’un dossier de données copié, ou modifiés par un autre programme) n’ont pas été effacés : ils restent dans le dossier du télescope jusqu’à ce que tu le supprimes.</translation>
+    </message>
+    <message>
+        <source>KlarVis wurde beendet, während es ein Teleskop entfernte. Beim Start hat es das Entfernen abgeschlossen: Das Teleskop ist nicht mehr in der Liste. Fokus-Presets, die KlarVis nicht als seine eigenen erkennt (etwa aus einem kopierten Datenordner oder von einem anderen Programm geändert), hat es nicht gelöscht: Sie bleiben im Ordner des Teleskops, bis du ihn löschst.</source>
+        <translation>KlarVis a été arrêté pendant qu’il supprimait un télescope. Au démarrage, il a terminé la suppression : le télescope ne figure plus dans la liste. Les préréglages de mise au point que KlarVis ne reconnaît pas comme les siens (par exemple d’un dossier de données copié, ou modifiés par un autre programme) n’ont pas été effacés : ils restent dans le dossier du télescope jusqu’à ce que tu le supprimes.</translation>
+    </message>
+    <message>
+        <source>KlarVis hat das Teleskop „%1“ entfernt. Fokus-Presets, die KlarVis nicht als seine eigenen erkennt (etwa von einem anderen Programm geändert oder von dir kopiert), hat es nicht gelöscht: Sie bleiben im Ordner des Teleskops, bis du ihn löschst.</source>
+        <translation>KlarVis a supprimé le télescope « %1 ». Les préréglages de mise au point que KlarVis ne reconnaît pas comme les siens (par exemple modifiés par un autre programme ou copiés par toi) n’ont pas été effacés : ils restent dans le dossier du télescope jusqu’à ce que tu le supprimes.</translation>
+    </message>
+    <message>
+        <source>KlarVis hat das Teleskop „%1“ entfernt, sein Bild und seine Fokus-Presets sind gelöscht. Sein Ordner bleibt, denn darin liegt, was KlarVis nicht als sein eigenes erkennt, etwa eine Kopie von dir. Brauchst du es nicht, kannst du den Ordner löschen.</source>
+        <translation>KlarVis a supprimé le télescope « %1 », et son image et ses préréglages de mise au point sont effacés. Son dossier reste, car il contient ce que KlarVis ne reconnaît pas comme sien, par exemple une copie de toi. Si tu n’en as pas besoin, tu peux supprimer le dossier.</translation>
+    </message>
+    <message>
+        <source>Der Ordner des entfernten Teleskops:</source>
+        <translation>Le dossier du télescope supprimé :</translation>
+    </message>
 </context>
 <context>
     <name>DeleteTelescopeDialog</name>
@@ -2079,6 +2099,10 @@ du disque à la désactivation.</translation>
     <message>
         <source>Eine Verknüpfung im Pfad führt im Kreis. Ersetze sie durch den Ordner, auf den sie zeigen soll, und versuche es noch einmal</source>
         <translation>Un lien du chemin tourne en rond. Remplace-le par le dossier vers lequel il doit pointer et réessaie</translation>
+    </message>
+    <message>
+        <source>An der Stelle „%1“ liegt eine Datei eines anderen Kontos, die KlarVis nicht ersetzt</source>
+        <translation>À l’emplacement « %1 » se trouve un fichier d’un autre compte, que KlarVis ne remplace pas</translation>
     </message>
 </context>
 <context>

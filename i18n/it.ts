@@ -1067,6 +1067,26 @@ Gli indirizzi e-mail e la tua cartella utente vengono mascherati prima dell&apos
         <source>Was KlarVis nicht als sein eigenes erkennt, bleibt in seinem Ordner:</source>
         <translation>Ciò che KlarVis non riconosce come suo resta nella sua cartella:</translation>
     </message>
+    <message>
+        <source>KlarVis wurde beendet, während es das Teleskop „%1“ entfernte. Beim Start hat es das Entfernen abgeschlossen: Das Teleskop ist nicht mehr in der Liste. Fokus-Presets, die KlarVis nicht als seine eigenen erkennt (etwa aus einem kopierten Datenordner oder von einem anderen Programm geändert), hat es nicht gelöscht: Sie bleiben im Ordner des Teleskops, bis du ihn löschst.</source>
+        <translation>KlarVis è stato chiuso mentre rimuoveva il telescopio «%1». All’avvio ha completato la rimozione: il telescopio non è più nell’elenco. I preset di messa a fuoco che KlarVis non riconosce come suoi (per esempio da una cartella dati copiata o modificati da un altro programma) non sono stati eliminati: restano nella cartella del telescopio finché non la elimini.</translation>
+    </message>
+    <message>
+        <source>KlarVis wurde beendet, während es ein Teleskop entfernte. Beim Start hat es das Entfernen abgeschlossen: Das Teleskop ist nicht mehr in der Liste. Fokus-Presets, die KlarVis nicht als seine eigenen erkennt (etwa aus einem kopierten Datenordner oder von einem anderen Programm geändert), hat es nicht gelöscht: Sie bleiben im Ordner des Teleskops, bis du ihn löschst.</source>
+        <translation>KlarVis è stato chiuso mentre rimuoveva un telescopio. All’avvio ha completato la rimozione: il telescopio non è più nell’elenco. I preset di messa a fuoco che KlarVis non riconosce come suoi (per esempio da una cartella dati copiata o modificati da un altro programma) non sono stati eliminati: restano nella cartella del telescopio finché non la elimini.</translation>
+    </message>
+    <message>
+        <source>KlarVis hat das Teleskop „%1“ entfernt. Fokus-Presets, die KlarVis nicht als seine eigenen erkennt (etwa von einem anderen Programm geändert oder von dir kopiert), hat es nicht gelöscht: Sie bleiben im Ordner des Teleskops, bis du ihn löschst.</source>
+        <translation>KlarVis ha rimosso il telescopio «%1». I preset di messa a fuoco che KlarVis non riconosce come suoi (per esempio modificati da un altro programma o copiati da te) non sono stati eliminati: restano nella cartella del telescopio finché non la elimini.</translation>
+    </message>
+    <message>
+        <source>KlarVis hat das Teleskop „%1“ entfernt, sein Bild und seine Fokus-Presets sind gelöscht. Sein Ordner bleibt, denn darin liegt, was KlarVis nicht als sein eigenes erkennt, etwa eine Kopie von dir. Brauchst du es nicht, kannst du den Ordner löschen.</source>
+        <translation>KlarVis ha rimosso il telescopio «%1», e la sua immagine e i suoi preset di messa a fuoco sono eliminati. La sua cartella resta, perché contiene ciò che KlarVis non riconosce come suo, per esempio una tua copia. Se non ti serve, puoi eliminare la cartella.</translation>
+    </message>
+    <message>
+        <source>Der Ordner des entfernten Teleskops:</source>
+        <translation>La cartella del telescopio rimosso:</translation>
+    </message>
 </context>
 <context>
     <name>DeleteTelescopeDialog</name>
@@ -2079,6 +2099,10 @@ dal disco quando si disattiva l&apos;opzione.</translation>
     <message>
         <source>Eine Verknüpfung im Pfad führt im Kreis. Ersetze sie durch den Ordner, auf den sie zeigen soll, und versuche es noch einmal</source>
         <translation>Un collegamento nel percorso gira in tondo. Sostituiscilo con la cartella a cui deve puntare e riprova</translation>
+    </message>
+    <message>
+        <source>An der Stelle „%1“ liegt eine Datei eines anderen Kontos, die KlarVis nicht ersetzt</source>
+        <translation>In «%1» c’è un file di un altro account, che KlarVis non sostituisce</translation>
     </message>
 </context>
 <context>

@@ -195,8 +195,7 @@ bool StartupStatus::isKeptUntilSaid(const DataNotice& notice) const
     // A copy kept in this run keeps its words (what happened while KlarVis ran); one found at the
     // start is found again where it lies.
     return (notice.kind == DataNotice::Kind::UnguardedFileSystem && !m_unguardedSaid) || notice.isPutBack()
-        || notice.kind == DataNotice::Kind::TelescopeRemovalFinished
-        || notice.kind == DataNotice::Kind::TelescopeRemovalUndone || (notice.isKeptCopy() && !notice.isFoundAtStart());
+        || notice.isTelescopeRemoval() || (notice.isKeptCopy() && !notice.isFoundAtStart());
 }
 
 void StartupStatus::addKeptCopies(const QList<DataNotice>& found)
@@ -222,8 +221,7 @@ void StartupStatus::windowClosing()
 bool StartupStatus::isCountedAsSaid(const DataNotice& notice)
 {
     return !notice.copyKey.isEmpty() || notice.kind == DataNotice::Kind::UnguardedFileSystem || notice.isPutBack()
-        || notice.kind == DataNotice::Kind::TelescopeRemovalFinished
-        || notice.kind == DataNotice::Kind::TelescopeRemovalUndone;
+        || notice.isTelescopeRemoval();
 }
 
 void StartupStatus::countTimeOnScreenIn(QQuickWindow* window)

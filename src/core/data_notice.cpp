@@ -42,6 +42,7 @@ QString kindWord(DataNotice::Kind kind)
     case DataNotice::Kind::SavedVersionPutInPlace: return QStringLiteral("savedVersionPutInPlace");
     case DataNotice::Kind::TelescopeRemovalFinished: return QStringLiteral("telescopeRemovalFinished");
     case DataNotice::Kind::TelescopeRemovalUndone: return QStringLiteral("telescopeRemovalUndone");
+    case DataNotice::Kind::TelescopeFolderKept: return QStringLiteral("telescopeFolderKept");
     }
     return QString();
 }
@@ -96,7 +97,8 @@ QVariantMap DataNotice::toMap() const
             {QStringLiteral("file"), file},
             {QStringLiteral("copies"), copies},
             {QStringLiteral("backupTime"), backupTime},
-            {QStringLiteral("name"), name}};
+            {QStringLiteral("name"), name},
+            {QStringLiteral("presetsKept"), presetsKept}};
 }
 
 DataNotice DataNotice::found(Kind kind, const QString& file, const QStringList& copies, const QDateTime& backupTime)
@@ -159,6 +161,8 @@ QJsonObject DataNotice::toEventRecord() const
                        {QStringLiteral("copy"), copies.value(0)}};
     if (!name.isEmpty())
         record.insert(QStringLiteral("name"), name);
+    if (presetsKept)
+        record.insert(QStringLiteral("presetsKept"), true);
     return record;
 }
 
@@ -173,13 +177,19 @@ std::optional<DataNotice> DataNotice::fromEventRecord(const QJsonObject& record)
         if (word == kindWord(kind) && !file.isEmpty() && copy.isEmpty())
             return putBack(kind, file);
     }
-    // A telescope's removal a start finished or undone: its folder, named again where something
-    // not the program's own stays in it, and the telescope's name as the user gave it.
-    for (const Kind kind : {Kind::TelescopeRemovalFinished, Kind::TelescopeRemovalUndone}) {
+    // A telescope's removal a start finished or undone, or one whose folder stays: its folder,
+    // named again where something not the program's own stays in it, and the telescope's name as
+    // the user gave it.
+    for (const Kind kind : {Kind::TelescopeRemovalFinished, Kind::TelescopeRemovalUndone, Kind::TelescopeFolderKept}) {
         if (word != kindWord(kind) || file.isEmpty() || !(copy.isEmpty() || copy == file))
             continue;
         DataNotice notice{kind, file, copy.isEmpty() ? QStringList() : QStringList{file}, {}, {}, {}, {}, {}, {}};
         notice.name = record.value(QStringLiteral("name")).toString().left(kMaxRecordedNameLength);
+        notice.presetsKept = kind != Kind::TelescopeRemovalUndone && !copy.isEmpty()
+            && record.value(QStringLiteral("presetsKept")).toBool();
+        // A folder kept is said of the telescope the user removed, by its name.
+        if (kind == Kind::TelescopeFolderKept && (copy.isEmpty() || notice.name.isEmpty()))
+            return std::nullopt;
         return notice;
     }
     if (file.isEmpty() || !isSetAsideNameOf(copy, file))

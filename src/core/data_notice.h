@@ -58,6 +58,9 @@ struct DataNotice
         // A telescope's removal was cut off before the list had lost it: the telescope stays, with
         // its folder (`file`) untouched.
         TelescopeRemovalUndone,
+        // The user removed a telescope and its folder (`file`, named again in `copies`) stays: what
+        // lies in it is not the program's own (the user's copy, another program's version).
+        TelescopeFolderKept,
     };
 
     Kind kind = Kind::SettingsInPart;
@@ -80,6 +83,10 @@ struct DataNotice
     QString copyKey;
     // For a notice about a telescope: its name as the user gave it (empty when not known).
     QString name;
+    // For a removed telescope's folder that stays (TelescopeRemovalFinished, TelescopeFolderKept):
+    // focus presets the program could not prove its own lie in it, at their name or a kept name,
+    // so the window says them as kept, not as deleted.
+    bool presetsKept = false;
 
     // A notice about damage found now: names the damage by the bytes of the damaged files, before
     // anything saves them again.
@@ -108,8 +115,14 @@ struct DataNotice
     // there until the user removes it, is known by its copyKey once a window said it.
     bool isEvent() const
     {
-        return isKeptCopy() || isPutBack() || kind == Kind::TelescopeRemovalFinished
-            || kind == Kind::TelescopeRemovalUndone || (kind == Kind::CrashReportSetAside && !copies.isEmpty());
+        return isKeptCopy() || isPutBack() || isTelescopeRemoval()
+            || (kind == Kind::CrashReportSetAside && !copies.isEmpty());
+    }
+    // What became of a telescope's removal and its folder: said once, however the run ends.
+    bool isTelescopeRemoval() const
+    {
+        return kind == Kind::TelescopeRemovalFinished || kind == Kind::TelescopeRemovalUndone
+            || kind == Kind::TelescopeFolderKept;
     }
     // A copy that a save or a removal kept for the user under a name beside the file: it lies
     // there until the user removes it, so a start finds it again and says it unless it was said.
@@ -131,15 +144,17 @@ struct DataNotice
     }
 
     // A kept version or an entry set aside (or a folder found unguarded, a list put back, a
-    // telescope's removal finished or undone) that no window has said yet, as the settings file
-    // carries it to the next start: {"kind", "file", "copy"}, and "name" where there is one.
+    // telescope's removal finished or undone, or its folder kept) that no window has said yet, as
+    // the settings file carries it to the next start: {"kind", "file", "copy"}, and "name" and
+    // "presetsKept" where there are.
     QJsonObject toEventRecord() const;
     // Such a record as it was written: a kind of a save or a removal, and a copy that is one of
     // the file's set-aside names, or an unguarded folder or a list put back without a copy, or a
     // removal's folder (named again as its copy, or not); nothing for anything else.
     static std::optional<DataNotice> fromEventRecord(const QJsonObject& record);
 
-    // For QML: {kind, file, copies, backupTime, name}, `kind` as a word ("settingsFromBackup", …).
+    // For QML: {kind, file, copies, backupTime, name, presetsKept}, `kind` as a word
+    // ("settingsFromBackup", …).
     QVariantMap toMap() const;
     // One notice per kind and file within a run; each event is one of its own.
     bool sameAs(const DataNotice& other) const

@@ -149,6 +149,11 @@ void HeldVersions::reportUnguarded(const QString& path)
     addUnsaid(DataNotice::unguardedFolder(folder));
 }
 
+void HeldVersions::reportKeptFolder(const DataNotice& notice)
+{
+    addUnsaid(notice);
+}
+
 QList<DataNotice> HeldVersions::takeUnsaid()
 {
     const std::lock_guard lock(m_mutex);

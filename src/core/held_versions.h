@@ -54,6 +54,9 @@ public:
     // system has neither the exchange, nor links, nor a rename that replaces nothing, so it cannot
     // guard the lists against another writer. Logged and said once a run for each folder.
     void reportUnguarded(const QString& path);
+    // Says something else the program did to the data folder and kept there for the user (the
+    // folder of a removed telescope that stays), as what is kept or set aside is said.
+    void reportKeptFolder(const DataNotice& notice);
     // What was kept or set aside and not yet taken to be said, oldest first (at most
     // kMaxUnsaid): a window takes them as it comes up and whenever unsaidAdded comes, and the
     // end of a run takes what no window could say any more, for the next start to say.

@@ -165,6 +165,9 @@ struct WriteResult
     // The errno of the failure, for the user's words (systemErrorText); 0 when not known. A
     // read-only file system is EROFS whatever the failing call said.
     int systemError = 0;
+    // Where another account's file lay at the name, which no write replaces: that file, so that
+    // the user's words name it. Empty otherwise.
+    QString otherAccountsFile = QString();
     bool ok() const
     {
         return status == WriteStatus::Ok;

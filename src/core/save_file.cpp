@@ -420,6 +420,7 @@ WriteResult SaveFile::open()
     } else if (exists && info.st_uid != ::geteuid()) {
         // Another account's file stays as it is, whatever its mode lets this one do.
         error = EACCES;
+        result.otherAccountsFile = m_path;
     } else if (exists) {
         // A file the user made read-only stays as it is, although its folder would let it be
         // replaced; one that another program removed meanwhile is written anew.
@@ -477,9 +478,10 @@ WriteResult SaveFile::commit()
     HeldVersions& versions = HeldVersions::instance();
     const QByteArray target = QFile::encodeName(m_path);
     bool keptFailed = false;
-    if (error == 0 && !versions.comparesBeforeReplacing(m_path) && isOtherAccountsFile(target))
+    if (error == 0 && !versions.comparesBeforeReplacing(m_path) && isOtherAccountsFile(target)) {
         error = EACCES;
-    else if (error == 0 && !versions.comparesBeforeReplacing(m_path))
+        result.otherAccountsFile = m_path;
+    } else if (error == 0 && !versions.comparesBeforeReplacing(m_path))
         error = ::rename(m_temporary.constData(), target.constData()) == 0 ? 0 : errno;
     else if (error == 0)
         error = replaceKeeping(m_path, m_temporary, m_digest.result(), m_written, keptFailed, written);

@@ -73,6 +73,13 @@ QString writeFailureText(const datafile::WriteResult& written)
             : QCoreApplication::translate("klarvis::AppSettingsStore", "Der Ordner „%1“ lässt sich nicht anlegen")
                   .arg(folder);
     }
+    // "No permission" alone leaves the user to search for what is in the way.
+    if (!written.otherAccountsFile.isEmpty())
+        return QCoreApplication::translate(
+                   "SystemError",
+                   "An der Stelle „%1“ liegt eine Datei eines anderen Kontos, die KlarVis nicht "
+                   "ersetzt")
+            .arg(QDir::toNativeSeparators(written.otherAccountsFile));
     return written.systemError != 0 ? systemErrorText(written.systemError) : written.error;
 }
 

@@ -17,8 +17,9 @@ QString systemErrorText(int error);
 // The same, untranslated, for a text that is shown in the language of the moment.
 SourceText systemErrorSource(int error);
 
-// Why a write failed, for the user: the folder that could not be made, the system's answer in the
-// user's words, else what the writer said; empty for a write that succeeded.
+// Why a write failed, for the user: the folder that could not be made, another account's file at
+// the name (named), the system's answer in the user's words, else what the writer said; empty for
+// a write that succeeded.
 QString writeFailureText(const datafile::WriteResult& written);
 
 } // namespace klarvis

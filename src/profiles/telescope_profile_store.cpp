@@ -1,6 +1,7 @@
 #include "profiles/telescope_profile_store.h"
 
 #include "core/data_list_read.h"
+#include "core/held_versions.h"
 #include "core/json_data_file.h"
 #include "profiles/focus_preset_store.h"
 #include "profiles/profile_photo.h"
@@ -313,6 +314,10 @@ bool TelescopeProfileStore::removeProfile(const QString& id)
         if (!telescoperemoval::removeFolder(id))
             qWarning() << "[Profile] Ordner nicht entfernbar:" << folder;
         telescoperemoval::end(id);
+        // A folder that stays is named with the telescope it belonged to: its id says nothing.
+        if (const std::optional<DataNotice> left =
+                telescoperemoval::folderLeft(DataNotice::Kind::TelescopeFolderKept, id, removed.name))
+            datafile::HeldVersions::instance().reportKeptFolder(*left);
     }
 
     emit profilesChanged();

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QUuid>
 
 #include <optional>
@@ -71,6 +72,25 @@ QString nameInList(const QJsonObject& list, const QString& id)
             return object.value(QLatin1String("name")).toString();
     }
     return QString();
+}
+
+// Whether presets of `id` lie in its folder as regular files, at their name or at a name a save or a
+// removal kept another version under: what the removal left as not proven its own.
+bool presetsLieIn(const QString& id)
+{
+    const QString presets = QFileInfo(FocusPresetStore::filePathFor(id)).fileName();
+    const QRegularExpression keptName(
+        QStringLiteral("^%1(%2(\\.[1-9][0-9]{0,6})?)?$")
+            .arg(QRegularExpression::escape(presets),
+                 QRegularExpression::escape(datafile::HeldVersions::kOtherVersionSuffix)));
+    const QDir folder(TelescopeProfileStore::profileDirectory(id));
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        struct stat info = {};
+        if (keptName.match(name).hasMatch() && ::lstat(QFile::encodeName(folder.filePath(name)).constData(), &info) == 0
+            && S_ISREG(info.st_mode))
+            return true;
+    }
+    return false;
 }
 
 // What lies in the removed telescope's folder under its presets' kept names, as a start says it.
@@ -171,6 +191,20 @@ bool removeFolder(const QString& id, const QList<datafile::OwnVersion>* cutOff)
     return true;
 }
 
+std::optional<DataNotice> folderLeft(DataNotice::Kind kind, const QString& id, const QString& name)
+{
+    const QString folder = TelescopeProfileStore::profileDirectory(id);
+    if (!QFileInfo::exists(folder) && !QFileInfo(folder).isSymLink())
+        return std::nullopt;
+    DataNotice notice;
+    notice.kind = kind;
+    notice.file = folder;
+    notice.copies = QStringList{folder};
+    notice.name = name;
+    notice.presetsKept = presetsLieIn(id);
+    return notice;
+}
+
 CutOff finishCutOff()
 {
     CutOff result;
@@ -214,8 +248,8 @@ CutOff finishCutOff()
             removeFolder(id, &record->versions);
             end(id);
             notice.kind = DataNotice::Kind::TelescopeRemovalFinished;
-            if (QFileInfo::exists(folder) || QFileInfo(folder).isSymLink())
-                notice.copies = QStringList{folder};
+            if (const std::optional<DataNotice> left = folderLeft(notice.kind, id, name))
+                notice = *left;
             qWarning().noquote() << "[Profile] Entfernen des Teleskops war abgebrochen und ist jetzt abgeschlossen:"
                                  << quoted(name) << id;
         }

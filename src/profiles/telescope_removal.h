@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace klarvis::telescoperemoval {
 
 // A telescope's removal as the disk shows it, whatever ends the run on the way: before the list
@@ -38,6 +40,12 @@ void end(const QString& id);
 // kept copies proves them the program's own, by these and by the presets' own record.
 // False when the folder is not the profile's own folder (a link, or somewhere else).
 bool removeFolder(const QString& id, const QList<datafile::OwnVersion>* cutOff = nullptr);
+
+// What stays of the removed telescope `id` named `name` once removeFolder is done, as the window
+// says it: nothing where its folder went; else a notice of `kind` (TelescopeRemovalFinished, or
+// TelescopeFolderKept for a removal in the window) that names the folder, and whether presets the
+// program could not prove its own lie there.
+std::optional<DataNotice> folderLeft(DataNotice::Kind kind, const QString& id, const QString& name);
 
 // What a start found of removals cut off: the notices of each (finished, or the telescope kept)
 // and the copies kept for the user that lie in those folders (for StartupStatus::addKeptCopies).

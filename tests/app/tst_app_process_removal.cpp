@@ -35,7 +35,7 @@ const QString kOther = QStringLiteral("22222222-3333-4444-8555-666666666666");
 const QString kPhoto = QStringLiteral("photo-0123abcd.jpg");
 
 // What the next start says and shows: the telescopes' names and each notice as
-// "kind:name:copies".
+// "kind:name:copies", the kind marked "+presetsKept" where it says presets kept in a folder.
 const QByteArray kTellingRoot = R"(
 import QtQuick
 import KlarVis
@@ -48,7 +48,8 @@ QtObject {
             let said = []
             for (let i = 0; i < Startup.dataNotices.length; ++i) {
                 const notice = Startup.dataNotices[i]
-                said.push(notice.kind + ":" + (notice.name || "") + ":" + notice.copies.join("|"))
+                said.push(notice.kind + (notice.presetsKept ? "+presetsKept" : "") + ":" + (notice.name || "") + ":"
+                          + notice.copies.join("|"))
             }
             console.warn("list=[" + Profiles.list.map(entry => entry.name).join(",") + "] said=[" + said.join(";") + "]")
             Qt.quit()
@@ -280,15 +281,20 @@ private slots:
                 auto next = m_app.startWithRoot(QStringLiteral("telling.qml"), kTellingRoot);
                 QVERIFY(next->waitForFinished(test::scaledMs(60000)));
                 const QByteArray toldAfterKill = next->readAllStandardError();
-                QVERIFY2(toldAfterKill.contains("telescopeRemovalFinished:Newton:"),
+                QVERIFY2(QString::fromUtf8(toldAfterKill)
+                             .contains(QRegularExpression(
+                                 QStringLiteral("telescopeRemovalFinished(\\+presetsKept)?:Newton:"))),
                          toldAfterKill.right(3000).constData());
             }
-            QVERIFY2(aboutIt.size() == 1
-                         && aboutIt.first().startsWith(QStringLiteral("telescopeRemovalFinished:Newton:")),
-                     qPrintable(where));
             // Nothing of the program's own is left, and another program's version lies in one kept
-            // copy, said.
+            // copy, said. Presets left in the folder are said as kept there, never as deleted.
             QStringList left = entriesOf(folder);
+            const bool presetsLeft = !left.filter(QRegularExpression(QStringLiteral("^presets\\.json"))).isEmpty();
+            QVERIFY2(aboutIt.size() == 1
+                         && aboutIt.first().startsWith(
+                             presetsLeft ? QStringLiteral("telescopeRemovalFinished+presetsKept:Newton:")
+                                         : QStringLiteral("telescopeRemovalFinished:Newton:")),
+                     qPrintable(where));
             if (usersCopies) {
                 QVERIFY2(left
                              == QStringList(

@@ -571,9 +571,21 @@ private slots:
         removed.kind = DataNotice::Kind::TelescopeRemovalFinished;
         removed.file = test::dataFolder() + QStringLiteral("/profiles/x");
         removed.name = QStringLiteral("Newton");
+        // Removals whose folder stays with presets in it, at a start and in the window.
+        DataNotice finishedKeeping = removed;
+        finishedKeeping.file = test::dataFolder() + QStringLiteral("/profiles/y");
+        finishedKeeping.copies = QStringList{finishedKeeping.file};
+        finishedKeeping.presetsKept = true;
+        DataNotice folderKept = finishedKeeping;
+        folderKept.kind = DataNotice::Kind::TelescopeFolderKept;
+        folderKept.file = test::dataFolder() + QStringLiteral("/profiles/z");
+        folderKept.copies = QStringList{folderKept.file};
         const QList<DataNotice> notices{DataNotice::otherVersionKept(file, file + QStringLiteral(".fremd")),
                                         DataNotice::unguardedFolder(test::dataFolder()),
-                                        DataNotice::putBack(DataNotice::Kind::ListTakenBack, file), removed};
+                                        DataNotice::putBack(DataNotice::Kind::ListTakenBack, file),
+                                        removed,
+                                        finishedKeeping,
+                                        folderKept};
         StartupStatus status;
         NoticeWindow shown(status);
         QSignalSpy unsaid(&status, &StartupStatus::unsaidChanged);
@@ -604,8 +616,9 @@ private slots:
         QCOMPARE(status.saidCopies(), QStringList{DataNotice::copyKeyOf(file + QStringLiteral(".fremd"))});
         QVERIFY(status.unguardedSaid());
         QCOMPARE(unsaid.size(), 2);
-        // As the settings file carries it to the next start.
-        QCOMPARE(DataNotice::fromEventRecord(removed.toEventRecord()), std::optional<DataNotice>(removed));
+        // As the settings file carries them to the next start.
+        for (const DataNotice& telescope : {removed, finishedKeeping, folderKept})
+            QCOMPARE(DataNotice::fromEventRecord(telescope.toEventRecord()), std::optional<DataNotice>(telescope));
     }
 
     // Two folders of one file system (the data folder, a telescope's) make one notice.

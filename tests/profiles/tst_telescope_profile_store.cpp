@@ -189,6 +189,7 @@ private slots:
         // Presets of a telescope not opened in the run are read before they go: what reads as no
         // list (another program's file) stays unread by no removal.
         QTest::newRow("presets that read as no list") << QStringList{"presets.json"};
+        QTest::newRow("the user's copy of the presets at a kept name") << QStringList{"presets.json.fremd.2"};
     }
 
     void removedTelescopeKeepsTheCopiesOfItsFolder()
@@ -209,6 +210,8 @@ private slots:
         if (!staying.isEmpty())
             QTest::ignoreMessage(QtWarningMsg,
                                  QRegularExpression("^\\[Profile\\] Ordner des entfernten Teleskops bleibt"));
+        auto& versions = datafile::HeldVersions::instance();
+        versions.takeUnsaid();
         QVERIFY(store.removeProfile(kIdA));
         QCOMPARE(QFileInfo::exists(folder), !staying.isEmpty());
         if (!staying.isEmpty()) {
@@ -216,6 +219,17 @@ private slots:
             for (const QString& name : staying)
                 QCOMPARE(test::readBytes(folder + "/" + name), "kopie " + name.toUtf8());
         }
+        // A folder that stays is said with the telescope's name, and presets in it as kept.
+        const QList<DataNotice> unsaid = versions.takeUnsaid();
+        if (staying.isEmpty()) {
+            QVERIFY(unsaid.isEmpty());
+            return;
+        }
+        QCOMPARE(unsaid.size(), 1);
+        QCOMPARE(unsaid.first().toMap().value("kind").toString(), QStringLiteral("telescopeFolderKept"));
+        QCOMPARE(unsaid.first().name, QStringLiteral("Refraktor"));
+        QCOMPARE(unsaid.first().copies, QStringList{folder});
+        QCOMPARE(unsaid.first().presetsKept, !staying.filter(QRegularExpression("^presets\\.json")).isEmpty());
     }
 
     // Presets another program changed while the telescope was open stay when the user removes the
@@ -256,9 +270,14 @@ private slots:
         QCOMPARE(test::readBytes(presets + ".fremd"), other);
         QVERIFY(!QFileInfo::exists(presets));
         const QList<DataNotice> unsaid = versions.takeUnsaid();
-        QCOMPARE(unsaid.size(), 1);
+        QCOMPARE(unsaid.size(), 2);
         QCOMPARE(unsaid.first().toMap().value("kind").toString(), QStringLiteral("otherVersionKeptAtTelescopeRemoval"));
         QCOMPARE(unsaid.first().copies, QStringList{presets + ".fremd"});
+        // And the folder that keeps it, with the telescope it belonged to.
+        QCOMPARE(unsaid.last().toMap().value("kind").toString(), QStringLiteral("telescopeFolderKept"));
+        QCOMPARE(unsaid.last().name, QStringLiteral("Refraktor"));
+        QCOMPARE(unsaid.last().copies, QStringList{TelescopeProfileStore::profileDirectory(kIdA)});
+        QVERIFY(unsaid.last().presetsKept);
         versions.clear();
     }
 
@@ -324,6 +343,7 @@ private slots:
         }
         QCOMPARE(test::readBytes(presets + ".fremd"), other);
         QCOMPARE(found.notices.first().copies, QStringList{folder});
+        QVERIFY(found.notices.first().presetsKept);
         QCOMPARE(found.keptCopies.size(), 1);
         QCOMPARE(found.keptCopies.first().copies, QStringList{presets + ".fremd"});
         versions.clear();
@@ -393,6 +413,8 @@ private slots:
         QCOMPARE(found.notices.first().toMap().value("kind").toString(), QStringLiteral("telescopeRemovalFinished"));
         QCOMPARE(found.notices.first().name, QStringLiteral("Refraktor"));
         QCOMPARE(found.notices.first().copies, QStringList{folder});
+        // Copies of the presets it could not prove its own stay: said as kept, not as deleted.
+        QVERIFY(found.notices.first().presetsKept);
         QStringList said;
         for (const DataNotice& notice : found.keptCopies)
             said += notice.copies;
@@ -401,6 +423,52 @@ private slots:
         if (replacedByTheUser)
             expected.append(presets + ".fremd.2");
         QCOMPARE(said, expected);
+        versions.clear();
+    }
+
+    // A removal finished at a start says what stays in the folder: presets it could not prove its
+    // own (a copied data folder: the very bytes in another file) are kept there, and said so;
+    // a file of the user's alone keeps the folder but no presets; its own presets leave nothing.
+    void finishedRemovalSaysWhatStays_data()
+    {
+        QTest::addColumn<bool>("copiedFolder");
+        QTest::addColumn<bool>("usersFile");
+        QTest::newRow("its own presets") << false << false;
+        QTest::newRow("presets of a copied data folder") << true << false;
+        QTest::newRow("its own presets beside a file of the user's") << false << true;
+    }
+
+    void finishedRemovalSaysWhatStays()
+    {
+        QFETCH(bool, copiedFolder);
+        QFETCH(bool, usersFile);
+        const QString folder = TelescopeProfileStore::profileDirectory(kIdA);
+        const QString presets = FocusPresetStore::filePathFor(kIdA);
+        const QByteArray own = R"({"formatVersion": 2, "presets": [{"name": "eigen", "cameraId": "cam"}]})";
+        auto& versions = datafile::HeldVersions::instance();
+        versions.clear();
+        test::writeFile(presets, own);
+        versions.holdRead(presets, datafile::readObject(presets), true);
+        QVERIFY(telescoperemoval::begin(kIdA, QStringLiteral("Refraktor")).ok());
+        if (copiedFolder) {
+            QVERIFY(QFile::remove(presets));
+            test::writeFile(presets, own);
+        }
+        if (usersFile)
+            test::writeFile(folder + "/notizen.txt", "meine");
+        writeProfilesFile({entry(kIdB, "Zweiter")}, kIdB);
+        versions.clear();
+
+        const telescoperemoval::CutOff found = telescoperemoval::finishCutOff();
+
+        QCOMPARE(found.notices.size(), 1);
+        const DataNotice& notice = found.notices.first();
+        QCOMPARE(notice.toMap().value("kind").toString(), QStringLiteral("telescopeRemovalFinished"));
+        QCOMPARE(notice.presetsKept, copiedFolder);
+        QCOMPARE(notice.copies, copiedFolder || usersFile ? QStringList{folder} : QStringList());
+        QCOMPARE(QFileInfo::exists(folder), copiedFolder || usersFile);
+        if (copiedFolder)
+            QCOMPARE(test::readBytes(presets + ".fremd"), own);
         versions.clear();
     }
 
@@ -625,6 +693,33 @@ private slots:
         QCOMPARE(failed.count(), 3);
         QCOMPARE(changed.count(), 0);
         QCOMPARE(removed.count(), 0);
+    }
+
+    // Another account's file at the name of the removal's record keeps the telescope (nothing could
+    // record the removal), and the reason names that file: "no permission" alone leaves the user
+    // searching for what is in the way.
+    void removalRefusedByAnotherAccountsRecordNamesIt()
+    {
+        writeProfilesFile({entry(kIdA, "Refraktor"), entry(kIdB, "Zweiter")}, kIdA);
+        const QString presets = FocusPresetStore::filePathFor(kIdA);
+        test::writeFile(presets, R"({"formatVersion": 2, "presets": []})");
+        const QString record = telescoperemoval::recordPath(kIdA);
+        test::writeFile(record, "fremd");
+        if (!test::giveToAnotherAccount(record))
+            QSKIP("Only root can give a file to another account; this account has no other's file to show.");
+        TelescopeProfileStore store;
+        QSignalSpy failed(&store, &TelescopeProfileStore::saveFailed);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Datei\\] Nachweis der eigenen Fassungen"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Profile\\] Speichern fehlgeschlagen"));
+
+        QVERIFY(!store.removeProfile(kIdA));
+
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(store.hasProfile(kIdA));
+        QCOMPARE(test::readBytes(record), QByteArray("fremd"));
+        QVERIFY(QFileInfo::exists(presets));
+        QVERIFY2(store.saveFailureReason().contains(QDir::toNativeSeparators(record)),
+                 qPrintable(store.saveFailureReason()));
     }
 
     void removeDeletesOnlyItsOwnFolder()

@@ -9,6 +9,7 @@ import "../js/PopupLayers.js" as PopupLayers
 // a list read in part, a damaged catalogue, preset or backup file, something in the crash report's
 // place that is no report), and a save or a removal that found its file changed by another
 // program or a link in its place, said once: what happened and where the copy that was set aside lies;
+// a removed telescope's folder that stays, by the telescope's name and with what it keeps;
 // and, once, a data folder whose file system cannot guard the lists against another program. A band across the window's
 // top edge, in the room the window leaves for it (WindowRoom), above the dialogs so it can be
 // closed while one is open.
@@ -97,11 +98,24 @@ Popup {
             return qsTr("Beim Entfernen eines Teleskops hat KlarVis die Datei seiner Fokus-Presets gelöscht. Ein anderes Programm hatte sie geändert; seine Fassung ist im Ordner des entfernten Teleskops aufbewahrt. KlarVis liest sie nicht mehr, denn sie gehört zu keinem Teleskop in deiner Liste. Brauchst du sie nicht, kannst du sie mit dem Ordner löschen.")
         case "entrySetAsideAtTelescopeRemoval":
             return qsTr("Beim Entfernen eines Teleskops lag an der Stelle der Datei seiner Fokus-Presets keine gewöhnliche Datei, sondern eine Verknüpfung oder ein anderer Eintrag. KlarVis hat ihn im Ordner des entfernten Teleskops beiseitegelegt, ohne ihm zu folgen; worauf er zeigt, bleibt unberührt.")
+        // Presets it could not prove its own stay with the folder: said as kept, never as deleted.
         case "telescopeRemovalFinished":
+            if (notice.presetsKept)
+                return notice.name
+                        ? qsTr("KlarVis wurde beendet, während es das Teleskop „%1“ entfernte. Beim Start hat es das Entfernen abgeschlossen: Das Teleskop ist nicht mehr in der Liste. Fokus-Presets, die KlarVis nicht als seine eigenen erkennt (etwa aus einem kopierten Datenordner oder von einem anderen Programm geändert), hat es nicht gelöscht: Sie bleiben im Ordner des Teleskops, bis du ihn löschst.")
+                          .arg(notice.name)
+                        : qsTr("KlarVis wurde beendet, während es ein Teleskop entfernte. Beim Start hat es das Entfernen abgeschlossen: Das Teleskop ist nicht mehr in der Liste. Fokus-Presets, die KlarVis nicht als seine eigenen erkennt (etwa aus einem kopierten Datenordner oder von einem anderen Programm geändert), hat es nicht gelöscht: Sie bleiben im Ordner des Teleskops, bis du ihn löschst.")
             return notice.name
                     ? qsTr("KlarVis wurde beendet, während es das Teleskop „%1“ entfernte. Beim Start hat es das Entfernen abgeschlossen: Das Teleskop ist nicht mehr in der Liste, sein Bild und seine Fokus-Presets sind gelöscht.")
                       .arg(notice.name)
                     : qsTr("KlarVis wurde beendet, während es ein Teleskop entfernte. Beim Start hat es das Entfernen abgeschlossen: Das Teleskop ist nicht mehr in der Liste, sein Bild und seine Fokus-Presets sind gelöscht.")
+        // The folder's name is the telescope's id, which the user cannot connect to anything.
+        case "telescopeFolderKept":
+            return notice.presetsKept
+                    ? qsTr("KlarVis hat das Teleskop „%1“ entfernt. Fokus-Presets, die KlarVis nicht als seine eigenen erkennt (etwa von einem anderen Programm geändert oder von dir kopiert), hat es nicht gelöscht: Sie bleiben im Ordner des Teleskops, bis du ihn löschst.")
+                      .arg(notice.name)
+                    : qsTr("KlarVis hat das Teleskop „%1“ entfernt, sein Bild und seine Fokus-Presets sind gelöscht. Sein Ordner bleibt, denn darin liegt, was KlarVis nicht als sein eigenes erkennt, etwa eine Kopie von dir. Brauchst du es nicht, kannst du den Ordner löschen.")
+                      .arg(notice.name)
         case "telescopeRemovalUndone":
             return notice.name
                     ? qsTr("KlarVis wurde beendet, während es das Teleskop „%1“ entfernte, bevor es aus der Liste genommen war. Das Teleskop ist mit Bild und Fokus-Presets noch da. Entferne es erneut, wenn du es nicht mehr brauchst.")
@@ -138,6 +152,8 @@ Popup {
                 || notice.kind === "savedVersionPutInPlace" || notice.kind === "telescopeRemovalUndone")
             return ""
         // What the program could not prove its own stays with its folder.
+        if (notice.kind === "telescopeFolderKept" || (notice.kind === "telescopeRemovalFinished" && notice.presetsKept))
+            return qsTr("Der Ordner des entfernten Teleskops:")
         if (notice.kind === "telescopeRemovalFinished")
             return notice.copies.length > 0 ? qsTr("Was KlarVis nicht als sein eigenes erkennt, bleibt in seinem Ordner:") : ""
         // Not a copy: the file itself went aside.

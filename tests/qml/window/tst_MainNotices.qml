@@ -197,6 +197,19 @@ TestCase {
               says: ["„Newton 200“", "abgeschlossen", "nicht mehr in der Liste"], never: ["noch da", "aufbewahrt"] },
             { tag: "removal finished, name unknown", kind: "telescopeRemovalFinished",
               says: ["ein Teleskop entfernte", "abgeschlossen"], never: ["„"] },
+            // Presets it could not prove its own stay with the folder: said as kept, not as deleted.
+            { tag: "removal finished, presets kept", kind: "telescopeRemovalFinished", name: "Newton 200",
+              presetsKept: true, says: ["„Newton 200“", "abgeschlossen", "nicht gelöscht", "im Ordner des Teleskops"],
+              never: ["sind gelöscht", "noch da"] },
+            { tag: "removal finished, name unknown, presets kept", kind: "telescopeRemovalFinished",
+              presetsKept: true, says: ["ein Teleskop entfernte", "nicht gelöscht"], never: ["sind gelöscht", "„"] },
+            // A removal in the window whose folder stays names the telescope the folder belonged to.
+            { tag: "folder kept at a removal", kind: "telescopeFolderKept", name: "Newton 200",
+              says: ["„Newton 200“", "entfernt", "Sein Ordner bleibt", "nicht als sein eigenes erkennt"],
+              never: ["beendet", "noch da"] },
+            { tag: "folder kept with presets at a removal", kind: "telescopeFolderKept", name: "Newton 200",
+              presetsKept: true, says: ["„Newton 200“", "nicht gelöscht", "im Ordner des Teleskops"],
+              never: ["sind gelöscht", "beendet"] },
             { tag: "removal undone at the start", kind: "telescopeRemovalUndone", name: "Newton 200",
               says: ["„Newton 200“", "noch da", "erneut"], never: ["abgeschlossen", "gelöscht"] },
             // Nothing was kept: the user can only keep other programs away while KlarVis runs.
@@ -209,7 +222,7 @@ TestCase {
     function test_noticeAdvice(data) {
         raised += 1
         const file = testFiles.scratchFolder("rat-" + raised) + "/presets.json"
-        testFiles.addDataNotice(file, file + ".fremd", data.kind, data.name || "")
+        testFiles.addDataNotice(file, file + ".fremd", data.kind, data.name || "", data.presetsKept || false)
         const w = openMain()
         const band = shownBand(w)
         const text = Helpers.part(testCase, bandItem(band), "dataNoticeText").text
@@ -226,7 +239,7 @@ TestCase {
                        "presetsDamaged", "crashReportSetAside", "otherVersionKept", "entrySetAside",
                        "otherVersionKeptAtRemoval", "entrySetAsideAtRemoval",
                        "otherVersionKeptAtTelescopeRemoval", "entrySetAsideAtTelescopeRemoval",
-                       "telescopeRemovalFinished", "telescopeRemovalUndone"]
+                       "telescopeRemovalFinished", "telescopeRemovalUndone", "telescopeFolderKept"]
         const rows = kinds.map(kind => ({ tag: kind, kinds: [kind] }))
         rows.push({ tag: "several at once", kinds: kinds })
         return rows
