@@ -48,11 +48,6 @@ FramedDialog {
     // The reader pages at once: the body lies in focus scopes of its own, which the dialog's
     // focus on opening does not reach.
     onOpened: legalText.forceActiveFocus()
-    // Each opening shows the text from its start with nothing selected, as the first one does.
-    onAboutToShow: {
-        legalText.deselect()
-        legalText.toStart()
-    }
 
     headerContent: RowLayout {
         spacing: 10
@@ -101,7 +96,8 @@ FramedDialog {
         Layout.fillHeight: true
         // Links are shown but lead nowhere from here. The text is read once the dialog shows,
         // not when its owner is built at start, and stays when it closes: emptied then, the list
-        // would lose its rows while the view may still be building one (which Qt warns of).
+        // would lose its rows while the view may still be building one (which Qt warns of). The
+        // reader's place and selection stay with it: a reopening finds the text as it was left.
         markdown: !root._shown ? "" : root.markdownText.length > 0 ? root.markdownText : root.fallbackText
     }
 }

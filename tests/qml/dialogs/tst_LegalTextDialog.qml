@@ -123,32 +123,65 @@ TestCase {
 
     // Nothing is laid out before the viewer opens: its owner builds it at start, and a text can
     // be long. Once shown, the text stays when the viewer closes (the window's test of a click
-    // beside the viewer, under the collector, warns where a close empties it); each opening shows
-    // it from its start with nothing selected, as the holder has it then.
+    // beside the viewer, under the collector, warns where a close empties it); a reopening shows
+    // it as the holder has it then.
     function test_textLaidOutOnlyOnceOpened() {
         const viewer = makeViewer(true)
-        let text = ""
-        for (let i = 0; i < 80; ++i)
-            text += "Absatz " + i + ".\n\n"
-        viewer.documents.eulaMarkdown = text
         compare(body(viewer), "")
         openViewer(viewer)
-        verify(body(viewer).indexOf("Absatz 79.") >= 0, body(viewer))
-        const view = findChild(viewer.contentItem, "legalText")
-        view.positionViewAtEnd()
-        view.selectAll()
-        verify(!view.atYBeginning)
+        verify(body(viewer).indexOf("Text der Bedingungen.") >= 0, body(viewer))
         viewer.close()
         tryCompare(viewer, "visible", false)
-        verify(body(viewer).indexOf("Absatz 79.") >= 0, body(viewer))
-        openViewer(viewer)
-        verify(view.atYBeginning, "reopened at " + view.contentY)
-        verify(!view.allSelected)
-        viewer.close()
-        tryCompare(viewer, "visible", false)
+        verify(body(viewer).indexOf("Text der Bedingungen.") >= 0, body(viewer))
         viewer.documents.eulaMarkdown = "Neu gefasst."
         openViewer(viewer)
         compare(body(viewer), "Neu gefasst.")
+    }
+
+    // The reader leaves the text where they read it, with the whole text selected, and closes the
+    // viewer each way it closes: it opens again at that place with the selection as it was.
+    function test_reopensWhereTheReaderLeft_data() {
+        return [
+            { tag: "Escape", close: "escape" },
+            { tag: "cross", close: "closeCross" },
+            { tag: "close button", close: "closeButton" },
+            { tag: "press outside", close: "outside" },
+        ]
+    }
+
+    function test_reopensWhereTheReaderLeft(data) {
+        const viewer = makeViewer(true)
+        let text = ""
+        for (let i = 1; i <= 60; ++i)
+            text += "## Abschnitt " + i + "\n\nText des Abschnitts " + i + ", lang genug für eine Zeile.\n\n"
+        viewer.documents.eulaMarkdown = text
+        openViewer(viewer)
+        const view = findChild(viewer.contentItem, "legalText")
+        tryVerify(() => view.contentHeight > 2 * view.height)
+        for (let i = 0; i < 3; ++i)
+            keyClick(Qt.Key_PageDown)
+        keyClick(Qt.Key_A, Qt.ControlModifier)
+        verify(view.allSelected)
+        const place = view.contentY
+        verify(!view.atYBeginning && !view.atYEnd, "read up to " + place)
+        if (data.close === "escape")
+            keyClick(Qt.Key_Escape)
+        else if (data.close === "outside")
+            mouseClick(testCase, 10, 10)
+        else
+            mouseClick(findChild(data.close === "closeCross" ? viewer.header : viewer.footer, data.close))
+        tryCompare(viewer, "visible", false)
+        openViewer(viewer)
+        compare(view.contentY, place)
+        verify(view.allSelected, "the selection went")
+        // What shows is shown selected, and Ctrl+C copies the whole text.
+        const shown = view.itemAtIndex(view.indexAt(20, view.contentY + view.height / 2))
+        const block = findChild(shown, "blockText")
+        verify(block.selectedText.length > 0, "the block in view shows unselected")
+        keyClick(Qt.Key_C, Qt.ControlModifier)
+        const paste = createTemporaryObject(pasteComponent, testCase)
+        paste.paste()
+        verify(paste.text.indexOf("Abschnitt 1") >= 0 && paste.text.indexOf("Abschnitt 60") >= 0, paste.text)
     }
 
     // A reader pages through a long text with the keys, as with the wheel.
