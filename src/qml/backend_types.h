@@ -11,6 +11,7 @@
 // object where the class has a default constructor, ahead of the class's own create().
 
 #include "app/focus_preset_rows.h"
+#include "app/pointer_hover.h"
 #include "app/pointer_rest.h"
 #include "app/popup_owner.h"
 #include "app/popup_wheel_relay.h"
@@ -197,6 +198,13 @@ struct PopupOwnerType
     Q_GADGET
     QML_FOREIGN(klarvis::PopupOwner)
     QML_NAMED_ELEMENT(PopupOwner)
+};
+
+struct PointerHoverType
+{
+    Q_GADGET
+    QML_FOREIGN(klarvis::PointerHover)
+    QML_NAMED_ELEMENT(PointerHover)
 };
 
 struct PointerRestType

@@ -53,9 +53,10 @@ Item {
                                      valuePill.visible)
 
     Rectangle {
+        objectName: "hoverPlate"
         anchors.fill: parent
         radius: 6
-        color: chipMouse.containsMouse ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
+        color: chipHover.hovered ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
 
         Behavior on color {
             ColorAnimation { duration: 100 }
@@ -68,7 +69,7 @@ Item {
         objectName: "chipMouse"
 
         // The whole name first: a narrow strip elides it.
-        readonly property string tip: chipMouse.containsMouse && Settings.showTooltips && !chip.renaming
+        readonly property string tip: chipHover.hovered && Settings.showTooltips && !chip.renaming
             ? chip.name + "\n" + (chip.hasMarkers ? qsTr("Klick: Fokus + Markierungen anfahren\nDoppelklick: umbenennen")
                                                   : qsTr("Klick: nur Fokus anfahren\nDoppelklick: umbenennen"))
             : ""
@@ -83,6 +84,13 @@ Item {
         onDoubleClicked: {
             if (Date.now() - chip._updatedAt >= chip._styleHints.mouseDoubleClickInterval)
                 chip.openRename()
+        }
+
+        // The looks and tips follow the pointer's own moves: containsMouse also comes on for an
+        // area built, or moved by the layout, under a pointer that stands elsewhere.
+        PointerHover {
+            id: chipHover
+            item: chipMouse
         }
     }
 
@@ -102,7 +110,7 @@ Item {
             Layout.preferredHeight: 18
             Layout.alignment: Qt.AlignVCenter
             radius: 9
-            color: removeMouse.containsMouse ? Theme.danger : "transparent"
+            color: removeHover.hovered ? Theme.danger : "transparent"
 
             Behavior on color {
                 ColorAnimation { duration: 100 }
@@ -113,18 +121,23 @@ Item {
                 text: "\u00D7"
                 font.pixelSize: 15
                 font.bold: true
-                color: removeMouse.containsMouse ? "white" : Theme.errorSoft
+                color: removeHover.hovered ? "white" : Theme.errorSoft
             }
 
             MouseArea {
                 id: removeMouse
                 objectName: "removeMouse"
-                readonly property string tip: removeMouse.containsMouse && Settings.showTooltips ? qsTr("Preset entfernen") : ""
+                readonly property string tip: removeHover.hovered && Settings.showTooltips ? qsTr("Preset entfernen") : ""
                 anchors.fill: parent
                 hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
                 onTipChanged: chip.tipWanted(removeMouse, tip)
                 onClicked: chip.removeClicked()
+
+                PointerHover {
+                    id: removeHover
+                    item: removeMouse
+                }
             }
         }
 
@@ -136,8 +149,8 @@ Item {
             Layout.alignment: Qt.AlignVCenter
             radius: width / 2
             visible: chip.showsUpdate
-            color: updateMouse.containsMouse ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.9)
-                                             : "transparent"
+            color: updateHover.hovered ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.9)
+                                       : "transparent"
 
             Behavior on color {
                 ColorAnimation { duration: 100 }
@@ -148,13 +161,13 @@ Item {
                 text: "\u21BB"
                 font.pixelSize: 16
                 font.bold: true
-                color: updateMouse.containsMouse ? "white" : Theme.accent
+                color: updateHover.hovered ? "white" : Theme.accent
             }
 
             MouseArea {
                 id: updateMouse
                 objectName: "updateMouse"
-                readonly property string tip: updateMouse.containsMouse && Settings.showTooltips
+                readonly property string tip: updateHover.hovered && Settings.showTooltips
                                               ? qsTr("Preset mit aktuellem Stand aktualisieren") : ""
                 anchors.fill: parent
                 hoverEnabled: true
@@ -163,6 +176,11 @@ Item {
                 onClicked: {
                     chip._updatedAt = Date.now()
                     Collimation.updateFocusPreset(chip.index)
+                }
+
+                PointerHover {
+                    id: updateHover
+                    item: updateMouse
                 }
             }
         }

@@ -184,7 +184,7 @@ Item {
                 objectName: "addButton"
                 width: 40
                 height: 40
-                opacity: strip.adding || addMouse.containsMouse ? 1.0 : 0.8
+                opacity: strip.adding || addHover.hovered ? 1.0 : 0.8
 
                 Behavior on opacity {
                     NumberAnimation { duration: 150 }
@@ -208,13 +208,19 @@ Item {
                 MouseArea {
                     id: addMouse
                     objectName: "addMouse"
-                    readonly property string tip: addMouse.containsMouse && Settings.showTooltips && !strip.adding
+                    readonly property string tip: addHover.hovered && Settings.showTooltips && !strip.adding
                                                   ? qsTr("Fokus-Preset anlegen") : ""
                     anchors.fill: parent
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
                     onTipChanged: strip._tipFor(addMouse, tip)
                     onClicked: strip.startAdding()
+
+                    // Only a pointer that moved here: not one resting where the strip changed.
+                    PointerHover {
+                        id: addHover
+                        item: addMouse
+                    }
                 }
             }
 
@@ -225,7 +231,7 @@ Item {
                 height: 40
                 // Taps wait for the end of a calibration; a lit toggle stays lit, dimmed.
                 enabled: !Collimation.calibrationActive
-                opacity: !enabled ? 0.3 : (Collimation.focusTapModeActive || focusMouse.containsMouse ? 1.0 : 0.8)
+                opacity: !enabled ? 0.3 : (Collimation.focusTapModeActive || focusHover.hovered ? 1.0 : 0.8)
 
                 Behavior on opacity {
                     NumberAnimation { duration: 150 }
@@ -281,7 +287,7 @@ Item {
                 MouseArea {
                     id: focusMouse
                     objectName: "focusMouse"
-                    readonly property string tip: !focusMouse.containsMouse || !Settings.showTooltips ? ""
+                    readonly property string tip: !focusHover.hovered || !Settings.showTooltips ? ""
                         : Collimation.focusTapModeActive
                         ? qsTr("Fokus-Antippen aktiv – ins Bild auf eine Struktur klicken stellt dort scharf.\nKlick hier zum Deaktivieren.")
                         : qsTr("Fokus-Antippen aktivieren – danach ins Bild auf eine Struktur klicken, um dort scharfzustellen.")
@@ -290,6 +296,11 @@ Item {
                     cursorShape: Qt.PointingHandCursor
                     onTipChanged: strip._tipFor(focusMouse, tip)
                     onClicked: Collimation.focusTapModeActive = !Collimation.focusTapModeActive
+
+                    PointerHover {
+                        id: focusHover
+                        item: focusMouse
+                    }
                 }
             }
         }

@@ -24,6 +24,8 @@ FramedDialog {
     // Whether it has shown since it was built: its text is read from then on.
     property bool _shown: false
     onVisibleChanged: if (visible) _shown = true
+    // The text's height while the dialog is closed.
+    property real _closedHeight: Infinity
 
     // A parent without its layout size yet would leave an empty dialog; the fixed sizes stand in.
     width: parent && parent.width > 0 ? Math.min(parent.width * 0.8, 720) : 720
@@ -45,13 +47,15 @@ FramedDialog {
     selectionText: legalText
     footerPadding: 12
 
+    // A closed dialog hides its bands, and its body would take their room until the next
+    // opening: the text, laid out anew in that height, would be drawn back from its end. It keeps
+    // its height over the closing, so that the reader finds it as they left it.
+    onAboutToHide: _closedHeight = legalText.height
     // The reader pages at once: the body lies in focus scopes of its own, which the dialog's
     // focus on opening does not reach.
-    onOpened: legalText.forceActiveFocus()
-    // Each opening shows the text from its start with nothing selected, as the first one does.
-    onAboutToShow: {
-        legalText.deselect()
-        legalText.toStart()
+    onOpened: {
+        legalText.forceActiveFocus()
+        _closedHeight = Infinity
     }
 
     headerContent: RowLayout {
@@ -99,9 +103,11 @@ FramedDialog {
         objectName: "legalText"
         Layout.fillWidth: true
         Layout.fillHeight: true
+        Layout.maximumHeight: root._closedHeight
         // Links are shown but lead nowhere from here. The text is read once the dialog shows,
         // not when its owner is built at start, and stays when it closes: emptied then, the list
-        // would lose its rows while the view may still be building one (which Qt warns of).
+        // would lose its rows while the view may still be building one (which Qt warns of). The
+        // reader's place and selection stay with it: a reopening finds the text as it was left.
         markdown: !root._shown ? "" : root.markdownText.length > 0 ? root.markdownText : root.fallbackText
     }
 }

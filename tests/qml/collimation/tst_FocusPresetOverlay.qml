@@ -659,4 +659,119 @@ TestCase {
         tryCompare(findChild(chip(strip, 0), "removeButton"), "color", Qt.color("transparent"))
         tryVerify(() => !tip.visible, 2000, "the strip's tip stays where the strip moved away from")
     }
+
+    // The chips that show a hover look, as "index part".
+    function hoverLooks(strip) {
+        const shown = []
+        for (let i = 0; i < Collimation.focusPresets.length; ++i) {
+            const c = chip(strip, i)
+            if (!c)
+                continue
+            if (!Qt.colorEqual(findChild(c, "removeButton").color, "transparent"))
+                shown.push(i + " removeMouse")
+            if (!Qt.colorEqual(findChild(c, "hoverPlate").color, "transparent"))
+                shown.push(i + " chipMouse")
+        }
+        return shown
+    }
+
+    // The text of a chip's tip where the strip shows one, else "".
+    function chipTip(strip) {
+        const tip = findChild(strip, "stripTip")
+        return tip.visible && (tip.text === "Preset entfernen" || tip.text.indexOf("Doppelklick") >= 0) ? tip.text : ""
+    }
+
+    // No chip shows a hover look or tip, nor comes to show one in the frames that follow, in
+    // which Qt Quick hovers what changed under the pointer.
+    function verifyNoChipHover(strip, when) {
+        tryVerify(() => hoverLooks(strip).length === 0 && chipTip(strip) === "", 2000,
+                  "hover look " + hoverLooks(strip) + " or chip tip \"" + chipTip(strip) + "\" " + when)
+        wait(250)
+        compare(hoverLooks(strip), [], "hover look " + when)
+        compare(chipTip(strip), "", "chip tip " + when)
+    }
+
+    // A chip shows its hover look and tip only once the pointer comes onto it: not where it was
+    // built or moved under a pointer resting on the add button, on the chip's own place or on
+    // another chip, nor later while the pointer goes elsewhere; the look and tip go when the
+    // pointer leaves.
+    function test_chipHoverOnlyWhereThePointerCame_data() {
+        const rows = []
+        for (const part of ["removeMouse", "chipMouse"]) {
+            rows.push({ tag: "first preset named under the pointer on the add button, then " + part,
+                        change: "first", under: "addMouse", part: part })
+            rows.push({ tag: "first preset built under the pointer on its " + part, change: "first", under: part,
+                        part: part })
+            rows.push({ tag: "a removal moves chips under the pointer on " + part, change: "removal", part: part })
+        }
+        return rows
+    }
+
+    function test_chipHoverOnlyWhereThePointerCame(data) {
+        const strip = createTemporaryObject(stripComponent, testCase)
+        let target = 0
+        if (data.change === "first") {
+            let restAt = null
+            if (data.under === "addMouse") {
+                const add = findChild(strip, "addMouse")
+                mouseMove(add, 19, 20)
+                mouseClick(add, 20, 20)
+            } else {
+                // Where the first chip's part will lie: a chip shown there once, and taken away.
+                Collimation.addFocusPreset("Probe")
+                settle(strip)
+                const place = findChild(chip(strip, 0), data.part)
+                restAt = place.mapToItem(testCase, place.width / 2, place.height / 2)
+                Collimation.removeFocusPreset(0)
+                settle(strip)
+                mouseMove(testCase, restAt.x - 1, restAt.y)
+                mouseMove(testCase, restAt.x, restAt.y)
+                strip.startAdding()
+            }
+            verify(strip.adding)
+            keyClick(Qt.Key_N)
+            keyClick(Qt.Key_Return)
+            compare(names(), ["n"])
+            settle(strip)
+            if (restAt) {
+                const area = findChild(chip(strip, 0), data.part)
+                verify(area.contains(area.mapFromItem(testCase, restAt.x, restAt.y)), "the chip is not under the pointer")
+            }
+            verifyNoChipHover(strip, "on the chip built while the pointer rests")
+            if (!restAt) {
+                mouseMove(testCase, 300, 300)
+                mouseMove(testCase, 320, 320)
+                Collimation.addFocusPreset("Zwei")
+                Collimation.addFocusPreset("Drei")
+                settle(strip)
+                verifyNoChipHover(strip, "with the pointer over the picture")
+            }
+        } else {
+            for (const name of ["Eins", "Zwei", "Drei"])
+                Collimation.addFocusPreset(name)
+            settle(strip)
+            const area = findChild(chip(strip, 1), data.part)
+            mouseMove(area, area.width / 2 - 1, area.height / 2)
+            mouseMove(area, area.width / 2, area.height / 2)
+            tryVerify(() => hoverLooks(strip).join() === "1 " + data.part, 2000, "the look under the pointer")
+            // The chip under the pointer moves up; the one below comes under the resting pointer.
+            Collimation.removeFocusPreset(0)
+            compare(names(), ["Zwei", "Drei"])
+            settle(strip)
+            verifyNoChipHover(strip, "after the chips moved under the resting pointer")
+            target = 1
+        }
+        // One step of the pointer onto the chip, or on it where it came under the pointer.
+        const area = findChild(chip(strip, target), data.part)
+        mouseMove(area, area.width / 2 + 1, area.height / 2)
+        tryVerify(() => hoverLooks(strip).join() === target + " " + data.part, 2000,
+                  "no hover look where the pointer came: " + hoverLooks(strip))
+        const name = Collimation.focusPresets[target].name
+        tryVerify(() => data.part === "removeMouse" ? chipTip(strip) === "Preset entfernen"
+                                                   : chipTip(strip).startsWith(name + "\n"),
+                  2000, "no tip where the pointer came: \"" + chipTip(strip) + "\"")
+        mouseMove(testCase, 320, 320)
+        tryVerify(() => hoverLooks(strip).length === 0, 2000, "the look stays after the pointer left")
+        tryCompare(findChild(strip, "stripTip"), "visible", false)
+    }
 }

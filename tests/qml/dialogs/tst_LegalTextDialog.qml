@@ -123,32 +123,100 @@ TestCase {
 
     // Nothing is laid out before the viewer opens: its owner builds it at start, and a text can
     // be long. Once shown, the text stays when the viewer closes (the window's test of a click
-    // beside the viewer, under the collector, warns where a close empties it); each opening shows
-    // it from its start with nothing selected, as the holder has it then.
+    // beside the viewer, under the collector, warns where a close empties it); a reopening shows
+    // it as the holder has it then.
     function test_textLaidOutOnlyOnceOpened() {
         const viewer = makeViewer(true)
-        let text = ""
-        for (let i = 0; i < 80; ++i)
-            text += "Absatz " + i + ".\n\n"
-        viewer.documents.eulaMarkdown = text
         compare(body(viewer), "")
         openViewer(viewer)
-        verify(body(viewer).indexOf("Absatz 79.") >= 0, body(viewer))
-        const view = findChild(viewer.contentItem, "legalText")
-        view.positionViewAtEnd()
-        view.selectAll()
-        verify(!view.atYBeginning)
+        verify(body(viewer).indexOf("Text der Bedingungen.") >= 0, body(viewer))
         viewer.close()
         tryCompare(viewer, "visible", false)
-        verify(body(viewer).indexOf("Absatz 79.") >= 0, body(viewer))
-        openViewer(viewer)
-        verify(view.atYBeginning, "reopened at " + view.contentY)
-        verify(!view.allSelected)
-        viewer.close()
-        tryCompare(viewer, "visible", false)
+        verify(body(viewer).indexOf("Text der Bedingungen.") >= 0, body(viewer))
         viewer.documents.eulaMarkdown = "Neu gefasst."
         openViewer(viewer)
         compare(body(viewer), "Neu gefasst.")
+    }
+
+    // The block at the top of the text as shown, and how far it lies above the view's top.
+    function shownPlace(view) {
+        const index = view.indexAt(20, view.contentY + 1)
+        const block = view.itemAtIndex(index)
+        return index + " at " + (block ? Math.round(block.y - view.contentY) : "?")
+    }
+
+    // The reader leaves the text where they read it (within it or at its end), with the whole
+    // text selected, and closes the viewer each way it closes: it opens again at that place with
+    // the selection as it was.
+    function test_reopensWhereTheReaderLeft_data() {
+        const rows = []
+        for (const place of ["within", "end"]) {
+            for (const close of ["Escape", "closeCross", "closeButton", "outside"])
+                rows.push({ tag: place + ", closed by " + close, place: place, close: close })
+        }
+        return rows
+    }
+
+    function test_reopensWhereTheReaderLeft(data) {
+        const viewer = makeViewer(true)
+        let text = ""
+        for (let i = 1; i <= 40; ++i)
+            text += "## Abschnitt " + i + "\n\nText des Abschnitts " + i + ", der eine Zeile und mehr füllt, damit "
+                    + "der Leser blättert. Noch ein Satz, damit er umbricht.\n\n"
+        viewer.documents.eulaMarkdown = text
+        openViewer(viewer)
+        const view = findChild(viewer.contentItem, "legalText")
+        tryVerify(() => view.contentHeight > 3 * view.height)
+        if (data.place === "end") {
+            keyClick(Qt.Key_End, Qt.ControlModifier)
+            tryVerify(() => view.atYEnd, 5000 * testTimeoutFactor, "Ctrl+End")
+        } else {
+            for (let i = 0; i < 3; ++i)
+                keyClick(Qt.Key_PageDown)
+            verify(!view.atYBeginning && !view.atYEnd, "read up to " + view.contentY)
+        }
+        keyClick(Qt.Key_A, Qt.ControlModifier)
+        verify(view.allSelected)
+        const place = shownPlace(view)
+        const y = view.contentY
+        if (data.close === "Escape")
+            keyClick(Qt.Key_Escape)
+        else if (data.close === "outside")
+            mouseClick(testCase, 10, 10)
+        else
+            mouseClick(findChild(data.close === "closeCross" ? viewer.header : viewer.footer, data.close))
+        tryCompare(viewer, "visible", false)
+        openViewer(viewer)
+        compare(shownPlace(view), place)
+        compare(view.contentY, y)
+        verify(view.allSelected, "the selection went")
+        // What shows is shown selected, and Ctrl+C copies the whole text.
+        const block = findChild(view.itemAtIndex(view.indexAt(20, view.contentY + view.height / 2)), "blockText")
+        verify(block.selectedText.length > 0, "the block in view shows unselected")
+        keyClick(Qt.Key_C, Qt.ControlModifier)
+        const paste = createTemporaryObject(pasteComponent, testCase)
+        paste.paste()
+        verify(paste.text.indexOf("Abschnitt 1\n") >= 0 && paste.text.indexOf("Abschnitt 40") >= 0, paste.text)
+    }
+
+    // A text that changed while the viewer was closed is a new text: it shows from its start.
+    function test_changedTextOpensAtItsStart() {
+        const viewer = makeViewer(true)
+        let text = ""
+        for (let i = 1; i <= 80; ++i)
+            text += "Absatz " + i + " des Textes, der eine Zeile und mehr füllt, damit der Leser blättert.\n\n"
+        viewer.documents.eulaMarkdown = text
+        openViewer(viewer)
+        const view = findChild(viewer.contentItem, "legalText")
+        tryVerify(() => view.contentHeight > 3 * view.height)
+        keyClick(Qt.Key_End, Qt.ControlModifier)
+        tryVerify(() => view.atYEnd, 5000 * testTimeoutFactor, "Ctrl+End")
+        viewer.close()
+        tryCompare(viewer, "visible", false)
+        viewer.documents.eulaMarkdown = text.replace("Absatz 1 ", "Erster Absatz ")
+        openViewer(viewer)
+        verify(view.atYBeginning, "opened at " + view.contentY)
+        verify(body(viewer).startsWith("Erster Absatz"), body(viewer).substring(0, 40))
     }
 
     // A reader pages through a long text with the keys, as with the wheel.
