@@ -617,6 +617,8 @@ TestCase {
                     mouseClick(box)
                     compare(Settings.screenshotIncludeOverlays, !before)
                     Settings.screenshotIncludeOverlays = before
+                    // The store writes 400 ms after the change, and is refused.
+                    wait(800)
                     drawer.close()
                     tryCompare(drawer, "visible", false)
                     continue
