@@ -1724,6 +1724,14 @@ Click here to deactivate.</translation>
 <context>
     <name>SaveFailureToast</name>
     <message>
+        <source>Bitte prüfen, ob in den Ordner „%1“ geschrieben werden kann.</source>
+        <translation>Please check that the folder “%1” can be written to.</translation>
+    </message>
+    <message>
+        <source>Meldung ausblenden</source>
+        <translation>Dismiss message</translation>
+    </message>
+    <message>
         <source>Die Einstellungen konnten nicht gespeichert werden.</source>
         <translation>The settings could not be saved.</translation>
     </message>

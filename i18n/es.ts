@@ -1724,6 +1724,14 @@ Haz clic aquí para desactivarlo.</translation>
 <context>
     <name>SaveFailureToast</name>
     <message>
+        <source>Bitte prüfen, ob in den Ordner „%1“ geschrieben werden kann.</source>
+        <translation>Comprueba que se pueda escribir en la carpeta «%1».</translation>
+    </message>
+    <message>
+        <source>Meldung ausblenden</source>
+        <translation>Ocultar el mensaje</translation>
+    </message>
+    <message>
         <source>Die Einstellungen konnten nicht gespeichert werden.</source>
         <translation>No se pudieron guardar los ajustes.</translation>
     </message>

@@ -1724,6 +1724,14 @@ Clique ici pour désactiver.</translation>
 <context>
     <name>SaveFailureToast</name>
     <message>
+        <source>Bitte prüfen, ob in den Ordner „%1“ geschrieben werden kann.</source>
+        <translation>Vérifie que le dossier « %1 » est accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>Meldung ausblenden</source>
+        <translation>Masquer le message</translation>
+    </message>
+    <message>
         <source>Die Einstellungen konnten nicht gespeichert werden.</source>
         <translation>Les paramètres n&apos;ont pas pu être enregistrés.</translation>
     </message>

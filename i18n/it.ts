@@ -1724,6 +1724,14 @@ Fai clic qui per disattivarla.</translation>
 <context>
     <name>SaveFailureToast</name>
     <message>
+        <source>Bitte prüfen, ob in den Ordner „%1“ geschrieben werden kann.</source>
+        <translation>Controlla che nella cartella «%1» si possa scrivere.</translation>
+    </message>
+    <message>
+        <source>Meldung ausblenden</source>
+        <translation>Nascondi il messaggio</translation>
+    </message>
+    <message>
         <source>Die Einstellungen konnten nicht gespeichert werden.</source>
         <translation>Non è stato possibile salvare le impostazioni.</translation>
     </message>

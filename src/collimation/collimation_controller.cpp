@@ -1035,6 +1035,11 @@ QString CollimationController::focusPresetsSaveFailureReason() const
     return m_presetStore->saveFailureReason();
 }
 
+QString CollimationController::focusPresetsSaveFailureFolder() const
+{
+    return m_presetStore->saveFailureFolder();
+}
+
 void CollimationController::assignLegacyPresetsTo(const QString& profileId)
 {
     if (!m_markers.knows(profileId)) {

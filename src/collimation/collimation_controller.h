@@ -196,6 +196,8 @@ class CollimationController : public QObject, public QmlSingleton<CollimationCon
     Q_PROPERTY(bool focusPresetsSaveFailing READ focusPresetsSaveFailing NOTIFY focusPresetsSaveFailingChanged)
     Q_PROPERTY(
         QString focusPresetsSaveFailureReason READ focusPresetsSaveFailureReason NOTIFY focusPresetsSaveFailingChanged)
+    Q_PROPERTY(
+        QString focusPresetsSaveFailureFolder READ focusPresetsSaveFailureFolder NOTIFY focusPresetsSaveFailingChanged)
 
 public:
     // The camera list source; tests hand in a scripted list of devices.
@@ -782,9 +784,10 @@ public:
     bool focusPresetsPersisted() const;
     void setFocusPresetsPersisted(bool on);
     bool legacyPresetsPending() const;
-    // The last write of a preset file failed and none has succeeded since, and why.
+    // The last write of a preset file failed and none has succeeded since, why, and where.
     bool focusPresetsSaveFailing() const;
     QString focusPresetsSaveFailureReason() const;
+    QString focusPresetsSaveFailureFolder() const;
 
     // Working profile and camera profiles
     bool workingWithoutProfile() const;

@@ -353,7 +353,7 @@ bool FocusPresetStore::saveTo(const QString& profileId)
     if (m_unreadablePaths.contains(path)) {
         const datafile::SetAside kept = datafile::keepAsideForSave(path, kTag);
         if (!kept.ok) {
-            if (m_saveFailure.update(true, {datafile::WriteStatus::OpenFailed, kept.error, kept.systemError}))
+            if (m_saveFailure.update(true, {datafile::WriteStatus::OpenFailed, kept.error, kept.systemError}, path))
                 emit saveFailingChanged();
             emit saveFailed();
             return false;
@@ -385,7 +385,7 @@ bool FocusPresetStore::saveTo(const QString& profileId)
         qWarning() << "[FocusPreset] Speichern nicht abgeschlossen:" << written.error;
         break;
     }
-    if (m_saveFailure.update(true, written))
+    if (m_saveFailure.update(true, written, path))
         emit saveFailingChanged();
     emit saveFailed();
     return false;

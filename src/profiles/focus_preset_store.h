@@ -94,6 +94,11 @@ public:
     {
         return m_saveFailure.reason();
     }
+    // The folder the failed write could not write into (empty while nothing fails).
+    QString saveFailureFolder() const
+    {
+        return m_saveFailure.folder();
+    }
 
     // Preset files that a load found damaged in this run, each once, with its copy.
     const QList<DataNotice>& dataNotices() const

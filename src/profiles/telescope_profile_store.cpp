@@ -615,7 +615,7 @@ bool TelescopeProfileStore::prepareSave()
         return true;
     const datafile::SetAside kept = datafile::keepAsideForSave(filePath(), kTag, datafile::kMaxProfilesFileBytes);
     if (!kept.ok) {
-        if (m_saveFailure.update(true, {datafile::WriteStatus::OpenFailed, kept.error, kept.systemError}))
+        if (m_saveFailure.update(true, {datafile::WriteStatus::OpenFailed, kept.error, kept.systemError}, filePath()))
             emit saveFailingChanged();
         emit saveFailed();
         return false;
@@ -678,7 +678,7 @@ bool TelescopeProfileStore::reportWrite(const datafile::WriteResult& written)
         qWarning() << "[Profile] Speichern nicht abgeschlossen:" << written.error;
         break;
     }
-    if (m_saveFailure.update(true, written))
+    if (m_saveFailure.update(true, written, filePath()))
         emit saveFailingChanged();
     emit saveFailed();
     return false;

@@ -32,6 +32,7 @@ class TelescopeProfileStore : public QObject, public IProfileMarkers, public Qml
     Q_PROPERTY(QString setAsidePath READ setAsidePath NOTIFY unreadableListChanged)
     Q_PROPERTY(bool saveFailing READ saveFailing NOTIFY saveFailingChanged)
     Q_PROPERTY(QString saveFailureReason READ saveFailureReason NOTIFY saveFailingChanged)
+    Q_PROPERTY(QString saveFailureFolder READ saveFailureFolder NOTIFY saveFailingChanged)
 
 public:
     explicit TelescopeProfileStore(QObject* parent = nullptr);
@@ -90,6 +91,11 @@ public:
     QString saveFailureReason() const
     {
         return m_saveFailure.reason();
+    }
+    // The folder the failed write could not write into (empty while nothing fails).
+    QString saveFailureFolder() const
+    {
+        return m_saveFailure.folder();
     }
 
     const QList<TelescopeProfile>& profiles() const

@@ -262,7 +262,7 @@ bool TypeCatalog::saveUser()
     if (m_userFileUnreadable) {
         const datafile::SetAside kept = datafile::keepAsideForSave(path, m_tag);
         if (!kept.ok) {
-            if (m_saveFailure.update(true, {datafile::WriteStatus::OpenFailed, kept.error, kept.systemError}))
+            if (m_saveFailure.update(true, {datafile::WriteStatus::OpenFailed, kept.error, kept.systemError}, path))
                 emit saveFailingChanged();
             emit saveFailed();
             return false;
@@ -299,7 +299,7 @@ bool TypeCatalog::saveUser()
         qWarning().noquote() << QStringLiteral("[%1] Speichern nicht abgeschlossen:").arg(m_tag) << written.error;
         break;
     }
-    if (m_saveFailure.update(true, written))
+    if (m_saveFailure.update(true, written, path))
         emit saveFailingChanged();
     emit saveFailed();
     return false;

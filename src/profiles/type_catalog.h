@@ -21,6 +21,7 @@ class TypeCatalog : public QObject
     Q_PROPERTY(QVariantList list READ list NOTIFY changed)
     Q_PROPERTY(bool saveFailing READ saveFailing NOTIFY saveFailingChanged)
     Q_PROPERTY(QString saveFailureReason READ saveFailureReason NOTIFY saveFailingChanged)
+    Q_PROPERTY(QString saveFailureFolder READ saveFailureFolder NOTIFY saveFailingChanged)
 
 public:
     TypeCatalog(const QString& resourcePath, const QString& fileName, const QString& tag, QObject* parent = nullptr);
@@ -50,6 +51,11 @@ public:
     QString saveFailureReason() const
     {
         return m_saveFailure.reason();
+    }
+    // The folder the failed write could not write into (empty while nothing fails).
+    QString saveFailureFolder() const
+    {
+        return m_saveFailure.folder();
     }
     int indexOfUser(const QString& name) const;
     // What the load of the own entries found that the window says once: a file not read whole,

@@ -157,7 +157,7 @@ void AppSettingsStore::flushPendingSave()
 
 void AppSettingsStore::takeStartWrite(const datafile::WriteResult& written)
 {
-    if (!written.ok() && m_saveFailure.update(true, written))
+    if (!written.ok() && m_saveFailure.update(true, written, AppSettings::storagePath()))
         emit saveFailingChanged();
 }
 
@@ -166,7 +166,7 @@ bool AppSettingsStore::writeNow()
     // The record stays as it is, so the next save tries again.
     datafile::WriteResult outcome;
     const bool written = m_settings.save(&outcome);
-    if (m_saveFailure.update(!written, outcome))
+    if (m_saveFailure.update(!written, outcome, AppSettings::storagePath()))
         emit saveFailingChanged();
     if (written)
         return true;

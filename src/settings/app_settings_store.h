@@ -38,6 +38,7 @@ class AppSettingsStore : public QObject, public QmlSingleton<AppSettingsStore>
     Q_PROPERTY(bool savedWindowMaximized READ savedWindowMaximized NOTIFY appSettingsChanged)
     Q_PROPERTY(bool saveFailing READ saveFailing NOTIFY saveFailingChanged)
     Q_PROPERTY(QString saveFailureReason READ saveFailureReason NOTIFY saveFailingChanged)
+    Q_PROPERTY(QString saveFailureFolder READ saveFailureFolder NOTIFY saveFailingChanged)
 
 public:
     // `loaded` is the record that the start read from the settings file (read once per start).
@@ -154,6 +155,11 @@ public:
     QString saveFailureReason() const
     {
         return m_saveFailure.reason();
+    }
+    // The folder the failed write could not write into (empty while nothing fails).
+    QString saveFailureFolder() const
+    {
+        return m_saveFailure.folder();
     }
     // The start could not write the record it restored (`written`, from AppSettings::loadForStart):
     // it stays to be written, and the failure is shown until a save succeeds.

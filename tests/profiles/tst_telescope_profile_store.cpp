@@ -773,12 +773,14 @@ private slots:
         QCOMPARE(store.createProfile({{"name", "A"}}), QString());
         QCOMPARE(failed.count(), 1);
         QCOMPARE(store.count(), 0);
-        // Said until a save succeeds, with the system's reason.
+        // Said until a save succeeds, with the system's reason and the folder it could not write.
         QVERIFY(store.saveFailing());
         QVERIFY(!store.saveFailureReason().isEmpty());
+        QCOMPARE(store.saveFailureFolder(), QDir::toNativeSeparators(TelescopeProfileStore::directoryPath()));
         QVERIFY(QDir(TelescopeProfileStore::filePath()).removeRecursively());
         QVERIFY(!store.createProfile({{"name", "A"}}).isEmpty());
         QVERIFY(!store.saveFailing());
+        QCOMPARE(store.saveFailureFolder(), QString());
     }
 
     // The disk refuses the new content part-way: the save fails and the old file stays whole.

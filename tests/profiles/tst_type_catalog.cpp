@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -323,13 +324,15 @@ private slots:
         QVERIFY(!catalog.removeEntry("Alt"));
         QVERIFY(catalog.contains("alt"));
         QCOMPARE(failed.count(), 2);
-        // Said until a save succeeds, with the system's reason.
+        // Said until a save succeeds, with the system's reason and the folder it could not write.
         QVERIFY(catalog.saveFailing());
         QVERIFY(!catalog.saveFailureReason().isEmpty());
+        QCOMPARE(catalog.saveFailureFolder(), QDir::toNativeSeparators(QFileInfo(catalog.userFilePath()).absolutePath()));
         QVERIFY(QDir(catalog.userFilePath()).removeRecursively());
         QVERIFY(catalog.addEntry("Neu"));
         QVERIFY(!catalog.saveFailing());
         QCOMPARE(catalog.saveFailureReason(), QString());
+        QCOMPARE(catalog.saveFailureFolder(), QString());
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -346,12 +347,15 @@ void TestAppSettingsStore::failureSaidUntilASaveSucceeds()
     store.flushPendingSave();
     QVERIFY(store.saveFailing());
     QVERIFY(!store.saveFailureReason().isEmpty());
+    // The folder it could not write into, for the user to look at.
+    QCOMPARE(store.saveFailureFolder(), QDir::toNativeSeparators(QFileInfo(AppSettings::storagePath()).absolutePath()));
 
     // Room again: the quit writes the record that never reached the disk.
     QVERIFY(QDir(AppSettings::storagePath()).removeRecursively());
     store.flushPendingSave();
     QVERIFY(!store.saveFailing());
     QCOMPARE(store.saveFailureReason(), QString());
+    QCOMPARE(store.saveFailureFolder(), QString());
     QCOMPARE(fileObject().value("language").toString(), QStringLiteral("en"));
 
     // A start whose write went well says nothing.

@@ -1,7 +1,8 @@
 import QtQuick
 import KlarVis
 
-// A short message under the tap point when a focus sweep could not focus.
+// A short message under the tap point when a focus sweep could not focus. It takes no click: the
+// focus-tap mode stays on, and a tap on the picture beneath it is the user's next try.
 Rectangle {
     id: focusResultToast
 
@@ -20,8 +21,6 @@ Rectangle {
     border.width: 1
     opacity: 0
     visible: opacity > 0
-
-    MessageShield {}
 
     Text {
         id: focusToastLabel

@@ -252,6 +252,7 @@ ApplicationWindow {
         screenLoader: screenLoader
         settingsPanel: settingsPanel
         presetStrip: presetStripLoader.item as FocusPresetOverlay
+        messages: [saveFailureToast, screenshotHintToast]
     }
 
     // What takes clicks on the page in front, which its tips keep clear of (see TipRooms).
@@ -430,24 +431,24 @@ ApplicationWindow {
         sourceComponent: window.page === "home" ? homeScreenComponent : telescopeScreenComponent
     }
 
-    // The screenshot hint (z 7) lies above the page Loader.
+    // The screenshot hint (z 7) lies above the page Loader, near the button, clear of controls.
     ScreenshotHintToast {
         id: screenshotHintToast
         objectName: "screenshotHintToast"
         z: 7
-        anchors.top: topBar.bottom
-        anchors.topMargin: 16
-        anchors.horizontalCenter: parent.horizontalCenter
+        owner: screenshotButton
+        roomOf: owner => tipRooms.messageRoom(screenshotHintToast)
     }
 
-    // Every store's failed write shows here, under the top bar. It lies in the popup layer above
-    // every popup, so a save refused while the settings drawer or a dialog is open is seen.
+    // Every store's failed write shows here, near the top bar, clear of controls. It lies in the
+    // popup layer above every popup, so a save refused while the drawer or a dialog is open is seen.
     SaveFailureToast {
+        id: saveFailureToast
         objectName: "saveFailureToast"
         parent: window.Overlay.overlay
         z: 1000
-        x: Math.round((window.contentItem.width - width) / 2)
-        y: topBar.y + topBar.height + 60
+        owner: topBar
+        roomOf: owner => tipRooms.messageRoom(saveFailureToast)
     }
 
     // What the loads found wrong with the user's files, until the user closes it: a band at the

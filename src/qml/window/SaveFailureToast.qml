@@ -1,36 +1,47 @@
 import QtQuick
 import KlarVis
 
-// Red notice under the top bar when a data file could not be written: the one listener of every
-// store's failure, so no save that missed the disk passes silently. A store's failure stays
-// shown until one of its saves succeeds; a failure that no later save can mend (a download of
-// the legal texts, a signal without a store behind it) shows for a few seconds.
-Rectangle {
+// Red notice when a data file could not be written: the one listener of every store's failure,
+// so no save that missed the disk passes silently. It names the folder it could not write into,
+// and lies where it covers no control (see PlacedMessage). A store's failure stays shown until
+// one of its saves succeeds or the user puts it away, and comes back with the next failed save; a
+// failure that no later save can mend (a download of the legal texts, a signal without a store
+// behind it) shows for a few seconds.
+PlacedMessage {
     id: saveFailureToast
 
-    // What is shown now, kept while the notice fades out.
+    // What is shown now, kept while the notice fades out, and the folder it could not write into.
     property string message: ""
-    // A store's failure that shows for a few seconds.
-    property string _passing: ""
+    property string folder: ""
+    // A store's failure that shows for a few seconds: [message, folder].
+    property var _passing: ["", ""]
+    // Put away by the user until the next failed save.
+    property bool _putAway: false
     // A store's failure that stays until one of its saves succeeds: the first of them.
-    readonly property string _lasting: {
+    readonly property var _lasting: {
         if (Settings.saveFailing)
-            return _settingsFailure(Settings.saveFailureReason)
+            return [_settingsFailure(Settings.saveFailureReason), Settings.saveFailureFolder]
         if (Profiles.saveFailing)
-            return _profilesFailure(Profiles.saveFailureReason)
+            return [_profilesFailure(Profiles.saveFailureReason), Profiles.saveFailureFolder]
         if (Collimation.focusPresetsSaveFailing)
-            return _presetsFailure(Collimation.focusPresetsSaveFailureReason)
+            return [_presetsFailure(Collimation.focusPresetsSaveFailureReason), Collimation.focusPresetsSaveFailureFolder]
         if (TelescopeTypes.saveFailing)
-            return _typesFailure(TelescopeTypes.saveFailureReason)
+            return [_typesFailure(TelescopeTypes.saveFailureReason), TelescopeTypes.saveFailureFolder]
         if (Correctors.saveFailing)
-            return _correctorsFailure(Correctors.saveFailureReason)
-        return ""
+            return [_correctorsFailure(Correctors.saveFailureReason), Correctors.saveFailureFolder]
+        return ["", ""]
     }
-    readonly property string _current: _passing !== "" ? _passing : _lasting
+    readonly property var _current: _putAway ? ["", ""] : _passing[0] !== "" ? _passing : _lasting
 
-    function show(text) {
-        _passing = text
+    function show(text, folder) {
+        _passing = [text, folder ?? ""]
+        _putAway = false
         passingTimer.restart()
+    }
+
+    // Until the next failed save.
+    function putAway() {
+        _putAway = true
     }
 
     // Each store's message, with the reason it gave where it gave one.
@@ -56,43 +67,45 @@ Rectangle {
     }
 
     function _follow() {
-        if (_current !== "")
-            message = _current
+        if (_current[0] !== "") {
+            message = _current[0]
+            folder = _current[1]
+        }
     }
 
     on_CurrentChanged: _follow()
     Component.onCompleted: _follow()
 
-    // A long message (one that carries the system's reason) wraps instead of running out.
-    width: Math.min(520, messageLabel.implicitWidth + 32)
-    height: Math.max(36, messageLabel.height + 18)
-    radius: 6
+    text: folder === "" ? message
+                        : message + "\n" + qsTr("Bitte prüfen, ob in den Ordner „%1“ geschrieben werden kann.").arg(folder)
+    label.objectName: "messageLabel"
+    restWidth: 520
+    endRoom: closeButton.width
     color: Theme.danger
-    opacity: _current !== "" ? 1 : 0
-    visible: opacity > 0
+    opacity: _current[0] !== "" ? 1 : 0
 
     Connections {
         target: Settings
         function onSaveFailed(reason) {
-            saveFailureToast.show(saveFailureToast._settingsFailure(reason))
+            saveFailureToast.show(saveFailureToast._settingsFailure(reason), Settings.saveFailureFolder)
         }
     }
     Connections {
         target: Profiles
         function onSaveFailed() {
-            saveFailureToast.show(saveFailureToast._profilesFailure(Profiles.saveFailureReason))
+            saveFailureToast.show(saveFailureToast._profilesFailure(Profiles.saveFailureReason), Profiles.saveFailureFolder)
         }
     }
     Connections {
         target: Correctors
         function onSaveFailed() {
-            saveFailureToast.show(saveFailureToast._correctorsFailure(Correctors.saveFailureReason))
+            saveFailureToast.show(saveFailureToast._correctorsFailure(Correctors.saveFailureReason), Correctors.saveFailureFolder)
         }
     }
     Connections {
         target: TelescopeTypes
         function onSaveFailed() {
-            saveFailureToast.show(saveFailureToast._typesFailure(TelescopeTypes.saveFailureReason))
+            saveFailureToast.show(saveFailureToast._typesFailure(TelescopeTypes.saveFailureReason), TelescopeTypes.saveFailureFolder)
         }
     }
     Connections {
@@ -104,34 +117,41 @@ Rectangle {
     Connections {
         target: Collimation
         function onFocusPresetsSaveFailed() {
-            saveFailureToast.show(saveFailureToast._presetsFailure(Collimation.focusPresetsSaveFailureReason))
+            saveFailureToast.show(saveFailureToast._presetsFailure(Collimation.focusPresetsSaveFailureReason),
+                                 Collimation.focusPresetsSaveFailureFolder)
         }
     }
 
-    MessageShield {}
+    // Puts the notice away; the only part of it that takes a click.
+    MouseArea {
+        id: closeButton
+        objectName: "putAwayButton"
+        anchors.right: parent.right
+        anchors.top: parent.top
+        width: 28
+        height: 28
+        cursorShape: Qt.PointingHandCursor
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Meldung ausblenden")
+        onClicked: saveFailureToast.putAway()
 
-    Text {
-        id: messageLabel
-        objectName: "messageLabel"
-        anchors.centerIn: parent
-        width: parent.width - 32
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
-        color: "white"
-        font.pixelSize: 12
-        textFormat: Text.PlainText
-        text: saveFailureToast.message
+        Text {
+            anchors.centerIn: parent
+            color: "white"
+            font.pixelSize: 16
+            text: "\u00D7"
+        }
     }
 
     Timer {
         id: passingTimer
         interval: 4150
-        onTriggered: saveFailureToast._passing = ""
+        onTriggered: saveFailureToast._passing = ["", ""]
     }
 
     Behavior on opacity {
         NumberAnimation {
-            duration: saveFailureToast._current !== "" ? 150 : 300
+            duration: saveFailureToast._current[0] !== "" ? 150 : 300
         }
     }
 }

@@ -24,6 +24,9 @@ QtObject {
     // The preset strip while the live view has built it; its buttons and list keep tips away.
     property FocusPresetOverlay presetStrip: null
     readonly property var _stripObstacles: presetStrip ? presetStrip.tipObstacles : []
+    // The window's messages (see PlacedMessage), in the order they give way: each keeps clear of
+    // those before it, and every tip of them all.
+    property var messages: []
 
     // The window's content below the start notice, less the tips' margins.
     function _bounds() {
@@ -33,8 +36,28 @@ QtObject {
     // The room a tip shows in clear of `obstacles` (items and popups, or { item, grow }) and of the
     // controls under each of `controlsOf`.
     function room(obstacles, controlsOf) {
-        return { bounds: _bounds(), obstacles: obstacles, controlsOf: controlsOf ?? [],
+        return _room(obstacles.concat(messages), controlsOf ?? [])
+    }
+
+    function _room(obstacles, controlsOf) {
+        return { bounds: _bounds(), obstacles: obstacles, controlsOf: controlsOf,
                  area: Qt.rect(0, WindowRoom.top, window.width, Math.max(0, window.height - WindowRoom.top)) }
+    }
+
+    // The room `message` shows in: clear of what takes clicks on the page in front and in the
+    // drawer and dialogs open above it, and of the messages before it. It may lie over the
+    // picture, which its text does not keep from a click.
+    function messageRoom(message) {
+        const onPage = page === "collimation" ? pageObstacles()
+                                              : topBar.tipObstacles.concat([updateBanner, dataNoticeBanner])
+        const popups = []
+        const layer = window.Overlay.overlay.children
+        for (let i = 0; i < layer.length; ++i) {
+            if (layer[i] !== message)
+                popups.push(layer[i])
+        }
+        return _room(onPage.concat(messages.slice(0, Math.max(0, messages.indexOf(message)))),
+                     [screenLoader].concat(popups))
     }
 
     // What takes clicks on the page in front: the top bar's links and button, the side panels, the

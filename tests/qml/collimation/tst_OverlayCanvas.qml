@@ -239,6 +239,33 @@ TestCase {
         }
     }
 
+    // A failed sweep leaves the mode on, so the user taps again: a tap on the message under the
+    // last point is such a tap, and asks for a sweep at the new point.
+    function test_tapOnTheFocusResultRequestsASweep_data() {
+        return [
+            { tag: "no structure", outcome: 1 },
+            { tag: "no control", outcome: 2 },
+            { tag: "range pending", outcome: 4 },
+        ]
+    }
+
+    function test_tapOnTheFocusResultRequestsASweep(data) {
+        const c = makeCanvas()
+        Collimation.focusTapModeActive = true
+        c.focusTapMarker.flashAt(600, 300)
+        Collimation.focusSweepFeedback(data.outcome)
+        const toast = c.focusResultToast
+        tryVerify(() => toast.opacity > 0.5)
+        const x = Math.round(toast.x + toast.width / 2)
+        const y = Math.round(toast.y + toast.height / 2)
+        mouseClick(c, x, y)
+        compare(tapSpy.count, 1)
+        fuzzyCompare(tapSpy.signalArguments[0][0], (x - 200) / 0.75, 1e-6)
+        fuzzyCompare(tapSpy.signalArguments[0][1], y / 0.75, 1e-6)
+        compare(c.focusTapMarker.cx, x)
+        compare(c.focusTapMarker.cy, y)
+    }
+
     function magenta(p) {
         return p.r > 0.8 && p.b > 0.8 && p.g < 0.3
     }

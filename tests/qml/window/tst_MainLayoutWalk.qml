@@ -551,4 +551,104 @@ TestCase {
                    + LayoutWalk.text(tipRect) + " lies over the camera status " + LayoutWalk.text(statusRect))
         }
     }
+
+    // The screenshot's hint and a refused save's notice, in both themes, over the live view with
+    // a running camera and many presets and over the open drawer, at the screen's size and, where
+    // the screen holds it, at 1366 × 768: neither lies over a control, and the controls the user
+    // needs beside them (the focus-tap toggle and the screenshot button, the drawer's boxes) act at
+    // the first click while they show.
+    function test_messagesCoverNoControl_data() {
+        const rows = []
+        for (const [theme, dark] of themes) {
+            rows.push({ tag: theme + ", live view", dark: dark, drawer: false })
+            rows.push({ tag: theme + ", settings drawer", dark: dark, drawer: true })
+        }
+        return rows
+    }
+
+    function test_messagesCoverNoControl(data) {
+        Settings.darkMode = data.dark
+        emptiedScreenshotPath = Settings.screenshotPath
+        Settings.screenshotPath = ""
+        const id = addTelescope("Refraktor 102/714 auf der Dachterrasse bei den Großeltern")
+        showNotices(data.tag)
+        const w = openMain("de")
+        w.openTelescope(id)
+        w.startCollimation()
+        addPresets()
+        showRunningCamera(w)
+        const sizes = [[w.width, w.height]]
+        if (Screen.width >= 1366 && Screen.height >= 768)
+            sizes.push([1366, 768])
+        const hint = Helpers.part(testCase, w, "screenshotHintToast")
+        const notice = Helpers.part(testCase, w, "saveFailureToast")
+        const shot = Helpers.part(testCase, w, "shotMouse")
+        const focusToggle = Helpers.part(testCase, w, "focusMouse")
+        const drawer = Helpers.part(testCase, w, "settingsPanel")
+        // The settings file cannot be written: a folder lies in its place.
+        const settingsFile = testDataFolder + "/appsettings.json"
+        const refuseSave = () => {
+            ignoreWarning(/^\[Settings\] (nicht schreibbar|commit fehlgeschlagen|unvollstaendig geschrieben):/)
+            Settings.rememberCollapsedSections = !Settings.rememberCollapsedSections
+        }
+        verify(testFiles.removeAll(settingsFile))
+        verify(testFiles.writeText(settingsFile + "/blocker", "x"))
+        try {
+            refuseSave()
+            tryVerify(() => Settings.saveFailing, 5000)
+            tryCompare(notice, "visible", true)
+            const faults = []
+            const expectClear = (message, where) => {
+                for (const fault of LayoutWalk.tipOverlaps(sceneRoot(w), windowRect(w), message, message))
+                    faults.push(where + " at " + w.width + " × " + w.height + ": " + fault)
+            }
+            for (const [width, height] of sizes) {
+                w.width = width
+                w.height = height
+                if (data.drawer) {
+                    drawer.open()
+                    tryCompare(drawer, "opened", true)
+                    settle(w)
+                    expectClear(notice, "the notice over the drawer")
+                    // The box the notice once lay over takes the first click.
+                    const box = Helpers.part(testCase, w, "includeOverlaysBox")
+                    const before = Settings.screenshotIncludeOverlays
+                    refuseSave()
+                    mouseClick(box)
+                    compare(Settings.screenshotIncludeOverlays, !before)
+                    Settings.screenshotIncludeOverlays = before
+                    // The store writes 400 ms after the change, and is refused.
+                    wait(800)
+                    drawer.close()
+                    tryCompare(drawer, "visible", false)
+                    continue
+                }
+                settle(w)
+                mouseClick(shot)
+                tryCompare(hint, "opacity", 1)
+                verify(hint.visible, "the hint has a place")
+                settle(w)
+                expectClear(hint, "the screenshot hint")
+                expectClear(notice, "the notice")
+                const apart = LayoutWalk.intersect(LayoutWalk.sceneRect(hint), LayoutWalk.sceneRect(notice))
+                if (apart.width >= 1 && apart.height >= 1)
+                    faults.push("the hint lies over the notice at " + w.width + " × " + w.height)
+                // While the hint shows, the focus-tap toggle and the screenshot button act at once.
+                const mode = Collimation.focusTapModeActive
+                mouseClick(focusToggle)
+                compare(Collimation.focusTapModeActive, !mode)
+                Collimation.focusTapModeActive = mode
+                mouseClick(shot)
+                compare(hint.opacity, 1)
+                verify(hint.visible)
+            }
+            for (const fault of faults)
+                console.info(data.tag + ": " + fault)
+            verify(faults.length === 0, data.tag + ":\n  " + faults.join("\n  "))
+        } finally {
+            testFiles.removeAll(settingsFile)
+            Settings.rememberCollapsedSections = !Settings.rememberCollapsedSections
+            tryVerify(() => !Settings.saveFailing, 5000)
+        }
+    }
 }
