@@ -5,6 +5,7 @@
 #include "collimation/collimation_controller.h"
 #include "core/app_info.h"
 #include "core/held_versions.h"
+#include "core/own_version_record.h"
 #include "core/server_config.h"
 #include "profiles/focus_preset_store.h"
 #include "profiles/telescope_profile_store.h"
@@ -53,6 +54,7 @@ AppContext::AppContext(QQmlEngine* engine, QTranslator* translator, const AppSet
     // says so, from whatever thread it ran: what the end of the last run and this start's read of
     // the settings kept before anything listened, and whatever comes from now on.
     m_startup->setSaidCopies(settings.saidCopies);
+    connect(m_startup, &StartupStatus::noticesSaid, this, &AppContext::settleSaid);
     connect(m_startup, &StartupStatus::saidCopiesChanged, m_settingsStore, [this](const QStringList& keys) {
         m_settingsStore->settings().saidCopies = keys;
         m_settingsStore->scheduleSave();
@@ -176,6 +178,34 @@ void AppContext::keepUnsaid()
         m_settingsStore->flushPendingSave();
     } while (m_unsaidChangedAgain);
     m_keepingUnsaid = false;
+}
+
+void AppContext::takeRecovery(const datafile::StartRecovery& recovered)
+{
+    if (!recovered.saidCopies.isEmpty()) {
+        // Said by a window of an earlier run that ended before a save of the settings carried them.
+        QStringList said = m_startup->saidCopies();
+        for (const QString& key : recovered.saidCopies) {
+            if (!said.contains(key))
+                said.append(key);
+        }
+        m_startup->setSaidCopies(said);
+        m_settingsStore->settings().saidCopies = said;
+    }
+    m_startup->addKeptCopies(recovered.keptCopies);
+    m_startup->addDataNotices(recovered.notices);
+}
+
+void AppContext::settleSaid(const QList<DataNotice>& notices)
+{
+    for (const DataNotice& notice : notices) {
+        // Only what a record may carry: a list put back, a removal settled, a copy a save kept.
+        if (!notice.isPutBack() && notice.kind != DataNotice::Kind::TelescopeRemovalFinished
+            && notice.kind != DataNotice::Kind::TelescopeRemovalUndone
+            && !(notice.isKeptCopy() && !notice.isFoundAtStart()))
+            continue;
+        datafile::settleJournal(notice);
+    }
 }
 
 void AppContext::registerQmlSingletons()

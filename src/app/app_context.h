@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/start_recovery.h"
 #include "settings/appsettings.h"
 
 #include <QObject>
@@ -92,10 +93,15 @@ public:
         return m_updates;
     }
 
+    // What the start's recovery found and did, to be said (once the settings' notices are taken).
+    void takeRecovery(const datafile::StartRecovery& recovered);
+
 private:
     // Writes what no window has said yet into the settings at once (StartupStatus::shownUnsaid):
     // a run killed at any moment leaves it to the next start.
     void keepUnsaid();
+    // A window said `notices`: what the records of their changes carried of them goes.
+    void settleSaid(const QList<DataNotice>& notices);
 
     QQmlEngine* m_engine;
     AppInfo* m_appInfo = nullptr;

@@ -306,6 +306,7 @@ void StartupStatus::markCopiesSaid(bool all)
     bool unguardedNow = false;
     bool added = false;
     bool unsaid = false;
+    QList<DataNotice> saidNow;
     for (ShownNotice& shown : m_shownNotices) {
         if (shown.said || !isCountedAsSaid(shown.notice))
             continue;
@@ -313,6 +314,7 @@ void StartupStatus::markCopiesSaid(bool all)
             continue;
         unsaid = unsaid || isKeptUntilSaid(shown.notice);
         shown.said = true;
+        saidNow.append(shown.notice);
         if (shown.notice.kind == DataNotice::Kind::UnguardedFileSystem && !m_unguardedSaid) {
             m_unguardedSaid = true;
             unguardedNow = true;
@@ -324,6 +326,8 @@ void StartupStatus::markCopiesSaid(bool all)
         m_saidCopySet.insert(key);
         added = true;
     }
+    if (!saidNow.isEmpty())
+        emit noticesSaid(saidNow);
     if (unguardedNow)
         emit unguardedSaidChanged();
     if (added) {
