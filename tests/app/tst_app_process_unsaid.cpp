@@ -13,6 +13,8 @@
 #include "profiles/telescope_removal.h"
 #include "settings/appsettings.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonObject>
 #include <QProcess>
@@ -20,6 +22,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <sys/stat.h>
 
 using namespace klarvis;
 using namespace klarvis::test;
@@ -71,6 +74,35 @@ Main {
     property Timer end: Timer {
         running: Startup.ready && SHOW
         interval: SAID_AFTER
+        onTriggered: Qt.quit()
+    }
+}
+)";
+
+// The real window, where the user changes a setting CHANGES times, a while apart, and then
+// leaves the window up for a while, as long as two notices take to count as said.
+constexpr const char* kChangingWindowRoot = R"(
+import QtQuick
+import KlarVis
+
+Main {
+    property int changes: 0
+    property Timer change: Timer {
+        running: Startup.ready
+        interval: 1500
+        repeat: true
+        onTriggered: {
+            if (changes === CHANGES) {
+                stop()
+                end.start()
+                return
+            }
+            Settings.darkMode = !Settings.darkMode
+            changes += 1
+        }
+    }
+    property Timer end: Timer {
+        interval: LINGER
         onTriggered: Qt.quit()
     }
 }
@@ -293,6 +325,57 @@ private slots:
             const QByteArray after = tell(false);
             QVERIFY2(after.startsWith("said=[") && !says(after), after.constData());
         }
+    }
+
+    // Beside a program that writes its own version of the settings back whenever the file
+    // changes (a sync client, a second copy of a settings tool), each change of the user makes one
+    // save, which keeps that program's version once. What is to be said of it, and that the
+    // window said it, makes no save of the settings that would meet its next version.
+    void settingsBesideAProgramThatWritesItsVersionBack()
+    {
+        const int changes = 4;
+        const QString settings = AppSettings::storagePath();
+        writeFile(settings, R"({"settingsVersion": 1})");
+        const QByteArray theirs = R"({"settingsVersion": 1, "showTooltips": false})";
+        QByteArray root = kChangingWindowRoot;
+        root.replace("CHANGES", QByteArray::number(changes));
+        root.replace("LINGER", QByteArray::number(3 * StartupStatus::kSaidAfterMs));
+        auto process = m_app.startWithRoot(QStringLiteral("changing-window.qml"), root);
+        // The other program: each file the program puts at the settings' name is a save of its
+        // own, answered with that program's version.
+        const auto fileAtName = [&settings] {
+            struct stat info = {};
+            return ::lstat(QFile::encodeName(settings).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+        };
+        ino_t written = fileAtName();
+        int saves = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (process->state() != QProcess::NotRunning && clock.elapsed() < scaledMs(120000)) {
+            process->waitForFinished(10);
+            const ino_t now = fileAtName();
+            if (now == 0 || now == written)
+                continue;
+            ++saves;
+            qInfo("save at %lld ms", clock.elapsed());
+            renameVersionIn(settings, theirs);
+            written = fileAtName();
+        }
+        if (process->state() != QProcess::NotRunning)
+            process->kill();
+        process->waitForFinished(scaledMs(10000));
+        const QStringList kept =
+            QDir(dataFolder()).entryList({QStringLiteral("appsettings.json.fremd*")}, QDir::Files | QDir::Hidden);
+        const QString counted = QStringLiteral("%1 changes made %2 saves and %3 kept copies: %4")
+                                    .arg(changes)
+                                    .arg(saves)
+                                    .arg(kept.size())
+                                    .arg(kept.join(QLatin1Char(',')));
+        qInfo().noquote() << counted;
+        // Besides the user's changes, the start writes the settings whole once and the closing
+        // window saves its place: each of those keeps at most the one version before it.
+        QVERIFY2(saves >= changes && saves <= changes + 2, qPrintable(counted));
+        QVERIFY2(kept.size() <= changes + 1, qPrintable(counted));
     }
 };
 
