@@ -5,6 +5,7 @@
 #include "collimation/collimation_controller.h"
 #include "core/app_info.h"
 #include "core/held_versions.h"
+#include "core/own_version_record.h"
 #include "core/server_config.h"
 #include "profiles/focus_preset_store.h"
 #include "profiles/telescope_profile_store.h"
@@ -16,8 +17,11 @@
 #include "settings/app_settings_store.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
 #include <QQmlEngine>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace klarvis {
 
@@ -53,9 +57,26 @@ AppContext::AppContext(QQmlEngine* engine, QTranslator* translator, const AppSet
     // says so, from whatever thread it ran: what the end of the last run and this start's read of
     // the settings kept before anything listened, and whatever comes from now on.
     m_startup->setSaidCopies(settings.saidCopies);
+    connect(m_startup, &StartupStatus::noticesSaid, this, &AppContext::settleSaid);
     connect(m_startup, &StartupStatus::saidCopiesChanged, m_settingsStore, [this](const QStringList& keys) {
-        m_settingsStore->settings().saidCopies = keys;
-        m_settingsStore->scheduleSave();
+        QStringList& carried = m_settingsStore->settings().saidCopies;
+        // Keys of the settings' own copies lie in their record until any later save carries them:
+        // a save for them alone would meet another program's next version and keep it again.
+        const bool inRecordOnly = std::all_of(carried.cbegin(), carried.cend(),
+                                              [&keys](const QString& key) { return keys.contains(key); })
+            && std::all_of(keys.cbegin(), keys.cend(), [this, &carried](const QString& key) {
+                   return carried.contains(key) || m_saidInSettingsRecord.contains(key);
+               });
+        carried = keys;
+        if (!inRecordOnly)
+            m_settingsStore->scheduleSave();
+    });
+    // Once the settings carry the keys, their record need not.
+    connect(m_settingsStore, &AppSettingsStore::saved, this, [this] {
+        const QStringList& carried = m_settingsStore->settings().saidCopies;
+        datafile::dropSaidKeys(AppSettings::storagePath(), carried);
+        for (const QString& key : carried)
+            m_saidInSettingsRecord.remove(key);
     });
     m_startup->setUnguardedSaid(settings.unguardedFileSystemSaid);
     connect(m_startup, &StartupStatus::unguardedSaidChanged, m_settingsStore, [this] {
@@ -162,9 +183,17 @@ void AppContext::keepUnsaid()
     }
     m_keepingUnsaid = true;
     QList<DataNotice>& record = m_settingsStore->settings().unsaidNotices;
+    const QString settingsFile = AppSettings::storagePath();
     do {
         m_unsaidChangedAgain = false;
         QList<DataNotice> unsaid = m_startup->shownUnsaid();
+        for (const DataNotice& notice : unsaid) {
+            const QByteArray entry = QJsonDocument(notice.toEventRecord()).toJson(QJsonDocument::Compact);
+            if (notice.file == settingsFile && !m_inSettingsRecord.contains(entry)
+                && datafile::journalNotice(settingsFile, notice))
+                m_inSettingsRecord.insert(entry);
+        }
+        unsaid.removeIf([&settingsFile](const DataNotice& notice) { return notice.file == settingsFile; });
         if (unsaid.size() > AppSettings::kMaxUnsaidNotices)
             unsaid.remove(0, unsaid.size() - AppSettings::kMaxUnsaidNotices);
         if (unsaid == record)
@@ -176,6 +205,36 @@ void AppContext::keepUnsaid()
         m_settingsStore->flushPendingSave();
     } while (m_unsaidChangedAgain);
     m_keepingUnsaid = false;
+}
+
+void AppContext::takeRecovery(const datafile::StartRecovery& recovered)
+{
+    if (!recovered.saidCopies.isEmpty()) {
+        // Said by a window of an earlier run that ended before a save of the settings carried them.
+        QStringList said = m_startup->saidCopies();
+        for (const QString& key : recovered.saidCopies) {
+            if (!said.contains(key))
+                said.append(key);
+        }
+        m_startup->setSaidCopies(said);
+        m_settingsStore->settings().saidCopies = said;
+    }
+    m_startup->addKeptCopies(recovered.keptCopies);
+    m_startup->addDataNotices(recovered.notices);
+}
+
+void AppContext::settleSaid(const QList<DataNotice>& notices)
+{
+    const QString settingsFile = AppSettings::storagePath();
+    for (const DataNotice& notice : notices) {
+        // Only what a record may carry: a list put back, a removal settled, a copy a save kept.
+        if (!notice.isPutBack() && notice.kind != DataNotice::Kind::TelescopeRemovalFinished
+            && notice.kind != DataNotice::Kind::TelescopeRemovalUndone
+            && !(notice.isKeptCopy() && !notice.isFoundAtStart()))
+            continue;
+        if (datafile::settleJournal(notice) && notice.file == settingsFile)
+            m_saidInSettingsRecord.insert(notice.copyKey);
+    }
 }
 
 void AppContext::registerQmlSingletons()

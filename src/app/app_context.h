@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/start_recovery.h"
 #include "settings/appsettings.h"
 
 #include <QObject>
+#include <QSet>
 
 #include <memory>
 
@@ -92,10 +94,17 @@ public:
         return m_updates;
     }
 
+    // What the start's recovery found and did, to be said (once the settings' notices are taken).
+    void takeRecovery(const datafile::StartRecovery& recovered);
+
 private:
     // Writes what no window has said yet into the settings at once (StartupStatus::shownUnsaid):
-    // a run killed at any moment leaves it to the next start.
+    // a run killed at any moment leaves it to the next start. What speaks of the settings file
+    // itself lies in the record of its changes instead: a save of the settings for it would meet
+    // the next version another program put there, and keep it, and have that to say.
     void keepUnsaid();
+    // A window said `notices`: what the records of their changes carried of them goes.
+    void settleSaid(const QList<DataNotice>& notices);
 
     QQmlEngine* m_engine;
     AppInfo* m_appInfo = nullptr;
@@ -115,6 +124,10 @@ private:
     // meanwhile (the write itself may keep another version or find the file system unguarded).
     bool m_keepingUnsaid = false;
     bool m_unsaidChangedAgain = false;
+    // The notices of the settings file in its record (DataNotice::toEventRecord, compact), and the
+    // keys of its copies said there, which the settings carry only with a later save.
+    QSet<QByteArray> m_inSettingsRecord;
+    QSet<QString> m_saidInSettingsRecord;
 };
 
 } // namespace klarvis

@@ -751,8 +751,7 @@ int runApplication(int argc, char** argv, const QUrl& mainUrl)
 
     auto* context = new AppContext(engine, translatorInstalled ? translator : nullptr, settings, app);
     context->settingsStore()->takeStartWrite(settingsWritten);
-    context->startupStatus()->addKeptCopies(recovered.keptCopies);
-    context->startupStatus()->addDataNotices(recovered.notices);
+    context->takeRecovery(recovered);
     context->startupStatus()->addDataNotices(settingsNotices);
     context->startupStatus()->addDataNotices(CrashHandler::startNotices());
     context->registerQmlSingletons();

@@ -304,6 +304,7 @@ void StartupStatus::markCopiesSaid(bool all)
     bool unguardedNow = false;
     bool added = false;
     bool unsaid = false;
+    QList<DataNotice> saidNow;
     for (ShownNotice& shown : m_shownNotices) {
         if (shown.said || !isCountedAsSaid(shown.notice))
             continue;
@@ -311,6 +312,7 @@ void StartupStatus::markCopiesSaid(bool all)
             continue;
         unsaid = unsaid || isKeptUntilSaid(shown.notice);
         shown.said = true;
+        saidNow.append(shown.notice);
         if (shown.notice.kind == DataNotice::Kind::UnguardedFileSystem && !m_unguardedSaid) {
             m_unguardedSaid = true;
             unguardedNow = true;
@@ -322,6 +324,8 @@ void StartupStatus::markCopiesSaid(bool all)
         m_saidCopySet.insert(key);
         added = true;
     }
+    if (!saidNow.isEmpty())
+        emit noticesSaid(saidNow);
     if (unguardedNow)
         emit unguardedSaidChanged();
     if (added) {

@@ -121,6 +121,9 @@ signals:
     void unguardedSaidChanged();
     // What shownUnsaid() gives changed: to be kept on disk at once.
     void unsaidChanged();
+    // A window said these (each once), before what changes of the said copies and of
+    // shownUnsaid() is signalled: what a record carried of them to be said may go.
+    void noticesSaid(const QList<DataNotice>& notices);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

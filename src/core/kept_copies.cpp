@@ -157,6 +157,14 @@ KeptCopies takeStockOfKeptCopies(const QString& path, const QList<OwnVersion>* r
             if (version && !version->wasList)
                 back = temporary;
         }
+        // What is to be said of it lies with the record before the list is back, so that a run
+        // killed at any moment after leaves it to the next start.
+        if (!back.isEmpty())
+            journalNotice(path,
+                          DataNotice::putBack(wasList ? DataNotice::Kind::ListTakenBack
+                                                      : DataNotice::Kind::SavedVersionPutInPlace,
+                                              path),
+                          back);
         if (!back.isEmpty() && renameNoReplace(QFile::encodeName(back), target) == 0) {
             result.takenBack = back;
             result.takenBackWasList = wasList;
@@ -180,6 +188,7 @@ KeptCopies takeStockOfKeptCopies(const QString& path, const QList<OwnVersion>* r
                           << quotedPath(name.path);
     }
     // The record has done its work; where an own copy could not go, it stays to prove it next time.
+    // What it carries to be said stays until a window said it.
     if (allGone && recordLies)
         dropOwnVersions(path);
     return result;

@@ -35,7 +35,8 @@ struct KeptCopies
 // a save gave a file lying at the list's name or at a kept name go first (its bytes stay under
 // the other name). Where the list's name is empty, only the program's own version goes back: the
 // one that lay there, else the new one the save had written whole; nothing else ever takes the
-// list's place. The program's other own copies are removed; every other one is left for the user
+// list's place; what is to be said of it goes into the record first (journalNotice). The
+// program's other own copies are removed; every other one is left for the user
 // and named in `copies`. Anything else (the user's copies under other names, any other name) is
 // not touched. `removal`: the record of the removal of the folder that holds the list, which was
 // cut off and is being finished: nothing goes back to the list's name, and the program's own

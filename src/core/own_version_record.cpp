@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,9 +21,11 @@ namespace klarvis::datafile {
 
 namespace {
 
-// A record names a few versions; anything larger is none the program wrote.
-constexpr qint64 kMaxRecordBytes = 16 * 1024;
+// A record names a few versions and a few notices; anything larger is none the program wrote.
+constexpr qint64 kMaxRecordBytes = 64 * 1024;
 constexpr qsizetype kMaxRecordedVersions = 4;
+// What is to be said of a change: the oldest go first past this many.
+constexpr qsizetype kMaxJournal = 16;
 
 const QLatin1String kVersions("versions");
 const QLatin1String kSha256("sha256");
@@ -33,6 +36,9 @@ const QLatin1String kWasList("wasList");
 const QLatin1String kBorn("born");
 const QLatin1String kNames("names");
 const QLatin1String kName("name");
+const QLatin1String kJournal("journal");
+const QLatin1String kSaid("said");
+const QLatin1String kFrom("from");
 // A file name of the list's folder; more names than a save gives a version are none of its own.
 constexpr qsizetype kMaxRecordedNames = 4;
 
@@ -62,7 +68,18 @@ QString ownVersionRecordPath(const QString& path)
     return path + QStringLiteral(".klarvis-fassungen");
 }
 
-WriteResult recordOwnVersions(const QString& path, const QList<OwnVersion>& versions, const QString& name)
+namespace {
+
+// Saves (from any thread) and the window's saying of what a record carries change one record
+// file: each change reads what lies there and writes it whole under this lock.
+std::mutex& recordLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+WriteResult writeRecord(const QString& path, const QList<OwnVersion>& versions, const QString& name,
+                        const QJsonArray& journal)
 {
     QJsonArray list;
     for (const OwnVersion& version : versions) {
@@ -77,6 +94,8 @@ WriteResult recordOwnVersions(const QString& path, const QList<OwnVersion>& vers
     QJsonObject object{{kVersions, list}};
     if (!name.isEmpty())
         object.insert(kName, name);
+    if (!journal.isEmpty())
+        object.insert(kJournal, journal);
     SaveFile record(ownVersionRecordPath(path), SaveFile::Kind::Record);
     WriteResult written = record.open();
     if (written.ok() && !record.write(QJsonDocument(object).toJson(QJsonDocument::Compact))) {
@@ -89,6 +108,45 @@ WriteResult recordOwnVersions(const QString& path, const QList<OwnVersion>& vers
         qWarning().noquote() << "[Datei] Nachweis der eigenen Fassungen nicht geschrieben:" << quotedPath(path)
                              << QStringLiteral("(%1)").arg(written.error);
     return written;
+}
+
+// Writes `record` back as it is now, or removes it where it carries nothing any more.
+void rewrite(const QString& path, const ChangeRecord& record)
+{
+    if (record.versions.isEmpty() && record.name.isEmpty() && record.journal.isEmpty())
+        removeOwnFile(ownVersionRecordPath(path));
+    else
+        writeRecord(path, record.versions, record.name, record.journal);
+}
+
+// One entry per copy kept; a folder's removal is one thing to say, whatever stays of it.
+bool sameEntry(const QJsonObject& a, const QJsonObject& b)
+{
+    for (const char* key : {"kind", "file", "said"}) {
+        if (a.value(QLatin1String(key)) != b.value(QLatin1String(key)))
+            return false;
+    }
+    return a.value(QLatin1String("kind")).toString().startsWith(QLatin1String("telescopeRemoval"))
+        || a.value(QLatin1String("copy")) == b.value(QLatin1String("copy"));
+}
+
+// An entry as a start reads it: a notice that reads as a saved one, or a said key.
+bool entryReads(const QJsonValue& value)
+{
+    const QJsonObject entry = value.toObject();
+    if (entry.contains(kSaid))
+        return entry.size() == 1 && DataNotice::isKey(entry.value(kSaid).toString());
+    return value.isObject() && DataNotice::fromEventRecord(entry).has_value();
+}
+
+} // namespace
+
+WriteResult recordOwnVersions(const QString& path, const QList<OwnVersion>& versions, const QString& name)
+{
+    const std::lock_guard lock(recordLock());
+    // What is still to be said of an earlier change stays with the record of this one.
+    const ChangeRecord lying = readChangeRecord(path);
+    return writeRecord(path, versions, name, lying.read ? lying.journal : QJsonArray());
 }
 
 ChangeRecord readChangeRecord(const QString& path)
@@ -108,9 +166,15 @@ ChangeRecord readChangeRecord(const QString& path)
     const QJsonDocument document = QJsonDocument::fromJson(read.bytes, &error);
     const QJsonValue list = document.object().value(kVersions);
     const QJsonValue name = document.object().value(kName);
+    const QJsonValue journal = document.object().value(kJournal);
     if (error.error != QJsonParseError::NoError || !list.isArray() || list.toArray().size() > kMaxRecordedVersions
-        || !(name.isUndefined() || (name.isString() && !name.toString().isEmpty())))
+        || !(name.isUndefined() || (name.isString() && !name.toString().isEmpty()))
+        || !(journal.isUndefined() || (journal.isArray() && journal.toArray().size() <= kMaxJournal)))
         return record;
+    for (const QJsonValue& entry : journal.toArray()) {
+        if (!entryReads(entry))
+            return record;
+    }
     for (const QJsonValue& value : list.toArray()) {
         const QJsonObject entry = value.toObject();
         bool sizeOk = false;
@@ -135,6 +199,7 @@ ChangeRecord readChangeRecord(const QString& path)
         record.versions.append(version);
     }
     record.name = name.toString();
+    record.journal = journal.toArray();
     record.read = true;
     return record;
 }
@@ -147,7 +212,124 @@ QList<OwnVersion> readOwnVersions(const QString& path)
 
 void dropOwnVersions(const QString& path)
 {
-    removeOwnFile(ownVersionRecordPath(path));
+    const std::lock_guard lock(recordLock());
+    ChangeRecord record = readChangeRecord(path);
+    if (!record.read || record.journal.isEmpty()) {
+        removeOwnFile(ownVersionRecordPath(path));
+        return;
+    }
+    if (record.versions.isEmpty() && record.name.isEmpty())
+        return;
+    // The change is over; what is to be said of it is not said yet.
+    record.versions.clear();
+    record.name.clear();
+    rewrite(path, record);
+}
+
+bool journalNotice(const QString& path, const DataNotice& notice, const QString& takenFrom)
+{
+    const std::lock_guard lock(recordLock());
+    ChangeRecord record = readChangeRecord(path);
+    if (record.lies && !record.read) {
+        qWarning().noquote() << "[Datei] Nachweis liest sich nicht, der Hinweis bleibt ohne ihn:" << quotedPath(path);
+        return false;
+    }
+    QJsonObject entry = notice.toEventRecord();
+    if (!takenFrom.isEmpty()) {
+        struct stat info = {};
+        if (::lstat(QFile::encodeName(takenFrom).constData(), &info) == 0) {
+            entry.insert(kFrom, QFileInfo(takenFrom).fileName());
+            entry.insert(kDevice, QString::number(quint64(info.st_dev)));
+            entry.insert(kInode, QString::number(quint64(info.st_ino)));
+        }
+    }
+    for (qsizetype i = record.journal.size() - 1; i >= 0; --i) {
+        if (sameEntry(record.journal.at(i).toObject(), entry))
+            record.journal.removeAt(i);
+    }
+    record.journal.append(entry);
+    while (record.journal.size() > kMaxJournal)
+        record.journal.removeFirst();
+    return writeRecord(path, record.versions, record.name, record.journal).ok();
+}
+
+Journal readJournal(const QString& path)
+{
+    const std::lock_guard lock(recordLock());
+    Journal found;
+    ChangeRecord record = readChangeRecord(path);
+    if (!record.read || record.journal.isEmpty())
+        return found;
+    const QString folder = QFileInfo(path).absolutePath();
+    bool neverDone = false;
+    for (qsizetype i = record.journal.size() - 1; i >= 0; --i) {
+        const QJsonObject entry = record.journal.at(i).toObject();
+        if (entry.contains(kSaid)) {
+            found.saidKeys.prepend(entry.value(kSaid).toString());
+            continue;
+        }
+        const QString from = entry.value(kFrom).toString();
+        struct stat info = {};
+        if (!from.isEmpty() && !from.contains(QLatin1Char('/'))
+            && ::lstat(QFile::encodeName(folder + QLatin1Char('/') + from).constData(), &info) == 0
+            && QString::number(quint64(info.st_dev)) == entry.value(kDevice).toString()
+            && QString::number(quint64(info.st_ino)) == entry.value(kInode).toString()) {
+            qWarning().noquote() << "[Datei] Zuruecklegen war nicht geschehen, es bleibt ungesagt:" << quotedPath(path);
+            record.journal.removeAt(i);
+            neverDone = true;
+            continue;
+        }
+        found.unsaid.prepend(*DataNotice::fromEventRecord(entry));
+    }
+    if (neverDone)
+        rewrite(path, record);
+    return found;
+}
+
+bool settleJournal(const DataNotice& notice)
+{
+    const QString path = notice.file;
+    const std::lock_guard lock(recordLock());
+    struct stat info = {};
+    if (path.isEmpty() || ::lstat(QFile::encodeName(ownVersionRecordPath(path)).constData(), &info) != 0)
+        return false;
+    ChangeRecord record = readChangeRecord(path);
+    if (!record.read)
+        return false;
+    const QJsonObject said = notice.toEventRecord();
+    bool changed = false;
+    for (qsizetype i = record.journal.size() - 1; i >= 0; --i) {
+        if (!sameEntry(record.journal.at(i).toObject(), said))
+            continue;
+        record.journal.removeAt(i);
+        changed = true;
+    }
+    if (!changed)
+        return false;
+    // A start that finds the copy where it lies must know it said until the settings carry its key.
+    if (!notice.copyKey.isEmpty())
+        record.journal.append(QJsonObject{{kSaid, notice.copyKey}});
+    rewrite(path, record);
+    return !notice.copyKey.isEmpty();
+}
+
+void dropSaidKeys(const QString& path, const QStringList& keys)
+{
+    const std::lock_guard lock(recordLock());
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(ownVersionRecordPath(path)).constData(), &info) != 0)
+        return;
+    ChangeRecord record = readChangeRecord(path);
+    if (!record.read)
+        return;
+    const qsizetype before = record.journal.size();
+    for (qsizetype i = before - 1; i >= 0; --i) {
+        const QJsonObject entry = record.journal.at(i).toObject();
+        if (entry.contains(kSaid) && keys.contains(entry.value(kSaid).toString()))
+            record.journal.removeAt(i);
+    }
+    if (record.journal.size() != before)
+        rewrite(path, record);
 }
 
 const OwnVersion* provenOwnVersion(const QString& entry, const QList<OwnVersion>& versions, Proof proof)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/data_notice.h"
 #include "core/json_data_file.h"
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -60,6 +62,11 @@ struct ChangeRecord
     bool read = false;
     QList<OwnVersion> versions;
     QString name;
+    // What is to be said of the change until a window said it (journalNotice): the record stays
+    // for it once the change is over, so that a run killed before anything said it leaves it to
+    // the next start. Each entry a notice's event record, or {"said": key} for a kept copy said
+    // whose key the settings do not carry yet.
+    QJsonArray journal;
 };
 
 // Where the record of a change to `path` lies.
@@ -72,12 +79,35 @@ WriteResult recordOwnVersions(const QString& path, const QList<OwnVersion>& vers
 ChangeRecord readChangeRecord(const QString& path);
 // The versions that record proves, if it reads.
 QList<OwnVersion> readOwnVersions(const QString& path);
-// Removes the record of `path` (only this account's regular file of one name).
+// The change to `path` is over: its record goes (only this account's regular file of one name),
+// or, where it still carries what is to be said of the change, keeps only that.
 void dropOwnVersions(const QString& path);
 // What a proof is for: anything that removes asks for all of it; putting a version back at the
 // list's empty name removes nothing and loses nothing, so where the file system keeps no birth
 // time (and the record says none) it rests on the rest.
 enum class Proof { ToRemove, ToPutBack };
+
+// Adds `notice` to what the record of a change to `path` carries to be said (an entry of the same
+// kind, file and copy is replaced), before or with the change it speaks of; the record keeps what
+// it proves. `takenFrom`: for a list put back, the kept name it is taken from, as it lies now, so
+// that a start can tell whether it went. False, logged, where the record was not written.
+bool journalNotice(const QString& path, const DataNotice& notice, const QString& takenFrom = QString());
+// What the record of a change to `path` carries to be said, as a start reads it: the notices no
+// window said, and the keys of kept copies a window said that the settings may not carry yet. An
+// entry of a list put back whose version still lies where it was to be taken from was never done:
+// it goes, unsaid.
+struct Journal
+{
+    QList<DataNotice> unsaid;
+    QStringList saidKeys;
+};
+Journal readJournal(const QString& path);
+// A window said `notice`: its entry goes from the record of its file (a kept copy's leaves its key
+// behind until the settings carry it, dropSaidKeys), and the record with it once nothing is left.
+// True where it left the key there.
+bool settleJournal(const DataNotice& notice);
+// The settings now carry `keys`: the record of `path` no longer needs to say them said.
+void dropSaidKeys(const QString& path, const QStringList& keys);
 // The version of `versions` that `entry` proves to be: this account's regular file of one name
 // (never followed through a link), the very file recorded, born when it was, under a name recorded
 // for it, holding the bytes recorded. Null otherwise.

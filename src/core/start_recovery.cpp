@@ -7,6 +7,8 @@
 #include <QDebug>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace klarvis::datafile {
 
 namespace {
@@ -21,19 +23,38 @@ void sweepBeside(const QString& filePath, QStringList& removed)
 
 } // namespace
 
+void sayOnce(QList<DataNotice>& notices, const DataNotice& notice)
+{
+    const bool known = std::any_of(notices.cbegin(), notices.cend(), [&notice](const DataNotice& earlier) {
+        return earlier.sameAs(notice);
+    });
+    if (!known)
+        notices.append(notice);
+}
+
 StartRecovery recoverAtStart(const DataFolderPlaces& places)
 {
     StartRecovery found;
     for (const QString& list : places.keepingLists()) {
         const KeptCopies kept = takeStockOfKeptCopies(list);
+        // What the record of the list's changes carries to be said: a list put back now or by a
+        // start killed before a window said it, copies kept by a save of the settings.
+        const Journal journal = readJournal(list);
+        for (const DataNotice& notice : journal.unsaid)
+            sayOnce(found.keptCopies, notice);
+        found.saidCopies += journal.saidKeys;
         if (!kept.takenBack.isEmpty()) {
-            found.keptCopies.append(DataNotice::putBack(kept.takenBackWasList
-                                                            ? DataNotice::Kind::ListTakenBack
-                                                            : DataNotice::Kind::SavedVersionPutInPlace,
-                                                        list));
+            sayOnce(found.keptCopies, DataNotice::putBack(kept.takenBackWasList ? DataNotice::Kind::ListTakenBack
+                                                                                : DataNotice::Kind::SavedVersionPutInPlace,
+                                                          list));
         }
-        for (const QString& copy : kept.copies)
-            found.keptCopies.append(DataNotice::keptCopyFound(list, copy));
+        // A copy the record says a save kept is said in those words, not as found.
+        for (const QString& copy : kept.copies) {
+            const DataNotice notice = DataNotice::keptCopyFound(list, copy);
+            if (std::none_of(journal.unsaid.cbegin(), journal.unsaid.cend(),
+                             [&notice](const DataNotice& said) { return said.sameAs(notice); }))
+                found.keptCopies.append(notice);
+        }
     }
     places.finishCutOffRemovals(found);
     for (const QString& list : places.keepingLists()) {

@@ -19,7 +19,12 @@ struct StartRecovery
     QList<DataNotice> notices;
     // The program's temporaries the sweep removed.
     QStringList removed;
+    // Kept copies a window said that the settings may not carry yet (readJournal).
+    QStringList saidCopies;
 };
+
+// Adds `notice` to `notices` unless one there says the same (DataNotice::sameAs).
+void sayOnce(QList<DataNotice>& notices, const DataNotice& notice);
 
 // Where the program keeps what it saves, as the start's recovery walks it. Each answer is taken
 // when the recovery comes to it: a folder whose removal was cut off is named only once that is
@@ -51,7 +56,8 @@ public:
 // anything reads or saves, while the single-instance lock keeps any other instance out. First the
 // kept copies of each list (takeStockOfKeptCopies: what a cut-off save left of the program's own
 // goes, or back to the list's name where that is empty), so that the lists are whole before a
-// removal reads them; then the removals; last the sweep of the program's temporaries beside the
+// removal reads them, with what the lists' records carry to be said (readJournal: the records stay
+// until a window said it, so a start killed before leaves it to the next); then the removals; last the sweep of the program's temporaries beside the
 // lists, their records and the other saved files, which must not take a version the kept copies
 // put back.
 StartRecovery recoverAtStart(const DataFolderPlaces& places);

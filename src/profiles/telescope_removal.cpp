@@ -5,6 +5,7 @@
 #include "core/kept_copies.h"
 #include "core/own_version_record.h"
 #include "core/save_steps.h"
+#include "core/start_recovery.h"
 #include "profiles/focus_preset_store.h"
 #include "profiles/telescope_profile.h"
 #include "profiles/telescope_profile_store.h"
@@ -217,7 +218,15 @@ CutOff finishCutOff()
         if (!isRecordName(fileName))
             continue;
         const QString id = fileName.chopped(suffix.size());
+        const QString folder = TelescopeProfileStore::profileDirectory(id);
         const std::optional<datafile::ChangeRecord> record = readRecord(id);
+        // A removal settled by an earlier start, or in its run, that no window said yet.
+        if (const datafile::ChangeRecord done = datafile::readChangeRecord(folder);
+            !record && done.read && done.name.isEmpty() && !done.journal.isEmpty()) {
+            for (const DataNotice& notice : datafile::readJournal(folder).unsaid)
+                datafile::sayOnce(result.notices, notice);
+            continue;
+        }
         if (!record) {
             qWarning().noquote() << "[Profile] Eintrag liest sich nicht als Entfernen eines Teleskops, er bleibt"
                                  << "unbeachtet:" << quoted(recordPath(id));
@@ -231,7 +240,6 @@ CutOff finishCutOff()
             continue;
         }
         QString name = record->name;
-        const QString folder = TelescopeProfileStore::profileDirectory(id);
         DataNotice notice;
         notice.file = folder;
         // Any mention of the id, in whatever form a hand-edited list gives it, keeps the telescope:
@@ -240,21 +248,27 @@ CutOff finishCutOff()
             const QString listed = nameInList(list->object, id);
             if (!listed.isEmpty())
                 name = listed;
-            end(id);
             notice.kind = DataNotice::Kind::TelescopeRemovalUndone;
+            notice.name = name;
+            // Said by the record until a window said it: the record stays for it.
+            datafile::journalNotice(folder, notice);
+            end(id);
             qWarning().noquote() << "[Profile] Entfernen des Teleskops war abgebrochen, bevor die Liste es verlor;"
                                  << "es bleibt:" << quoted(name) << id;
         } else {
-            removeFolder(id, &record->versions);
-            end(id);
             notice.kind = DataNotice::Kind::TelescopeRemovalFinished;
-            if (const std::optional<DataNotice> left = folderLeft(notice.kind, id, name))
+            notice.name = name;
+            datafile::journalNotice(folder, notice);
+            removeFolder(id, &record->versions);
+            if (const std::optional<DataNotice> left = folderLeft(notice.kind, id, name)) {
                 notice = *left;
+                datafile::journalNotice(folder, notice);
+            }
+            end(id);
             qWarning().noquote() << "[Profile] Entfernen des Teleskops war abgebrochen und ist jetzt abgeschlossen:"
                                  << quoted(name) << id;
         }
-        notice.name = name;
-        result.notices.append(notice);
+        datafile::sayOnce(result.notices, notice);
         result.keptCopies += keptCopiesOf(id);
     }
     return result;

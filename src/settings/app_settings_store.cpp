@@ -168,8 +168,10 @@ bool AppSettingsStore::writeNow()
     const bool written = m_settings.save(&outcome);
     if (m_saveFailure.update(!written, outcome, AppSettings::storagePath()))
         emit saveFailingChanged();
-    if (written)
+    if (written) {
+        emit saved();
         return true;
+    }
     emit saveFailed(writeFailureText(outcome));
     return false;
 }

@@ -172,6 +172,8 @@ signals:
     // why, for the user (the system's words, such as a full disk); empty when nothing is known.
     void saveFailed(const QString& reason);
     void saveFailingChanged();
+    // The settings file now holds the settings as they are.
+    void saved();
 
 private:
     template <typename T>

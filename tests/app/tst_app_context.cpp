@@ -1,4 +1,5 @@
 #include "app/app_context.h"
+#include "app/data_folder_places.h"
 #include "app/startup_status.h"
 #include "collimation/collimation_controller.h"
 #include "core/app_info.h"
@@ -152,8 +153,11 @@ private slots:
             return said;
         };
         for (int start = 0; start < 4; ++start) {
+            // As a start does: what the data folder holds to be said, before the settings are read.
+            const datafile::StartRecovery recovered = datafile::recoverAtStart(AppDataFolderPlaces());
             QQmlEngine engine;
             AppContext context(&engine, nullptr, AppSettings::loadForStart());
+            context.takeRecovery(recovered);
             const QStringList said = kinds(context.startupStatus()->dataNotices());
             QCOMPARE(said, start < 3 ? QStringList{"otherVersionKept " + file + " " + file + ".fremd"} : QStringList());
             // The first start ends during its splash, the second right after its window showed,

@@ -10,6 +10,7 @@
 #include "fixtures/test_timeouts.h"
 #include "profiles/focus_preset_store.h"
 #include "profiles/telescope_profile_store.h"
+#include "profiles/telescope_removal.h"
 #include "settings/appsettings.h"
 
 #include <QDir>
@@ -152,7 +153,8 @@ private slots:
     // the next start shows the telescope whole where the list still holds it, and says so where
     // the removal had begun; where the list no longer holds it, the folder holds nothing of the
     // program's own (never the presets put back), the other program's version is kept and said, and
-    // the start says that it finished the removal. Nothing of the removal is left for a later start.
+    // the start says that it finished the removal. Nothing of the removal is left for a later start
+    // but what is to be said of it, until a window said it.
     void killedRemovalIsFinishedOrUndone_data()
     {
         QTest::addColumn<QString>("writer");
@@ -242,14 +244,15 @@ private slots:
                 auto again = m_app.startWithRoot(QStringLiteral("telling.qml"), kTellingRoot);
                 const QByteArray next =
                     again->waitForFinished(test::scaledMs(60000)) ? again->readAllStandardError() : QByteArray();
-                return next.contains("said=[") && !next.contains("telescopeRemoval");
+                return next.contains("said=[") && !next.contains("telescopeRemoval")
+                    && entriesOf(TelescopeProfileStore::directoryPath())
+                           .filter(QRegularExpression(QStringLiteral("^[0-9a-f-]{36}\\.klarvis-fassungen$")))
+                           .isEmpty();
             };
             QVERIFY2(list.contains(QStringLiteral("Refraktor")), qPrintable(where));
             QVERIFY2(said.filter(QStringLiteral("listTakenBack")).isEmpty(), qPrintable(where));
-            QVERIFY2(entriesOf(TelescopeProfileStore::directoryPath())
-                         .filter(QRegularExpression(QStringLiteral("^[0-9a-f-]{36}\\.klarvis-fassungen$")))
-                         .isEmpty(),
-                     qPrintable(where));
+            // A record left carries only what is to be said, until a window said it.
+            QVERIFY2(!telescoperemoval::isUnderWay(kScope), qPrintable(where));
             const QStringList aboutIt = said.filter(QRegularExpression(QStringLiteral("^telescopeRemoval")));
             if (list.contains(QStringLiteral("Newton"))) {
                 // The telescope is whole: its photo and its presets as they were.
@@ -275,9 +278,7 @@ private slots:
                          seen.right(3000).constData());
                 ::kill(pid_t(hanging->processId()), SIGKILL);
                 QVERIFY(hanging->waitForFinished(test::scaledMs(10000)));
-                QVERIFY(entriesOf(TelescopeProfileStore::directoryPath())
-                            .filter(QRegularExpression(QStringLiteral("^[0-9a-f-]{36}\\.klarvis-fassungen$")))
-                            .isEmpty());
+                QVERIFY(!telescoperemoval::isUnderWay(kScope));
                 auto next = m_app.startWithRoot(QStringLiteral("telling.qml"), kTellingRoot);
                 QVERIFY(next->waitForFinished(test::scaledMs(60000)));
                 const QByteArray toldAfterKill = next->readAllStandardError();

@@ -10,14 +10,19 @@
 #include "fixtures/test_app.h"
 #include "fixtures/test_timeouts.h"
 #include "profiles/telescope_profile_store.h"
+#include "profiles/telescope_removal.h"
 #include "settings/appsettings.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <csignal>
+#include <sys/stat.h>
 
 using namespace klarvis;
 using namespace klarvis::test;
@@ -69,6 +74,35 @@ Main {
     property Timer end: Timer {
         running: Startup.ready && SHOW
         interval: SAID_AFTER
+        onTriggered: Qt.quit()
+    }
+}
+)";
+
+// The real window, where the user changes a setting CHANGES times, a while apart, and then
+// leaves the window up for a while, as long as two notices take to count as said.
+constexpr const char* kChangingWindowRoot = R"(
+import QtQuick
+import KlarVis
+
+Main {
+    property int changes: 0
+    property Timer change: Timer {
+        running: Startup.ready
+        interval: 1500
+        repeat: true
+        onTriggered: {
+            if (changes === CHANGES) {
+                stop()
+                end.start()
+                return
+            }
+            Settings.darkMode = !Settings.darkMode
+            changes += 1
+        }
+    }
+    property Timer end: Timer {
+        interval: LINGER
         onTriggered: Qt.quit()
     }
 }
@@ -190,6 +224,158 @@ private slots:
         QVERIFY2(says(shown), shown.constData());
         const QByteArray after = tell(false);
         QVERIFY2(after.startsWith("said=[") && !says(after), after.constData());
+    }
+
+    // A start that put a list back, or settled a telescope's removal that a kill had cut off,
+    // killed right after each of its own changes to the data folder (before any window, before
+    // the settings held what it had to say): the next start says what it did, and a window that
+    // showed it for its time ends it.
+    void startKilledAfterEachOfItsChangesLeavesItToTheNextStart_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a list put back") << "put back"
+                                         << "listTakenBack";
+        QTest::newRow("a removal finished") << "finished"
+                                            << "telescopeRemovalFinished";
+        QTest::newRow("a removal undone") << "undone"
+                                          << "telescopeRemovalUndone";
+    }
+
+    void startKilledAfterEachOfItsChangesLeavesItToTheNextStart()
+    {
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("A preloaded library does not go with the sanitizer's runtime");
+#endif
+        QFETCH(QString, change);
+        QFETCH(QString, kind);
+        const QString list = TelescopeProfileStore::filePath();
+        const QString folder = TelescopeProfileStore::profileDirectory(kScope);
+        const auto layOut = [&] {
+            AppLauncher::startAfresh();
+            auto& versions = datafile::HeldVersions::instance();
+            versions.clear();
+            writeFile(AppSettings::storagePath(), R"({"settingsVersion": 1})");
+            QJsonObject scope = scopeWithOwnEntries();
+            scope.insert("name", "Newton");
+            QJsonObject other{{"id", "22222222-3333-4444-8555-666666666666"}, {"name", "Refraktor"}};
+            if (change == QLatin1String("put back")) {
+                // A save of the list killed once its old version had gone to a kept name.
+                holdWritten(list, profilesFile({scope}, kScope));
+                scope.insert("name", "Newton neu");
+                return endSaveAt(list, profilesFile({scope}, kScope), saveStepNamed(QStringLiteral("put in place")),
+                                 SaveFileSystem::NoExchange, SaveEnd::Kill)
+                    && !QFile::exists(list);
+            }
+            // A removal killed once its record lay there, before or after the list lost the telescope.
+            writeFile(folder + QStringLiteral("/photo-0123abcd.jpg"), "jpeg");
+            writeFile(list, change == QLatin1String("undone") ? profilesFile({scope, other}, kScope)
+                                                               : profilesFile({other}, other.value("id").toString()));
+            return telescoperemoval::begin(kScope, QStringLiteral("Newton")).ok();
+        };
+        // Every step of the start on the data folder's names is counted; it is killed before each
+        // from its first change of the list (or of the telescope's folder and its record) to the
+        // first step after its last one.
+        QProcessEnvironment extra;
+        extra.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KLARVIS_KILL_STEP_SHIM));
+        extra.insert(QStringLiteral("KLARVIS_KILL_PREFIX"), dataFolder());
+        const auto startHanging = [&](int killAt) {
+            extra.insert(QStringLiteral("KLARVIS_KILL_AT"), QString::number(killAt));
+            auto process = m_app.startWithRoot(QStringLiteral("hanging.qml"), kHangingRoot, {}, extra);
+            QByteArray seen;
+            AppLauncher::waitForOutput(*process, seen, "start hangs", scaledMs(60000));
+            if (process->state() != QProcess::NotRunning)
+                ::kill(pid_t(process->processId()), SIGKILL);
+            process->waitForFinished(scaledMs(10000));
+            return seen + process->readAllStandardError();
+        };
+        const auto says = [&kind](const QByteArray& told) { return told.contains(kind.toUtf8()); };
+
+        QVERIFY(layOut());
+        const QByteArray whole = startHanging(0);
+        QVERIFY2(whole.contains("start hangs"), whole.right(3000).constData());
+        const QString changed = change == QLatin1String("put back") ? list : folder;
+        int first = 0;
+        int last = 0;
+        static const QRegularExpression stepLine(QStringLiteral("^kill-step (\\d+) \\S+ (.*)$"),
+                                                 QRegularExpression::MultilineOption);
+        for (auto it = stepLine.globalMatch(QString::fromUtf8(whole)); it.hasNext();) {
+            const QRegularExpressionMatch line = it.next();
+            if (!line.captured(2).startsWith(changed))
+                continue;
+            last = line.captured(1).toInt();
+            first = first == 0 ? last : first;
+        }
+        QVERIFY2(first > 0, whole.right(3000).constData());
+        const int steps = last + 1;
+        for (int step = first; step <= steps; ++step) {
+            QVERIFY(layOut());
+            const QByteArray killed = startHanging(step);
+            const QByteArray at = "kill-step " + QByteArray::number(step) + ' ';
+            QVERIFY2(killed.contains(at) && !killed.contains("start hangs"), killed.right(3000).constData());
+            const QByteArray unseen = tell(false);
+            QVERIFY2(says(unseen), qPrintable(QStringLiteral("killed at step %1 of %2: %3")
+                                                  .arg(step)
+                                                  .arg(steps)
+                                                  .arg(QString::fromUtf8(unseen))));
+            if (step != steps)
+                continue;
+            const QByteArray shown = tell(true);
+            QVERIFY2(says(shown), shown.constData());
+            const QByteArray after = tell(false);
+            QVERIFY2(after.startsWith("said=[") && !says(after), after.constData());
+        }
+    }
+
+    // Beside a program that writes its own version of the settings back whenever the file
+    // changes (a sync client, a second copy of a settings tool), each change of the user makes one
+    // save, which keeps that program's version once. What is to be said of it, and that the
+    // window said it, makes no save of the settings that would meet its next version.
+    void settingsBesideAProgramThatWritesItsVersionBack()
+    {
+        const int changes = 4;
+        const QString settings = AppSettings::storagePath();
+        writeFile(settings, R"({"settingsVersion": 1})");
+        const QByteArray theirs = R"({"settingsVersion": 1, "showTooltips": false})";
+        QByteArray root = kChangingWindowRoot;
+        root.replace("CHANGES", QByteArray::number(changes));
+        root.replace("LINGER", QByteArray::number(3 * StartupStatus::kSaidAfterMs));
+        auto process = m_app.startWithRoot(QStringLiteral("changing-window.qml"), root);
+        // The other program: each file the program puts at the settings' name is a save of its
+        // own, answered with that program's version.
+        const auto fileAtName = [&settings] {
+            struct stat info = {};
+            return ::lstat(QFile::encodeName(settings).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+        };
+        ino_t written = fileAtName();
+        int saves = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (process->state() != QProcess::NotRunning && clock.elapsed() < scaledMs(120000)) {
+            process->waitForFinished(10);
+            const ino_t now = fileAtName();
+            if (now == 0 || now == written)
+                continue;
+            ++saves;
+            qInfo("save at %lld ms", clock.elapsed());
+            renameVersionIn(settings, theirs);
+            written = fileAtName();
+        }
+        if (process->state() != QProcess::NotRunning)
+            process->kill();
+        process->waitForFinished(scaledMs(10000));
+        const QStringList kept =
+            QDir(dataFolder()).entryList({QStringLiteral("appsettings.json.fremd*")}, QDir::Files | QDir::Hidden);
+        const QString counted = QStringLiteral("%1 changes made %2 saves and %3 kept copies: %4")
+                                    .arg(changes)
+                                    .arg(saves)
+                                    .arg(kept.size())
+                                    .arg(kept.join(QLatin1Char(',')));
+        qInfo().noquote() << counted;
+        // Besides the user's changes, the start writes the settings whole once and the closing
+        // window saves its place: each of those keeps at most the one version before it.
+        QVERIFY2(saves >= changes && saves <= changes + 2, qPrintable(counted));
+        QVERIFY2(kept.size() <= changes + 1, qPrintable(counted));
     }
 };
 

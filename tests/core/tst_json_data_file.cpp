@@ -403,8 +403,14 @@ private slots:
         sweepElevenMinutesOn("correctors.json");
         const QMap<QString, QByteArray> files = filesOf("correctors.json");
         QStringList said;
+        // A list put back leaves its record with what is to be said of it, and nothing it proves.
+        const datafile::ChangeRecord record = datafile::readChangeRecord(file);
+        const qsizetype recordLeft = record.lies ? 1 : 0;
+        QCOMPARE(record.lies, !found.takenBack.isEmpty());
         for (auto it = files.cbegin(); it != files.cend(); ++it) {
-            if (users.contains(it.key())) {
+            if (it.key() == "correctors.json.klarvis-fassungen") {
+                QVERIFY(record.read && record.versions.isEmpty() && record.journal.size() == 1);
+            } else if (users.contains(it.key())) {
                 QCOMPARE(it.value(), QByteArray("vom Nutzer"));
             } else if (it.key() == "correctors.json.fremd") {
                 QCOMPARE(it.value(), QByteArray("vom ersten Mal"));
@@ -415,7 +421,7 @@ private slots:
             }
         }
         QCOMPARE(found.copies, said);
-        QCOMPARE(files.size(), users.size() + 1 + said.size());
+        QCOMPARE(files.size(), users.size() + 1 + said.size() + recordLeft);
         if (otherWriter)
             QVERIFY(files.values().contains(other));
     }

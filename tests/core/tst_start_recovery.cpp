@@ -6,6 +6,8 @@
 #include "fixtures/test_app.h"
 
 #include <QFileInfo>
+
+#include <optional>
 #include <QTest>
 
 using namespace klarvis;
@@ -86,7 +88,92 @@ private slots:
         QCOMPARE(found.keptCopies.at(0).toMap().value("kind").toString(), QStringLiteral("savedVersionPutInPlace"));
         QCOMPARE(found.keptCopies.at(1).copies, QStringList{list + ".fremd"});
         QCOMPARE(found.notices.size(), 1);
+        // The record proves nothing any more; it carries what is to be said until a window said it.
+        const datafile::ChangeRecord record = datafile::readChangeRecord(list);
+        QVERIFY(record.read && record.versions.isEmpty() && record.journal.size() == 1);
+    }
+
+    // A start that put a list back and was killed before anything said it (before its window, or
+    // before the settings held it) leaves it to the next start, which says it again without
+    // changing the list; once a window said it, no start says it any more and no record is left.
+    void listPutBackIsSaidUntilAWindowSaidIt_data()
+    {
+        QTest::addColumn<bool>("anotherVersionCame");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("the version held, moved away by the save") << false << "listTakenBack";
+        QTest::newRow("the new version, where another program's had taken the held one's place")
+            << true << "savedVersionPutInPlace";
+    }
+
+    void listPutBackIsSaidUntilAWindowSaidIt()
+    {
+        QFETCH(bool, anotherVersionCame);
+        QFETCH(QString, kind);
+        const QString list = test::dataFolder() + "/correctors.json";
+        const QByteArray held = "{\"eigen\": 1}";
+        const QByteArray newer = "{\"eigen\": 2}";
+        test::holdWritten(list, held);
+        if (anotherVersionCame)
+            test::renameVersionIn(list, "{\"anderes\": true}");
+        QVERIFY(test::endSaveAt(list, newer, test::saveStepNamed("put in place"), test::SaveFileSystem::NoExchange,
+                                test::SaveEnd::Kill));
+        QVERIFY(!QFileInfo::exists(list));
+        datafile::HeldVersions::instance().clear();
+        const OneListPlaces places(list);
+        const auto putBack = [&kind](const datafile::StartRecovery& found) {
+            QList<DataNotice> said;
+            for (const DataNotice& notice : found.keptCopies) {
+                if (notice.isPutBack())
+                    said.append(notice);
+            }
+            return said.size() == 1 && said.first().toMap().value("kind").toString() == kind ? said.first()
+                                                                                             : std::optional<DataNotice>();
+        };
+
+        const datafile::StartRecovery first = datafile::recoverAtStart(places);
+        QVERIFY(putBack(first));
+        const QByteArray back = test::readBytes(list);
+        QCOMPARE(back, anotherVersionCame ? newer : held);
+
+        // Killed before anything said it.
+        const datafile::StartRecovery second = datafile::recoverAtStart(places);
+        const std::optional<DataNotice> again = putBack(second);
+        QVERIFY(again);
+        QCOMPARE(test::readBytes(list), back);
+
+        datafile::settleJournal(*again);
+        const datafile::StartRecovery third = datafile::recoverAtStart(places);
+        QVERIFY(!putBack(third));
         QVERIFY(!QFileInfo::exists(datafile::ownVersionRecordPath(list)));
+        QCOMPARE(test::readBytes(list), back);
+    }
+
+    // What a record carries to be said of a copy kept in its file stays until a window said it; the
+    // key of the copy said then stays with the record, for the next start to know it said, until
+    // the settings carry it.
+    void keptCopySaidIsKnownUntilTheSettingsCarryIt()
+    {
+        const QString list = test::dataFolder() + "/appsettings.json";
+        test::writeFile(list, "{}");
+        test::writeFile(list + ".fremd", "{\"anderes\": true}");
+        const DataNotice kept = DataNotice::otherVersionKept(list, list + ".fremd");
+        QVERIFY(datafile::journalNotice(list, kept));
+        const OneListPlaces places(list);
+
+        datafile::StartRecovery found = datafile::recoverAtStart(places);
+        QCOMPARE(found.keptCopies.size(), 1);
+        QCOMPARE(found.keptCopies.first().kind, DataNotice::Kind::OtherVersionKept);
+        QVERIFY(found.saidCopies.isEmpty());
+
+        QVERIFY(datafile::settleJournal(kept));
+        found = datafile::recoverAtStart(places);
+        QCOMPARE(found.saidCopies, QStringList{kept.copyKey});
+        QCOMPARE(found.keptCopies.size(), 1);
+        QCOMPARE(found.keptCopies.first().kind, DataNotice::Kind::KeptCopiesFound);
+
+        datafile::dropSaidKeys(list, {kept.copyKey});
+        QVERIFY(!QFileInfo::exists(datafile::ownVersionRecordPath(list)));
+        QVERIFY(datafile::recoverAtStart(places).saidCopies.isEmpty());
     }
 };
 

@@ -23,6 +23,7 @@
 #include <QUuid>
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -332,7 +333,8 @@ private slots:
 
         QVERIFY(!QFileInfo::exists(recordTemporary));
         QVERIFY(!QFileInfo::exists(temporary));
-        QVERIFY(!QFileInfo::exists(telescoperemoval::recordPath(kIdA)));
+        // The record carries only what is to be said of the removal, until a window said it.
+        QVERIFY(!telescoperemoval::isUnderWay(kIdA));
         QCOMPARE(found.notices.size(), 1);
         QCOMPARE(found.notices.first().toMap().value("kind").toString(), QStringLiteral("telescopeRemovalFinished"));
         const QString folder = TelescopeProfileStore::profileDirectory(kIdA);
@@ -347,6 +349,51 @@ private slots:
         QCOMPARE(found.keptCopies.size(), 1);
         QCOMPARE(found.keptCopies.first().copies, QStringList{presets + ".fremd"});
         versions.clear();
+    }
+
+    // A removal a start settled (finished where the list no longer holds the telescope, the
+    // telescope kept where it does) is said by every start until a window said it: a start killed
+    // before leaves it to the next, which changes nothing more. Then no start says it, and no
+    // record is left.
+    void settledRemovalIsSaidUntilAWindowSaidIt_data()
+    {
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("finished") << false << "telescopeRemovalFinished";
+        QTest::newRow("undone") << true << "telescopeRemovalUndone";
+    }
+
+    void settledRemovalIsSaidUntilAWindowSaidIt()
+    {
+        QFETCH(bool, listed);
+        QFETCH(QString, kind);
+        const QString folder = TelescopeProfileStore::profileDirectory(kIdA);
+        const QString photo = folder + QStringLiteral("/photo-0123abcd.jpg");
+        datafile::HeldVersions::instance().clear();
+        test::writeFile(photo, "jpeg");
+        QVERIFY(telescoperemoval::begin(kIdA, QStringLiteral("Refraktor")).ok());
+        QJsonArray list{entry(kIdB, "Zweiter")};
+        if (listed)
+            list.prepend(entry(kIdA, "Refraktor"));
+        writeProfilesFile(list, kIdB);
+        const auto said = [&kind](const telescoperemoval::CutOff& found) {
+            return found.notices.size() == 1 && found.notices.first().toMap().value("kind").toString() == kind
+                    && found.notices.first().name == QStringLiteral("Refraktor")
+                ? std::optional<DataNotice>(found.notices.first())
+                : std::nullopt;
+        };
+
+        QVERIFY(said(telescoperemoval::finishCutOff()));
+        QCOMPARE(QFileInfo::exists(photo), listed);
+        QVERIFY(!telescoperemoval::isUnderWay(kIdA));
+        // Killed before anything said it.
+        const std::optional<DataNotice> again = said(telescoperemoval::finishCutOff());
+        QVERIFY(again);
+        QCOMPARE(QFileInfo::exists(photo), listed);
+
+        datafile::settleJournal(*again);
+        QVERIFY(telescoperemoval::finishCutOff().notices.isEmpty());
+        QVERIFY(!QFileInfo::exists(telescoperemoval::recordPath(kIdA)));
     }
 
     // A removal cut off and finished at the next start removes only what the record of the
