@@ -1,7 +1,11 @@
 #include "core/held_version_keep.h"
 
+#include "core/file_steps.h"
+#include "core/temporaries.h"
+
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,14 +13,17 @@
 
 namespace klarvis::datafile {
 
-SetAside keepDisplaced(const QString& path, const QString& kept, const OwnVersionRecord& record,
+SetAside keepDisplaced(const QString& path, const QString& kept, OwnVersionRecord& record,
                        HeldVersions::Occasion occasion)
 {
     SetAside result;
     result.ok = true;
-    if (record.isHeldFile(kept) && ::unlink(QFile::encodeName(kept).constData()) == 0)
-        return result;
     result.path = kept;
+    if (record.isHeldFile(kept)) {
+        result.path = record.takeAway(kept, [&record](const QString& entry) { return record.isHeldFile(entry); });
+        if (result.path.isEmpty())
+            return result;
+    }
     HeldVersions::instance().reportKept(path, result, occasion);
     return result;
 }
@@ -81,10 +88,43 @@ void OwnVersionRecord::recordFor(const QString& kept)
         return;
     const QString name = QFileInfo(kept).fileName();
     QList<OwnVersion> versions = m_versions;
-    for (OwnVersion& version : versions)
-        version.names.append(name);
+    for (OwnVersion& version : versions) {
+        if (!kept.isEmpty())
+            version.names.append(name);
+        version.names += m_asideNames;
+    }
     m_kept = kept;
     m_recorded = recordOwnVersions(m_path, versions).ok() || m_recorded;
+}
+
+QString OwnVersionRecord::takeAway(const QString& name, const std::function<bool(const QString&)>& isOwn)
+{
+    const QByteArray native = QFile::encodeName(name);
+    QString letters;
+    for (int i = 0; i < kTemporaryLetters; ++i)
+        letters += QLatin1Char("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"[QRandomGenerator::global()->bounded(62)]);
+    const QString aside = m_path + kTemporaryMark + letters;
+    m_asideNames = {QFileInfo(aside).fileName()};
+    QList<OwnVersion> versions = m_versions;
+    for (OwnVersion& version : versions) {
+        if (!m_kept.isEmpty())
+            version.names.append(QFileInfo(m_kept).fileName());
+        version.names += m_asideNames;
+    }
+    const bool recorded = recordOwnVersions(m_path, versions).ok();
+    m_recorded = recorded || m_recorded;
+    // Without the record no start could tell the file there from another's: it stays.
+    if (!recorded || renameNoReplace(native, QFile::encodeName(aside)) != 0) {
+        struct stat info = {};
+        return ::lstat(native.constData(), &info) == 0 ? name : QString();
+    }
+    if (isOwn(aside) && ::unlink(QFile::encodeName(aside).constData()) == 0)
+        return QString();
+    // Another's file after all: back at a kept name, never left under the temporary one.
+    if (renameNoReplace(QFile::encodeName(aside), native) == 0)
+        return name;
+    const SetAside back = setAsideEntry(aside, m_path, HeldVersions::kOtherVersionSuffix);
+    return back.ok && !back.path.isEmpty() ? back.path : aside;
 }
 
 bool OwnVersionRecord::isHeldFile(const QString& entry) const

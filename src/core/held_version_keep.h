@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace klarvis::datafile {
@@ -20,7 +21,7 @@ class OwnVersionRecord;
 
 // What a save or a removal took from `path`'s place, now under the kept name `kept`: gone when
 // `record` proves it the very file the program holds (isHeldFile), else left there and said.
-SetAside keepDisplaced(const QString& path, const QString& kept, const OwnVersionRecord& record,
+SetAside keepDisplaced(const QString& path, const QString& kept, OwnVersionRecord& record,
                        HeldVersions::Occasion occasion = HeldVersions::Occasion::Save);
 
 // The version the program holds of `path` as it lies there now: its bytes' digest and size, the
@@ -58,6 +59,13 @@ public:
     // open, no other file can take that number). Another file of the same bytes (the user's
     // copy put there) is no proof.
     bool isHeldFile(const QString& entry) const;
+    // Takes the name `name` away from the program's own file there (`isOwn` judges it), so that
+    // nothing another program renames onto that name meanwhile goes with it: the file first takes
+    // a temporary name of the program's own that the record names (a run that ends right there
+    // leaves it where a start proves it or keeps it), is judged there, and goes; what is not the
+    // program's goes back to a kept name. Empty when it went, else where what lay at `name` lies
+    // now (empty too when nothing lay there).
+    QString takeAway(const QString& name, const std::function<bool(const QString&)>& isOwn);
 
 private:
     QString m_path;
@@ -66,6 +74,8 @@ private:
     bool m_recorded = false;
     // The held version as it lay at `m_path`, open from the record's taking to its end.
     int m_heldFd = -1;
+    // Temporary names takeAway gave files, recorded with every version.
+    QStringList m_asideNames;
 };
 
 } // namespace klarvis::datafile

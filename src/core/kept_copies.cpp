@@ -86,6 +86,28 @@ KeptCopies takeStockOfKeptCopies(const QString& path, const QList<OwnVersion>* r
         temporaries.erase(found);
     }
 
+    // A file under a temporary name the record gives the version that lay at the list's name,
+    // which a save gave it to take it away, that the record does not prove: what another program
+    // renamed onto the kept name in that moment. It is kept, not left to the sweep.
+    QStringList listNames;
+    for (const OwnVersion& version : std::as_const(record)) {
+        if (version.wasList)
+            listNames += version.names;
+    }
+    for (auto it = temporaries.begin(); it != temporaries.end();) {
+        const QString temporary = QFile::decodeName(it->second);
+        if (!listNames.contains(QFileInfo(temporary).fileName()) || provenOwnVersion(temporary, record)) {
+            ++it;
+            continue;
+        }
+        const SetAside aside = setAsideEntry(temporary, path, HeldVersions::kOtherVersionSuffix);
+        qWarning().noquote() << "[Datei] Unbekannte Fassung unter einem Namen des Programms bleibt:"
+                             << quotedPath(aside.ok && !aside.path.isEmpty() ? aside.path : temporary);
+        if (aside.ok && !aside.path.isEmpty())
+            result.copies.append(aside.path);
+        it = temporaries.erase(it);
+    }
+
     // The program's own: this account's file of one name that is still the very file a save
     // recorded and holds the bytes it recorded. Anything else is a copy for the user, whoever
     // made it: a version another program wrote into the file, a second name the user gave it.
@@ -165,11 +187,21 @@ KeptCopies takeStockOfKeptCopies(const QString& path, const QList<OwnVersion>* r
                                                       : DataNotice::Kind::SavedVersionPutInPlace,
                                               path),
                           back);
-        if (!back.isEmpty() && renameNoReplace(QFile::encodeName(back), target) == 0) {
-            result.takenBack = back;
-            result.takenBackWasList = wasList;
+        const bool wentBack = !back.isEmpty() && renameNoReplace(QFile::encodeName(back), target) == 0;
+        // What was to go back stays where it is, whether it went or not: it is the list's only
+        // version left, and it is said as a copy where it could not go back.
+        if (!back.isEmpty()) {
             own.erase(std::remove_if(own.begin(), own.end(), [&back](const Own& o) { return o.path == back; }),
                       own.end());
+        }
+        if (!back.isEmpty() && !wentBack && !result.copies.contains(back)) {
+            result.copies.append(back);
+            qWarning().noquote() << "[Datei] Speichern war abgebrochen, die Datei fehlte; ihre Fassung liess sich"
+                                 << "nicht zuruecklegen und bleibt unter" << quotedPath(back);
+        }
+        if (wentBack) {
+            result.takenBack = back;
+            result.takenBackWasList = wasList;
             result.copies.removeAll(back);
             qWarning().noquote() << "[Datei] Speichern war abgebrochen, die Datei fehlte:"
                                  << (wasList ? "vorige Fassung zurueckgelegt:"

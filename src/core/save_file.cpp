@@ -344,9 +344,16 @@ int replaceKeeping(const QString& path, QByteArray& temporary, const QByteArray&
     if (named.path.isEmpty())
         return error;
     const QByteArray kept = QFile::encodeName(named.path);
+    // The new version's second name goes by the record's temporary name: whatever another
+    // program renames onto it meanwhile stays.
+    const auto takeSecondName = [&] {
+        const QString left = record.takeAway(
+            named.path, [&newFile](const QString& entry) { return holdsFile(QFile::encodeName(entry), newFile); });
+        if (!left.isEmpty())
+            keepTakenName(path, left);
+    };
     if (error != EINVAL && error != ENOSYS) {
-        if (!unlinkIfHolds(kept, newFile))
-            keepTakenName(path, named.path);
+        takeSecondName();
         return error;
     }
     // A file system that does not exchange (network folders): the new version goes back to its
@@ -354,8 +361,7 @@ int replaceKeeping(const QString& path, QByteArray& temporary, const QByteArray&
     // holds it: another program's file there stays, and is said.
     bool stillKept = false;
     if (linked) {
-        if (!unlinkIfHolds(kept, newFile))
-            keepTakenName(path, named.path);
+        takeSecondName();
     } else if (!holdsFile(kept, newFile)) {
         keepTakenName(path, named.path);
         if (const int again = takeAgain(); again != 0)

@@ -258,6 +258,18 @@ class TestAppProcessKilledSaves : public QObject
         return extra;
     }
 
+    // A start after the killed run sees the file system that run saw: one that keeps no birth
+    // times keeps none for it either.
+    static QProcessEnvironment onTheSameFileSystem(const Round& round)
+    {
+        QProcessEnvironment extra;
+        if (round.noBirth) {
+            extra.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KLARVIS_KILL_STEP_SHIM));
+            extra.insert(QStringLiteral("KLARVIS_KILL_NO_BIRTH"), QStringLiteral("1"));
+        }
+        return extra;
+    }
+
     static QByteArray savingRoot(const QByteArray& name)
     {
         QByteArray saving = kSavingRoot;
@@ -313,6 +325,7 @@ private slots:
         struct Count
         {
             int written = 0, lost = 0, kept = 0, said = 0, inList = 0, saidTwice = 0, saidFalsely = 0, empty = 0,
+                ownUnproven = 0,
                 unreached = 0;
         };
         QMap<QString, Count> counts;
@@ -350,7 +363,8 @@ private slots:
             for (const auto& [root, seen] :
                  {std::pair{&tellingAfter, &firstSeen}, std::pair{&tellingAgain, &secondSeen}}) {
                 for (size_t i = 0; i < batch; ++i)
-                    running[i] = reached[i] ? start(*lanes[i], QStringLiteral("tell"), *root) : nullptr;
+                    running[i] = reached[i] ? start(*lanes[i], QStringLiteral("tell"), *root, onTheSameFileSystem(roundOf(i)))
+                                            : nullptr;
                 for (size_t i = 0; i < batch; ++i) {
                     if (running[i])
                         (*seen)[i] = finish(*running[i]);
@@ -389,7 +403,13 @@ private slots:
                         && info.st_ino == usersFile[i];
                 };
                 for (const QString& copy : after.copiesSaid) {
-                    if (readBytes(copy) != other && !isUsers(copy)) {
+                    // The program's own version that it could not prove its own (no birth times,
+                    // or its new version kept where another program's took the list's name) is
+                    // said as such, not as another's.
+                    const QByteArray bytes = readBytes(copy);
+                    if (bytes == own || (bytes.contains("Eigen neu") && !bytes.contains("Fremd"))) {
+                        ++count.ownUnproven;
+                    } else if (bytes != other && !isUsers(copy)) {
                         ++count.saidFalsely;
                         qWarning().noquote() << row << "said as another's:" << copy;
                     }
@@ -449,7 +469,7 @@ private slots:
                 << QStringLiteral(
                        "writer %1: %2 versions written, %3 lost, %4 kept (%5 as the list), "
                        "%6 said, %7 said twice, %8 said falsely, %9 starts without a telescope, %10 rounds that never "
-                       "came to their step")
+                       "came to their step, %11 of the program's own versions said as not proven")
                        .arg(it.key())
                        .arg(count.written)
                        .arg(count.lost)
@@ -459,7 +479,8 @@ private slots:
                        .arg(count.saidTwice)
                        .arg(count.saidFalsely)
                        .arg(count.empty)
-                       .arg(count.unreached);
+                       .arg(count.unreached)
+                       .arg(count.ownUnproven);
         }
         QFile::remove(version);
         for (auto it = counts.cbegin(); it != counts.cend(); ++it) {

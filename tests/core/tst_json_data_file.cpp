@@ -791,6 +791,29 @@ private slots:
             QVERIFY(!left.values().contains(own));
     }
 
+    // A version that a start cannot put back at the list's empty name (the rename fails: the
+    // file system refuses it, or a name taken meanwhile) is the list's only version left: it stays
+    // where it is and is said, never removed as the program's own copy.
+    void versionThatCannotGoBackStays()
+    {
+        const QString file = path("correctors.json");
+        const QByteArray own = "{\"eigen\": 1}";
+        test::holdWritten(file, own);
+        QVERIFY(test::endSaveAt(file, "{\"eigen\": 2}", test::saveStepNamed("put in place"),
+                                test::SaveFileSystem::NoExchange, test::SaveEnd::Kill));
+        QVERIFY(!QFileInfo::exists(file));
+        QCOMPARE(bytesOf(file + ".fremd"), own);
+        datafile::HeldVersions::instance().clear();
+        datafile::setSaveStepForTest([](datafile::SaveStep at) { return at == datafile::SaveStep::NoReplace ? EIO : 0; });
+        const auto restore = qScopeGuard([] { datafile::setSaveStepForTest({}); });
+        const datafile::KeptCopies found = datafile::takeStockOfKeptCopies(file);
+        datafile::setSaveStepForTest({});
+        QCOMPARE(found.takenBack, QString());
+        QCOMPARE(bytesOf(file + ".fremd"), own);
+        QVERIFY2(found.copies.contains(file + ".fremd"), qPrintable(found.copies.join(", ")));
+        QVERIFY(!found.removed.contains(file + ".fremd"));
+    }
+
     // The record names each kept name before the new version tries it: where another program's
     // file takes the first free one, the version takes the next, and a kill right after its link
     // leaves it under a name the record names, so the next start removes it as the program's own
