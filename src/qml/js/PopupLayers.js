@@ -8,3 +8,8 @@ var transientZ = 100
 // The start notice's band at the window's top: above every dialog and the drawer (z 0 to 31), so
 // it can be closed while one is open; they keep out of its room (WindowRoom), so it covers none.
 var noticeZ = 50
+
+// The window's messages: above the dialogs and the drawer, so that a message's own button takes
+// a click while one of them is open (a modal popup keeps clicks from plain items of the layer).
+// They lie clear of every popup, so the short-lived ones above cover none of them.
+var messageZ = 60

@@ -440,15 +440,18 @@ ApplicationWindow {
         roomOf: owner => tipRooms.messageRoom(screenshotHintToast)
     }
 
-    // Every store's failed write shows here, near the top bar, clear of controls. It lies in the
-    // popup layer above every popup, so a save refused while the drawer or a dialog is open is seen.
-    SaveFailureToast {
-        id: saveFailureToast
-        objectName: "saveFailureToast"
-        parent: window.Overlay.overlay
-        z: 1000
-        owner: topBar
-        roomOf: owner => tipRooms.messageRoom(saveFailureToast)
+    // Every store's failed write shows here, near the top bar, clear of controls. Its layer lies
+    // above the drawer and the dialogs, so a save refused while one is open is seen and put away.
+    MessageLayer {
+        shown: saveFailureToast.opacity > 0
+        inputItem: saveFailureToast.putAwayButton
+
+        SaveFailureToast {
+            id: saveFailureToast
+            objectName: "saveFailureToast"
+            owner: topBar
+            roomOf: owner => tipRooms.messageRoom(saveFailureToast)
+        }
     }
 
     // What the loads found wrong with the user's files, until the user closes it: a band at the

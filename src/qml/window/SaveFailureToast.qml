@@ -13,6 +13,8 @@ PlacedMessage {
     // What is shown now, kept while the notice fades out, and the folder it could not write into.
     property string message: ""
     property string folder: ""
+    // Its one control, which takes the pointer where the rest lets it through.
+    readonly property alias putAwayButton: closeButton
     // A store's failure that shows for a few seconds: [message, folder].
     property var _passing: ["", ""]
     // Put away by the user until the next failed save.

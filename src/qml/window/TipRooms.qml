@@ -53,11 +53,20 @@ QtObject {
         const popups = []
         const layer = window.Overlay.overlay.children
         for (let i = 0; i < layer.length; ++i) {
-            if (layer[i] !== message)
+            if (!_holds(layer[i], message))
                 popups.push(layer[i])
         }
         return _room(onPage.concat(messages.slice(0, Math.max(0, messages.indexOf(message)))),
                      [screenLoader].concat(popups))
+    }
+
+    // Whether `item` is `message` or holds it (the layer of its own it lies in).
+    function _holds(item, message) {
+        for (let up = message; up; up = up.parent) {
+            if (up === item)
+                return true
+        }
+        return false
     }
 
     // What takes clicks on the page in front: the top bar's links and button, the side panels, the

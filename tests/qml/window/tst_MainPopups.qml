@@ -275,4 +275,66 @@ TestCase {
         verify(dimmed.hslLightness < bare.hslLightness,
                "page " + bare + " under the scrim " + dimmed)
     }
+
+    // A refused save's notice lies above the open drawer or dialog, which is modal: its "×" puts
+    // it away at the first click, without closing what lies beneath, a control beside it acts at
+    // once, and the next refused save brings it back. Once the modal popup kept every click from
+    // the "×", and the notice stayed over the drawer the user opened to mend the save.
+    function test_saveFailurePutAwayOverAModalPopup_data() {
+        return [
+            { tag: "settings drawer",
+              open: w => {
+                  const drawer = Helpers.part(testCase, w, "settingsPanel")
+                  drawer.open()
+                  tryCompare(drawer, "opened", true)
+                  return drawer
+              },
+              control: (w, drawer) => Helpers.part(testCase, w, "includeOverlaysBox"),
+              state: (w, drawer) => Settings.screenshotIncludeOverlays },
+            { tag: "about dialog",
+              open: w => openDialog(w, "aboutDialog"),
+              control: (w, about) => Helpers.part(testCase, about, "eulaButton"),
+              state: (w, about) => about.legalViewer.visible }
+        ]
+    }
+
+    function test_saveFailurePutAwayOverAModalPopup(data) {
+        const settingsFile = testDataFolder + "/appsettings.json"
+        const overlays = Settings.screenshotIncludeOverlays
+        const refuseSave = () => {
+            ignoreWarning(/^\[Settings\] (nicht schreibbar|commit fehlgeschlagen|unvollstaendig geschrieben):/)
+            Settings.rememberCollapsedSections = !Settings.rememberCollapsedSections
+        }
+        const w = openMain()
+        const notice = Helpers.part(testCase, w, "saveFailureToast")
+        verify(testFiles.removeAll(settingsFile))
+        verify(testFiles.writeText(settingsFile + "/blocker", "x"))
+        try {
+            const popup = data.open(w)
+            refuseSave()
+            tryVerify(() => Settings.saveFailing, 5000)
+            tryCompare(notice, "opacity", 1)
+            verify(notice.visible, "the notice has a place beside the " + data.tag)
+            Helpers.settle(testCase, notice)
+
+            mouseClick(Helpers.part(testCase, notice, "putAwayButton"))
+            tryCompare(notice, "visible", false)
+            verify(popup.opened, "the click on the notice left the " + data.tag + " open")
+
+            const control = data.control(w, popup)
+            const before = data.state(w, popup)
+            mouseClick(control)
+            tryVerify(() => data.state(w, popup) !== before, 500, "the control beside the notice acts")
+            verify(popup.visible)
+
+            refuseSave()
+            tryCompare(notice, "opacity", 1, 5000)
+            verify(notice.visible)
+        } finally {
+            testFiles.removeAll(settingsFile)
+            Settings.screenshotIncludeOverlays = overlays
+            Settings.rememberCollapsedSections = !Settings.rememberCollapsedSections
+            tryVerify(() => !Settings.saveFailing, 5000)
+        }
+    }
 }
