@@ -36,6 +36,9 @@ void PointerHover::setItem(QQuickItem* item)
         m_item->removeEventFilter(this);
     m_item = item;
     if (m_item) {
+        // An item with a hover switch of its own keeps it; a plain item would send no hover.
+        if (m_item->metaObject()->indexOfProperty("hoverEnabled") < 0)
+            m_item->setAcceptHoverEvents(true);
         m_item->installEventFilter(this);
         m_itemConnections = {
             connect(m_item, &QQuickItem::visibleChanged, this, &PointerHover::check),

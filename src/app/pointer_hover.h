@@ -19,8 +19,10 @@ namespace klarvis {
 class PointerHover : public QObject
 {
     Q_OBJECT
-    // The item whose hover events are watched (one with hover enabled, as a MouseArea with
-    // hoverEnabled).
+    // The item whose hover events are watched: a MouseArea or control with hoverEnabled, or a
+    // plain item (one with a HoverHandler), which is made to take hover events since a handler's
+    // hover reaches no event filter. Not a Text, which sets that switch anew as it lays out, nor
+    // a disabled control, which takes no hover: a plain item filling it stands in for either.
     Q_PROPERTY(QQuickItem* item READ item WRITE setItem NOTIFY itemChanged)
     Q_PROPERTY(bool hovered READ hovered NOTIFY hoveredChanged)
 

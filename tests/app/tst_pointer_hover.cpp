@@ -16,14 +16,15 @@ namespace {
 
 const QPoint kPointer(100, 100);
 
-// An item that takes hover, as a MouseArea with hoverEnabled does, and counts what Qt brings it.
+// An item that takes hover, as a MouseArea with hoverEnabled does, or a plain item that takes none
+// of its own (its hover a HoverHandler's), and counts what Qt brings it.
 class HoverItem : public QQuickItem
 {
 public:
-    explicit HoverItem(QQuickItem* parent)
+    HoverItem(QQuickItem* parent, bool takesHover)
         : QQuickItem(parent)
     {
-        setAcceptHoverEvents(true);
+        setAcceptHoverEvents(takesHover);
         setSize(QSizeF(40, 40));
     }
 
@@ -71,10 +72,13 @@ private slots:
     void cameUnderAStillPointer_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::newRow("built there") << "built";
-        QTest::newRow("moved there") << "moved";
-        QTest::newRow("shown there") << "shown";
-        QTest::newRow("its container moved there") << "container";
+        QTest::addColumn<bool>("takesHover");
+        QTest::newRow("built there") << "built" << true;
+        QTest::newRow("moved there") << "moved" << true;
+        QTest::newRow("shown there") << "shown" << true;
+        QTest::newRow("its container moved there") << "container" << true;
+        QTest::newRow("a plain item built there") << "built" << false;
+        QTest::newRow("a plain item moved there") << "moved" << false;
     }
 
     // Qt hovers the item once a frame shows it under the resting pointer; that is no hover here
@@ -83,6 +87,7 @@ private slots:
     void cameUnderAStillPointer()
     {
         QFETCH(QString, how);
+        QFETCH(bool, takesHover);
         QQuickWindow window;
         window.resize(400, 300);
         window.show();
@@ -98,7 +103,7 @@ private slots:
         PointerHover hover;
         QSignalSpy changed(&hover, &PointerHover::hoveredChanged);
         const auto build = [&] {
-            item = new HoverItem(&container);
+            item = new HoverItem(&container, takesHover);
             item->setPosition(QPointF(80, 80));
             hover.setItem(item);
         };
