@@ -15,7 +15,8 @@ namespace klarvis {
 // report before the layout has placed the item, so it can hold for an item that then lies
 // elsewhere; nor does it take hover away from an item the layout moved off the pointer. Here only
 // a hover that the pointer's own move brings counts, and it ends with the item's hover leave, its
-// hiding or disabling, or the item (or an item it lies in) moving off the pointer. GUI thread.
+// hiding or disabling, or the item (or an item it lies in, or its window) moving off the pointer.
+// GUI thread.
 class PointerHover : public QObject
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "app/pointer_hover.h"
 
+#include <QCursor>
 #include <QHoverEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -150,6 +151,27 @@ private slots:
         QTest::mouseMove(&window, kPointer);
         QTRY_VERIFY(hover.hovered());
         QTest::mouseMove(&window, QPoint(300, 250));
+        QTRY_VERIFY(!hover.hovered());
+    }
+
+    // A window moved under a resting pointer: the item that was hovered lies elsewhere now.
+    void windowMovedUnderAStillPointer()
+    {
+        QQuickWindow window;
+        window.setGeometry(100, 100, 400, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        HoverItem* item = new HoverItem(window.contentItem(), true);
+        item->setPosition(QPointF(80, 80));
+        PointerHover hover;
+        hover.setItem(item);
+        QTest::mouseMove(&window, kPointer - QPoint(5, 0));
+        QTest::mouseMove(&window, kPointer);
+        QTRY_VERIFY(hover.hovered());
+        QCursor::setPos(window.mapToGlobal(kPointer));
+        window.setX(window.x() + 10);
+        QTRY_VERIFY(hover.hovered());
+        window.setX(window.x() + 200);
         QTRY_VERIFY(!hover.hovered());
     }
 
