@@ -1,5 +1,6 @@
 #include "app/pointer_hover.h"
 
+#include <QCursor>
 #include <QHoverEvent>
 #include <QQuickWindow>
 
@@ -36,6 +37,9 @@ void PointerHover::setItem(QQuickItem* item)
         m_item->removeEventFilter(this);
     m_item = item;
     if (m_item) {
+        // An item with a hover switch of its own keeps it; a plain item would send no hover.
+        if (m_item->metaObject()->indexOfProperty("hoverEnabled") < 0)
+            m_item->setAcceptHoverEvents(true);
         m_item->installEventFilter(this);
         m_itemConnections = {
             connect(m_item, &QQuickItem::visibleChanged, this, &PointerHover::check),
@@ -115,6 +119,17 @@ void PointerHover::watchPlace()
     }
     m_placeConnections << connect(m_item, &QQuickItem::widthChanged, this, &PointerHover::check)
                        << connect(m_item, &QQuickItem::heightChanged, this, &PointerHover::check);
+    // A window moved under a resting pointer sends no hover either: the pointer now stands
+    // elsewhere in the scene.
+    if (QQuickWindow* window = m_item->window()) {
+        const auto windowMoved = [this] {
+            if (m_item && m_item->window())
+                m_pointerScenePos = m_item->window()->mapFromGlobal(QCursor::pos());
+            check();
+        };
+        m_placeConnections << connect(window, &QWindow::xChanged, this, windowMoved)
+                           << connect(window, &QWindow::yChanged, this, windowMoved);
+    }
 }
 
 void PointerHover::unwatchPlace()

@@ -15,12 +15,15 @@ namespace klarvis {
 // report before the layout has placed the item, so it can hold for an item that then lies
 // elsewhere; nor does it take hover away from an item the layout moved off the pointer. Here only
 // a hover that the pointer's own move brings counts, and it ends with the item's hover leave, its
-// hiding or disabling, or the item (or an item it lies in) moving off the pointer. GUI thread.
+// hiding or disabling, or the item (or an item it lies in, or its window) moving off the pointer.
+// GUI thread.
 class PointerHover : public QObject
 {
     Q_OBJECT
-    // The item whose hover events are watched (one with hover enabled, as a MouseArea with
-    // hoverEnabled).
+    // The item whose hover events are watched: a MouseArea or control with hoverEnabled, or a
+    // plain item (one with a HoverHandler), which is made to take hover events since a handler's
+    // hover reaches no event filter. Not a Text, which sets that switch anew as it lays out, nor
+    // a disabled control, which takes no hover: a plain item filling it stands in for either.
     Q_PROPERTY(QQuickItem* item READ item WRITE setItem NOTIFY itemChanged)
     Q_PROPERTY(bool hovered READ hovered NOTIFY hoveredChanged)
 

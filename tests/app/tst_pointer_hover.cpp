@@ -1,5 +1,6 @@
 #include "app/pointer_hover.h"
 
+#include <QCursor>
 #include <QHoverEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -16,14 +17,15 @@ namespace {
 
 const QPoint kPointer(100, 100);
 
-// An item that takes hover, as a MouseArea with hoverEnabled does, and counts what Qt brings it.
+// An item that takes hover, as a MouseArea with hoverEnabled does, or a plain item that takes none
+// of its own (its hover a HoverHandler's), and counts what Qt brings it.
 class HoverItem : public QQuickItem
 {
 public:
-    explicit HoverItem(QQuickItem* parent)
+    HoverItem(QQuickItem* parent, bool takesHover)
         : QQuickItem(parent)
     {
-        setAcceptHoverEvents(true);
+        setAcceptHoverEvents(takesHover);
         setSize(QSizeF(40, 40));
     }
 
@@ -71,10 +73,13 @@ private slots:
     void cameUnderAStillPointer_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::newRow("built there") << "built";
-        QTest::newRow("moved there") << "moved";
-        QTest::newRow("shown there") << "shown";
-        QTest::newRow("its container moved there") << "container";
+        QTest::addColumn<bool>("takesHover");
+        QTest::newRow("built there") << "built" << true;
+        QTest::newRow("moved there") << "moved" << true;
+        QTest::newRow("shown there") << "shown" << true;
+        QTest::newRow("its container moved there") << "container" << true;
+        QTest::newRow("a plain item built there") << "built" << false;
+        QTest::newRow("a plain item moved there") << "moved" << false;
     }
 
     // Qt hovers the item once a frame shows it under the resting pointer; that is no hover here
@@ -83,6 +88,7 @@ private slots:
     void cameUnderAStillPointer()
     {
         QFETCH(QString, how);
+        QFETCH(bool, takesHover);
         QQuickWindow window;
         window.resize(400, 300);
         window.show();
@@ -98,7 +104,7 @@ private slots:
         PointerHover hover;
         QSignalSpy changed(&hover, &PointerHover::hoveredChanged);
         const auto build = [&] {
-            item = new HoverItem(&container);
+            item = new HoverItem(&container, takesHover);
             item->setPosition(QPointF(80, 80));
             hover.setItem(item);
         };
@@ -145,6 +151,27 @@ private slots:
         QTest::mouseMove(&window, kPointer);
         QTRY_VERIFY(hover.hovered());
         QTest::mouseMove(&window, QPoint(300, 250));
+        QTRY_VERIFY(!hover.hovered());
+    }
+
+    // A window moved under a resting pointer: the item that was hovered lies elsewhere now.
+    void windowMovedUnderAStillPointer()
+    {
+        QQuickWindow window;
+        window.setGeometry(100, 100, 400, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        HoverItem* item = new HoverItem(window.contentItem(), true);
+        item->setPosition(QPointF(80, 80));
+        PointerHover hover;
+        hover.setItem(item);
+        QTest::mouseMove(&window, kPointer - QPoint(5, 0));
+        QTest::mouseMove(&window, kPointer);
+        QTRY_VERIFY(hover.hovered());
+        QCursor::setPos(window.mapToGlobal(kPointer));
+        window.setX(window.x() + 10);
+        QTRY_VERIFY(hover.hovered());
+        window.setX(window.x() + 200);
         QTRY_VERIFY(!hover.hovered());
     }
 

@@ -151,13 +151,20 @@ CollapsibleSection {
             Layout.fillWidth: true
         }
         Button {
+            id: resetBlobButton
             objectName: "resetBlobButton"
             flat: true
             text: qsTr("Auf Standard zurücksetzen")
             Material.foreground: Theme.accent
-            ToolTip.visible: hovered
+            ToolTip.visible: resetHover.hovered
             ToolTip.text: qsTr("Setzt alle Blob-Parameter auf die Werksvorgaben zurück.")
             onClicked: Collimation.resetBlobSettings()
+
+            // The section unfolds under a resting pointer: its tip waits for a move.
+            PointerHover {
+                id: resetHover
+                item: resetBlobButton
+            }
         }
     }
 }

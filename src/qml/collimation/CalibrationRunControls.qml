@@ -59,9 +59,16 @@ ColumnLayout {
             icon.width: 18
             icon.height: 18
             icon.color: Theme.caution
-            ToolTip.visible: hovered && Settings.showTooltips
+            ToolTip.visible: warningHover.hovered && Settings.showTooltips
             ToolTip.text: qsTr("Weniger als 6 Messpunkte: Formabweichungen wie ein Dreikant sind dann nicht erkennbar und verschieben den berechneten Mittelpunkt. Die angezeigte Genauigkeit ist in diesem Fall zu optimistisch. Klicken für Details im Handbuch.")
             onClicked: Qt.openUrlExternally(AppInfo.docsUrl)
+
+            // The warning comes up beside the count the pointer is changing: its tip waits for a
+            // move onto it.
+            PointerHover {
+                id: warningHover
+                item: positionsWarning
+            }
         }
         SpinBox {
             id: positionsSpinBox

@@ -111,7 +111,14 @@ Pane {
                 onClicked: Collimation.refreshCameras()
 
                 ToolTip.text: qsTr("Aktualisieren")
-                ToolTip.visible: hovered && Settings.showTooltips
+                ToolTip.visible: refreshHover.hovered && Settings.showTooltips
+
+                // Tips wait for the pointer's own move: the pane opens and folds its sections
+                // under a resting pointer.
+                PointerHover {
+                    id: refreshHover
+                    item: refreshButton
+                }
             }
         }
 
@@ -290,7 +297,12 @@ Pane {
                     ToolTip.delay: 400
                     ToolTip.text: Collimation.locked ? qsTr("Zentrum gesperrt – klicken zum Entsperren")
                                                      : qsTr("Zentrum entsperrt – klicken zum Sperren")
-                    ToolTip.visible: hovered && Settings.showTooltips
+                    ToolTip.visible: lockHover.hovered && Settings.showTooltips
+
+                    PointerHover {
+                        id: lockHover
+                        item: lockButton
+                    }
                 }
             ]
 

@@ -35,8 +35,11 @@ Rectangle {
         ColorAnimation { duration: 150 }
     }
 
-    HoverHandler {
+    // The bar comes up with the camera over the picture, maybe under a resting pointer: it
+    // darkens only once the pointer moves onto it.
+    PointerHover {
         id: zoomHover
+        item: zoomControl
     }
 
     // Chrome over the picture: presses and wheel between the bar's controls stay with the bar

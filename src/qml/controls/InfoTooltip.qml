@@ -13,8 +13,9 @@ Item {
     property int iconSize: 14
     property int hoverDelay: 350
 
-    // Qt 6 delivers hover to disabled items too; a disabled icon stays at rest.
-    readonly property bool pointerInside: hoverArea.containsMouse && enabled
+    // Qt 6 delivers hover to disabled items too; a disabled icon stays at rest. Only a pointer
+    // that moved onto the icon counts: an icon shown or moved under a resting one stays at rest.
+    readonly property bool pointerInside: iconHover.hovered && enabled
     readonly property color tint: pointerInside ? Theme.sliderLabel : Theme.textMuted
 
     implicitWidth: iconSize
@@ -61,5 +62,10 @@ Item {
         ToolTip.delay: root.hoverDelay
 
         Component.onCompleted: ToolTipShape.shape(ToolTip.toolTip)
+
+        PointerHover {
+            id: iconHover
+            item: hoverArea
+        }
     }
 }

@@ -195,7 +195,7 @@ RowLayout {
                         color: "transparent"
                         border.width: 1
                         border.color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.4)
-                        visible: root.editable && root.enabled && valueMouse.containsMouse
+                        visible: root.editable && root.enabled && valueHover.hovered
                     }
 
                     MouseArea {
@@ -211,7 +211,14 @@ RowLayout {
                         onDoubleClicked: valueDisplay.openEditor()
 
                         ToolTip.text: qsTr("Doppelklick zum Bearbeiten")
-                        ToolTip.visible: Settings.showTooltips && containsMouse
+                        ToolTip.visible: Settings.showTooltips && hoverEnabled && valueHover.hovered
+
+                        // Only a pointer that moved here: a pane opening or scrolling under a
+                        // resting one brings no frame and no tip.
+                        PointerHover {
+                            id: valueHover
+                            item: valueMouse
+                        }
                     }
                 }
 
@@ -243,7 +250,12 @@ RowLayout {
                         cursorShape: Qt.PointingHandCursor
 
                         ToolTip.text: qsTr("Auto-Modus aktiv — Slider bewegen für manuellen Wert")
-                        ToolTip.visible: Settings.showTooltips && containsMouse
+                        ToolTip.visible: Settings.showTooltips && hoverEnabled && minPillHover.hovered
+
+                        PointerHover {
+                            id: minPillHover
+                            item: minPillMouse
+                        }
                     }
                 }
 
@@ -276,7 +288,12 @@ RowLayout {
                         onDoubleClicked: valueDisplay.openEditor()
 
                         ToolTip.text: qsTr("Doppelklick: manuellen Wert eingeben")
-                        ToolTip.visible: Settings.showTooltips && containsMouse
+                        ToolTip.visible: Settings.showTooltips && hoverEnabled && zeroPillHover.hovered
+
+                        PointerHover {
+                            id: zeroPillHover
+                            item: zeroPillMouse
+                        }
                     }
                 }
 

@@ -143,8 +143,14 @@ FramedDialog {
                         objectName: "starTip"
                         z: PopupLayers.transientZ
                         text: dialog.starName(star.index)
-                        visible: star.hovered && Settings.showTooltips
+                        visible: starHover.hovered && Settings.showTooltips
                         roomOf: dialog.tipRoomOf
+                    }
+
+                    // The dialog opens under a resting pointer: a star's tip waits for a move.
+                    PointerHover {
+                        id: starHover
+                        item: star
                     }
                 }
             }

@@ -143,8 +143,17 @@ Rectangle {
             color: banner.channelColor
 
             HoverHandler {
-                id: linkHover
                 cursorShape: Qt.PointingHandCursor
+            }
+            // The banner comes up over the window under a resting pointer: the link is underlined
+            // only once the pointer moves onto it.
+            Item {
+                id: linkArea
+                anchors.fill: parent
+            }
+            PointerHover {
+                id: linkHover
+                item: linkArea
             }
             TapHandler {
                 onTapped: banner.openWhatsNew()

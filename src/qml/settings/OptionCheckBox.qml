@@ -33,5 +33,6 @@ CheckBox {
 
     TipHover {
         id: optionTip
+        item: box
     }
 }

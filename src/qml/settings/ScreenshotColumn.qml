@@ -45,6 +45,7 @@ ColumnLayout {
         }
 
         ToolButton {
+            id: folderButton
             objectName: "screenshotFolderButton"
             Layout.preferredWidth: 28
             Layout.preferredHeight: 28
@@ -64,6 +65,7 @@ ColumnLayout {
 
             TipHover {
                 id: folderTip
+                item: folderButton
             }
         }
     }

@@ -116,6 +116,7 @@ Drawer {
 
                 TipHover {
                     id: manualTip
+                    item: manualButton
                 }
             }
 
@@ -154,6 +155,7 @@ Drawer {
 
                 TipHover {
                     id: aboutTip
+                    item: aboutButton
                 }
             }
 

@@ -20,12 +20,19 @@ Button {
         implicitHeight: 36
         radius: 4
         color: supportButton.down ? Qt.darker(supportButton.fill, 1.15)
-                                  : supportButton.hovered ? Qt.lighter(supportButton.fill, 1.08)
+                                  : supportHover.hovered ? Qt.lighter(supportButton.fill, 1.08)
                                                           : supportButton.fill
     }
-    // A disabled button gets no hover from the control itself: the tooltip needs its own.
-    HoverHandler {
+    // A disabled button gets no hover from the control itself: the look and tip take theirs from
+    // the pointer's own moves, which also keeps them off where the drawer slid the button under a
+    // resting pointer.
+    Item {
+        id: supportArea
+        anchors.fill: parent
+    }
+    PointerHover {
         id: supportHover
+        item: supportArea
     }
     ToolTip.text: disabledTooltip
     ToolTip.visible: !enabled && disabledTooltip !== "" && supportHover.hovered && Settings.showTooltips

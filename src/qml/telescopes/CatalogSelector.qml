@@ -127,6 +127,13 @@ Item {
                 width: auswahl.width
                 highlighted: auswahl.highlightedIndex === index
 
+                // The list opens under a resting pointer: a row's figure lights only once the
+                // pointer moves onto the row.
+                PointerHover {
+                    id: zeileHover
+                    item: zeile
+                }
+
                 contentItem: RowLayout {
                     spacing: 8
 
@@ -146,7 +153,7 @@ Item {
                         font.pixelSize: 11
                         // The figure a corrector is chosen by: as clear as the name on the row
                         // under the pointer, whose shade the muted grey would sink into.
-                        color: zeile.highlighted || zeile.hovered ? Theme.text : Theme.textSecondary
+                        color: zeile.highlighted || zeileHover.hovered ? Theme.text : Theme.textSecondary
                     }
 
                     Label {
@@ -160,8 +167,16 @@ Item {
                         Behavior on color { ColorAnimation { duration: 120 } }
 
                         HoverHandler {
-                            id: loeschHover
                             cursorShape: Qt.PointingHandCursor
+                        }
+
+                        Item {
+                            id: loeschArea
+                            anchors.fill: parent
+                        }
+                        PointerHover {
+                            id: loeschHover
+                            item: loeschArea
                         }
 
                         // Takes the press itself, so the row beneath does not count it as a choice.
@@ -176,6 +191,7 @@ Item {
         }
 
         Button {
+            id: addButton
             objectName: "addButton"
             Layout.preferredWidth: 34
             Layout.fillHeight: true
@@ -184,10 +200,16 @@ Item {
             font.pixelSize: 16
             // Its tip follows the pointer, wherever the platform turns hover effects off.
             hoverEnabled: true
-            ToolTip.visible: hovered
+            ToolTip.visible: addHover.hovered
             ToolTip.delay: 400
             ToolTip.text: root.addTitle
             onClicked: anlegenDialog.oeffnen()
+
+            // A dialog closing leaves the pointer resting on the button: no tip until it moves.
+            PointerHover {
+                id: addHover
+                item: addButton
+            }
         }
     }
 

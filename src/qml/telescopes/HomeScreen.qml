@@ -364,8 +364,13 @@ Rectangle {
         }
 
         HoverHandler {
-            id: directHover
             cursorShape: Qt.PointingHandCursor
+        }
+
+        // Lit only once the pointer moves onto it: the page comes up under a resting pointer.
+        PointerHover {
+            id: directHover
+            item: directRow
         }
 
         TapHandler {

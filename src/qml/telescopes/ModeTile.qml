@@ -119,8 +119,14 @@ Rectangle {
     }
 
     HoverHandler {
-        id: tileHover
         cursorShape: tile.usable ? Qt.PointingHandCursor : Qt.ArrowCursor
+    }
+
+    // The tile lights only once the pointer moves onto it: the home page comes up under a
+    // resting pointer.
+    PointerHover {
+        id: tileHover
+        item: tile
     }
 
     TapHandler {

@@ -254,6 +254,7 @@ FramedDialog {
             }
 
             Button {
+                id: turnLeft
                 objectName: "turnLeft"
                 Layout.preferredWidth: 40
                 flat: true
@@ -261,13 +262,20 @@ FramedDialog {
                 font.pixelSize: 15
                 // Its tip follows the pointer, wherever the platform turns hover effects off.
                 hoverEnabled: true
-                ToolTip.visible: hovered
+                ToolTip.visible: turnLeftHover.hovered
                 ToolTip.delay: 400
                 ToolTip.text: qsTr("Nach links drehen")
                 onClicked: dialog.drehen(-90)
+
+                // The dialog opens under a resting pointer: the tip waits for a move.
+                PointerHover {
+                    id: turnLeftHover
+                    item: turnLeft
+                }
             }
 
             Button {
+                id: turnRight
                 objectName: "turnRight"
                 Layout.preferredWidth: 40
                 flat: true
@@ -275,10 +283,15 @@ FramedDialog {
                 font.pixelSize: 15
                 // Its tip follows the pointer, wherever the platform turns hover effects off.
                 hoverEnabled: true
-                ToolTip.visible: hovered
+                ToolTip.visible: turnRightHover.hovered
                 ToolTip.delay: 400
                 ToolTip.text: qsTr("Nach rechts drehen")
                 onClicked: dialog.drehen(90)
+
+                PointerHover {
+                    id: turnRightHover
+                    item: turnRight
+                }
             }
 
             Button {

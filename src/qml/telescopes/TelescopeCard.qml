@@ -19,7 +19,7 @@ Rectangle {
     readonly property string photoSource: !addCard && profile && profile.photoUrl !== ""
                                           ? profile.photoUrl : ""
     readonly property bool hasPhoto: photoSource !== ""
-    readonly property bool hot: hover.hovered
+    readonly property bool hot: cardHover.hovered
     readonly property color plateTop: addCard ? "transparent" : hot ? Theme.tilePlateTopHot : Theme.tilePlateTop
     readonly property color plateBottom: addCard ? "transparent" : hot ? Theme.tilePlateBottomHot : Theme.tilePlateBottom
 
@@ -93,10 +93,10 @@ Rectangle {
         anchors.right: parent.right
         anchors.topMargin: 8
         anchors.rightMargin: 8
-        visible: !card.addCard && (card.hot || removeHover.hovered)
-        color: removeHover.hovered ? Theme.error : Qt.rgba(0, 0, 0, card.hasPhoto ? 0.55 : 0.35)
+        visible: !card.addCard && (card.hot || crossHover.hovered)
+        color: crossHover.hovered ? Theme.error : Qt.rgba(0, 0, 0, card.hasPhoto ? 0.55 : 0.35)
         border.width: 1
-        border.color: removeHover.hovered ? Theme.error : Theme.dividerStrong
+        border.color: crossHover.hovered ? Theme.error : Theme.dividerStrong
 
         Behavior on color {
             ColorAnimation { duration: 120 }
@@ -106,13 +106,20 @@ Rectangle {
             anchors.centerIn: parent
             text: "\u2715"
             font.pixelSize: 11
-            color: removeHover.hovered ? "white" : Theme.textSecondary
+            color: crossHover.hovered ? "white" : Theme.textSecondary
         }
 
         HoverHandler {
             id: removeHover
             objectName: "removeHover"
             cursorShape: Qt.PointingHandCursor
+        }
+
+        // The cross's look; the handler above, Qt's own hover, tells the tile's tap where the
+        // pointer is.
+        PointerHover {
+            id: crossHover
+            item: removeButton
         }
 
         TapHandler {
@@ -213,6 +220,13 @@ Rectangle {
         id: hover
         objectName: "hover"
         cursorShape: Qt.PointingHandCursor
+    }
+
+    // The looks wait for the pointer's own move: a page change or a grid laid out anew puts tiles
+    // under a resting pointer.
+    PointerHover {
+        id: cardHover
+        item: card
     }
 
     TapHandler {

@@ -94,9 +94,15 @@ RowLayout {
             }
 
             HoverHandler {
-                id: fotoHover
                 enabled: head.editing
                 cursorShape: Qt.PointingHandCursor
+            }
+
+            // The frame lights only once the pointer moves onto it: the sheet opens, and turns to
+            // editing, under a resting pointer.
+            PointerHover {
+                id: fotoHover
+                item: photoFrame
             }
 
             TapHandler {

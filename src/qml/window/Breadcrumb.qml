@@ -43,9 +43,18 @@ Row {
         Behavior on color {
             ColorAnimation { duration: 150 }
         }
+        // The handler gives the cursor; the look waits for the pointer's own move, since a page
+        // change or a language switch lays the crumbs out anew under a resting pointer.
         HoverHandler {
-            id: overviewHover
             cursorShape: Qt.PointingHandCursor
+        }
+        Item {
+            id: overviewArea
+            anchors.fill: parent
+        }
+        PointerHover {
+            id: overviewHover
+            item: overviewArea
         }
         TapHandler {
             onTapped: breadcrumb.overviewTapped()
@@ -80,9 +89,16 @@ Row {
             ColorAnimation { duration: 150 }
         }
         HoverHandler {
-            id: nameHover
             enabled: breadcrumb.nameActive
             cursorShape: Qt.PointingHandCursor
+        }
+        Item {
+            id: nameArea
+            anchors.fill: parent
+        }
+        PointerHover {
+            id: nameHover
+            item: nameArea
         }
         TapHandler {
             enabled: breadcrumb.nameActive

@@ -54,7 +54,7 @@ Item {
     width: 32
     height: 32
     visible: running
-    opacity: screenshotFlash.running || shotMouse.containsMouse ? 1.0 : 0.8
+    opacity: screenshotFlash.running || shotHover.hovered ? 1.0 : 0.8
 
     Behavior on opacity {
         NumberAnimation { duration: 150 }
@@ -87,6 +87,13 @@ Item {
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         onClicked: screenshotButton.takeScreenshot()
+
+        // The button comes up with the camera, maybe under a resting pointer: its look and tip
+        // wait until the pointer moves onto it.
+        PointerHover {
+            id: shotHover
+            item: shotMouse
+        }
     }
 
     // Clear of every control around: above the button it would lie over the top bar's settings
@@ -94,7 +101,7 @@ Item {
     PlacedToolTip {
         objectName: "shotTip"
         parent: shotMouse
-        visible: shotMouse.containsMouse && Settings.showTooltips
+        visible: shotHover.hovered && Settings.showTooltips
         text: screenshotButton.tooltipText()
         x: shotMouse.width - width
         y: shotMouse.height + 5 + 8

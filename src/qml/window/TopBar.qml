@@ -231,8 +231,15 @@ Rectangle {
             Behavior on color {
                 ColorAnimation { duration: 150 }
             }
-            HoverHandler {
+            // Only a pointer that moved here lights the link: a language switch lays the bar out
+            // anew under a resting one.
+            Item {
+                id: settingsArea
+                anchors.fill: parent
+            }
+            PointerHover {
                 id: settingsHover
+                item: settingsArea
             }
             TapHandler {
                 onTapped: topBar.settingsTapped()
@@ -310,8 +317,13 @@ Rectangle {
                 ToolTip.text: text
                 ToolTip.visible: truncated && statusHover.hovered
 
-                HoverHandler {
+                Item {
+                    id: statusArea
+                    anchors.fill: parent
+                }
+                PointerHover {
                     id: statusHover
+                    item: statusArea
                 }
             }
 

@@ -74,7 +74,33 @@ TestCase {
     function test_hoverDarkensTheBar() {
         const bar = createTemporaryObject(barComponent, testCase)
         fuzzyCompare(bar.color.a, 0.28, 0.01)
+        // Two steps: the first into the window brings the pointer, not a move on the bar.
+        mouseMove(bar, bar.width - 7, bar.height / 2)
         mouseMove(bar, bar.width - 6, bar.height / 2)
+        tryVerify(() => Math.abs(bar.color.a - 0.50) < 0.01)
+        mouseMove(testCase, testCase.width - 2, testCase.height - 2)
+        tryVerify(() => Math.abs(bar.color.a - 0.28) < 0.01)
+    }
+
+    // The bar shown with the camera, or built, under a resting pointer stays light until the
+    // pointer moves on it.
+    function test_restingPointerLeavesTheBarLight_data() {
+        return [
+            { tag: "built under it", running: true },
+            { tag: "shown with the camera", running: false },
+        ]
+    }
+
+    function test_restingPointerLeavesTheBarLight(data) {
+        mouseMove(testCase, 19, 19)
+        mouseMove(testCase, 20, 19)
+        const bar = createTemporaryObject(barComponent, testCase, { running: data.running })
+        wait(50)
+        bar.running = true
+        verify(bar.contains(bar.mapFromItem(testCase, 20, 19)), "the bar is not under the pointer")
+        wait(250)
+        fuzzyCompare(bar.color.a, 0.28, 0.01)
+        mouseMove(testCase, 21, 19)
         tryVerify(() => Math.abs(bar.color.a - 0.50) < 0.01)
         mouseMove(testCase, testCase.width - 2, testCase.height - 2)
         tryVerify(() => Math.abs(bar.color.a - 0.28) < 0.01)

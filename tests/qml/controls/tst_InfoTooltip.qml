@@ -140,6 +140,44 @@ TestCase {
         verify(!ToolTip.toolTip.visible)
     }
 
+    // An icon built, shown or moved under a resting pointer stays at rest and shows no tip until
+    // the pointer moves onto it; then it does, and leaving takes both away.
+    function test_restingPointerBringsNoTip_data() {
+        return [
+            { tag: "built under it", how: "built" },
+            { tag: "shown under it", how: "shown" },
+            { tag: "moved under it", how: "moved" },
+        ]
+    }
+
+    function test_restingPointerBringsNoTip(data) {
+        // Where the icon's middle will lie.
+        mouseMove(testCase, 56, 57)
+        mouseMove(testCase, 57, 57)
+        const row = createRow({ hoverDelay: 0, text: data.how === "shown" ? "" : "Hilfe" })
+        if (data.how !== "built") {
+            if (data.how === "moved")
+                row.x = 400
+            wait(50)
+            if (data.how === "moved")
+                row.x = 50
+            else
+                row.icon.text = "Hilfe"
+        }
+        verify(row.icon.contains(row.icon.mapFromItem(testCase, 57, 57)), "the icon is not under the pointer")
+        const sign = Helpers.part(testCase, row.icon, "sign")
+        wait(250)
+        verify(!ToolTip.toolTip.visible, "the tip came up under the resting pointer")
+        verify(Qt.colorEqual(sign.color, Theme.textMuted), "hover colour " + sign.color + " under the resting pointer")
+        mouseMove(testCase, 58, 57)
+        tryCompare(ToolTip.toolTip, "visible", true)
+        compare(ToolTip.toolTip.text, "Hilfe")
+        tryVerify(() => Qt.colorEqual(sign.color, Theme.sliderLabel))
+        mouseMove(away)
+        tryCompare(ToolTip.toolTip, "visible", false)
+        tryVerify(() => Qt.colorEqual(sign.color, Theme.textMuted))
+    }
+
     // Qt 6 delivers hover to disabled items, so the icon has to ignore it itself.
     function test_disabledIconIsInert() {
         const row = createRow({ text: "Hilfe" })

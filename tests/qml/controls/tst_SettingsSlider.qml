@@ -273,6 +273,49 @@ TestCase {
         }
     }
 
+    // A slider built or moved under a resting pointer shows no hover frame and no tip on its value
+    // until the pointer moves on it; then it does, and leaving takes them away.
+    function test_restingPointerBringsNoTip_data() {
+        const number = "Doppelklick zum Bearbeiten"
+        return [
+            { tag: "number, built under it", over: "valueLabel", how: "built", props: { editable: true }, text: number },
+            { tag: "number, moved under it", over: "valueLabel", how: "moved", props: { editable: true }, text: number },
+            { tag: "min pill, built under it", over: "minPill", how: "built",
+              props: { atMinLabel: "AUTO", editable: false }, text: "Auto-Modus aktiv — Slider bewegen für manuellen Wert" },
+        ]
+    }
+
+    function test_restingPointerBringsNoTip(data) {
+        Settings.showTooltips = true
+        // Where the part will lie: found on a slider built first and taken away.
+        const probe = createSlider(data.props)
+        const part = Helpers.part(testCase, probe.slider, data.over)
+        const spot = part.mapToItem(testCase, part.width / 2, part.height / 2)
+        probe.slider.destroy()
+        wait(50)
+        mouseMove(testCase, spot.x - 1, spot.y)
+        mouseMove(testCase, spot.x, spot.y)
+        const t = createSlider(data.props)
+        if (data.how === "moved") {
+            t.slider.y = 120
+            wait(50)
+            t.slider.y = 0
+        }
+        const frame = Helpers.part(testCase, t.slider, "hoverFrame")
+        const over = Helpers.part(testCase, t.slider, data.over)
+        verify(over.contains(over.mapFromItem(testCase, spot.x, spot.y)), "the part is not under the pointer")
+        wait(250)
+        verify(!ToolTip.toolTip.visible, "the tip came up under the resting pointer")
+        verify(!frame.visible, "the hover frame came up under the resting pointer")
+        mouseMove(testCase, spot.x + 1, spot.y)
+        tryCompare(ToolTip.toolTip, "visible", true)
+        compare(ToolTip.toolTip.text, data.text)
+        compare(frame.visible, data.over === "valueLabel")
+        mouseMove(away)
+        tryCompare(ToolTip.toolTip, "visible", false)
+        verify(!frame.visible)
+    }
+
     function test_rangeTipIgnoresTooltipSetting() {
         Settings.showTooltips = false
         const t = createSlider({ from: -1.5, to: 2, stepSize: 0.5, value: 0, editable: true })

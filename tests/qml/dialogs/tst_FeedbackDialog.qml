@@ -99,6 +99,7 @@ TestCase {
         Settings.showTooltips = data.show
         const dialog = openDialog()
         const star = Helpers.dialogPart(testCase, dialog, "star3")
+        mouseMove(star, star.width / 2 - 1, star.height / 2)
         mouseMove(star)
         tryCompare(star, "hovered", true)
         tryCompare(findChild(star, "starTip"), "visible", data.show)

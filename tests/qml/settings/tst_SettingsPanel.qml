@@ -391,6 +391,39 @@ TestCase {
         Settings.cameraPanelExpandedAtStart = panelAtStart
     }
 
+    // The drawer slides in under a resting pointer: the control that comes beneath it shows no
+    // hover look or tip until the pointer moves on it; then it does, and leaving takes it away.
+    function test_noTipWhereTheDrawerSlidUnderTheResting_data() {
+        return [
+            { tag: "about", name: "aboutButton", bug: true },
+            { tag: "folder", name: "screenshotFolderButton", bug: true },
+            { tag: "option", name: "cameraPanelBox", bug: true },
+            { tag: "support button, disabled", name: "bugButton", bug: false },
+        ]
+    }
+
+    function test_noTipWhereTheDrawerSlidUnderTheResting(data) {
+        Settings.showTooltips = true
+        Support.setServerFlags(data.bug, true)
+        const host = openDrawer()
+        let control = Helpers.part(testCase, host.drawer.contentItem, data.name)
+        const spot = control.mapToItem(host, control.width / 2, control.height / 2)
+        host.drawer.close()
+        tryCompare(host.drawer, "visible", false)
+        mouseMove(host, spot.x - 1, spot.y)
+        mouseMove(host, spot.x, spot.y)
+        host.drawer.open()
+        tryCompare(host.drawer, "opened", true)
+        control = Helpers.part(testCase, host.drawer.contentItem, data.name)
+        verify(control.contains(control.mapFromItem(host, spot.x, spot.y)), "the control is not under the pointer")
+        wait(250)
+        verify(!control.ToolTip.visible, "the tip of " + data.name + " came up under the resting pointer")
+        mouseMove(host, spot.x + 1, spot.y)
+        tryCompare(control.ToolTip, "visible", true)
+        mouseMove(host, 5, host.drawer.height - 5)
+        tryCompare(control.ToolTip, "visible", false)
+    }
+
     function test_languageComboFollowsWithoutWriting() {
         const host = openDrawer()
         const combo = Helpers.part(testCase, host.drawer.contentItem, "languageCombo")

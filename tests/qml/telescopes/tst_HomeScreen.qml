@@ -243,6 +243,7 @@ TestCase {
     function test_collimationRowAndWarning() {
         const home = makeHome()
         const row = Helpers.part(testCase, home, "directRow")
+        mouseMove(row, 4, row.height / 2)
         mouseMove(row, 5, row.height / 2)
         tryVerify(() => Qt.colorEqual(Helpers.part(testCase, home, "directLabel").color, Theme.text))
         mouseClick(row, row.width - 5, row.height / 2)

@@ -182,6 +182,38 @@ TestCase {
         tryColour(() => card.border.color, Theme.divider)
     }
 
+    // A tile built or moved under a resting pointer (a page change, a grid laid out anew) stays at
+    // rest, its cross hidden, until the pointer moves on it; leaving brings the rest back.
+    function test_restingPointerLeavesTheTileAtRest_data() {
+        return [
+            { tag: "built under it", how: "built" },
+            { tag: "moved under it", how: "moved" },
+        ]
+    }
+
+    function test_restingPointerLeavesTheTileAtRest(data) {
+        mouseMove(testCase, 59, 120)
+        mouseMove(testCase, 60, 120)
+        const card = makeCard({ profile: plainProfile })
+        if (data.how === "moved") {
+            card.x = 200
+            wait(50)
+            card.x = 0
+        }
+        const cross = Helpers.part(testCase, card, "removeButton")
+        wait(250)
+        verify(!card.hot, "the tile lit under the resting pointer")
+        verify(!cross.visible, "the cross came up under the resting pointer")
+        tryColour(() => card.border.color, Theme.divider)
+        mouseMove(testCase, 61, 120)
+        tryCompare(card, "hot", true)
+        verify(cross.visible)
+        tryColour(() => card.border.color, Qt.color("#4A9ECA"))
+        mouseMove(testCase, 390, 290)
+        tryCompare(card, "hot", false)
+        verify(!cross.visible)
+    }
+
     function test_themeSwitchWithoutPointer() {
         const card = makeCard({ profile: plainProfile })
         Theme.dark = false

@@ -88,6 +88,35 @@ TestCase {
         verify(nameItem.truncated)
     }
 
+    // A crumb laid out under a resting pointer (a page change, a language switch) does not light
+    // until the pointer moves on it; leaving takes the light away.
+    function test_restingPointerLightsNoCrumb_data() {
+        return [
+            { tag: "overview", part: "overviewLink" },
+            { tag: "telescope name", part: "nameItem" },
+        ]
+    }
+
+    function test_restingPointerLightsNoCrumb(data) {
+        const props = { page: "collimation", withoutProfile: false, name: "Newton 200" }
+        const probe = createTemporaryObject(breadcrumbComponent, testCase, props)
+        const place = Helpers.part(testCase, probe, data.part)
+        const spot = place.mapToItem(testCase, place.width / 2, place.height / 2)
+        probe.destroy()
+        wait(50)
+        mouseMove(testCase, spot.x - 1, spot.y)
+        mouseMove(testCase, spot.x, spot.y)
+        const crumb = createTemporaryObject(breadcrumbComponent, testCase, props)
+        const part = Helpers.part(testCase, crumb, data.part)
+        verify(part.contains(part.mapFromItem(testCase, spot.x, spot.y)), "the crumb is not under the pointer")
+        wait(250)
+        verify(Qt.colorEqual(part.color, Theme.textSecondary), "lit under the resting pointer: " + part.color)
+        mouseMove(testCase, spot.x + 1, spot.y)
+        tryVerify(() => Qt.colorEqual(part.color, Theme.text))
+        mouseMove(testCase, 790, 90)
+        tryVerify(() => Qt.colorEqual(part.color, Theme.textSecondary))
+    }
+
     Component {
         id: spyComponent
         SignalSpy {}

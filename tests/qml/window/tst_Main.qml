@@ -308,6 +308,8 @@ TestCase {
             const shot = Helpers.part(testCase, w, "shotMouse")
             tryVerify(() => shot.visible && shot.width > 0)
             waitForRendering(shot)
+            // Two steps: the first into a new window brings the pointer, not a move on the button.
+            mouseMove(shot, shot.width / 2 - 1, shot.height / 2)
             mouseMove(shot, shot.width / 2, shot.height / 2)
             const tip = Helpers.part(testCase, w, "shotTip")
             tryCompare(tip, "opened", true)
@@ -426,6 +428,8 @@ TestCase {
                 anchor.hoverEnabled = true
             // The panel's layouts settle in the first frame; the pointer goes where the item stands.
             waitForRendering(anchor)
+            // Two steps: the first into a new window brings the pointer, not a move on the item.
+            mouseMove(anchor, anchor.width / 2 - 1, anchor.height / 2)
             mouseMove(anchor, anchor.width / 2, anchor.height / 2)
             const tip = anchor.ToolTip.toolTip
             tryCompare(tip, "visible", true)

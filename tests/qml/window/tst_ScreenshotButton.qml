@@ -229,6 +229,44 @@ TestCase {
         tryCompare(tip, "visible", false)
     }
 
+    // The button comes up with the camera, or is laid out anew, under a resting pointer: neither
+    // its hover look nor its tip shows until the pointer moves onto it; leaving takes both away.
+    function test_restingPointerBringsNoTip_data() {
+        return [
+            { tag: "built under it", how: "built" },
+            { tag: "shown with the camera", how: "shown" },
+            { tag: "moved under it", how: "moved" },
+        ]
+    }
+
+    function test_restingPointerBringsNoTip(data) {
+        Settings.showTooltips = true
+        // The button's middle: 300 + 16, 20 + 16.
+        mouseMove(testCase, 315, 36)
+        mouseMove(testCase, 316, 36)
+        const b = createTemporaryObject(buttonComponent, testCase, { running: data.how !== "shown" })
+        verify(b)
+        if (data.how === "moved")
+            b.x = 100
+        wait(50)
+        if (data.how === "moved")
+            b.x = 300
+        else if (data.how === "shown")
+            b.running = true
+        const tip = findChild(b, "shotTip")
+        const shot = findChild(b, "shotMouse")
+        verify(shot.contains(shot.mapFromItem(testCase, 316, 36)), "the button is not under the pointer")
+        wait(250)
+        verify(!tip.visible, "the tip came up under the resting pointer")
+        compare(b.opacity, 0.8)
+        mouseMove(testCase, 317, 36)
+        tryCompare(tip, "visible", true)
+        tryCompare(b, "opacity", 1.0)
+        mouseMove(testCase, 5, testCase.height - 5)
+        tryCompare(tip, "visible", false)
+        tryCompare(b, "opacity", 0.8)
+    }
+
     function test_checkMarkIsLight() {
         // The check mark must read on the dark plate.
         const img = createTemporaryObject(imageComponent, testCase,
