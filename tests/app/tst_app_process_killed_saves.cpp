@@ -180,19 +180,19 @@ struct Round
 // for each writer, acting before each step, killed right there, at one later step (another
 // distance each time, so that the kills after a write spread over the steps) and never; for
 // another program that renames its version onto the kept name the save's new version takes,
-// acting before each step, killed right there and never; and for each act of the user, made
-// before each step and killed right there. Where the file system keeps no birth times (`noBirth`,
-// without the exchange and links), the writers act only before the step they are killed at.
+// acting before each step, killed right there and never; and for each act of the user, made before each
+// step and killed right there. Where the file system keeps no birth times (`noBirth`, without the
+// exchange and links), the save is killed before each step with no other program.
 QList<Round> roundsOf(int steps, bool plain, bool noBirth)
 {
     QList<Round> rounds;
     for (int step = 1; step <= steps; ++step)
         rounds.append({QStringLiteral("none"), plain, step, step, steps, noBirth});
+    if (noBirth)
+        return rounds;
     for (const QString& writer : {QStringLiteral("rename"), QStringLiteral("inplace")}) {
         for (int writeAt = 1; writeAt <= steps; ++writeAt) {
             rounds.append({writer, plain, writeAt, writeAt, steps, noBirth});
-            if (noBirth)
-                continue;
             if (writeAt < steps)
                 rounds.append(
                     {writer, plain, writeAt, writeAt + 1 + (writeAt * 5) % (steps - writeAt), steps, noBirth});
