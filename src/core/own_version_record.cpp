@@ -71,10 +71,11 @@ QString ownVersionRecordPath(const QString& path)
 namespace {
 
 // Saves (from any thread) and the window's saying of what a record carries change one record
-// file: each change reads what lies there and writes it whole under this lock.
-std::mutex& recordLock()
+// file: each change reads what lies there and writes it whole under this lock. Recursive: a
+// record's own save may report what it set aside, and nothing it reaches that way may wait on it.
+std::recursive_mutex& recordLock()
 {
-    static std::mutex lock;
+    static std::recursive_mutex lock;
     return lock;
 }
 
