@@ -281,6 +281,14 @@ int replaceKeeping(const QString& path, QByteArray& temporary, const QByteArray&
     };
     bool linked = false;
     SetAside named;
+    // Another program's file took the kept name: it stays there and is said, and the new version
+    // takes another. Without links that name was its only one: it is written again. 0, or the
+    // system's error.
+    const auto leaveTakenName = [&] {
+        keepTakenName(path, named.path);
+        named = SetAside();
+        return linked ? 0 : takeAgain();
+    };
     int error = EEXIST;
     bool exchanged = false;
     for (int attempt = 0; attempt < kAsideAttempts && error == EEXIST; ++attempt) {
@@ -293,11 +301,8 @@ int replaceKeeping(const QString& path, QByteArray& temporary, const QByteArray&
         const QByteArray kept = QFile::encodeName(named.path);
         error = atSaveStep(SaveStep::Exchange);
         if (error == 0 && !holdsFile(kept, newFile)) {
-            // Another program renamed a file of its own onto the kept name: it stays there. Without
-            // links that name was the new version's only one: the version is written again.
-            keepTakenName(path, named.path);
-            named = SetAside();
-            if (!linked && (error = takeAgain()) != 0)
+            // Another program renamed a file of its own onto the kept name: it stays there.
+            if ((error = leaveTakenName()) != 0)
                 return error;
             error = EEXIST;
             continue;
@@ -312,9 +317,7 @@ int replaceKeeping(const QString& path, QByteArray& temporary, const QByteArray&
             exchanged = false;
             if (::renameat2(AT_FDCWD, kept.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) != 0)
                 return errno;
-            keepTakenName(path, named.path);
-            named = SetAside();
-            if (!linked && (error = takeAgain()) != 0)
+            if ((error = leaveTakenName()) != 0)
                 return error;
             error = EEXIST;
             continue;
