@@ -160,7 +160,7 @@ struct FailingRun
 {
     QString said;
     bool failed = false;
-    qint64 tookMs = 0;
+    qint64 failedAtMs = -1; // when the first failure was written, from the start; -1 without one
 };
 
 FailingRun runFailing(const QStringList& arguments, const QStringList& env)
@@ -173,15 +173,24 @@ FailingRun runFailing(const QStringList& arguments, const QStringList& env)
     QElapsedTimer clock;
     clock.start();
     process.start(sourceDir + QStringLiteral("/tests/run_isolated.sh"), arguments);
-    // Bounds a hang only.
-    const bool finished = process.waitForFinished(klarvis::test::scaledMs(240000));
     FailingRun run;
-    run.tookMs = clock.elapsed();
+    // Read as it comes, so that the moment of the failure is known apart from what the script
+    // does after its test ended. The bound ends a hang only.
+    QByteArray said;
+    const qint64 boundMs = klarvis::test::scaledMs(240000);
+    while (process.state() != QProcess::NotRunning && clock.elapsed() < boundMs) {
+        process.waitForReadyRead(50);
+        said += process.readAll();
+        if (run.failedAtMs < 0 && said.contains("FAIL!  : "))
+            run.failedAtMs = clock.elapsed();
+    }
+    const bool finished = process.state() == QProcess::NotRunning;
     if (!finished) {
         ::kill(-static_cast<pid_t>(process.processId()), SIGKILL);
         process.waitForFinished(klarvis::test::scaledMs(10000));
     }
-    run.said = QString::fromUtf8(process.readAll());
+    said += process.readAll();
+    run.said = QString::fromUtf8(said);
     run.failed = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 1;
     return run;
 }
@@ -204,14 +213,17 @@ int firstAllowedCpu()
 // inclusion of their functions and the folder that sets them when ctest reads the tests.
 bool writeLimitsProject(const QString& dir, const QString& body)
 {
-    return QDir().mkpath(dir) && writeText(dir + QStringLiteral("/CMakeLists.txt"), QStringLiteral(R"(cmake_minimum_required(VERSION 3.25)
+    return QDir().mkpath(dir)
+        && writeText(dir + QStringLiteral("/CMakeLists.txt"),
+                     QStringLiteral(R"(cmake_minimum_required(VERSION 3.25)
 project(limits NONE)
 enable_testing()
 include(%1/tests/limits/limits.cmake)
 %2
 klarvis_check_test_limits()
 add_subdirectory(%1/tests/limits limits)
-)").arg(sourceDir, body));
+)")
+                         .arg(sourceDir, body));
 }
 
 // Each test's limit in seconds as ctest reads them in `build` with `env`.
@@ -289,8 +301,8 @@ esac
 exit 0
 )sh"),
                   true);
-        writeText(bin + QStringLiteral("/sleep"), QStringLiteral("#!/bin/sh\necho \"$*\" >>\"$FAKE_DIR/sleep.calls\"\n"),
-                  true);
+        writeText(bin + QStringLiteral("/sleep"),
+                  QStringLiteral("#!/bin/sh\necho \"$*\" >>\"$FAKE_DIR/sleep.calls\"\n"), true);
         // Keeps PATH (as secure_path would hold the system folders) and the fakes' own folder.
         writeText(bin + QStringLiteral("/sudo"),
                   QStringLiteral("#!/bin/sh\necho \"$*\" >>\"$FAKE_DIR/sudo.calls\"\n"
@@ -416,8 +428,8 @@ private slots:
                            "openssl|hold ok installed"}
             << QStringList();
         QTest::newRow("missing, half configured, removed")
-            << QStringList{"qt6-base-dev|install ok half-configured", "libmd4c-dev|", "openssl|deinstall ok config-files",
-                           "cmake|install ok triggers-pending"}
+            << QStringList{"qt6-base-dev|install ok half-configured", "libmd4c-dev|",
+                           "openssl|deinstall ok config-files", "cmake|install ok triggers-pending"}
             << QStringList{"qt6-base-dev", "libmd4c-dev", "openssl"};
     }
 
@@ -596,9 +608,12 @@ fi
         QTest::addColumn<QString>("failingSet");
         QTest::addColumn<QStringList>("sets");
         QTest::addColumn<bool>("passes");
-        QTest::newRow("everyday") << "scripts/test.sh" << "" << QStringList{everyday} << true;
-        QTest::newRow("long") << "scripts/test-long.sh" << "" << QStringList{longSet} << true;
-        QTest::newRow("CI") << ".ci/run" << "" << QStringList{everyday, longSet} << true;
+        QTest::newRow("everyday") << "scripts/test.sh"
+                                  << "" << QStringList{everyday} << true;
+        QTest::newRow("long") << "scripts/test-long.sh"
+                              << "" << QStringList{longSet} << true;
+        QTest::newRow("CI") << ".ci/run"
+                            << "" << QStringList{everyday, longSet} << true;
         QTest::newRow("CI, everyday set fails") << ".ci/run" << everyday << QStringList{everyday, longSet} << false;
         QTest::newRow("CI, long set fails") << ".ci/run" << longSet << QStringList{everyday, longSet} << false;
     }
@@ -623,7 +638,8 @@ echo "$args" >>"$FAKE_DIR/ctest.calls"
         QVERIFY(QDir().mkpath(build));
         QVERIFY(writeText(build + QStringLiteral("/build.ninja"), QString()));
         QString output;
-        QCOMPARE(tools.run(script, {QStringLiteral("KLARVIS_BUILD_DIR=") + build, QStringLiteral("FAILING_SET=") + failingSet},
+        QCOMPARE(tools.run(script,
+                           {QStringLiteral("KLARVIS_BUILD_DIR=") + build, QStringLiteral("FAILING_SET=") + failingSet},
                            &output),
                  passes);
         QStringList ran;
@@ -638,7 +654,8 @@ echo "$args" >>"$FAKE_DIR/ctest.calls"
             ran << call.mid(call.indexOf(QLatin1String("--label-")));
         }
         QCOMPARE(ran, sets);
-        QCOMPARE(tools.calls(QStringLiteral("cmake")).filter(QRegularExpression(QStringLiteral("^--build "))).size(), 1);
+        QCOMPARE(tools.calls(QStringLiteral("cmake")).filter(QRegularExpression(QStringLiteral("^--build "))).size(),
+                 1);
     }
 
     // build.sh and test.sh build and run as many jobs as KLARVIS_JOBS says, else one per core
@@ -656,13 +673,13 @@ echo "$args" >>"$FAKE_DIR/ctest.calls"
         QTest::newRow("fewer jobs") << QStringList{QStringLiteral("KLARVIS_JOBS=3")} << false << 3 << 1 << 10 << true;
         QTest::newRow("factor given") << QStringList{QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=5")} << false << 0 << 5
                                       << 5 << true;
-        QTest::newRow("factor past the cap") << QStringList{QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=40")} << false << 0
-                                             << 10 << 10 << true;
+        QTest::newRow("factor past the cap")
+            << QStringList{QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=40")} << false << 0 << 10 << 10 << true;
         QTest::newRow("one core") << QStringList() << true << 1 << 4 << 10 << true;
         QTest::newRow("jobs no number") << QStringList{QStringLiteral("KLARVIS_JOBS=viele")} << false << 0 << 0 << 0
                                         << false;
-        QTest::newRow("factor no number") << QStringList{QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=0")} << false << 0
-                                          << 0 << 0 << false;
+        QTest::newRow("factor no number")
+            << QStringList{QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=0")} << false << 0 << 0 << 0 << false;
     }
 
     void testCommandTakesJobsAndFactor()
@@ -677,9 +694,11 @@ echo "$args" >>"$FAKE_DIR/ctest.calls"
         QVERIFY(tools.valid());
         QVERIFY(writeText(tools.path(QStringLiteral("cmake")),
                           QStringLiteral("#!/bin/sh\necho \"$*\" >>\"$FAKE_DIR/cmake.calls\"\n"), true));
-        QVERIFY(writeText(tools.path(QStringLiteral("ctest")),
-                          QStringLiteral("#!/bin/sh\necho \"$* factor=${KLARVIS_TEST_TIMEOUT_FACTOR:-}\" >>\"$FAKE_DIR/ctest.calls\"\n"),
-                          true));
+        QVERIFY(writeText(
+            tools.path(QStringLiteral("ctest")),
+            QStringLiteral(
+                "#!/bin/sh\necho \"$* factor=${KLARVIS_TEST_TIMEOUT_FACTOR:-}\" >>\"$FAKE_DIR/ctest.calls\"\n"),
+            true));
         const QString build = tools.path(QStringLiteral("build"));
         QVERIFY(QDir().mkpath(build));
         QVERIFY(writeText(build + QStringLiteral("/build.ninja"), QString()));
@@ -691,8 +710,8 @@ echo "$args" >>"$FAKE_DIR/ctest.calls"
         }
 
         QString output;
-        QCOMPARE(tools.run(QStringLiteral("scripts/test.sh"), env + QStringList{QStringLiteral("KLARVIS_BUILD_DIR=") + build},
-                           &output),
+        QCOMPARE(tools.run(QStringLiteral("scripts/test.sh"),
+                           env + QStringList{QStringLiteral("KLARVIS_BUILD_DIR=") + build}, &output),
                  passes);
         const QStringList builds =
             tools.calls(QStringLiteral("cmake")).filter(QRegularExpression(QStringLiteral("^--build ")));
@@ -721,18 +740,18 @@ echo "$args" >>"$FAKE_DIR/ctest.calls"
         QTest::addColumn<QString>("seen"); // the factor, then Qt Test's limit in milliseconds
         QTest::newRow("none") << QStringList() << "1 300000";
         QTest::newRow("the build's") << QStringList{QStringLiteral("KLARVIS_TEST_CONFIGURED_FACTOR=4")} << "4 1200000";
-        QTest::newRow("the build's and the caller's")
-            << QStringList{QStringLiteral("KLARVIS_TEST_CONFIGURED_FACTOR=4"), QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=2")}
-            << "8 2400000";
+        QTest::newRow("the build's and the caller's") << QStringList{QStringLiteral("KLARVIS_TEST_CONFIGURED_FACTOR=4"),
+                                                                     QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=2")}
+                                                      << "8 2400000";
         QTest::newRow("past the cap") << QStringList{QStringLiteral("KLARVIS_TEST_CONFIGURED_FACTOR=4"),
                                                      QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=5")}
                                       << "10 3000000";
-        QTest::newRow("the caller's past the cap") << QStringList{QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=40")}
-                                                   << "10 3000000";
-        QTest::newRow("a function held longer")
-            << QStringList{QStringLiteral("KLARVIS_TEST_CONFIGURED_FACTOR=1"), QStringLiteral("KLARVIS_TEST_FUNCTION_SECONDS=1000"),
-                           QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=3")}
-            << "3 3000000";
+        QTest::newRow("the caller's past the cap")
+            << QStringList{QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=40")} << "10 3000000";
+        QTest::newRow("a function held longer") << QStringList{QStringLiteral("KLARVIS_TEST_CONFIGURED_FACTOR=1"),
+                                                               QStringLiteral("KLARVIS_TEST_FUNCTION_SECONDS=1000"),
+                                                               QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=3")}
+                                                << "3 3000000";
         QTest::newRow("the caller's no number") << QStringList{QStringLiteral("KLARVIS_TEST_CONFIGURED_FACTOR=4"),
                                                                QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=zwei")}
                                                 << "4 1200000";
@@ -810,22 +829,28 @@ echo "$args" >>"$FAKE_DIR/ctest.calls"
         QTest::addColumn<QString>("function");
         QTest::addColumn<QStringList>("env");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<qint64>("leastMs"); // how long the child takes at least, and at most
+        // When the wait ends, at the earliest and at the latest: counted from the child's start
+        // where CTest's limit of the test counts, by the child's own clock where Qt Test's limit of
+        // the function counts (its start-up under load is no part of that limit).
+        QTest::addColumn<bool>("byWallClock");
+        QTest::addColumn<qint64>("leastMs");
         QTest::addColumn<qint64>("mostMs");
         const QStringList testLimit{QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=10"),
                                     QStringLiteral("KLARVIS_TEST_LIMIT_SECONDS=8")};
         const QStringList functionLimit{QStringLiteral("KLARVIS_TEST_FUNCTION_SECONDS=4")};
         QTest::newRow("verify, the test's limit")
-            << "verify" << testLimit << "PlantedWait::verify() 'comes()' returned FALSE" << 6000LL << 8000LL;
+            << "verify" << testLimit << "PlantedWait::verify() 'comes()' returned FALSE" << true << 6000LL << 8000LL;
         QTest::newRow("verify2, the test's limit")
-            << "verify2" << testLimit << "PlantedWait::verify2() 'comes()' returned FALSE. (it never comes)" << 6000LL
-            << 8000LL;
+            << "verify2" << testLimit << "PlantedWait::verify2() 'comes()' returned FALSE. (it never comes)" << true
+            << 6000LL << 8000LL;
         QTest::newRow("compare, the test's limit")
-            << "compare" << testLimit << "PlantedWait::compare() Compared values are not the same" << 6000LL << 8000LL;
+            << "compare" << testLimit << "PlantedWait::compare() Compared values are not the same" << true << 6000LL
+            << 8000LL;
         QTest::newRow("without a timeout, the function's limit")
-            << "plain" << functionLimit << "PlantedWait::plain() 'comes()' returned FALSE" << 3000LL << 5000LL;
+            << "plain" << functionLimit << "PlantedWait::plain() 'comes()' returned FALSE" << false << 3000LL << 4000LL;
         QTest::newRow("a later data row, the function's limit")
-            << "rows" << functionLimit << "PlantedWait::rows(second) 'comes()' returned FALSE" << 3000LL << 5000LL;
+            << "rows" << functionLimit << "PlantedWait::rows(second) 'comes()' returned FALSE" << false << 3000LL
+            << 4000LL;
     }
 
     void plantedWaitEndsWithItsOwnMessage()
@@ -833,14 +858,23 @@ echo "$args" >>"$FAKE_DIR/ctest.calls"
         QFETCH(QString, function);
         QFETCH(QStringList, env);
         QFETCH(QString, message);
+        QFETCH(bool, byWallClock);
         QFETCH(qint64, leastMs);
         QFETCH(qint64, mostMs);
         const FailingRun run = runFailing({QStringLiteral(KLARVIS_TEST_BIN_DIR "/helper_planted_wait"), function}, env);
         QVERIFY2(run.failed, qPrintable(run.said.right(1000)));
         QVERIFY2(run.said.contains(QStringLiteral("FAIL!  : ") + message), qPrintable(run.said.right(1000)));
         QVERIFY2(!run.said.contains(QLatin1String("timed out")), qPrintable(run.said.right(1000)));
-        QVERIFY2(run.tookMs >= leastMs && run.tookMs < mostMs,
-                 qPrintable(QString::number(run.tookMs) + '\n' + run.said.right(1000)));
+        qint64 tookMs = run.failedAtMs;
+        if (!byWallClock) {
+            const QRegularExpressionMatch totals =
+                QRegularExpression(QStringLiteral("^Totals: .*, (\\d+)ms$"), QRegularExpression::MultilineOption)
+                    .match(run.said);
+            QVERIFY2(totals.hasMatch(), qPrintable(run.said.right(1000)));
+            tookMs = totals.captured(1).toLongLong();
+        }
+        QVERIFY2(tookMs >= leastMs && tookMs < mostMs,
+                 qPrintable(QString::number(tookMs) + '\n' + run.said.right(1000)));
     }
 
     // A Qt Quick Test function that hangs, whether its script holds the thread or it waits, is
@@ -873,7 +907,8 @@ echo "$args" >>"$FAKE_DIR/ctest.calls"
                      QStringLiteral("\\nFAIL!  : \\S*Hangs::%1\\(\\) Test function timed out: it ran to the end")
                          .arg(function))),
                  qPrintable(run.said.right(1000)));
-        QVERIFY2(run.tookMs < mostMs, qPrintable(QString::number(run.tookMs) + '\n' + run.said.right(1000)));
+        QVERIFY2(run.failedAtMs >= 0 && run.failedAtMs < mostMs,
+                 qPrintable(QString::number(run.failedAtMs) + '\n' + run.said.right(1000)));
     }
 
     // What ctest hands a test: its limit, as the factor of the run and the everyday ceiling make
@@ -974,7 +1009,8 @@ klarvis_test_timeout(waits 300)
         QVERIFY(dir.isValid());
         const QString source = dir.filePath(QStringLiteral("source"));
         const QString build = dir.filePath(QStringLiteral("build"));
-        QVERIFY(writeLimitsProject(source, QStringLiteral(R"(add_executable(odd_slots IMPORTED)
+        QVERIFY(writeLimitsProject(source,
+                                   QStringLiteral(R"(add_executable(odd_slots IMPORTED)
 set_target_properties(odd_slots PROPERTIES IMPORTED_LOCATION %1/helper_odd_slots)
 klarvis_add_tests_per_function(odd_slots 60)
 add_test(NAME plain COMMAND true)
@@ -989,28 +1025,37 @@ add_test(NAME minutes COMMAND true)
 klarvis_test_timeout(minutes 900 800)
 set_property(TEST minutes APPEND PROPERTY LABELS long)
 )")
-                                               .arg(QStringLiteral(KLARVIS_TEST_BIN_DIR))));
+                                       .arg(QStringLiteral(KLARVIS_TEST_BIN_DIR))));
         const QString times = dir.filePath(QStringLiteral("times.txt"));
         QVERIFY(writeText(times, QStringLiteral("# measured\n9 measured\n2 quick\n7 odd_slots_rows:first row\n")));
         QVERIFY(!runClean(source, QStringLiteral("cmake"),
                           {QStringLiteral("-S"), source, QStringLiteral("-B"), build,
-                           QStringLiteral("-DKLARVIS_TEST_TIMEOUT_FACTOR=2"), QStringLiteral("-DKLARVIS_TEST_TIMES=") + times})
+                           QStringLiteral("-DKLARVIS_TEST_TIMEOUT_FACTOR=2"),
+                           QStringLiteral("-DKLARVIS_TEST_TIMES=") + times})
                      .isNull());
 
-        const QStringList perFunction{QStringLiteral("odd_slots_plain"), QStringLiteral("odd_slots_onOneLine"),
-                                      QStringLiteral("odd_slots_returnTypeAbove"), QStringLiteral("odd_slots_spaced"),
+        const QStringList perFunction{QStringLiteral("odd_slots_plain"),
+                                      QStringLiteral("odd_slots_onOneLine"),
+                                      QStringLiteral("odd_slots_returnTypeAbove"),
+                                      QStringLiteral("odd_slots_spaced"),
                                       QStringLiteral("odd_slots_rows:second, with: a colon"),
                                       QStringLiteral("odd_slots_oddTag")};
         const QString measuredRow = QStringLiteral("odd_slots_rows:first row");
         // The caller's factor, the one of the run (the build's 2 times the caller's, at most 10).
         for (const auto& [given, factor] : {std::pair{0, 2}, std::pair{3, 6}, std::pair{40, 10}}) {
-            const QMap<QString, double> limits = ctestLimits(
-                build, given ? QStringList{QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=%1").arg(given)} : QStringList());
+            const QMap<QString, double> limits =
+                ctestLimits(build,
+                            given ? QStringList{QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=%1").arg(given)}
+                                  : QStringList());
             QStringList names = limits.keys();
             names.sort();
             QStringList expected = perFunction
-                + QStringList{measuredRow, QStringLiteral("plain"), QStringLiteral("measured"), QStringLiteral("quick"),
-                              QStringLiteral("slow"), QStringLiteral("minutes")};
+                + QStringList{measuredRow,
+                              QStringLiteral("plain"),
+                              QStringLiteral("measured"),
+                              QStringLiteral("quick"),
+                              QStringLiteral("slow"),
+                              QStringLiteral("minutes")};
             expected.sort();
             QCOMPARE(names, expected);
             const double everydayCeiling = 480.0 * 2;
@@ -1070,7 +1115,8 @@ TestCase {
         QVERIFY(writeText(source + QStringLiteral("/qml/a/b/c/tst_Deep.qml"),
                           QStringLiteral("import QtTest\nTestCase {\n    name: \"Deep\"\n"
                                          "    function test_deep() { verify(true) }\n}\n")));
-        QVERIFY(writeLimitsProject(source, QStringLiteral(R"(add_executable(klarvis_qml_tests IMPORTED)
+        QVERIFY(writeLimitsProject(source,
+                                   QStringLiteral(R"(add_executable(klarvis_qml_tests IMPORTED)
 set_target_properties(klarvis_qml_tests PROPERTIES IMPORTED_LOCATION %1/klarvis_qml_tests)
 set(walk ${CMAKE_CURRENT_SOURCE_DIR}/qml/window/tst_Walk.qml)
 add_test(NAME walk_800x600_test_one
@@ -1084,7 +1130,7 @@ klarvis_add_qml_tests_under_collector(klarvis_qml_tests ${CMAKE_CURRENT_SOURCE_D
 klarvis_add_qml_tests_under_collector(klarvis_qml_tests ${CMAKE_CURRENT_SOURCE_DIR}/qml 900 SCREEN 1024x600
   PER_FUNCTION "${walk}=test_two:b, c")
 )")
-                                               .arg(QStringLiteral(KLARVIS_TEST_BIN_DIR))));
+                                       .arg(QStringLiteral(KLARVIS_TEST_BIN_DIR))));
         QVERIFY(!runClean(source, QStringLiteral("cmake"), {QStringLiteral("-S"), source, QStringLiteral("-B"), build})
                      .isNull());
 
@@ -1105,9 +1151,9 @@ klarvis_add_qml_tests_under_collector(klarvis_qml_tests ${CMAKE_CURRENT_SOURCE_D
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             environment.remove(QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR"));
             ctest.setProcessEnvironment(environment);
-            ctest.start(QStringLiteral("ctest"), {QStringLiteral("--output-on-failure"), QStringLiteral("--parallel"),
-                                                  QStringLiteral("3"), QStringLiteral("--label-exclude"),
-                                                  QStringLiteral("^long$")});
+            ctest.start(QStringLiteral("ctest"),
+                        {QStringLiteral("--output-on-failure"), QStringLiteral("--parallel"), QStringLiteral("3"),
+                         QStringLiteral("--label-exclude"), QStringLiteral("^long$")});
             const bool finished = ctest.waitForFinished(klarvis::test::scaledMs(240000));
             *said = QString::fromUtf8(ctest.readAll());
             return finished && ctest.exitStatus() == QProcess::NormalExit && ctest.exitCode() == 0;
@@ -1171,8 +1217,9 @@ klarvis_add_qml_tests_under_collector(klarvis_qml_tests ${CMAKE_CURRENT_SOURCE_D
 
         // A function added to the file, and nothing else.
         QString text = readText(walk);
-        text.insert(text.lastIndexOf('}'), QStringLiteral("\n    function test_three() {\n"
-                                                          "        fail(\"added later and run\")\n    }\n"));
+        text.insert(text.lastIndexOf('}'),
+                    QStringLiteral("\n    function test_three() {\n"
+                                   "        fail(\"added later and run\")\n    }\n"));
         QVERIFY(writeText(walk, text));
         expected << QStringLiteral("walk_1024x600_test_three") << QStringLiteral("walk_800x600_test_three")
                  << QStringLiteral("klarvis_qml_collector_window_tst_Walk_test_three")
@@ -1237,9 +1284,9 @@ klarvis_test_timeout(sleeper 2)
         // As test.sh's build would leave it: warnings as errors.
         QProcess configure;
         configure.setProcessChannelMode(QProcess::MergedChannels);
-        configure.start(QStringLiteral("cmake"), {QStringLiteral("-S"), source, QStringLiteral("-B"), build,
-                                                   QStringLiteral("-G"), QStringLiteral("Ninja"),
-                                                   QStringLiteral("-DKLARVIS_WERROR:BOOL=ON")});
+        configure.start(QStringLiteral("cmake"),
+                        {QStringLiteral("-S"), source, QStringLiteral("-B"), build, QStringLiteral("-G"),
+                         QStringLiteral("Ninja"), QStringLiteral("-DKLARVIS_WERROR:BOOL=ON")});
         QVERIFY(configure.waitForFinished(klarvis::test::scaledMs(120000)));
         const QString configured = QString::fromUtf8(configure.readAll()).simplified();
         QCOMPARE(configure.exitCode() == 0, configures);
@@ -1252,7 +1299,8 @@ klarvis_test_timeout(sleeper 2)
         QVERIFY(tools.valid());
         QString output;
         QCOMPARE(tools.run(QStringLiteral("scripts/test.sh"),
-                           {QStringLiteral("KLARVIS_BUILD_DIR=") + build, QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=1")},
+                           {QStringLiteral("KLARVIS_BUILD_DIR=") + build,
+                            QStringLiteral("KLARVIS_TEST_TIMEOUT_FACTOR=1")},
                            &output),
                  passes);
         QVERIFY2(output.contains(said), qPrintable(output));
@@ -1271,7 +1319,8 @@ klarvis_test_timeout(sleeper 2)
                                          "<failure message=\"\"/></testcase>"
                                          "<testcase name=\"quick\" time=\"0.08\" status=\"run\"/></testsuite>\n")));
         QVERIFY(writeText(dir.filePath(QStringLiteral("tests.json")),
-                          QStringLiteral(R"({"tests": [{"name": "sleeper", "properties": [{"name": "TIMEOUT", "value": 2.0}]},
+                          QStringLiteral(
+                              R"({"tests": [{"name": "sleeper", "properties": [{"name": "TIMEOUT", "value": 2.0}]},
 {"name": "quick", "properties": [{"name": "TIMEOUT", "value": 30.0}]}]})")));
         QVERIFY(writeText(dir.filePath(QStringLiteral("everyday.log")),
                           QStringLiteral("2/2 Test #2: sleeper ....***Timeout   1.97 sec\n\n"
@@ -1311,7 +1360,8 @@ klarvis_test_timeout(sleeper 2)
             QVERIFY2(QFileInfo(path).absolutePath() != outer.path(), qPrintable(output));
         QCOMPARE(made.at(2), QStringLiteral("1777"));
         QVERIFY2(QDir(outer.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                 qPrintable(QDir(outer.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(' ')));
+                 qPrintable(
+                     QDir(outer.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(' ')));
     }
 
     // A picture of the program asks no host anything: each service address in the data folder it
@@ -1323,9 +1373,11 @@ klarvis_test_timeout(sleeper 2)
         QVERIFY(writeText(tools.path(QStringLiteral("cmake")), QStringLiteral("#!/bin/sh\n"), true));
         // Instead of the X server: keeps the server.json the program would read and draws a
         // picture; its last argument is the picture's file.
-        QVERIFY(writeText(tools.path(QStringLiteral("xvfb-run")), QStringLiteral("#!/bin/bash\n"
-                                         "find \"$XDG_DATA_HOME\" -name server.json -exec cp {} \"$FAKE_DIR/server.json\" ';'\n"
-                                         "printf picture >\"${!#}\"\n"),
+        QVERIFY(writeText(tools.path(QStringLiteral("xvfb-run")),
+                          QStringLiteral(
+                              "#!/bin/bash\n"
+                              "find \"$XDG_DATA_HOME\" -name server.json -exec cp {} \"$FAKE_DIR/server.json\" ';'\n"
+                              "printf picture >\"${!#}\"\n"),
                           true));
         QVERIFY(writeText(tools.path(QStringLiteral("convert")), QStringLiteral("#!/bin/sh\necho 1\n"), true));
         const QString build = tools.path(QStringLiteral("build"));
@@ -1428,11 +1480,12 @@ int main()
         QTest::addColumn<QString>("templateFile");
         QTest::addColumn<bool>("passes");
         QTest::addColumn<QString>("said");
-        QTest::newRow("package") << "scripts/package.sh" << "" << false << "kein Paket gebaut";
-        QTest::newRow("release date") << "cmake/ReleaseDate.cmake" << "packaging/debian/changelog.in" << true
-                                      << "trägt das Datum von heute";
-        QTest::newRow("build identity") << "cmake/BuildIdentity.cmake" << "cmake/build_identity.cpp.in" << true
-                                        << "nennt den Commit \"unknown\"";
+        QTest::newRow("package") << "scripts/package.sh"
+                                 << "" << false << "kein Paket gebaut";
+        QTest::newRow("release date") << "cmake/ReleaseDate.cmake"
+                                      << "packaging/debian/changelog.in" << true << "trägt das Datum von heute";
+        QTest::newRow("build identity") << "cmake/BuildIdentity.cmake"
+                                        << "cmake/build_identity.cpp.in" << true << "nennt den Commit \"unknown\"";
     }
 
     void unreadableCheckoutIsSaid()
@@ -1455,7 +1508,8 @@ int main()
             process.start(sourceDir + '/' + script);
         } else {
             process.start(QStringLiteral("cmake"),
-                          {QStringLiteral("-DSOURCE_DIR=") + sourceDir, QStringLiteral("-DTEMPLATE=") + sourceDir + '/' + templateFile,
+                          {QStringLiteral("-DSOURCE_DIR=") + sourceDir,
+                           QStringLiteral("-DTEMPLATE=") + sourceDir + '/' + templateFile,
                            QStringLiteral("-DOUTPUT=") + output, QStringLiteral("-DVERSION=1.0.0"),
                            QStringLiteral("-DMAINTAINER=Test <test@example.org>"), QStringLiteral("-P"),
                            sourceDir + '/' + script});
@@ -1506,9 +1560,8 @@ int main()
         // A private-headers package brings no module of its own: it is used where a target links
         // a module's private part.
         const QString buildFiles = readText(sourceDir + QStringLiteral("/src/CMakeLists.txt"))
-                                   + readText(sourceDir + QStringLiteral("/tests/CMakeLists.txt"));
-        const bool privatePartsLinked =
-            buildFiles.contains(QRegularExpression(QStringLiteral("Qt6::\\w+Private\\b")));
+            + readText(sourceDir + QStringLiteral("/tests/CMakeLists.txt"));
+        const bool privatePartsLinked = buildFiles.contains(QRegularExpression(QStringLiteral("Qt6::\\w+Private\\b")));
         for (const QString& package : listed.filter(QRegularExpression(QStringLiteral("^qt6-.*-dev$")))) {
             if (package.endsWith(QLatin1String("-private-dev"))) {
                 QVERIFY2(privatePartsLinked, qPrintable(package + QStringLiteral(" listed, no private part linked")));
@@ -1520,27 +1573,33 @@ int main()
                 if (m.hasMatch())
                     provided << m.captured(1);
             }
-            const bool used = std::any_of(provided.begin(), provided.end(), [&](const QString& m) { return wanted.contains(m); });
+            const bool used =
+                std::any_of(provided.begin(), provided.end(), [&](const QString& m) { return wanted.contains(m); });
             QVERIFY2(used, qPrintable(package + QStringLiteral(" brings only ") + provided.join(' ')));
         }
 
         // Listed, essential, or brought by a listed package.
         QSet<QString> installed(listed.begin(), listed.end());
-        for (const QString& line : dpkgQuery(QStringList{QStringLiteral("-W"), QStringLiteral("-f=${Depends},${Pre-Depends}\\n")} + listed))
+        for (const QString& line :
+             dpkgQuery(QStringList{QStringLiteral("-W"), QStringLiteral("-f=${Depends},${Pre-Depends}\\n")} + listed))
             for (const QString& d : line.split(QRegularExpression(QStringLiteral("[,|]")), Qt::SkipEmptyParts))
                 installed << d.trimmed().section(' ', 0, 0).section(':', 0, 0);
         const QRegularExpression startRx(QStringLiteral("\\.start\\(QStringLiteral\\(\"([\\w.-]+)\"\\)"));
         const QStringList benches = QDir(sourceDir + QStringLiteral("/bench")).entryList({QStringLiteral("*.cpp")});
         QVERIFY(!benches.isEmpty());
         for (const QString& bench : benches) {
-            for (const QRegularExpressionMatch& m : startRx.globalMatch(readText(sourceDir + QStringLiteral("/bench/") + bench))) {
+            for (const QRegularExpressionMatch& m :
+                 startRx.globalMatch(readText(sourceDir + QStringLiteral("/bench/") + bench))) {
                 // Where Debian's packages put programs, whatever else the PATH of this machine holds.
-                const QString program = QStandardPaths::findExecutable(
-                    m.captured(1), {QStringLiteral("/usr/bin"), QStringLiteral("/usr/sbin"), QStringLiteral("/bin")});
+                const QString program =
+                    QStandardPaths::findExecutable(m.captured(1),
+                                                   {QStringLiteral("/usr/bin"), QStringLiteral("/usr/sbin"),
+                                                    QStringLiteral("/bin")});
                 QVERIFY2(!program.isEmpty(), qPrintable(bench + QStringLiteral(" starts ") + m.captured(1)));
                 const QString package = ownerOf(program);
                 const bool essential =
-                    dpkgQuery({QStringLiteral("-W"), QStringLiteral("-f=${Essential}"), package}).value(0) == QLatin1String("yes");
+                    dpkgQuery({QStringLiteral("-W"), QStringLiteral("-f=${Essential}"), package}).value(0)
+                    == QLatin1String("yes");
                 QVERIFY2(installed.contains(package) || essential,
                          qPrintable(bench + QStringLiteral(" starts ") + program + QStringLiteral(" of ") + package));
             }
@@ -1562,13 +1621,14 @@ int main()
     void packageToolsAreListed()
     {
         QFETCH(QString, program);
-        const QString path = QStandardPaths::findExecutable(
-            program, {QStringLiteral("/usr/bin"), QStringLiteral("/usr/sbin"), QStringLiteral("/bin")});
+        const QString path = QStandardPaths::findExecutable(program,
+                                                            {QStringLiteral("/usr/bin"), QStringLiteral("/usr/sbin"),
+                                                             QStringLiteral("/bin")});
         QVERIFY2(!path.isEmpty(), qPrintable(program + QStringLiteral(" is not installed")));
         const QString package = ownerOf(path);
         QVERIFY2(!package.isEmpty(), qPrintable(path + QStringLiteral(" belongs to no package")));
-        const bool essential =
-            dpkgQuery({QStringLiteral("-W"), QStringLiteral("-f=${Essential}"), package}).value(0) == QLatin1String("yes");
+        const bool essential = dpkgQuery({QStringLiteral("-W"), QStringLiteral("-f=${Essential}"), package}).value(0)
+            == QLatin1String("yes");
         QVERIFY2(listedPackages().contains(package) || essential,
                  qPrintable(path + QStringLiteral(" of ") + package + QStringLiteral(" is not listed")));
     }
