@@ -5,6 +5,7 @@
 #include "core/data_notice.h"
 #include "core/held_versions.h"
 #include "core/json_data_file.h"
+#include "core/own_version_record.h"
 #include "fixtures/app_launcher.h"
 #include "fixtures/killed_save_folder.h"
 #include "fixtures/telescope_files.h"
@@ -244,16 +245,15 @@ Main {
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("damaged"); // empty: no file
-        QTest::addColumn<QByteArray>("backup"); // empty: none
+        QTest::addColumn<QByteArray>("backup");  // empty: none
         QTest::addColumn<QString>("said");
         QTest::addColumn<QStringList>("copies"); // relative to the data folder
         QTest::addColumn<QString>("secondName"); // where the file has a second name too; empty: none
 
         const QByteArray goodBackup = R"({"settingsVersion": 1, "darkMode": true})";
-        QTest::newRow("settings from the backup")
-            << "appsettings.json" << QByteArray("{\"darkMo") << goodBackup
-            << "Es gilt der Stand aus der Sicherungskopie vom 01.03.26 21:04."
-            << QStringList{"appsettings.json.kaputt"} << QString();
+        QTest::newRow("settings from the backup") << "appsettings.json" << QByteArray("{\"darkMo") << goodBackup
+                                                  << "Es gilt der Stand aus der Sicherungskopie vom 01.03.26 21:04."
+                                                  << QStringList{"appsettings.json.kaputt"} << QString();
         QTest::newRow("settings missing beside their backup")
             << "appsettings.json" << QByteArray() << goodBackup
             << "Die Datei deiner Einstellungen fehlte. Sie wurden aus der Sicherungskopie vom 01.03.26 21:04 "
@@ -269,20 +269,20 @@ Main {
             << QStringList{"appsettings.json.kaputt", "appsettings.json.bak.kaputt"} << QString();
         QTest::newRow("settings in part")
             << "appsettings.json" << QByteArray(R"({"settingsVersion": 1, "darkMode": "ja"})") << QByteArray()
-            << "Deine Einstellungen ließen sich nur teilweise lesen." << QStringList{"appsettings.json.kaputt"} << QString();
+            << "Deine Einstellungen ließen sich nur teilweise lesen." << QStringList{"appsettings.json.kaputt"}
+            << QString();
         QTest::newRow("telescope list in part")
             << "profiles/profiles.json"
             << profilesFile({scopeWithOwnEntries(), QJsonObject{{"id", "kein-uuid"}, {"name", "Refraktor"}}}, kScope)
             << QByteArray() << "Die Liste deiner Teleskope ließ sich nur teilweise lesen."
             << QStringList{"profiles/profiles.json.kaputt"} << QString();
-        QTest::newRow("own designs")
-            << "telescope_types.json" << QByteArray(R"({"formatVersion": 1, "entries": "Dobson"})") << QByteArray()
-            << "Die Liste deiner eigenen Bauarten ließ sich nicht ganz lesen."
-            << QStringList{"telescope_types.json.kaputt"} << QString();
-        QTest::newRow("own correctors")
-            << "correctors.json" << QByteArray("{\"entries\": [") << QByteArray()
-            << "Die Liste deiner eigenen Korrektoren ließ sich nicht ganz lesen."
-            << QStringList{"correctors.json.kaputt"} << QString();
+        QTest::newRow("own designs") << "telescope_types.json"
+                                     << QByteArray(R"({"formatVersion": 1, "entries": "Dobson"})") << QByteArray()
+                                     << "Die Liste deiner eigenen Bauarten ließ sich nicht ganz lesen."
+                                     << QStringList{"telescope_types.json.kaputt"} << QString();
+        QTest::newRow("own correctors") << "correctors.json" << QByteArray("{\"entries\": [") << QByteArray()
+                                        << "Die Liste deiner eigenen Korrektoren ließ sich nicht ganz lesen."
+                                        << QStringList{"correctors.json.kaputt"} << QString();
         QTest::newRow("focus presets") << "focus_presets.json" << QByteArray(R"({"presets": [ kap)") << QByteArray()
                                        << "Eine Datei deiner Fokus-Presets ließ sich nicht ganz lesen."
                                        << QStringList{"focus_presets.json.kaputt"} << QString();
@@ -484,28 +484,33 @@ Main {
         QTest::addColumn<bool>("earlierCopy");
 
         const QByteArray correctors = R"({"formatVersion": 1, "entries": [{"name": "Vom Abgleich", "factor": 0.7}]})";
-        const QByteArray scope = profilesFile({QJsonObject{{"id", "22222222-3333-4444-8555-666666666666"},
-                                                            {"name", "Vom Abgleich"}}},
-                                              QString());
+        const QByteArray scope =
+            profilesFile({QJsonObject{{"id", "22222222-3333-4444-8555-666666666666"}, {"name", "Vom Abgleich"}}},
+                         QString());
         QTest::newRow("corrector list that parses")
-            << "correctors.json" << correctors << "Correctors.addEntry('Neuer Korrektor', 0.8)" << "Neuer Korrektor"
-            << false;
+            << "correctors.json" << correctors << "Correctors.addEntry('Neuer Korrektor', 0.8)"
+            << "Neuer Korrektor" << false;
         QTest::newRow("corrector list that does not parse, beside an earlier copy")
             << "correctors.json" << QByteArray(R"({"formatVersion": 1, "entries": [{"name": "Vom Abgl)")
-            << "Correctors.addEntry('Neuer Korrektor', 0.8)" << "Neuer Korrektor" << true;
+            << "Correctors.addEntry('Neuer Korrektor', 0.8)"
+            << "Neuer Korrektor" << true;
         QTest::newRow("telescope designs that parse")
             << "telescope_types.json" << QByteArray(R"({"formatVersion": 1, "entries": [{"name": "Vom Abgleich"}]})")
-            << "TelescopeTypes.addEntry('Neue Bauart')" << "Neue Bauart" << false;
-        QTest::newRow("settings that parse") << "appsettings.json" << QByteArray(R"({"settingsVersion": 1, "language": "fr"})")
-                                             << "Settings.darkMode = true" << "\"darkMode\": true" << false;
-        QTest::newRow("settings that do not parse") << "appsettings.json" << QByteArray(R"({"settingsVersion": 1, "lang)")
-                                                    << "Settings.darkMode = true" << "\"darkMode\": true" << false;
-        QTest::newRow("telescope list that parses") << "profiles/profiles.json" << scope
-                                                    << "Profiles.createProfile({name: 'Refraktor'})" << "Refraktor"
-                                                    << false;
-        QTest::newRow("nothing written meanwhile") << "correctors.json" << QByteArray()
-                                                   << "Correctors.addEntry('Neuer Korrektor', 0.8)" << "Neuer Korrektor"
-                                                   << false;
+            << "TelescopeTypes.addEntry('Neue Bauart')"
+            << "Neue Bauart" << false;
+        QTest::newRow("settings that parse")
+            << "appsettings.json" << QByteArray(R"({"settingsVersion": 1, "language": "fr"})")
+            << "Settings.darkMode = true"
+            << "\"darkMode\": true" << false;
+        QTest::newRow("settings that do not parse")
+            << "appsettings.json" << QByteArray(R"({"settingsVersion": 1, "lang)") << "Settings.darkMode = true"
+            << "\"darkMode\": true" << false;
+        QTest::newRow("telescope list that parses")
+            << "profiles/profiles.json" << scope << "Profiles.createProfile({name: 'Refraktor'})"
+            << "Refraktor" << false;
+        QTest::newRow("nothing written meanwhile")
+            << "correctors.json" << QByteArray() << "Correctors.addEntry('Neuer Korrektor', 0.8)"
+            << "Neuer Korrektor" << false;
     }
 
     void anotherProgramsVersionIsKeptBeforeTheSave()
@@ -603,13 +608,15 @@ QtObject {
         extra.insert(QStringLiteral("QML_XHR_ALLOW_FILE_READ"), QStringLiteral("1"));
         auto process = m_app.startWithRoot(QStringLiteral("other.qml"), root, {}, extra);
         QByteArray seen;
-        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "ready", test::scaledMs(60000)), seen.right(3000).constData());
+        QVERIFY2(AppLauncher::waitForOutput(*process, seen, "ready", test::scaledMs(60000)),
+                 seen.right(3000).constData());
         if (!other.isEmpty())
             test::writeFile(path, other);
         test::writeFile(go, "los");
         QVERIFY(process->waitForFinished(test::scaledMs(60000)));
         seen += process->readAllStandardError();
-        QVERIFY2(process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0, seen.right(3000).constData());
+        QVERIFY2(process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0,
+                 seen.right(3000).constData());
         QFile::remove(go);
 
         const QString copy = path + (earlierCopy ? QStringLiteral(".fremd.1") : QStringLiteral(".fremd"));
@@ -761,9 +768,10 @@ Main {
                 QTest::newRow(qPrintable(row)) << "profiles" << step << refused << other;
             }
         }
-        QTest::newRow("own correctors, no exchange, killed before \"put in place\"")
-            << "correctors" << "put in place" << true << false;
-        QTest::newRow("own correctors, exchange, killed before \"compare\"") << "correctors" << "compare" << false << false;
+        QTest::newRow("own correctors, no exchange, killed before \"put in place\"") << "correctors"
+                                                                                     << "put in place" << true << false;
+        QTest::newRow("own correctors, exchange, killed before \"compare\"") << "correctors"
+                                                                             << "compare" << false << false;
     }
 
     void startAfterAKilledSaveShowsTheList()
@@ -829,12 +837,16 @@ QtObject {
         QCOMPARE(process->exitCode(), 0);
 
         // What lies beside the list now: only copies of the other program's version, each said.
-        QStringList copies;
+        // Where the file system keeps no birth time, the start cannot prove its own versions as
+        // its own to remove them: they stay beside it, said as well.
         const QFileInfo listFile(path);
+        const bool births = !datafile::birthTimeOf(QFile::encodeName(listFile.absolutePath())).isEmpty();
+        QStringList copies;
         for (const QString& name :
              QDir(listFile.absolutePath()).entryList({listFile.fileName() + ".fremd*"}, QDir::Files)) {
             const QString copy = listFile.absolutePath() + QLatin1Char('/') + name;
-            QVERIFY2(readBytes(copy) == other, qPrintable(copy + " holds " + readBytes(copy)));
+            const QByteArray kept = readBytes(copy);
+            QVERIFY2(kept == other || (!births && (kept == own || kept == newer)), qPrintable(copy + " holds " + kept));
             copies.append(copy);
         }
         copies.sort();
