@@ -3,7 +3,8 @@
 // the window's next frame. Three cases the user meets: a check box's tip in the open settings
 // drawer (many controls around), the tip of a preset named by one 200-letter word (a pasted
 // path), and five resize steps of the window with the drawer's tip shown against the same steps
-// without a tip ("x_plain" and "x_without" the ratios; the goal is about 1).
+// without a tip ("x_plain" and "x_without" the ratios; the goal is about 1); and the save failure
+// placed clear of the open drawer's controls, against a plain tip of its text.
 //
 // Beside them the help line's own work in each frame while a tip shows there (BM_HelpLineFrame):
 // its text measured anew each frame, as before, against its heights measured once per text, font
@@ -358,6 +359,96 @@ void BM_HelpLineFrame(benchmark::State& state)
     state.counters["measures_once"] = onceCount / rounds;
 }
 
+// The save failure's place at its worst: the settings drawer open over the live view, so that it
+// keeps clear of the page's controls and of every control of the drawer, and a folder path of 200
+// letters to wrap. From the failure to the frame that shows the message, side by side with a plain
+// tip of the same text at the drawer's check box ("x_plain" the ratio).
+void BM_SaveFailureOverTheDrawer(benchmark::State& state)
+{
+    QQuickWindow* window = g_scene->window;
+    QObject* drawer = openDrawer();
+    QQuickItem* box = drawerBox();
+    QObject* failure = window->findChild<QObject*>(QStringLiteral("saveFailureToast"));
+    if (!drawer || !box || !failure) {
+        state.SkipWithError("the drawer or the save failure is missing");
+        return;
+    }
+    const QString reason =
+        QStringLiteral("Die Einstellungen konnten nicht gespeichert werden: Keine Berechtigung zum Schreiben");
+    const QString folder = QStringLiteral("/home/beobachter/") + QString(200, u'o');
+    const QPoint away(window->width() / 2, window->height() - 3);
+    QTest::mouseMove(window, away);
+    std::vector<double> placed;
+    std::vector<double> plain;
+    double ms = 0;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        // To the first frame drawn with the message in its place (the fade-in starts there).
+        bool shown = false;
+        const QMetaObject::Connection seen = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+            if (!shown && failure->property("spot").toMap().contains(QStringLiteral("width"))) {
+                shown = true;
+                ms = clock.nsecsElapsed() / 1e6;
+            }
+        });
+        clock.start();
+        QMetaObject::invokeMethod(failure, "show", Q_ARG(QVariant, reason), Q_ARG(QVariant, folder));
+        shown = QTest::qWaitFor([&shown] { return shown; }, 15000);
+        QObject::disconnect(seen);
+        if (!shown) {
+            state.SkipWithError("the save failure did not show");
+            break;
+        }
+        placed.push_back(ms);
+        state.SetIterationTime(ms / 1000.0);
+        QMetaObject::invokeMethod(failure, "putAway");
+        if (!QTest::qWaitFor([failure] { return failure->property("opacity").toReal() <= 0; }, 5000)) {
+            state.SkipWithError("the save failure did not go");
+            break;
+        }
+        bool opened = false;
+        if (!timedToFrame(
+                window, [&] { opened = openPlainTip(box, reason + QLatin1Char('\n') + folder); }, ms)
+            || !opened) {
+            state.SkipWithError("the plain tip did not show");
+            break;
+        }
+        plain.push_back(ms);
+        closePlainTip();
+        QTest::qWait(20);
+    }
+    if (!placed.empty() && !plain.empty()) {
+        state.counters["placed_ms"] = bench::median(placed);
+        state.counters["plain_ms"] = bench::median(plain);
+        state.counters["x_plain"] = bench::median(placed) / bench::median(plain);
+    }
+    // Its place is looked at again in each frame while it shows (a camera's frame makes one): the
+    // work of the frame's step after the animations, with the message shown and without it.
+    const auto frameStepUs = [window] {
+        constexpr int frames = 100;
+        QElapsedTimer step;
+        step.start();
+        for (int i = 0; i < frames; ++i)
+            emit window->afterAnimating();
+        return step.nsecsElapsed() / 1e3 / frames;
+    };
+    QMetaObject::invokeMethod(failure, "show", Q_ARG(QVariant, reason), Q_ARG(QVariant, folder));
+    QTest::qWait(400);
+    std::vector<double> shownUs;
+    std::vector<double> hiddenUs;
+    for (int round = 0; round < 5; ++round)
+        shownUs.push_back(frameStepUs());
+    QMetaObject::invokeMethod(failure, "putAway");
+    if (QTest::qWaitFor([failure] { return failure->property("opacity").toReal() <= 0; }, 5000)) {
+        QTest::qWait(50);
+        for (int round = 0; round < 5; ++round)
+            hiddenUs.push_back(frameStepUs());
+        state.counters["frame_step_shown_us"] = bench::median(shownUs);
+        state.counters["frame_step_without_us"] = bench::median(hiddenUs);
+    }
+    closeDrawer(drawer);
+}
+
 bool buildScene(Scene& s)
 {
     s.engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -390,6 +481,7 @@ bool buildScene(Scene& s)
 BENCHMARK(BM_DrawerTip)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongWordPresetTip)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResizeWithDrawerTip)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveFailureOverTheDrawer)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HelpLineFrame)->Iterations(20)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
