@@ -44,8 +44,7 @@ bool fileSystemNow(const QString& path, struct timespec& now)
     if (error == 0 && ::fstat(fd, &info) != 0)
         error = errno;
     ::close(fd);
-    ::unlink(probe.constData());
-    releaseTemporary(probe);
+    dropTemporary(probe);
     if (error != 0) {
         qWarning().noquote() << "[Datei] Reste neben" << quotedPath(path)
                              << "bleiben: die Uhr des Dateisystems liess sich nicht lesen"

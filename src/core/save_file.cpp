@@ -237,8 +237,7 @@ int writeAgain(const QString& path, int newFd, QByteArray& temporary, struct sta
     if (error == 0)
         error = closed;
     if (error != 0) {
-        ::unlink(name.constData());
-        releaseTemporary(name);
+        dropTemporary(name);
         return error;
     }
     releaseTemporary(temporary);
@@ -525,9 +524,7 @@ void SaveFile::cancel()
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
-    if (!m_temporary.isEmpty())
-        ::unlink(m_temporary.constData());
-    releaseTemporary(m_temporary);
+    dropTemporary(m_temporary);
     m_temporary.clear();
 }
 

@@ -193,8 +193,7 @@ SetAside copyAside(const QString& path, const QByteArray& bytes, QLatin1String s
     if (error == 0)
         error = closed;
     if (error != 0) {
-        ::unlink(temporary.constData());
-        releaseTemporary(temporary);
+        dropTemporary(temporary);
         return failedAside(error);
     }
     int number = firstFreeAside(path, suffix);
@@ -211,8 +210,7 @@ SetAside copyAside(const QString& path, const QByteArray& bytes, QLatin1String s
         result.path = target;
         return result;
     }
-    ::unlink(temporary.constData());
-    releaseTemporary(temporary);
+    dropTemporary(temporary);
     return failedAside(error != 0 ? error : EEXIST);
 }
 

@@ -134,6 +134,14 @@ void releaseTemporary(const QByteArray& name)
         TemporariesInUse::instance().leave(name);
 }
 
+void dropTemporary(const QByteArray& name)
+{
+    if (name.isEmpty())
+        return;
+    ::unlink(name.constData());
+    releaseTemporary(name);
+}
+
 bool removeIfLeftover(const QByteArray& path, const struct timespec& fileSystemNow)
 {
     return TemporariesInUse::instance().removeLeftover(path, fileSystemNow);

@@ -24,6 +24,9 @@ int createTemporary(const QString& path, mode_t mode, QByteArray& name);
 int linkTemporary(const QByteArray& target, const QString& path, QByteArray& name);
 // The temporary `name` has taken its final name or is gone (an empty name: nothing was made).
 void releaseTemporary(const QByteArray& name);
+// Removes the file this process made under the temporary name `name` (createTemporary), which it
+// no longer needs, and releases the name (an empty name: nothing was made).
+void dropTemporary(const QByteArray& name);
 // Removes `path` when it is a leftover (isLeftover) and no save of this process writes it (the
 // look and the removal under the lock of the temporaries in use).
 bool removeIfLeftover(const QByteArray& path, const struct timespec& fileSystemNow);
