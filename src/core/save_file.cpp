@@ -131,8 +131,9 @@ bool holdsFile(const QByteArray& name, const struct stat& file)
         && info.st_ino == file.st_ino;
 }
 
-// Takes the name `name` away only while it holds `file`, looked at right before: what another
-// program put there in between stays.
+// Takes the save's own temporary name `name` (made by this run, of random letters) away only
+// while it holds `file`, looked at right before. A kept name, which others may know, goes by
+// OwnVersionRecord::takeAway instead.
 bool unlinkIfHolds(const QByteArray& name, const struct stat& file)
 {
     return holdsFile(name, file) && ::unlink(name.constData()) == 0;
@@ -375,7 +376,11 @@ int replaceKeeping(const QString& path, QByteArray& temporary, const QByteArray&
     QStringList moved;
     error = moveAwayAndLinkIn(path, source, record, moved, keptFailed);
     if (error != 0) {
-        unlinkIfHolds(source, newFile);
+        // A kept name goes by the record's temporary name, as the second name above does.
+        if (stillKept)
+            takeSecondName();
+        else
+            unlinkIfHolds(source, newFile);
         // The file's place is not left empty: the last version moved away goes back.
         if (!moved.isEmpty() && renameToListName(QFile::encodeName(moved.last()), path) == 0)
             moved.removeLast();

@@ -791,6 +791,37 @@ private slots:
             QVERIFY(!left.values().contains(own));
     }
 
+    // A save without the exchange and without links whose new version cannot leave its kept name
+    // (the rename back to its temporary fails) and cannot be put in place (the list cannot be
+    // moved away) fails as a whole: the list stays as it was, and the new version's kept name goes
+    // by the record's temporary name, leaving nothing beside the list and nothing said.
+    void failedSaveLeavesNoKeptName()
+    {
+        auto& versions = datafile::HeldVersions::instance();
+        const QString file = path("correctors.json");
+        const QByteArray own = "{\"eigen\": 1}";
+        test::holdWritten(file, own);
+        QSignalSpy kept(&versions, &datafile::HeldVersions::otherVersionKept);
+        int renames = 0;
+        datafile::setSaveStepForTest([&](datafile::SaveStep at) {
+            if (at == datafile::SaveStep::NoReplace && ++renames == 2)
+                return EIO;
+            if (at == datafile::SaveStep::MoveAway)
+                return EIO;
+            return at == datafile::SaveStep::Exchange ? EINVAL : at == datafile::SaveStep::Link ? EPERM : 0;
+        });
+        const auto restore = qScopeGuard([] { datafile::setSaveStepForTest({}); });
+        const datafile::WriteResult written = datafile::writeBytes(file, "{\"eigen\": 2}");
+        datafile::setSaveStepForTest({});
+        QVERIFY(!written.ok());
+        QVERIFY2(renames >= 3, qPrintable(QString::number(renames)));
+        QCOMPARE(bytesOf(file), own);
+        QMap<QString, QByteArray> left = filesOf("correctors.json");
+        left.remove("correctors.json.klarvis-fassungen");
+        QCOMPARE(left.keys(), QStringList{"correctors.json"});
+        QCOMPARE(kept.count(), 0);
+    }
+
     // A version that a start cannot put back at the list's empty name (the rename fails: the
     // file system refuses it, or a name taken meanwhile) is the list's only version left: it stays
     // where it is and is said, never removed as the program's own copy.
