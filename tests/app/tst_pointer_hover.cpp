@@ -17,6 +17,18 @@ namespace {
 
 const QPoint kPointer(100, 100);
 
+// Shows `window` and brings the pointer to rest at kPointer, moved there as a hand moves it.
+bool showWithRestingPointer(QQuickWindow& window)
+{
+    window.resize(400, 300);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    QTest::mouseMove(&window, kPointer - QPoint(5, 0));
+    QTest::mouseMove(&window, kPointer);
+    return true;
+}
+
 // An item that takes hover, as a MouseArea with hoverEnabled does, or a plain item that takes none
 // of its own (its hover a HoverHandler's), and counts what Qt brings it.
 class HoverItem : public QQuickItem
@@ -90,11 +102,7 @@ private slots:
         QFETCH(QString, how);
         QFETCH(bool, takesHover);
         QQuickWindow window;
-        window.resize(400, 300);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::mouseMove(&window, kPointer - QPoint(5, 0));
-        QTest::mouseMove(&window, kPointer);
+        QVERIFY(showWithRestingPointer(window));
 
         QQuickItem container(window.contentItem());
         container.setSize(QSizeF(400, 300));
@@ -181,11 +189,7 @@ private slots:
     void mouseAreaShownBeforeItsPlace()
     {
         QQuickWindow window;
-        window.resize(400, 300);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::mouseMove(&window, kPointer - QPoint(5, 0));
-        QTest::mouseMove(&window, kPointer);
+        QVERIFY(showWithRestingPointer(window));
 
         QQmlEngine engine;
         QQmlComponent component(&engine);
